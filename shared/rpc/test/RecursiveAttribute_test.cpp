@@ -1,0 +1,139 @@
+#include "Quorvane/RPC/RecursiveAttribute.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "TestTrees.h"
+
+using namespace Quorvane::RPC;
+using namespace Quorvane::RPC::Testing;
+using Kind = RecursiveAttribute::Kind;
+
+TEST(WireCarrier, EncodesByteExact) {
+    struct Case {
+        const char* name;
+        RecursiveAttribute tree;
+        const char* bytes;
+    } cases[] = {
+        {"default handle", RecursiveAttribute(), "08 02"},
+        {"empty list", List({}), "08 01"},
+        {"int32 5", I32({5}), "08 02 1A 01 05"},
+        {"string ab", Str({"ab"}), "08 05 32 02 61 62"},
+        {"list of int32 5", List({I32({5})}), "08 01 12 05 08 02 1A 01 05"},
+        {"empty int64", I64({}), "08 03"},
+        {"negative int32 takes ten bytes", I32({-1}), "08 02 1A 0A FF FF FF FF FF FF FF FF FF 01"},
+        {"double 1.0", Dbl({1.0}), "08 04 2A 08 00 00 00 00 00 00 F0 3F"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Hex(Serialize(c.tree)), c.bytes) << c.name;
+        RecursiveAttribute back = Deserialize(Serialize(c.tree));
+        EXPECT_EQ(back.kind(), c.tree.kind()) << c.name;
+        EXPECT_EQ(back.size(), c.tree.size()) << c.name;
+    }
+}
+
+TEST(WireCarrier, RoundTripsEveryKind) {
+    const std::string binary("\x00\xFF", 2);
+    RecursiveAttribute tree = List({I32({1, -2, 2147483647}), I64({-9223372036854775807LL - 1, 42}),
+                                    Dbl({-0.5, 1e300}), Str({binary, ""}), List({List({})})});
+    RecursiveAttribute back = Deserialize(Serialize(tree));
+    const auto& children = back.get_vector<RecursiveAttribute>();
+    ASSERT_EQ(children.size(), 5u);
+    EXPECT_EQ(children[0].get_vector<int>(), (std::vector<int>{1, -2, 2147483647}));
+    EXPECT_EQ(children[1].get_vector<long long>(), (std::vector<long long>{-9223372036854775807LL - 1, 42}));
+    EXPECT_EQ(children[2].get_vector<double>(), (std::vector<double>{-0.5, 1e300}));
+    EXPECT_EQ(children[3].get_vector<std::string>(), (std::vector<std::string>{binary, ""}));
+    EXPECT_EQ(children[4].get_vector<RecursiveAttribute>().at(0).kind(), Kind::LIST);
+}
+
+TEST(WireCarrier, ReadsOnlyTheFieldOfItsKind) {
+    // type INT32, int32Value [5], stringValue ["x"]
+    const std::string bytes("\x08\x02\x1A\x01\x05\x32\x01x", 8);
+    RecursiveAttribute tree = Deserialize(bytes);
+    EXPECT_EQ(tree.kind(), Kind::INT32);
+    EXPECT_EQ(tree.get_vector<int>(), std::vector<int>{5});
+}
+
+TEST(WireCarrier, RejectsMalformedBodies) {
+    const std::string cases[] = {
+        std::string(),                    // no type
+        std::string("\x08\x09", 2),       // type outside the enumeration
+        std::string("\x08\x01\x12\x02\x1A\x00", 6),  // child without type
+        std::string("\x08\x02\x1A\x05\x05", 5),       // packed run past the end
+        std::string("\xFF\xFF\xFF", 3),
+    };
+    for (const std::string& bytes : cases) {
+        try {
+            Deserialize(bytes);
+            ADD_FAILURE() << "accepted " << Hex(bytes);
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Failed to deserialize message.");
+        }
+    }
+}
+
+TEST(WireCarrier, FailedParseLeavesTargetUnchanged) {
+    RecursiveAttribute target = I32({7});
+    EXPECT_THROW(Deserialize(std::string(), target), std::runtime_error);
+    EXPECT_EQ(target.get_by_index<int>(0), 7);
+    Deserialize(Serialize(Str({"ok"})), target);
+    EXPECT_EQ(target.get_by_index<std::string>(0), "ok");
+}
+
+static RecursiveAttribute Nested(int levels) {
+    RecursiveAttribute tree = I32({1});
+    for (int i = 0; i < levels; ++i) tree = List({tree});
+    return tree;
+}
+
+TEST(WireCarrier, NestingLimitIsOneHundredLevels) {
+    EXPECT_NO_THROW(Deserialize(Serialize(Nested(100))));
+    EXPECT_THROW(Deserialize(Serialize(Nested(101))), std::runtime_error);
+}
+
+TEST(ValueTree, ElementReadErrors) {
+    RecursiveAttribute one = I32({5});
+    EXPECT_EQ(one.get_by_index<int>(0), 5);
+    EXPECT_THROW(one.get_by_index<long long>(0), std::bad_cast);
+    try {
+        one.get_by_index<int>(1);
+        ADD_FAILURE();
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "vector");
+    }
+    RecursiveAttribute moved = std::move(one);
+    EXPECT_TRUE(one.isEmpty());  // NOLINT(bugprone-use-after-move)
+    try {
+        one.get_by_index<int>(0);  // NOLINT(bugprone-use-after-move)
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Tried to read from empty RecursiveAttribute.");
+    }
+    EXPECT_EQ(moved.get_by_index<int>(0), 5);
+    EXPECT_THROW(Serialize(one), std::logic_error);  // NOLINT(bugprone-use-after-move)
+}
+
+TEST(ValueTree, SharedChildOutlivesItsList) {
+    RecursiveAttribute child = Str({"kept"});
+    {
+        RecursiveAttribute list = List({child, I32({1})});
+        RecursiveAttribute copy = list;
+        EXPECT_EQ(copy.get_vector<RecursiveAttribute>().size(), 2u);
+    }
+    EXPECT_EQ(child.get_by_index<std::string>(0), "kept");
+}
+
+TEST(ValueTree, VisitorIgnoresKindsWithoutHandler) {
+    struct OnlyStrings {
+        int calls = 0;
+        void operator()(const std::vector<std::string>&) { ++calls; }
+    } visitor;
+    RecursiveAttribute::GenericVisitorWrapper<OnlyStrings> wrapper(visitor);
+    I32({1}).apply(wrapper);
+    List({}).apply(wrapper);
+    Str({"a"}).apply(wrapper);
+    EXPECT_EQ(visitor.calls, 1);
+}
