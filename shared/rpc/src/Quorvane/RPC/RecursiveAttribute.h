@@ -158,6 +158,8 @@ const T& RecursiveAttribute::get_by_index(std::size_t index) const {
 
 // The message body bytes of a tree.
 std::string Serialize(const RecursiveAttribute& tree);
+// Appends the body bytes of a tree to `out`.
+void SerializeAppend(const RecursiveAttribute& tree, std::string& out);
 // The tree of a message body; raises std::runtime_error "Failed to deserialize message.".
 RecursiveAttribute Deserialize(const std::string& bytes);
 RecursiveAttribute Deserialize(const char* data, std::size_t size);

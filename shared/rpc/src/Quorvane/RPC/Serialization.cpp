@@ -75,13 +75,25 @@ RecursiveAttribute DecomposePbMessage(const PbMessage& message) {
 
 }  // namespace
 
-std::string Serialize(const RecursiveAttribute& tree) {
+namespace {
+void Compose(const RecursiveAttribute& tree, PbMessage& message) {
     if (tree.isEmpty()) throw std::logic_error("Cannot serialize an empty RecursiveAttribute.");
-    PbMessage message;
     Composer composer{&message};
     RecursiveAttribute::GenericVisitorWrapper<Composer> wrapper(composer);
     tree.apply(wrapper);
+}
+}  // namespace
+
+std::string Serialize(const RecursiveAttribute& tree) {
+    PbMessage message;
+    Compose(tree, message);
     return message.SerializeAsString();
+}
+
+void SerializeAppend(const RecursiveAttribute& tree, std::string& out) {
+    PbMessage message;
+    Compose(tree, message);
+    if (!message.AppendToString(&out)) throw std::runtime_error("Failed to serialize message.");
 }
 
 RecursiveAttribute Deserialize(const char* data, std::size_t size) {

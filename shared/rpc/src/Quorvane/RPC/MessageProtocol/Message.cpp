@@ -1,0 +1,137 @@
+#include "Quorvane/RPC/MessageProtocol/Message.h"
+
+#include <atomic>
+#include <cstring>
+#include <stdexcept>
+
+#include "Quorvane/Logging/Logging.h"
+#include "Quorvane/RPC/Compression.h"
+
+namespace Quorvane {
+namespace RPC {
+namespace MessageProtocol {
+
+namespace {
+std::atomic<unsigned int> nextId{0};
+}
+
+unsigned int Message::get_unique_id() { return nextId.fetch_add(1); }
+
+Message::Message() : buffer_(HeaderLength, '\0') {}
+
+Message::Message(const std::string& body) { build(body, get_unique_id()); }
+
+Message::Message(const std::string& body, unsigned int id) { build(body, id); }
+
+void Message::build(const std::string& body, unsigned int id) {
+    unsigned char flags = 0;
+    const std::string* kept = &body;
+    std::string compressed;
+    if (body.size() >= CompressionThreshold) {
+        compressed = Compress(body);
+        if (compressed.size() < body.size()) {
+            kept = &compressed;
+            flags = FlagCompressed;
+        }
+    }
+    if (kept->size() > MaxBodyLength) {
+        throw std::runtime_error("Message is too long: " + std::to_string(kept->size()));
+    }
+    buffer_.resize(HeaderLength + kept->size());
+    std::memcpy(&buffer_[HeaderLength], kept->data(), kept->size());
+    writeHeader(flags, id);
+}
+
+Message::Message(Framed, std::string&& framed) : buffer_(std::move(framed)) {
+    if (buffer_.size() < HeaderLength) throw std::logic_error("Message: framed buffer without header room");
+    const std::size_t bodySize = buffer_.size() - HeaderLength;
+    unsigned char flags = 0;
+    if (bodySize >= CompressionThreshold) {
+        std::string compressed = Compress(buffer_.data() + HeaderLength, bodySize);
+        if (compressed.size() < bodySize) {
+            buffer_.resize(HeaderLength);
+            buffer_.append(compressed);
+            flags = FlagCompressed;
+        }
+    }
+    if (buffer_.size() - HeaderLength > MaxBodyLength) {
+        throw std::runtime_error("Message is too long: " + std::to_string(buffer_.size() - HeaderLength));
+    }
+    writeHeader(flags, get_unique_id());
+}
+
+void Message::writeHeader(unsigned char flags, unsigned int id) {
+    buffer_[0] = static_cast<char>(ProtocolVersion);
+    buffer_[1] = static_cast<char>(flags);
+    buffer_[2] = 0;
+    buffer_[3] = 0;
+    write32(4, id);
+    write32(8, static_cast<unsigned int>(buffer_.size()));
+}
+
+std::string Message::release_body() {
+    std::string body = std::move(buffer_);
+    body.erase(0, HeaderLength);
+    buffer_.assign(HeaderLength, '\0');
+    return body;
+}
+
+unsigned int Message::read32(std::size_t offset) const {
+    return (static_cast<unsigned int>(byte(offset)) << 24) | (static_cast<unsigned int>(byte(offset + 1)) << 16) |
+           (static_cast<unsigned int>(byte(offset + 2)) << 8) | static_cast<unsigned int>(byte(offset + 3));
+}
+
+void Message::write32(std::size_t offset, unsigned int value) {
+    buffer_[offset] = static_cast<char>((value >> 24) & 0xFF);
+    buffer_[offset + 1] = static_cast<char>((value >> 16) & 0xFF);
+    buffer_[offset + 2] = static_cast<char>((value >> 8) & 0xFF);
+    buffer_[offset + 3] = static_cast<char>(value & 0xFF);
+}
+
+bool Message::decode_header() {
+    if (version() != ProtocolVersion) {
+        QUORVANE_LOG(Logging::ERROR) << "RPC Error: unsupported version: " << static_cast<unsigned>(version());
+        return false;
+    }
+    if (options() != 0) {
+        QUORVANE_LOG(Logging::ERROR) << "RPC Error: Unsupported Message options detected.";
+        return false;
+    }
+    const unsigned int total = total_length();
+    if (total > MaxMessageLength) {
+        QUORVANE_LOG(Logging::ERROR) << "RPC Error: Message exceeds maximum allowed length " << total << "/"
+                                     << MaxBodyLength;
+        return false;
+    }
+    if (total < HeaderLength) {
+        QUORVANE_LOG(Logging::ERROR) << "RPC Error: Message shorter than its header: " << total;
+        return false;
+    }
+    buffer_.resize(total);
+    return true;
+}
+
+bool Message::decode_body() {
+    if (!compressed()) return true;
+    try {
+        std::string plain = Uncompress(body_data(), body_data() + body_size(), MaxMessageLength);
+        buffer_.resize(HeaderLength);
+        buffer_.append(plain);
+        buffer_[1] = static_cast<char>(flags() & ~FlagCompressed);
+        return true;
+    } catch (const std::exception& e) {
+        QUORVANE_LOG(Logging::CRITICAL) << "RPC Error: Message decompression failed. Reason: " << e.what();
+        return false;
+    } catch (...) {
+        QUORVANE_LOG(Logging::CRITICAL) << "RPC Error: Message decompression failed. Reason: unknown error";
+        return false;
+    }
+}
+
+void Message::reset() {
+    buffer_.assign(HeaderLength, '\0');
+}
+
+}  // namespace MessageProtocol
+}  // namespace RPC
+}  // namespace Quorvane

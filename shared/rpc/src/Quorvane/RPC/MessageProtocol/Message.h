@@ -1,0 +1,77 @@
+#pragma once
+// One framed message: a 12-byte header (version, flags, options, message id, total length; all
+// multi-byte fields big-endian) followed by the body, held together in one buffer.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Quorvane {
+namespace RPC {
+namespace MessageProtocol {
+
+constexpr std::size_t HeaderLength = 12;
+constexpr std::size_t MaxMessageLength = 104857600;  // header included
+constexpr std::size_t MaxBodyLength = MaxMessageLength - HeaderLength;
+constexpr std::size_t CompressionThreshold = 10000;
+constexpr unsigned char ProtocolVersion = 1;
+constexpr unsigned char FlagCompressed = 0x01;
+
+class Message {
+public:
+    // A read buffer: 12 zero bytes, ready for a header.
+    Message();
+    // An outgoing message with a new id. Bodies of CompressionThreshold bytes or more are
+    // compressed when that makes them shorter. Raises std::runtime_error "Message is too long: "
+    // for a body that stays over MaxBodyLength.
+    explicit Message(const std::string& body);
+    // As above, with a given id (a reply carries the id of its request).
+    Message(const std::string& body, unsigned int id);
+
+    // An outgoing message with a new id, built in place from `framed`: HeaderLength bytes of
+    // room followed by the body (see FramedBuffer). Saves copying an uncompressed body.
+    struct Framed {};
+    Message(Framed, std::string&& framed);
+    // A buffer with room for the header, ready to have a body appended.
+    static std::string FramedBuffer() { return std::string(HeaderLength, '\0'); }
+
+    // The next id of the process-wide counter (starts at 0, wraps at 2^32).
+    static unsigned int get_unique_id();
+
+    // Checks the 12 header bytes just read; on success resizes the buffer to the total length.
+    bool decode_header();
+    // Replaces a compressed body by its decompressed form (bounded by MaxMessageLength).
+    bool decode_body();
+    // Back to a 12-byte buffer for the next header.
+    void reset();
+
+    unsigned char version() const { return byte(0); }
+    unsigned char flags() const { return byte(1); }
+    unsigned int options() const { return (static_cast<unsigned>(byte(2)) << 8) | byte(3); }
+    unsigned int id() const { return read32(4); }
+    unsigned int total_length() const { return read32(8); }
+    bool compressed() const { return (flags() & FlagCompressed) != 0; }
+
+    char* data() { return &buffer_[0]; }
+    const char* data() const { return buffer_.data(); }
+    std::size_t size() const { return buffer_.size(); }
+    char* body_data() { return &buffer_[HeaderLength]; }
+    const char* body_data() const { return buffer_.data() + HeaderLength; }
+    std::size_t body_size() const { return buffer_.size() - HeaderLength; }
+    std::string body() const { return buffer_.substr(HeaderLength); }
+    // Moves the body out and leaves a 12-byte buffer for the next header.
+    std::string release_body();
+
+private:
+    void build(const std::string& body, unsigned int id);
+    void writeHeader(unsigned char flags, unsigned int id);
+    unsigned char byte(std::size_t i) const { return static_cast<unsigned char>(buffer_[i]); }
+    unsigned int read32(std::size_t offset) const;
+    void write32(std::size_t offset, unsigned int value);
+
+    std::string buffer_;
+};
+
+}  // namespace MessageProtocol
+}  // namespace RPC
+}  // namespace Quorvane

@@ -1,0 +1,561 @@
+"""The scriptable server process: RPC listener, plain probe listener and the
+JSON-lines control socket. Runs on one asyncio loop; see tests/README.md."""
+
+import asyncio
+import json
+import os
+import threading
+import time
+
+from . import framing
+from . import tree as T
+from .commands import default_commands
+
+GET_COMMANDS = "RPC.Server.GetCommands"
+
+
+def node_from_json(value):
+    """A tree from its control form: literal text, or {"hex": encoded bytes}."""
+    if isinstance(value, dict):
+        return T.decode(bytes.fromhex(value["hex"]))
+    return T.parse(value)
+
+
+def node_to_json(node):
+    return {"hex": T.encode(node).hex(), "text": T.format_literal(node)}
+
+
+PLAN_KEYS = {"default", "result", "error", "code", "payload", "body_hex", "frame_hex", "header",
+             "compress", "delay", "hold_until", "gate", "close", "copies", "no_reply"}
+HEADER_KEYS = {"version", "flags", "options", "msg_id", "length"}
+
+
+def validate_plan(plan):
+    """Raises ValueError for a reply plan that the server could not carry out."""
+    if not isinstance(plan, dict):
+        raise ValueError("a reply plan is an object, got %r" % (plan,))
+    unknown = set(plan) - PLAN_KEYS
+    if unknown:
+        raise ValueError("unknown reply keys %s" % sorted(unknown))
+    kinds = [k for k in ("default", "result", "error", "code", "body_hex", "frame_hex") if k in plan]
+    if len(kinds) > 1:
+        raise ValueError("a reply has one of result, error, code, body_hex, frame_hex; got %s" % kinds)
+    for key in ("result", "payload"):
+        if plan.get(key) is not None:
+            node_from_json(plan[key])
+    for key in ("body_hex", "frame_hex"):
+        if key in plan:
+            bytes.fromhex(plan[key])
+    if "error" in plan:
+        err = plan["error"]
+        if not isinstance(err.get("types"), list) or not isinstance(err.get("message", ""), str):
+            raise ValueError("error needs a list of types and a message")
+    if "code" in plan and not -(1 << 31) <= int(plan["code"]) < (1 << 31):
+        raise ValueError("code out of INT32 range")
+    if set(plan.get("header") or {}) - HEADER_KEYS:
+        raise ValueError("unknown header keys %s" % sorted(set(plan["header"]) - HEADER_KEYS))
+    if plan.get("close") not in (None, "after", "instead"):
+        raise ValueError("close must be 'after' or 'instead'")
+
+
+def _id_key(node):
+    return (node.kind, node.values)
+
+
+def _noun(segment, verb):
+    """The noun of 'SetX'/'XSet' (verb 'Set') or None."""
+    if segment.startswith(verb):
+        return segment[len(verb):]
+    if segment.endswith(verb):
+        return segment[:-len(verb)]
+    return None
+
+
+class Connection:
+    def __init__(self, conn_id, writer, kind):
+        self.id = conn_id
+        self.writer = writer
+        self.kind = kind
+        self.open = True
+        self.received = 0
+        peer = writer.get_extra_info("peername")
+        self.peer = "%s:%d" % peer[:2] if peer else "?"
+        self.note = None
+
+    def describe(self):
+        return {"conn": self.id, "open": self.open, "peer": self.peer, "kind": self.kind,
+                "received": self.received, "note": self.note}
+
+    def write(self, data):
+        if self.open and not self.writer.is_closing():
+            self.writer.write(data)
+
+    def close(self, note=None):
+        if note and not self.note:
+            self.note = note
+        if self.open:
+            self.open = False
+            self.writer.close()
+
+
+class Server:
+    def __init__(self, kind, commands=None, strict=True, first_id=1):
+        self.kind = kind
+        self.initial_commands = set(default_commands(kind) if commands is None else commands)
+        self.commands = set(self.initial_commands)
+        self.strict = strict
+        self.next_id = first_id
+        self.programs = {}          # name -> {"replies": [...], "then": "last"|"default"}
+        self.values = {}            # (id key, noun) -> Node
+        self.log = []
+        self.conns = {}
+        self.holds = []             # [(command name, future)]
+        self.gates = {}             # gate -> [future]
+        self.waiters = []           # [(predicate, future)]
+        self.tasks = set()
+        self.stopped = None
+        self.port = None
+        self.host = None
+
+    # -- bookkeeping ------------------------------------------------------
+
+    def _changed(self):
+        for pred, fut in list(self.waiters):
+            if fut.done():
+                self.waiters.remove((pred, fut))
+                continue
+            result = pred()
+            if result is not None:
+                self.waiters.remove((pred, fut))
+                fut.set_result(result)
+
+    async def wait_until(self, pred, timeout):
+        result = pred()
+        if result is not None:
+            return result
+        fut = asyncio.get_running_loop().create_future()
+        self.waiters.append((pred, fut))
+        try:
+            return await asyncio.wait_for(fut, timeout)
+        finally:
+            if (pred, fut) in self.waiters:
+                self.waiters.remove((pred, fut))
+
+    def _spawn(self, coro):
+        task = asyncio.get_running_loop().create_task(coro)
+        self.tasks.add(task)
+        task.add_done_callback(self.tasks.discard)
+
+    # -- RPC connections ----------------------------------------------------
+
+    async def handle_rpc(self, reader, writer):
+        conn = Connection(len(self.conns), writer, "rpc")
+        self.conns[conn.id] = conn
+        self._changed()
+        try:
+            while conn.open:
+                head = await reader.readexactly(framing.HEADER_SIZE)
+                conn.received += len(head)
+                try:
+                    version, flags, options, msg_id, total = framing.check_header(head)
+                except framing.FrameError as exc:
+                    conn.close("bad header: %s" % exc)
+                    break
+                wire_body = await reader.readexactly(total - framing.HEADER_SIZE)
+                conn.received += len(wire_body)
+                try:
+                    body = framing.open_body(flags, wire_body)
+                except framing.FrameError as exc:
+                    conn.close("bad body: %s" % exc)
+                    break
+                self.on_request(conn, msg_id, flags, body)
+        except (asyncio.IncompleteReadError, ConnectionError):
+            pass
+        finally:
+            conn.close("closed by peer")
+            self._changed()
+
+    async def handle_probe(self, reader, writer):
+        conn = Connection(len(self.conns), writer, "probe")
+        self.conns[conn.id] = conn
+        self._changed()
+        try:
+            while True:
+                data = await asyncio.wait_for(reader.read(4096), 5.0)
+                if not data:
+                    break
+                conn.received += len(data)
+        except (asyncio.TimeoutError, ConnectionError):
+            pass
+        finally:
+            conn.close("closed by peer")
+            self._changed()
+
+    def on_request(self, conn, msg_id, flags, body):
+        entry = {"seq": len(self.log), "conn": conn.id, "msg_id": msg_id, "flags": flags,
+                 "name": None, "args": None, "error": None, "time": time.time()}
+        try:
+            name, args = framing.parse_request(body)
+        except ValueError as exc:
+            entry["error"] = str(exc)
+            entry["body_hex"] = body.hex()
+            self.log.append(entry)
+            self._changed()
+            plan = {"error": {"types": ["TechnicalError"], "message": "Failed to deserialize message."}}
+            self.deliver(conn, msg_id, self.resolve(plan, None, None), plan)
+            return
+        entry["name"] = name
+        entry["args"] = T.encode(args).hex()
+        self.log.append(entry)
+        # replies held until this command arrives are released first, so a
+        # request never releases its own reply
+        still = []
+        for until, fut in self.holds:
+            if until == name and not fut.done():
+                fut.set_result(None)
+            elif not fut.done():
+                still.append((until, fut))
+        self.holds = still
+        self._changed()
+        plan = self.choose(name)
+        self.deliver(conn, msg_id, self.resolve(plan, name, args), plan)
+
+    def choose(self, name):
+        program = self.programs.get(name)
+        if program and program["replies"]:
+            replies = program["replies"]
+            if len(replies) > 1 or program["then"] == "default":
+                return replies.pop(0)
+            return replies[0]
+        return {"default": True}
+
+    def resolve(self, plan, name, args):
+        """The reply bytes of a plan, computed when the request arrives."""
+        if "frame_hex" in plan:
+            return bytes.fromhex(plan["frame_hex"])
+        if plan.get("no_reply") or plan.get("close") == "instead":
+            return None
+        if "body_hex" in plan:
+            body = bytes.fromhex(plan["body_hex"])
+        else:
+            if "result" in plan:
+                reply = framing.reply_tree(framing.RESULT, node_from_json(plan["result"]))
+            elif "error" in plan:
+                err = plan["error"]
+                reply = framing.reply_tree(framing.REMOTE_ERROR,
+                                           framing.error_payload(err.get("types", []), err.get("message", "")))
+            elif "code" in plan:
+                payload = node_from_json(plan["payload"]) if plan.get("payload") is not None else None
+                reply = framing.reply_tree(plan["code"], payload)
+            else:
+                reply = self.generic(name, args)
+            body = T.encode(reply)
+        return body  # framed in deliver, which knows the message id
+
+    def generic(self, name, args):
+        if name is None:
+            return framing.reply_tree(framing.REMOTE_ERROR,
+                                      framing.error_payload(["TechnicalError"], "Failed to deserialize message."))
+        if name == GET_COMMANDS:
+            return framing.reply_tree(framing.RESULT, T.Str(*sorted(self.commands)))
+        if self.strict and name not in self.commands:
+            return framing.reply_tree(framing.REMOTE_ERROR, framing.error_payload(["UnknownCommand"], name))
+        return framing.reply_tree(framing.RESULT, self.generic_value(name, args))
+
+    def generic_value(self, name, args):
+        arglist = list(args) if args is not None and args.kind == T.LIST else []
+        if name.endswith("/Batch"):
+            base = name[:-len("/Batch")]
+            if not arglist:
+                return T.List()
+            ids = arglist[0]
+            out = []
+            for i, v in enumerate(ids):
+                row = [T.Node(ids.kind, [v])]
+                row += [T.Node(col.kind, [col[i]]) if col.kind != T.LIST and i < len(col) else col
+                        for col in arglist[1:]]
+                out.append(self.generic_value(base, T.Node(T.LIST, row)))
+            return T.Node(T.LIST, out)
+        segment = name.rsplit(".", 1)[-1]
+        if "Create" in name:
+            value = T.I64(self.next_id)
+            self.next_id += 1
+            return value
+        noun = _noun(segment, "Set")
+        if noun is not None and arglist:
+            value = arglist[1] if len(arglist) == 2 else T.Node(T.LIST, arglist[1:])
+            self.values[(_id_key(arglist[0]), noun)] = value
+            return T.List()
+        noun = _noun(segment, "Get")
+        if noun is not None:
+            key = (_id_key(arglist[0]) if arglist else None, noun)
+            return self.values.get(key, T.List())
+        return T.List()
+
+    def deliver(self, conn, msg_id, body, plan):
+        hold = None
+        loop = asyncio.get_running_loop()
+        if plan.get("hold_until"):
+            hold = loop.create_future()
+            self.holds.append((plan["hold_until"], hold))
+        if plan.get("gate"):
+            hold = hold or loop.create_future()
+            self.gates.setdefault(plan["gate"], []).append(hold)
+        delay = float(plan.get("delay") or 0)
+        if hold is None and delay <= 0:
+            self.send(conn, msg_id, body, plan)
+        else:
+            self._spawn(self._deliver_later(conn, msg_id, body, plan, hold, delay))
+
+    async def _deliver_later(self, conn, msg_id, body, plan, hold, delay):
+        if hold is not None:
+            await hold
+        if delay > 0:
+            await asyncio.sleep(delay)
+        self.send(conn, msg_id, body, plan)
+
+    def send(self, conn, msg_id, body, plan):
+        if "frame_hex" in plan:
+            data = body
+        elif body is not None:
+            data = framing.frame(body, msg_id, plan.get("compress"))
+            header = plan.get("header")
+            if header:
+                version, flags, options, mid, total = framing.HEADER.unpack(data[:12])
+                data = framing.pack_header(header.get("msg_id", mid), header.get("length", total),
+                                           header.get("flags", flags), header.get("version", version),
+                                           header.get("options", options)) + data[12:]
+        else:
+            data = None
+        if data is not None:
+            for _ in range(int(plan.get("copies", 1))):
+                conn.write(data)
+        if plan.get("close") in ("after", "instead"):
+            self._spawn(self._close_after_flush(conn))
+
+    async def _close_after_flush(self, conn):
+        try:
+            await conn.writer.drain()
+        except ConnectionError:
+            pass
+        conn.close("closed by server")
+        self._changed()
+
+    # -- control ----------------------------------------------------------
+
+    async def handle_control(self, reader, writer):
+        try:
+            while True:
+                line = await reader.readline()
+                if not line:
+                    break
+                try:
+                    req = json.loads(line)
+                    op = req.pop("op")
+                    method = getattr(self, "op_" + op, None)
+                    if method is None:
+                        raise ValueError("unknown control operation %r" % op)
+                    result = await method(**req)
+                    reply = {"ok": True, "result": result}
+                except asyncio.TimeoutError:
+                    reply = {"ok": False, "timeout": True, "error": "timed out"}
+                except Exception as exc:  # reported to the caller
+                    reply = {"ok": False, "error": "%s: %s" % (type(exc).__name__, exc)}
+                writer.write((json.dumps(reply) + "\n").encode())
+                await writer.drain()
+                if reply.get("result") == "bye":
+                    self.stopped.set()
+        except ConnectionError:
+            pass
+        finally:
+            writer.close()
+
+    async def op_ping(self):
+        return "pong"
+
+    async def op_info(self):
+        return {"kind": self.kind, "host": self.host, "port": self.port, "pid": os.getpid(),
+                "strict": self.strict}
+
+    async def op_set_commands(self, names, as_default=False):
+        self.commands = set(names)
+        if as_default:
+            self.initial_commands = set(names)
+
+    async def op_add_commands(self, names):
+        self.commands.update(names)
+
+    async def op_remove_commands(self, names):
+        self.commands.difference_update(names)
+
+    async def op_get_commands(self):
+        return sorted(self.commands)
+
+    async def op_set_strict(self, strict):
+        self.strict = bool(strict)
+
+    async def op_on(self, name, replies, then="last"):
+        if then not in ("last", "default"):
+            raise ValueError("then must be 'last' or 'default'")
+        for plan in replies:
+            validate_plan(plan)
+        self.programs[name] = {"replies": list(replies), "then": then}
+
+    async def op_reset(self, name=None):
+        """Forgets one command's programming; without a name, returns the server
+        to its start state (programming, stored values, log, command list,
+        strictness) and drops the replies still held; connections stay open."""
+        if name is not None:
+            self.programs.pop(name, None)
+            return
+        self.programs.clear()
+        self.values.clear()
+        self.log.clear()
+        self.commands = set(self.initial_commands)
+        self.strict = True
+        for fut in [f for _, f in self.holds] + [f for fs in self.gates.values() for f in fs]:
+            fut.cancel()
+        self.holds = []
+        self.gates = {}
+
+    async def op_store(self, id, noun, value):
+        self.values[(_id_key(node_from_json(id)), noun)] = node_from_json(value)
+
+    async def op_stored(self, id, noun):
+        value = self.values.get((_id_key(node_from_json(id)), noun))
+        return None if value is None else node_to_json(value)
+
+    async def op_log(self, since=0):
+        return self.log[since:]
+
+    async def op_clear_log(self):
+        self.log.clear()
+
+    async def op_wait(self, name, count=1, args=None, timeout=2.0):
+        want = None if args is None else T.encode(node_from_json(args)).hex()
+
+        def pred():
+            seen = [e for e in self.log if e["name"] == name and (want is None or e["args"] == want)]
+            return seen[count - 1] if len(seen) >= count else None
+        return await self.wait_until(pred, timeout)
+
+    async def op_wait_connections(self, count=1, timeout=2.0):
+        return await self.wait_until(
+            lambda: [c.describe() for c in self.conns.values()] if len(self.conns) >= count else None, timeout)
+
+    async def op_wait_closed(self, conn, timeout=2.0):
+        def pred():
+            c = self.conns.get(conn)
+            return c.describe() if c is not None and not c.open else None
+        return await self.wait_until(pred, timeout)
+
+    async def op_release(self, gate):
+        futs = self.gates.pop(gate, [])
+        n = 0
+        for fut in futs:
+            if not fut.done():
+                fut.set_result(None)
+                n += 1
+        return n
+
+    async def op_connections(self):
+        return [c.describe() for c in self.conns.values()]
+
+    async def op_disconnect(self, conn=None):
+        for c in self.conns.values():
+            if conn is None or c.id == conn:
+                c.close("closed by server")
+        self._changed()
+
+    async def op_send(self, conn, msg_id, reply):
+        validate_plan(reply)
+        c = self.conns[conn]
+        self.deliver(c, msg_id, self.resolve(reply, None, None), reply)
+
+    async def op_shutdown(self):
+        return "bye"
+
+    async def op_apply(self, ops):
+        """Applies a list of control operations (a scenario)."""
+        out = []
+        for req in ops:
+            req = dict(req)
+            out.append(await getattr(self, "op_" + req.pop("op"))(**req))
+        return out
+
+
+def _watch_stdin():
+    """Ends the process when the parent that started it goes away."""
+    try:
+        while os.read(0, 65536):
+            pass
+    finally:
+        os._exit(0)
+
+
+async def serve(kind, host, port, control_port, commands=None, strict=True, scenario=None,
+                ready=None):
+    srv = Server(kind, commands=commands, strict=strict)
+    srv.stopped = asyncio.Event()
+    handler = srv.handle_probe if kind == "probe" else srv.handle_rpc
+    listener = await asyncio.start_server(handler, host, port)
+    control = await asyncio.start_server(srv.handle_control, "127.0.0.1", control_port)
+    srv.host = host
+    srv.port = listener.sockets[0].getsockname()[1]
+    if scenario:
+        await srv.op_apply(scenario)
+    info = {"kind": kind, "host": host, "port": srv.port,
+            "control_port": control.sockets[0].getsockname()[1], "pid": os.getpid()}
+    if ready:
+        ready(info)
+    try:
+        await srv.stopped.wait()
+    finally:
+        listener.close()
+        control.close()
+        for c in srv.conns.values():
+            c.close("server stopped")
+        for task in list(srv.tasks):
+            task.cancel()
+
+
+def main(argv=None):
+    import argparse
+    ports = {"traffic": 9002, "coordination": 9101, "probe": 9001}
+    ap = argparse.ArgumentParser(prog="fakeserver", description="Scriptable RPC test server.")
+    ap.add_argument("--kind", choices=sorted(ports), default="traffic")
+    ap.add_argument("--host", default="127.0.0.1")
+    ap.add_argument("--port", type=int, default=None, help="0 picks a free port (default: the kind's port)")
+    ap.add_argument("--control-port", type=int, default=0)
+    ap.add_argument("--scenario", help="JSON file: a list of control operations applied at start")
+    ap.add_argument("--commands", help="JSON file: the list of command names to report")
+    ap.add_argument("--lenient", action="store_true", help="answer commands that are not listed")
+    ap.add_argument("--exit-on-stdin-eof", action="store_true", help=argparse.SUPPRESS)
+    opts = ap.parse_args(argv)
+    port = ports[opts.kind] if opts.port is None else opts.port
+    scenario = commands = None
+    try:
+        if opts.scenario:
+            with open(opts.scenario) as f:
+                scenario = json.load(f)
+        if opts.commands:
+            with open(opts.commands) as f:
+                commands = json.load(f)
+    except (OSError, ValueError) as exc:
+        print(json.dumps({"error": "cannot read start files: %s" % exc}), flush=True)
+        return 2
+    if opts.exit_on_stdin_eof:
+        threading.Thread(target=_watch_stdin, daemon=True).start()
+
+    def ready(info):
+        print(json.dumps(info), flush=True)
+    try:
+        asyncio.run(serve(opts.kind, opts.host, port, opts.control_port, commands=commands,
+                          strict=not opts.lenient, scenario=scenario, ready=ready))
+    except OSError as exc:
+        print(json.dumps({"error": "cannot listen: %s" % exc}), flush=True)
+        return 1
+    except Exception as exc:
+        print(json.dumps({"error": "%s: %s" % (type(exc).__name__, exc)}), flush=True)
+        return 1
+    return 0
