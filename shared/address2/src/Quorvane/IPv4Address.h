@@ -63,16 +63,9 @@ std::ostream& operator<<(std::ostream& os, const IPv4Address& address);
 
 namespace RPC {
 
-// One STRING element holding the canonical text.
-template <> struct Codec<IPv4Address> {
-    static RecursiveAttribute pack(const IPv4Address& address) {
-        return RecursiveAttribute(std::vector<std::string>{address.toString()});
-    }
-    // Raises IPv4Address::ParseError for a text that does not parse; `address` is then unchanged.
-    static void unpack(const RecursiveAttribute& node, IPv4Address& address) {
-        address = IPv4Address::FromString(Detail::ReadSingle<std::string>(node));
-    }
-};
+// One STRING element holding the canonical text; unpacking raises IPv4Address::ParseError for a text
+// that does not parse, and leaves the target unchanged then.
+template <> struct Codec<IPv4Address> : TextCodec<IPv4Address> {};
 
 }  // namespace RPC
 }  // namespace Quorvane

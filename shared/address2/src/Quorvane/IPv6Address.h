@@ -67,16 +67,9 @@ std::ostream& operator<<(std::ostream& os, const IPv6Address& address);
 
 namespace RPC {
 
-// One STRING element holding the canonical text.
-template <> struct Codec<IPv6Address> {
-    static RecursiveAttribute pack(const IPv6Address& address) {
-        return RecursiveAttribute(std::vector<std::string>{address.toString()});
-    }
-    // Raises IPv6Address::ParseError for a text that does not parse; `address` is then unchanged.
-    static void unpack(const RecursiveAttribute& node, IPv6Address& address) {
-        address = IPv6Address::FromString(Detail::ReadSingle<std::string>(node));
-    }
-};
+// One STRING element holding the canonical text; unpacking raises IPv6Address::ParseError for a text
+// that does not parse, and leaves the target unchanged then.
+template <> struct Codec<IPv6Address> : TextCodec<IPv6Address> {};
 
 }  // namespace RPC
 }  // namespace Quorvane

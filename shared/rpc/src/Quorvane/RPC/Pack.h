@@ -190,6 +190,15 @@ template <> struct Codec<RecursiveAttribute> {
     static void unpack(const RecursiveAttribute& n, RecursiveAttribute& v) { v = n; }
 };
 
+// A value that travels as one STRING element holding its text: `toString()` packs it and
+// `T::FromString` reads it back (raising the type's own parse error).
+template <class T> struct TextCodec {
+    static RecursiveAttribute pack(const T& value) { return RecursiveAttribute(std::vector<std::string>{value.toString()}); }
+    static void unpack(const RecursiveAttribute& node, T& value) {
+        value = T::FromString(Detail::ReadSingle<std::string>(node));
+    }
+};
+
 // ---- vectors ---------------------------------------------------------------------------------
 
 // Raw bytes: one byte string.
