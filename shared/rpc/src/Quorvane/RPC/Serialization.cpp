@@ -98,7 +98,10 @@ void SerializeAppend(const RecursiveAttribute& tree, std::string& out) {
 
 RecursiveAttribute Deserialize(const char* data, std::size_t size) {
     PbMessage message;
-    if (size > static_cast<std::size_t>(INT32_MAX) || !message.ParseFromArray(data, static_cast<int>(size))) {
+    // A partial parse followed by the required-field check refuses the same bodies as a full
+    // parse, without the runtime printing a line for every body a peer gets wrong.
+    if (size > static_cast<std::size_t>(INT32_MAX) ||
+        !message.ParsePartialFromArray(data, static_cast<int>(size)) || !message.IsInitialized()) {
         throw std::runtime_error("Failed to deserialize message.");
     }
     return DecomposePbMessage(message);

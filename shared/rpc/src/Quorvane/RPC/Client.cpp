@@ -1,0 +1,357 @@
+#include "Quorvane/RPC/Client.h"
+
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "Quorvane/Logging/Logging.h"
+#include "Quorvane/RPC/MessageProtocol/MessageClient.h"
+#include "Quorvane/RPC/RemoteError.h"
+
+namespace Quorvane {
+namespace RPC {
+
+using MessageProtocol::Message;
+using MessageProtocol::MessageClient;
+
+void RethrowMapped(const ExceptionMapper* mapper) {
+    if (mapper && *mapper) (*mapper)();
+    throw;
+}
+
+namespace Detail {
+
+// Times one request. It records only when INFO lines are allowed as the request starts, and
+// reports once: at the reply, or when it is destroyed unreported.
+class Benchmark {
+public:
+    Benchmark() = default;
+    Benchmark(const Benchmark&) = delete;
+    Benchmark& operator=(const Benchmark&) = delete;
+    ~Benchmark() { report(); }
+
+    void start(const std::string& name) {
+        if (!Logging::Detail::IsAllowed(Logging::INFO)) return;
+        name_ = name;
+        start_ = std::chrono::steady_clock::now();
+        reported_ = false;
+    }
+    void report() {
+        if (reported_) return;
+        reported_ = true;
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_).count();
+        QUORVANE_LOG(Logging::INFO) << "RPC: " << name_ << " " << elapsed / 1000 << " us";
+    }
+
+private:
+    std::string name_;
+    std::chrono::steady_clock::time_point start_;
+    bool reported_ = true;
+};
+
+}  // namespace Detail
+
+namespace {
+
+// One request on its way: the caller waits on the promise's future. Exactly one party claims
+// the request: the send step on the I/O thread, or whoever finds the loop gone first.
+struct Request {
+    std::promise<std::string> promise;
+    std::atomic<bool> claimed{false};
+    Detail::Benchmark benchmark;
+    bool claim() noexcept { return !claimed.exchange(true, std::memory_order_acq_rel); }
+};
+
+// The hand-over of a persistent request: the caller waits for its message id.
+struct PersistentRequest {
+    std::promise<unsigned int> id;
+    std::atomic<bool> claimed{false};
+    bool claim() noexcept { return !claimed.exchange(true, std::memory_order_acq_rel); }
+};
+
+}  // namespace
+
+class Client::Impl {
+public:
+    Impl(const std::string& host, unsigned short port, int timeoutSeconds);
+    ~Impl();
+
+    std::future<std::string> send(const std::string& name, const RecursiveAttribute& args,
+                                  const ExceptionMapperPtr& mapper);
+    unsigned int send_with_persistent_callback(const std::string& name, const RecursiveAttribute& args,
+                                               PersistentCallback callback);
+    void remove_persistent_callback(unsigned int id);
+    void try_stop();
+
+    ExceptionMapperPtr mapper() const { return std::atomic_load(&mapper_); }
+    ExceptionMapperPtr swapMapper(ExceptionMapperPtr next) { return std::atomic_exchange(&mapper_, std::move(next)); }
+
+    // The mapper a request uses: its own, else the installed one.
+    ExceptionMapperPtr mapperFor(const ExceptionMapperPtr& own) const { return own ? own : mapper(); }
+    std::exception_ptr lostConnection(const ExceptionMapperPtr& own) const {
+        const ExceptionMapperPtr m = mapperFor(own);
+        return MapException(m.get(), ClientConnectionError(host_, port_));
+    }
+
+    struct SendStep;
+    struct PersistentStep;
+
+    const std::string host_;
+    const int port_;
+    std::set<std::string> commands_;
+
+private:
+    static std::string Frame(const std::string& name, const RecursiveAttribute& args);
+    void run();
+
+    ExceptionMapperPtr mapper_;
+    boost::asio::io_context io_;
+    std::shared_ptr<MessageClient> transport_;
+    // Set by the I/O thread once the loop has run out of work or was stopped.
+    std::atomic<bool> loopDone_{false};
+    std::thread thread_;
+};
+
+// Posted by Impl::send. If it is destroyed without having run (the loop was torn down), the
+// request fails with the connection error instead of leaving its caller waiting.
+struct Client::Impl::SendStep {
+    Impl* impl;
+    std::shared_ptr<Request> request;
+    std::string framed;
+    ExceptionMapperPtr mapper;
+
+    SendStep(Impl* i, std::shared_ptr<Request> r, std::string f, ExceptionMapperPtr m)
+        : impl(i), request(std::move(r)), framed(std::move(f)), mapper(std::move(m)) {}
+    SendStep(SendStep&&) = default;
+    SendStep& operator=(SendStep&&) = delete;
+    ~SendStep() {
+        if (request && request->claim()) request->promise.set_exception(impl->lostConnection(mapper));
+    }
+
+    void operator()() {
+        std::shared_ptr<Request> r = std::move(request);
+        if (!r->claim()) return;
+        try {
+            impl->transport_->send(
+                Message::Framed(), std::move(framed),
+                [r](Expected<std::string> reply) {
+                    r->benchmark.report();
+                    if (reply.valid()) {
+                        r->promise.set_value(std::move(reply.get()));
+                    } else {
+                        r->promise.set_exception(reply.exception());
+                    }
+                },
+                false);
+        } catch (const MessageClient::ConnectionError& e) {
+            const ExceptionMapperPtr m = impl->mapperFor(mapper);
+            r->promise.set_exception(MapException(m.get(), ClientConnectionError(e.host, e.port)));
+        } catch (...) {
+            r->promise.set_exception(std::current_exception());
+        }
+    }
+};
+
+struct Client::Impl::PersistentStep {
+    Impl* impl;
+    std::shared_ptr<PersistentRequest> request;
+    std::string framed;
+    PersistentCallback callback;
+
+    PersistentStep(Impl* i, std::shared_ptr<PersistentRequest> r, std::string f, PersistentCallback c)
+        : impl(i), request(std::move(r)), framed(std::move(f)), callback(std::move(c)) {}
+    PersistentStep(PersistentStep&&) = default;
+    PersistentStep& operator=(PersistentStep&&) = delete;
+    ~PersistentStep() {
+        if (request && request->claim()) {
+            request->id.set_exception(std::make_exception_ptr(ClientConnectionError(impl->host_, impl->port_)));
+        }
+    }
+
+    void operator()() {
+        std::shared_ptr<PersistentRequest> r = std::move(request);
+        if (!r->claim()) return;
+        try {
+            r->id.set_value(impl->transport_->send(Message::Framed(), std::move(framed), std::move(callback), true));
+        } catch (...) {
+            r->id.set_exception(std::current_exception());
+        }
+    }
+};
+
+Client::Impl::Impl(const std::string& host, unsigned short port, int timeoutSeconds)
+    : host_(host), port_(port), mapper_(DefaultMapper()), io_(1), transport_(MessageClient::create(io_)) {
+    try {
+        transport_->connect(host, port, boost::posix_time::seconds(timeoutSeconds > 0 ? timeoutSeconds : 10));
+    } catch (const MessageClient::ConnectionTimeout&) {
+        throw ClientConnectionTimeout(host, port);
+    } catch (...) {
+        throw ClientConnectionError(host, port);
+    }
+    thread_ = std::thread([this] { run(); });
+}
+
+void Client::Impl::run() {
+    for (;;) {
+        try {
+            io_.run();
+            break;
+        } catch (const std::exception& e) {
+            QUORVANE_LOG(Logging::ERROR) << "RPC client I/O loop: caught " << e.what();
+        } catch (...) {
+            QUORVANE_LOG(Logging::ERROR) << "RPC client I/O loop: caught unknown exception";
+        }
+    }
+    loopDone_.store(true);
+    // Steps posted before the flag became visible are still queued: run them now (they find the
+    // connection gone). A caller that posts later sees the flag and fails its own request.
+    try {
+        io_.restart();
+        io_.poll();
+    } catch (...) {
+    }
+}
+
+Client::Impl::~Impl() {
+    try {
+        try_stop();
+    } catch (...) {
+    }
+    if (thread_.joinable()) thread_.join();
+}
+
+std::string Client::Impl::Frame(const std::string& name, const RecursiveAttribute& args) {
+    std::vector<RecursiveAttribute> envelope;
+    envelope.reserve(2);
+    envelope.push_back(RecursiveAttribute(std::vector<std::string>{name}));
+    envelope.push_back(args);
+    std::string framed = Message::FramedBuffer();
+    SerializeAppend(RecursiveAttribute(std::move(envelope)), framed);
+    return framed;
+}
+
+std::future<std::string> Client::Impl::send(const std::string& name, const RecursiveAttribute& args,
+                                            const ExceptionMapperPtr& mapper) {
+    auto request = std::make_shared<Request>();
+    std::future<std::string> result = request->promise.get_future();
+    if (loopDone_.load()) {
+        request->claim();
+        request->promise.set_exception(lostConnection(mapper));
+        return result;
+    }
+    std::string framed = Frame(name, args);
+    request->benchmark.start(name);
+    boost::asio::post(io_, SendStep(this, request, std::move(framed), mapper));
+    // The loop may have ended between the check and the post.
+    if (loopDone_.load() && request->claim()) request->promise.set_exception(lostConnection(mapper));
+    return result;
+}
+
+unsigned int Client::Impl::send_with_persistent_callback(const std::string& name, const RecursiveAttribute& args,
+                                                         PersistentCallback callback) {
+    if (loopDone_.load()) throw ClientConnectionError(host_, port_);
+    auto request = std::make_shared<PersistentRequest>();
+    std::future<unsigned int> id = request->id.get_future();
+    boost::asio::post(io_, PersistentStep(this, request, Frame(name, args), std::move(callback)));
+    if (loopDone_.load() && request->claim()) throw ClientConnectionError(host_, port_);
+    return id.get();
+}
+
+void Client::Impl::remove_persistent_callback(unsigned int id) {
+    if (loopDone_.load()) return;
+    boost::asio::post(io_, [transport = transport_, id] { transport->removePersistentCallback(id); });
+}
+
+void Client::Impl::try_stop() {
+    if (loopDone_.load()) return;
+    auto closed = std::make_shared<std::promise<void>>();
+    std::future<void> done = closed->get_future();
+    boost::asio::post(io_, [transport = transport_, closed] { transport->close([closed] { closed->set_value(); }); });
+    if (!loopDone_.load()) done.wait_for(std::chrono::seconds(4));
+    io_.stop();
+}
+
+// ---- Client ----------------------------------------------------------------------------------
+
+Client::Client(const std::string& host, unsigned short port, int timeoutSeconds)
+    : impl_(std::make_unique<Impl>(host, port, timeoutSeconds)) {
+    std::future<std::string> pending =
+        impl_->send(Detail::CommandNameOf<Detail::GetCommands>(), RecursiveAttribute(std::vector<RecursiveAttribute>()),
+                    nullptr);
+    const std::string body = pending.get();
+    std::vector<std::string> names = deserialize_maybe_result<std::vector<std::string>>(body);
+    impl_->commands_.insert(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+}
+
+Client::~Client() = default;
+
+const std::string& Client::host() const { return impl_->host_; }
+int Client::port() const { return impl_->port_; }
+
+bool Client::hasCommandImpl(const std::string& name) const { return impl_->commands_.count(name) != 0; }
+
+std::future<std::string> Client::sendImpl(const std::string& name, const RecursiveAttribute& args) const {
+    return sendImpl(name, args, nullptr);
+}
+
+std::future<std::string> Client::sendImpl(const std::string& name, const RecursiveAttribute& args,
+                                          const ExceptionMapperPtr& mapper) const {
+    if (!hasCommandImpl(name)) {
+        std::promise<std::string> refused;
+        const ExceptionMapperPtr m = impl_->mapperFor(mapper);
+        refused.set_exception(MapException(m.get(), UnknownCommand(name)));
+        return refused.get_future();
+    }
+    return impl_->send(name, args, mapper);
+}
+
+unsigned int Client::sendImplWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
+                                                    PersistentCallback callback) const {
+    return impl_->send_with_persistent_callback(name, args, std::move(callback));
+}
+
+void Client::removePersistentCallback(unsigned int id) const { impl_->remove_persistent_callback(id); }
+
+Client::ExceptionMapper Client::setExceptionMapper(ExceptionMapper mapper) {
+    ExceptionMapperPtr previous = impl_->swapMapper(std::make_shared<const ExceptionMapper>(std::move(mapper)));
+    return previous ? *previous : ExceptionMapper();
+}
+
+void Client::setDefaultExceptionMapper() { impl_->swapMapper(DefaultMapper()); }
+
+void Client::DefaultExceptionMapper() { throw; }
+
+const Client::ExceptionMapperPtr& Client::DefaultMapper() {
+    static const ExceptionMapperPtr instance = std::make_shared<const ExceptionMapper>(&Client::DefaultExceptionMapper);
+    return instance;
+}
+
+Client::ExceptionMapperPtr Client::exceptionMapper() const { return impl_->mapper(); }
+
+void Client::rethrow_mapped_exception() const {
+    const ExceptionMapperPtr m = impl_->mapper();
+    RethrowMapped(m.get());
+}
+
+RecursiveAttribute Client::readReply(const std::string& body, const ExceptionMapperPtr& mapper) const {
+    std::tuple<ResultCode, RecursiveAttribute> reply;
+    Unpack(Deserialize(body), reply);
+    const ResultCode code = std::get<0>(reply);
+    if (code == ResultSuccess) return std::move(std::get<1>(reply));
+    if (code == ResultRemoteError) {
+        const ExceptionMapperPtr m = impl_->mapperFor(mapper);
+        try {
+            throw Extract<Exception>(std::get<1>(reply));
+        } catch (...) {
+            RethrowMapped(m.get());
+        }
+    }
+    throw BadResultCode(code);
+}
+
+}  // namespace RPC
+}  // namespace Quorvane

@@ -1,0 +1,192 @@
+#pragma once
+// One connection to one server: it connects, learns the names of the commands the server
+// offers, sends named commands with packed arguments and hands back the pending reply of each.
+// The client owns an I/O loop and the one thread that runs it; requests may be made from any
+// thread and take no lock of the client's own.
+
+#include <future>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Quorvane/RPC/CommandName.h"
+#include "Quorvane/RPC/Errors.h"
+#include "Quorvane/RPC/ExceptionMapper.h"
+#include "Quorvane/RPC/Expected.h"
+#include "Quorvane/RPC/Future.h"
+#include "Quorvane/RPC/Pack.h"
+#include "Quorvane/RPC/Protocol.h"
+#include "Quorvane/RPC/RecursiveAttribute.h"
+#include "Quorvane/RPC/ResultReading.h"
+
+namespace Quorvane {
+namespace RPC {
+
+class Client {
+public:
+    using ConnectionError = ClientConnectionError;
+    using ConnectionTimeout = ClientConnectionTimeout;
+    using BadResultCode = RPC::BadResultCode;
+    using ExceptionMapper = RPC::ExceptionMapper;
+    using ExceptionMapperPtr = RPC::ExceptionMapperPtr;
+    // Receives every reply body that carries the id of a persistent request.
+    using PersistentCallback = std::function<void(Expected<std::string>)>;
+    class ScopedExceptionMapper;
+
+    // Connects on the caller's thread (a time-out of 0 or less means 10 seconds) and asks the
+    // server for its command list. Raises ConnectionTimeout when the server refuses or does not
+    // answer in time, ConnectionError for any other failure to connect, and the query's error.
+    Client(const std::string& host, unsigned short port, int timeoutSeconds = 10);
+    // Writes out what is queued, closes the connection (waiting at most 4 seconds), stops the
+    // loop and joins the I/O thread. Must not run on the I/O thread (inside a callback).
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    const std::string& host() const;
+    int port() const;
+
+    // Exact, case-sensitive lookup in the server's command list.
+    bool hasCommandImpl(const std::string& name) const;
+    template <class C> bool hasCommand() const { return hasCommandImpl(Detail::CommandNameOf<C>()); }
+
+    // Sends a command; never raises for an unknown command or a lost connection: the future
+    // holds the error. Errors that are mapped go through `mapper` when one is given, else
+    // through the mapper installed at the time of mapping.
+    std::future<std::string> sendImpl(const std::string& name, const RecursiveAttribute& args) const;
+    std::future<std::string> sendImpl(const std::string& name, const RecursiveAttribute& args,
+                                      const ExceptionMapperPtr& mapper) const;
+
+    // Every reply with the returned id goes to `callback` (on the I/O thread) until
+    // removePersistentCallback has run there. Raises ConnectionError (unmapped) when the
+    // connection is gone. Must not be called on the I/O thread.
+    unsigned int sendImplWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
+                                                PersistentCallback callback) const;
+    void removePersistentCallback(unsigned int id) const;
+
+    // ---- exception mapping -------------------------------------------------------------------
+
+    // Installs a mapper (an empty one acts as the default) and returns the previous one. Safe
+    // while requests are in flight: a request that maps an error uses one mapper or the other.
+    ExceptionMapper setExceptionMapper(ExceptionMapper mapper);
+    void setDefaultExceptionMapper();
+    // Rethrows the exception being handled.
+    static void DefaultExceptionMapper();
+    // A shared instance of DefaultExceptionMapper, for requests that must not use the
+    // installed mapper (one-way sends, calls of a second thread).
+    static const ExceptionMapperPtr& DefaultMapper();
+    // The installed mapper.
+    ExceptionMapperPtr exceptionMapper() const;
+    // Inside a catch handler: runs the installed mapper, then rethrows the current exception.
+    [[noreturn]] void rethrow_mapped_exception() const;
+
+    // ---- typed calls ---------------------------------------------------------------------------
+
+    // Sends C and waits for its result without a time-out.
+    template <class C> typename C::result_type do_send(typename C::argument_type args) const {
+        return do_send<C>(std::move(args), nullptr);
+    }
+    template <class C>
+    typename C::result_type do_send(typename C::argument_type args, const ExceptionMapperPtr& mapper) const {
+        std::future<std::string> pending = sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper);
+        Detail::SpinBriefly(pending);
+        const std::string body = pending.get();
+        return deserialize_maybe_result<typename C::result_type>(body, mapper);
+    }
+
+    template <class C> Future<typename C::result_type> do_send_async(typename C::argument_type args) const {
+        return do_send_async<C>(std::move(args), nullptr);
+    }
+    template <class C>
+    Future<typename C::result_type> do_send_async(typename C::argument_type args,
+                                                  const ExceptionMapperPtr& mapper) const {
+        using R = typename C::result_type;
+        return Future<R>(sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper), *this, mapper,
+                         &Client::decodeReply<R>);
+    }
+
+    // Sends C and returns at once; the reply is never read and every error is swallowed. The
+    // request carries the default mapper.
+    template <class C, class... X> void send_no_return(X&&... x) const noexcept {
+        try {
+            sendImpl(Detail::CommandNameOf<C>(), Pack(typename C::argument_type(std::forward<X>(x)...)),
+                     DefaultMapper());
+        } catch (...) {
+        }
+    }
+
+    // One request for every entry of the batch; the result holds one value per entry, in order.
+    template <class C>
+    Future<typename Communication::Batch<Communication::Bound<C>>::result_type> send_bound_async(
+        const Communication::Batch<Communication::Bound<C>>& batch, const ExceptionMapperPtr& mapper = nullptr) const {
+        using B = Communication::Batch<Communication::Bound<C>>;
+        return Future<typename B::result_type>(sendImpl(Detail::CommandNameOf<B>(), Pack(batch.arguments()), mapper),
+                                               *this, mapper, &Client::decodeBatchReply<typename C::result_type>);
+    }
+
+    // ---- reply decoding ------------------------------------------------------------------------
+
+    // Decodes a reply body: code 100 gives the payload read as R (nothing for void), code 101
+    // raises the remote error through the mapper, any other code raises BadResultCode. Errors
+    // of the body's own shape leave unmapped.
+    template <class R> R deserialize_maybe_result(const std::string& body) const {
+        return deserialize_maybe_result<R>(body, nullptr);
+    }
+    template <class R> R deserialize_maybe_result(const std::string& body, const ExceptionMapperPtr& mapper) const {
+        RecursiveAttribute payload = readReply(body, mapper);
+        if constexpr (std::is_void_v<R>) {
+            return;
+        } else {
+            return deserialize_result(payload, Identity<R>());
+        }
+    }
+
+    // Reads a code-100 payload as R. Customise with a ReadResult overload next to R (see
+    // ResultReading.h) or a Codec<R>.
+    template <class R> R deserialize_result(const RecursiveAttribute& payload, Identity<R> tag) const {
+        return ReadResult(payload, tag);
+    }
+
+private:
+    class Impl;
+
+    // The payload of a code-100 reply; raises for every other reply.
+    RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
+
+    template <class R>
+    static R decodeReply(const Client& client, const std::string& body, const ExceptionMapperPtr& mapper) {
+        return client.deserialize_maybe_result<R>(body, mapper);
+    }
+    template <class R>
+    static typename Communication::Detail::BatchResultOf<R>::type decodeBatchReply(const Client& client,
+                                                                                  const std::string& body,
+                                                                                  const ExceptionMapperPtr& mapper) {
+        RecursiveAttribute payload = client.readReply(body, mapper);
+        if constexpr (!std::is_void_v<R>) {
+            return ReadBatchResult(payload, Identity<R>());
+        }
+    }
+
+    std::unique_ptr<Impl> impl_;
+};
+
+// Installs a mapper for one scope and puts the previous one back, also when the scope is left
+// by an exception.
+class Client::ScopedExceptionMapper {
+public:
+    ScopedExceptionMapper(Client& client, ExceptionMapper mapper)
+        : client_(client), saved_(client.setExceptionMapper(std::move(mapper))) {}
+    ~ScopedExceptionMapper() { client_.setExceptionMapper(std::move(saved_)); }
+    ScopedExceptionMapper(const ScopedExceptionMapper&) = delete;
+    ScopedExceptionMapper& operator=(const ScopedExceptionMapper&) = delete;
+
+private:
+    Client& client_;
+    ExceptionMapper saved_;
+};
+
+}  // namespace RPC
+}  // namespace Quorvane

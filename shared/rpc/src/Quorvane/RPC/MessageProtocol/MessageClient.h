@@ -1,0 +1,136 @@
+#pragma once
+// The client end of one framed-message connection.
+//
+// Connecting runs the I/O loop on the caller's thread until the connect has completed; after
+// that every operation (send, close, the read and write handlers) runs on the loop's thread and
+// the object's state has no lock. Replies are matched to their requests by message id: a
+// one-shot callback is taken out of its map before it is called, a persistent one stays until
+// it is removed. When the connection fails every one-shot callback receives ConnectionError,
+// lowest id first; persistent callbacks are not called.
+
+#include <boost/asio/deadline_timer.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Quorvane/RPC/Expected.h"
+#include "Quorvane/RPC/MessageProtocol/Message.h"
+
+namespace Quorvane {
+namespace RPC {
+namespace MessageProtocol {
+
+class MessageClient : public std::enable_shared_from_this<MessageClient> {
+    struct Private {
+        explicit Private() = default;
+    };
+
+public:
+    // Receives the reply body, or the error that ended the wait.
+    using Callback = std::function<void(Expected<std::string>)>;
+    using CloseHandler = std::function<void()>;
+
+    // The transport's own errors; they are not Quorvane::RPC::Exception.
+    class ConnectionError : public virtual std::exception {
+    public:
+        ConnectionError(std::string host, int port) : host(std::move(host)), port(port) {}
+        const char* what() const noexcept override { return "ConnectionError"; }
+        std::string host;
+        int port;
+    };
+    class ConnectionTimeout : public ConnectionError {
+    public:
+        using ConnectionError::ConnectionError;
+        const char* what() const noexcept override { return "ConnectionTimeout"; }
+    };
+
+    static std::shared_ptr<MessageClient> create(boost::asio::io_context& io) {
+        return std::make_shared<MessageClient>(Private(), io);
+    }
+    MessageClient(Private, boost::asio::io_context& io);
+    // One-shot callbacks still registered receive ConnectionError.
+    ~MessageClient();
+    MessageClient(const MessageClient&) = delete;
+    MessageClient& operator=(const MessageClient&) = delete;
+
+    // Caller's thread, before the loop runs elsewhere. Raises the resolver's error when the
+    // host cannot be resolved and ConnectionTimeout when no address accepted in time.
+    void connect(const std::string& host, unsigned short port, boost::posix_time::time_duration timeout);
+
+    // Loop thread only. Queues a message and registers its callback; returns the message id.
+    // Raises ConnectionError when the socket is not open (or is closing) and
+    // std::runtime_error "Message is too long: ..." for an over-long body.
+    unsigned int send(const std::string& body, Callback callback, bool persistent);
+    unsigned int send(Message&& message, Callback callback, bool persistent);
+    // As above, building the message from a buffer of header room and body (Message::Framed)
+    // once the socket is known to be open.
+    unsigned int send(Message::Framed, std::string&& framed, Callback callback, bool persistent);
+
+    // Loop thread only.
+    void removePersistentCallback(unsigned int id);
+
+    // Loop thread only; idempotent. Writes out every message already queued, then shuts the
+    // socket down and closes it; one-shot callbacks still waiting receive ConnectionError.
+    // `done` is called once the socket is closed (at once when it is already closed).
+    void close(CloseHandler done = CloseHandler());
+
+    bool is_open() const { return socket_.is_open() && !closing_; }
+    const std::string& host() const { return host_; }
+    int port() const { return port_; }
+
+private:
+    static constexpr std::size_t MaxGather = 64;
+    static constexpr std::size_t InputBufferSize = 64 * 1024;
+
+    // A fixed-capacity buffer sequence, so that gathering writes allocates nothing.
+    struct Gather {
+        boost::asio::const_buffer buffers[MaxGather];
+        std::size_t count = 0;
+        const boost::asio::const_buffer* begin() const { return buffers; }
+        const boost::asio::const_buffer* end() const { return buffers + count; }
+    };
+
+    void start_read();
+    void handle_read(const boost::system::error_code& ec, std::size_t bytes);
+    void process_input();
+    void handle_read_body(const boost::system::error_code& ec);
+    bool complete_message();
+    void dispatch(unsigned int id, std::string body);
+    void do_write(Message&& message);
+    void start_write();
+    void handle_write(const boost::system::error_code& ec);
+    void handle_error();
+    void shutdown_socket();
+    void fail_pending();
+    void finish_close();
+    void check_open() const;
+
+    boost::asio::io_context& io_;
+    std::string host_;
+    int port_ = 0;
+    std::vector<char> in_;                     // bytes read but not handled yet: [inBegin_, inEnd_)
+    std::size_t inBegin_ = 0;
+    std::size_t inEnd_ = 0;
+    Message read_;                             // the message being completed
+    std::deque<Message> writeQueue_;
+    std::size_t inFlight_ = 0;                 // messages at the front of the queue in the current write
+    std::map<unsigned int, Callback> callbacks_;
+    std::map<unsigned int, Callback> persistentCallbacks_;
+    boost::asio::ip::tcp::socket socket_;
+    boost::asio::deadline_timer timer_;
+    bool connecting_ = false;
+    bool closing_ = false;
+    std::vector<CloseHandler> closeHandlers_;
+};
+
+}  // namespace MessageProtocol
+}  // namespace RPC
+}  // namespace Quorvane

@@ -1,0 +1,47 @@
+#include "Quorvane/RPC/MessageProtocol/MessageServer.h"
+
+#include "Quorvane/Logging/Logging.h"
+
+namespace Quorvane {
+namespace RPC {
+namespace MessageProtocol {
+
+MessageServer::MessageServer(boost::asio::io_context& io, const std::string& address, unsigned short port,
+                             AbstractMessageSession::MessageHandler& handler)
+    : io_(io), acceptor_(io), handler_(handler) {
+    const boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(address), port);
+    acceptor_.open(endpoint.protocol());
+    acceptor_.set_option(boost::asio::socket_base::reuse_address(true));
+    acceptor_.bind(endpoint);
+    acceptor_.listen();
+    port_ = acceptor_.local_endpoint().port();
+    start_accept();
+}
+
+MessageServer::~MessageServer() {
+    boost::system::error_code ignored;
+    acceptor_.close(ignored);
+    for (const auto& session : sessions_) session->socket().close(ignored);
+}
+
+void MessageServer::start_accept() {
+    QUORVANE_LOG(Logging::TRACE) << "MessageServer::start_accept";
+    auto session = std::make_shared<MessageSession>(io_, sessions_, handler_);
+    acceptor_.async_accept(session->socket(), [this, session](const boost::system::error_code& error) {
+        on_accept(session, error);
+    });
+}
+
+void MessageServer::on_accept(const std::shared_ptr<MessageSession>& session, const boost::system::error_code& error) {
+    if (error) {
+        QUORVANE_LOG(Logging::CRITICAL) << "MessageServer::start_accept ERROR: " << error.message();
+        return;
+    }
+    handler_.notifySessionCreated(*session);
+    session->start();
+    start_accept();
+}
+
+}  // namespace MessageProtocol
+}  // namespace RPC
+}  // namespace Quorvane

@@ -1,0 +1,71 @@
+#pragma once
+// A connection of the message server: reads framed requests, hands them to the message handler
+// one at a time with a reply function, and writes the replies back framed under the request's
+// id, in the order of the reply calls.
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Quorvane/RPC/MessageProtocol/AbstractMessageSession.h"
+#include "Quorvane/RPC/MessageProtocol/Message.h"
+
+namespace Quorvane {
+namespace RPC {
+namespace MessageProtocol {
+
+// Every started session of a message server, until it leaves. Together with its pending socket
+// operations, this keeps a session alive.
+using SessionList = std::set<std::shared_ptr<AbstractMessageSession>>;
+
+class MessageSession : public AbstractMessageSession, public std::enable_shared_from_this<MessageSession> {
+public:
+    MessageSession(boost::asio::io_context& io, SessionList& sessions, MessageHandler& handler);
+    ~MessageSession() override;
+
+    // Prepares a freshly accepted session and starts reading.
+    void start();
+    // Queues one framed reply; when nothing is queued it goes out at once. Raises
+    // std::runtime_error for a body that is too long, before anything is queued.
+    void write(unsigned int id, const std::string& body);
+    // Ends the session's membership in the server: no further read is started; queued replies
+    // still go out. The handler hears of it once, however often this runs.
+    void leave();
+
+private:
+    // Reading: the socket is read in chunks into `input_`; every complete request in it is
+    // handled before the next read, so one read usually brings header and body together. A
+    // body larger than the input buffer is read straight into `request_`.
+    void read_more();
+    void on_read(const boost::system::error_code& error, std::size_t count);
+    void handle_input();
+    void read_large_body(std::size_t have);
+    void on_read_large_body(const boost::system::error_code& error);
+    // Hands one request to the handler; false when the body could not be decoded.
+    bool deliver(const char* body, std::size_t size);
+
+    void write_next();
+    void on_written(const boost::system::error_code& error);
+    void write_failed();
+
+    SessionList& sessions_;
+
+    std::vector<char> input_;
+    std::size_t begin_ = 0;  // unread input is [begin_, end_)
+    std::size_t end_ = 0;
+    Message request_;  // the header of the request being read (with its body when large or compressed)
+    bool haveHeader_ = false;
+    std::string body_;  // the request's body as handed to the handler, reused from request to request
+
+    std::deque<Message> writeQueue_;  // the front is being written, from frontOffset_ on
+    std::size_t frontOffset_ = 0;
+    bool writeFailed_ = false;
+    bool left_ = false;
+};
+
+}  // namespace MessageProtocol
+}  // namespace RPC
+}  // namespace Quorvane

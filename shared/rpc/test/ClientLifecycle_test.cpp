@@ -1,0 +1,241 @@
+// Connecting, closing, persistent callbacks and the exception mapper across threads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ClientTestSupport.h"
+#include "Quorvane/Logging/Logger.h"
+#include "Quorvane/Logging/Logging.h"
+#include "TestTrees.h"
+
+namespace {
+
+using namespace Quorvane::RPC;
+using namespace Quorvane::RPC::Testing;
+
+TEST(ClientLifecycle, RefusedConnectionFailsAtOnce) {
+    // A port that nothing listens on: bound for a moment, then released.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    const unsigned short port = ntohs(addr.sin_port);
+    const auto start = Clock::now();
+    try {
+        Client client("127.0.0.1", port, 5);
+        ADD_FAILURE() << "connected to a closed port";
+    } catch (const Client::ConnectionTimeout& e) {
+        EXPECT_EQ(e.message, "127.0.0.1:" + std::to_string(port));
+    }
+    EXPECT_LT(SecondsSince(start), 2.0);
+}
+
+TEST(ClientLifecycle, CloseFailsRequestsStillPending) {
+    Signal closed;
+    TestPeer peer([&closed](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        c.read();  // never answered
+        Frame ignored;
+        EXPECT_FALSE(c.tryRead(ignored));  // the client's close ends the stream
+        closed.notify();
+    });
+    auto client = Connect(peer);
+    std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
+    const auto start = Clock::now();
+    client.reset();
+    EXPECT_LT(SecondsSince(start), 1.0);
+    ASSERT_TRUE(Ready(pending));
+    EXPECT_EQ(WhatIf<TransportError>(Raised([&] { pending.get(); })), "ConnectionError");
+    EXPECT_TRUE(closed.wait());
+}
+
+TEST(ClientLifecycle, CloseGivesUpAfterFourSecondsWhenThePeerStopsReading) {
+    Signal release;
+    TestPeer peer(
+        [&release](PeerConnection& c) {
+            c.serveCommandList(kCommands);
+            release.wait();  // reads nothing more
+        },
+        4096);
+    auto client = Connect(peer);
+    std::mt19937 random(3);
+    std::string noise(4 << 20, '\0');
+    for (char& ch : noise) ch = static_cast<char>(random());
+    for (int i = 0; i < 4; ++i) client->sendImpl("Probe.Echo", EchoArgs(noise));
+    const auto start = Clock::now();
+    client.reset();
+    const double waited = SecondsSince(start);
+    release.notify();
+    EXPECT_GE(waited, 3.5);
+    EXPECT_LT(waited, 5.5);
+}
+
+TEST(ClientLifecycle, PersistentCallbackGetsEveryReplyUntilRemoved) {
+    Signal removed;
+    TestPeer peer([&removed](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const Frame r = c.read();
+        EXPECT_EQ(Describe(PeerConnection::Tree(r)), "LIST[STRING[Probe.Echo],LIST[STRING[watch]]]");
+        for (int i = 0; i < 3; ++i) c.reply(r.id, 100, Str({std::to_string(i)}));
+        ASSERT_TRUE(removed.wait());
+        c.reply(r.id, 100, Str({"after removal"}));
+        c.reply(c.read().id, 100, Str({"sync"}));
+        c.close();  // persistent callbacks are not told about the loss
+    });
+    auto client = Connect(peer);
+    std::mutex m;
+    std::vector<std::string> seen;
+    const unsigned int id =
+        client->sendImplWithPersistentCallback("Probe.Echo", EchoArgs("watch"), [&](Expected<std::string> reply) {
+            std::lock_guard<std::mutex> lock(m);
+            seen.push_back(reply.valid() ? Describe(Deserialize(reply.get())) : "error");
+        });
+    const auto deadline = Clock::now() + PeerTimeout;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            if (seen.size() >= 3 || Clock::now() > deadline) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    client->removePersistentCallback(id);
+    removed.notify();
+    EXPECT_EQ(client->do_send<Probe::Echo>({"s"}), "sync");
+    std::future<std::string> after = client->sendImpl("Probe.Echo", EchoArgs("x"));
+    ASSERT_TRUE(Ready(after));  // the loss has been handled
+    client.reset();
+    std::lock_guard<std::mutex> lock(m);
+    EXPECT_EQ(seen, (std::vector<std::string>{"LIST[INT32[100],STRING[0]]", "LIST[INT32[100],STRING[1]]",
+                                             "LIST[INT32[100],STRING[2]]"}));
+}
+
+TEST(ClientLifecycle, RequestsRacingTheLossAllComplete) {
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        for (int i = 0; i < 20; ++i) c.read();
+        c.close();
+    });
+    auto client = Connect(peer);
+    client->setExceptionMapper(&MapToLogicError);
+    constexpr int kThreads = 4, kEach = 300;
+    std::vector<std::vector<std::future<std::string>>> futures(kThreads);
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kThreads; ++t) {
+        senders.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                futures[t].push_back(client->sendImpl("Probe.Echo", EchoArgs("r")));
+                if (i % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+    }
+    for (auto& s : senders) s.join();
+    int transport = 0, mapped = 0;
+    const auto deadline = Clock::now() + PeerTimeout;
+    for (auto& list : futures) {
+        for (auto& f : list) {
+            ASSERT_EQ(f.wait_until(deadline), std::future_status::ready);
+            const std::exception_ptr e = Raised([&] { f.get(); });
+            if (WhatIf<TransportError>(e) == "ConnectionError") {
+                ++transport;
+            } else {
+                EXPECT_EQ(WhatIf<std::logic_error>(e), "mapped ConnectionError");
+                ++mapped;
+            }
+        }
+    }
+    EXPECT_EQ(transport + mapped, kThreads * kEach);
+    EXPECT_GT(mapped, 0);
+}
+
+TEST(ClientLifecycle, MapperIsChosenSafelyWhileRepliesAreDecoded) {
+    constexpr int kCalls = 200;
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        for (int i = 0; i < kCalls; ++i) c.reply(c.read().id, 101, List({Str({"DomainError"}), Str({"m"})}));
+    });
+    auto client = Connect(peer);
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) {
+            client->setExceptionMapper(&MapToLogicError);
+            client->setDefaultExceptionMapper();
+        }
+    });
+    int mapped = 0, plain = 0;
+    for (int i = 0; i < kCalls; ++i) {
+        const std::exception_ptr e = Raised([&] { client->do_send<Probe::GetLimit>({RemoteId(1)}); });
+        if (WhatIf<std::logic_error>(e) == "mapped DomainError") {
+            ++mapped;
+        } else {
+            EXPECT_EQ(WhatIf<Exception>(e), "DomainError");
+            ++plain;
+        }
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(mapped + plain, kCalls);
+}
+
+TEST(ClientLifecycle, ScopedMapperRestoresThePreviousOneOnException) {
+    TestPeer peer([](PeerConnection& c) { c.serveCommandList(kCommands); });
+    auto client = Connect(peer);
+    int outer = 0, inner = 0;
+    client->setExceptionMapper([&outer] { ++outer; });
+    try {
+        Client::ScopedExceptionMapper scoped(*client, [&inner] { ++inner; });
+        try {
+            throw std::runtime_error("x");
+        } catch (...) {
+            EXPECT_THROW(client->rethrow_mapped_exception(), std::runtime_error);
+        }
+        throw 1;
+    } catch (int) {
+    }
+    try {
+        throw std::runtime_error("y");
+    } catch (...) {
+        EXPECT_THROW(client->rethrow_mapped_exception(), std::runtime_error);
+    }
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(outer, 1);
+}
+
+TEST(ClientLifecycle, EachRequestLogsOneTimingLineAtInfo) {
+    namespace Logging = Quorvane::Logging;
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        c.reply(c.read().id, 100, Str({"x"}));
+    });
+    auto client = Connect(peer);
+    std::mutex m;
+    std::vector<std::string> lines;
+    const Logging::LogLevel saved = Logging::Detail::GetTreshold();
+    Logging::Logger::Instance().setFlushFunction([&](const Logging::LogLine& line) {
+        std::lock_guard<std::mutex> lock(m);
+        if (line.second.rfind("RPC: ", 0) == 0) lines.push_back(line.second);
+    });
+    Logging::Detail::SetTreshold(Logging::INFO);
+    client->do_send<Probe::Echo>({"x"});
+    Logging::Detail::SetTreshold(saved);
+    Logging::Logger::Instance().setFlushFunction(Logging::FlushFunction());
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string prefix = "RPC: Probe.Echo ", suffix = " us";
+    const std::string& line = lines[0];
+    ASSERT_GT(line.size(), prefix.size() + suffix.size()) << line;
+    const std::string micros = line.substr(prefix.size(), line.size() - prefix.size() - suffix.size());
+    EXPECT_EQ(line.substr(0, prefix.size()), prefix);
+    EXPECT_EQ(line.substr(line.size() - suffix.size()), suffix);
+    EXPECT_EQ(micros.find_first_not_of("0123456789"), std::string::npos) << line;
+}
+
+}  // namespace

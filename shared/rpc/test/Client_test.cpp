@@ -1,0 +1,366 @@
+// The client end against a scripted peer on loopback.
+#include "Quorvane/RPC/Client.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Quorvane/RPC/ClientObject.h"
+#include "ClientTestSupport.h"
+#include "TestTrees.h"
+
+namespace {
+
+using namespace Quorvane::RPC;
+using namespace Quorvane::RPC::Testing;
+
+TEST(Client, LearnsTheCommandListAndLooksNamesUpExactly) {
+    TestPeer peer([](PeerConnection& c) {
+        const Frame query = c.read();
+        EXPECT_EQ(query.version, 1);
+        EXPECT_EQ(query.flags, 0);
+        EXPECT_EQ(query.options, 0u);
+        EXPECT_EQ(query.total, 12 + query.body.size());
+        EXPECT_EQ(Describe(PeerConnection::Tree(query)), "LIST[STRING[RPC.Server.GetCommands],LIST[]]");
+        c.reply(query.id, 100, Str(kCommands));
+    });
+    auto client = Connect(peer);
+    EXPECT_TRUE(client->hasCommandImpl("Probe.Echo"));
+    EXPECT_TRUE(client->hasCommand<Probe::Echo>());
+    EXPECT_FALSE(client->hasCommandImpl("probe.echo"));
+    EXPECT_FALSE(client->hasCommandImpl("Probe.GetCount"));
+    EXPECT_TRUE(client->hasCommand<Quorvane::Communication::Batch<Probe::GetCount>>());
+}
+
+TEST(Client, TypedCallsPackArgumentsAndDecodeResults) {
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        Frame r = c.read();
+        EXPECT_EQ(Describe(PeerConnection::Tree(r)), "LIST[STRING[Probe.SetLimit],LIST[INT64[7],INT32[1514]]]");
+        c.reply(r.id, 100, I32({}));
+        r = c.read();
+        EXPECT_EQ(Describe(PeerConnection::Tree(r)), "LIST[STRING[Probe.GetLimit],LIST[INT64[7]]]");
+        c.reply(r.id, 100, I32({1514}));
+        r = c.read();
+        EXPECT_EQ(Describe(PeerConnection::Tree(r)), "LIST[STRING[Probe.Echo],LIST[STRING[hi]]]");
+        c.reply(r.id, 100, Str({"hi!"}));
+        r = c.read();  // through the object base: the object's id comes first
+        EXPECT_EQ(Describe(PeerConnection::Tree(r)), "LIST[STRING[Probe.GetLimit],LIST[STRING[port-3]]]");
+        c.reply(r.id, 100, I32({9}));
+    });
+    auto client = Connect(peer);
+
+    client->do_send<Probe::SetLimit>({RemoteId(7), 1514});
+    EXPECT_EQ(client->do_send<Probe::GetLimit>({RemoteId(7)}), 1514);
+
+    Future<std::string> echo = client->do_send_async<Probe::Echo>({"hi"});
+    ASSERT_TRUE(echo.valid());
+    ASSERT_TRUE(Ready(echo));
+    EXPECT_EQ(echo.get(), "hi!");
+    EXPECT_FALSE(echo.valid());  // read once
+    EXPECT_THROW(echo.get(), std::future_error);
+
+    const AbstractClientObject object(client.get(), RemoteId("port-3"));
+    EXPECT_EQ(object.send<Probe::GetLimit>(), 9);
+}
+
+TEST(Client, ErrorRepliesAreMappedOnlyForRemoteErrors) {
+    struct Case {
+        int code;
+        RecursiveAttribute payload;
+        bool mapper;
+        std::string expected;  // what() of the raised error
+    };
+    const std::vector<Case> cases = {
+        {101, List({Str({"DomainError", "ConfigError"}), Str({"bad limit"})}), false, "ConfigError"},
+        {101, List({Str({"DomainError", "ConfigError"}), Str({"bad limit"})}), true, "mapped ConfigError"},
+        {55, I32({}), true, "BadResultCode"},
+        {102, I32({}), false, "BadResultCode"},
+    };
+    TestPeer peer([&cases](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        for (const Case& k : cases) c.reply(c.read().id, k.code, k.payload);
+        const Frame last = c.read();
+        c.reply(last.id, -1, I32({}));
+    });
+    auto client = Connect(peer);
+    for (const Case& k : cases) {
+        if (k.mapper) client->setExceptionMapper(&MapToLogicError);
+        const std::exception_ptr e = Raised([&] { client->do_send<Probe::GetLimit>({RemoteId(1)}); });
+        client->setDefaultExceptionMapper();
+        ASSERT_TRUE(e) << k.code;
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& error) {
+            EXPECT_EQ(error.what(), k.expected) << k.code;
+        }
+        if (k.code == 101 && !k.mapper) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const Exception& remote) {
+                EXPECT_EQ(remote.message, "bad limit");
+                EXPECT_EQ(remote.types, (std::vector<std::string>{"DomainError", "ConfigError"}));
+            }
+        }
+    }
+    try {
+        client->do_send<Probe::GetLimit>({RemoteId(1)});
+        ADD_FAILURE() << "code -1 must raise";
+    } catch (const Client::BadResultCode& e) {
+        EXPECT_EQ(e.message, "4294967295");
+    }
+}
+
+TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
+    struct Case {
+        std::string body;
+        const char* expected;  // "runtime", "bad_cast", "out_of_range"
+    };
+    const std::vector<Case> cases = {
+        {"\xff\xff not a value tree", "runtime"},
+        {"", "runtime"},  // a message of total length 12
+        {Serialize(I32({100})), "bad_cast"},
+        {Serialize(List({I32({100})})), "out_of_range"},
+        {Serialize(List({Str({"100"}), I32({1})})), "bad_cast"},
+        {Serialize(List({I32({}), I32({1})})), "out_of_range"},
+        {Serialize(List({I32({100}), Str({"not an int"})})), "bad_cast"},
+        {Serialize(List({I32({101}), I32({1})})), "bad_cast"},  // malformed remote error: mapped
+    };
+    TestPeer peer([&cases](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        for (const Case& k : cases) c.write(c.read().id, k.body);
+        const Frame last = c.read();
+        c.reply(last.id, 100, I32({5}));
+    });
+    auto client = Connect(peer);
+    std::atomic<int> mapped{0};
+    client->setExceptionMapper([&mapped] { ++mapped; });  // returns: the error goes on unchanged
+    for (const Case& k : cases) {
+        const std::exception_ptr e = Raised([&] { client->do_send<Probe::GetLimit>({RemoteId(1)}); });
+        ASSERT_TRUE(e);
+        std::string kind = "other";
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::bad_cast&) {
+            kind = "bad_cast";
+        } catch (const std::out_of_range&) {
+            kind = "out_of_range";
+        } catch (const std::runtime_error&) {
+            kind = "runtime";
+        } catch (...) {
+        }
+        EXPECT_EQ(kind, k.expected) << Hex(k.body);
+    }
+    EXPECT_EQ(mapped.load(), 1);
+    EXPECT_EQ(client->do_send<Probe::GetLimit>({RemoteId(1)}), 5);
+}
+
+TEST(Client, UnknownCommandsAreRefusedLocally) {
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList({"Probe.Echo"});
+        const Frame r = c.read();  // the first request that reaches the peer
+        EXPECT_EQ(Describe(PeerConnection::Tree(r)), "LIST[STRING[Probe.Echo],LIST[STRING[x]]]");
+        c.reply(r.id, 100, Str({"x"}));
+    });
+    auto client = Connect(peer);
+    std::atomic<int> mapped{0};
+    client->setExceptionMapper([&mapped] {
+        ++mapped;
+        throw;
+    });
+
+    std::future<std::string> refused = client->sendImpl("Probe.GetLimit", Pack(std::make_tuple(RemoteId(1))));
+    ASSERT_TRUE(Ready(refused));
+    try {
+        refused.get();
+        ADD_FAILURE() << "expected UnknownCommand";
+    } catch (const UnknownCommand& e) {
+        EXPECT_EQ(e.message, "Probe.GetLimit");
+    }
+    EXPECT_EQ(mapped.load(), 1);
+
+    // A one-way send carries the default mapper: the installed one is not called.
+    client->send_no_return<Probe::Destroy>(RemoteId(1));
+    EXPECT_EQ(mapped.load(), 1);
+    EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "x");
+}
+
+TEST(Client, BatchedCommandSendsOneRequestWithOneColumnPerArgument) {
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const Frame r = c.read();
+        EXPECT_EQ(Describe(PeerConnection::Tree(r)),
+                  "LIST[STRING[Probe.GetCount/Batch],LIST[INT64[7,9],INT64[5,0],INT64[1000,1000]]]");
+        c.reply(r.id, 100, List({I64({11}), I64({22})}));
+    });
+    auto client = Connect(peer);
+    Quorvane::Communication::Batch<Quorvane::Communication::Bound<Probe::GetCount>> batch;
+    batch.Emplace(RemoteId(7), 5LL, 1000LL);
+    batch.Emplace(RemoteId(9), 0LL, 1000LL);
+    Future<std::vector<long long>> results = client->send_bound_async(batch);
+    ASSERT_TRUE(Ready(results));
+    EXPECT_EQ(results.get(), (std::vector<long long>{11, 22}));
+}
+
+TEST(Client, LargeBodiesTravelCompressedBothWays) {
+    std::mt19937 random(7);
+    std::string noise(20000, '\0');
+    for (char& ch : noise) ch = static_cast<char>(random());
+    const std::string repeated(20000, 'a');
+
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        Frame r = c.read();  // compressible: sent compressed
+        EXPECT_EQ(r.flags, 1);
+        EXPECT_EQ(r.total, 12 + r.body.size());
+        EXPECT_LT(r.body.size(), 1000u);
+        EXPECT_EQ(Describe(PeerConnection::Tree(r, 30000)), "LIST[STRING[Probe.Echo],LIST[STRING[<20000 bytes>]]]");
+        // The reply comes back compressed as well.
+        c.write(r.id, ZlibCompress(PeerConnection::ReplyBody(100, Str({repeated + "!"}))), 1);
+
+        r = c.read();  // does not shrink: sent as it is
+        EXPECT_EQ(r.flags, 0);
+        EXPECT_GT(r.body.size(), 20000u);
+        c.reply(r.id, 100, Str({"noise"}));
+
+        r = c.read();  // small
+        EXPECT_EQ(r.flags, 0);
+        c.reply(r.id, 100, Str({"small"}));
+    });
+    auto client = Connect(peer);
+    EXPECT_EQ(client->do_send<Probe::Echo>({repeated}), repeated + "!");
+    EXPECT_EQ(client->do_send<Probe::Echo>({noise}), "noise");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"s"}), "small");
+}
+
+TEST(Client, PipelinedRepliesMatchTheirRequestsByIdOnly) {
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        std::vector<Frame> requests;
+        for (int i = 0; i < 3; ++i) requests.push_back(c.read());
+        c.reply(requests[2].id + 1000, 100, Str({"nobody waits for this"}));
+        c.reply(requests[2].id, 100, Str({"two"}));
+        c.reply(requests[0].id, 100, Str({"zero"}));
+        c.reply(requests[0].id, 100, Str({"duplicate"}));  // dropped
+        c.reply(requests[1].id, 100, Str({"one"}));
+        const Frame last = c.read();
+        c.reply(last.id, 100, Str({"still fine"}));
+    });
+    auto client = Connect(peer);
+    std::vector<Future<std::string>> futures;
+    for (const char* text : {"0", "1", "2"}) futures.push_back(client->do_send_async<Probe::Echo>({text}));
+    const char* expected[] = {"zero", "one", "two"};
+    for (std::size_t i = 0; i < futures.size(); ++i) {
+        ASSERT_TRUE(Ready(futures[i]));
+        EXPECT_EQ(futures[i].get(), expected[i]);
+    }
+    EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "still fine");
+}
+
+TEST(Client, ConnectionLossFailsPendingAndLaterRequestsDifferently) {
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        c.read();
+        c.close();
+    });
+    auto client = Connect(peer);
+    client->setExceptionMapper(&MapToLogicError);
+
+    // Pending at the loss: the transport's error, not mapped.
+    std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
+    ASSERT_TRUE(Ready(pending));
+    const std::exception_ptr lost = Raised([&] { pending.get(); });
+    EXPECT_EQ(WhatIf<TransportError>(lost), "ConnectionError");
+
+    // After the loss: the client's error, through the mapper.
+    const std::exception_ptr later = Raised([&] { client->do_send<Probe::Echo>({"y"}); });
+    EXPECT_EQ(WhatIf<std::logic_error>(later), "mapped ConnectionError");
+
+    // The persistent path refuses as well, unmapped (the client's error once the loop has
+    // ended, the transport's while the loop still runs).
+    const std::exception_ptr persistent = Raised(
+        [&] { client->sendImplWithPersistentCallback("Probe.Echo", List({}), [](Expected<std::string>) {}); });
+    EXPECT_EQ(WhatIf<std::exception>(persistent), "ConnectionError");
+
+    const auto start = Clock::now();
+    client.reset();  // nothing to wait for
+    EXPECT_LT(SecondsSince(start), 1.0);
+}
+
+TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
+    struct Case {
+        const char* name;
+        std::function<std::string(unsigned int id)> bytes;
+    };
+    const std::string reply = PeerConnection::ReplyBody(100, Str({"x"}));
+    const auto total = [&reply] { return static_cast<unsigned int>(12 + reply.size()); };
+    const std::vector<Case> cases = {
+        {"version 2", [&](unsigned id) { return Header(2, 0, 0, id, total()) + reply; }},
+        {"options 1", [&](unsigned id) { return Header(1, 0, 1, id, total()) + reply; }},
+        {"options 0x100", [&](unsigned id) { return Header(1, 0, 0x100, id, total()) + reply; }},
+        {"total 11", [](unsigned id) { return Header(1, 0, 0, id, 11); }},
+        {"total over the limit", [](unsigned id) { return Header(1, 0, 0, id, 104857601); }},
+        {"corrupt zlib body", [](unsigned id) { return Header(1, 1, 0, id, 12 + 5) + "xxxxx"; }},
+        {"inflates past the limit",
+         [](unsigned id) {
+             const std::string bomb = ZlibOfZeros(104857601);
+             return Header(1, 1, 0, id, static_cast<unsigned int>(12 + bomb.size())) + bomb;
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestPeer peer([&k](PeerConnection& c) {
+            c.serveCommandList(kCommands);
+            c.writeRaw(k.bytes(c.read().id));
+            Frame ignored;
+            c.tryRead(ignored);  // until the client closes
+        });
+        auto client = Connect(peer);
+        std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
+        ASSERT_TRUE(Ready(pending));
+        EXPECT_EQ(WhatIf<TransportError>(Raised([&] { pending.get(); })), "ConnectionError");
+    }
+}
+
+TEST(Client, AcceptedHeaderVariants) {
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const std::string body = PeerConnection::ReplyBody(100, Str({"flags"}));
+        Frame r = c.read();  // flag bits other than bit 0 are ignored
+        c.writeRaw(Header(1, 0x80, 0, r.id, static_cast<unsigned int>(12 + body.size())) + body);
+        r = c.read();  // a compressed body that decompresses to no value tree: a decode error only
+        c.write(r.id, ZlibCompress(std::string(20000, '\0')), 1);
+        r = c.read();
+        c.reply(r.id, 100, Str({"alive"}));
+    });
+    auto client = Connect(peer);
+    EXPECT_EQ(client->do_send<Probe::Echo>({"a"}), "flags");
+    EXPECT_THROW(client->do_send<Probe::Echo>({"b"}), std::runtime_error);
+    EXPECT_EQ(client->do_send<Probe::Echo>({"c"}), "alive");
+}
+
+TEST(Client, CloseWritesOutQueuedOneWaySends) {
+    constexpr int kSends = 300;
+    std::atomic<int> received{0};
+    {
+        TestPeer peer([&received](PeerConnection& c) {
+            c.serveCommandList(kCommands);
+            Frame r;
+            while (c.tryRead(r)) {  // until the client's shutdown ends the stream
+                if (Describe(PeerConnection::Tree(r)).rfind("LIST[STRING[Probe.Destroy]", 0) == 0) ++received;
+            }
+        });
+        auto client = Connect(peer);
+        for (int i = 0; i < kSends; ++i) client->send_no_return<Probe::Destroy>(RemoteId(i));
+    }
+    EXPECT_EQ(received.load(), kSends);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The transport alone, driven on the test's thread.
+#include "Quorvane/RPC/MessageProtocol/MessageClient.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/io_context.hpp>
+#include <chrono>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TestPeer.h"
+#include "TestTrees.h"
+
+namespace {
+
+using namespace Quorvane::RPC;
+using namespace Quorvane::RPC::Testing;
+using MessageProtocol::Message;
+using MessageProtocol::MessageClient;
+
+TEST(Message, CompressionDecisionAndHeader) {
+    std::mt19937 random(1);
+    std::string noise(10000, '\0');
+    for (char& ch : noise) ch = static_cast<char>(random());
+    struct Case {
+        const char* name;
+        std::string body;
+        bool compressed;
+    };
+    const Case cases[] = {
+        {"9999 repeated bytes", std::string(9999, 'a'), false},
+        {"10000 repeated bytes", std::string(10000, 'a'), true},
+        {"10000 bytes that do not shrink", noise, false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        const Message m(c.body);
+        EXPECT_EQ(m.version(), 1) << c.name;
+        EXPECT_EQ(m.compressed(), c.compressed) << c.name;
+        EXPECT_EQ(m.options(), 0u) << c.name;
+        EXPECT_EQ(m.total_length(), m.size()) << c.name;
+        if (c.compressed) {
+            EXPECT_LT(m.body_size(), c.body.size()) << c.name;
+            EXPECT_EQ(ZlibUncompress(m.body(), c.body.size()), c.body) << c.name;
+        } else {
+            EXPECT_EQ(m.body(), c.body) << c.name;
+        }
+        // The in-place form frames the same bytes.
+        std::string framed = Message::FramedBuffer() + c.body;
+        const Message inPlace(Message::Framed(), std::move(framed));
+        EXPECT_EQ(inPlace.body(), m.body()) << c.name;
+        EXPECT_EQ(inPlace.flags(), m.flags()) << c.name;
+    }
+    const Message first("x"), second("y");
+    EXPECT_EQ(second.id(), first.id() + 1);
+}
+
+TEST(Message, HeaderChecksOnReceipt) {
+    struct Case {
+        std::string header;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {Header(1, 0, 0, 5, 12), true},
+        {Header(1, 0xFE, 0, 5, 20), true},  // only bit 0 is looked at
+        {Header(1, 0, 0, 5, 104857600), true},
+        {Header(1, 0, 0, 5, 104857601), false},
+        {Header(1, 0, 0, 5, 11), false},
+        {Header(1, 0, 0, 5, 0), false},
+        {Header(2, 0, 0, 5, 12), false},
+        {Header(1, 0, 1, 5, 12), false},
+        {Header(1, 0, 0x8000, 5, 12), false},
+    };
+    for (const Case& c : cases) {
+        Message m;
+        std::copy(c.header.begin(), c.header.end(), m.data());
+        EXPECT_EQ(m.decode_header(), c.accepted) << Hex(c.header);
+        if (c.accepted) {
+            EXPECT_EQ(m.size(), m.total_length());
+        }
+    }
+}
+
+TEST(MessageClient, LossFailsOneShotCallbacksInIdOrderAndSparesPersistentOnes) {
+    TestPeer peer([](PeerConnection& c) {
+        for (int i = 0; i < 4; ++i) c.read();
+        c.close();
+    });
+    boost::asio::io_context io;
+    auto client = MessageClient::create(io);
+    client->connect("127.0.0.1", peer.port(), boost::posix_time::seconds(5));
+
+    std::vector<unsigned int> order;
+    std::vector<std::string> errors;
+    bool persistentCalled = false;
+    std::vector<unsigned int> ids;
+    for (int i = 0; i < 3; ++i) {
+        ids.push_back(client->send(
+            "request",
+            [&, i](Expected<std::string> reply) {
+                order.push_back(ids.at(static_cast<std::size_t>(i)));
+                try {
+                    reply.get();
+                } catch (const MessageClient::ConnectionError& e) {
+                    errors.push_back(e.what());
+                }
+            },
+            false));
+    }
+    client->send("watch", [&](Expected<std::string>) { persistentCalled = true; }, true);
+    io.run_for(PeerTimeout);
+
+    EXPECT_EQ(order, ids);
+    EXPECT_EQ(errors, std::vector<std::string>(3, "ConnectionError"));
+    EXPECT_FALSE(persistentCalled);
+    EXPECT_THROW(client->send("late", [](Expected<std::string>) {}, false), MessageClient::ConnectionError);
+}
+
+}  // namespace
