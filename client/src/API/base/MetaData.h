@@ -1,0 +1,131 @@
+#pragma once
+// The node behind every API object: its place in the object tree (parent, name, the list of its
+// children in order of registration) and its named attributes, from which descriptions are
+// printed.
+//
+// A node does not own its children; owners hold them through API::ChildObject handles and
+// release them before the node goes. Attributes are registered by each class in its Initialize
+// step:
+//
+//     RegisterAttribute("Name", &Capability::NameGet);            // text of the getter's value
+//     RegisterAttributeImpl("Value", [this] { return text(); });   // text made by the caller
+//
+// Attributes print in byte-wise order of their names. A name holds one getter; registering it
+// again replaces the getter.
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace API {
+
+class MetaData {
+public:
+    using AttributeGetter = std::function<std::string()>;
+    using AttributeGetters = std::map<std::string, AttributeGetter>;
+
+    // Selects the ToStringImpl overload for values of type T.
+    template <class T> struct Identity {
+        using type = T;
+    };
+
+    // Registers with `parent` when it is not null; raises what RegisterChild raises.
+    MetaData(MetaData* parent, const std::string& name);
+    MetaData(const MetaData&) = delete;
+    MetaData& operator=(const MetaData&) = delete;
+    // Leaves the parent's child list; the own children are neither deleted nor detached.
+    virtual ~MetaData();
+
+    // ---- tree ----------------------------------------------------------------------------------
+
+    // Appends `child`; std::runtime_error "RegisterChild: object already registered." when it is
+    // in the list already.
+    void RegisterChild(MetaData* child);
+    // Removes the first entry of `child`; an absent child changes nothing. A node that calls it
+    // on its parent keeps its parent but is no longer seen by refresh, descriptions and searches.
+    void UnregisterChild(MetaData* child) noexcept;
+
+    MetaData* GetMetaDataParent() noexcept { return parent_; }
+    const MetaData* GetMetaDataParent() const noexcept { return parent_; }
+    const std::vector<MetaData*>& GetMetaDataChildren() const noexcept { return children_; }
+    const std::string& GetMetaDataName() const noexcept { return name_; }
+
+    // The topmost descendants of type T, in depth-first order: a child that is a T is taken (when
+    // `accept` agrees) and its own children are not searched; any other child is searched.
+    template <class T, class Predicate> void GetChildrenByType(std::vector<T*>& out, Predicate accept) const {
+        for (MetaData* child : children_) {
+            if (T* match = dynamic_cast<T*>(child)) {
+                if (accept(*match)) out.push_back(match);
+            } else {
+                child->GetChildrenByType<T>(out, accept);
+            }
+        }
+    }
+    template <class T> std::vector<T*> GetChildrenByType() const {
+        std::vector<T*> out;
+        GetChildrenByType<T>(out, [](const T&) { return true; });
+        return out;
+    }
+
+    // ---- attributes ----------------------------------------------------------------------------
+
+    // `getter` is called on this object taken as a C (std::bad_cast when it is none); its value
+    // becomes text through ToStringImpl.
+    template <class T, class C> void RegisterAttribute(const std::string& name, T (C::*getter)() const);
+    void RegisterAttributeImpl(const std::string& name, AttributeGetter getter);
+    void UnregisterAttribute(const std::string& name);
+    const AttributeGetters& GetAttributeGetters() const noexcept { return attributes_; }
+
+    // The text of a value: what its stream output operator writes into a fresh stream.
+    template <class T> static std::string ToStringImpl(const T& value, Identity<T>) {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    }
+    // Vectors: the elements' texts joined by ", ", without brackets; empty for no element.
+    template <class T> static std::string ToStringImpl(const std::vector<T>& values, Identity<std::vector<T>>) {
+        std::string text;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i != 0) text += ", ";
+            text += ToStringImpl(values[i], Identity<T>());
+        }
+        return text;
+    }
+
+private:
+    MetaData* parent_;
+    std::vector<MetaData*> children_;
+    std::string name_;
+    AttributeGetters attributes_;
+};
+
+namespace Detail {
+
+// The getter stored for an attribute: the object and a member getter of class C returning T.
+template <class T, class C> class Adaptor {
+public:
+    using Value = std::remove_cv_t<std::remove_reference_t<T>>;
+
+    Adaptor(const MetaData* object, T (C::*getter)() const) : object_(object), getter_(getter) {}
+
+    std::string operator()() const {
+        const C& self = dynamic_cast<const C&>(*object_);
+        return MetaData::ToStringImpl(static_cast<const Value&>((self.*getter_)()), MetaData::Identity<Value>());
+    }
+
+private:
+    const MetaData* object_;
+    T (C::*getter_)() const;
+};
+
+}  // namespace Detail
+
+template <class T, class C> void MetaData::RegisterAttribute(const std::string& name, T (C::*getter)() const) {
+    RegisterAttributeImpl(name, Detail::Adaptor<T, C>(this, getter));
+}
+
+}  // namespace API

@@ -1,0 +1,25 @@
+// Rates: an amount of data over a span of time. Sizes and durations cross the binding as
+// values without a script class of their own.
+
+%{
+#include "DataRate.h"
+%}
+
+namespace API {
+class DataSize;
+class Duration;
+
+class DataRate {
+public:
+    DataRate(DataSize size, Duration duration);
+
+    double ByteRateGet() const;
+    double BitRateGet() const;
+    double KbpsGet() const;
+    double MbpsGet() const;
+    double GbpsGet() const;
+    double byterate() const;
+    double bitrate() const;
+    std::string toString() const;
+};
+}

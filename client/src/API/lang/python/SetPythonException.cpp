@@ -1,0 +1,72 @@
+#include "SetPythonException.h"
+
+#include <Python.h>
+
+#include <exception>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "Exception.h"
+#include "PublicExceptions.h"
+#include "TextUtilities.h"
+
+namespace {
+
+template <class T>
+constexpr bool IsLevel = std::is_same_v<T, API::TechnicalError> || std::is_same_v<T, API::DomainError> ||
+                         std::is_same_v<T, API::ConfigError> || std::is_same_v<T, API::InitializationError> ||
+                         std::is_same_v<T, API::InProgressError>;
+
+// The handlers below rely on every public class sitting directly below a level.
+#define ZEPH_CHECK_BELOW_LEVEL(Name, Base)                                                        \
+    static_assert(IsLevel<API::Base>, "API::" #Name " must be caught before its base");
+ZEPH_API_PUBLIC_EXCEPTIONS(ZEPH_CHECK_BELOW_LEVEL)
+#undef ZEPH_CHECK_BELOW_LEVEL
+
+template <class T> void Destroy(void* object) { delete static_cast<T*>(object); }
+
+template <class T> void RaiseCopy(const T& caught, const char* typeName) {
+    T* copy = nullptr;
+    try {
+        copy = new T(caught);
+    } catch (...) {
+        PyErr_NoMemory();
+        return;
+    }
+    Zephrodyne::Python::RaiseOwnedObject(static_cast<void*>(copy), typeName, &Destroy<T>);
+}
+
+}  // namespace
+
+// Every class is caught before its base, so the first handler that matches names the nearest
+// class that scripts know: first the classes below the levels, then the levels from the
+// deepest up. A new public class must come before its base here.
+void SetPythonException() {
+    try {
+        throw;
+    }
+#define ZEPH_CATCH_AS(Name, Base)                                                                 \
+    catch (const API::Name& e) {                                                                  \
+        RaiseCopy<API::Name>(e, "API::" #Name " *");                                              \
+    }
+    ZEPH_API_PUBLIC_EXCEPTIONS(ZEPH_CATCH_AS)
+    ZEPH_CATCH_AS(ConfigError, DomainError)
+    ZEPH_CATCH_AS(InitializationError, DomainError)
+    ZEPH_CATCH_AS(InProgressError, DomainError)
+    ZEPH_CATCH_AS(TechnicalError, Exception)
+    ZEPH_CATCH_AS(DomainError, Exception)
+#undef ZEPH_CATCH_AS
+    catch (const std::exception& e) {
+        std::string text;
+        try {
+            text = API::Demangle(typeid(e).name()) + ": " + e.what();
+        } catch (...) {
+            PyErr_NoMemory();
+            return;
+        }
+        PyErr_SetString(PyExc_RuntimeError, text.c_str());
+    } catch (...) {
+        PyErr_SetString(PyExc_RuntimeError, "C++ anonymous exception");
+    }
+}

@@ -1,0 +1,422 @@
+// List, map and pair types.
+//
+// A list type is a std::vector instance with the common list protocol (construction from a list
+// or any sequence, indexing, slices, len, truth, iteration) and a chosen set of optional
+// operations. Declare one with
+//
+//     %zeph_list(ScheduleList, API::Schedule *)
+//
+// or, with optional operations (append, assign, back, begin, capacity, clear, empty, end, erase,
+// front, get_allocator, insert, pop, pop_back, push_back, rbegin, rend, reserve, resize, size,
+// swap),
+//
+//     %zeph_list_begin(API::ZephrodynePort *)
+//     %zeph_list_option(API::ZephrodynePort *, append)
+//     %zeph_list_option(API::ZephrodynePort *, size)
+//     %zeph_list_end(ZephrodynePortList, API::ZephrodynePort *)
+//
+// or with all of them: %zeph_list_all(PAPProtocolList, API::PAPProtocol *).
+//
+// After its type is declared, API functions take a list only as that list type (never as an
+// interpreter list) and return lists by value as new lists that the script owns.
+//
+// Iterators over lists and maps refer to their container by position (lists) or by key (maps)
+// and keep it alive, so changing the container while an iterator is in use never reaches freed
+// memory: an iterator past the end reads nothing.
+
+%{
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+%}
+
+%include <std_string.i>
+%include <std_vector.i>
+%include <std_map.i>
+%include <std_pair.i>
+
+// Slices: a start at or beyond the end selects nothing when reading and appends when writing.
+%fragment("ZephSliceAdjust", "header", fragment="SwigPySequence_Base") %{
+namespace swig {
+template <>
+inline void slice_adjust<Py_ssize_t>(Py_ssize_t i, Py_ssize_t j, Py_ssize_t step, size_t size, Py_ssize_t& ii,
+                                     Py_ssize_t& jj, bool) {
+    const Py_ssize_t n = static_cast<Py_ssize_t>(size);
+    if (step == 0) {
+        throw std::invalid_argument("slice step cannot be zero");
+    } else if (step > 0) {
+        ii = i < 0 ? 0 : (i < n ? i : n);
+        jj = j < 0 ? 0 : (j < n ? j : n);
+        if (jj < ii) {
+            jj = ii;
+        }
+    } else {
+        ii = i < -1 ? -1 : (i < n ? i : n - 1);
+        jj = j < -1 ? -1 : (j < n ? j : n - 1);
+        if (ii < jj) {
+            ii = jj;
+        }
+    }
+}
+}  // namespace swig
+%}
+%fragment("ZephSliceAdjust");
+
+%fragment("ZephIterators", "header", fragment="SwigPyIterator", fragment="SwigPySequence_Base") %{
+namespace Zephrodyne {
+namespace Python {
+
+// An iterator over a list by position. Forward iterators stand at an element or at the end;
+// reverse ones at the element before their position. The list object stays alive as long as
+// the iterator. Iterators made for a script's for-loop are "closed": reading past the end stops
+// the loop. Others raise IndexError when read outside the list.
+template <class List> class ListIterator : public swig::SwigPyIterator {
+public:
+    ListIterator(List* list, std::ptrdiff_t position, bool reverse, bool closed, PyObject* owner)
+        : swig::SwigPyIterator(owner), list_(list), position_(position), reverse_(reverse), closed_(closed) {}
+
+    PyObject* value() const override {
+        const std::ptrdiff_t index = reverse_ ? position_ - 1 : position_;
+        if (index < 0 || index >= Size()) {
+            if (closed_) {
+                throw swig::stop_iteration();
+            }
+            PyErr_SetString(PyExc_IndexError, "iterator out of range");
+            return nullptr;
+        }
+        return swig::from(static_cast<const typename List::value_type&>((*list_)[index]));
+    }
+
+    swig::SwigPyIterator* incr(size_t n = 1) override { return Move(reverse_ ? -Steps(n) : Steps(n)); }
+    swig::SwigPyIterator* decr(size_t n = 1) override { return Move(reverse_ ? Steps(n) : -Steps(n)); }
+
+    std::ptrdiff_t distance(const swig::SwigPyIterator& other) const override {
+        const ListIterator& o = Same(other);
+        return reverse_ ? position_ - o.position_ : o.position_ - position_;
+    }
+
+    bool equal(const swig::SwigPyIterator& other) const override { return position_ == Same(other).position_; }
+
+    swig::SwigPyIterator* copy() const override { return new ListIterator(*this); }
+
+    // The index of the element a forward iterator of `list` stands at, from 0 to the size;
+    // std::invalid_argument for an iterator of another list or kind, std::out_of_range for one
+    // outside the list.
+    static std::ptrdiff_t IndexIn(const swig::SwigPyIterator& iterator, const List* list) {
+        const ListIterator* it = dynamic_cast<const ListIterator*>(&iterator);
+        if (it == nullptr || it->list_ != list || it->reverse_) {
+            throw std::invalid_argument("iterator of another container");
+        }
+        if (it->position_ > it->Size()) {
+            throw std::out_of_range("iterator out of range");
+        }
+        return it->position_;
+    }
+
+private:
+    std::ptrdiff_t Size() const { return static_cast<std::ptrdiff_t>(list_->size()); }
+
+    static std::ptrdiff_t Steps(size_t n) {
+        if (n > static_cast<size_t>(PY_SSIZE_T_MAX)) {
+            throw swig::stop_iteration();
+        }
+        return static_cast<std::ptrdiff_t>(n);
+    }
+
+    swig::SwigPyIterator* Move(std::ptrdiff_t by) {
+        const std::ptrdiff_t low = 0;
+        const std::ptrdiff_t high = Size();
+        if ((by > 0 && by > high - position_) || (by < 0 && -by > position_ - low)) {
+            throw swig::stop_iteration();
+        }
+        position_ += by;
+        return this;
+    }
+
+    const ListIterator& Same(const swig::SwigPyIterator& other) const {
+        const ListIterator* it = dynamic_cast<const ListIterator*>(&other);
+        if (it == nullptr || it->list_ != list_ || it->reverse_ != reverse_) {
+            throw std::invalid_argument("bad iterator type");
+        }
+        return *it;
+    }
+
+    List* list_;
+    std::ptrdiff_t position_;
+    bool reverse_;
+    bool closed_;
+};
+
+// What an iterator over a map yields.
+enum class MapPart { Item, Key, Value };
+
+// An iterator over a map by key: it stands at the first entry whose key is not less than its
+// key (or at the end), so entries added or removed meanwhile are simply seen or skipped. The
+// map object stays alive as long as the iterator.
+template <class Map> class MapIterator : public swig::SwigPyIterator {
+public:
+    typedef typename Map::key_type key_type;
+
+    MapIterator(Map* map, typename Map::const_iterator at, MapPart part, bool closed, PyObject* owner)
+        : swig::SwigPyIterator(owner), map_(map), atEnd_(at == map->end()), key_(), part_(part), closed_(closed) {
+        if (!atEnd_) {
+            key_ = at->first;
+        }
+    }
+
+    PyObject* value() const override {
+        typename Map::const_iterator at = Current();
+        if (at == map_->end()) {
+            if (closed_) {
+                throw swig::stop_iteration();
+            }
+            PyErr_SetString(PyExc_IndexError, "iterator out of range");
+            return nullptr;
+        }
+        switch (part_) {
+        case MapPart::Key:
+            return swig::from(at->first);
+        case MapPart::Value:
+            return swig::from(at->second);
+        case MapPart::Item:
+            break;
+        }
+        return swig::from(*at);
+    }
+
+    swig::SwigPyIterator* incr(size_t n = 1) override {
+        while (n--) {
+            typename Map::const_iterator at = Current();
+            if (at == map_->end()) {
+                throw swig::stop_iteration();
+            }
+            ++at;
+            Stand(at);
+        }
+        return this;
+    }
+
+    swig::SwigPyIterator* decr(size_t n = 1) override {
+        while (n--) {
+            typename Map::const_iterator at = Current();
+            if (at == map_->begin()) {
+                throw swig::stop_iteration();
+            }
+            --at;
+            Stand(at);
+        }
+        return this;
+    }
+
+    bool equal(const swig::SwigPyIterator& other) const override {
+        const MapIterator* it = dynamic_cast<const MapIterator*>(&other);
+        if (it == nullptr || it->map_ != map_ || it->part_ != part_) {
+            throw std::invalid_argument("bad iterator type");
+        }
+        return Current() == it->Current();
+    }
+
+    swig::SwigPyIterator* copy() const override { return new MapIterator(*this); }
+
+private:
+    typename Map::const_iterator Current() const {
+        return atEnd_ ? map_->end() : static_cast<const Map*>(map_)->lower_bound(key_);
+    }
+
+    void Stand(typename Map::const_iterator at) {
+        atEnd_ = at == map_->end();
+        if (!atEnd_) {
+            key_ = at->first;
+        }
+    }
+
+    Map* map_;
+    bool atEnd_;
+    key_type key_;
+    MapPart part_;
+    bool closed_;
+};
+
+}  // namespace Python
+}  // namespace Zephrodyne
+%}
+%fragment("ZephIterators");
+
+%define %zeph_new_iterator(Expression)
+    SWIG_NewPointerObj(Expression, swig::SwigPyIterator::descriptor(), SWIG_POINTER_OWN)
+%enddef
+
+// The operations of a list that stock containers leave unchecked: they check their iterators
+// and the list's size instead. They replace the stock ones of the same names.
+%define %zeph_list_checked_operations(T)
+%ignore std::vector< T >::iterator(PyObject **PYTHON_SELF);
+%ignore std::vector< T >::front() const;
+%ignore std::vector< T >::back() const;
+%ignore std::vector< T >::pop_back();
+%ignore std::vector< T >::begin();
+%ignore std::vector< T >::end();
+%ignore std::vector< T >::rbegin();
+%ignore std::vector< T >::rend();
+%ignore std::vector< T >::erase(iterator);
+%ignore std::vector< T >::erase(iterator, iterator);
+%ignore std::vector< T >::insert(iterator, value_type const &);
+%ignore std::vector< T >::insert(iterator, size_type, value_type const &);
+%ignore std::vector< T >::insert(iterator, value_type);
+%ignore std::vector< T >::insert(iterator, size_type, value_type);
+%rename(iterator) std::vector< T >::zeph_iterator;
+%rename(front) std::vector< T >::zeph_front;
+%rename(back) std::vector< T >::zeph_back;
+%rename(pop_back) std::vector< T >::zeph_pop_back;
+%rename(begin) std::vector< T >::zeph_begin;
+%rename(end) std::vector< T >::zeph_end;
+%rename(rbegin) std::vector< T >::zeph_rbegin;
+%rename(rend) std::vector< T >::zeph_rend;
+%rename(erase) std::vector< T >::zeph_erase;
+%rename(insert) std::vector< T >::zeph_insert;
+%newobject std::vector< T >::zeph_iterator;
+%newobject std::vector< T >::zeph_begin;
+%newobject std::vector< T >::zeph_end;
+%newobject std::vector< T >::zeph_rbegin;
+%newobject std::vector< T >::zeph_rend;
+%newobject std::vector< T >::zeph_erase;
+%newobject std::vector< T >::zeph_insert;
+%extend std::vector< T > {
+    swig::SwigPyIterator* zeph_iterator(PyObject** PYTHON_SELF) {
+        return new Zephrodyne::Python::ListIterator< std::vector< T > >($self, 0, false, true, *PYTHON_SELF);
+    }
+    const value_type& zeph_front() const throw(std::out_of_range) {
+        if ($self->empty()) {
+            throw std::out_of_range("front of empty container");
+        }
+        return $self->front();
+    }
+    const value_type& zeph_back() const throw(std::out_of_range) {
+        if ($self->empty()) {
+            throw std::out_of_range("back of empty container");
+        }
+        return $self->back();
+    }
+    void zeph_pop_back() throw(std::out_of_range) {
+        if ($self->empty()) {
+            throw std::out_of_range("pop from empty container");
+        }
+        $self->pop_back();
+    }
+    swig::SwigPyIterator* zeph_begin(PyObject** PYTHON_SELF) {
+        return new Zephrodyne::Python::ListIterator< std::vector< T > >($self, 0, false, false, *PYTHON_SELF);
+    }
+    swig::SwigPyIterator* zeph_end(PyObject** PYTHON_SELF) {
+        return new Zephrodyne::Python::ListIterator< std::vector< T > >(
+            $self, static_cast<std::ptrdiff_t>($self->size()), false, false, *PYTHON_SELF);
+    }
+    swig::SwigPyIterator* zeph_rbegin(PyObject** PYTHON_SELF) {
+        return new Zephrodyne::Python::ListIterator< std::vector< T > >(
+            $self, static_cast<std::ptrdiff_t>($self->size()), true, false, *PYTHON_SELF);
+    }
+    swig::SwigPyIterator* zeph_rend(PyObject** PYTHON_SELF) {
+        return new Zephrodyne::Python::ListIterator< std::vector< T > >($self, 0, true, false, *PYTHON_SELF);
+    }
+    swig::SwigPyIterator* zeph_erase(const swig::SwigPyIterator& position, PyObject** PYTHON_SELF)
+        throw(std::out_of_range, std::invalid_argument) {
+        typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
+        const std::ptrdiff_t index = It::IndexIn(position, $self);
+        if (index >= static_cast<std::ptrdiff_t>($self->size())) {
+            throw std::out_of_range("iterator out of range");
+        }
+        $self->erase($self->begin() + index);
+        return new It($self, index, false, false, *PYTHON_SELF);
+    }
+    swig::SwigPyIterator* zeph_erase(const swig::SwigPyIterator& first, const swig::SwigPyIterator& last,
+                                     PyObject** PYTHON_SELF) throw(std::out_of_range, std::invalid_argument) {
+        typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
+        const std::ptrdiff_t from = It::IndexIn(first, $self);
+        const std::ptrdiff_t to = It::IndexIn(last, $self);
+        if (to < from) {
+            throw std::invalid_argument("iterators in the wrong order");
+        }
+        $self->erase($self->begin() + from, $self->begin() + to);
+        return new It($self, from, false, false, *PYTHON_SELF);
+    }
+    swig::SwigPyIterator* zeph_insert(const swig::SwigPyIterator& position, const value_type& x,
+                                      PyObject** PYTHON_SELF) throw(std::out_of_range, std::invalid_argument) {
+        typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
+        const std::ptrdiff_t index = It::IndexIn(position, $self);
+        $self->insert($self->begin() + index, x);
+        return new It($self, index, false, false, *PYTHON_SELF);
+    }
+    void zeph_insert(const swig::SwigPyIterator& position, size_type n, const value_type& x)
+        throw(std::out_of_range, std::invalid_argument) {
+        typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
+        const std::ptrdiff_t index = It::IndexIn(position, $self);
+        $self->insert($self->begin() + index, n, x);
+    }
+}
+%enddef
+
+// Every optional operation off; %zeph_list_option turns one back on.
+%define %zeph_list_begin(T)
+%zeph_list_checked_operations(T)
+%ignore std::vector< T >::append;
+%ignore std::vector< T >::assign;
+%ignore std::vector< T >::capacity;
+%ignore std::vector< T >::clear;
+%ignore std::vector< T >::empty;
+%ignore std::vector< T >::get_allocator;
+%ignore std::vector< T >::pop;
+%ignore std::vector< T >::push_back;
+%ignore std::vector< T >::reserve;
+%ignore std::vector< T >::resize;
+%ignore std::vector< T >::size;
+%ignore std::vector< T >::swap;
+%ignore std::vector< T >::zeph_front;
+%ignore std::vector< T >::zeph_back;
+%ignore std::vector< T >::zeph_pop_back;
+%ignore std::vector< T >::zeph_begin;
+%ignore std::vector< T >::zeph_end;
+%ignore std::vector< T >::zeph_rbegin;
+%ignore std::vector< T >::zeph_rend;
+%ignore std::vector< T >::zeph_erase;
+%ignore std::vector< T >::zeph_insert;
+%enddef
+
+%define %zeph_list_option(T, Operation)
+%rename("%s") std::vector< T >::Operation;
+%rename(Operation) std::vector< T >::zeph_ ## Operation;
+%enddef
+
+// The list type itself; from here on API functions take and return it as the list type only.
+%define %zeph_list_end(Name, T)
+%template(Name) std::vector< T >;
+%apply const SWIGTYPE & { const std::vector< T > & };
+%apply SWIGTYPE & { std::vector< T > & };
+%apply SWIGTYPE * { std::vector< T > *, const std::vector< T > * };
+%apply SWIGTYPE { std::vector< T > };
+%enddef
+
+%define %zeph_list(Name, T)
+%zeph_list_begin(T)
+%zeph_list_end(Name, T)
+%enddef
+
+%define %zeph_list_all(Name, T)
+%zeph_list_checked_operations(T)
+%zeph_list_end(Name, T)
+%enddef
+
+// Map iterators by key, and the searches that return them.
+%define %zeph_map_iterator(Name, Part, Closed)
+    swig::SwigPyIterator* Name(PyObject** PYTHON_SELF) {
+        return new Zephrodyne::Python::MapIterator< std::map< long long, std::string > >(
+            $self, $self->begin(), Zephrodyne::Python::MapPart::Part, Closed, *PYTHON_SELF);
+    }
+%enddef
+
+%define %zeph_map_search(Name, Search)
+    swig::SwigPyIterator* Name(const key_type& key, PyObject** PYTHON_SELF) {
+        return new Zephrodyne::Python::MapIterator< std::map< long long, std::string > >(
+            $self, $self->Search(key), Zephrodyne::Python::MapPart::Item, false, *PYTHON_SELF);
+    }
+%enddef
