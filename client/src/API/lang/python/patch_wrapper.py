@@ -36,22 +36,16 @@ def replace_once(text, old, new, what):
 LITERAL = re.compile(r'("(?:\\.|[^"\\\n])*")')
 
 
-def replace_in_code(text, old, new, what):
+def replace_in_code(text, old, new):
     """Replaces `old` outside the string literals of C++ code."""
     parts = LITERAL.split(text)
-    count = 0
     for i in range(0, len(parts), 2):
-        count += parts[i].count(old)
         parts[i] = parts[i].replace(old, new)
-    if count == 0:
-        sys.exit("patch_wrapper.py: no %s found" % what)
     return "".join(parts)
 
 
 def patch_wrapper(text):
-    text = replace_in_code(
-        text, "std::map< int64_t,std::string >", "std::map< long long,std::string >", "map type"
-    )
+    text = replace_in_code(text, "std::map< int64_t,std::string >", "std::map< long long,std::string >")
     text = replace_once(
         text,
         """SWIGRUNTIME PyObject*

@@ -33,6 +33,10 @@
 #include <vector>
 %}
 
+// Comparing iterators of different kinds is an error, not an inequality.
+%feature("python:maybecall", "0") swig::SwigPyIterator::operator==;
+%feature("python:maybecall", "0") swig::SwigPyIterator::operator!=;
+
 %include <std_string.i>
 %include <std_vector.i>
 %include <std_map.i>
@@ -76,7 +80,11 @@ namespace Python {
 template <class List> class ListIterator : public swig::SwigPyIterator {
 public:
     ListIterator(List* list, std::ptrdiff_t position, bool reverse, bool closed, PyObject* owner)
-        : swig::SwigPyIterator(owner), list_(list), position_(position), reverse_(reverse), closed_(closed) {}
+        : swig::SwigPyIterator(owner), owner_(owner), list_(list), position_(position), reverse_(reverse),
+          closed_(closed) {}
+
+    // The script object of the list.
+    PyObject* Owner() const { return owner_; }
 
     PyObject* value() const override {
         const std::ptrdiff_t index = reverse_ ? position_ - 1 : position_;
@@ -144,6 +152,7 @@ private:
         return *it;
     }
 
+    swig::SwigPtr_PyObject owner_;
     List* list_;
     std::ptrdiff_t position_;
     bool reverse_;
@@ -245,12 +254,10 @@ private:
 %}
 %fragment("ZephIterators");
 
-%define %zeph_new_iterator(Expression)
-    SWIG_NewPointerObj(Expression, swig::SwigPyIterator::descriptor(), SWIG_POINTER_OWN)
-%enddef
-
-// The operations of a list that stock containers leave unchecked: they check their iterators
-// and the list's size instead. They replace the stock ones of the same names.
+// The operations of a list that stock containers leave unchecked are replaced by checked ones:
+// they check their iterators and the list's size. erase and insert take the module's iterators
+// and keep their names; the others are named zeph_<operation> and get the operation's name when
+// a list type has the operation.
 %define %zeph_list_checked_operations(T)
 %ignore std::vector< T >::iterator(PyObject **PYTHON_SELF);
 %ignore std::vector< T >::front() const;
@@ -267,22 +274,18 @@ private:
 %ignore std::vector< T >::insert(iterator, value_type);
 %ignore std::vector< T >::insert(iterator, size_type, value_type);
 %rename(iterator) std::vector< T >::zeph_iterator;
-%rename(front) std::vector< T >::zeph_front;
-%rename(back) std::vector< T >::zeph_back;
-%rename(pop_back) std::vector< T >::zeph_pop_back;
-%rename(begin) std::vector< T >::zeph_begin;
-%rename(end) std::vector< T >::zeph_end;
-%rename(rbegin) std::vector< T >::zeph_rbegin;
-%rename(rend) std::vector< T >::zeph_rend;
-%rename(erase) std::vector< T >::zeph_erase;
-%rename(insert) std::vector< T >::zeph_insert;
 %newobject std::vector< T >::zeph_iterator;
 %newobject std::vector< T >::zeph_begin;
 %newobject std::vector< T >::zeph_end;
 %newobject std::vector< T >::zeph_rbegin;
 %newobject std::vector< T >::zeph_rend;
-%newobject std::vector< T >::zeph_erase;
-%newobject std::vector< T >::zeph_insert;
+%newobject std::vector< T >::erase(const swig::SwigPyIterator &);
+%newobject std::vector< T >::erase(const swig::SwigPyIterator &, const swig::SwigPyIterator &);
+%newobject std::vector< T >::insert(const swig::SwigPyIterator &, const value_type &);
+%enddef
+
+// The checked operations themselves; after the directives that name and select them.
+%define %zeph_list_extend(T)
 %extend std::vector< T > {
     swig::SwigPyIterator* zeph_iterator(PyObject** PYTHON_SELF) {
         return new Zephrodyne::Python::ListIterator< std::vector< T > >($self, 0, false, true, *PYTHON_SELF);
@@ -319,18 +322,17 @@ private:
     swig::SwigPyIterator* zeph_rend(PyObject** PYTHON_SELF) {
         return new Zephrodyne::Python::ListIterator< std::vector< T > >($self, 0, true, false, *PYTHON_SELF);
     }
-    swig::SwigPyIterator* zeph_erase(const swig::SwigPyIterator& position, PyObject** PYTHON_SELF)
-        throw(std::out_of_range, std::invalid_argument) {
+    swig::SwigPyIterator* erase(const swig::SwigPyIterator& position) throw(std::out_of_range, std::invalid_argument) {
         typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
         const std::ptrdiff_t index = It::IndexIn(position, $self);
         if (index >= static_cast<std::ptrdiff_t>($self->size())) {
             throw std::out_of_range("iterator out of range");
         }
         $self->erase($self->begin() + index);
-        return new It($self, index, false, false, *PYTHON_SELF);
+        return new It($self, index, false, false, static_cast<const It&>(position).Owner());
     }
-    swig::SwigPyIterator* zeph_erase(const swig::SwigPyIterator& first, const swig::SwigPyIterator& last,
-                                     PyObject** PYTHON_SELF) throw(std::out_of_range, std::invalid_argument) {
+    swig::SwigPyIterator* erase(const swig::SwigPyIterator& first, const swig::SwigPyIterator& last)
+        throw(std::out_of_range, std::invalid_argument) {
         typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
         const std::ptrdiff_t from = It::IndexIn(first, $self);
         const std::ptrdiff_t to = It::IndexIn(last, $self);
@@ -338,16 +340,16 @@ private:
             throw std::invalid_argument("iterators in the wrong order");
         }
         $self->erase($self->begin() + from, $self->begin() + to);
-        return new It($self, from, false, false, *PYTHON_SELF);
+        return new It($self, from, false, false, static_cast<const It&>(first).Owner());
     }
-    swig::SwigPyIterator* zeph_insert(const swig::SwigPyIterator& position, const value_type& x,
-                                      PyObject** PYTHON_SELF) throw(std::out_of_range, std::invalid_argument) {
+    swig::SwigPyIterator* insert(const swig::SwigPyIterator& position, const value_type& x)
+        throw(std::out_of_range, std::invalid_argument) {
         typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
         const std::ptrdiff_t index = It::IndexIn(position, $self);
         $self->insert($self->begin() + index, x);
-        return new It($self, index, false, false, *PYTHON_SELF);
+        return new It($self, index, false, false, static_cast<const It&>(position).Owner());
     }
-    void zeph_insert(const swig::SwigPyIterator& position, size_type n, const value_type& x)
+    void insert(const swig::SwigPyIterator& position, size_type n, const value_type& x)
         throw(std::out_of_range, std::invalid_argument) {
         typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
         const std::ptrdiff_t index = It::IndexIn(position, $self);
@@ -378,8 +380,8 @@ private:
 %ignore std::vector< T >::zeph_end;
 %ignore std::vector< T >::zeph_rbegin;
 %ignore std::vector< T >::zeph_rend;
-%ignore std::vector< T >::zeph_erase;
-%ignore std::vector< T >::zeph_insert;
+%ignore std::vector< T >::erase;
+%ignore std::vector< T >::insert;
 %enddef
 
 %define %zeph_list_option(T, Operation)
@@ -389,6 +391,7 @@ private:
 
 // The list type itself; from here on API functions take and return it as the list type only.
 %define %zeph_list_end(Name, T)
+%zeph_list_extend(T)
 %template(Name) std::vector< T >;
 %apply const SWIGTYPE & { const std::vector< T > & };
 %apply SWIGTYPE & { std::vector< T > & };
@@ -403,6 +406,13 @@ private:
 
 %define %zeph_list_all(Name, T)
 %zeph_list_checked_operations(T)
+%rename(front) std::vector< T >::zeph_front;
+%rename(back) std::vector< T >::zeph_back;
+%rename(pop_back) std::vector< T >::zeph_pop_back;
+%rename(begin) std::vector< T >::zeph_begin;
+%rename(end) std::vector< T >::zeph_end;
+%rename(rbegin) std::vector< T >::zeph_rbegin;
+%rename(rend) std::vector< T >::zeph_rend;
 %zeph_list_end(Name, T)
 %enddef
 

@@ -1,0 +1,457 @@
+"""The list, map and pair types: construction, indexing, slices, iteration, their errors and who
+owns what."""
+
+import gc
+import weakref
+
+import pytest
+
+import _zephrodyne
+import zephrodyne
+import zephrodyne_probe as probe
+
+OPTIONAL = {"append", "assign", "back", "begin", "capacity", "clear", "empty", "end", "erase", "front",
+            "get_allocator", "insert", "pop", "pop_back", "push_back", "rbegin", "rend", "reserve",
+            "resize", "size", "swap"}
+
+
+def prototypes(function, *signatures):
+    return ("Wrong number or type of arguments for overloaded function '%s'.\n"
+            "  Possible C/C++ prototypes are:\n" % function
+            + "".join("    %s\n" % s for s in signatures))
+
+
+@pytest.fixture
+def ports():
+    """An object list holding three elements."""
+    return probe.ProbeList([probe.Element(i) for i in range(3)])
+
+
+def ids(values):
+    return [None if v is None else int(v.this) for v in values]
+
+
+@pytest.mark.parametrize("cls, options", [
+    (zephrodyne.IntegerList, set()),
+    (zephrodyne.Int64List, set()),
+    (zephrodyne.Buffer, set()),
+    (zephrodyne.StringList, {"append", "clear", "size"}),
+    (probe.ProbeList, OPTIONAL),
+    (probe.UnrelatedList, {"erase", "begin", "front", "size"}),
+])
+def test_each_list_type_has_its_operations(cls, options):
+    common = {"iterator", "__bool__", "__nonzero__", "__len__", "__getitem__", "__setitem__", "__delitem__",
+              "__getslice__", "__setslice__", "__delslice__"}
+    present = {name for name in OPTIONAL | common if hasattr(cls, name)}
+    assert present == options | common
+
+
+@pytest.mark.parametrize("args, expected", [
+    ((), []),
+    (([1, 2, 3],), [1, 2, 3]),
+    (((1, 2),), [1, 2]),
+    ((zephrodyne.IntegerList([4, 5]),), [4, 5]),
+    ((2,), [0, 0]),
+    ((2, 7), [7, 7]),
+])
+def test_list_construction(args, expected):
+    assert list(zephrodyne.IntegerList(*args)) == expected
+
+
+def test_list_construction_of_other_element_types():
+    assert list(zephrodyne.StringList("ab")) == ["a", "b"]
+    assert list(zephrodyne.Int64List([-2 ** 63, 2 ** 63 - 1])) == [-2 ** 63, 2 ** 63 - 1]
+    assert list(zephrodyne.Buffer([0, 255])) == [0, 255]
+    assert list(probe.ProbeList(2)) == [None, None]
+    made = probe.ProbeList([probe.Element(0), None])
+    assert ids(made) == ids([probe.Element(0), None])
+
+
+@pytest.mark.parametrize("cls, args, signatures", [
+    (probe.ProbeList, ([probe.Element(0), "x"],), None),
+    (probe.ProbeList, (-1,), None),
+    (zephrodyne.IntegerList, ([1, 2 ** 40],), None),
+    (zephrodyne.Buffer, ([256],), None),
+])
+def test_list_construction_refusals(cls, args, signatures):
+    with pytest.raises(NotImplementedError) as raised:
+        cls(*args)
+    text = str(raised.value)
+    assert text.startswith("Wrong number or type of arguments for overloaded function 'new_%s'." % cls.__name__)
+    assert text.count("\n    std::vector< ") == 4
+
+
+def test_none_is_a_null_list():
+    with pytest.raises(ValueError) as raised:
+        zephrodyne.IntegerList(None)
+    assert str(raised.value) == ("invalid null reference in method 'new_IntegerList', "
+                                 "argument 1 of type 'std::vector< int > const &'")
+
+
+def test_index_access(ports):
+    assert ids([ports[-1]]) == ids([probe.Element(2)])
+    for index in (3, -4):
+        with pytest.raises(IndexError, match=r"^index out of range$"):
+            ports[index]
+        with pytest.raises(IndexError, match=r"^index out of range$"):
+            ports[index] = None
+        with pytest.raises(IndexError, match=r"^index out of range$"):
+            del ports[index]
+    ports[0] = None
+    del ports[-1]
+    assert ids(ports) == ids([None, probe.Element(1)])
+
+
+@pytest.mark.parametrize("key, expected", [
+    (slice(3, None), []),
+    (slice(5, 10), []),
+    (slice(0, 10), [0, 1, 2]),
+    (slice(None, None, -1), [2, 1, 0]),
+    (slice(-2, None), [1, 2]),
+    (slice(-10, 2), [0, 1]),
+    (slice(None, None, 2), [0, 2]),
+    (slice(10, None, -2), [2, 0]),
+    (slice(1, -10, -1), [1, 0]),
+    (slice(2, 1), []),
+])
+def test_slice_reading(key, expected):
+    values = zephrodyne.IntegerList([0, 1, 2])
+    selected = values[key]
+    assert type(selected) is zephrodyne.IntegerList and selected.thisown
+    assert list(selected) == expected
+    assert list(values) == [0, 1, 2]
+
+
+def test_slice_reading_of_object_lists(ports):
+    assert ids(ports[::-1]) == ids([probe.Element(2), probe.Element(1), probe.Element(0)])
+    assert ids(ports[3:]) == []
+
+
+@pytest.mark.parametrize("key, given, expected", [
+    (slice(1, 2), [7, 8], [0, 7, 8, 2]),
+    (slice(None, None, 2), [7, 8], [7, 1, 8]),
+    (slice(5, None), [7], [0, 1, 2, 7]),
+    (slice(0, 0), (9,), [9, 0, 1, 2]),
+    (slice(None, None, -1), [7, 8, 9], [9, 8, 7]),
+])
+def test_slice_assignment(key, given, expected):
+    values = zephrodyne.IntegerList([0, 1, 2])
+    values[key] = given
+    assert list(values) == expected
+
+
+@pytest.mark.parametrize("key, expected", [
+    (slice(5, None), [0, 1, 2]),
+    (slice(1, None), [0]),
+    (slice(None, None, 2), [1]),
+    (slice(None, None, -1), []),
+])
+def test_slice_deletion(key, expected):
+    values = zephrodyne.IntegerList([0, 1, 2])
+    del values[key]
+    assert list(values) == expected
+
+
+def test_slice_errors():
+    values = zephrodyne.IntegerList([0, 1, 2])
+    with pytest.raises(ValueError, match=r"^attempt to assign sequence of size 3 to extended slice of size 2$"):
+        values[::2] = [7, 8, 9]
+    for operation in (lambda: values[::0], lambda: values.__setitem__(slice(None, None, 0), [1]),
+                      lambda: values.__delitem__(slice(None, None, 0))):
+        with pytest.raises(ValueError, match=r"^slice step cannot be zero$"):
+            operation()
+    assert list(values) == [0, 1, 2]
+
+
+def test_explicit_slice_functions_do_not_count_from_the_end():
+    values = zephrodyne.IntegerList([0, 1, 2, 3])
+    assert list(values.__getslice__(-1, 2)) == [0, 1]
+    values.__setslice__(1, 3, [9])
+    assert list(values) == [0, 9, 3]
+    values.__delslice__(-5, 1)
+    assert list(values) == [9, 3]
+
+
+def test_element_and_overload_errors():
+    values = zephrodyne.IntegerList([0])
+    with pytest.raises(NotImplementedError) as raised:
+        values[0] = "x"
+    assert str(raised.value).count("\n    std::vector< int >::__setitem__(") == 3
+    with pytest.raises(TypeError) as raised:
+        zephrodyne.StringList().append(1)
+    assert str(raised.value) == ("in method 'StringList_append', argument 2 of type "
+                                 "'std::vector< std::string >::value_type const &'")
+    with pytest.raises(TypeError) as raised:
+        probe.ProbeList().append("x")
+    assert str(raised.value) == ("in method 'ProbeList_append', argument 2 of type "
+                                 "'std::vector< Probe::Scalars * >::value_type'")
+    buffer = zephrodyne.Buffer([0])
+    for value in (256, -1):
+        with pytest.raises(OverflowError):
+            buffer[0] = value
+    assert list(buffer) == [0]
+
+
+def test_optional_operations(ports):
+    assert ports.size() == 3 and not ports.empty()
+    assert ids([ports.front(), ports.back()]) == ids([probe.Element(0), probe.Element(2)])
+    assert ids([ports.pop()]) == ids([probe.Element(2)])
+    ports.pop_back()
+    ports.push_back(None)
+    ports.resize(4, probe.Element(5))
+    assert ids(ports) == ids([probe.Element(0), None, probe.Element(5), probe.Element(5)])
+    other = probe.ProbeList()
+    ports.swap(other)
+    assert len(ports) == 0 and len(other) == 4
+    with pytest.raises(ValueError, match=r"^invalid null reference in method 'ProbeList_swap', argument 2"):
+        ports.swap(None)
+    other.clear()
+    other.assign(2, None)
+    assert list(other) == [None, None]
+
+
+def test_selected_checked_operations():
+    element = probe.Unrelated()
+    unrelated = probe.UnrelatedList([element, None])
+    assert unrelated.front() is not None
+    assert unrelated.erase(unrelated.begin()).value() is None
+    assert unrelated.size() == 1
+    with pytest.raises(IndexError, match=r"^front of empty container$"):
+        probe.UnrelatedList().front()
+
+
+def test_operations_on_an_empty_list_raise():
+    empty = probe.ProbeList()
+    for operation, text in [(empty.pop, "pop from empty container"), (empty.pop_back, "pop from empty container"),
+                            (empty.front, "front of empty container"), (empty.back, "back of empty container")]:
+        with pytest.raises(IndexError, match="^%s$" % text):
+            operation()
+    with pytest.raises(IndexError, match=r"^iterator out of range$"):
+        empty.begin().value()
+    with pytest.raises(IndexError, match=r"^iterator out of range$"):
+        empty.erase(empty.end())
+
+
+def test_erase_and_insert_by_iterator(ports):
+    after = ports.erase(ports.begin())
+    assert ids([after.value()]) == ids([probe.Element(1)])
+    at = ports.insert(ports.end(), probe.Element(6))
+    assert ids([at.value()]) == ids([probe.Element(6)])
+    ports.insert(ports.begin(), 2, None)
+    assert ids(ports) == ids([None, None, probe.Element(1), probe.Element(2), probe.Element(6)])
+    first = ports.begin()
+    last = first + 2
+    assert ids([ports.erase(first, last).value()]) == ids([probe.Element(1)])
+    assert len(ports) == 3
+
+
+def test_iterators_of_another_list_or_kind_are_refused(ports):
+    other = probe.ProbeList([probe.Element(4)])
+    for operation in (lambda: ports.erase(other.begin()), lambda: ports.insert(other.begin(), None),
+                      lambda: ports.erase(ports.begin(), other.end()), lambda: ports.erase(ports.rbegin()),
+                      lambda: ports.erase(ports.end(), ports.begin())):
+        with pytest.raises(ValueError):
+            operation()
+    with pytest.raises(NotImplementedError) as raised:
+        ports.erase(1)
+    assert str(raised.value) == prototypes(
+        "ProbeList_erase", "std::vector< Probe::Scalars * >::erase(swig::SwigPyIterator const &)",
+        "std::vector< Probe::Scalars * >::erase(swig::SwigPyIterator const &,swig::SwigPyIterator const &)")
+    with pytest.raises(ValueError, match=r"^invalid null reference"):
+        ports.erase(None)
+    assert len(ports) == 3 and len(other) == 1
+    with pytest.raises(RuntimeError):
+        ports.begin().distance(other.begin())
+    with pytest.raises(RuntimeError):
+        ports.begin() == ports.rbegin()
+
+
+def test_iteration_and_iterators_moving():
+    values = zephrodyne.IntegerList([1, 2, 3])
+    assert list(values) == [1, 2, 3]
+    it = values.iterator()
+    assert (it.next(), it.next(), it.next()) == (1, 2, 3)
+    with pytest.raises(StopIteration) as raised:
+        it.next()
+    assert raised.value.value is None
+    with pytest.raises(StopIteration):
+        it.value()
+    assert it.previous() == 3
+    with pytest.raises(StopIteration):
+        it.decr(5)
+    reverse = probe.ProbeList([probe.Element(0), probe.Element(1)]).rbegin()
+    assert ids([reverse.value(), reverse.next(), reverse.value()]) == ids([probe.Element(1)] * 2 + [probe.Element(0)])
+    with pytest.raises(StopIteration):
+        reverse.incr(2)
+
+
+def test_iterators_keep_their_list_alive_and_survive_changes():
+    values = zephrodyne.IntegerList([1, 2, 3])
+    alive = weakref.ref(values)
+    it = values.iterator()
+    del values
+    gc.collect()
+    assert alive() is not None
+    assert it.next() == 1
+    del alive()[:]
+    with pytest.raises(StopIteration):
+        it.next()
+    # A list that grows under its iterator reallocates; the iterator still reads inside it.
+    growing = zephrodyne.IntegerList([0])
+    seen = []
+    for value in growing:
+        seen.append(value)
+        if len(growing) < 100:
+            growing[len(growing):] = [value + 1]
+    assert seen == list(range(100))
+    ports = probe.ProbeList([probe.Element(0)])
+    end = ports.end()
+    del ports
+    gc.collect()
+    assert end.previous() is not None
+
+
+def test_deleting_a_list_leaves_its_elements():
+    listed = probe.ProbeList([probe.Element(3)])
+    element = listed[0]
+    del listed
+    gc.collect()
+    assert element.MDLSet(5) == 5
+    assert probe.Element(3).MDLSet(6) == 6
+
+
+def test_map_protocol():
+    options = zephrodyne.Int64StringMap({3: "c", -1: "a", 2: "b"})
+    assert options.keys() == [-1, 2, 3]
+    assert options.values() == ["a", "b", "c"]
+    assert options.items() == [(-1, "a"), (2, "b"), (3, "c")]
+    assert options.asdict() == {-1: "a", 2: "b", 3: "c"}
+    assert list(options) == list(options.key_iterator()) == [-1, 2, 3]
+    assert list(options.iterator()) == options.items()
+    assert list(options.value_iterator()) == ["a", "b", "c"]
+    assert len(options) == 3 and options and 2 in options and options.has_key(-1) and 5 not in options
+    options[5] = "e"
+    options[5] = "f"
+    assert options[5] == "f"
+    del options[5]
+    options.__setitem__(2)
+    options.__setitem__(2)
+    assert options.keys() == [-1, 3]
+    for operation in (lambda: options[4], lambda: options.__delitem__(4)):
+        with pytest.raises(IndexError, match=r"^key not found$"):
+            operation()
+    assert not zephrodyne.Int64StringMap()
+
+
+def test_map_searches_and_their_iterators():
+    options = zephrodyne.Int64StringMap({1: "a", 3: "c"})
+    assert options.find(3).value() == (3, "c")
+    assert options.lower_bound(2).value() == (3, "c")
+    assert options.upper_bound(1).value() == (3, "c")
+    missing = options.find(2)
+    with pytest.raises(IndexError, match=r"^iterator out of range$"):
+        missing.value()
+    with pytest.raises(StopIteration):
+        missing.incr()
+    # Iterators go by key, so entries removed meanwhile are skipped, never read after their end.
+    it = options.iterator()
+    del options[1]
+    assert it.next() == (3, "c")
+    alive = weakref.ref(options)
+    del options
+    gc.collect()
+    assert alive() is not None
+    with pytest.raises(StopIteration):
+        it.next()
+
+
+def test_map_construction():
+    copy = zephrodyne.Int64StringMap(zephrodyne.Int64StringMap({1: "a"}))
+    assert copy.items() == [(1, "a")]
+
+    class Options(dict):
+        pass
+
+    assert zephrodyne.Int64StringMap(Options({2: "b"})).items() == [(2, "b")]
+    signatures = ("std::map< int64_t,std::string >::map(std::less< long long > const &)",
+                  "std::map< int64_t,std::string >::map()",
+                  "std::map< int64_t,std::string >::map(std::map< int64_t,std::string > const &)")
+    for args in (([(1, "a")],), ({1: 2},), ({"k": "v"},), (1, 2)):
+        with pytest.raises(NotImplementedError) as raised:
+            zephrodyne.Int64StringMap(*args)
+        assert str(raised.value) == prototypes("new_Int64StringMap", *signatures)
+    with pytest.raises(ValueError) as raised:
+        zephrodyne.Int64StringMap(None)
+    assert str(raised.value) == ("invalid null reference in method 'new_Int64StringMap', "
+                                 "argument 1 of type 'std::less< long long > const &'")
+
+
+def test_map_key_errors():
+    options = zephrodyne.Int64StringMap()
+    with pytest.raises(NotImplementedError) as raised:
+        options["k"] = "v"
+    assert str(raised.value) == prototypes(
+        "Int64StringMap___setitem__",
+        "std::map< int64_t,std::string >::__setitem__(std::map< long long,std::string >::key_type const &)",
+        "std::map< int64_t,std::string >::__setitem__(std::map< long long,std::string >::key_type const &,"
+        "std::map< long long,std::string >::mapped_type const &)")
+    key_message = "in method 'Int64StringMap___getitem__', argument 2 of type 'std::map< long long,std::string >::key_type'"
+    with pytest.raises(TypeError) as raised:
+        options["k"]
+    assert str(raised.value) == key_message
+    with pytest.raises(OverflowError) as raised:
+        options[2 ** 63]
+    assert str(raised.value) == key_message
+    with pytest.raises(ValueError) as raised:
+        options.swap(None)
+    assert str(raised.value) == ("invalid null reference in method 'Int64StringMap_swap', "
+                                 "argument 2 of type 'std::map< int64_t,std::string > &'")
+
+
+def test_map_values_with_undecodable_bytes():
+    options = probe.Scalars().Options()
+    assert options[1] == "ok\udcff\udcfe"
+    options[7] = options[1]
+    assert probe.Scalars().TextSet(options[7]) == "6f6bfffe"
+
+
+@pytest.mark.parametrize("args, expected", [
+    ((), (0, 0)),
+    ((1, 2), (1, 2)),
+    (((1, 2),), (1, 2)),
+    (([1, 2],), (1, 2)),
+    ((zephrodyne.Int64Pair(-3, 4),), (-3, 4)),
+    ((-2 ** 63, 2 ** 63 - 1), (-2 ** 63, 2 ** 63 - 1)),
+])
+def test_pair_construction(args, expected):
+    pair = zephrodyne.Int64Pair(*args)
+    assert (pair.first, pair.second) == expected
+
+
+@pytest.mark.parametrize("args", [((1, 2, 3),), ((1, "x"),), ([1],), ("ab",), (1,), (1, "x")])
+def test_pair_construction_refusals(args):
+    with pytest.raises(NotImplementedError) as raised:
+        zephrodyne.Int64Pair(*args)
+    assert str(raised.value) == prototypes("new_Int64Pair", "std::pair< int64,int64 >::pair()",
+                                           "std::pair< int64,int64 >::pair(long long,long long)",
+                                           "std::pair< int64,int64 >::pair(std::pair< int64,int64 > const &)")
+
+
+def test_pair_fields_and_errors():
+    # The copy overload is the only one of one argument, so it is called directly: its own
+    # conversion error surfaces.
+    with pytest.raises(OverflowError) as raised:
+        zephrodyne.Int64Pair((2 ** 63, 1))
+    assert str(raised.value) == "in method 'new_Int64Pair', argument 1 of type 'std::pair< int64,int64 > const &'"
+    pair = zephrodyne.Int64Pair()
+    pair.first = 5
+    pair.second = -5
+    assert (pair.first, pair.second) == (5, -5)
+    with pytest.raises(ValueError) as raised:
+        zephrodyne.Int64Pair(None)
+    assert str(raised.value) == ("invalid null reference in method 'new_Int64Pair', "
+                                 "argument 1 of type 'std::pair< int64,int64 > const &'")
+    with pytest.raises(TypeError, match=r"^in method 'Int64Pair_first_set', argument 2 of type 'long long'$"):
+        pair.first = "x"
+    with pytest.raises(OverflowError, match=r"^in method 'Int64Pair_second_set', argument 2 of type 'long long'$"):
+        pair.second = 2 ** 63

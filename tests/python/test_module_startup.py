@@ -1,0 +1,110 @@
+"""Import of the scripting module: constants, build flags, the read-only globals and the shared
+type table."""
+
+import importlib
+import os
+import subprocess
+import sys
+
+import pytest
+
+import _zephrodyne
+import zephrodyne
+
+
+CONSTANTS = {
+    "ResultDataType_Cumulative": 0,
+    "ResultDataType_Interval": 1,
+    "TimeUnit_Seconds": 0,
+    "TimeUnit_Milliseconds": 1,
+    "TimeUnit_Microseconds": 2,
+    "TimeUnit_Nanoseconds": 3,
+    "DescriptionFormat_PlainText": 0,
+    "QUORVANE_ARCHLIB_HAVE_COMPAT_WARNINGS": 0,
+    "QUORVANE_COMPAT_HAS_CXX0X": 0,
+    "QUORVANE_COMPAT_HAS_CPP0X": 0,
+    "QUORVANE_COMPAT_HAS_CXX11": 0,
+}
+
+LIMITS = {
+    "MAX_U_INT16": 65535,
+    "MAX_U_INT32": 4294967295,
+    "MAX_U_INT64": 18446744073709551615,
+    "MAX_INT16": 65535,
+    "MAX_INT32": 2147483647,
+    "MAX_INT64": 9223372036854775807,
+}
+
+
+def test_constants_are_module_integers():
+    for name, value in CONSTANTS.items():
+        constant = getattr(_zephrodyne, name)
+        assert type(constant) is int and constant == value, name
+        assert getattr(zephrodyne, name) == value, name
+    # Unscoped enumerators are not constants of their own.
+    assert not hasattr(_zephrodyne, "Seconds")
+    assert not hasattr(_zephrodyne, "Cumulative")
+
+
+def test_cvar_reads_its_limits():
+    cvar = _zephrodyne.cvar
+    assert type(cvar).__name__ == "swigvarlink"
+    for name, value in LIMITS.items():
+        read = getattr(cvar, name)
+        assert type(read) is int and read == value, name
+    assert str(cvar) == "(MAX_INT64, MAX_INT32, MAX_INT16, MAX_U_INT64, MAX_U_INT32, MAX_U_INT16)"
+    assert repr(cvar) == "<Swig global variables>"
+
+
+@pytest.mark.parametrize("name", sorted(LIMITS))
+def test_cvar_limits_are_read_only(name):
+    cvar = _zephrodyne.cvar
+    with pytest.raises(AttributeError, match=r"^Variable %s is read-only\.$" % name):
+        setattr(cvar, name, 1)
+    with pytest.raises(AttributeError, match=r"^Variable %s is read-only\.$" % name):
+        delattr(cvar, name)
+    assert getattr(cvar, name) == LIMITS[name]
+
+
+def test_cvar_unknown_names():
+    with pytest.raises(AttributeError, match=r"^Unknown C global variable 'FOO'$"):
+        _zephrodyne.cvar.FOO
+    with pytest.raises(AttributeError, match=r"^Unknown C global variable 'FOO'$"):
+        _zephrodyne.cvar.FOO = 1
+
+
+def test_second_import_returns_the_cached_module():
+    again = importlib.import_module("_zephrodyne")
+    assert again is _zephrodyne
+    assert again.TimeUnit_Nanoseconds == 3
+
+
+def test_type_table_is_shared_through_the_capsule():
+    holder = sys.modules["swig_runtime_data4"]
+    capsule = holder.type_pointer_capsule
+    assert type(capsule).__name__ == "PyCapsule"
+    assert repr(capsule).startswith('<capsule object "swig_runtime_data4.type_pointer_capsule"')
+
+
+def test_function_table_holds_only_script_functions():
+    functions = [n for n in dir(_zephrodyne) if callable(getattr(_zephrodyne, n)) and n != "cvar"]
+    assert "SWIG_PyInstanceMethod_New" in functions
+    assert "SWIG_PyStaticMethod_New" not in functions
+    assert [n for n in functions if n.endswith("_swiginit")] == []
+    # Every class has its registration function; constructors and destructors are named after it.
+    for cls in ("ZephrodyneAPIException", "TechnicalError", "DataRate", "IntegerList", "Int64StringMap",
+                "Int64Pair", "SwigPyIterator"):
+        assert cls + "_swigregister" in functions
+        assert "delete_" + cls in functions
+    assert "new_SwigPyIterator" not in functions
+    for name in ("Demangle", "ConvertTimeUnitToString", "ParseTimeUnitFromString", "ToNanoseconds"):
+        assert name in functions
+
+
+def test_import_starts_no_thread():
+    code = ("import os, threading, zephrodyne; "
+            "print(threading.active_count(), len(os.listdir('/proc/self/task')))")
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path))
+    output = subprocess.run([sys.executable, "-c", code], env=env, check=True, capture_output=True, text=True)
+    assert output.stdout.split() == ["1", "1"]
+    assert output.stderr == ""
