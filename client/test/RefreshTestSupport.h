@@ -22,6 +22,7 @@
 #include "AbstractRefreshableResult.h"
 #include "ObjectTestSupport.h"
 #include "Proxy.h"
+#include "Quorvane/Communication/Commands/Server.h"
 #include "Quorvane/Communication/Exception.h"
 #include "Quorvane/RPC/ClientObject.h"
 #include "Quorvane/RPC/Server.h"
@@ -184,6 +185,8 @@ public:
 
     // `batched`: whether the "/Batch" forms are offered; `tag` goes into every record.
     ResultServer(bool batched, long long tag, ReplyGate* gate = nullptr) : tag_(tag), gate_(gate) {
+        // A traffic server without interfaces.
+        server_.add<Comm::Server::GetInterfaces>([] { return std::vector<Comm::Server::PhysicalInterfaceDescriptor>(); });
         server_.add<Comm::Tally::GetCounters>([this](const RemoteId& id) { return tally(id, "Tally.GetCounters"); });
         server_.add<Comm::Gauge::GetReading>(
             [this](const RemoteId& id, int scale) { return gauge(id, scale, "Gauge.GetReading"); });

@@ -12,6 +12,7 @@
 
 #include "ChildObjects.h"
 #include "ObjectTestSupport.h"
+#include "PublicExceptions.h"
 #include "Quorvane/RPC/Client.h"
 #include "RefreshTestSupport.h"
 #include "Zephrodyne.h"
@@ -51,8 +52,8 @@ TEST(ResultsRefresh, SendsEveryBatchToEveryServerBeforeAcceptingTheLastOneFirst)
     ResultServer gatedA(true, 1000, &gate);
     ResultServer gatedB(true, 2000, &gate);
     Zephrodyne* root = Zephrodyne::InstanceGet();
-    ZephrodyneServer* a = root->ServerConnect("127.0.0.1", gatedA.port(), FiveSeconds);
-    ZephrodyneServer* b = root->ServerConnect("127.0.0.1", gatedB.port(), FiveSeconds);
+    ZephrodyneServer* a = root->ServerAdd("127.0.0.1", gatedA.port(), FiveSeconds);
+    ZephrodyneServer* b = root->ServerAdd("127.0.0.1", gatedB.port(), FiveSeconds);
     {
         Tree tree;
         auto& ca = a->getClient();
@@ -107,8 +108,8 @@ TEST(ResultsRefresh, AFailingServerEndsTheRefreshAndLeavesItsResultsAsTheyWere) 
     ResultServer bad(true, 2000);
     bad.setBatchReply(ResultServer::BatchReply::OneShort);
     Zephrodyne* root = Zephrodyne::InstanceGet();
-    ZephrodyneServer* a = root->ServerConnect("127.0.0.1", good.port(), FiveSeconds);
-    ZephrodyneServer* b = root->ServerConnect("127.0.0.1", bad.port(), FiveSeconds);
+    ZephrodyneServer* a = root->ServerAdd("127.0.0.1", good.port(), FiveSeconds);
+    ZephrodyneServer* b = root->ServerAdd("127.0.0.1", bad.port(), FiveSeconds);
     {
         Tree tree;
         auto* ta = tree.add<TallyResult>(a, "ta", a->getClient(), 1, tree.accepted);
@@ -131,7 +132,7 @@ TEST(ZephrodyneServer, AServerThatCannotBeReachedLeavesNoChildBehind) {
     }
     Zephrodyne* root = Zephrodyne::InstanceGet();
     const std::size_t children = root->GetMetaDataChildren().size();
-    EXPECT_THROW(root->ServerConnect("127.0.0.1", closed, FiveSeconds), Quorvane::RPC::Client::ConnectionError);
+    EXPECT_THROW(root->ServerAdd("127.0.0.1", closed, FiveSeconds), API::ZephrodyneServerUnreachable);
     EXPECT_EQ(root->GetMetaDataChildren().size(), children);
 }
 
@@ -170,7 +171,7 @@ TEST_F(RootLife, DestroyInstanceReleasesTheTreeForGood) {
                     proxy::Proxy<ZephrodyneServer> serverRef;
                     {
                         ResultServer server(false, 0);
-                        ZephrodyneServer* s = root->ServerConnect("127.0.0.1", server.port(), FiveSeconds);
+                        ZephrodyneServer* s = root->ServerAdd("127.0.0.1", server.port(), FiveSeconds);
                         serverRef.reset(s);
                         held &= s->ParentGet() == root && s->getClient().port() == server.port();
                         Zephrodyne::DestroyInstance();

@@ -1,0 +1,368 @@
+#pragma once
+// A traffic server for the tests of the root, the server object and everything below it: it
+// answers the server, interface, port, schedule and schedule-group commands from a small
+// configurable state and records every request it gets as one line ("Port.Create 11",
+// "ScheduleGroup.Start 21,900"). It runs on 127.0.0.1 and a free port, on its own thread.
+//
+// Also here: plain TCP listeners (one that accepts and closes at once, one whose accept queue is
+// full so connects hang), and test classes that own schedules or join schedule groups.
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "AbstractObject.h"
+#include "GroupSchedulableObject.h"
+#include "Quorvane/Communication/Commands/Interface.h"
+#include "Quorvane/Communication/Commands/Port.h"
+#include "Quorvane/Communication/Commands/Schedule.h"
+#include "Quorvane/Communication/Commands/ScheduleGroup.h"
+#include "Quorvane/Communication/Commands/Server.h"
+#include "Quorvane/Communication/Exception.h"
+#include "Quorvane/RPC/ClientObject.h"
+#include "Quorvane/RPC/Server.h"
+#include "SchedulableObject.h"
+#include "ScheduleHelper.h"
+#include "Zephrodyne.h"
+#include "ZephrodyneServer.h"
+
+namespace Quorvane {
+namespace Communication {
+namespace Test {
+// Answers with the remote error of the given chain and message.
+struct Fail : RPC::CommandType<void, std::vector<std::string>, std::string> {};
+// Creates a server-side schedule and gives its id.
+struct CreateSchedule : RPC::CommandType<RPC::RemoteId, RPC::RemoteId> {};
+}  // namespace Test
+}  // namespace Communication
+}  // namespace Quorvane
+
+namespace ServerTest {
+
+namespace Comm = Quorvane::Communication;
+using Descriptor = Comm::Server::PhysicalInterfaceDescriptor;
+using Quorvane::RPC::RemoteId;
+using namespace std::chrono_literals;
+
+constexpr long long FiveSeconds = 5000000000LL;
+
+inline Descriptor MakeDescriptor(const std::string& type, const std::string& mac, std::vector<RemoteId> ids,
+                                 const std::string& link = "Online") {
+    Descriptor d;
+    d.setServerId(RemoteId(1LL));
+    d.setPhysicalInterfaceId(RemoteId("phys-" + mac));
+    d.setInterfaceIds(ids);
+    d.setInterfaceType(type);
+    d.setLinkStatus(link);
+    d.setMACAddress(mac);
+    d.setVendorName("Vendor");
+    d.setProductName("Product");
+    return d;
+}
+
+inline std::string Join(const std::vector<RemoteId>& ids) {
+    std::string text;
+    for (const RemoteId& id : ids) text += (text.empty() ? "" : ",") + id.toString();
+    return text;
+}
+
+struct ServerOptions {
+    std::vector<Descriptor> interfaces;
+    bool speedAndSwitch = false;            // Interface.GetSpeed and Interface.GetSwitchId
+    bool serviceTypeAndSeries = false;      // Server.GetServiceType and Server.GetSeries
+    bool machineAndServiceId = false;       // Server.GetMachineId and Server.GetServiceID
+    bool malformedInterfaces = false;       // Server.GetInterfaces answers a text
+    std::map<RemoteId, std::vector<std::string>> users;
+};
+
+class TrafficServer {
+public:
+    using Options = ServerOptions;
+
+    TrafficServer() : TrafficServer(Options()) {}
+    explicit TrafficServer(Options options) : options_(std::move(options)) {
+        namespace S = Comm::Server;
+        if (options_.malformedInterfaces) {
+            server_.registerCommandImpl("Server.GetInterfaces",
+                                        [](Quorvane::RPC::ClientSession&, Quorvane::RPC::RecursiveAttribute,
+                                           Quorvane::RPC::CommandCompletion done) {
+                                            done(Quorvane::RPC::Pack(std::string("garbage")));
+                                        });
+        } else {
+            server_.add<S::GetInterfaces>([this] {
+                record("Server.GetInterfaces");
+                if (failInterfaces) throw Comm::ConfigError("no interfaces today");
+                std::lock_guard<std::mutex> lock(mutex_);
+                return options_.interfaces;
+            });
+        }
+        server_.add<S::GetCurrentTimestamp>([this] {
+            record("Server.GetCurrentTimestamp");
+            return 1700000000123456789LL;
+        });
+        server_.add<S::StartPorts>([this](const std::vector<RemoteId>& ids) { record("Server.StartPorts " + Join(ids)); });
+        server_.add<S::StopPorts>([this](const std::vector<RemoteId>& ids) { record("Server.StopPorts " + Join(ids)); });
+        server_.add<S::GetUsers>([this] {
+            record("Server.GetUsers");
+            return options_.users;
+        });
+        server_.add<S::GetType>([this] {
+            record("Server.GetType");
+            std::lock_guard<std::mutex> lock(mutex_);
+            return typeText_;
+        });
+        server_.add<S::GetVersion>([this]() -> std::string {
+            record("Server.GetVersion");
+            if (failVersion) throw Comm::TechnicalError("busy");
+            return "2.24.1";
+        });
+        if (options_.serviceTypeAndSeries) {
+            server_.add<S::GetServiceType>([this] {
+                record("Server.GetServiceType");
+                return std::string("Traffic");
+            });
+            server_.add<S::GetSeries>([this] {
+                record("Server.GetSeries");
+                return std::string("Series 7");
+            });
+        }
+        if (options_.machineAndServiceId) {
+            server_.add<S::GetMachineId>([this] { return std::string("machine-9"); });
+            server_.add<S::GetServiceID>([this] { return std::string("service-9"); });
+        }
+        if (options_.speedAndSwitch) {
+            server_.add<Comm::Interface::GetSpeed>([this](const RemoteId& id) {
+                record("Interface.GetSpeed " + id.toString());
+                return 10000000000LL;
+            });
+            server_.add<Comm::Interface::GetSwitchId>([this](const RemoteId& id) {
+                record("Interface.GetSwitchId " + id.toString());
+                return 0x123456789ALL;  // beyond 32 bits
+            });
+        }
+        server_.add<Comm::Port::Create>([this](const RemoteId& interface, const std::string& user) {
+            record("Port.Create " + interface.toString());
+            if (failPortCreate) throw Comm::UnsupportedConfig("no more ports");
+            lastUser = user;
+            return RemoteId(++nextId_);
+        });
+        server_.add<Comm::Port::Destroy>([this](const RemoteId& id) { record("Port.Destroy " + id.toString()); });
+        server_.add<Comm::Test::Fail>([](const std::vector<std::string>& types, const std::string& message) {
+            throw Quorvane::RPC::Exception(types, message);
+        });
+        server_.add<Comm::Test::CreateSchedule>([this](const RemoteId& owner) {
+            record("Test.CreateSchedule " + owner.toString());
+            return RemoteId(++nextId_);
+        });
+        namespace Sch = Comm::Schedule;
+        server_.add<Sch::SetInitialTimeToWait>([this](const RemoteId& id, long long ns) {
+            record("Schedule.SetInitialTimeToWait " + id.toString() + " " + std::to_string(ns));
+            if (ns == 13) throw Comm::InvalidConfig("unlucky wait");
+        });
+        server_.add<Sch::Prepare>([this](const RemoteId& id) { record("Schedule.Prepare " + id.toString()); });
+        server_.add<Sch::Start>([this](const RemoteId& id) {
+            record("Schedule.Start " + id.toString());
+            if (id == failScheduleId) throw Comm::InProgressError("already running");
+        });
+        server_.add<Sch::Stop>([this](const RemoteId& id) { record("Schedule.Stop " + id.toString()); });
+        server_.add<Sch::Destroy>([this](const RemoteId& id) { record("Schedule.Destroy " + id.toString()); });
+        namespace G = Comm::ScheduleGroup;
+        server_.add<G::Prepare>([this](const std::vector<RemoteId>& ids) { group("ScheduleGroup.Prepare", ids); });
+        server_.add<G::Start>([this](const std::vector<RemoteId>& ids) { group("ScheduleGroup.Start", ids); });
+        server_.add<G::Stop>([this](const std::vector<RemoteId>& ids) { group("ScheduleGroup.Stop", ids); });
+
+        thread_ = std::thread([this] { server_.listen(0, "127.0.0.1"); });
+        EXPECT_TRUE(server_.waitUntilListening(5s));
+    }
+    ~TrafficServer() {
+        server_.stop();
+        thread_.join();
+    }
+
+    unsigned short port() const { return server_.getListeningPort(); }
+    void setInterfaces(std::vector<Descriptor> interfaces) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        options_.interfaces = std::move(interfaces);
+    }
+
+    // Every request received, in order; the one-way ones included once they arrived.
+    std::vector<std::string> requests() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return requests_;
+    }
+    void clearRequests() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.clear();
+    }
+    // Waits (bounded) until `line` has arrived.
+    bool received(const std::string& line) const {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        for (;;) {
+            for (const std::string& r : requests())
+                if (r == line) return true;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+    std::size_t count(const std::string& prefix) const {
+        std::size_t n = 0;
+        for (const std::string& r : requests()) n += r.compare(0, prefix.size(), prefix) == 0 ? 1 : 0;
+        return n;
+    }
+
+    std::atomic<bool> failInterfaces{false};
+    std::atomic<bool> failVersion{false};
+    std::atomic<bool> failPortCreate{false};
+    std::atomic<bool> failGroups{false};
+    RemoteId failScheduleId;  // set before use, read on the server thread
+    void setTypeText(const std::string& text) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        typeText_ = text;
+    }
+    std::string lastUser;  // written before the reply to Port.Create
+
+private:
+    void record(const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back(line);
+    }
+    void group(const std::string& name, const std::vector<RemoteId>& ids) {
+        record(name + " " + Join(ids));
+        if (failGroups) throw Comm::ConfigError("group refused");
+    }
+
+    Options options_;
+    std::string typeText_ = "Traffic Series 7";
+    std::atomic<long long> nextId_{10};
+    mutable std::mutex mutex_;
+    std::vector<std::string> requests_;
+    Quorvane::RPC::Server server_;
+    std::thread thread_;
+};
+
+// A traffic server connected through the root for the length of a test.
+struct Session {
+    Session() : Session(ServerOptions()) {}
+    explicit Session(ServerOptions options)
+        : server(std::move(options)),
+          root(API::Zephrodyne::InstanceGet()),
+          api(root->ServerAdd("127.0.0.1", server.port(), FiveSeconds)) {}
+    ~Session() { root->ServerRemove(*api); }
+
+    TrafficServer server;
+    API::Zephrodyne* root;
+    API::ZephrodyneServer* api;
+};
+
+// A TCP listener on 127.0.0.1 that speaks no protocol. Accepting: every connection is taken and
+// closed at once, and counted. Not accepting: the accept queue is filled, so that further
+// connects hang until their deadline.
+class PlainListener {
+public:
+    enum class Mode { Accepting, Full };
+
+    explicit PlainListener(Mode mode) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        socklen_t length = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        EXPECT_EQ(::listen(fd_, mode == Mode::Full ? 0 : 16), 0);
+        if (mode == Mode::Accepting) {
+            thread_ = std::thread([this] {
+                while (!stop_) {
+                    pollfd p{fd_, POLLIN, 0};
+                    if (::poll(&p, 1, 10) <= 0) continue;
+                    const int connection = ::accept(fd_, nullptr, nullptr);
+                    if (connection < 0) continue;
+                    ++accepted_;
+                    ::close(connection);
+                }
+            });
+        } else {
+            for (int i = 0; i < 4; ++i) fill_.push_back(connectNonBlocking());
+        }
+    }
+    ~PlainListener() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        for (int fd : fill_) ::close(fd);
+        ::close(fd_);
+    }
+    unsigned short port() const { return port_; }
+    int accepted() const { return accepted_; }
+    // Waits (bounded) until `n` connections were accepted.
+    bool acceptedAtLeast(int n) const {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (accepted_ < n) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+
+private:
+    int connectNonBlocking() const {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port_);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        return fd;
+    }
+
+    int fd_ = -1;
+    unsigned short port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> accepted_{0};
+    std::vector<int> fill_;
+    std::thread thread_;
+};
+
+// An owner of schedules on the server's connection (as an HTTP client or a multicast session
+// is), below `parent`.
+class ScheduleOwner : public API::SchedulableObject, public Quorvane::RPC::ClientObject<ScheduleOwner> {
+public:
+    ScheduleOwner(API::AbstractObject& parent, Quorvane::RPC::Client& client, long long id)
+        : SchedulableObject(parent, "ScheduleOwner"), ClientObject(&client, RemoteId(id)) {}
+};
+
+class TestSchedule : public API::ScheduleHelper<TestSchedule> {
+public:
+    static constexpr const char* ObjectName = "TestSchedule";
+    TestSchedule(ScheduleOwner& owner, const RemoteId& id) : ScheduleHelper(owner, id) {}
+
+    // Creates the server object, then the schedule in the owner's list.
+    static TestSchedule* Create(ScheduleOwner& owner) {
+        const RemoteId id = owner.send<Comm::Test::CreateSchedule>();
+        return static_cast<TestSchedule*>(owner.addSchedule(new TestSchedule(owner, id)));
+    }
+};
+
+// A timed object that a group holds as a stream or an HTTP client would be held.
+class GroupMember : public API::AbstractObject,
+                    public API::GroupSchedulableObject,
+                    public Quorvane::RPC::ClientObject<GroupMember> {
+public:
+    GroupMember(API::AbstractObject* parent, const std::string& name, Quorvane::RPC::Client* client, long long id)
+        : AbstractObject(parent, name), ClientObject(client, RemoteId(id)) {}
+    void Initialize() override { AbstractObject::Initialize(); }
+    void Finalize() override { AbstractObject::Finalize(); }
+};
+
+}  // namespace ServerTest
