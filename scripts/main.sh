@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds, and runs the example program.
+# The main job: installs what is missing, builds, runs the example program, and runs the first
+# session example (examples/first_session.py) against the bundled fake traffic server.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" "$root/build" >/dev/null
 "$root/build/examples/zephrodyne-example"
+bash "$root/scripts/first_session.sh" "$root/build"

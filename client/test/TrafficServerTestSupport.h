@@ -17,6 +17,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -44,6 +45,9 @@ namespace Test {
 struct Fail : RPC::CommandType<void, std::vector<std::string>, std::string> {};
 // Creates a server-side schedule and gives its id.
 struct CreateSchedule : RPC::CommandType<RPC::RemoteId, RPC::RemoteId> {};
+// Creates an object of the given kind on a port and gives its id; destroys it.
+struct CreateChild : RPC::CommandType<RPC::RemoteId, RPC::RemoteId, int> {};
+struct DestroyChild : RPC::CommandType<void, RPC::RemoteId> {};
 }  // namespace Test
 }  // namespace Communication
 }  // namespace Quorvane
@@ -84,6 +88,9 @@ struct ServerOptions {
     bool machineAndServiceId = false;       // Server.GetMachineId and Server.GetServiceID
     bool malformedInterfaces = false;       // Server.GetInterfaces answers a text
     std::map<RemoteId, std::vector<std::string>> users;
+    bool reportCapabilities = false;                    // Port.CapabilitiesGet, answering `capabilities`
+    Comm::CapabilityList capabilities;
+    bool portBatches = false;                           // Port.GetCounters/Batch and Port.GetHistoryCounters/Batch
 };
 
 class TrafficServer {
@@ -125,7 +132,8 @@ public:
         server_.add<S::GetVersion>([this]() -> std::string {
             record("Server.GetVersion");
             if (failVersion) throw Comm::TechnicalError("busy");
-            return "2.24.1";
+            std::lock_guard<std::mutex> lock(mutex_);
+            return version_;
         });
         if (options_.serviceTypeAndSeries) {
             server_.add<S::GetServiceType>([this] {
@@ -158,6 +166,7 @@ public:
             return RemoteId(++nextId_);
         });
         server_.add<Comm::Port::Destroy>([this](const RemoteId& id) { record("Port.Destroy " + id.toString()); });
+        addPortCommands();
         server_.add<Comm::Test::Fail>([](const std::vector<std::string>& types, const std::string& message) {
             throw Quorvane::RPC::Exception(types, message);
         });
@@ -232,7 +241,124 @@ public:
     }
     std::string lastUser;  // written before the reply to Port.Create
 
+    void setVersion(const std::string& text) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        version_ = text;
+    }
+    // The port commands named here answer with a remote ConfigError.
+    void failCommand(const std::string& name) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        failing_.insert(name);
+    }
+    void healCommand(const std::string& name) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        failing_.erase(name);
+    }
+    // The replies to Port.GetCounters and Port.GetHistoryCounters (and to each entry of their
+    // batches), as records or as any value tree.
+    void setCounters(const Comm::Port::Result& reply) { setCountersTree(Quorvane::RPC::Pack(reply)); }
+    void setCountersTree(Quorvane::RPC::RecursiveAttribute tree) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        counters_ = std::move(tree);
+    }
+    void setHistory(const Comm::Port::History& reply) { setHistoryTree(Quorvane::RPC::Pack(reply)); }
+    void setHistoryTree(Quorvane::RPC::RecursiveAttribute tree) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        history_ = std::move(tree);
+    }
+    std::atomic<int> mdl{1518};
+    std::atomic<int> maximumMdl{9018};
+    std::atomic<long long> intervalDuration{1000000000LL};
+    std::atomic<long long> intervalCount{60};
+
 private:
+    void addPortCommands() {
+        namespace P = Comm::Port;
+        server_.add<P::GetMDL>([this](const RemoteId& id) {
+            port("Port.GetMDL", id);
+            return mdl.load();
+        });
+        server_.add<P::SetMDL>([this](const RemoteId& id, int value) {
+            port("Port.SetMDL", id, std::to_string(value));
+            mdl = value;
+        });
+        server_.add<P::GetMaximumMDL>([this](const RemoteId& id) {
+            port("Port.GetMaximumMDL", id);
+            return maximumMdl.load();
+        });
+        server_.add<P::Start>([this](const RemoteId& id) { port("Port.Start", id); });
+        server_.add<P::Stop>([this](const RemoteId& id) { port("Port.Stop", id); });
+        server_.add<Comm::Test::CreateChild>([this](const RemoteId& id, int kind) {
+            port("Test.CreateChild", id, std::to_string(kind));
+            return RemoteId(++nextId_);
+        });
+        server_.add<Comm::Test::DestroyChild>([this](const RemoteId& id) { port("Test.DestroyChild", id); });
+        server_.add<P::ResetCounters>([this](const RemoteId& id) { port("Port.ResetCounters", id); });
+        if (options_.reportCapabilities) {
+            server_.add<P::CapabilitiesGet>([this](const RemoteId& id) {
+                port("Port.CapabilitiesGet", id);
+                return options_.capabilities;
+            });
+        }
+        server_.add<P::GetIntervalDuration>([this](const RemoteId& id) {
+            port("Port.GetIntervalDuration", id);
+            return intervalDuration.load();
+        });
+        server_.add<P::SetIntervalDuration>([this](const RemoteId& id, long long value) {
+            port("Port.SetIntervalDuration", id, std::to_string(value));
+            intervalDuration = value;
+        });
+        server_.add<P::GetIntervalCount>([this](const RemoteId& id) {
+            port("Port.GetIntervalCount", id);
+            return intervalCount.load();
+        });
+        server_.add<P::SetIntervalCount>([this](const RemoteId& id, long long value) {
+            port("Port.SetIntervalCount", id, std::to_string(value));
+            intervalCount = value;
+        });
+        addResultCommand("Port.GetCounters", counters_);
+        addResultCommand("Port.GetHistoryCounters", history_);
+    }
+    // The plain command and, when offered, its batch: one copy of `reply` per id.
+    void addResultCommand(const std::string& name, const Quorvane::RPC::RecursiveAttribute& reply) {
+        using Quorvane::RPC::CommandCompletion;
+        using Quorvane::RPC::RecursiveAttribute;
+        const auto answer = [this, name, &reply](const std::string& wire, const std::vector<RemoteId>& ids,
+                                                 bool batched, const CommandCompletion& done) {
+            record(wire + " " + Join(ids));
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (failing_.count(name) != 0) {
+                done.fail(std::make_exception_ptr(Comm::ConfigError(name + " refused")));
+                return;
+            }
+            if (!batched) {
+                done(reply);
+                return;
+            }
+            std::vector<RecursiveAttribute> entries(ids.size(), reply);
+            done(RecursiveAttribute(std::move(entries)));
+        };
+        server_.registerCommandImpl(name, [answer, name](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
+                                                         CommandCompletion done) {
+            std::tuple<RemoteId> id;
+            Quorvane::RPC::Unpack(args, id);
+            answer(name, {std::get<0>(id)}, false, done);
+        });
+        if (!options_.portBatches) return;
+        server_.registerCommandImpl(name + "/Batch", [answer, name](Quorvane::RPC::ClientSession&,
+                                                                    RecursiveAttribute args, CommandCompletion done) {
+            std::tuple<std::vector<RemoteId>> ids;
+            Quorvane::RPC::Unpack(args, ids);
+            answer(name + "/Batch", std::get<0>(ids), true, done);
+        });
+    }
+    // Records "<name> <id>[ <value>]" and refuses when the command was set to fail.
+    void port(const std::string& name, const RemoteId& id, const std::string& value = "") {
+        record(name + " " + id.toString() + (value.empty() ? "" : " " + value));
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (failing_.count(name) != 0) throw Comm::ConfigError(name + " refused");
+    }
+
     void record(const std::string& line) {
         std::lock_guard<std::mutex> lock(mutex_);
         requests_.push_back(line);
@@ -244,6 +370,10 @@ private:
 
     Options options_;
     std::string typeText_ = "Traffic Series 7";
+    std::string version_ = "2.24.1";
+    std::set<std::string> failing_;
+    Quorvane::RPC::RecursiveAttribute counters_ = Quorvane::RPC::Pack(Comm::Port::Result());
+    Quorvane::RPC::RecursiveAttribute history_ = Quorvane::RPC::Pack(Comm::Port::History());
     std::atomic<long long> nextId_{10};
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;

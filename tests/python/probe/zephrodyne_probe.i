@@ -1,14 +1,17 @@
 // A test-only binding module beside the scripting module: it is built with the module's calling
 // rules and shares its types, and gives the tests native code to call where the API has none yet
 // (exceptions of every class, parameters of every scalar kind, a list of object pointers with
-// every operation, objects that die while a script still holds them).
+// every operation, objects that die while a script still holds them, small trees of API objects
+// that the test owns and releases).
 
 %module zephrodyne_probe
 
 %include "zephrodyne_typemaps.i"
 %import "zephrodyne.i"
 
-// The module stops giving classes default destructors at its end; the probe's classes get them.
+// The module gives its API classes no default constructors or destructors; the probe's classes
+// get them.
+%clearnodefaultctor;
 %clearnodefaultdtor;
 
 %fragment("ZephSliceAdjust");
@@ -26,11 +29,20 @@
 // Set by the library's container code, which an imported module does not emit.
 #define SWIGPY_SLICE_ARG(obj) ((PyObject*)(obj))
 
+// Every class of the scripting module (its header blocks are not part of an imported module).
+#include "zephrodyne_module_headers.h"
+
+#include "AbstractRefreshableResult.h"
 #include "BindingTypes.h"
+#include "Capability.h"
+#include "CapabilityValue.h"
+#include "ChildObject.h"
+#include "ChildObjects.h"
 #include "CountedInstance.h"
 #include "DataRate.h"
 #include "PrivateExceptions.h"
 #include "PublicExceptions.h"
+#include "Proxy.h"
 %}
 
 // The register of live objects is no class of the binding.
@@ -195,3 +207,181 @@ inline Scalars* Element(int index) {
 %zeph_list_option(Probe::Unrelated *, front)
 %zeph_list_option(Probe::Unrelated *, size)
 %zeph_list_end(UnrelatedList, Probe::Unrelated *)
+
+// ---- Trees of API objects ---------------------------------------------------------------------
+
+%{
+#include <sstream>
+
+namespace Probe {
+
+// An API object with a few attributes that owns the objects built below it.
+class Node : public API::AbstractObject, public proxy::Proxiable<Node> {
+public:
+    Node(API::AbstractObject* parent, const std::string& name) : AbstractObject(parent, name) {}
+
+    void Initialize() override {
+        RegisterAttribute("Label", &Node::LabelGet);
+        RegisterAttribute("Sizes", &Node::SizesGet);
+        RegisterAttributeImpl("Note", [] { return std::string(); });
+        AbstractObject::Initialize();
+    }
+    void Finalize() override {
+        results_.clear();
+        capabilities_.clear();
+        nodes_.clear();
+        AbstractObject::Finalize();
+    }
+
+    std::string LabelGet() const { return "node " + GetMetaDataName(); }
+    std::vector<long long> SizesGet() const { return {1, 2, 3}; }
+
+    Node* NodeAdd(const std::string& name) { return nodes_.Add(new Node(this, name)); }
+    template <class Record> API::Capability* CapabilityAdd(const Record& record) {
+        return capabilities_.Add(new API::Capability(this, record));
+    }
+    template <class Object> Object* ResultAdd(Object* object) {
+        results_.Add(object);
+        return object;
+    }
+    void CapabilityRemove(API::Capability& capability) { capabilities_.Remove(capability); }
+    std::vector<API::Capability*> Capabilities() const { return capabilities_.Get(); }
+
+private:
+    API::ChildObjects<Node> nodes_;
+    API::ChildObjects<API::Capability> capabilities_;
+    API::ChildObjects<API::AbstractRefreshableResult> results_;
+};
+
+// A result that counts its refreshes, or fails them with a configuration error.
+class Result : public API::AbstractRefreshableResult, public proxy::Proxiable<Result> {
+public:
+    explicit Result(API::AbstractObject* parent) : AbstractRefreshableResult(parent, "Probe.Result") {}
+
+    void Initialize() override {
+        RegisterAttribute("Refreshes", &Result::RefreshesGet);
+        AbstractRefreshableResult::Initialize();
+    }
+    void Finalize() override { AbstractRefreshableResult::Finalize(); }
+    void RefreshImpl() override {
+        if (failing_) throw API::PrivateExceptions::InvalidConfig("refresh refused");
+        ++refreshes_;
+    }
+
+    int RefreshesGet() const { return refreshes_; }
+    bool failing_ = false;
+
+private:
+    int refreshes_ = 0;
+};
+
+}  // namespace Probe
+%}
+
+%inline %{
+namespace Probe {
+
+// A small tree that the test owns; releasing it, or one capability of it, destroys those API
+// objects from native code while the script may still hold proxies of them.
+//
+//   Probe.Root                  attributes Label, Note (empty), Sizes
+//     Capability IPv4           boolean true
+//     Capability TxLatency      integer 0
+//     Capability PacketDump     text "pcap"
+//     Capability UNKNOWN        type number 5, empty text
+//     Probe.Branch
+//       Probe.Leaf
+//     Probe.Result              attribute Refreshes
+class Tree {
+public:
+    Tree() : root_(new Node(nullptr, "Probe.Root")) {
+        using Quorvane::Communication::Capability;
+        using Quorvane::Communication::CapabilityType;
+        Capability<bool> ipv4(CapabilityType::IPv4, true, "0.0.0");
+        ipv4.description = "True when IPv4 traffic is supported";
+        root_->CapabilityAdd(ipv4);
+        root_->CapabilityAdd(Capability<long long>(CapabilityType::TxLatency, 0, "1.2.0"));
+        root_->CapabilityAdd(Capability<std::string>(CapabilityType::PacketDump, "pcap", "1.4.0"));
+        root_->CapabilityAdd(Capability<std::string>(static_cast<CapabilityType>(5), "", "2.0.0"));
+        branch_ = root_->NodeAdd("Probe.Branch");
+        leaf_ = branch_->NodeAdd("Probe.Leaf");
+        result_ = root_->ResultAdd(new Result(root_.Get()));
+    }
+
+    API::AbstractObject* RootGet() const { return root_.Get(); }
+    API::AbstractObject* BranchGet() const { return branch_; }
+    API::AbstractObject* LeafGet() const { return leaf_; }
+    API::AbstractRefreshableResult* ResultGet() const { return result_; }
+    std::vector<API::Capability*> CapabilitiesGet() const { return root_->Capabilities(); }
+
+    // The capability of that name; null for none.
+    API::Capability* CapabilityGet(const std::string& name) const {
+        for (API::Capability* capability : root_->Capabilities())
+            if (capability->NameGet() == name) return capability;
+        return nullptr;
+    }
+    // A newer record for the capability of that name (its type number), with an integer value.
+    void CapabilityUpdate(const std::string& name, long long value, const std::string& description) {
+        API::Capability* capability = CapabilityGet(name);
+        Quorvane::Communication::Capability<long long> record(capability->TypeGet(), value, "9.9.9");
+        record.description = description;
+        capability->Update(record);
+    }
+    void CapabilityRemove(API::Capability* capability) { root_->CapabilityRemove(*capability); }
+    void ResultFailingSet(bool failing) { static_cast<Probe::Result*>(result_)->failing_ = failing; }
+
+    // Releases the whole tree now.
+    void Release() { root_.reset(); }
+
+private:
+    API::ChildObject<Node> root_;
+    Node* branch_ = nullptr;
+    Node* leaf_ = nullptr;
+    API::AbstractRefreshableResult* result_ = nullptr;
+};
+
+// Functions that read every object of a list argument, as API functions do.
+inline std::vector<std::string> NamesOf(const std::vector<API::AbstractObject*>& objects) {
+    std::vector<std::string> names;
+    for (API::AbstractObject* object : objects) names.push_back(object ? object->GetMetaDataName() : "None");
+    return names;
+}
+inline int RefreshAll(std::vector<API::AbstractRefreshableResult*>& results) {
+    for (API::AbstractRefreshableResult* result : results) result->Refresh();
+    return static_cast<int>(results.size());
+}
+inline std::vector<std::string> CapabilityNames(std::vector<API::Capability*> capabilities) {
+    std::vector<std::string> names;
+    for (API::Capability* capability : capabilities) names.push_back(capability->NameGet());
+    return names;
+}
+inline std::string NameOf(API::AbstractObject* object) { return object->GetMetaDataName(); }
+
+// An output stream for the module's stream operators, and the text written onto it.
+class Stream {
+public:
+    std::ostream* Get() { return &out_; }
+    std::string Text() const { return out_.str(); }
+
+private:
+    std::ostringstream out_;
+};
+
+}  // namespace Probe
+%}
+
+// ---- Session root and servers -------------------------------------------------------------------
+
+%{
+#include "CommunicationCompatibility.h"
+%}
+
+%inline %{
+namespace Probe {
+
+// The port on which ServerAdd looks for a server of the older generation after a failed
+// connection; returns the previous one.
+inline int SetServer1xPort(int port) { return API::CommunicationCompatibility::SetServer1xPort(port); }
+
+}  // namespace Probe
+%}

@@ -15,8 +15,10 @@ namespace API {
 
 enum class SampleMerge { Updated, Dropped, Appended };
 
-template <class Sample, class TimestampOf>
-SampleMerge MergeSample(std::vector<Sample>& samples, Sample sample, TimestampOf timestampOf) {
+// `update(held, sample)` takes a sample into the held one of the same time stamp; histories
+// whose samples keep their identity pass one that updates in place.
+template <class Sample, class TimestampOf, class Update>
+SampleMerge MergeSample(std::vector<Sample>& samples, Sample sample, TimestampOf timestampOf, Update update) {
     const long long timestamp = timestampOf(sample);
     if (samples.empty() || timestampOf(samples.back()) < timestamp) {
         samples.push_back(std::move(sample));
@@ -25,10 +27,15 @@ SampleMerge MergeSample(std::vector<Sample>& samples, Sample sample, TimestampOf
     const auto held = std::lower_bound(samples.begin(), samples.end(), timestamp,
                                        [&](const Sample& s, long long t) { return timestampOf(s) < t; });
     if (held != samples.end() && timestampOf(*held) == timestamp) {
-        *held = std::move(sample);
+        update(*held, std::move(sample));
         return SampleMerge::Updated;
     }
     return SampleMerge::Dropped;
+}
+
+template <class Sample, class TimestampOf>
+SampleMerge MergeSample(std::vector<Sample>& samples, Sample sample, TimestampOf timestampOf) {
+    return MergeSample(samples, std::move(sample), timestampOf, [](Sample& held, Sample&& s) { held = std::move(s); });
 }
 
 }  // namespace API

@@ -12,6 +12,7 @@ class Duration;
 class DataRate {
 public:
     DataRate(DataSize size, Duration duration);
+    ~DataRate();
 
     double ByteRateGet() const;
     double BitRateGet() const;

@@ -15,6 +15,9 @@ Wrapper:
 - texts from scripts are encoded as UTF-8 with "surrogateescape", so a text that the module
   returned (undecodable bytes as lone surrogates) goes back as the same bytes; a text that
   cannot be encoded still fails the argument, without leaving the encoding error pending.
+- checked, not changed: the proxy that a wrapper makes for a result is allocated by its class
+  with an empty argument tuple and an empty keyword dict, never with None for them (a class
+  whose allocation reads its arguments would fail or crash on None).
 
 Proxy file:
 - the module has no "_swiginit" functions and no SWIG_PyStaticMethod_New: a proxy's
@@ -44,7 +47,20 @@ def replace_in_code(text, old, new):
     return "".join(parts)
 
 
+def require_once(text, snippet, what):
+    count = text.count(snippet)
+    if count != 1:
+        sys.exit("patch_wrapper.py: expected one %s, found %d" % (what, count))
+
+
 def patch_wrapper(text):
+    require_once(
+        text,
+        "inst = ((PyTypeObject *)data->newargs)->tp_new((PyTypeObject *)data->newargs, empty_args, empty_kwargs);",
+        "proxy allocation with empty arguments",
+    )
+    if "Py_None, Py_None" in text:
+        sys.exit("patch_wrapper.py: an allocation with None arguments is left")
     text = replace_in_code(text, "std::map< int64_t,std::string >", "std::map< long long,std::string >")
     text = replace_once(
         text,

@@ -7,17 +7,33 @@
 %include "zephrodyne_globals.i"
 %include "zephrodyne_exceptions.i"
 
+// The API's classes. Scripts create and destroy only the few whose declarations below name a
+// constructor or a destructor: no class gets a default one. Every other API object is made by
+// the API and belongs to its object tree.
+%nodefaultctor;
+%nodefaultdtor;
+
 %include "ResultDataType.i"
 %include "TimeUnit.i"
 %include "DescriptionFormat.i"
 %include "TextUtilities.i"
 %include "DataRate.i"
+%include "AbstractObject.i"
+%include "AbstractRefreshableResult.i"
+%include "Capability.i"
+%include "PhysicalInterface.i"
+%include "ZephrodyneInterface.i"
+%include "ZephrodynePort.i"
+%include "ServiceInfo.i"
+%include "User.i"
+%include "Convallo.i"
+%include "ZephrodyneServer.i"
+%include "Schedule.i"
+%include "ScheduleGroup.i"
+%include "Zephrodyne.i"
 
+// The list, map and pair types get their default constructors and destructors again.
 %include "zephrodyne_lists.i"
-
-// Script-owned objects are destroyed through the delete_ functions declared so far; from here
-// on no class gets a default destructor wrapper.
-%nodefaultdtor;
 
 %init %{
     // The module's function table holds only the kinds that scripts call: the proxies set

@@ -18,7 +18,9 @@
 // or with all of them: %zeph_list_all(PAPProtocolList, API::PAPProtocol *).
 //
 // After its type is declared, API functions take a list only as that list type (never as an
-// interpreter list) and return lists by value as new lists that the script owns.
+// interpreter list) and return lists by value as new lists that the script owns. An API function
+// refuses a list that names an API object destroyed since (ReferenceError, before the call); the
+// list's own operations, which never read the objects, accept such elements.
 //
 // Iterators over lists and maps refer to their container by position (lists) or by key (maps)
 // and keep it alive, so changing the container while an iterator is in use never reaches freed
@@ -259,6 +261,10 @@ private:
 // and keep their names; the others are named zeph_<operation> and get the operation's name when
 // a list type has the operation.
 %define %zeph_list_checked_operations(T)
+// The list's own operations copy, swap and assign element pointers without reading their
+// objects, so they take lists with elements of destroyed objects; API functions do not (their
+// check is restored after the list type, in %zeph_list_end).
+%typemap(check) const std::vector< T > &, std::vector< T > & "";
 %ignore std::vector< T >::iterator(PyObject **PYTHON_SELF);
 %ignore std::vector< T >::front() const;
 %ignore std::vector< T >::back() const;
@@ -393,6 +399,8 @@ private:
 %define %zeph_list_end(Name, T)
 %zeph_list_extend(T)
 %template(Name) std::vector< T >;
+%typemap(check) const std::vector< T > &;
+%typemap(check) std::vector< T > &;
 %apply const SWIGTYPE & { const std::vector< T > & };
 %apply SWIGTYPE & { std::vector< T > & };
 %apply SWIGTYPE * { std::vector< T > *, const std::vector< T > * };

@@ -1,6 +1,9 @@
 // The list, map and pair types of the module (the machinery is in zephrodyne_containers.i).
 // They come after the API's declarations, whose list parameters therefore take only these
-// types and whose list results come back as them.
+// types and whose list results come back as them. Scripts create and destroy them.
+
+%clearnodefaultctor;
+%clearnodefaultdtor;
 
 // The value lists.
 %zeph_list(IntegerList, int)
@@ -12,6 +15,51 @@
 %zeph_list_option(std::string, clear)
 %zeph_list_option(std::string, size)
 %zeph_list_end(StringList, std::string)
+
+// The lists of API objects.
+%zeph_list_begin(API::AbstractObject *)
+%zeph_list_option(API::AbstractObject *, append)
+%zeph_list_option(API::AbstractObject *, size)
+%zeph_list_end(AbstractObjectList, API::AbstractObject *)
+
+%zeph_list_begin(API::AbstractRefreshableResult *)
+%zeph_list_option(API::AbstractRefreshableResult *, append)
+%zeph_list_option(API::AbstractRefreshableResult *, size)
+%zeph_list_end(AbstractRefreshableResultList, API::AbstractRefreshableResult *)
+
+%zeph_list(CapabilityList, API::Capability *)
+
+%zeph_list_begin(API::ZephrodynePort *)
+%zeph_list_option(API::ZephrodynePort *, append)
+%zeph_list_option(API::ZephrodynePort *, clear)
+%zeph_list_option(API::ZephrodynePort *, empty)
+%zeph_list_option(API::ZephrodynePort *, erase)
+%zeph_list_option(API::ZephrodynePort *, push_back)
+%zeph_list_option(API::ZephrodynePort *, size)
+%zeph_list_end(ZephrodynePortList, API::ZephrodynePort *)
+
+%zeph_list_begin(API::ZephrodyneServer *)
+%zeph_list_option(API::ZephrodyneServer *, append)
+%zeph_list_end(ZephrodyneServerList, API::ZephrodyneServer *)
+
+%zeph_list_begin(API::Convallo *)
+%zeph_list_option(API::Convallo *, append)
+%zeph_list_option(API::Convallo *, size)
+%zeph_list_end(ConvalloList, API::Convallo *)
+
+%zeph_list(ScheduleList, API::Schedule *)
+
+%zeph_list_begin(API::ScheduleGroup *)
+%zeph_list_option(API::ScheduleGroup *, append)
+%zeph_list_end(ScheduleGroupList, API::ScheduleGroup *)
+
+%zeph_list(PhysicalInterfaceList, API::PhysicalInterface *)
+%zeph_list(ZephrodyneInterfaceList, API::ZephrodyneInterface *)
+
+%zeph_list_begin(API::User *)
+%zeph_list_option(API::User *, empty)
+%zeph_list_option(API::User *, size)
+%zeph_list_end(UserList, API::User *)
 
 // The map and the pair.
 %ignore std::map< int64_t, std::string >::begin;

@@ -6,12 +6,16 @@
 
 %{
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "CountedInstance.h"
 #include "SetPythonException.h"
+#include "TextUtilities.h"
 %}
 
 %header %{
@@ -42,9 +46,48 @@ inline bool IsDestructor(const char* name) { return std::strncmp(name, "delete_"
 // Whether a pointer that a script handed in may be used: a pointer to an API object that the
 // API has destroyed since is refused. Only classes with a place in the register of live objects
 // can be asked; for all other types every pointer passes.
+template <class T> constexpr bool IsCounted = std::is_class_v<T> && std::is_base_of_v<API::CountedInstance, T>;
+
 template <class T> inline bool IsUsable(const T* pointer) {
-    if constexpr (std::is_class_v<T> && std::is_base_of_v<API::CountedInstance, T>) {
+    if constexpr (IsCounted<T>) {
         return pointer == nullptr || API::CountedInstance::LiveAs<T>(pointer) != nullptr;
+    } else {
+        (void)pointer;
+        return true;
+    }
+}
+
+// The elements of a list argument pass the same test before the API reads them. Raises
+// ReferenceError naming the argument, the element's position and its class, and returns false,
+// for the first element whose object was destroyed; any other argument passes.
+template <class T> inline bool ElementsUsable(const T*, const char*, int, const char*) { return true; }
+
+template <class T, class A>
+inline bool ElementsUsable(const std::vector<T*, A>* list, const char* function, int argument, const char* declared) {
+    if constexpr (IsCounted<T>) {
+        if (list == nullptr) {
+            return true;
+        }
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            if (!IsUsable((*list)[i])) {
+                const std::string element = API::Demangle(typeid(T).name());
+                PyErr_Format(PyExc_ReferenceError,
+                             "in method '%s', argument %d of type '%s': element %zu, of type '%s *', was destroyed",
+                             function, argument, declared, i, element.c_str());
+                return false;
+            }
+        }
+    } else {
+        (void)list, (void)function, (void)argument, (void)declared;
+    }
+    return true;
+}
+
+// Whether a destructor function may delete the object. API objects belong to the object tree,
+// whose owners alone release them, so for them only the null pointer passes.
+template <class T> inline bool MayDelete(const T* pointer) {
+    if constexpr (IsCounted<T>) {
+        return pointer == nullptr;
     } else {
         (void)pointer;
         return true;
@@ -87,14 +130,23 @@ void RaiseOwnedObject(void* copy, const char* typeName, void (*destroy)(void*)) 
 }
 
 // The object a method acts on must exist: None is refused with the null-reference message.
-// A destructor accepts None and destroys nothing.
+// A destructor accepts None and destroys nothing; it refuses an API object, which belongs to the
+// object tree (its ownership flag is cleared all the same, so the proxy's death does not retry).
 //
 // Every pointer and reference argument of a class that has a place in the register of live
 // objects is checked against it here, so an object that the API has destroyed is refused
-// before it is touched. This is the one place where that check lives.
+// before it is touched; so is every element of a list argument of such a class. This is the
+// one place where that check lives. (The list types' own operations never read the objects of
+// their elements, and check nothing of them: see zephrodyne_containers.i.)
 %define %zeph_refuse_destroyed(pointer)
     if (!Zephrodyne::Python::IsUsable(pointer)) {
         PyErr_SetString(PyExc_ReferenceError, "in method '" "$symname" "', argument " "$argnum" " of type '" "$type" "': the object was destroyed");
+        SWIG_fail;
+    }
+%enddef
+
+%define %zeph_refuse_destroyed_elements(pointer)
+    if (!Zephrodyne::Python::ElementsUsable(pointer, "$symname", $argnum, "$type")) {
         SWIG_fail;
     }
 %enddef
@@ -104,11 +156,22 @@ void RaiseOwnedObject(void* copy, const char* typeName, void (*destroy)(void*)) 
         %argument_nullref("$type", $symname, $argnum);
     }
     %zeph_refuse_destroyed($1)
+    if (Zephrodyne::Python::IsDestructor("$symname") && !Zephrodyne::Python::MayDelete($1)) {
+        PyErr_SetString(PyExc_RuntimeError, "in method '" "$symname" "', argument " "$argnum" " of type '" "$type" "': the object belongs to the API's object tree and only its owner releases it");
+        SWIG_fail;
+    }
 }
 
 %typemap(check, noblock=1) SWIGTYPE *, SWIGTYPE & {
     %zeph_refuse_destroyed($1)
+    %zeph_refuse_destroyed_elements($1)
 }
+
+// Lists taken by value: the wrapper's own copy.
+%typemap(check, noblock=1) SWIGTYPE {
+    %zeph_refuse_destroyed_elements(&$1)
+}
+%typemap(check) enum SWIGTYPE "";
 
 // Overload tests of references let None through, so that the overload it names is chosen and
 // its conversion raises the null-reference error.

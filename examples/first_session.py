@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Connects to a traffic server, prints its service information and its interface tree, and
+disconnects.
+
+usage: first_session.py HOST [PORT]
+
+The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
+"""
+
+import argparse
+import sys
+
+import zephrodyne
+
+LINK_STATUS = {zephrodyne.LinkStatus_Offline: "offline", zephrodyne.LinkStatus_Online: "online",
+               zephrodyne.LinkStatus_Unplugged: "unplugged", zephrodyne.LinkStatus_Unknown: "unknown"}
+
+
+def print_service_information(server):
+    info = server.ServiceInfoGet()
+    print("Server %s:%d (%s)" % (info.ConnectionHostGet(), info.ConnectionPortNumberGet(),
+                                 info.ConnectionIPAddressGet()))
+    print("  type:       %s" % info.TypeGet())
+    print("  series:     %s" % info.SeriesGet())
+    print("  version:    %s" % info.VersionGet())
+    print("  machine id: %s" % info.MachineIDGet())
+    print("  service id: %s" % info.ServiceIDGet())
+
+
+def print_interface_tree(server):
+    physicals = server.PhysicalInterfacesGet()
+    print("Physical interfaces: %d" % len(physicals))
+    for physical in physicals:
+        print("  %s  %s  %s  link %s  (%s %s)" % (
+            physical.NameGet(), zephrodyne.ConvertPhysicalInterfaceTypeToString(physical.TypeGet()),
+            physical.MacAddressGet(), LINK_STATUS.get(physical.LinkStatusGet(), "?"),
+            physical.VendorNameGet(), physical.ProductNameGet()))
+        for interface in physical.ZephrodyneInterfaceGet():
+            print("    interface %s  %d Mbit/s" % (interface.NameGet(), interface.SpeedGet() // 1000000))
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("host", help="host name or address of the traffic server")
+    parser.add_argument("port", nargs="?", type=int, default=9002, help="TCP port (default 9002)")
+    parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
+    args = parser.parse_args(argv)
+
+    root = zephrodyne.QX()
+    print("Client library %s" % root.APIVersionGet())
+    try:
+        server = root.ServerAdd(args.host, args.port, int(args.timeout * 1e9))
+    except zephrodyne.ZephrodyneAPIException as exc:
+        print("Cannot connect to %s:%d: %s" % (args.host, args.port, exc), file=sys.stderr)
+        return 1
+    try:
+        print_service_information(server)
+        print_interface_tree(server)
+    finally:
+        root.ServerRemove(server)
+        print("Disconnected")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
