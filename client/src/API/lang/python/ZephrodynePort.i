@@ -1,15 +1,61 @@
-// Traffic ports. Ports are created and destroyed through their server or interface; their
-// configuration and traffic objects are wrapped with their own classes.
+// Traffic ports. Ports are created and destroyed through their server or interface; scripts
+// reach a port's frame size, start and stop, results and capabilities here. Everything a port
+// hands out (its server, capabilities, result objects) stays owned by the port or the object
+// tree: the proxies do not own their objects.
 
 %{
 #include "ZephrodynePort.h"
+#include "Capability.h"
+#include "ZephrodynePortResultHistory.h"
+#include "ZephrodynePortResultSnapshot.h"
+#include "ZephrodyneServer.h"
 %}
 
 namespace API {
 
+class Capability;
+class ZephrodynePortResultHistory;
+class ZephrodynePortResultSnapshot;
+class ZephrodyneServer;
+
 %feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
+%feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
+%feature("docstring") ZephrodynePort::InterfaceNameGet "The name of the port's interface.\n\n:rtype: str"
+%feature("docstring") ZephrodynePort::InterfaceSpeedGet "The speed of the port's interface in bits per second.\n\n:rtype: int"
+%feature("docstring") ZephrodynePort::InterfaceSwitchIdGet "The id of the switch of the port's interface.\n\n:rtype: int"
+%feature("docstring") ZephrodynePort::MDLMaximumGet "The largest frame size in bytes that the port accepts, asked from the server.\n\n:rtype: int"
+%feature("docstring") ZephrodynePort::MDLGet "The port's current maximum frame size in bytes, asked from the server.\n\n:rtype: int"
+%feature("docstring") ZephrodynePort::MDLSet "Sets the port's maximum frame size.\n\n:param mdl: frame size in bytes, 0 to 4294967295\n:type mdl: int"
+%feature("docstring") ZephrodynePort::Start "Starts the port's traffic."
+%feature("docstring") ZephrodynePort::Stop "Stops the port's traffic."
+%feature("docstring") ZephrodynePort::ResultGet "The port's receive counters; made and refreshed on first use, then the same object.\n\n:rtype: ZephrodynePortResultSnapshot"
+%feature("docstring") ZephrodynePort::ResultHistoryGet "The port's sampled receive counters; made and refreshed on first use, then the same object.\n\n:rtype: ZephrodynePortResultHistory"
+%feature("docstring") ZephrodynePort::ResultClear "Clears the port's result objects and resets the server's counters."
+%feature("docstring") ZephrodynePort::CapabilityListGet "The port's capabilities, read from the server on first use.\n\n:rtype: CapabilityList"
+%feature("docstring") ZephrodynePort::CapabilityGetByName "The capability of exactly that name; ``ConfigError`` when there is none.\n\n:param name: the capability's name\n:type name: str\n:rtype: Capability"
+%feature("docstring") ZephrodynePort::CapabilityIsSupported "Whether the capability of that name is supported; False for an unknown name.\n\n:param name: the capability's name\n:type name: str\n:rtype: bool"
 
 class ZephrodynePort : public AbstractObject {
+public:
+    ZephrodyneServer* ServerGet();
+    const std::string& InterfaceNameGet() const;
+    int64_t InterfaceSpeedGet() const;
+    int64_t InterfaceSwitchIdGet() const;
+
+    u_int32 MDLMaximumGet() const;
+    u_int32 MDLGet() const;
+    void MDLSet(u_int32 mdl);
+
+    std::vector<API::Capability*> CapabilityListGet() const;
+    Capability* CapabilityGetByName(const std::string& name) const;
+    bool CapabilityIsSupported(const std::string& name) const;
+
+    void Start();
+    void Stop();
+
+    ZephrodynePortResultSnapshot* ResultGet();
+    ZephrodynePortResultHistory* ResultHistoryGet();
+    void ResultClear();
 };
 
 }  // namespace API

@@ -1,0 +1,210 @@
+"""A traffic port's receive counters from scripts: the snapshot with its three receive classes,
+the history of samples and its sampling settings, and the receive-class names."""
+
+import pytest
+
+import _zephrodyne
+import zephrodyne
+from fakeserver import error
+from port_support import counters, history, message, port, reading, root, sample, traffic  # noqa: F401
+
+UNICAST = counters(Timestamp=50, PacketCount=6, ByteCount=600, TimestampFirst=10, TimestampLast=40,
+                   FramesizeMinimum=64, FramesizeMaximum=1518, IntervalDuration=1000000000)
+BROADCAST = counters(Timestamp=50, PacketCount=4, ByteCount=400, TimestampFirst=5, TimestampLast=45,
+                     FramesizeMinimum=60, FramesizeMaximum=128, IntervalDuration=1000000000)
+
+
+def rx(view):
+    return (view.PacketCountGet(), view.ByteCountGet(), view.ByteCountWithCRCGet(), view.TimestampGet(),
+            view.TimestampFirstGet(), view.TimestampLastGet(), view.FramesizeMinimumGet(),
+            view.FramesizeMaximumGet(), view.IntervalDurationGet())
+
+
+@pytest.mark.parametrize("value, text", [(0, "RxBroadcast"), (1, "RxUnicast"), (2, "RxAll"),
+                                         (3, "UNKNOWN"), (-1, "UNKNOWN"), (-2147483648, "UNKNOWN")])
+def test_receive_class_names(value, text):
+    assert zephrodyne.ConvertCounterType(value) == text
+
+
+def test_receive_class_constants():
+    assert (_zephrodyne.ZephrodynePortResultRxData_CounterType_RxBroadcast,
+            _zephrodyne.ZephrodynePortResultRxData_CounterType_RxUnicast,
+            _zephrodyne.ZephrodynePortResultRxData_CounterType_RxAll,
+            zephrodyne.ZephrodynePortResultRxData.CounterType_RxAll) == (0, 1, 2, 2)
+
+
+@pytest.mark.parametrize("value, exception", [(2147483648, OverflowError), ("RxAll", TypeError)])
+def test_receive_class_name_argument_errors(value, exception):
+    with pytest.raises(exception) as raised:
+        zephrodyne.ConvertCounterType(value)
+    assert str(raised.value) == message("ConvertCounterType", 1, "API::ZephrodynePortResultRxData::CounterType")
+
+
+# ---- Snapshot ---------------------------------------------------------------------------------
+
+def test_snapshot_counters_refresh_and_clear(port, traffic):
+    traffic.on("Port.GetCounters", reading(111, UNICAST, BROADCAST))
+    snapshot = port.ResultGet()
+    assert isinstance(snapshot, zephrodyne.ZephrodynePortResultSnapshot)
+    assert port.ResultGet().this == snapshot.this          # made once, then the same object
+    assert len(traffic.requests("Port.GetCounters")) == 1
+
+    unicast, broadcast, every = snapshot.RxUnicastGet(), snapshot.RxBroadcastGet(), snapshot.RxAllGet()
+    assert rx(unicast) == (6, 600, 624, 50, 10, 40, 64, 1518, 1000000000)
+    assert rx(broadcast) == (4, 400, 416, 50, 5, 45, 60, 128, 1000000000)
+    # All frames: sums, the earlier first and later last frame, the extreme sizes; 10 frames of
+    # 1000 bytes in all count 1040 with the frame check sequences.
+    assert rx(every) == (10, 1000, 1040, 50, 5, 45, 60, 1518, 1000000000)
+    assert (snapshot.TimestampGet(), snapshot.IntervalDurationGet(), snapshot.RefreshTimestampGet()) == \
+        (50, 1000000000, 111)
+
+    # A refresh updates the objects already handed out.
+    traffic.on("Port.GetCounters", reading(222, counters(Timestamp=60, PacketCount=9, ByteCount=900,
+                                                        IntervalDuration=1000000000)))
+    snapshot.Refresh()
+    assert (unicast.PacketCountGet(), every.PacketCountGet(), snapshot.RefreshTimestampGet()) == (9, 9, 222)
+
+    # A failed refresh leaves the counters as they were.
+    traffic.on("Port.GetCounters", error(["TechnicalError"], "busy"))
+    with pytest.raises(zephrodyne.TechnicalError):
+        snapshot.Refresh()
+    assert (snapshot.RxUnicastGet().PacketCountGet(), snapshot.RefreshTimestampGet()) == (9, 222)
+
+    snapshot.Clear()
+    assert snapshot.RefreshTimestampGet() == 0
+    for view in (snapshot.RxUnicastGet(), snapshot.RxBroadcastGet(), snapshot.RxAllGet()):
+        with pytest.raises(zephrodyne.DomainError) as raised:
+            view.PacketCountGet()
+        assert "The counter PacketCount is unavailable" in str(raised.value)
+
+
+def test_counter_missing_from_the_reply_is_unavailable(port, traffic):
+    traffic.on("Port.GetCounters", reading(5, counters(Timestamp=1, PacketCount=3, IntervalDuration=10)))
+    unicast = port.ResultGet().RxUnicastGet()
+    assert unicast.PacketCountGet() == 3
+    with pytest.raises(zephrodyne.DomainError) as raised:
+        unicast.FramesizeMaximumGet()
+    assert "The counter FramesizeMaximum is unavailable" in str(raised.value)
+
+
+def test_result_clear_drops_both_results_and_resets_the_server(port, traffic):
+    traffic.on("Port.GetCounters", reading(111, UNICAST, BROADCAST))
+    traffic.on("Port.GetHistoryCounters", history(7, cumulative=[sample(100, 1)]))
+    snapshot, samples = port.ResultGet(), port.ResultHistoryGet()
+    assert samples.CumulativeLengthGet() == 1
+    port.ResultClear()
+    assert traffic.wait_for("Port.ResetCounters")
+    assert (snapshot.RefreshTimestampGet(), samples.CumulativeLengthGet()) == (0, 0)
+
+
+# ---- History ----------------------------------------------------------------------------------
+
+def test_history_lists_and_lookups(port, traffic):
+    traffic.on("Port.GetHistoryCounters", history(7))
+    samples = port.ResultHistoryGet()
+    assert isinstance(samples, zephrodyne.ZephrodynePortResultHistory)
+    assert (samples.CumulativeGet(), samples.IntervalGet(), samples.CumulativeLengthGet()) == ((), (), 0)
+    with pytest.raises(zephrodyne.ConfigError):
+        samples.CumulativeLatestGet()
+
+    traffic.on("Port.GetHistoryCounters", history(9, interval=[sample(100, 1), sample(200, 2), sample(300, 3)],
+                                                  cumulative=[sample(100, 1), sample(200, 3), sample(300, 6)]))
+    samples.Refresh()
+    cumulative = samples.CumulativeGet()
+    assert type(cumulative) is tuple
+    assert [(s.TimestampGet(), s.RxUnicastGet().PacketCountGet()) for s in cumulative] == [(100, 1), (200, 3), (300, 6)]
+    assert [s.TimestampGet() for s in samples.IntervalGet()] == [100, 200, 300]
+    assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (3, 3, 9)
+    assert isinstance(cumulative[0], zephrodyne.ZephrodynePortResultData)
+
+    # The latest interval is the last closed one: the server's last interval is still running.
+    assert samples.CumulativeLatestGet().TimestampGet() == 300
+    assert samples.IntervalLatestGet().TimestampGet() == 200
+    assert samples.CumulativeGetByIndex(1).this == cumulative[1].this
+    assert samples.IntervalGetByTime(300).IntervalDurationGet() == 1000
+    assert samples.CumulativeGetByTime(200).RxAllGet().PacketCountGet() == 3
+    for missing in (lambda: samples.CumulativeGetByIndex(3), lambda: samples.IntervalGetByIndex(2 ** 64 - 1),
+                    lambda: samples.IntervalGetByTime(201), lambda: samples.CumulativeGetByTime(99)):
+        with pytest.raises(zephrodyne.ConfigError):
+            missing()
+
+
+def test_history_single_interval_is_the_latest(port, traffic):
+    traffic.on("Port.GetHistoryCounters", history(9, interval=[sample(100, 1)]))
+    assert port.ResultHistoryGet().IntervalLatestGet().TimestampGet() == 100
+
+
+def test_history_refresh_merges_by_time_stamp(port, traffic):
+    traffic.on("Port.GetHistoryCounters", history(9, cumulative=[sample(100, 1), sample(200, 2)]))
+    samples = port.ResultHistoryGet()
+    first = samples.CumulativeGetByIndex(1)
+
+    # The server's buffer repeats a sample with newer counters and adds one: the repeated one is
+    # updated in place, not added again; an older one than held is dropped.
+    traffic.on("Port.GetHistoryCounters", history(10, cumulative=[sample(50, 9), sample(200, 5), sample(300, 7)]))
+    samples.Refresh()
+    assert [(s.TimestampGet(), s.RxUnicastGet().PacketCountGet()) for s in samples.CumulativeGet()] == \
+        [(100, 1), (200, 5), (300, 7)]
+    assert first.RxUnicastGet().PacketCountGet() == 5
+
+    # A sample without a time stamp fails the refresh and changes nothing.
+    no_time = "[%s, %s]" % (counters(PacketCount=1, IntervalDuration=1000), counters())
+    traffic.on("Port.GetHistoryCounters", history(11, cumulative=[sample(400, 8), no_time]))
+    with pytest.raises(zephrodyne.DomainError) as raised:
+        samples.Refresh()
+    assert "The counter Timestamp is unavailable" in str(raised.value)
+    assert [s.TimestampGet() for s in samples.CumulativeGet()] == [100, 200, 300]
+    assert samples.RefreshTimestampGet() == 10
+
+
+def test_history_sampling_settings(port, traffic):
+    traffic.on("Port.GetHistoryCounters", history(9, cumulative=[sample(100, 1)], interval=[sample(100, 1)]))
+    samples = port.ResultHistoryGet()
+    samples.SamplingBufferLengthSet(600)
+    assert samples.SamplingBufferLengthGet() == 600
+    assert samples.CumulativeLengthGet() == 1            # the buffer length keeps the samples
+
+    traffic.on("Port.GetIntervalDuration", "250000000L")
+    assert samples.SamplingIntervalDurationGet() == 250000000
+    traffic.clear_log()
+    samples.SamplingIntervalDurationSet(2 ** 63 - 1)
+    assert traffic.requests("Port.SetIntervalDuration")[0].args[1] == "9223372036854775807L"
+    assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet()) == (0, 0)
+
+    traffic.on("Port.GetHistoryCounters", history(9, cumulative=[sample(100, 1)]))
+    samples.Refresh()
+    traffic.on("Port.SetIntervalDuration", error(["DomainError", "ConfigError"], "too short"))
+    with pytest.raises(zephrodyne.ConfigError):
+        samples.SamplingIntervalDurationSet(1)
+    assert samples.CumulativeLengthGet() == 1            # refused by the server: the samples stay
+
+
+@pytest.mark.parametrize("function, value, exception, declared", [
+    ("ZephrodynePortResultHistory_SamplingIntervalDurationSet", 1.5, TypeError, "int64_t"),
+    ("ZephrodynePortResultHistory_SamplingIntervalDurationSet", 2 ** 63, OverflowError, "int64_t"),
+    ("ZephrodynePortResultHistory_SamplingBufferLengthSet", "5", TypeError, "int64_t"),
+    ("ZephrodynePortResultHistory_CumulativeGetByIndex", -1, OverflowError, "size_t"),
+    ("ZephrodynePortResultHistory_IntervalGetByIndex", 2 ** 64, OverflowError, "size_t"),
+    ("ZephrodynePortResultHistory_IntervalGetByTime", 1.0, TypeError, "std::int64_t"),
+    ("ZephrodynePortResultHistory_CumulativeGetByTime", -2 ** 63 - 1, OverflowError, "std::int64_t"),
+])
+def test_history_argument_errors_send_nothing(port, traffic, function, value, exception, declared):
+    traffic.on("Port.GetHistoryCounters", history(9))
+    samples = port.ResultHistoryGet()
+    traffic.clear_log()
+    with pytest.raises(exception) as raised:
+        getattr(_zephrodyne, function)(samples, value)
+    assert str(raised.value) == message(function, 2, declared)
+    assert traffic.requests() == []
+
+
+def test_result_objects_take_the_object_core_functions(port, traffic):
+    traffic.on("Port.GetCounters", reading(111, UNICAST, BROADCAST))
+    traffic.on("Port.GetHistoryCounters", history(9, cumulative=[sample(100, 1)]))
+    snapshot, samples = port.ResultGet(), port.ResultHistoryGet()
+    for obj in (snapshot, samples, snapshot.RxAllGet(), samples.CumulativeGetByIndex(0)):
+        assert isinstance(_zephrodyne.AbstractObject_DescriptionGet(obj), str)
+    results = zephrodyne.AbstractRefreshableResultList()
+    results.append(snapshot)
+    results.append(samples)
+    assert len(results) == 2
