@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -25,8 +26,12 @@
 
 #include "AbstractObject.h"
 #include "GroupSchedulableObject.h"
+#include "Quorvane/Communication/Commands/Ethernet.h"
+#include "Quorvane/Communication/Commands/IPv4.h"
+#include "Quorvane/Communication/Commands/IPv6.h"
 #include "Quorvane/Communication/Commands/Interface.h"
 #include "Quorvane/Communication/Commands/Port.h"
+#include "Quorvane/Communication/Commands/VLAN.h"
 #include "Quorvane/Communication/Commands/Schedule.h"
 #include "Quorvane/Communication/Commands/ScheduleGroup.h"
 #include "Quorvane/Communication/Commands/Server.h"
@@ -91,6 +96,8 @@ struct ServerOptions {
     bool reportCapabilities = false;                    // Port.CapabilitiesGet, answering `capabilities`
     Comm::CapabilityList capabilities;
     bool portBatches = false;                           // Port.GetCounters/Batch and Port.GetHistoryCounters/Batch
+    bool vlanStacking = true;                           // VLAN.GetCount and the per-index VLAN commands
+    std::set<std::string> malformedReplies;             // addressing commands answering a nested list
 };
 
 class TrafficServer {
@@ -167,6 +174,7 @@ public:
         });
         server_.add<Comm::Port::Destroy>([this](const RemoteId& id) { record("Port.Destroy " + id.toString()); });
         addPortCommands();
+        addAddressingCommands();
         server_.add<Comm::Test::Fail>([](const std::vector<std::string>& types, const std::string& message) {
             throw Quorvane::RPC::Exception(types, message);
         });
@@ -197,6 +205,8 @@ public:
     ~TrafficServer() {
         server_.stop();
         thread_.join();
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_.clear();
     }
 
     unsigned short port() const { return server_.getListeningPort(); }
@@ -266,6 +276,54 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         history_ = std::move(tree);
     }
+    // ---- addressing: Port.SetMAC and the VLAN, IPv4 and IPv6 commands --------------------------
+    // Port.SetMAC of this text answers the remote BadMACAddress error.
+    void refuseMac(const std::string& mac) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        refusedMacs_.insert(mac);
+    }
+    // Tags a port may stack; VLAN.AddVLANTag beyond it answers MaxVLANCountExceeded.
+    std::atomic<int> maxVlanTags{4};
+    // When set, VLAN.GetCount answers vlanCountReply instead of the port's count.
+    std::atomic<bool> overrideVlanCount{false};
+    std::atomic<int> vlanCountReply{0};
+    // The value a VLAN getter answers before any set: "Id", "Priority", "DropEligible" or
+    // "ProtocolId" of a port and index (-1 without stacking).
+    void setVlanValue(const std::string& field, const RemoteId& port, int index, int value) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        vlanValues_[vlanKey(field, port, index)] = value;
+    }
+    // Replies of the command named here ("IPv4.ResolveIP", "IPv6.StatelessAutoconfiguration")
+    // are held until released; held() counts the waiting ones.
+    void holdReplies(const std::string& name) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        holding_.insert(name);
+    }
+    std::size_t held() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return held_.size();
+    }
+    // Stops holding and answers every held request (on the server's thread).
+    void releaseHeld() {
+        std::vector<std::function<void()>> replies;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            holding_.clear();
+            replies.swap(held_);
+        }
+        for (auto& reply : replies) server_.post_task(std::move(reply));
+    }
+    // Waits (bounded) until `n` replies are held.
+    bool heldAtLeast(std::size_t n) const {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (held() < n) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+    std::string ipv6Gateway;  // IPv6.GetGateway's reply; set before use
+
     std::atomic<int> mdl{1518};
     std::atomic<int> maximumMdl{9018};
     std::atomic<long long> intervalDuration{1000000000LL};
@@ -318,6 +376,250 @@ private:
         });
         addResultCommand("Port.GetCounters", counters_);
         addResultCommand("Port.GetHistoryCounters", history_);
+    }
+    static std::string vlanKey(const std::string& field, const RemoteId& port, int index) {
+        return field + " " + port.toString() + " " + std::to_string(index);
+    }
+    int vlanValue(const std::string& field, const RemoteId& port, int index) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = vlanValues_.find(vlanKey(field, port, index));
+        if (it != vlanValues_.end()) return it->second;
+        return field == "ProtocolId" ? (index > 0 ? 0x88a8 : 0x8100) : 0;
+    }
+    // A command recorded on arrival as the line `describe` makes of its arguments, then answered
+    // through `answer`, or held until released when asked to.
+    template <class C, class Describe, class Answer>
+    void addHoldable(const std::string& name, Describe describe, Answer answer) {
+        using Quorvane::RPC::CommandCompletion;
+        using Quorvane::RPC::RecursiveAttribute;
+        addressingImpl(name, [this, name, describe, answer](Quorvane::RPC::ClientSession&,
+                                                                         RecursiveAttribute args, CommandCompletion done) {
+            typename C::argument_type tuple;
+            Quorvane::RPC::Unpack(args, tuple);
+            record(std::apply(describe, tuple));
+            std::function<void()> reply = [answer, tuple, done] {
+                try {
+                    done(std::apply(answer, tuple));
+                } catch (...) {
+                    done.fail(std::current_exception());
+                }
+            };
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (holding_.count(name) != 0) {
+                held_.push_back(std::move(reply));
+                return;
+            }
+            lock.unlock();
+            reply();
+        });
+    }
+    // A reply of the wrong shape for every non-void result.
+    static Quorvane::RPC::RecursiveAttribute Malformed() {
+        return Quorvane::RPC::Pack(std::vector<std::vector<std::string>>{{"garbage"}, {"more", "garbage"}});
+    }
+    // Registers an addressing command, or its malformed stand-in when the options name it.
+    void addressingImpl(const std::string& name, Quorvane::RPC::CommandFunction function) {
+        if (options_.malformedReplies.count(name) == 0) {
+            server_.registerCommandImpl(name, std::move(function));
+            return;
+        }
+        server_.registerCommandImpl(name, [this, name](Quorvane::RPC::ClientSession&, Quorvane::RPC::RecursiveAttribute,
+                                                       Quorvane::RPC::CommandCompletion done) {
+            record(name + " (malformed)");
+            done(Malformed());
+        });
+    }
+    template <class C, class Handler> void addressing(Handler handler) {
+        using Comm::GetTypeName;
+        const std::string name = GetTypeName(Quorvane::RPC::Identity<C>());
+        if (options_.malformedReplies.count(name) != 0) {
+            addressingImpl(name, nullptr);
+            return;
+        }
+        server_.add<C>(std::move(handler));
+    }
+    void addAddressingCommands() {
+        using Quorvane::RPC::Pack;
+        using Quorvane::RPC::RecursiveAttribute;
+        addressing<Comm::Port::SetMAC>([this](const RemoteId& id, const std::string& mac) {
+            port("Port.SetMAC", id, mac);
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (refusedMacs_.count(mac) != 0) throw Comm::BadMACAddress(mac);
+        });
+
+        namespace V = Comm::VLAN;
+        addressing<V::AddVLANTag>([this](const RemoteId& id) {
+            port("VLAN.AddVLANTag", id);
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (vlanCounts_[id.toString()] >= maxVlanTags) throw Comm::MaxVLANCountExceeded(maxVlanTags.load());
+            ++vlanCounts_[id.toString()];
+        });
+        const auto field = [this](const char* wire, const char* name) {
+            return [this, wire, name](const RemoteId& id, int index) {
+                port(wire, id, std::to_string(index));
+                return vlanValue(name, id, index);
+            };
+        };
+        const auto store = [this](const char* wire, const char* name) {
+            return [this, wire, name](const RemoteId& id, int index, int value) {
+                port(wire, id, std::to_string(index) + " " + std::to_string(value));
+                setVlanValue(name, id, index, value);
+            };
+        };
+        if (options_.vlanStacking) {
+            addressing<V::GetCount>([this](const RemoteId& id) {
+                port("VLAN.GetCount", id);
+                if (overrideVlanCount) return vlanCountReply.load();
+                std::lock_guard<std::mutex> lock(mutex_);
+                return vlanCounts_[id.toString()];
+            });
+            addressing<V::GetIdByIndex>(field("VLAN.GetIdByIndex", "Id"));
+            addressing<V::SetIdByIndex>(store("VLAN.SetIdByIndex", "Id"));
+            addressing<V::GetPriorityByIndex>(field("VLAN.GetPriorityByIndex", "Priority"));
+            addressing<V::SetPriorityByIndex>(store("VLAN.SetPriorityByIndex", "Priority"));
+            // Sent as a plain integer so that tests can answer a negative TPID.
+            addressingImpl("VLAN.GetProtocolIdByIndex",
+                                        [this, field](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
+                                                      Quorvane::RPC::CommandCompletion done) {
+                                            std::tuple<RemoteId, int> t;
+                                            Quorvane::RPC::Unpack(args, t);
+                                            done(Pack(field("VLAN.GetProtocolIdByIndex", "ProtocolId")(
+                                                std::get<0>(t), std::get<1>(t))));
+                                        });
+            addressing<V::SetProtocolIdByIndex>(store("VLAN.SetProtocolIdByIndex", "ProtocolId"));
+            addressing<V::GetDropEligibleByIndex>([this](const RemoteId& id, int index) {
+                port("VLAN.GetDropEligibleByIndex", id, std::to_string(index));
+                return vlanValue("DropEligible", id, index) != 0;
+            });
+            addressing<V::SetDropEligibleByIndex>([this](const RemoteId& id, int index, bool flag) {
+                port("VLAN.SetDropEligibleByIndex", id, std::to_string(index) + " " + (flag ? "1" : "0"));
+                setVlanValue("DropEligible", id, index, flag ? 1 : 0);
+            });
+        }
+        const auto single = [this](const char* wire, const char* name) {
+            return [this, wire, name](const RemoteId& id) {
+                port(wire, id);
+                return vlanValue(name, id, -1);
+            };
+        };
+        const auto storeSingle = [this](const char* wire, const char* name) {
+            return [this, wire, name](const RemoteId& id, int value) {
+                port(wire, id, std::to_string(value));
+                setVlanValue(name, id, -1, value);
+            };
+        };
+        addressing<V::GetId>(single("VLAN.GetId", "Id"));
+        addressing<V::SetId>(storeSingle("VLAN.SetId", "Id"));
+        addressing<V::GetPriority>(single("VLAN.GetPriority", "Priority"));
+        addressing<V::SetPriority>(storeSingle("VLAN.SetPriority", "Priority"));
+        addressing<V::GetDropEligible>([this](const RemoteId& id) {
+            port("VLAN.GetDropEligible", id);
+            return vlanValue("DropEligible", id, -1) != 0;
+        });
+        addressing<V::SetDropEligible>([this](const RemoteId& id, bool flag) {
+            port("VLAN.SetDropEligible", id, flag ? "1" : "0");
+            setVlanValue("DropEligible", id, -1, flag ? 1 : 0);
+        });
+
+        namespace I4 = Comm::IPv4;
+        addressing<I4::AddIPv4Protocol>([this](const RemoteId& id) {
+            port("IPv4.AddIPv4Protocol", id);
+            return RemoteId(++nextId_);
+        });
+        const auto text = [this](const char* wire, std::string TrafficServer::*value) {
+            return [this, wire, value](const RemoteId& id, const std::string& v) {
+                port(wire, id, v);
+                std::lock_guard<std::mutex> lock(mutex_);
+                this->*value = v;
+            };
+        };
+        const auto read = [this](const char* wire, std::string TrafficServer::*value) {
+            return [this, wire, value](const RemoteId& id) {
+                port(wire, id);
+                std::lock_guard<std::mutex> lock(mutex_);
+                return this->*value;
+            };
+        };
+        addressing<I4::SetIP>(text("IPv4.SetIP", &TrafficServer::ipv4Address_));
+        addressing<I4::GetIP>(read("IPv4.GetIP", &TrafficServer::ipv4Address_));
+        addressing<I4::SetNetmask>(text("IPv4.SetNetmask", &TrafficServer::ipv4Netmask_));
+        addressing<I4::GetNetmask>(read("IPv4.GetNetmask", &TrafficServer::ipv4Netmask_));
+        addressing<I4::SetGateway>(text("IPv4.SetGateway", &TrafficServer::ipv4Gateway_));
+        addressing<I4::GetGateway>(read("IPv4.GetGateway", &TrafficServer::ipv4Gateway_));
+        // Answers 00:00:5e:00:53:<last octet>; the address 10.0.0.99 answers AddressResolutionFailed.
+        addHoldable<I4::ResolveIP>(
+            "IPv4.ResolveIP",
+            [](const RemoteId& id, const std::string& address, int cache) {
+                return "IPv4.ResolveIP " + id.toString() + " " + address + " " + std::to_string(cache);
+            },
+            [](const RemoteId&, const std::string& address, int) {
+            if (address == "10.0.0.99") throw Comm::AddressResolutionFailed(address);
+            return Pack("00:00:5e:00:53:" + address.substr(address.rfind('.') + 1));
+        });
+        addressing<I4::SendGratuitousARPRequest>([this](const RemoteId& id) { port("IPv4.SendGratuitousARPRequest", id); });
+        addressing<I4::SendGratuitousARPReply>([this](const RemoteId& id) { port("IPv4.SendGratuitousARPReply", id); });
+
+        namespace I6 = Comm::IPv6;
+        addressing<I6::AddIPv6Protocol>([this](const RemoteId& id) {
+            port("IPv6.AddIPv6Protocol", id);
+            return RemoteId(++nextId_);
+        });
+        addressing<I6::GetLinkLocalIP>([this](const RemoteId& id) {
+            port("IPv6.GetLinkLocalIP", id);
+            return std::string("fe80::1");
+        });
+        addressing<I6::AddManualIP>([this](const RemoteId& id, const std::string& address, int length) {
+            port("IPv6.AddManualIP", id, address + " " + std::to_string(length));
+            std::lock_guard<std::mutex> lock(mutex_);
+            manualIPv6_.push_back(address + "/" + std::to_string(length));
+        });
+        addressing<I6::RemoveManualIP>([this](const RemoteId& id, const std::string& address) {
+            port("IPv6.RemoveManualIP", id, address);
+        });
+        addressing<I6::ClearManualIPs>([this](const RemoteId& id) {
+            port("IPv6.ClearManualIPs", id);
+            std::lock_guard<std::mutex> lock(mutex_);
+            manualIPv6_.clear();
+        });
+        addressing<I6::GetManualIPs>([this](const RemoteId& id) {
+            port("IPv6.GetManualIPs", id);
+            std::lock_guard<std::mutex> lock(mutex_);
+            return manualIPv6_;
+        });
+        addressing<I6::GetStatelessIPs>([this](const RemoteId& id) {
+            port("IPv6.GetStatelessIPs", id);
+            return I6::AddressList{"2001:db8::a", "2001:db8::b"};
+        });
+        addressing<I6::GetDHCPIPs>([this](const RemoteId& id) {
+            port("IPv6.GetDHCPIPs", id);
+            return I6::AddressList();
+        });
+        addressing<I6::SetGateway>(text("IPv6.SetGateway", &TrafficServer::ipv6Gateway));
+        addressing<I6::GetGateway>(read("IPv6.GetGateway", &TrafficServer::ipv6Gateway));
+        addressing<I6::GetRouters>([this](const RemoteId& id) {
+            port("IPv6.GetRouters", id);
+            return I6::AddressList{"fe80::ff"};
+        });
+        addHoldable<I6::StatelessAutoconfiguration>(
+            "IPv6.StatelessAutoconfiguration",
+            [](const RemoteId& id) { return "IPv6.StatelessAutoconfiguration " + id.toString(); },
+            [this](const RemoteId&) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (failing_.count("IPv6.StatelessAutoconfiguration") != 0) throw Comm::RouterSolicitationFailed();
+            return RecursiveAttribute();
+        });
+        addressing<I6::NeighborDiscovery>([this](const RemoteId& id, const std::string& address) {
+            port("IPv6.NeighborDiscovery", id, address);
+            return std::string("00:00:5e:00:53:01");
+        });
+        addressing<I6::Resolve>([this](const RemoteId& id, const std::string& address) {
+            port("IPv6.Resolve", id, address);
+            return std::string("00:00:5e:00:53:02");
+        });
+        addressing<I6::SelectSourceAddress>([this](const RemoteId& id, const std::string& address) {
+            port("IPv6.SelectSourceAddress", id, address);
+            return std::string("2001:db8::a");
+        });
     }
     // The plain command and, when offered, its batch: one copy of `reply` per id.
     void addResultCommand(const std::string& name, const Quorvane::RPC::RecursiveAttribute& reply) {
@@ -372,6 +674,15 @@ private:
     std::string typeText_ = "Traffic Series 7";
     std::string version_ = "2.24.1";
     std::set<std::string> failing_;
+    std::set<std::string> refusedMacs_;
+    std::map<std::string, int> vlanCounts_;
+    std::map<std::string, int> vlanValues_;
+    std::set<std::string> holding_;
+    std::vector<std::function<void()>> held_;
+    std::string ipv4Address_ = "0.0.0.0";
+    std::string ipv4Netmask_ = "255.0.0.0";
+    std::string ipv4Gateway_ = "0.0.0.0";
+    std::vector<std::string> manualIPv6_;
     Quorvane::RPC::RecursiveAttribute counters_ = Quorvane::RPC::Pack(Comm::Port::Result());
     Quorvane::RPC::RecursiveAttribute history_ = Quorvane::RPC::Pack(Comm::Port::History());
     std::atomic<long long> nextId_{10};

@@ -5,6 +5,9 @@
 
 #include "Capability.h"
 #include "CapabilityValue.h"
+#include "EthernetConfiguration.h"
+#include "IPv4Configuration.h"
+#include "IPv6Configuration.h"
 #include "Layer2Configuration.h"
 #include "Layer3Configuration.h"
 #include "PhysicalInterface.h"
@@ -14,6 +17,7 @@
 #include "Quorvane/Logging/Logging.h"
 #include "Quorvane/RPC/Client.h"
 #include "UserIdentity.h"
+#include "VLANTag.h"
 #include "ZephrodyneInterface.h"
 #include "ZephrodynePortResultHistory.h"
 #include "ZephrodynePortResultSnapshot.h"
@@ -315,6 +319,28 @@ Layer3Configuration* ZephrodynePort::Layer3Get() const {
     if (!impl().layer3) throw PrivateExceptions::Layer3NotSet();
     return impl().layer3.Get();
 }
+
+EthernetConfiguration* ZephrodynePort::Layer2EthIISet() { return Layer2Create<EthernetConfiguration>(this); }
+
+EthernetConfiguration* ZephrodynePort::Layer2EthIIGet() const {
+    auto* ethernet = dynamic_cast<EthernetConfiguration*>(Layer2Get());
+    if (ethernet == nullptr) throw PrivateExceptions::Layer2EthIINotSet();
+    return ethernet;
+}
+
+VLANTag* ZephrodynePort::Layer25VlanAdd() { return ChildAdd<VLANTag>(); }
+
+std::vector<VLANTag*> ZephrodynePort::Layer25VlanGet() const { return ChildGet<VLANTag>(); }
+
+void ZephrodynePort::Layer25VlanRemove(VLANTag& tag) { ChildRemove(tag); }
+
+IPv4Configuration* ZephrodynePort::Layer3IPv4Set() { return Layer3Create<IPv4Configuration>(*this); }
+
+IPv6Configuration* ZephrodynePort::Layer3IPv6Set() { return Layer3Create<IPv6Configuration>(*this); }
+
+IPv4Configuration* ZephrodynePort::Layer3IPv4Get() const { return Layer3GetAs<IPv4Configuration>(); }
+
+IPv6Configuration* ZephrodynePort::Layer3IPv6Get() const { return Layer3GetAs<IPv6Configuration>(); }
 
 Detail::PortChildLists& ZephrodynePort::childLists() const { return impl().lists; }
 

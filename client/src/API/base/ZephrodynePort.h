@@ -21,12 +21,16 @@
 namespace API {
 
 class Capability;
+class EthernetConfiguration;
+class IPv4Configuration;
+class IPv6Configuration;
 class Layer2Configuration;
 class Layer3Configuration;
 class ZephrodyneInterface;
 class ZephrodynePortResultHistory;
 class ZephrodynePortResultSnapshot;
 class ZephrodyneServer;
+class VLANTag;
 
 class ZephrodynePort : public AbstractObject,
                        public Quorvane::RPC::ClientObject<ZephrodynePort>,
@@ -100,6 +104,25 @@ public:
     // The layer-3 configuration when it is an L, null when it is of another kind; Layer3NotSet
     // when there is none.
     template <class L> L* Layer3GetAs() const { return dynamic_cast<L*>(Layer3Get()); }
+
+    // ---- named layers ------------------------------------------------------------------------
+    // The Ethernet configuration (Layer2AlreadySet when the port has a layer 2).
+    EthernetConfiguration* Layer2EthIISet();
+    // Layer2NotSet without a layer 2; Layer2EthIINotSet when it is not an Ethernet configuration.
+    EthernetConfiguration* Layer2EthIIGet() const;
+    // A new VLAN tag on top of the port's tags (Layer2NotSet without a layer 2).
+    VLANTag* Layer25VlanAdd();
+    std::vector<VLANTag*> Layer25VlanGet() const;
+    // Finalizes and deletes the tag; a tag the port does not hold is ignored. Sends nothing:
+    // no command removes a tag, so it stays on the server until the server drops the port, and
+    // the other tags keep their indices.
+    void Layer25VlanRemove(VLANTag& tag);
+    // The IPv4 or IPv6 configuration (Layer2NotSet, Layer3AlreadySet).
+    IPv4Configuration* Layer3IPv4Set();
+    IPv6Configuration* Layer3IPv6Set();
+    // Null when the layer 3 is of the other version; Layer3NotSet when there is none.
+    IPv4Configuration* Layer3IPv4Get() const;
+    IPv6Configuration* Layer3IPv6Get() const;
 
     // ---- child lists (see PortChildLists.h) -----------------------------------------------------
     // Builds a T on this port (its constructor creates the server object), initializes it and
