@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Connects to a traffic server, prints its service information and its interface tree, and
+"""Connects to a traffic server, prints its service information and its interface tree, creates a
+traffic port on one interface, prints the port's description and receive counters, and
 disconnects.
 
-usage: first_session.py HOST [PORT]
+usage: first_session.py HOST [PORT] [--interface NAME]
 
 The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 """
@@ -39,10 +40,40 @@ def print_interface_tree(server):
             print("    interface %s  %d Mbit/s" % (interface.NameGet(), interface.SpeedGet() // 1000000))
 
 
+COUNTERS = [("frames", "PacketCountGet"), ("bytes", "ByteCountGet"), ("bytes with CRC", "ByteCountWithCRCGet"),
+            ("smallest frame", "FramesizeMinimumGet"), ("largest frame", "FramesizeMaximumGet")]
+
+
+def counter_text(view, getter):
+    try:
+        return str(getattr(view, getter)())
+    except zephrodyne.DomainError:      # the server did not report this counter
+        return "-"
+
+
+def print_port(server, interface_name):
+    port = server.PortCreate(interface_name)
+    try:
+        print("Port on %s" % port.InterfaceNameGet())
+        for line in port.DescriptionGet().splitlines():
+            print("  | %s" % line)
+        snapshot = port.ResultGet()
+        print("Receive counters (server time %d ns, interval %d ns):"
+              % (snapshot.RefreshTimestampGet(), snapshot.IntervalDurationGet()))
+        views = [("unicast", snapshot.RxUnicastGet()), ("broadcast", snapshot.RxBroadcastGet()),
+                 ("all", snapshot.RxAllGet())]
+        print("  %-15s %s" % ("", "".join("%15s" % name for name, _ in views)))
+        for label, getter in COUNTERS:
+            print("  %-15s %s" % (label, "".join("%15s" % counter_text(view, getter) for _, view in views)))
+    finally:
+        server.PortDestroy(port)
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("host", help="host name or address of the traffic server")
     parser.add_argument("port", nargs="?", type=int, default=9002, help="TCP port (default 9002)")
+    parser.add_argument("--interface", default="nontrunk-1", help="interface of the port (default nontrunk-1)")
     parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
     args = parser.parse_args(argv)
 
@@ -56,6 +87,7 @@ def main(argv):
     try:
         print_service_information(server)
         print_interface_tree(server)
+        print_port(server, args.interface)
     finally:
         root.ServerRemove(server)
         print("Disconnected")

@@ -6,7 +6,8 @@ import pytest
 import _zephrodyne
 import zephrodyne
 from fakeserver import error
-from port_support import counters, history, message, port, reading, root, sample, traffic  # noqa: F401
+from port_support import (counters, history, message, port, reading, root, sample,  # noqa: F401
+                          start_traffic_server, traffic)
 
 UNICAST = counters(Timestamp=50, PacketCount=6, ByteCount=600, TimestampFirst=10, TimestampLast=40,
                    FramesizeMinimum=64, FramesizeMaximum=1518, IntervalDuration=1000000000)
@@ -208,3 +209,130 @@ def test_result_objects_take_the_object_core_functions(port, traffic):
     results.append(snapshot)
     results.append(samples)
     assert len(results) == 2
+
+
+# ---- Refreshing many results at once ------------------------------------------------------------
+
+BATCHES = ["Port.GetCounters/Batch", "Port.GetHistoryCounters/Batch"]
+
+
+def ports_on_two_servers(root, fake_servers, *ops):
+    """Two traffic servers with two ports each; returns the servers and the results of every port
+    (snapshot and history, in a list for the root and as they are), after a first reading at time 10."""
+    servers, results, snapshots, histories = [], zephrodyne.AbstractRefreshableResultList(), [], []
+    for _ in range(2):
+        traffic = start_traffic_server(fake_servers, *ops)
+        traffic.on("Port.GetCounters", reading(10, counters(Timestamp=1, PacketCount=1, IntervalDuration=10)))
+        traffic.on("Port.GetHistoryCounters", history(10, interval=[sample(100, 1)]))
+        server = root.ServerAdd(traffic.host, traffic.port)
+        for _ in range(2):
+            port = server.PortCreate("nontrunk-1")
+            snapshots.append(port.ResultGet())
+            histories.append(port.ResultHistoryGet())
+            results.append(snapshots[-1])
+            results.append(histories[-1])
+        servers.append(traffic)
+    return servers, results, snapshots, histories
+
+
+def second_reading(traffic):
+    now = reading(20, counters(Timestamp=2, PacketCount=2, IntervalDuration=10))
+    samples = history(20, interval=[sample(100, 1), sample(200, 2)])
+    traffic.on("Port.GetCounters", now)
+    traffic.on("Port.GetCounters/Batch", "[%s, %s]" % (now, now))
+    traffic.on("Port.GetHistoryCounters", samples)
+    traffic.on("Port.GetHistoryCounters/Batch", "[%s, %s]" % (samples, samples))
+
+
+@pytest.mark.parametrize("batched", [True, False])
+def test_results_refresh_sends_one_batch_per_server_and_class_when_listed(root, fake_servers, batched):
+    ops = [] if batched else [{"op": "remove_commands", "names": BATCHES}]
+    servers, results, snapshots, histories = ports_on_two_servers(root, fake_servers, *ops)
+    port_ids = []
+    for traffic in servers:
+        port_ids.append([r.args[0] for r in traffic.requests("Port.GetCounters")])
+        second_reading(traffic)
+        traffic.clear_log()
+
+    root.ResultsRefresh(results)
+    for traffic, ids in zip(servers, port_ids):
+        if batched:
+            assert traffic.names() == BATCHES
+            for name in BATCHES:
+                assert list(traffic.requests(name)[0].args[0]) == [i[0] for i in ids]
+        else:
+            assert traffic.names() == ["Port.GetCounters"] * 2 + ["Port.GetHistoryCounters"] * 2
+            assert [r.args[0] for r in traffic.requests("Port.GetCounters")] == ids
+    assert [s.RefreshTimestampGet() for s in snapshots] == [20] * 4
+    assert [s.RxAllGet().PacketCountGet() for s in snapshots] == [2] * 4
+    assert [h.IntervalLengthGet() for h in histories] == [2] * 4
+
+
+def test_results_refresh_sends_to_every_server_before_taking_any_reply(root, fake_servers):
+    servers, results, _, _ = ports_on_two_servers(root, fake_servers)
+    for traffic in servers:
+        second_reading(traffic)
+        traffic.clear_log()
+    servers[0].on("Port.GetCounters/Batch", error(["TechnicalError"], "busy"))
+    servers[1].on("Port.GetCounters/Batch", error(["TechnicalError"], "busy"))
+
+    with pytest.raises(zephrodyne.TechnicalError):
+        root.ResultsRefresh(results)
+    # Whichever reply was taken first failed: both servers had their requests by then.
+    assert [traffic.names() for traffic in servers] == [BATCHES, BATCHES]
+
+
+# ---- Argument 1 of every result function --------------------------------------------------------
+
+RESULT_FUNCTIONS = [
+    # (class, operation, read-only, arguments after the object)
+    ("ZephrodynePortResultRxData", op, True, ()) for op in (
+        "TimestampFirstGet", "TimestampLastGet", "TimestampGet", "PacketCountGet", "ByteCountGet",
+        "ByteCountWithCRCGet", "FramesizeMinimumGet", "FramesizeMaximumGet", "IntervalDurationGet")
+] + [
+    ("ZephrodynePortResultData", "RxUnicastGet", False, ()),
+    ("ZephrodynePortResultData", "RxBroadcastGet", False, ()),
+    ("ZephrodynePortResultData", "RxAllGet", False, ()),
+    ("ZephrodynePortResultData", "TimestampGet", True, ()),
+    ("ZephrodynePortResultData", "IntervalDurationGet", True, ()),
+    ("ZephrodynePortResultSnapshot", "Clear", False, ()),
+    ("ZephrodynePortResultSnapshot", "RxUnicastGet", False, ()),
+    ("ZephrodynePortResultSnapshot", "RxBroadcastGet", False, ()),
+    ("ZephrodynePortResultSnapshot", "RxAllGet", False, ()),
+    ("ZephrodynePortResultSnapshot", "TimestampGet", True, ()),
+    ("ZephrodynePortResultSnapshot", "IntervalDurationGet", True, ()),
+    ("ZephrodynePortResultSnapshot", "RefreshTimestampGet", True, ()),
+    ("ZephrodynePortResultHistory", "Clear", False, ()),
+    ("ZephrodynePortResultHistory", "SamplingIntervalDurationGet", True, ()),
+    ("ZephrodynePortResultHistory", "SamplingIntervalDurationSet", False, (1,)),
+    ("ZephrodynePortResultHistory", "SamplingBufferLengthGet", True, ()),
+    ("ZephrodynePortResultHistory", "SamplingBufferLengthSet", False, (1,)),
+    ("ZephrodynePortResultHistory", "CumulativeGet", True, ()),
+    ("ZephrodynePortResultHistory", "IntervalGet", True, ()),
+    ("ZephrodynePortResultHistory", "CumulativeGetByIndex", True, (0,)),
+    ("ZephrodynePortResultHistory", "IntervalGetByIndex", True, (0,)),
+    ("ZephrodynePortResultHistory", "CumulativeGetByTime", True, (0,)),
+    ("ZephrodynePortResultHistory", "IntervalGetByTime", True, (0,)),
+    ("ZephrodynePortResultHistory", "CumulativeLatestGet", True, ()),
+    ("ZephrodynePortResultHistory", "IntervalLatestGet", True, ()),
+    ("ZephrodynePortResultHistory", "CumulativeLengthGet", True, ()),
+    ("ZephrodynePortResultHistory", "IntervalLengthGet", True, ()),
+    ("ZephrodynePortResultHistory", "RefreshTimestampGet", True, ()),
+]
+
+
+def test_result_function_table_is_the_whole_surface():
+    names = {n for n in dir(_zephrodyne)
+             if n.startswith("ZephrodynePortResult") and not n.endswith("_swigregister") and "_" in n
+             and not n.startswith("ZephrodynePortResultRxData_CounterType_")}
+    names = {n for n in names if not n.startswith("ZephrodynePortResultDataList")}
+    assert names == {"%s_%s" % (cls, op) for cls, op, _, _ in RESULT_FUNCTIONS}
+
+
+@pytest.mark.parametrize("cls, operation, read_only, arguments", RESULT_FUNCTIONS)
+def test_a_wrong_result_object_names_the_declared_type(cls, operation, read_only, arguments):
+    function = "%s_%s" % (cls, operation)
+    declared = "API::%s const *" % cls if read_only else "API::%s *" % cls
+    with pytest.raises(TypeError) as raised:
+        getattr(_zephrodyne, function)(1, *arguments)
+    assert str(raised.value) == message(function, 1, declared)

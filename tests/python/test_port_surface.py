@@ -1,6 +1,10 @@
 """A traffic port from scripts: its interface, frame size, start and stop, capabilities, errors of
 the server as script exceptions, and objects that go with their port."""
 
+import os
+import pwd
+import socket
+
 import pytest
 
 import _zephrodyne
@@ -196,3 +200,53 @@ def test_port_results_and_layer_bases_are_made_by_the_api_only():
     assert issubclass(zephrodyne.ZephrodynePortResultHistory, zephrodyne.AbstractRefreshableResult)
     # The samples' list type exists, but the history returns tuples.
     assert len(zephrodyne.ZephrodynePortResultDataList()) == 0
+
+
+# ---- Creation and tear-down --------------------------------------------------------------------
+
+def login_name():
+    try:
+        return os.getlogin()
+    except OSError:
+        return pwd.getpwuid(os.geteuid()).pw_name
+
+
+def test_port_create_names_the_interface_and_the_user(root, traffic):
+    server = root.ServerAdd(traffic.host, traffic.port)
+    traffic.clear_log()
+    server.PortCreate("nontrunk-1")
+    create, = traffic.requests("Port.Create")
+    assert create.args == '[201L, "%s@%s"]' % (login_name(), socket.gethostname())
+
+
+def test_removing_the_server_destroys_the_port_last_then_closes_the_connection(root, traffic):
+    server = root.ServerAdd(traffic.host, traffic.port)
+    port = server.PortCreate("nontrunk-1")
+    traffic.on("Port.GetCounters", reading(5, counters(Timestamp=1, PacketCount=1, IntervalDuration=10)))
+    port.ResultGet()
+    port.Start()
+    port_id = traffic.requests("Port.Start")[0].args
+    connection, = traffic.connections()
+    traffic.clear_log()
+
+    root.ServerRemove(server)
+    destroy = traffic.wait_for("Port.Destroy")
+    assert destroy.args == port_id
+    assert traffic.names()[-1] == "Port.Destroy"
+    traffic.wait_closed(connection["conn"])
+    assert traffic.names()[-1] == "Port.Destroy"     # nothing after it on the closed connection
+
+
+# ---- Argument 1 of every port function ---------------------------------------------------------
+
+READ_ONLY = {"InterfaceNameGet", "InterfaceSpeedGet", "InterfaceSwitchIdGet", "MDLMaximumGet", "MDLGet",
+             "CapabilityListGet", "CapabilityGetByName", "CapabilityIsSupported"}
+SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "CapabilityIsSupported": ("IPv4",)}
+
+
+@pytest.mark.parametrize("operation", sorted(PORT_FUNCTIONS - {"swigregister"}))
+def test_a_non_port_first_argument_names_the_declared_type(operation):
+    function = "ZephrodynePort_" + operation
+    with pytest.raises(TypeError) as raised:
+        getattr(_zephrodyne, function)(1, *SECOND_ARGUMENT.get(operation, ()))
+    assert str(raised.value) == message(function, 1, CONST_PORT if operation in READ_ONLY else PORT)

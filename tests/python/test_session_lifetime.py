@@ -72,4 +72,7 @@ def test_first_session_example_against_the_fake_server():
     assert "  version:    2.24.1" in lines
     assert [line.split()[1] for line in lines if line.startswith("    interface ")] == \
         ["trunk-1-1", "trunk-1-2", "nontrunk-1", "usb-1"]
+    assert "Port on nontrunk-1" in lines and "  |   MDL: 1514" in lines
+    # The default scenario's reading: the all-frames column sums unicast and broadcast.
+    assert [line.split()[-3:] for line in lines if line.startswith("  frames ")] == [["1200", "30", "1230"]]
     assert lines[-1] == "Disconnected"

@@ -55,33 +55,28 @@ void ZephrodynePortResultRxData::Initialize() {
 
 void ZephrodynePortResultRxData::Finalize() { AbstractObject::Finalize(); }
 
-void ZephrodynePortResultRxData::SetResults(const Counters& counters) { counters_ = counters; }
+void ZephrodynePortResultRxData::SetResults(const Counters& counters) { counters_.Set(counters); }
 
 ZephrodynePortResultRxData::CounterType ZephrodynePortResultRxData::CounterTypeGet() const { return type_; }
 
-const Counters& ZephrodynePortResultRxData::CountersGet() const { return counters_; }
+const Counters& ZephrodynePortResultRxData::CountersGet() const { return counters_.Get(); }
 
-long long ZephrodynePortResultRxData::counter(Id id) const {
-    if (const long long* value = counters_.find(id)) return *value;
-    throw PrivateExceptions::CounterUnavailable(id);
-}
-
-long long ZephrodynePortResultRxData::PacketCountGet() const { return counter(Id::PacketCount); }
-long long ZephrodynePortResultRxData::ByteCountGet() const { return counter(Id::ByteCount); }
+long long ZephrodynePortResultRxData::PacketCountGet() const { return counters_.At(Id::PacketCount); }
+long long ZephrodynePortResultRxData::ByteCountGet() const { return counters_.At(Id::ByteCount); }
 long long ZephrodynePortResultRxData::ByteCountWithCRCGet() const {
-    const long long bytes = counter(Id::ByteCount);
-    return bytes + 4 * counter(Id::PacketCount);
+    const long long bytes = counters_.At(Id::ByteCount);
+    return bytes + 4 * counters_.At(Id::PacketCount);
 }
-long long ZephrodynePortResultRxData::TimestampGet() const { return counter(Id::Timestamp); }
-long long ZephrodynePortResultRxData::TimestampFirstGet() const { return counter(Id::TimestampFirst); }
-long long ZephrodynePortResultRxData::TimestampLastGet() const { return counter(Id::TimestampLast); }
+long long ZephrodynePortResultRxData::TimestampGet() const { return counters_.At(Id::Timestamp); }
+long long ZephrodynePortResultRxData::TimestampFirstGet() const { return counters_.At(Id::TimestampFirst); }
+long long ZephrodynePortResultRxData::TimestampLastGet() const { return counters_.At(Id::TimestampLast); }
 int ZephrodynePortResultRxData::FramesizeMinimumGet() const {
-    return static_cast<int>(counter(Id::FramesizeMinimum));
+    return static_cast<int>(counters_.At(Id::FramesizeMinimum));
 }
 int ZephrodynePortResultRxData::FramesizeMaximumGet() const {
-    return static_cast<int>(counter(Id::FramesizeMaximum));
+    return static_cast<int>(counters_.At(Id::FramesizeMaximum));
 }
-long long ZephrodynePortResultRxData::IntervalDurationGet() const { return counter(Id::IntervalDuration); }
+long long ZephrodynePortResultRxData::IntervalDurationGet() const { return counters_.At(Id::IntervalDuration); }
 
 std::string ConvertCounterType(ZephrodynePortResultRxData::CounterType type) {
     switch (type) {
@@ -140,7 +135,7 @@ Counters MergeRxAll(const Counters& unicast, const Counters& broadcast,
             case Id::IntervalDuration:
                 if (!inU && !inB) {
                     // The fill needs room in the map; without it the counter stays absent.
-                    if (merged.size() < Counters::capacity()) merged[id] = samplingInterval();
+                    if (CounterValues<Counters>::HasRoom(merged.size())) merged[id] = samplingInterval();
                 } else if (u != 0 && (u == b || b == 0)) {
                     merged[id] = u;
                 } else if (u == 0 && b != 0) {

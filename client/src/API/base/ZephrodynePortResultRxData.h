@@ -11,6 +11,7 @@
 #include <string>
 
 #include "AbstractObject.h"
+#include "CounterValues.h"
 #include "Proxy.h"
 #include "Quorvane/Communication/Port.h"
 
@@ -46,10 +47,8 @@ public:
     long long IntervalDurationGet() const;
 
 private:
-    long long counter(Quorvane::Communication::Port::CounterId id) const;
-
     CounterType type_;
-    Counters counters_;
+    CounterValues<Counters> counters_;
 };
 
 // "RxBroadcast", "RxUnicast", "RxAll"; "UNKNOWN" for any other value.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ChildObject.h"
+#include "CounterValues.h"
 #include "Duration.h"
 #include "ZephrodynePort.h"
 #include "ZephrodynePortResultHistory.h"
@@ -22,12 +23,8 @@ public:
         all.reset();
     }
 
-    // Fills the slot's view with `counters`, making the view when the slot is empty.
     void place(ChildObject<RxData>& slot, RxData::CounterType type, const RxData::Counters& counters) {
-        if (slot)
-            slot->SetResults(counters);
-        else
-            slot = ChildObject<RxData>(new RxData(self, type, counters));
+        FillView(slot, counters, [&] { return new RxData(self, type, counters); });
     }
 
     ZephrodynePort& port;
