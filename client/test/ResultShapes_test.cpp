@@ -1,7 +1,10 @@
 // The shapes that every result class is built on, with samples, owners and maps of their own:
-// the sample lists of a history and the counters of a view.
+// the sample lists of a history, the views of a snapshot and the counters of a view.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -9,9 +12,12 @@
 #include <vector>
 
 #include "CounterHistory.h"
+#include "CounterSnapshot.h"
 #include "CounterValues.h"
 #include "Quorvane/Communication/FastMap.h"
 #include "Quorvane/Communication/Port.h"
+#include "Quorvane/Communication/Readings.h"
+#include "Quorvane/Communication/StaticMap.h"
 #include "ObjectTestSupport.h"
 
 namespace {
@@ -131,6 +137,109 @@ TEST(CounterValues, AnAbsentCounterIsNamedAndOnlyAFixedMapRunsOutOfRoom) {
     EXPECT_TRUE(Fixed::HasRoom(capacity - 1));
     EXPECT_FALSE(Fixed::HasRoom(capacity));
     EXPECT_TRUE(Growable::HasRoom(capacity * 1000));
+}
+
+
+// A meter with two views, "in" and "out", of at most two counters each.
+using MeterId = Quorvane::Communication::Port::CounterId;
+using MeterCounters = Quorvane::Communication::StaticMap<MeterId, long long, 2>;
+enum class Side { In, Out };
+
+struct MeterSample {
+    MeterCounters in;
+    MeterCounters out;
+};
+
+struct Meter {};
+
+struct Gauge {
+    Gauge(Meter&, Side side, MeterCounters counters) : side(side), counters(std::move(counters)) {}
+    void Initialize() {}
+    void Finalize() { sJournal.push_back(side == Side::In ? "finalize in" : "finalize out"); }
+    void SetResults(const MeterCounters& c) { counters = c; }
+    const MeterCounters& CountersGet() const { return counters; }
+    Side side;
+    MeterCounters counters;
+};
+
+struct MeterTraits {
+    using Counters = MeterCounters;
+    using Sample = MeterSample;
+    using View = Gauge;
+    using Kind = Side;
+    static constexpr std::array<Side, 2> Views{Side::In, Side::Out};
+    static constexpr std::array<Side, 2> ReleaseOrder{Side::Out, Side::In};
+    static constexpr MeterId TimestampId = MeterId::Timestamp;
+    static constexpr MeterId IntervalDurationId = MeterId::IntervalDuration;
+
+    // Each view lacking an interval duration gets the fill.
+    static std::array<MeterCounters, 2> Split(const MeterSample& sample,
+                                              const API::SamplingInterval& samplingInterval) {
+        std::array<MeterCounters, 2> views;
+        std::size_t i = 0;
+        for (const MeterCounters* side : {&sample.in, &sample.out}) {
+            std::map<MeterId, long long> building;
+            for (const MeterId id : {MeterId::Timestamp, MeterId::PacketCount, MeterId::IntervalDuration})
+                if (const long long* value = side->find(id)) building[id] = *value;
+            if (!side->contains(MeterId::IntervalDuration))
+                API::FillIntervalDuration<MeterCounters>(building, MeterId::IntervalDuration, samplingInterval);
+            views[i++] = MeterCounters(std::move(building));
+        }
+        return views;
+    }
+};
+
+using MeterReading = Quorvane::Communication::Reading<MeterSample>;
+
+TEST(CounterSnapshot, KeepsItsViewsFillsOnlyWithRoomAsksOnceAndTakesAReadingWholeOrNotAtAll) {
+    Meter meter;
+    int asked = 0;
+    bool refuse = false;
+    const API::SamplingInterval sampling = [&] {
+        ++asked;
+        if (refuse) throw std::runtime_error("refused");
+        return 50LL;
+    };
+    auto snapshot = std::make_unique<API::CounterSnapshot<MeterTraits>>();
+
+    // Both views lack the interval duration: one question for the two fills.
+    snapshot->Accept(meter, MeterReading(100, {{{MeterId::Timestamp, 7}}, {{MeterId::Timestamp, 7}}}), sampling);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(snapshot->RefreshTimestampGet(), 100);
+    EXPECT_EQ(snapshot->TimestampGet(), 7);
+    EXPECT_EQ(snapshot->IntervalDurationGet(), 50);
+    Gauge* in = snapshot->Get(Side::In);
+    Gauge* out = snapshot->Get(Side::Out);
+    EXPECT_EQ(out->side, Side::Out);
+    EXPECT_EQ(out->CountersGet().size(), 2u);
+
+    // A full map is not filled and nothing is asked; the views stay the same objects.
+    snapshot->Accept(meter,
+                     MeterReading(200, {{{MeterId::Timestamp, 8}, {MeterId::PacketCount, 3}},
+                                        {{MeterId::Timestamp, 8}, {MeterId::IntervalDuration, 9}}}),
+                     sampling);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(snapshot->Get(Side::In), in);
+    EXPECT_EQ(snapshot->Get(Side::Out), out);
+    EXPECT_EQ(snapshot->TimestampGet(), 8);
+    EXPECT_THROW(snapshot->IntervalDurationGet(), API::PrivateExceptions::CounterUnavailable);
+    EXPECT_EQ(*out->CountersGet().find(MeterId::IntervalDuration), 9);
+
+    // A failed fill changes nothing.
+    refuse = true;
+    EXPECT_THROW(snapshot->Accept(meter, MeterReading(300, {{{MeterId::Timestamp, 9}}, {}}), sampling),
+                 std::runtime_error);
+    EXPECT_EQ(snapshot->RefreshTimestampGet(), 200);
+    EXPECT_EQ(snapshot->TimestampGet(), 8);
+
+    sJournal.clear();
+    snapshot->Clear(meter);
+    EXPECT_EQ(snapshot->RefreshTimestampGet(), 0);
+    EXPECT_TRUE(snapshot->Get(Side::Out)->CountersGet().empty());
+    EXPECT_THROW(snapshot->TimestampGet(), API::PrivateExceptions::CounterUnavailable);
+    // Clear replaces the views in view order; the snapshot's end releases them in release order.
+    snapshot.reset();
+    EXPECT_EQ(sJournal, (std::vector<std::string>{"finalize in", "finalize out", "finalize out", "finalize in"}));
 }
 
 }  // namespace

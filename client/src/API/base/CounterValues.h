@@ -33,8 +33,10 @@ public:
     const Counters& Get() const noexcept { return counters_; }
 
     bool Has(Id id) const { return counters_.contains(id); }
-    Value At(Id id) const {
-        if (const Value* value = counters_.find(id)) return *value;
+    Value At(Id id) const { return Read(counters_, id); }
+    // The same read on a map held elsewhere.
+    static Value Read(const Counters& counters, Id id) {
+        if (const Value* value = counters.find(id)) return *value;
         throw PrivateExceptions::CounterUnavailable(id);
     }
 

@@ -1,9 +1,10 @@
 #include "ZephrodynePortResultData.h"
 
-#include "ChildObject.h"
+#include "CounterSnapshot.h"
 #include "Duration.h"
 #include "ZephrodynePortResultHistory.h"
 #include "ZephrodynePortResultRxData.h"
+#include "ZephrodynePortResultViews.h"
 
 namespace API {
 
@@ -11,33 +12,19 @@ using RxData = ZephrodynePortResultRxData;
 
 class ZephrodynePortResultData::Impl {
 public:
-    Impl(ZephrodynePortResultHistory& history, ResultDataType type, Quorvane::Communication::Port::Snapshot snapshot)
-        : history(history), type(type), snapshot(std::move(snapshot)) {}
-    // The views go in the order broadcast, unicast, all.
-    ~Impl() {
-        broadcast.reset();
-        unicast.reset();
-        all.reset();
-    }
+    explicit Impl(ResultDataType type) : type(type) {}
 
-    ZephrodynePortResultHistory& history;
     ResultDataType type;
-    Quorvane::Communication::Port::Snapshot snapshot;
-    ChildObject<RxData> all;
-    ChildObject<RxData> unicast;
-    ChildObject<RxData> broadcast;
+    CounterViews<Detail::PortResultViewsTraits> views;
 };
 
 ZephrodynePortResultData::ZephrodynePortResultData(ZephrodynePortResultHistory& history,
                                                    const Quorvane::Communication::Port::Snapshot& snapshot,
                                                    ResultDataType type,
                                                    const std::function<long long()>& samplingInterval)
-    : AbstractObject(history, "ZephrodynePortResultData"), impl_(std::make_unique<Impl>(history, type, snapshot)) {
+    : AbstractObject(history, "ZephrodynePortResultData"), impl_(std::make_unique<Impl>(type)) {
     history.UnregisterChild(this);
-    RxData::Counters all = Detail::MergeRxAll(snapshot.unicast, snapshot.broadcast, samplingInterval);
-    impl_->unicast = ChildObject<RxData>(new RxData(*this, RxData::RxUnicast, snapshot.unicast));
-    impl_->broadcast = ChildObject<RxData>(new RxData(*this, RxData::RxBroadcast, snapshot.broadcast));
-    impl_->all = ChildObject<RxData>(new RxData(*this, RxData::RxAll, std::move(all)));
+    impl_->views.Fill(*this, Detail::PortResultViewsTraits::Split(snapshot, samplingInterval));
 }
 
 ZephrodynePortResultData::~ZephrodynePortResultData() = default;
@@ -54,22 +41,21 @@ void ZephrodynePortResultData::Finalize() {
 }
 
 void ZephrodynePortResultData::UpdateCounters(const ZephrodynePortResultData& other) {
-    impl_->snapshot = other.impl_->snapshot;
-    impl_->unicast->SetResults(other.impl_->unicast->CountersGet());
-    impl_->broadcast->SetResults(other.impl_->broadcast->CountersGet());
-    impl_->all->SetResults(other.impl_->all->CountersGet());
+    impl_->views.Update(other.impl_->views);
 }
 
 ResultDataType ZephrodynePortResultData::TypeGet() const { return impl_->type; }
 
-long long ZephrodynePortResultData::TimestampGet() const { return impl_->unicast->TimestampGet(); }
+long long ZephrodynePortResultData::TimestampGet() const { return impl_->views.TimestampGet(); }
 
-long long ZephrodynePortResultData::IntervalDurationGet() const { return impl_->unicast->IntervalDurationGet(); }
+long long ZephrodynePortResultData::IntervalDurationGet() const { return impl_->views.IntervalDurationGet(); }
 
-ZephrodynePortResultRxData* ZephrodynePortResultData::RxUnicastGet() { return impl_->unicast.Get(); }
+ZephrodynePortResultRxData* ZephrodynePortResultData::RxUnicastGet() { return impl_->views.Get(RxData::RxUnicast); }
 
-ZephrodynePortResultRxData* ZephrodynePortResultData::RxBroadcastGet() { return impl_->broadcast.Get(); }
+ZephrodynePortResultRxData* ZephrodynePortResultData::RxBroadcastGet() {
+    return impl_->views.Get(RxData::RxBroadcast);
+}
 
-ZephrodynePortResultRxData* ZephrodynePortResultData::RxAllGet() { return impl_->all.Get(); }
+ZephrodynePortResultRxData* ZephrodynePortResultData::RxAllGet() { return impl_->views.Get(RxData::RxAll); }
 
 }  // namespace API

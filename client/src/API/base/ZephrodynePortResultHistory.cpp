@@ -1,8 +1,7 @@
 #include "ZephrodynePortResultHistory.h"
 
-#include <optional>
-
 #include "CounterHistory.h"
+#include "CounterSnapshot.h"
 #include "Duration.h"
 #include "PrivateExceptions.h"
 #include "ZephrodynePort.h"
@@ -66,11 +65,7 @@ void ZephrodynePortResultHistory::setResult(const Record& record) {
             if (!s.unicast.contains(CounterId::Timestamp)) throw PrivateExceptions::CounterUnavailable(CounterId::Timestamp);
 
     // Build every sample before the first change; the sampling interval is asked at most once.
-    std::optional<long long> sampling;
-    const auto samplingInterval = [&] {
-        if (!sampling) sampling = SamplingIntervalDurationGet();
-        return *sampling;
-    };
+    const SamplingInterval samplingInterval = AskedOnce([this] { return SamplingIntervalDurationGet(); });
     Samples::Samples interval, cumulative;
     for (const Commands::Snapshot& s : record.interval)
         interval.emplace_back(new ZephrodynePortResultData(*this, s, ResultDataType::Interval, samplingInterval));

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "CounterSnapshot.h"
 #include "DataSize.h"
 #include "Duration.h"
 #include "PrivateExceptions.h"
@@ -134,8 +135,7 @@ Counters MergeRxAll(const Counters& unicast, const Counters& broadcast,
                 break;
             case Id::IntervalDuration:
                 if (!inU && !inB) {
-                    // The fill needs room in the map; without it the counter stays absent.
-                    if (CounterValues<Counters>::HasRoom(merged.size())) merged[id] = samplingInterval();
+                    FillIntervalDuration<Counters>(merged, id, samplingInterval);
                 } else if (u != 0 && (u == b || b == 0)) {
                     merged[id] = u;
                 } else if (u == 0 && b != 0) {

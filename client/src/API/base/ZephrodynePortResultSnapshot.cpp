@@ -1,13 +1,11 @@
 #include "ZephrodynePortResultSnapshot.h"
 
-#include <stdexcept>
-
-#include "ChildObject.h"
-#include "CounterValues.h"
+#include "CounterSnapshot.h"
 #include "Duration.h"
 #include "ZephrodynePort.h"
 #include "ZephrodynePortResultHistory.h"
 #include "ZephrodynePortResultRxData.h"
+#include "ZephrodynePortResultViews.h"
 
 namespace API {
 
@@ -15,28 +13,14 @@ using RxData = ZephrodynePortResultRxData;
 
 class ZephrodynePortResultSnapshot::Impl {
 public:
-    Impl(ZephrodynePort& port, ZephrodynePortResultSnapshot& self) : port(port), self(self) {}
-    // The views go in the order broadcast, unicast, all.
-    ~Impl() {
-        broadcast.reset();
-        unicast.reset();
-        all.reset();
-    }
-
-    void place(ChildObject<RxData>& slot, RxData::CounterType type, const RxData::Counters& counters) {
-        FillView(slot, counters, [&] { return new RxData(self, type, counters); });
-    }
+    explicit Impl(ZephrodynePort& port) : port(port) {}
 
     ZephrodynePort& port;
-    ZephrodynePortResultSnapshot& self;
-    ChildObject<RxData> all;
-    ChildObject<RxData> unicast;
-    ChildObject<RxData> broadcast;
-    long long refreshTimestamp = 0;
+    CounterSnapshot<Detail::PortResultViewsTraits> snapshot;
 };
 
 ZephrodynePortResultSnapshot::ZephrodynePortResultSnapshot(ZephrodynePort& port)
-    : AbstractRefreshableResult(port, "ZephrodynePortResultSnapshot"), impl_(std::make_unique<Impl>(port, *this)) {
+    : AbstractRefreshableResult(port, "ZephrodynePortResultSnapshot"), impl_(std::make_unique<Impl>(port)) {
     RefreshImpl();
 }
 
@@ -59,36 +43,26 @@ void ZephrodynePortResultSnapshot::RefreshImpl() { RefreshAlone(*this, *impl_->p
 void ZephrodynePortResultSnapshot::AppendToBatch(Batch& batch) const { batch.Emplace(impl_->port.getRemoteId()); }
 
 void ZephrodynePortResultSnapshot::setResult(const Record& record) {
-    Impl& i = *impl_;
-    const Quorvane::Communication::Port::Snapshot& counters = record.counters;
-    // Everything that can fail comes before the first change.
-    const RxData::Counters all = Detail::MergeRxAll(counters.unicast, counters.broadcast, [&] {
-        return i.port.ResultHistoryGet()->SamplingIntervalDurationGet();
-    });
-    i.refreshTimestamp = record.timestamp;
-    i.place(i.unicast, RxData::RxUnicast, counters.unicast);
-    i.place(i.broadcast, RxData::RxBroadcast, counters.broadcast);
-    i.place(i.all, RxData::RxAll, all);
+    ZephrodynePort& port = impl_->port;
+    impl_->snapshot.Accept(*this, record, [&] { return port.ResultHistoryGet()->SamplingIntervalDurationGet(); });
 }
 
-void ZephrodynePortResultSnapshot::Clear() {
-    Impl& i = *impl_;
-    i.refreshTimestamp = 0;
-    i.unicast = ChildObject<RxData>(new RxData(*this, RxData::RxUnicast, {}));
-    i.broadcast = ChildObject<RxData>(new RxData(*this, RxData::RxBroadcast, {}));
-    i.all = ChildObject<RxData>(new RxData(*this, RxData::RxAll, {}));
+void ZephrodynePortResultSnapshot::Clear() { impl_->snapshot.Clear(*this); }
+
+long long ZephrodynePortResultSnapshot::TimestampGet() const { return impl_->snapshot.TimestampGet(); }
+
+long long ZephrodynePortResultSnapshot::IntervalDurationGet() const { return impl_->snapshot.IntervalDurationGet(); }
+
+ZephrodynePortResultRxData* ZephrodynePortResultSnapshot::RxUnicastGet() {
+    return impl_->snapshot.Get(RxData::RxUnicast);
 }
 
-long long ZephrodynePortResultSnapshot::TimestampGet() const { return impl_->unicast->TimestampGet(); }
+ZephrodynePortResultRxData* ZephrodynePortResultSnapshot::RxBroadcastGet() {
+    return impl_->snapshot.Get(RxData::RxBroadcast);
+}
 
-long long ZephrodynePortResultSnapshot::IntervalDurationGet() const { return impl_->unicast->IntervalDurationGet(); }
+ZephrodynePortResultRxData* ZephrodynePortResultSnapshot::RxAllGet() { return impl_->snapshot.Get(RxData::RxAll); }
 
-ZephrodynePortResultRxData* ZephrodynePortResultSnapshot::RxUnicastGet() { return impl_->unicast.Get(); }
-
-ZephrodynePortResultRxData* ZephrodynePortResultSnapshot::RxBroadcastGet() { return impl_->broadcast.Get(); }
-
-ZephrodynePortResultRxData* ZephrodynePortResultSnapshot::RxAllGet() { return impl_->all.Get(); }
-
-long long ZephrodynePortResultSnapshot::RefreshTimestampGet() const { return impl_->refreshTimestamp; }
+long long ZephrodynePortResultSnapshot::RefreshTimestampGet() const { return impl_->snapshot.RefreshTimestampGet(); }
 
 }  // namespace API
