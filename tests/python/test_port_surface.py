@@ -180,7 +180,9 @@ def test_objects_destroyed_with_their_port_are_refused(port, traffic):
 
 PORT_FUNCTIONS = {"ServerGet", "InterfaceNameGet", "InterfaceSpeedGet", "InterfaceSwitchIdGet", "MDLMaximumGet",
                   "MDLGet", "MDLSet", "CapabilityListGet", "CapabilityGetByName", "CapabilityIsSupported",
-                  "Start", "Stop", "ResultGet", "ResultHistoryGet", "ResultClear", "swigregister"}
+                  "Start", "Stop", "ResultGet", "ResultHistoryGet", "ResultClear", "swigregister",
+                  "Layer2EthIISet", "Layer2EthIIGet", "Layer25VlanAdd", "Layer25VlanGet", "Layer25VlanRemove",
+                  "Layer3IPv4Set", "Layer3IPv4Get", "Layer3IPv6Set", "Layer3IPv6Get"}
 
 
 def test_port_results_and_layer_bases_are_made_by_the_api_only():

@@ -28,6 +28,7 @@
 %zeph_list_end(AbstractRefreshableResultList, API::AbstractRefreshableResult *)
 
 %zeph_list(CapabilityList, API::Capability *)
+%zeph_list(Layer25VlanList, API::VLANTag *)
 %zeph_list(ZephrodynePortResultDataList, API::ZephrodynePortResultData *)
 
 %zeph_list_begin(API::ZephrodynePort *)
