@@ -10,6 +10,7 @@ packages=(
   swig
   python3 python3-dev python3-pytest
   googletest libgtest-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test from scratch: installs what is missing, builds, runs the C++ tests (also under
-# AddressSanitizer and UndefinedBehaviorSanitizer) and the Python tests.
+# AddressSanitizer and UndefinedBehaviorSanitizer), the threaded RPC tests under ThreadSanitizer,
+# a bounded fuzzing run of the RPC client's read path, and the Python tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -17,6 +18,24 @@ bash "$root/scripts/build.sh" "$root/build-sanitize" -DZEPH_SANITIZE=ON
 echo "== C++ tests with sanitizers"
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs" --timeout 600)
+
+echo "== RPC tests with ThreadSanitizer (the threaded client and server tests)"
+tsan="$root/build-tsan"
+cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPH_TSAN=ON >/dev/null
+cmake --build "$tsan" -j "$jobs" --target zeph_rpc_test
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/shared/rpc/test/tsan-suppressions.txt" \
+  "$tsan/shared/rpc/zeph_rpc_test" --gtest_brief=1 \
+  --gtest_filter='ClientServer.*:ClientLifecycle.*:Client.*:Server*.*:MessageClient.*:-Client.HeaderAndBodyFaultsCloseTheConnection'
+
+echo "== fuzzing the client's read path"
+fuzz="$root/build-fuzz"
+cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZEPH_FUZZ=ON >/dev/null
+cmake --build "$fuzz" -j "$jobs" --target reply_stream_fuzz reply_stream_seeds
+rm -rf "$fuzz/fuzz/corpus" && mkdir -p "$fuzz/fuzz/corpus"
+# -max_len bounds what one input can expand to (zlib: about 1000 times), so that the decoded
+# value trees stay well below the memory limit.
+"$fuzz/fuzz/reply_stream_fuzz" -runs=1000000 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+  -print_final_stats=1 -artifact_prefix="$fuzz/fuzz/" "$fuzz/fuzz/corpus" "$fuzz/fuzz/seeds"
 
 if compgen -G "$root/tests/python/test_*.py" >/dev/null; then
   echo "== Python tests"

@@ -243,7 +243,8 @@ def test_removing_the_server_destroys_the_port_last_then_closes_the_connection(r
 
 READ_ONLY = {"InterfaceNameGet", "InterfaceSpeedGet", "InterfaceSwitchIdGet", "MDLMaximumGet", "MDLGet",
              "CapabilityListGet", "CapabilityGetByName", "CapabilityIsSupported"}
-SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "CapabilityIsSupported": ("IPv4",)}
+SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "CapabilityIsSupported": ("IPv4",),
+                   "Layer25VlanRemove": (None,)}
 
 
 @pytest.mark.parametrize("operation", sorted(PORT_FUNCTIONS - {"swigregister"}))

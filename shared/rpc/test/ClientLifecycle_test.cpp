@@ -60,17 +60,20 @@ TEST(ClientLifecycle, CloseFailsRequestsStillPending) {
 }
 
 TEST(ClientLifecycle, CloseGivesUpAfterFourSecondsWhenThePeerStopsReading) {
+    // Made before the peer's time-out starts to run (it takes a while in instrumented builds).
+    std::mt19937 random(3);
+    std::string noise(4 << 20, '\0');
+    for (char& ch : noise) ch = static_cast<char>(random());
     Signal release;
     TestPeer peer(
         [&release](PeerConnection& c) {
             c.serveCommandList(kCommands);
-            release.wait();  // reads nothing more
+            // Reads nothing more, for up to two time-outs: framing the large requests takes a
+            // while in instrumented builds.
+            if (!release.wait()) release.wait();
         },
         4096);
     auto client = Connect(peer);
-    std::mt19937 random(3);
-    std::string noise(4 << 20, '\0');
-    for (char& ch : noise) ch = static_cast<char>(random());
     for (int i = 0; i < 4; ++i) client->sendImpl("Probe.Echo", EchoArgs(noise));
     const auto start = Clock::now();
     client.reset();

@@ -301,6 +301,8 @@ TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
     };
     const std::string reply = PeerConnection::ReplyBody(100, Str({"x"}));
     const auto total = [&reply] { return static_cast<unsigned int>(12 + reply.size()); };
+    // Made before any wait starts: deflating 100 MiB takes a while on a loaded machine.
+    const std::string bomb = ZlibOfZeros(104857601);
     const std::vector<Case> cases = {
         {"version 2", [&](unsigned id) { return Header(2, 0, 0, id, total()) + reply; }},
         {"options 1", [&](unsigned id) { return Header(1, 0, 1, id, total()) + reply; }},
@@ -309,10 +311,7 @@ TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
         {"total over the limit", [](unsigned id) { return Header(1, 0, 0, id, 104857601); }},
         {"corrupt zlib body", [](unsigned id) { return Header(1, 1, 0, id, 12 + 5) + "xxxxx"; }},
         {"inflates past the limit",
-         [](unsigned id) {
-             const std::string bomb = ZlibOfZeros(104857601);
-             return Header(1, 1, 0, id, static_cast<unsigned int>(12 + bomb.size())) + bomb;
-         }},
+         [&bomb](unsigned id) { return Header(1, 1, 0, id, static_cast<unsigned int>(12 + bomb.size())) + bomb; }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -324,7 +323,9 @@ TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
         });
         auto client = Connect(peer);
         std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
-        ASSERT_TRUE(Ready(pending));
+        // Expanding 100 MiB before giving up takes seconds in an instrumented build on a busy
+        // machine.
+        ASSERT_EQ(pending.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         EXPECT_EQ(WhatIf<TransportError>(Raised([&] { pending.get(); })), "ConnectionError");
     }
 }

@@ -9,7 +9,6 @@
 
 #include "Quorvane/Logging/Logging.h"
 #include "Quorvane/RPC/MessageProtocol/MessageClient.h"
-#include "Quorvane/RPC/RemoteError.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -116,37 +115,49 @@ private:
     std::thread thread_;
 };
 
+// Ends the reservation of a send through the loop (MessageClient::reserve_send) once the step
+// that makes it has run.
+namespace {
+struct ReleaseSend {
+    MessageClient& transport;
+    ~ReleaseSend() { transport.release_send(); }
+};
+}  // namespace
+
 // Posted by Impl::send. If it is destroyed without having run (the loop was torn down), the
 // request fails with the connection error instead of leaving its caller waiting.
 struct Client::Impl::SendStep {
     Impl* impl;
     std::shared_ptr<Request> request;
-    std::string framed;
+    Message message;
     ExceptionMapperPtr mapper;
 
-    SendStep(Impl* i, std::shared_ptr<Request> r, std::string f, ExceptionMapperPtr m)
-        : impl(i), request(std::move(r)), framed(std::move(f)), mapper(std::move(m)) {}
+    SendStep(Impl* i, std::shared_ptr<Request> r, Message m, ExceptionMapperPtr mp)
+        : impl(i), request(std::move(r)), message(std::move(m)), mapper(std::move(mp)) {}
     SendStep(SendStep&&) = default;
     SendStep& operator=(SendStep&&) = delete;
     ~SendStep() {
         if (request && request->claim()) request->promise.set_exception(impl->lostConnection(mapper));
     }
 
+    // The transport's callback: hands the reply, or the error, to the waiting caller.
+    static MessageClient::Callback Completing(std::shared_ptr<Request> r) {
+        return [r = std::move(r)](Expected<std::string> reply) {
+            r->benchmark.report();
+            if (reply.valid()) {
+                r->promise.set_value(std::move(reply.get()));
+            } else {
+                r->promise.set_exception(reply.exception());
+            }
+        };
+    }
+
     void operator()() {
         std::shared_ptr<Request> r = std::move(request);
+        const ReleaseSend release{*impl->transport_};
         if (!r->claim()) return;
         try {
-            impl->transport_->send(
-                Message::Framed(), std::move(framed),
-                [r](Expected<std::string> reply) {
-                    r->benchmark.report();
-                    if (reply.valid()) {
-                        r->promise.set_value(std::move(reply.get()));
-                    } else {
-                        r->promise.set_exception(reply.exception());
-                    }
-                },
-                false);
+            impl->transport_->send(std::move(message), Completing(r), false);
         } catch (const MessageClient::ConnectionError& e) {
             const ExceptionMapperPtr m = impl->mapperFor(mapper);
             r->promise.set_exception(MapException(m.get(), ClientConnectionError(e.host, e.port)));
@@ -174,6 +185,7 @@ struct Client::Impl::PersistentStep {
 
     void operator()() {
         std::shared_ptr<PersistentRequest> r = std::move(request);
+        const ReleaseSend release{*impl->transport_};
         if (!r->claim()) return;
         try {
             r->id.set_value(impl->transport_->send(Message::Framed(), std::move(framed), std::move(callback), true));
@@ -243,9 +255,24 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
         request->promise.set_exception(lostConnection(mapper));
         return result;
     }
+    // Framed (and compressed when large) here, off the I/O thread.
     std::string framed = Frame(name, args);
+    Message message;
+    try {
+        message = Message(Message::Framed(), std::move(framed));
+    } catch (...) {
+        request->claim();
+        request->promise.set_exception(std::current_exception());  // the message is too long
+        return result;
+    }
     request->benchmark.start(name);
-    boost::asio::post(io_, SendStep(this, request, std::move(framed), mapper));
+    // On an idle connection the request goes out from this thread; otherwise the loop sends it.
+    MessageClient::Callback callback = SendStep::Completing(request);
+    if (transport_->try_send(message, callback)) {
+        request->claim();
+        return result;
+    }
+    boost::asio::post(io_, SendStep(this, request, std::move(message), mapper));
     // The loop may have ended between the check and the post.
     if (loopDone_.load() && request->claim()) request->promise.set_exception(lostConnection(mapper));
     return result;
@@ -256,7 +283,9 @@ unsigned int Client::Impl::send_with_persistent_callback(const std::string& name
     if (loopDone_.load()) throw ClientConnectionError(host_, port_);
     auto request = std::make_shared<PersistentRequest>();
     std::future<unsigned int> id = request->id.get_future();
-    boost::asio::post(io_, PersistentStep(this, request, Frame(name, args), std::move(callback)));
+    std::string framed = Frame(name, args);
+    transport_->reserve_send();  // keeps later requests behind this one
+    boost::asio::post(io_, PersistentStep(this, request, std::move(framed), std::move(callback)));
     if (loopDone_.load() && request->claim()) throw ClientConnectionError(host_, port_);
     return id.get();
 }
@@ -326,8 +355,11 @@ void Client::setDefaultExceptionMapper() { impl_->swapMapper(DefaultMapper()); }
 void Client::DefaultExceptionMapper() { throw; }
 
 const Client::ExceptionMapperPtr& Client::DefaultMapper() {
-    static const ExceptionMapperPtr instance = std::make_shared<const ExceptionMapper>(&Client::DefaultExceptionMapper);
-    return instance;
+    // Never destroyed: connections are torn down at process exit, after function-local statics
+    // built later than the owner of the connection are gone.
+    static const ExceptionMapperPtr* const instance =
+        new ExceptionMapperPtr(std::make_shared<const ExceptionMapper>(&Client::DefaultExceptionMapper));
+    return *instance;
 }
 
 Client::ExceptionMapperPtr Client::exceptionMapper() const { return impl_->mapper(); }
@@ -338,19 +370,11 @@ void Client::rethrow_mapped_exception() const {
 }
 
 RecursiveAttribute Client::readReply(const std::string& body, const ExceptionMapperPtr& mapper) const {
-    std::tuple<ResultCode, RecursiveAttribute> reply;
-    Unpack(Deserialize(body), reply);
+    std::tuple<ResultCode, RecursiveAttribute> reply = ReadReplyEnvelope(body);
     const ResultCode code = std::get<0>(reply);
     if (code == ResultSuccess) return std::move(std::get<1>(reply));
-    if (code == ResultRemoteError) {
-        const ExceptionMapperPtr m = impl_->mapperFor(mapper);
-        try {
-            throw Extract<Exception>(std::get<1>(reply));
-        } catch (...) {
-            RethrowMapped(m.get());
-        }
-    }
-    throw BadResultCode(code);
+    const ExceptionMapperPtr m = code == ResultRemoteError ? impl_->mapperFor(mapper) : nullptr;
+    RaiseReplyError(code, std::get<1>(reply), m.get());
 }
 
 }  // namespace RPC

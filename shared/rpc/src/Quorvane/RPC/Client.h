@@ -2,7 +2,8 @@
 // One connection to one server: it connects, learns the names of the commands the server
 // offers, sends named commands with packed arguments and hands back the pending reply of each.
 // The client owns an I/O loop and the one thread that runs it; requests may be made from any
-// thread and take no lock of the client's own.
+// thread. A request is framed on the caller's thread; on an idle connection it is also written
+// from there (MessageClient::try_send), else the I/O thread writes it.
 
 #include <future>
 #include <memory>

@@ -125,9 +125,10 @@ private:
     argument_type columns_;
 };
 
-// The wire name of a command type.
+// The wire name of a command type. Names are built once and never destroyed: objects torn
+// down at process exit still send their one-way commands by name.
 template <class C> const std::string& GetTypeName(RPC::Identity<C>) {
-    static const std::string name = RPC::Detail::WireNameOf(typeid(C).name());
+    static const std::string& name = *new std::string(RPC::Detail::WireNameOf(typeid(C).name()));
     return name;
 }
 
@@ -137,7 +138,7 @@ template <class C> const std::string& GetTypeName(RPC::Identity<Bound<C>>) {
 
 // The batched name: the command's wire name followed by "/Batch".
 template <class C> const std::string& GetTypeName(RPC::Identity<Batch<C>>) {
-    static const std::string name = GetTypeName(RPC::Identity<C>()) + "/Batch";
+    static const std::string& name = *new std::string(GetTypeName(RPC::Identity<C>()) + "/Batch");
     return name;
 }
 template <class C> const std::string& GetTypeName(RPC::Identity<Batch<Bound<C>>>) {

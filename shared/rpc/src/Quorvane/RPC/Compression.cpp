@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 namespace Quorvane {
@@ -52,17 +54,20 @@ std::string Uncompress(const char* begin, const char* end, std::size_t limit) {
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(begin));
     stream.avail_in = static_cast<uInt>(inputSize);
 
-    std::string output;
+    // The output grows in a plain buffer: realloc moves a large block without copying it and
+    // nothing is zero-filled first, which keeps an input that expands past the limit cheap to
+    // refuse.
+    struct Free {
+        void operator()(char* p) const { std::free(p); }
+    };
     std::size_t capacity = std::min(std::max<std::size_t>(inputSize * 2, 64), limit);
+    std::unique_ptr<char, Free> output(static_cast<char*>(std::malloc(capacity)));
+    if (!output) throw std::runtime_error("Memory error occurred during decompression.");
     for (;;) {
-        output.resize(capacity);
-        stream.next_out = reinterpret_cast<Bytef*>(&output[stream.total_out]);
+        stream.next_out = reinterpret_cast<Bytef*>(output.get() + stream.total_out);
         stream.avail_out = static_cast<uInt>(capacity - stream.total_out);
         const int rc = inflate(&stream, Z_NO_FLUSH);
-        if (rc == Z_STREAM_END) {
-            output.resize(stream.total_out);
-            return output;
-        }
+        if (rc == Z_STREAM_END) return std::string(output.get(), stream.total_out);
         if (rc == Z_MEM_ERROR) throw std::runtime_error("Memory error occurred during decompression.");
         if (rc == Z_DATA_ERROR || rc == Z_NEED_DICT) throw std::runtime_error("Data error occurred during decompression.");
         if (rc != Z_OK && rc != Z_BUF_ERROR) {
@@ -76,6 +81,10 @@ std::string Uncompress(const char* begin, const char* end, std::size_t limit) {
             throw std::runtime_error("Decompressed data exceeds the limit of " + std::to_string(limit) + " bytes.");
         }
         capacity = std::min(capacity * 2, limit);
+        char* grown = static_cast<char*>(std::realloc(output.get(), capacity));
+        if (!grown) throw std::runtime_error("Memory error occurred during decompression.");
+        output.release();
+        output.reset(grown);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "Quorvane/RPC/ExceptionMapper.h"
@@ -17,7 +18,8 @@ class Client;
 namespace Detail {
 
 // Waits briefly without sleeping for a reply that is about to arrive: a sleeping waiter costs a
-// wake-up on both threads, which is a large part of a round trip on a fast connection.
+// wake-up on both threads, which is a large part of a round trip on a fast connection. It yields
+// between rounds, so that on a machine with few cores the threads that bring the reply can run.
 template <class T> void SpinBriefly(const std::future<T>& pending) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
     do {
@@ -27,6 +29,7 @@ template <class T> void SpinBriefly(const std::future<T>& pending) {
             __builtin_ia32_pause();
 #endif
         }
+        std::this_thread::yield();
     } while (std::chrono::steady_clock::now() < until);
 }
 

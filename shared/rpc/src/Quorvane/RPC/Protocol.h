@@ -7,10 +7,12 @@
 // LIST [STRING [type names, most general first], STRING [message]].
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "Quorvane/RPC/CommandName.h"
+#include "Quorvane/RPC/ExceptionMapper.h"
 #include "Quorvane/RPC/Pack.h"
 #include "Quorvane/RPC/RecursiveAttribute.h"
 
@@ -46,13 +48,22 @@ template <> struct Codec<TypeErasedCommand> {
     }
 };
 
+// Reads a reply body as its envelope (code, payload). Raises the errors of a body that does not
+// parse or is not a (code, payload) pair.
+std::tuple<ResultCode, RecursiveAttribute> ReadReplyEnvelope(const std::string& body);
+
+// Raises the error of a reply whose code is not ResultSuccess: for ResultRemoteError the remote
+// error of the payload passed through `mapper` (when given; a malformed payload raises its
+// unpacking error through the mapper instead), for any other code BadResultCode.
+[[noreturn]] void RaiseReplyError(ResultCode code, const RecursiveAttribute& payload, const ExceptionMapper* mapper);
+
 namespace Detail {
 
 // The library's own command: the names of every command the server accepts.
 struct GetCommands : CommandType<std::vector<std::string>> {};
 
 inline const std::string& GetTypeName(Identity<GetCommands>) {
-    static const std::string name = "RPC.Server.GetCommands";
+    static const std::string& name = *new std::string("RPC.Server.GetCommands");
     return name;
 }
 

@@ -87,7 +87,10 @@ public:
         registerCommandImpl(name, Detail::MakeCommandFunction<Command>(std::move(handler), noArguments, result));
     }
 
-    // Registers a typed handler of Command under the command's wire name, or under `name`.
+    // Registers a typed handler of Command under the command's wire name, or under `name`. The
+    // handler of a batched command, Communication::Batch<Communication::Bound<C>>, takes one
+    // vector per argument of C and returns one result per entry; they are answered as a LIST of
+    // one node per entry.
     template <class Command, class Handler> void add(Handler handler) {
         using Communication::GetTypeName;
         add<Command>(GetTypeName(Identity<Command>()), std::move(handler));

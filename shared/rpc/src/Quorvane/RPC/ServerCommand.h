@@ -16,8 +16,10 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "Quorvane/RPC/ClientSession.h"
+#include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/Pack.h"
 #include "Quorvane/RPC/RecursiveAttribute.h"
 
@@ -123,16 +125,32 @@ decltype(auto) InvokeWithArguments(Handler& handler, ClientSession& session, Tup
         std::forward<Tuple>(arguments));
 }
 
+template <class T> struct IsBoundBatch : std::false_type {};
+template <class C> struct IsBoundBatch<Communication::Batch<Communication::Bound<C>>> : std::true_type {};
+
+// The reply value of a command's result. A batched command answers with a LIST of one node per
+// entry, in entry order, which is how the client reads a batch's result.
+template <class Command, class R> RecursiveAttribute PackResult(R&& result) {
+    if constexpr (IsBoundBatch<Command>::value) {
+        std::vector<RecursiveAttribute> entries;
+        entries.reserve(result.size());
+        for (auto& entry : result) entries.push_back(Pack(std::move(entry)));
+        return RecursiveAttribute(std::move(entries));
+    } else {
+        return Pack(std::forward<R>(result));
+    }
+}
+
 // The result tree of one call of a typed handler; a handler without result answers with the
 // default (empty) node.
-template <class R, class Handler, class Tuple>
+template <class Command, class R, class Handler, class Tuple>
 RecursiveAttribute InvokeAndPack(Handler& handler, ClientSession& session, Tuple&& arguments) {
     if constexpr (std::is_void_v<R>) {
         InvokeWithArguments(handler, session, std::forward<Tuple>(arguments));
         return RecursiveAttribute();
     } else {
         R result = InvokeWithArguments(handler, session, std::forward<Tuple>(arguments));
-        return Pack(std::move(result));
+        return PackResult<Command>(std::move(result));
     }
 }
 
@@ -145,11 +163,11 @@ CommandFunction MakeCommandFunction(Handler handler, ArgumentTypeIsVoid<IsVoid>,
     return [handler = std::move(handler)](ClientSession& session, RecursiveAttribute tree,
                                           const CommandCompletion& done) mutable {
         if constexpr (IsVoid) {
-            done(InvokeAndPack<R>(handler, session, std::tuple<>()));
+            done(InvokeAndPack<Command, R>(handler, session, std::tuple<>()));
         } else {
             typename StoredArguments<typename Command::argument_type>::type arguments;
             Unpack(tree, arguments);
-            done(InvokeAndPack<R>(handler, session, std::move(arguments)));
+            done(InvokeAndPack<Command, R>(handler, session, std::move(arguments)));
         }
     };
 }

@@ -3,7 +3,10 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/core/demangle.hpp>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cstring>
 #include <typeinfo>
@@ -94,7 +97,12 @@ void MessageClient::connect(const std::string& host, unsigned short port,
     timer_.cancel(ignored);
     // Small request and reply messages must not wait for the delayed acknowledgement.
     socket_.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+    {
+        const std::lock_guard<std::mutex> lock(directMutex_);
+        directFd_ = socket_.native_handle();
+    }
     start_read();
+    refresh_idle();
 }
 
 // ---- reading ---------------------------------------------------------------------------------
@@ -172,6 +180,12 @@ bool MessageClient::complete_message() {
 void MessageClient::dispatch(unsigned int id, std::string body) {
     Callback callback;
     auto oneShot = callbacks_.find(id);
+    if (oneShot == callbacks_.end() && idleCached_) {
+        // Perhaps the reply to a request sent from the caller's thread.
+        take_direct();
+        if (inFlight_ == 0 && !writeQueue_.empty()) start_write();
+        oneShot = callbacks_.find(id);
+    }
     if (oneShot != callbacks_.end()) {
         callback = std::move(oneShot->second);
         callbacks_.erase(oneShot);
@@ -179,11 +193,14 @@ void MessageClient::dispatch(unsigned int id, std::string body) {
         auto kept = persistentCallbacks_.find(id);
         if (kept == persistentCallbacks_.end()) {
             QUORVANE_LOG(Logging::ERROR) << "Client received response with unknown message id: " << id;
+            refresh_idle();
             return;
         }
         // A copy: the callback may remove itself while it runs.
         callback = kept->second;
     }
+    // Before the callback: a caller that it wakes may send its next request at once.
+    refresh_idle();
     try {
         callback(Expected<std::string>(std::move(body)));
     } catch (const std::exception& e) {
@@ -223,7 +240,86 @@ unsigned int MessageClient::send(Message&& message, Callback callback, bool pers
 
 void MessageClient::removePersistentCallback(unsigned int id) { persistentCallbacks_.erase(id); }
 
+// ---- sending from the caller's thread --------------------------------------------------------
+
+// A synchronous call on an idle connection would otherwise cost one more thread wake-up than the
+// round trip itself: the loop, asleep in the reactor, is woken only to write the request.
+
+bool MessageClient::try_send(Message& message, Callback& callback) {
+    std::unique_lock<std::mutex> lock(directMutex_);
+    if (!directAllowed_) {
+        ++reserved_;
+        return false;
+    }
+    directAllowed_ = false;
+    const ssize_t n = ::send(directFd_, message.data(), message.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    const std::size_t sent = n > 0 ? static_cast<std::size_t>(n) : 0;
+    direct_.active = true;
+    direct_.id = message.id();
+    direct_.callback = std::move(callback);
+    if (sent == message.size()) return true;
+    // The loop writes the rest before anything else (or meets the socket's error doing so).
+    direct_.hasRest = true;
+    direct_.rest = std::move(message);
+    direct_.restOffset = sent;
+    lock.unlock();
+    boost::asio::post(io_, [self = shared_from_this()] {
+        self->take_direct();
+        if (self->inFlight_ == 0 && !self->writeQueue_.empty()) self->start_write();
+    });
+    return true;
+}
+
+void MessageClient::reserve_send() {
+    const std::lock_guard<std::mutex> lock(directMutex_);
+    ++reserved_;
+    directAllowed_ = false;
+}
+
+void MessageClient::release_send() {
+    std::size_t left;
+    {
+        const std::lock_guard<std::mutex> lock(directMutex_);
+        left = reserved_ > 0 ? --reserved_ : 0;
+    }
+    if (left == 0) refresh_idle();
+}
+
+// Loop thread. Takes direct sending back and takes over a direct request: its callback joins the
+// others and the unsent rest of its message goes to the front of the write queue (nothing is
+// being written then: direct sends happen only on an idle connection).
+void MessageClient::take_direct() {
+    if (!idleCached_) return;
+    const std::lock_guard<std::mutex> lock(directMutex_);
+    idleCached_ = false;
+    directAllowed_ = false;
+    if (!direct_.active) return;
+    direct_.active = false;
+    callbacks_.emplace(direct_.id, std::move(direct_.callback));
+    direct_.callback = nullptr;
+    if (direct_.hasRest) {
+        direct_.hasRest = false;
+        writeQueue_.push_front(std::move(direct_.rest));
+        frontOffset_ = direct_.restOffset;
+    }
+}
+
+// Loop thread. Allows direct sends again once nothing is written or waited for.
+void MessageClient::refresh_idle() {
+    if (idleCached_ || !callbacks_.empty() || !writeQueue_.empty() || inFlight_ != 0 || closing_ ||
+        !socket_.is_open()) {
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(directMutex_);
+    if (reserved_ != 0) return;
+    idleCached_ = true;
+    directAllowed_ = true;
+}
+
+// ---- sending through the loop ----------------------------------------------------------------
+
 void MessageClient::do_write(Message&& message) {
+    take_direct();  // a direct request goes first
     writeQueue_.push_back(std::move(message));
     if (inFlight_ == 0) start_write();
 }
@@ -233,7 +329,8 @@ void MessageClient::start_write() {
     Gather gather;
     for (const Message& m : writeQueue_) {
         if (gather.count == MaxGather) break;
-        gather.buffers[gather.count++] = boost::asio::const_buffer(m.data(), m.size());
+        const std::size_t skip = gather.count == 0 ? frontOffset_ : 0;
+        gather.buffers[gather.count++] = boost::asio::const_buffer(m.data() + skip, m.size() - skip);
     }
     inFlight_ = gather.count;
     boost::asio::async_write(socket_, gather,
@@ -250,21 +347,26 @@ void MessageClient::handle_write(const boost::system::error_code& ec) {
     }
     for (; inFlight_ > 0 && !writeQueue_.empty(); --inFlight_) writeQueue_.pop_front();
     inFlight_ = 0;
+    frontOffset_ = 0;
     if (!writeQueue_.empty()) {
         start_write();
     } else if (closing_) {
-        finish_close();
+        half_close();
+    } else {
+        refresh_idle();
     }
 }
 
 // ---- failure and closing ---------------------------------------------------------------------
 
 void MessageClient::handle_error() {
+    take_direct();
     std::map<unsigned int, Callback> taken;
     taken.swap(callbacks_);
     shutdown_socket();
     // The socket is closed, so a write still in flight no longer reads the queued buffers.
     writeQueue_.clear();
+    frontOffset_ = 0;
     inFlight_ = 0;
     for (auto& entry : taken) {
         try {
@@ -289,14 +391,32 @@ void MessageClient::close(CloseHandler done) {
     if (done) closeHandlers_.push_back(std::move(done));
     if (closing_) return;
     closing_ = true;
-    // Messages already queued are written out first; handle_write finishes the close.
-    if (inFlight_ == 0) finish_close();
+    take_direct();
+    // Messages already queued are written out first; handle_write goes on with the close.
+    if (inFlight_ != 0) return;
+    if (writeQueue_.empty()) {
+        half_close();
+    } else {
+        start_write();
+    }
+}
+
+// Everything queued has been written. Only the sending direction is shut down, and reading goes
+// on until the peer ends its side: a socket closed while replies are still arriving, or with
+// some unread, is reset, and a reset makes the peer drop requests that it has received but not
+// read yet. Replies that still arrive reach their callbacks; the end of the stream (or any error)
+// runs handle_error, which finishes the close.
+void MessageClient::half_close() {
+    boost::system::error_code error;
+    socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, error);
+    if (error) finish_close();
 }
 
 void MessageClient::finish_close() {
     if (inFlight_ != 0) return;  // still writing: handle_write comes back here
     closing_ = false;
     writeQueue_.clear();
+    frontOffset_ = 0;
     shutdown_socket();
     fail_pending();
     std::vector<CloseHandler> handlers;
@@ -321,6 +441,7 @@ void MessageClient::shutdown_socket() {
 }
 
 void MessageClient::fail_pending() {
+    take_direct();
     std::map<unsigned int, Callback> taken;
     taken.swap(callbacks_);
     for (auto& entry : taken) {

@@ -3,7 +3,10 @@
 //
 // Connecting runs the I/O loop on the caller's thread until the connect has completed; after
 // that every operation (send, close, the read and write handlers) runs on the loop's thread and
-// the object's state has no lock. Replies are matched to their requests by message id: a
+// the object's state has no lock, with one exception: while the connection is idle (open,
+// nothing written or waiting for a reply), try_send lets one request go out from the caller's
+// thread at once, without waking the loop first; a small locked hand-over holds that request
+// until the loop takes it over. Replies are matched to their requests by message id: a
 // one-shot callback is taken out of its map before it is called, a persistent one stays until
 // it is removed. When the connection fails every one-shot callback receives ConnectionError,
 // lowest id first; persistent callbacks are not called.
@@ -12,12 +15,14 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -74,12 +79,26 @@ public:
     // once the socket is known to be open.
     unsigned int send(Message::Framed, std::string&& framed, Callback callback, bool persistent);
 
+    // Any thread. When the connection is idle, sends `message` from the calling thread and
+    // registers `callback` for its reply, as a one-shot callback; a part that the socket does
+    // not take at once is written by the loop. Returns false, with both arguments left as they
+    // were, when the connection is not idle: the send is then reserved (as by reserve_send) and
+    // must be made through the loop.
+    bool try_send(Message& message, Callback& callback);
+    // Any thread: a send through the loop is on its way. Until it has been made and
+    // release_send() has run on the loop's thread, no request leaves from a caller's thread, so
+    // that requests go out in the order in which they were made.
+    void reserve_send();
+    void release_send();
+
     // Loop thread only.
     void removePersistentCallback(unsigned int id);
 
-    // Loop thread only; idempotent. Writes out every message already queued, then shuts the
-    // socket down and closes it; one-shot callbacks still waiting receive ConnectionError.
-    // `done` is called once the socket is closed (at once when it is already closed).
+    // Loop thread only; idempotent. Writes out every message already queued, shuts the sending
+    // direction down and reads on until the peer closes its end (replies that still come reach
+    // their callbacks), then closes the socket; one-shot callbacks still waiting receive
+    // ConnectionError. `done` is called once the socket is closed (at once when it is already
+    // closed). Sending is refused from the start of the close.
     void close(CloseHandler done = CloseHandler());
 
     bool is_open() const { return socket_.is_open() && !closing_; }
@@ -108,6 +127,9 @@ private:
     void start_write();
     void handle_write(const boost::system::error_code& ec);
     void handle_error();
+    void take_direct();
+    void refresh_idle();
+    void half_close();
     void shutdown_socket();
     void fail_pending();
     void finish_close();
@@ -121,6 +143,7 @@ private:
     std::size_t inEnd_ = 0;
     Message read_;                             // the message being completed
     std::deque<Message> writeQueue_;
+    std::size_t frontOffset_ = 0;              // bytes of the front message written already
     std::size_t inFlight_ = 0;                 // messages at the front of the queue in the current write
     std::map<unsigned int, Callback> callbacks_;
     std::map<unsigned int, Callback> persistentCallbacks_;
@@ -129,6 +152,25 @@ private:
     bool connecting_ = false;
     bool closing_ = false;
     std::vector<CloseHandler> closeHandlers_;
+
+    // The hand-over of try_send. Only the loop allows direct sends (when it finds the connection
+    // idle); a direct send forbids further ones until the loop has taken its request over.
+    struct DirectRequest {
+        bool active = false;
+        unsigned int id = 0;
+        Callback callback;
+        bool hasRest = false;  // the socket did not take all of the message
+        Message rest;
+        std::size_t restOffset = 0;
+    };
+    std::mutex directMutex_;
+    bool directAllowed_ = false;  // guarded by directMutex_
+    int directFd_ = -1;           // guarded by directMutex_
+    std::size_t reserved_ = 0;    // guarded by directMutex_: sends on their way to the loop
+    DirectRequest direct_;        // guarded by directMutex_
+    // Loop thread: direct sends were allowed and not taken back since; a direct request can only
+    // be pending while this is set.
+    bool idleCached_ = false;
 };
 
 }  // namespace MessageProtocol

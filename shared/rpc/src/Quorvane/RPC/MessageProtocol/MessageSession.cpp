@@ -64,6 +64,15 @@ void MessageSession::on_read(const boost::system::error_code& error, std::size_t
 }
 
 void MessageSession::handle_input() {
+    // The replies to every request handled here are written together at the end.
+    struct HoldWrites {
+        MessageSession& session;
+        explicit HoldWrites(MessageSession& s) : session(s) { session.holdWrites_ = true; }
+        ~HoldWrites() {
+            session.holdWrites_ = false;
+            session.flush();
+        }
+    } hold(*this);
     // A server stopped by one of these requests handles no more of them.
     while (!io_.stopped()) {
         if (!haveHeader_) {
@@ -142,36 +151,64 @@ bool MessageSession::deliver(const char* body, std::size_t size) {
 void MessageSession::write(unsigned int id, const std::string& body) {
     Message message(body, id);
     if (writeFailed_) return;
-    if (writeQueue_.empty()) {
-        boost::system::error_code error;
-        const std::size_t written = socket_.write_some(boost::asio::buffer(message.data(), message.size()), error);
-        if (!error && written == message.size()) return;
-        if (error && error != boost::asio::error::would_block && error != boost::asio::error::try_again) {
-            write_failed();
+    writeQueue_.push_back(std::move(message));
+    // Replies made while a batch of requests is handled go out together after it; a write in
+    // flight takes the new reply along when it completes.
+    if (!holdWrites_ && !writing_) flush();
+}
+
+MessageSession::Gather MessageSession::queued() const {
+    Gather gather;
+    for (const Message& m : writeQueue_) {
+        if (gather.count == MaxGather) break;
+        const std::size_t skip = gather.count == 0 ? frontOffset_ : 0;
+        gather.buffers[gather.count++] = boost::asio::const_buffer(m.data() + skip, m.size() - skip);
+    }
+    return gather;
+}
+
+void MessageSession::consume(std::size_t written) {
+    while (written > 0) {
+        const std::size_t left = writeQueue_.front().size() - frontOffset_;
+        if (written < left) {
+            frontOffset_ += written;
             return;
         }
-        frontOffset_ = error ? 0 : written;
+        written -= left;
+        writeQueue_.pop_front();
+        frontOffset_ = 0;
     }
-    writeQueue_.push_back(std::move(message));
-    if (writeQueue_.size() == 1) write_next();
+}
+
+void MessageSession::flush() {
+    if (writeQueue_.empty() || writing_ || writeFailed_) return;
+    // The socket is non-blocking: it takes what fits at once, the rest is written asynchronously.
+    boost::system::error_code error;
+    const std::size_t written = socket_.write_some(queued(), error);
+    if (error && error != boost::asio::error::would_block && error != boost::asio::error::try_again) {
+        write_failed();
+        return;
+    }
+    consume(error ? 0 : written);
+    if (!writeQueue_.empty()) write_next();
 }
 
 void MessageSession::write_next() {
-    const Message& front = writeQueue_.front();
-    boost::asio::async_write(socket_, boost::asio::buffer(front.data() + frontOffset_, front.size() - frontOffset_),
-                             [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
-                                 self->on_written(error);
+    writing_ = true;
+    boost::asio::async_write(socket_, queued(),
+                             [self = shared_from_this()](const boost::system::error_code& error, std::size_t written) {
+                                 self->on_written(error, written);
                              });
 }
 
-void MessageSession::on_written(const boost::system::error_code& error) {
+void MessageSession::on_written(const boost::system::error_code& error, std::size_t written) {
+    writing_ = false;
     if (error) {
         writeFailed_ = true;
         leave();
         return;
     }
-    writeQueue_.pop_front();
-    frontOffset_ = 0;
+    consume(written);
     if (!writeQueue_.empty()) write_next();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A connection of the message server: reads framed requests, hands them to the message handler
 // one at a time with a reply function, and writes the replies back framed under the request's
-// id, in the order of the reply calls.
+// id, in the order of the reply calls. The replies to the requests of one read go out together.
 
 #include <cstddef>
 #include <deque>
@@ -28,8 +28,9 @@ public:
 
     // Prepares a freshly accepted session and starts reading.
     void start();
-    // Queues one framed reply; when nothing is queued it goes out at once. Raises
-    // std::runtime_error for a body that is too long, before anything is queued.
+    // Queues one framed reply. It goes out at once unless requests are being handled (then with
+    // the other replies at the end of the batch) or a write is in flight (then with the next
+    // one). Raises std::runtime_error for a body that is too long, before anything is queued.
     void write(unsigned int id, const std::string& body);
     // Ends the session's membership in the server: no further read is started; queued replies
     // still go out. The handler hears of it once, however often this runs.
@@ -47,8 +48,21 @@ private:
     // Hands one request to the handler; false when the body could not be decoded.
     bool deliver(const char* body, std::size_t size);
 
+    // Writing: replies wait in `writeQueue_`; flush() hands as many as the socket takes to one
+    // gathering write, and an asynchronous write takes the rest, together with replies queued
+    // meanwhile.
+    static constexpr std::size_t MaxGather = 64;
+    struct Gather {
+        boost::asio::const_buffer buffers[MaxGather];
+        std::size_t count = 0;
+        const boost::asio::const_buffer* begin() const { return buffers; }
+        const boost::asio::const_buffer* end() const { return buffers + count; }
+    };
+    Gather queued() const;
+    void consume(std::size_t written);
+    void flush();
     void write_next();
-    void on_written(const boost::system::error_code& error);
+    void on_written(const boost::system::error_code& error, std::size_t written);
     void write_failed();
 
     SessionList& sessions_;
@@ -60,8 +74,10 @@ private:
     bool haveHeader_ = false;
     std::string body_;  // the request's body as handed to the handler, reused from request to request
 
-    std::deque<Message> writeQueue_;  // the front is being written, from frontOffset_ on
+    std::deque<Message> writeQueue_;  // not written yet: the front from frontOffset_ on
     std::size_t frontOffset_ = 0;
+    bool writing_ = false;     // an asynchronous write is in flight
+    bool holdWrites_ = false;  // requests are being handled: replies wait for the end of the batch
     bool writeFailed_ = false;
     bool left_ = false;
 };
