@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Connects to a traffic server, prints its service information and its interface tree, creates a
-traffic port on one interface, prints the port's description and receive counters, and
-disconnects.
+traffic port on one interface, gives it a MAC and an IPv4 address, resolves a neighbour, prints
+the port's description and receive counters, and disconnects.
 
-usage: first_session.py HOST [PORT] [--interface NAME]
+usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/P] [--gateway G]
 
 The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 """
@@ -51,12 +51,20 @@ def counter_text(view, getter):
         return "-"
 
 
-def print_port(server, interface_name):
+def print_port(server, interface_name, mac, address, gateway):
     port = server.PortCreate(interface_name)
     try:
         print("Port on %s" % port.InterfaceNameGet())
         for line in port.DescriptionGet().splitlines():
             print("  | %s" % line)
+        ethernet = port.Layer2EthIISet()
+        ethernet.MacSet(mac)
+        ipv4 = port.Layer3IPv4Set()
+        ipv4.IpSet(address)
+        ipv4.GatewaySet(gateway)
+        print("Addressing: MAC %s, IPv4 %s/%s, gateway %s" % (ethernet.MacGet(), ipv4.IpGet(), ipv4.NetmaskGet(),
+                                                               ipv4.GatewayGet()))
+        print("Neighbour %s is at %s" % (gateway, ipv4.Resolve(gateway)))
         snapshot = port.ResultGet()
         print("Receive counters (server time %d ns, interval %d ns):"
               % (snapshot.RefreshTimestampGet(), snapshot.IntervalDurationGet()))
@@ -74,6 +82,9 @@ def main(argv):
     parser.add_argument("host", help="host name or address of the traffic server")
     parser.add_argument("port", nargs="?", type=int, default=9002, help="TCP port (default 9002)")
     parser.add_argument("--interface", default="nontrunk-1", help="interface of the port (default nontrunk-1)")
+    parser.add_argument("--mac", default="00:00:5e:00:53:10", help="MAC address of the port")
+    parser.add_argument("--address", default="192.0.2.10/24", help="IPv4 address of the port, with its prefix")
+    parser.add_argument("--gateway", default="192.0.2.1", help="IPv4 gateway, resolved as the neighbour")
     parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
     args = parser.parse_args(argv)
 
@@ -87,7 +98,7 @@ def main(argv):
     try:
         print_service_information(server)
         print_interface_tree(server)
-        print_port(server, args.interface)
+        print_port(server, args.interface, args.mac, args.address, args.gateway)
     finally:
         root.ServerRemove(server)
         print("Disconnected")
