@@ -11,6 +11,7 @@ packages=(
   python3 python3-dev python3-pytest
   googletest libgtest-dev
   clang libclang-rt-14-dev
+  ccache
 )
 
 missing=()

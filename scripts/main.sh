@@ -4,6 +4,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" "$root/build" >/dev/null
+bash "$root/scripts/build.sh" "$root/build" -DZEPH_BUILD_TESTS=OFF >/dev/null
 "$root/build/examples/zephrodyne-example"
 bash "$root/scripts/first_session.sh" "$root/build"

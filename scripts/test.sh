@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test from scratch: installs what is missing, builds, runs the C++ tests (also under
-# AddressSanitizer and UndefinedBehaviorSanitizer), the threaded RPC tests under ThreadSanitizer,
+# Runs every test from scratch: installs what is missing, builds, runs the C++ tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the threaded RPC tests under ThreadSanitizer,
 # a bounded fuzzing run of the RPC client's read path, and the Python tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,14 +8,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 bash "$root/scripts/install-deps.sh"
 
+# One build serves each purpose: the plain build makes the scripting module, the probe module, the
+# benchmarks and the example; the C++ tests are built and run under the sanitizers only.
 echo "== build"
-bash "$root/scripts/build.sh" "$root/build"
-echo "== C++ tests"
-(cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 300)
+bash "$root/scripts/build.sh" "$root/build" -DZEPH_BUILD_TESTS=OFF
 
-echo "== build with sanitizers"
-bash "$root/scripts/build.sh" "$root/build-sanitize" -DZEPH_SANITIZE=ON
-echo "== C++ tests with sanitizers"
+echo "== build the C++ tests with sanitizers"
+bash "$root/scripts/build.sh" "$root/build-sanitize" -DZEPH_SANITIZE=ON -DZEPH_BUILD_PYTHON=OFF -DZEPH_BUILD_TOOLS=OFF
+echo "== C++ tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs" --timeout 600)
 
@@ -37,8 +37,6 @@ rm -rf "$fuzz/fuzz/corpus" && mkdir -p "$fuzz/fuzz/corpus"
 "$fuzz/fuzz/reply_stream_fuzz" -runs=1000000 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
   -print_final_stats=1 -artifact_prefix="$fuzz/fuzz/" "$fuzz/fuzz/corpus" "$fuzz/fuzz/seeds"
 
-if compgen -G "$root/tests/python/test_*.py" >/dev/null; then
-  echo "== Python tests"
-  ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q "$root/tests/python"
-fi
+echo "== Python tests"
+ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q "$root/tests/python"
 echo "== all tests passed"

@@ -1,12 +1,14 @@
 import os
 import sys
 
-_tests = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, _tests)
+# The test folders mirror the API's folders; shared support modules (paths, port_support, ...)
+# live here, beside this file.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paths import BUILD, TESTS  # noqa: E402
 
+sys.path.insert(0, TESTS)
 # The scripting module and the test-only probe module of the build under test.
-_build = os.environ.get("ZEPH_BUILD_DIR") or os.path.join(os.path.dirname(_tests), "build")
-sys.path.insert(0, os.path.join(_build, "python-probe"))
-sys.path.insert(0, os.path.join(_build, "python"))
+sys.path.insert(0, os.path.join(BUILD, "python-probe"))
+sys.path.insert(0, os.path.join(BUILD, "python"))
 
 from fakeserver.pytest_plugin import fake_server, fake_servers  # noqa: E402,F401

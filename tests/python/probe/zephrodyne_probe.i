@@ -32,17 +32,17 @@
 // Every class of the scripting module (its header blocks are not part of an imported module).
 #include "zephrodyne_module_headers.h"
 
-#include "AbstractRefreshableResult.h"
+#include "results/AbstractRefreshableResult.h"
 #include "BindingTypes.h"
-#include "Capability.h"
-#include "CapabilityValue.h"
-#include "ChildObject.h"
-#include "ChildObjects.h"
-#include "CountedInstance.h"
-#include "DataRate.h"
-#include "PrivateExceptions.h"
-#include "PublicExceptions.h"
-#include "Proxy.h"
+#include "core/Capability.h"
+#include "core/CapabilityValue.h"
+#include "core/ChildObject.h"
+#include "core/ChildObjects.h"
+#include "core/CountedInstance.h"
+#include "core/DataRate.h"
+#include "core/PrivateExceptions.h"
+#include "core/PublicExceptions.h"
+#include "core/Proxy.h"
 %}
 
 // The register of live objects is no class of the binding.
@@ -373,7 +373,7 @@ private:
 // ---- Session root and servers -------------------------------------------------------------------
 
 %{
-#include "CommunicationCompatibility.h"
+#include "session/CommunicationCompatibility.h"
 %}
 
 %inline %{

@@ -7,9 +7,9 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "Exception.h"
-#include "PublicExceptions.h"
-#include "TextUtilities.h"
+#include "core/Exception.h"
+#include "core/PublicExceptions.h"
+#include "core/TextUtilities.h"
 
 namespace {
 

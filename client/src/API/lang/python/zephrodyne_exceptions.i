@@ -4,8 +4,8 @@
 // The private exceptions have no script class; they reach scripts as their public class.
 
 %{
-#include "Exception.h"
-#include "PublicExceptions.h"
+#include "core/Exception.h"
+#include "core/PublicExceptions.h"
 %}
 
 %exceptionclass API::Exception;

@@ -13,9 +13,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "CountedInstance.h"
+#include "core/CountedInstance.h"
 #include "SetPythonException.h"
-#include "TextUtilities.h"
+#include "core/TextUtilities.h"
 %}
 
 %header %{

@@ -1,9 +1,0 @@
-#include "AbstractAsyncResult.h"
-
-namespace API {
-
-AbstractAsyncResult::~AbstractAsyncResult() = default;
-
-void Detail::AsyncNoResult::AcceptResults() {}
-
-}  // namespace API

@@ -1,7 +1,0 @@
-#include "AbstractRefreshableResult.h"
-
-namespace API {
-
-AbstractRefreshableResult::~AbstractRefreshableResult() = default;
-
-}  // namespace API

@@ -1,0 +1,46 @@
+#include "core/AbstractObject.h"
+
+#include <sstream>
+#include <typeinfo>
+#include <vector>
+
+#include "core/MetaDataPlainTextPrinter.h"
+
+namespace API {
+
+int sObjectId = 0;
+
+AbstractObject::AbstractObject(AbstractObject* parent, const std::string& name)
+    : MetaData(parent, name), id_(sObjectId++) {}
+
+AbstractObject::AbstractObject(AbstractObject& parent, const std::string& name) : AbstractObject(&parent, name) {}
+
+AbstractObject::~AbstractObject() = default;
+
+void AbstractObject::Initialize() {}
+
+void AbstractObject::Finalize() {}
+
+void AbstractObject::RefreshImpl() {}
+
+void AbstractObject::Refresh() {
+    RefreshImpl();
+    // The list as RefreshImpl left it; a refreshed child changes only lists below itself.
+    const std::vector<MetaData*> children = GetMetaDataChildren();
+    for (MetaData* child : children) dynamic_cast<AbstractObject&>(*child).Refresh();
+}
+
+AbstractObject* AbstractObject::ParentGet() { return dynamic_cast<AbstractObject*>(GetMetaDataParent()); }
+
+const AbstractObject* AbstractObject::ParentGet() const {
+    return dynamic_cast<const AbstractObject*>(GetMetaDataParent());
+}
+
+std::string AbstractObject::DescriptionGet(DescriptionFormat) {
+    Refresh();
+    std::ostringstream text;
+    MetaDataPlainTextPrinter(this, 0).print(text);
+    return text.str();
+}
+
+}  // namespace API

@@ -1,0 +1,90 @@
+#pragma once
+// The owning handle of one API object. Building the handle runs the object's Initialize; when
+// the last copy of the handle is released, the object is finalized and deleted:
+//
+//     API::ChildObject<API::CapabilityValue> value(new API::CapabilityValue(this, true));
+//
+// Finalize never lets an exception out of the release: it is logged (WARNING for a standard
+// exception, ERROR for anything else) and the object is deleted all the same. Copies share the
+// object; a default handle holds nothing, and reaching through it raises std::runtime_error
+// "<handle type>: value not set.", for example "API::ChildObject<API::Capability>*: value not set.".
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "Quorvane/Logging/Logging.h"
+#include "core/TextUtilities.h"
+
+namespace API {
+namespace Detail {
+
+// The log lines of a release, `handle` being the readable name of the handle's pointer type.
+void LogFinalizing(const std::string& handle);
+void LogFinalizeFailure(const std::string& handle, const std::exception& error);
+void LogFinalizeFailure(const std::string& handle);
+
+}  // namespace Detail
+
+template <class T> class ChildObject {
+public:
+    ChildObject() noexcept = default;
+
+    // Takes ownership of `object` and runs its Initialize. When Initialize raises, the object is
+    // finalized and deleted before the exception leaves.
+    explicit ChildObject(T* object) : object_(object, &ChildObject::destroy) {
+        if (object == nullptr) return;
+        try {
+            object->Initialize();
+        } catch (...) {
+            object_.reset();
+            throw;
+        }
+    }
+
+    T* Get() const { return checked(); }
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
+
+    // Whether the handle holds an object.
+    explicit operator bool() const noexcept { return object_ != nullptr; }
+    // The object or null; never raises.
+    T* GetIfSet() const noexcept { return object_.get(); }
+    // Lets go of this copy (the last copy releases the object).
+    void reset() noexcept { object_.reset(); }
+
+    // "API::ChildObject<API::Capability>*" for T = API::Capability.
+    static std::string HandleName() { return Demangle(typeid(ChildObject*).name()); }
+
+private:
+    T* checked() const {
+        if (object_ == nullptr) throw std::runtime_error(HandleName() + ": value not set.");
+        return object_.get();
+    }
+
+    static void destroy(T* object) noexcept {
+        if (object == nullptr) return;
+        try {
+            if (::Quorvane::Logging::Detail::IsAllowed(::Quorvane::Logging::TRACE)) Detail::LogFinalizing(HandleName());
+            object->Finalize();
+        } catch (const std::exception& e) {
+            try {
+                Detail::LogFinalizeFailure(HandleName(), e);
+            } catch (...) {
+            }
+        } catch (...) {
+            try {
+                Detail::LogFinalizeFailure(HandleName());
+            } catch (...) {
+            }
+        }
+        delete object;
+    }
+
+    std::shared_ptr<T> object_;
+};
+
+}  // namespace API

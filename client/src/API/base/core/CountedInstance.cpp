@@ -1,0 +1,54 @@
+#include "core/CountedInstance.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_set>
+
+#include "core/LeakChecker.h"
+
+namespace API {
+namespace {
+
+// Never destroyed: objects may leave it, and the leak report reads it, while the process exits.
+std::unordered_set<const CountedInstance*>& Register() {
+    static auto* live = new std::unordered_set<const CountedInstance*>();
+    return *live;
+}
+
+}  // namespace
+
+namespace Detail {
+
+void EnterLiveInstance(const CountedInstance* instance) { Register().insert(instance); }
+
+void LeaveLiveInstance(const CountedInstance* instance) noexcept { Register().erase(instance); }
+
+}  // namespace Detail
+
+CountedInstance::CountedInstance() {
+    LeakChecker::Instance().Push(this);
+}
+
+CountedInstance::CountedInstance(const CountedInstance&) : CountedInstance() {}
+
+// The LeakChecker is not touched here: it may already be gone when an object dies at exit.
+CountedInstance::~CountedInstance() { Detail::LeaveLiveInstance(this); }
+
+bool CountedInstance::IsLive(const CountedInstance* instance) noexcept {
+    return instance != nullptr && Register().count(instance) != 0;
+}
+
+const std::type_info* CountedInstance::LiveType(const CountedInstance* instance) noexcept {
+    if (!IsLive(instance)) return nullptr;
+    return &typeid(*instance);
+}
+
+std::size_t CountedInstance::LiveCount() noexcept { return Register().size(); }
+
+std::vector<const CountedInstance*> CountedInstance::LiveInstances() {
+    std::vector<const CountedInstance*> instances(Register().begin(), Register().end());
+    std::sort(instances.begin(), instances.end(), std::less<const CountedInstance*>());
+    return instances;
+}
+
+}  // namespace API

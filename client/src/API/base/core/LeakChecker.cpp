@@ -1,0 +1,41 @@
+#include "core/LeakChecker.h"
+
+#include <exception>
+#include <iostream>
+#include <typeinfo>
+#include <vector>
+
+#include "core/CountedInstance.h"
+#include "core/TextUtilities.h"
+
+namespace API {
+
+LeakChecker& LeakChecker::Instance() {
+    static LeakChecker checker;
+    return checker;
+}
+
+LeakChecker::~LeakChecker() {
+    try {
+        ReportLeaks();
+    } catch (const std::exception&) {
+    }
+}
+
+void LeakChecker::Push(CountedInstance* instance) const { Detail::EnterLiveInstance(instance); }
+
+void LeakChecker::Pop(CountedInstance* instance) const noexcept { Detail::LeaveLiveInstance(instance); }
+
+void LeakChecker::ReportLeaks() const { WriteReport(std::cerr); }
+
+void LeakChecker::WriteReport(std::ostream& out) {
+    const std::vector<const CountedInstance*> live = CountedInstance::LiveInstances();
+    if (live.empty()) return;
+    out << std::endl;
+    out << "*** Leaks detected! ***" << std::endl;
+    for (const CountedInstance* instance : live)
+        out << static_cast<const void*>(instance) << " " << Demangle(typeid(*instance).name()) << std::endl;
+    out << std::endl;
+}
+
+}  // namespace API

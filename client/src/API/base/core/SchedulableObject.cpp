@@ -1,0 +1,38 @@
+#include "core/SchedulableObject.h"
+
+#include "core/Schedule.h"
+#include "core/TrafficServerLink.h"
+
+namespace API {
+
+SchedulableObject::SchedulableObject(AbstractObject& parent, const std::string& name) : AbstractObject(parent, name) {}
+
+SchedulableObject::~SchedulableObject() = default;
+
+void SchedulableObject::Initialize() { AbstractObject::Initialize(); }
+
+void SchedulableObject::Finalize() {
+    schedules_.clear();
+    AbstractObject::Finalize();
+}
+
+Schedule* SchedulableObject::addSchedule(Schedule* schedule) { return schedules_.Add(schedule); }
+
+void SchedulableObject::ScheduleStart() {
+    // The length is read again before each step.
+    for (std::size_t i = 0; i < schedules_.size(); ++i) schedules_.Get()[i]->Start();
+}
+
+void SchedulableObject::ScheduleStop() {
+    for (std::size_t i = 0; i < schedules_.size(); ++i) schedules_.Get()[i]->Stop();
+}
+
+void SchedulableObject::ScheduleRemove(Schedule& schedule) { schedules_.Remove(schedule); }
+
+void SchedulableObject::ScheduleRemoveAll() { schedules_.clear(); }
+
+std::vector<Schedule*> SchedulableObject::ScheduleGet() { return schedules_.Get(); }
+
+ZephrodyneServer* SchedulableObject::ServerGet() { return TrafficServerLink::Above(*this).TrafficServerGet(); }
+
+}  // namespace API

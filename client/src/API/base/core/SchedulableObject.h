@@ -1,0 +1,44 @@
+#pragma once
+// Base of the API objects that own schedules (timed actions that their server runs): it keeps
+// the owner's schedules, starts, stops and removes them, and finds the owner's traffic server.
+// The concrete class supplies the connection (getClient).
+
+#include <string>
+#include <vector>
+
+#include "core/AbstractObject.h"
+#include "core/ChildObjects.h"
+#include "Quorvane/RPC/ClientObject.h"
+
+namespace API {
+
+class Schedule;
+class ZephrodyneServer;
+
+class SchedulableObject : public AbstractObject, public virtual Quorvane::RPC::ClientGetter {
+public:
+    SchedulableObject(AbstractObject& parent, const std::string& name);
+    ~SchedulableObject() override;
+
+    void Initialize() override;
+    // Releases the schedules, the last added first (each sends its Destroy).
+    void Finalize() override;
+
+    // Takes ownership and initializes the schedule; returns it.
+    Schedule* addSchedule(Schedule* schedule);
+
+    // Start (Stop) of every schedule in list order, one request each; the first error ends it.
+    virtual void ScheduleStart();
+    virtual void ScheduleStop();
+    // Finalizes and deletes the schedule; one of another owner changes nothing.
+    virtual void ScheduleRemove(Schedule& schedule);
+    virtual void ScheduleRemoveAll();
+    virtual std::vector<Schedule*> ScheduleGet();
+    // The nearest traffic server above the object; std::runtime_error "There is no server".
+    virtual ZephrodyneServer* ServerGet();
+
+private:
+    ChildObjects<Schedule> schedules_;
+};
+
+}  // namespace API

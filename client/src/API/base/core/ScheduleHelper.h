@@ -1,0 +1,27 @@
+#pragma once
+// The base of every concrete schedule class T: it binds the schedule to its owner's connection
+// and gives it the object name that T declares:
+//
+//     class IGMPJoin : public API::ScheduleHelper<IGMPJoin> {
+//     public:
+//         static constexpr const char* ObjectName = "IgmpJoin";
+//         IGMPJoin(IGMPv2MemberSession& owner, const Quorvane::RPC::RemoteId& id) : ScheduleHelper(owner, id) {}
+//     };
+//
+// The owner sends its create command first and builds the schedule from the returned id.
+
+#include "core/Proxy.h"
+#include "Quorvane/RPC/ClientObject.h"
+#include "core/Schedule.h"
+
+namespace API {
+
+template <class T>
+class ScheduleHelper : public Schedule, public Quorvane::RPC::ClientObject<T>, public proxy::Proxiable<T> {
+public:
+    template <class O>
+    ScheduleHelper(O& owner, const Quorvane::RPC::RemoteId& id)
+        : Schedule(owner, id, T::ObjectName), Quorvane::RPC::ClientObject<T>(owner.getClient(), id) {}
+};
+
+}  // namespace API

@@ -1,0 +1,61 @@
+#include "port/ZephrodynePortResultData.h"
+
+#include "results/CounterSnapshot.h"
+#include "core/Duration.h"
+#include "port/ZephrodynePortResultHistory.h"
+#include "port/ZephrodynePortResultRxData.h"
+#include "port/ZephrodynePortResultViews.h"
+
+namespace API {
+
+using RxData = ZephrodynePortResultRxData;
+
+class ZephrodynePortResultData::Impl {
+public:
+    explicit Impl(ResultDataType type) : type(type) {}
+
+    ResultDataType type;
+    CounterViews<Detail::PortResultViewsTraits> views;
+};
+
+ZephrodynePortResultData::ZephrodynePortResultData(ZephrodynePortResultHistory& history,
+                                                   const Quorvane::Communication::Port::Snapshot& snapshot,
+                                                   ResultDataType type,
+                                                   const std::function<long long()>& samplingInterval)
+    : AbstractObject(history, "ZephrodynePortResultData"), impl_(std::make_unique<Impl>(type)) {
+    history.UnregisterChild(this);
+    impl_->views.Fill(*this, Detail::PortResultViewsTraits::Split(snapshot, samplingInterval));
+}
+
+ZephrodynePortResultData::~ZephrodynePortResultData() = default;
+
+void ZephrodynePortResultData::Initialize() {
+    RegisterAttribute("Snapshot.Type", &ZephrodynePortResultData::TypeGet);
+    RegisterAttributeImpl("Timestamp", [this] { return ToStringImpl(Duration(TimestampGet()), Identity<Duration>()); });
+    AbstractObject::Initialize();
+}
+
+void ZephrodynePortResultData::Finalize() {
+    impl_.reset();
+    AbstractObject::Finalize();
+}
+
+void ZephrodynePortResultData::UpdateCounters(const ZephrodynePortResultData& other) {
+    impl_->views.Update(other.impl_->views);
+}
+
+ResultDataType ZephrodynePortResultData::TypeGet() const { return impl_->type; }
+
+long long ZephrodynePortResultData::TimestampGet() const { return impl_->views.TimestampGet(); }
+
+long long ZephrodynePortResultData::IntervalDurationGet() const { return impl_->views.IntervalDurationGet(); }
+
+ZephrodynePortResultRxData* ZephrodynePortResultData::RxUnicastGet() { return impl_->views.Get(RxData::RxUnicast); }
+
+ZephrodynePortResultRxData* ZephrodynePortResultData::RxBroadcastGet() {
+    return impl_->views.Get(RxData::RxBroadcast);
+}
+
+ZephrodynePortResultRxData* ZephrodynePortResultData::RxAllGet() { return impl_->views.Get(RxData::RxAll); }
+
+}  // namespace API

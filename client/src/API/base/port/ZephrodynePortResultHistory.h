@@ -1,0 +1,78 @@
+#pragma once
+// The receive counters of a traffic port sampled by the server at a fixed interval: each refresh
+// fetches the server's sample buffer and merges it into two lists kept on the client, one of
+// cumulative and one of interval samples, by the one insert rule of MergeSample.h (a sample
+// whose time stamp is held updates that sample in place, an older one is dropped with a
+// warning, a newer one is appended). The lists grow until Clear, the port's ResultClear or a new
+// sampling interval empties them. Made by the port on first request and refreshed once then.
+//
+// A reply is taken whole or not at all: a failed request, a reply that does not decode, a sample
+// without a time stamp (API::PrivateExceptions::CounterUnavailable for "Timestamp"), or a failed
+// request for the sampling interval (asked at most once per reply, when a sample carries no
+// interval duration) leaves both lists and the refresh time stamp as they were.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "results/AbstractRefreshableResult.h"
+#include "core/Proxy.h"
+#include "Quorvane/Communication/Commands/Port.h"
+#include "results/RefreshableResultImpl.h"
+#include "results/ResultHistory.h"
+#include "port/ZephrodynePortResultData.h"
+
+namespace API {
+
+class ZephrodynePort;
+
+class ZephrodynePortResultHistory
+    : public AbstractRefreshableResult,
+      private RefreshableResultImpl<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>,
+      public ResultHistory<ZephrodynePortResultData>,
+      public proxy::Proxiable<ZephrodynePortResultHistory> {
+    friend class RefreshableResultImpl<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
+
+public:
+    // Object name "ZephrodynePortResultHistory", below `port`; refreshes once (an error leaves
+    // the constructor).
+    explicit ZephrodynePortResultHistory(ZephrodynePort& port);
+    ~ZephrodynePortResultHistory() override;
+
+    // Registers "Refresh.Timestamp", "Sampling.IntervalDuration" and "Sampling.BufferLength"
+    // (the last two ask the server when printed).
+    void Initialize() override;
+    void Finalize() override;
+    void RefreshImpl() override;
+
+    // Empties both lists (interval first); sends nothing; the refresh time stamp stays.
+    void Clear();
+
+    long long SamplingIntervalDurationGet() const override;
+    // Sends the new interval; once the server took it, empties both lists as Clear does.
+    void SamplingIntervalDurationSet(long long duration) override;
+    long long SamplingBufferLengthGet() const override;
+    // Changes only the server's buffer.
+    void SamplingBufferLengthSet(long long length) override;
+
+    std::vector<ZephrodynePortResultData*> CumulativeGet() const override;
+    std::vector<ZephrodynePortResultData*> IntervalGet() const override;
+    ZephrodynePortResultData* CumulativeGetByIndex(std::size_t index) const override;
+    ZephrodynePortResultData* IntervalGetByIndex(std::size_t index) const override;
+    ZephrodynePortResultData* CumulativeGetByTime(long long timestamp) const override;
+    ZephrodynePortResultData* IntervalGetByTime(long long timestamp) const override;
+    ZephrodynePortResultData* CumulativeLatestGet() const override;
+    ZephrodynePortResultData* IntervalLatestGet() const override;
+    std::size_t CumulativeLengthGet() const override;
+    std::size_t IntervalLengthGet() const override;
+    long long RefreshTimestampGet() const override;
+
+private:
+    class Impl;
+    void AppendToBatch(Batch& batch) const;
+    void setResult(const Record& record);
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

@@ -1,0 +1,154 @@
+#include "port/ZephrodynePortResultRxData.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "results/CounterSnapshot.h"
+#include "core/DataSize.h"
+#include "core/Duration.h"
+#include "core/PrivateExceptions.h"
+#include "Quorvane/Logging/Logging.h"
+
+namespace API {
+namespace {
+
+using Id = Quorvane::Communication::Port::CounterId;
+using Counters = ZephrodynePortResultRxData::Counters;
+
+void Warn(const char* text) { QUORVANE_LOG(Quorvane::Logging::WARNING) << text; }
+
+const char* const OldServer = "An old server version is detected! Please update your server!";
+const char* const OldServerTimestamp = "An old server version is detected!  Please update your server!";
+const char* const TimestampConflict =
+    "Invalid unicast/broadcast timestamp received, selecting unicast timestamp. Please update your server!";
+const char* const IntervalConflict =
+    "Invalid unicast/broadcast interval duration received, selecting unicast interval duration. Please update "
+    "your server!";
+
+}  // namespace
+
+ZephrodynePortResultRxData::ZephrodynePortResultRxData(AbstractObject& owner, CounterType type, Counters counters)
+    : AbstractObject(owner, "ZephrodynePortResultRxData"), type_(type), counters_(std::move(counters)) {}
+
+ZephrodynePortResultRxData::~ZephrodynePortResultRxData() = default;
+
+void ZephrodynePortResultRxData::Initialize() {
+    using Self = ZephrodynePortResultRxData;
+    RegisterAttribute("Counter.Type", &Self::CounterTypeGet);
+    RegisterAttribute("PacketCount", &Self::PacketCountGet);
+    RegisterAttributeImpl("ByteCount", [this] { return ToStringImpl(DataSize(ByteCountGet()), Identity<DataSize>()); });
+    RegisterAttributeImpl("ByteCount.WithCRC",
+                          [this] { return ToStringImpl(DataSize(ByteCountWithCRCGet()), Identity<DataSize>()); });
+    RegisterAttributeImpl("Timestamp", [this] { return ToStringImpl(Duration(TimestampGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Timestamp.First",
+                          [this] { return ToStringImpl(Duration(TimestampFirstGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Timestamp.Last",
+                          [this] { return ToStringImpl(Duration(TimestampLastGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Framesize.Minimum",
+                          [this] { return ToStringImpl(DataSize(FramesizeMinimumGet()), Identity<DataSize>()); });
+    RegisterAttributeImpl("Framesize.Maximum",
+                          [this] { return ToStringImpl(DataSize(FramesizeMaximumGet()), Identity<DataSize>()); });
+    RegisterAttributeImpl("Interval.Duration",
+                          [this] { return ToStringImpl(Duration(IntervalDurationGet()), Identity<Duration>()); });
+    AbstractObject::Initialize();
+}
+
+void ZephrodynePortResultRxData::Finalize() { AbstractObject::Finalize(); }
+
+void ZephrodynePortResultRxData::SetResults(const Counters& counters) { counters_.Set(counters); }
+
+ZephrodynePortResultRxData::CounterType ZephrodynePortResultRxData::CounterTypeGet() const { return type_; }
+
+const Counters& ZephrodynePortResultRxData::CountersGet() const { return counters_.Get(); }
+
+long long ZephrodynePortResultRxData::PacketCountGet() const { return counters_.At(Id::PacketCount); }
+long long ZephrodynePortResultRxData::ByteCountGet() const { return counters_.At(Id::ByteCount); }
+long long ZephrodynePortResultRxData::ByteCountWithCRCGet() const {
+    const long long bytes = counters_.At(Id::ByteCount);
+    return bytes + 4 * counters_.At(Id::PacketCount);
+}
+long long ZephrodynePortResultRxData::TimestampGet() const { return counters_.At(Id::Timestamp); }
+long long ZephrodynePortResultRxData::TimestampFirstGet() const { return counters_.At(Id::TimestampFirst); }
+long long ZephrodynePortResultRxData::TimestampLastGet() const { return counters_.At(Id::TimestampLast); }
+int ZephrodynePortResultRxData::FramesizeMinimumGet() const {
+    return static_cast<int>(counters_.At(Id::FramesizeMinimum));
+}
+int ZephrodynePortResultRxData::FramesizeMaximumGet() const {
+    return static_cast<int>(counters_.At(Id::FramesizeMaximum));
+}
+long long ZephrodynePortResultRxData::IntervalDurationGet() const { return counters_.At(Id::IntervalDuration); }
+
+std::string ConvertCounterType(ZephrodynePortResultRxData::CounterType type) {
+    switch (type) {
+        case ZephrodynePortResultRxData::RxBroadcast: return "RxBroadcast";
+        case ZephrodynePortResultRxData::RxUnicast: return "RxUnicast";
+        case ZephrodynePortResultRxData::RxAll: return "RxAll";
+    }
+    return "UNKNOWN";
+}
+
+std::ostream& operator<<(std::ostream& out, ZephrodynePortResultRxData::CounterType type) {
+    return out << ConvertCounterType(type);
+}
+
+namespace Detail {
+
+Counters MergeRxAll(const Counters& unicast, const Counters& broadcast,
+                    const std::function<long long()>& samplingInterval) {
+    std::map<Id, long long> merged;
+    const auto valueOf = [](const Counters& map, Id id) {
+        const long long* value = map.find(id);
+        return value == nullptr ? 0 : *value;
+    };
+
+    // Ids in the order of their checks, so that the warnings come out in that order.
+    for (const Id id : {Id::Timestamp, Id::ByteCount, Id::PacketCount, Id::FramesizeMaximum, Id::FramesizeMinimum,
+                        Id::TimestampLast, Id::TimestampFirst, Id::IntervalDuration}) {
+        const bool inU = unicast.contains(id);
+        const bool inB = broadcast.contains(id);
+        const long long u = valueOf(unicast, id);
+        const long long b = valueOf(broadcast, id);
+        switch (id) {
+            case Id::PacketCount:
+            case Id::ByteCount:
+                if (!inU && !inB) Warn(OldServer);
+                merged[id] = u + b;
+                break;
+            case Id::Timestamp:
+                if (!inU && !inB) {
+                    Warn(OldServer);
+                    merged[id] = 0;
+                    break;
+                }
+                if (u == 0 || b == 0) Warn(OldServerTimestamp);
+                if (u != 0 && b != 0 && u != b) Warn(TimestampConflict);
+                merged[id] = u != 0 ? u : b;
+                break;
+            case Id::TimestampFirst:
+            case Id::FramesizeMinimum:
+                if (inU || inB) merged[id] = !inU ? b : !inB ? u : std::min(u, b);
+                break;
+            case Id::TimestampLast:
+            case Id::FramesizeMaximum:
+                if (inU || inB) merged[id] = !inU ? b : !inB ? u : std::max(u, b);
+                break;
+            case Id::IntervalDuration:
+                if (!inU && !inB) {
+                    FillIntervalDuration<Counters>(merged, id, samplingInterval);
+                } else if (u != 0 && (u == b || b == 0)) {
+                    merged[id] = u;
+                } else if (u == 0 && b != 0) {
+                    merged[id] = b;
+                } else {
+                    Warn(IntervalConflict);
+                    merged[id] = u;
+                }
+                break;
+        }
+    }
+    return Counters(std::move(merged));
+}
+
+}  // namespace Detail
+}  // namespace API

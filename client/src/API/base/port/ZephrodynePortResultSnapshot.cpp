@@ -1,0 +1,68 @@
+#include "port/ZephrodynePortResultSnapshot.h"
+
+#include "results/CounterSnapshot.h"
+#include "core/Duration.h"
+#include "port/ZephrodynePort.h"
+#include "port/ZephrodynePortResultHistory.h"
+#include "port/ZephrodynePortResultRxData.h"
+#include "port/ZephrodynePortResultViews.h"
+
+namespace API {
+
+using RxData = ZephrodynePortResultRxData;
+
+class ZephrodynePortResultSnapshot::Impl {
+public:
+    explicit Impl(ZephrodynePort& port) : port(port) {}
+
+    ZephrodynePort& port;
+    CounterSnapshot<Detail::PortResultViewsTraits> snapshot;
+};
+
+ZephrodynePortResultSnapshot::ZephrodynePortResultSnapshot(ZephrodynePort& port)
+    : AbstractRefreshableResult(port, "ZephrodynePortResultSnapshot"), impl_(std::make_unique<Impl>(port)) {
+    RefreshImpl();
+}
+
+ZephrodynePortResultSnapshot::~ZephrodynePortResultSnapshot() = default;
+
+void ZephrodynePortResultSnapshot::Initialize() {
+    RegisterAttributeImpl("Timestamp", [this] { return ToStringImpl(Duration(TimestampGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Refresh.Timestamp",
+                          [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+    AbstractObject::Initialize();
+}
+
+void ZephrodynePortResultSnapshot::Finalize() {
+    impl_.reset();
+    AbstractObject::Finalize();
+}
+
+void ZephrodynePortResultSnapshot::RefreshImpl() { RefreshAlone(*this, *impl_->port.getClient()); }
+
+void ZephrodynePortResultSnapshot::AppendToBatch(Batch& batch) const { batch.Emplace(impl_->port.getRemoteId()); }
+
+void ZephrodynePortResultSnapshot::setResult(const Record& record) {
+    ZephrodynePort& port = impl_->port;
+    impl_->snapshot.Accept(*this, record, [&] { return port.ResultHistoryGet()->SamplingIntervalDurationGet(); });
+}
+
+void ZephrodynePortResultSnapshot::Clear() { impl_->snapshot.Clear(*this); }
+
+long long ZephrodynePortResultSnapshot::TimestampGet() const { return impl_->snapshot.TimestampGet(); }
+
+long long ZephrodynePortResultSnapshot::IntervalDurationGet() const { return impl_->snapshot.IntervalDurationGet(); }
+
+ZephrodynePortResultRxData* ZephrodynePortResultSnapshot::RxUnicastGet() {
+    return impl_->snapshot.Get(RxData::RxUnicast);
+}
+
+ZephrodynePortResultRxData* ZephrodynePortResultSnapshot::RxBroadcastGet() {
+    return impl_->snapshot.Get(RxData::RxBroadcast);
+}
+
+ZephrodynePortResultRxData* ZephrodynePortResultSnapshot::RxAllGet() { return impl_->snapshot.Get(RxData::RxAll); }
+
+long long ZephrodynePortResultSnapshot::RefreshTimestampGet() const { return impl_->snapshot.RefreshTimestampGet(); }
+
+}  // namespace API

@@ -1,0 +1,60 @@
+#pragma once
+// The receive counters of a traffic port as of its last refresh: the unicast and broadcast
+// counters as the server sent them, and the all-frames counters merged from the two. Made by the
+// port on first request and refreshed once then; afterwards refreshed on its own or batched with
+// the other results of its server.
+//
+// A reply is taken whole or not at all: a failed request, a reply that does not decode, or a
+// failed request for the sampling interval (asked when neither map carries an interval
+// duration) leaves the counters as they were.
+
+#include <memory>
+
+#include "results/AbstractRefreshableResult.h"
+#include "core/Proxy.h"
+#include "Quorvane/Communication/Commands/Port.h"
+#include "results/RefreshableResultImpl.h"
+
+namespace API {
+
+class ZephrodynePort;
+class ZephrodynePortResultRxData;
+
+class ZephrodynePortResultSnapshot
+    : public AbstractRefreshableResult,
+      private RefreshableResultImpl<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters>,
+      public proxy::Proxiable<ZephrodynePortResultSnapshot> {
+    friend class RefreshableResultImpl<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters>;
+
+public:
+    // Object name "ZephrodynePortResultSnapshot", below `port`; refreshes once (an error leaves
+    // the constructor).
+    explicit ZephrodynePortResultSnapshot(ZephrodynePort& port);
+    ~ZephrodynePortResultSnapshot() override;
+
+    // Registers "Timestamp" and "Refresh.Timestamp".
+    void Initialize() override;
+    void Finalize() override;
+    void RefreshImpl() override;
+
+    // Replaces the three views by empty ones and sets the refresh time stamp to 0; sends nothing.
+    void Clear();
+
+    // Counters 120 and 170 of the unicast view.
+    long long TimestampGet() const;
+    long long IntervalDurationGet() const;
+    ZephrodynePortResultRxData* RxUnicastGet();
+    ZephrodynePortResultRxData* RxBroadcastGet();
+    ZephrodynePortResultRxData* RxAllGet();
+    // The server's time of the last reply taken; 0 after Clear.
+    long long RefreshTimestampGet() const;
+
+private:
+    class Impl;
+    void AppendToBatch(Batch& batch) const;
+    void setResult(const Record& record);
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

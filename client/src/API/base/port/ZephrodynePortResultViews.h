@@ -1,0 +1,36 @@
+#pragma once
+// What the port's result snapshot and the samples of its history hold per reading: the unicast,
+// broadcast and all-frames views of ZephrodynePortResultRxData, the all-frames counters merged
+// from the other two (Detail::MergeRxAll).
+
+#include <array>
+
+#include "results/CounterSnapshot.h"
+#include "Quorvane/Communication/Port.h"
+#include "port/ZephrodynePortResultRxData.h"
+
+namespace API {
+namespace Detail {
+
+struct PortResultViewsTraits {
+    using RxData = ZephrodynePortResultRxData;
+    using Counters = RxData::Counters;
+    using Sample = Quorvane::Communication::Port::Snapshot;
+    using View = RxData;
+    using Kind = RxData::CounterType;
+
+    static constexpr std::array<Kind, 3> Views{RxData::RxUnicast, RxData::RxBroadcast, RxData::RxAll};
+    static constexpr std::array<Kind, 3> ReleaseOrder{RxData::RxBroadcast, RxData::RxUnicast, RxData::RxAll};
+    static constexpr Quorvane::Communication::Port::CounterId TimestampId =
+        Quorvane::Communication::Port::CounterId::Timestamp;
+    static constexpr Quorvane::Communication::Port::CounterId IntervalDurationId =
+        Quorvane::Communication::Port::CounterId::IntervalDuration;
+
+    static std::array<Counters, 3> Split(const Sample& sample, const SamplingInterval& samplingInterval) {
+        Counters all = MergeRxAll(sample.unicast, sample.broadcast, samplingInterval);
+        return {sample.unicast, sample.broadcast, std::move(all)};
+    }
+};
+
+}  // namespace Detail
+}  // namespace API

@@ -1,0 +1,7 @@
+#include "results/AbstractRefreshableResult.h"
+
+namespace API {
+
+AbstractRefreshableResult::~AbstractRefreshableResult() = default;
+
+}  // namespace API

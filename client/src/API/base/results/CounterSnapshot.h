@@ -1,0 +1,162 @@
+#pragma once
+// The client side of one reading of a result, for every snapshot and sample class: the views of
+// the reading's counters, kept across refreshes, and the server's time of the last reply taken.
+// A result class holds one CounterSnapshot (a sample of a history one CounterViews) and states
+// only what is its own in `Traits`:
+//
+//     struct StreamSnapshotTraits {
+//         using Counters = Stream::Counters;      // the counter map of one view
+//         using Sample = Stream::Snapshot;        // the counters of one reading, as the server sends them
+//         using View = StreamResultTxData;        // View(owner, Kind, Counters), SetResults, CountersGet
+//         using Kind = StreamResultTxData::CounterType;
+//         // The views in the order they are made and filled; the first holds the time stamp and
+//         // the interval duration.
+//         static constexpr std::array<Kind, 2> Views{StreamResultTxData::TxUnicast, StreamResultTxData::TxAll};
+//         // The order in which the views are released.
+//         static constexpr std::array<Kind, 2> ReleaseOrder{StreamResultTxData::TxAll, StreamResultTxData::TxUnicast};
+//         static constexpr Stream::CounterId TimestampId = Stream::CounterId::Timestamp;
+//         static constexpr Stream::CounterId IntervalDurationId = Stream::CounterId::IntervalDuration;
+//         // The counters of each view, in the order of Views. This is where a reading can fail;
+//         // `samplingInterval` fills an absent interval duration (see FillIntervalDuration).
+//         static std::array<Counters, 2> Split(const Sample& sample, const SamplingInterval& samplingInterval);
+//     };
+//     CounterSnapshot<StreamSnapshotTraits> snapshot_;
+//
+// A reading is taken whole or not at all: Split runs first, and only then do the refresh time
+// stamp and the views change. The view objects stay across refreshes (FillView), so references
+// held by scripts stay valid.
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+#include "core/ChildObject.h"
+#include "results/CounterValues.h"
+
+namespace API {
+
+// Asked for the server's sampling interval when a reading lacks its interval duration; each
+// call may be a request.
+using SamplingInterval = std::function<long long()>;
+
+// The cache policy of the sampling interval: `ask` runs at most once, on the first call; later
+// calls return its value. One reply, however many readings need the fill, asks once.
+inline SamplingInterval AskedOnce(SamplingInterval ask) {
+    auto cached = std::make_shared<std::optional<long long>>();
+    return [ask = std::move(ask), cached] {
+        if (!*cached) *cached = ask();
+        return **cached;
+    };
+}
+
+// The fill policy of the interval duration: a view whose reading carries no interval duration
+// takes the sampling interval, provided its counter map has room for one more counter; without
+// room the counter stays absent (and `samplingInterval` is not asked). `counters` is the map
+// being built for a view of type `Counters`.
+template <class Counters, class Building>
+void FillIntervalDuration(Building& counters, typename Counters::key_type id,
+                          const SamplingInterval& samplingInterval) {
+    if (CounterValues<Counters>::HasRoom(counters.size())) counters[id] = samplingInterval();
+}
+
+// The views of one reading (see the top of the file).
+template <class Traits> class CounterViews {
+public:
+    using Counters = typename Traits::Counters;
+    using View = typename Traits::View;
+    using Kind = typename Traits::Kind;
+    static constexpr std::size_t Count = std::tuple_size_v<decltype(Traits::Views)>;
+    using Split = std::array<Counters, Count>;
+
+    static_assert(Count > 0, "a reading has at least one view");
+    static_assert(std::tuple_size_v<decltype(Traits::ReleaseOrder)> == Count, "every view is released once");
+
+    CounterViews() = default;
+    CounterViews(const CounterViews&) = delete;
+    CounterViews& operator=(const CounterViews&) = delete;
+    ~CounterViews() { Release(); }
+
+    // Gives view i the counters i; an empty slot gets a new view below `owner`.
+    template <class Owner> void Fill(Owner& owner, const Split& counters) {
+        for (std::size_t i = 0; i < Count; ++i)
+            FillView(views_[i], counters[i], [&] { return new View(owner, Traits::Views[i], counters[i]); });
+    }
+
+    // Replaces every view by a new, empty one below `owner`.
+    template <class Owner> void Reset(Owner& owner) {
+        for (std::size_t i = 0; i < Count; ++i) views_[i] = ChildObject<View>(new View(owner, Traits::Views[i], {}));
+    }
+
+    // Takes the counters of `other`'s views; the view objects stay.
+    void Update(const CounterViews& other) {
+        for (std::size_t i = 0; i < Count; ++i) views_[i]->SetResults(other.views_[i]->CountersGet());
+    }
+
+    // Releases the views in the release order.
+    void Release() noexcept {
+        for (const Kind kind : Traits::ReleaseOrder) views_[IndexOf(kind)].reset();
+    }
+
+    // The view of `kind`. Before the first fill it raises std::runtime_error (see ChildObject.h);
+    // a kind that is not a view raises std::out_of_range.
+    View* Get(Kind kind) const { return views_[IndexOf(kind)].Get(); }
+
+    // The time stamp and the interval duration of the first view; an absent counter raises
+    // API::PrivateExceptions::CounterUnavailable.
+    long long TimestampGet() const { return Read(Traits::TimestampId); }
+    long long IntervalDurationGet() const { return Read(Traits::IntervalDurationId); }
+
+private:
+    static std::size_t IndexOf(Kind kind) {
+        for (std::size_t i = 0; i < Count; ++i)
+            if (Traits::Views[i] == kind) return i;
+        throw std::out_of_range("not a view of this reading");
+    }
+
+    long long Read(typename Counters::key_type id) const {
+        return CounterValues<Counters>::Read(views_[0]->CountersGet(), id);
+    }
+
+    std::array<ChildObject<View>, Count> views_;
+};
+
+// The views of the last reading taken, with the server's time of that reply.
+template <class Traits> class CounterSnapshot {
+public:
+    using Views = CounterViews<Traits>;
+    using View = typename Views::View;
+    using Kind = typename Views::Kind;
+
+    // Takes `record` (its `timestamp` and its `counters`, a Traits::Sample) whole or not at all:
+    // an error of Split, or of the sampling interval it asks for (at most once), changes nothing.
+    template <class Owner, class Record>
+    void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval) {
+        const typename Views::Split counters = Traits::Split(record.counters, AskedOnce(samplingInterval));
+        refreshTimestamp_ = record.timestamp;
+        views_.Fill(owner, counters);
+    }
+
+    // Empty views and a refresh time stamp of 0.
+    template <class Owner> void Clear(Owner& owner) {
+        refreshTimestamp_ = 0;
+        views_.Reset(owner);
+    }
+
+    void Release() noexcept { views_.Release(); }
+
+    View* Get(Kind kind) const { return views_.Get(kind); }
+    long long TimestampGet() const { return views_.TimestampGet(); }
+    long long IntervalDurationGet() const { return views_.IntervalDurationGet(); }
+    long long RefreshTimestampGet() const noexcept { return refreshTimestamp_; }
+
+private:
+    long long refreshTimestamp_ = 0;
+    Views views_;
+};
+
+}  // namespace API

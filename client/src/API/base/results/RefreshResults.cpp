@@ -1,0 +1,42 @@
+#include "results/RefreshResults.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "results/AbstractRefreshableResult.h"
+#include "core/TextUtilities.h"
+
+namespace API {
+namespace Detail {
+
+std::unordered_map<std::type_index, RefreshFunction>& RefreshFunctions() {
+    static auto* functions = new std::unordered_map<std::type_index, RefreshFunction>();
+    return *functions;
+}
+
+void RegisterRefreshFunction(std::type_index type, RefreshFunction function) { RefreshFunctions()[type] = function; }
+
+std::vector<std::shared_ptr<AbstractAsyncResult>> RefreshResults(const Quorvane::RPC::Client& client,
+                                                                 const std::vector<AbstractRefreshableResult*>& objects) {
+    std::vector<std::type_index> order;
+    std::unordered_map<std::type_index, std::vector<AbstractRefreshableResult*>> groups;
+    for (AbstractRefreshableResult* object : objects) {
+        const std::type_index type(typeid(*object));  // std::bad_typeid for a null entry
+        auto [group, added] = groups.try_emplace(type);
+        if (added) order.push_back(type);
+        group->second.push_back(object);
+    }
+
+    std::vector<std::shared_ptr<AbstractAsyncResult>> pending;
+    pending.reserve(order.size());
+    for (const std::type_index& type : order) {
+        const auto function = RefreshFunctions().find(type);
+        if (function == RefreshFunctions().end())
+            throw std::logic_error("RefreshResults: no refresh function for " + Demangle(type.name()));
+        pending.push_back(function->second(client, groups.at(type)));
+    }
+    return pending;
+}
+
+}  // namespace Detail
+}  // namespace API

@@ -1,0 +1,123 @@
+#pragma once
+// The refresh machinery of one result class T whose data come from the server command Cmd
+// (a command type: its wire name and the record type it returns). A result class derives from
+// it privately and supplies two hooks; grouping, batching, sending and accepting are done here:
+//
+//     class StreamResultSnapshot : public AbstractRefreshableResult,
+//                                  private RefreshableResultImpl<StreamResultSnapshot, Stream::GetCounters>,
+//                                  public proxy::Proxiable<StreamResultSnapshot> {
+//         friend class RefreshableResultImpl<StreamResultSnapshot, Stream::GetCounters>;
+//         // Takes one record of the command's result.
+//         void setResult(const Stream::GetCounters::result_type& record);
+//         // Optional: the entry's arguments. Without it the entry is getRemoteId() alone.
+//         void AppendToBatch(Batch& batch) const { batch.Emplace(getRemoteId()); }
+//         // Refreshing alone: the same arguments as the entry, in one plain request.
+//         void RefreshImpl() override { RefreshAlone(*this, *getClient()); }
+//     };
+//
+// Building any T registers T's batch function (RefreshObjects). When the server lists the
+// batched command (the wire name followed by "/Batch"), a group of T objects is refreshed with
+// one request that carries one entry per object, and the reply is handed out later, by
+// AcceptResults, element i to object i. A server without the batched command gets one plain
+// request per object, each refreshed completely at once.
+//
+// A batched reply whose number of records differs from the number of entries is malformed:
+// AcceptResults raises API::TechnicalError and no object takes anything from it.
+
+#include <cstddef>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "results/AbstractAsyncResult.h"
+#include "results/AbstractRefreshableResult.h"
+#include "core/Exception.h"
+#include "core/MakeString.h"
+#include "Quorvane/RPC/Client.h"
+#include "Quorvane/RPC/CommandName.h"
+#include "Quorvane/RPC/Future.h"
+#include "results/RefreshResults.h"
+
+namespace API {
+
+template <class T, class Cmd> class RefreshableResultImpl {
+public:
+    using Command = Cmd;
+    using Record = typename Cmd::result_type;
+    using Batch = Quorvane::Communication::Batch<Quorvane::Communication::Bound<Cmd>>;
+    using Records = std::vector<Record>;
+
+    static_assert(!std::is_void_v<Record>, "a result command returns a record");
+
+    // A sent batch: the objects of the group and the future of the reply.
+    class AsyncResult : public AbstractAsyncResult {
+    public:
+        AsyncResult(std::vector<AbstractRefreshableResult*> objects, Quorvane::RPC::Future<Records> future)
+            : objects_(std::move(objects)), future_(std::move(future)) {}
+        void AcceptResults() override { RefreshableResultImpl::AcceptResults(objects_, future_); }
+
+    private:
+        std::vector<AbstractRefreshableResult*> objects_;
+        Quorvane::RPC::Future<Records> future_;
+    };
+
+    RefreshableResultImpl() { Detail::RegisterRefreshFunction(typeid(T), &RefreshableResultImpl::RefreshObjects); }
+
+    // The batch function of T (see the top of the file). Each object must be a T
+    // (std::bad_cast otherwise).
+    static std::shared_ptr<AbstractAsyncResult> RefreshObjects(const Quorvane::RPC::Client& client,
+                                                               const std::vector<AbstractRefreshableResult*>& objects) {
+        using Quorvane::Communication::GetTypeName;
+        if (!client.hasCommandImpl(GetTypeName(Quorvane::RPC::Identity<Batch>()))) {
+            for (AbstractRefreshableResult* object : objects) dynamic_cast<T&>(*object).Refresh();
+            return std::make_shared<Detail::AsyncNoResult>();
+        }
+        Batch batch;
+        for (AbstractRefreshableResult* object : objects) AppendEntry(dynamic_cast<const T&>(*object), batch);
+        Quorvane::RPC::Future<Records> future = client.send_bound_async<Cmd>(batch);
+        return std::make_shared<AsyncResult>(objects, std::move(future));
+    }
+
+    // Waits for the batched reply and hands record i to object i.
+    static void AcceptResults(const std::vector<AbstractRefreshableResult*>& objects,
+                              Quorvane::RPC::Future<Records>& future) {
+        const Records records = future.get();
+        if (records.size() != objects.size()) {
+            using Quorvane::Communication::GetTypeName;
+            throw TechnicalError(MakeString() << GetTypeName(Quorvane::RPC::Identity<Batch>()) << ": " << records.size()
+                                              << " results for " << objects.size() << " objects");
+        }
+        for (std::size_t i = 0; i < records.size(); ++i) dynamic_cast<T&>(*objects[i]).setResult(records[i]);
+    }
+
+protected:
+    ~RefreshableResultImpl() = default;
+
+    // Refreshes `self` alone: Cmd with the arguments of its batch entry, waited for, then stored.
+    static void RefreshAlone(T& self, const Quorvane::RPC::Client& client) {
+        Batch entry;
+        AppendEntry(self, entry);
+        typename Cmd::argument_type arguments = std::apply(
+            [](auto&... columns) { return typename Cmd::argument_type(std::move(columns.at(0))...); }, entry.arguments());
+        self.setResult(client.do_send<Cmd>(std::move(arguments)));
+    }
+
+private:
+    template <class U, class = void> struct HasAppendToBatch : std::false_type {};
+    template <class U>
+    struct HasAppendToBatch<U, std::void_t<decltype(std::declval<const U&>().AppendToBatch(std::declval<Batch&>()))>>
+        : std::true_type {};
+
+    static void AppendEntry(const T& object, Batch& batch) {
+        if constexpr (HasAppendToBatch<T>::value) {
+            object.AppendToBatch(batch);
+        } else {
+            batch.Emplace(object.getRemoteId());
+        }
+    }
+};
+
+}  // namespace API

@@ -1,0 +1,24 @@
+#include "session/ConnectionParameters.h"
+
+#include <limits>
+
+#include "core/Exception.h"
+#include "core/MakeString.h"
+
+namespace API {
+namespace Detail {
+
+unsigned short ConnectionPort(int port) {
+    if (port < 1 || port > 65535) throw ConfigError(MakeString() << "Invalid port " << port);
+    return static_cast<unsigned short>(port);
+}
+
+int ConnectionTimeoutSeconds(long long timeoutNs) {
+    const long long seconds = timeoutNs / 1000000000LL;
+    if (seconds < 1) return 1;
+    if (seconds > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(seconds);
+}
+
+}  // namespace Detail
+}  // namespace API

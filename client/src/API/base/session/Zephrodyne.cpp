@@ -1,0 +1,197 @@
+#include "session/Zephrodyne.h"
+
+#include <map>
+#include <stdexcept>
+#include <typeinfo>
+#include <utility>
+
+#include "results/AbstractAsyncResult.h"
+#include "results/AbstractRefreshableResult.h"
+#include "core/ChildObjects.h"
+#include "session/CommunicationCompatibility.h"
+#include "session/Convallo.h"
+#include "core/PrivateExceptions.h"
+#include "core/PublicExceptions.h"
+#include "Quorvane/RPC/Client.h"
+#include "Quorvane/RPC/MessageProtocol/MessageClient.h"
+#include "results/RefreshResults.h"
+#include "core/SchedulableObject.h"
+#include "core/TextUtilities.h"
+#include "core/Schedule.h"
+#include "core/ScheduleGroup.h"
+#include "port/ZephrodynePort.h"
+#include "session/ZephrodyneServer.h"
+
+namespace API {
+namespace {
+
+const std::string sAPIVersion = "2.24.0";
+
+using TransportError = Quorvane::RPC::MessageProtocol::MessageClient::ConnectionError;
+using TransportTimeout = Quorvane::RPC::MessageProtocol::MessageClient::ConnectionTimeout;
+
+// A connection failure that is not a time-out: an older server generation on the same host
+// tells itself by accepting on its own port.
+[[noreturn]] void ProbeAndThrow(const std::string& host, const std::string& address) {
+    if (CommunicationCompatibility::CheckServer1x(host)) throw ZephrodyneServerIncompatible(host);
+    throw ZephrodyneServerUnreachable(address);
+}
+
+// Groups by the server (by address) and keeps the given order within each group.
+template <class T, class ServerOf>
+std::map<ZephrodyneServer*, std::vector<T*>> GroupByServer(const std::vector<T*>& objects, ServerOf serverOf) {
+    std::map<ZephrodyneServer*, std::vector<T*>> groups;
+    for (T* object : objects) {
+        if (object == nullptr) throw PrivateExceptions::NullPointerException(Demangle(typeid(T).name()));
+        groups[serverOf(*object)].push_back(object);
+    }
+    return groups;
+}
+
+}  // namespace
+
+// The lists in declaration order.
+class Zephrodyne::Impl {
+public:
+    ChildObjects<ZephrodyneServer> servers;
+    ChildObjects<ScheduleGroup> scheduleGroups;
+    ChildObjects<Convallo> convallos;
+};
+
+std::shared_ptr<ChildObject<Zephrodyne>>& Detail::GetQXPtr() {
+    static std::shared_ptr<ChildObject<Zephrodyne>> holder = [] {
+        ChildObject<Zephrodyne> root(new Zephrodyne());
+        return std::make_shared<ChildObject<Zephrodyne>>(std::move(root));
+    }();
+    return holder;
+}
+
+Zephrodyne::Zephrodyne() : AbstractObject(nullptr, "Zephrodyne"), impl_(std::make_unique<Impl>()) {}
+
+Zephrodyne::~Zephrodyne() = default;
+
+Zephrodyne* Zephrodyne::InstanceGet() {
+    static const std::weak_ptr<ChildObject<Zephrodyne>> root = Detail::GetQXPtr();
+    const std::shared_ptr<ChildObject<Zephrodyne>> holder = root.lock();
+    if (holder == nullptr || !*holder) throw std::runtime_error("QX Instance already destroyed.");
+    return holder->Get();
+}
+
+void Zephrodyne::DestroyInstance() { Detail::GetQXPtr().reset(); }
+
+void Zephrodyne::Initialize() { AbstractObject::Initialize(); }
+
+// Traffic servers (and every member of a schedule group below them) go first, then the
+// coordination servers, then the schedule groups; each list the last added first.
+void Zephrodyne::Finalize() {
+    if (impl_ != nullptr) {
+        impl_->servers.clear();
+        impl_->convallos.clear();
+        impl_.reset();
+    }
+    AbstractObject::Finalize();
+}
+
+std::string Zephrodyne::APIVersionGet() const { return sAPIVersion; }
+
+ZephrodyneServer* Zephrodyne::ServerAdd(const std::string& host, int port, long long timeout) {
+    try {
+        return impl_->servers.Add(new ZephrodyneServer(*this, host, port, timeout));
+    } catch (const Quorvane::RPC::Client::ConnectionTimeout& e) {
+        throw ZephrodyneServerUnreachable(e.getMessage());
+    } catch (const Quorvane::RPC::Client::ConnectionError& e) {
+        ProbeAndThrow(host, e.getMessage());
+    } catch (const TransportTimeout& e) {
+        throw ZephrodyneServerUnreachable(e.host + ":" + std::to_string(e.port));
+    } catch (const TransportError& e) {
+        ProbeAndThrow(host, e.host + ":" + std::to_string(e.port));
+    }
+}
+
+void Zephrodyne::ServerRemove(ZephrodyneServer& server) { impl_->servers.Remove(server); }
+
+void Zephrodyne::ServerRemoveAll() { impl_->servers.clear(); }
+
+std::vector<ZephrodyneServer*> Zephrodyne::ServerGet() { return impl_->servers.Get(); }
+
+std::size_t Zephrodyne::ServerCount() const { return impl_->servers.size(); }
+
+Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long timeout) {
+    try {
+        return impl_->convallos.Add(new Convallo(*this, host, port, timeout));
+    } catch (const Quorvane::RPC::Client::ConnectionError& e) {
+        throw ConvalloUnreachable(e.getMessage());
+    } catch (const TransportError& e) {
+        throw ConvalloUnreachable(e.host + ":" + std::to_string(e.port));
+    }
+}
+
+void Zephrodyne::ConvalloRemove(Convallo& convallo) { impl_->convallos.Remove(convallo); }
+
+void Zephrodyne::ConvalloRemoveAll() { impl_->convallos.clear(); }
+
+std::vector<Convallo*> Zephrodyne::ConvalloGet() { return impl_->convallos.Get(); }
+
+void Zephrodyne::PortsStart(const std::vector<ZephrodynePort*>& ports) {
+    for (auto& [server, group] : GroupByServer(ports, [](ZephrodynePort& port) { return port.ServerGet(); }))
+        server->PortsStart(group);
+}
+
+void Zephrodyne::PortsStop(const std::vector<ZephrodynePort*>& ports) {
+    for (auto& [server, group] : GroupByServer(ports, [](ZephrodynePort& port) { return port.ServerGet(); }))
+        server->PortsStop(group);
+}
+
+void Zephrodyne::PortsStartAll() {
+    for (ZephrodyneServer* server : impl_->servers.Get()) server->PortsStartAll();
+}
+
+void Zephrodyne::PortsStopAll() {
+    for (ZephrodyneServer* server : impl_->servers.Get()) server->PortsStopAll();
+}
+
+void Zephrodyne::SchedulesStart(const std::vector<Schedule*>& schedules) {
+    for (auto& [server, group] : GroupByServer(schedules, [](Schedule& s) { return s.GetSchedulableObject().ServerGet(); }))
+        server->SchedulesStart(group);
+}
+
+void Zephrodyne::SchedulesStop(const std::vector<Schedule*>& schedules) {
+    for (auto& [server, group] : GroupByServer(schedules, [](Schedule& s) { return s.GetSchedulableObject().ServerGet(); }))
+        server->SchedulesStop(group);
+}
+
+ScheduleGroup* Zephrodyne::ScheduleGroupCreate() { return impl_->scheduleGroups.Add(new ScheduleGroup(*this)); }
+
+std::vector<ScheduleGroup*> Zephrodyne::ScheduleGroupGet() { return impl_->scheduleGroups.Get(); }
+
+void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
+    constexpr int MaxSteps = 10;
+    // Ordered by the owner's address: a fixed order within a run.
+    std::map<ZephrodyneServer*, std::vector<AbstractRefreshableResult*>> servers;
+    std::map<Convallo*, std::vector<AbstractRefreshableResult*>> convallos;
+    for (AbstractRefreshableResult* result : results) {
+        if (result == nullptr) continue;
+        AbstractObject* ancestor = result->ParentGet();
+        for (int step = 0; step < MaxSteps && ancestor != nullptr; ++step, ancestor = ancestor->ParentGet()) {
+            if (auto* server = dynamic_cast<ZephrodyneServer*>(ancestor)) {
+                servers[server].push_back(result);
+                break;
+            }
+            if (auto* convallo = dynamic_cast<Convallo*>(ancestor)) {
+                convallos[convallo].push_back(result);
+                break;
+            }
+        }
+    }
+
+    std::vector<std::shared_ptr<AbstractAsyncResult>> pending;
+    const auto send = [&pending](const Quorvane::RPC::Client& client, const std::vector<AbstractRefreshableResult*>& group) {
+        std::vector<std::shared_ptr<AbstractAsyncResult>> sent = Detail::RefreshResults(client, group);
+        pending.insert(pending.end(), sent.begin(), sent.end());
+    };
+    for (const auto& [server, group] : servers) send(server->getClient(), group);
+    for (const auto& [convallo, group] : convallos) send(convallo->getClient(), group);
+    for (auto entry = pending.rbegin(); entry != pending.rend(); ++entry) (*entry)->AcceptResults();
+}
+
+}  // namespace API

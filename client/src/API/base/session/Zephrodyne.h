@@ -1,0 +1,115 @@
+#pragma once
+// The root of the object tree, one per process: it owns the traffic servers, the coordination
+// servers and the schedule groups. It is created by the first InstanceGet and lives until
+// DestroyInstance or process exit; after that it cannot be created again.
+//
+// On release it finalizes the traffic servers first (each list last added first), then the
+// coordination servers, then the schedule groups.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AbstractObject.h"
+#include "core/ChildObject.h"
+#include "core/Proxy.h"
+
+namespace API {
+
+class AbstractRefreshableResult;
+class Convallo;
+class Schedule;
+class ScheduleGroup;
+class Zephrodyne;
+class ZephrodynePort;
+class ZephrodyneServer;
+
+namespace Detail {
+
+// The process-wide holder of the root's owning handle. The first call builds the root (whose
+// first counted part creates the LeakChecker) and initializes it, and only then registers the
+// holder's release for process exit: at exit the tree is therefore released before the leak
+// report runs.
+std::shared_ptr<ChildObject<Zephrodyne>>& GetQXPtr();
+
+}  // namespace Detail
+
+class Zephrodyne : public AbstractObject, public proxy::Proxiable<Zephrodyne> {
+public:
+    // The default connection time-out of ServerAdd and ConvalloAdd: 10 s.
+    static constexpr long long DefaultTimeout = 10000000000LL;
+    static constexpr int DefaultServerPort = 9002;
+    static constexpr int DefaultConvalloPort = 9101;
+
+    // The root, created on the first call; std::runtime_error "QX Instance already destroyed."
+    // once it has been destroyed.
+    static Zephrodyne* InstanceGet();
+    // Finalizes and deletes the root for good.
+    static void DestroyInstance();
+
+    ~Zephrodyne() override;
+
+    void Initialize() override;
+    void Finalize() override;
+
+    // "2.24.0".
+    std::string APIVersionGet() const;
+
+    // Connects to a traffic server and appends it (see ZephrodyneServer). A port outside 1 to
+    // 65535 raises ConfigError; the time-out counts in whole seconds, at least one. A server that
+    // does not accept the connection in time, or refuses it, raises ZephrodyneServerUnreachable
+    // "<host>:<port>". Any other connection failure (no such host, the connection lost while
+    // setting up) probes the older server generation on the same host: when that port accepts,
+    // ZephrodyneServerIncompatible "<host>", else ZephrodyneServerUnreachable. Other errors (a
+    // remote error or a malformed reply while the server is read) pass unchanged. Nothing is
+    // appended on failure.
+    ZephrodyneServer* ServerAdd(const std::string& host, int port = DefaultServerPort,
+                                long long timeout = DefaultTimeout);
+    // Removes, finalizes and deletes `server`; a server that is not a child changes nothing.
+    void ServerRemove(ZephrodyneServer& server);
+    // Releases every server, the last added first.
+    void ServerRemoveAll();
+    std::vector<ZephrodyneServer*> ServerGet();
+    std::size_t ServerCount() const;
+
+    // Connects to a coordination server and appends it; every connection failure raises
+    // ConvalloUnreachable "<host>:<port>" (no probe).
+    Convallo* ConvalloAdd(const std::string& host, int port = DefaultConvalloPort, long long timeout = DefaultTimeout);
+    void ConvalloRemove(Convallo& convallo);
+    void ConvalloRemoveAll();
+    std::vector<Convallo*> ConvalloGet();
+
+    // Start (stop) the ports with one request per server, servers in a fixed order and each
+    // server's ports in the given order. An empty list sends nothing; the first failing server
+    // ends the operation. A null port raises a ConfigError before anything is sent.
+    void PortsStart(const std::vector<ZephrodynePort*>& ports);
+    void PortsStop(const std::vector<ZephrodynePort*>& ports);
+    // PortsStartAll (PortsStopAll) of every server, one request each.
+    void PortsStartAll();
+    void PortsStopAll();
+
+    // Start (stop) each schedule, grouped per server; one request per schedule.
+    void SchedulesStart(const std::vector<Schedule*>& schedules);
+    void SchedulesStop(const std::vector<Schedule*>& schedules);
+
+    // A new, empty schedule group owned by the root; sends nothing.
+    ScheduleGroup* ScheduleGroupCreate();
+    std::vector<ScheduleGroup*> ScheduleGroupGet();
+
+    // Refreshes the results together: each is grouped under the first traffic server or
+    // coordination server among its ten nearest ancestors; a result with none (or a null
+    // entry) is left out. Per owner every request is sent (one batched request per result class
+    // where the server lists it), traffic servers first, then the replies are accepted, the last
+    // pending group first. An error ends the operation; groups not accepted yet are dropped.
+    void ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results);
+
+private:
+    friend std::shared_ptr<ChildObject<Zephrodyne>>& Detail::GetQXPtr();
+    Zephrodyne();
+
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

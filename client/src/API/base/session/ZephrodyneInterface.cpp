@@ -1,0 +1,70 @@
+#include "session/ZephrodyneInterface.h"
+
+#include "core/ChildObjects.h"
+#include "session/PhysicalInterface.h"
+#include "Quorvane/Communication/Commands/Interface.h"
+#include "Quorvane/RPC/Client.h"
+#include "port/ZephrodynePort.h"
+
+namespace API {
+
+namespace Commands = Quorvane::Communication::Interface;
+
+class ZephrodyneInterface::Impl {
+public:
+    Impl(PhysicalInterface& physical, int portId)
+        : physical(physical),
+          portId(portId),
+          name(portId > 0 ? physical.NameGet() + "-" + std::to_string(portId) : physical.NameGet()) {}
+
+    PhysicalInterface& physical;
+    const int portId;
+    const std::string name;
+    ChildObjects<ZephrodynePort> ports;
+};
+
+ZephrodyneInterface::ZephrodyneInterface(PhysicalInterface& physical, const Quorvane::RPC::RemoteId& id, int portId)
+    : AbstractObject(physical, "ZephrodyneInterface"),
+      ClientObject(physical.getClient(), id),
+      impl_(std::make_unique<Impl>(physical, portId)) {}
+
+ZephrodyneInterface::~ZephrodyneInterface() = default;
+
+void ZephrodyneInterface::Initialize() {
+    RegisterAttribute("Name", &ZephrodyneInterface::NameGet);
+    AbstractObject::Initialize();
+}
+
+void ZephrodyneInterface::Finalize() {
+    if (impl_ != nullptr) {
+        impl_->ports.clear();
+        impl_.reset();
+    }
+    AbstractObject::Finalize();
+}
+
+const std::string& ZephrodyneInterface::NameGet() const { return impl_->name; }
+
+int ZephrodyneInterface::PortIdGet() const { return impl_->portId; }
+
+PhysicalInterface& ZephrodyneInterface::GetPhysicalInterface() { return impl_->physical; }
+
+long long ZephrodyneInterface::SpeedGet() const {
+    if (!getClient()->hasCommand<Commands::GetSpeed>()) return 1000000000LL;
+    return send<Commands::GetSpeed>();
+}
+
+long long ZephrodyneInterface::SwitchIdGet() const {
+    if (!getClient()->hasCommand<Commands::GetSwitchId>()) return 1;
+    return send<Commands::GetSwitchId>();
+}
+
+std::size_t ZephrodyneInterface::PortCountGet() const { return impl_->ports.size(); }
+
+std::vector<ZephrodynePort*> ZephrodyneInterface::PortGet() { return impl_->ports.Get(); }
+
+ZephrodynePort* ZephrodyneInterface::PortCreate() { return impl_->ports.Add(new ZephrodynePort(*this)); }
+
+void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { impl_->ports.Remove(port); }
+
+}  // namespace API

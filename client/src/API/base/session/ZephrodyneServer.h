@@ -1,0 +1,120 @@
+#pragma once
+// One traffic server below the root: the object that owns the server's connection, its table of
+// remote errors, its physical interfaces (and through them every interface and port), the users
+// of its interfaces and its service information. Every object below it sends its commands
+// through getClient().
+//
+// The root builds it in ServerAdd: the constructor connects and reads the command list;
+// Initialize reads the interfaces, builds the interface tree and only then installs the error
+// table, so the errors of those first requests reach the caller untranslated. From then on every
+// remote error of the connection arrives as its API exception, carrying the host text.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AbstractObject.h"
+#include "session/PhysicalInterfaceType.h"
+#include "core/Proxy.h"
+#include "core/TrafficServerLink.h"
+
+namespace Quorvane {
+namespace RPC {
+class Client;
+class Exception;
+}  // namespace RPC
+}  // namespace Quorvane
+
+namespace API {
+
+class PhysicalInterface;
+class Schedule;
+class User;
+class Zephrodyne;
+class ZephrodyneInterface;
+class ZephrodynePort;
+class ZephrodyneServerServiceInfo;
+
+class ZephrodyneServer : public AbstractObject, public proxy::Proxiable<ZephrodyneServer>, public TrafficServerLink {
+public:
+    // Connects to `host` on `port` (1 to 65535, else ConfigError) with a time-out of `timeoutNs`
+    // in whole seconds (at least one), on the caller's thread, and reads the server's command
+    // list. Raises the connection's errors (Quorvane::RPC::Client), which the root translates.
+    ZephrodyneServer(Zephrodyne& root, const std::string& host, int port, long long timeoutNs);
+    ~ZephrodyneServer() override;
+
+    // Reads the interfaces, registers "Timestamp", installs the error table.
+    void Initialize() override;
+    // Puts the connection's default error mapping back, releases the users, the physical
+    // interfaces (their ports send their Destroy commands) and the service information, then
+    // closes the connection.
+    void Finalize() override;
+
+    // Reads the server's interfaces again: a descriptor whose MAC address is known updates that
+    // physical interface, a new one adds a physical interface named "<type>-<n>" (n counts per
+    // type over the server's life); an unknown type is logged and left out.
+    void Update();
+
+    Quorvane::RPC::Client& getClient() override;
+    ZephrodyneServer* TrafficServerGet() override { return this; }
+    const Quorvane::RPC::Client& getClient() const;
+    // The host text as given to ServerAdd.
+    const std::string& HostGet() const;
+
+    // Throws the API exception that the error table gives for `e`; never returns.
+    [[noreturn]] void HandleError(const Quorvane::RPC::Exception& e) const;
+
+    // The server's clock in nanoseconds since the epoch.
+    long long TimestampGet() const;
+    ZephrodyneServerServiceInfo* ServiceInfoGet();
+
+    std::vector<PhysicalInterface*> PhysicalInterfacesGet();
+    std::vector<PhysicalInterface*> PhysicalInterfacesGetByType(PhysicalInterfaceType type);
+    // The names of the interfaces of every physical interface, in list order.
+    std::vector<std::string> InterfaceNamesGet();
+    // The interface of that exact name; PrivateExceptions::UnknownZephrodyneInterface when there
+    // is none, TechnicalError when there are several.
+    ZephrodyneInterface* InterfaceGetByName(const std::string& name);
+
+    // A new port on the interface of that name, on `interface`, or on member `index` of a trunk
+    // (the index is ignored for other physical interfaces). Owned by the interface.
+    ZephrodynePort* PortCreate(const std::string& name);
+    ZephrodynePort* PortCreate(ZephrodyneInterface& interface);
+    ZephrodynePort* PortCreate(PhysicalInterface& physical, int index);
+    // Removes the port from its own interface (which sends its Destroy).
+    void PortDestroy(ZephrodynePort& port);
+    // Every port below the server, depth first.
+    std::vector<ZephrodynePort*> PortGet();
+
+    // Asks the server for the users of its interfaces; the users of an earlier call are
+    // released first. Entries of unknown interfaces are skipped.
+    std::vector<User*> UsersGet();
+
+    // One request with the ports' remote ids (also when the list is empty). A port that is null
+    // or belongs to another server raises a ConfigError and nothing is sent.
+    void PortsStart(const std::vector<ZephrodynePort*>& ports);
+    void PortsStop(const std::vector<ZephrodynePort*>& ports);
+    // PortsStart/PortsStop with PortGet().
+    void PortsStartAll();
+    void PortsStopAll();
+
+    // Start (Stop) of each schedule in turn, one request each.
+    void SchedulesStart(const std::vector<Schedule*>& schedules);
+    void SchedulesStop(const std::vector<Schedule*>& schedules);
+
+    // Refreshes every topmost result below the server through the root's ResultsRefresh.
+    void ResultsRefreshAll();
+
+    // The nearest traffic server above `object` (the object itself is not tested);
+    // std::runtime_error "There is no server" when there is none.
+    static ZephrodyneServer* Above(const AbstractObject& object);
+
+private:
+    void checkOwnPorts(const std::vector<ZephrodynePort*>& ports);
+
+    class Impl;
+    Zephrodyne& root_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

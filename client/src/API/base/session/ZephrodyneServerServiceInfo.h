@@ -1,0 +1,61 @@
+#pragma once
+// The description of a traffic server: the texts of ServiceInfo, fetched with the server's
+// commands (with the fallbacks that older servers need), and the details of the connection.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Proxy.h"
+#include "session/ServiceInfo.h"
+
+namespace Quorvane {
+namespace RPC {
+class Client;
+}  // namespace RPC
+}  // namespace Quorvane
+
+namespace API {
+
+class ZephrodyneServer;
+
+class ZephrodyneServerServiceInfo : public ServiceInfo, public proxy::Proxiable<ZephrodyneServerServiceInfo> {
+public:
+    // `host` and `port` as the script gave them; the host is resolved here (blocking).
+    ZephrodyneServerServiceInfo(ZephrodyneServer& server, std::string host, int port);
+    ~ZephrodyneServerServiceInfo() override;
+
+    // The base's attributes, then "Management.IPAddress", "Connection.Host",
+    // "Connection.IPAddress" and "Connection.PortNumber".
+    void Initialize() override;
+    void Finalize() override;
+
+    // One element: the resolved address.
+    std::vector<std::string> ManagementIPAddressGet() const;
+    const std::string& ConnectionHostGet() const;
+    // The host's first IPv4 address, or the host text when it has none.
+    const std::string& ConnectionIPAddressGet() const;
+    int ConnectionPortNumberGet() const;
+
+    Quorvane::RPC::Client& getClient();
+    const Quorvane::RPC::Client& getClient() const;
+
+protected:
+    // Type and series come together: from "Server.GetServiceType" and "Server.GetSeries" when
+    // the server lists both, else split from the one text of "Server.GetType".
+    std::string TypeGetImpl() const override;
+    std::string SeriesGetImpl() const override;
+    std::string VersionGetImpl() const override;
+    // The server's answer, or the IP address when it does not list the command.
+    std::string MachineIDGetImpl() const override;
+    // The server's answer, or "<type>:<IP address>" when it does not list the command.
+    std::string ServiceIDGetImpl() const override;
+
+private:
+    void fetchTypeAndSeries() const;
+
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

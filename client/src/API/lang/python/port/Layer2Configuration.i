@@ -1,0 +1,15 @@
+// The base of a port's layer-2 configuration. Scripts never handle the base itself: it is
+// registered so that its derived classes pass wherever it or an API object is expected.
+
+%{
+#include "port/Layer2Configuration.h"
+%}
+
+namespace API {
+
+%feature("docstring") Layer2Configuration "The layer-2 configuration of a traffic port."
+
+class Layer2Configuration : public AbstractObject {
+};
+
+}  // namespace API

@@ -1,0 +1,15 @@
+// The base of a port's layer-3 configuration. Scripts never handle the base itself: it is
+// registered so that its derived classes pass wherever it or an API object is expected.
+
+%{
+#include "port/Layer3Configuration.h"
+%}
+
+namespace API {
+
+%feature("docstring") Layer3Configuration "The layer-3 configuration of a traffic port."
+
+class Layer3Configuration : public AbstractObject {
+};
+
+}  // namespace API

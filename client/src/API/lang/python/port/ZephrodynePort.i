@@ -1,0 +1,93 @@
+// Traffic ports. Ports are created and destroyed through their server or interface; scripts
+// reach a port's frame size, start and stop, results and capabilities here. Everything a port
+// hands out (its server, capabilities, result objects) stays owned by the port or the object
+// tree: the proxies do not own their objects.
+
+%{
+#include "port/ZephrodynePort.h"
+#include "core/Capability.h"
+#include "port/ZephrodynePortResultHistory.h"
+#include "port/ZephrodynePortResultSnapshot.h"
+#include "session/ZephrodyneServer.h"
+#include "port/EthernetConfiguration.h"
+#include "port/VLANTag.h"
+#include "port/IPv4Configuration.h"
+#include "port/IPv6Configuration.h"
+%}
+
+namespace API {
+
+class Capability;
+class ZephrodynePortResultHistory;
+class ZephrodynePortResultSnapshot;
+class ZephrodyneServer;
+class EthernetConfiguration;
+class VLANTag;
+class IPv4Configuration;
+class IPv6Configuration;
+
+%feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
+%feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
+%feature("docstring") ZephrodynePort::InterfaceNameGet "The name of the port's interface.\n\n:rtype: str"
+%feature("docstring") ZephrodynePort::InterfaceSpeedGet "The speed of the port's interface in bits per second.\n\n:rtype: int"
+%feature("docstring") ZephrodynePort::InterfaceSwitchIdGet "The id of the switch of the port's interface.\n\n:rtype: int"
+%feature("docstring") ZephrodynePort::MDLMaximumGet "The largest frame size in bytes that the port accepts, asked from the server.\n\n:rtype: int"
+%feature("docstring") ZephrodynePort::MDLGet "The port's current maximum frame size in bytes, asked from the server.\n\n:rtype: int"
+%feature("docstring") ZephrodynePort::MDLSet "Sets the port's maximum frame size.\n\n:param mdl: frame size in bytes, 0 to 4294967295\n:type mdl: int"
+%feature("docstring") ZephrodynePort::Layer2EthIISet "Gives the port an Ethernet layer; ``ConfigError`` when the port already has a layer 2.\n\n:rtype: EthernetConfiguration"
+%feature("docstring") ZephrodynePort::Layer2EthIIGet "The port's Ethernet layer; ``ConfigError`` when the port has no layer 2 or another kind.\n\n:rtype: EthernetConfiguration"
+%feature("docstring") ZephrodynePort::Layer25VlanAdd "Adds a VLAN tag on top of the port's tags; ``ConfigError`` without a layer 2.\n\n:rtype: VLANTag"
+%feature("docstring") ZephrodynePort::Layer25VlanGet "The port's VLAN tags in the order in which they were added.\n\n:rtype: Layer25VlanList"
+%feature("docstring") ZephrodynePort::Layer25VlanRemove "Private: takes a VLAN tag out of the port's list; the server keeps it.\n\n:param tag: the tag\n:type tag: VLANTag"
+%feature("docstring") ZephrodynePort::Layer3IPv4Set "Gives the port an IPv4 layer; ``ConfigError`` without a layer 2 or when it has a layer 3.\n\n:rtype: IPv4Configuration"
+%feature("docstring") ZephrodynePort::Layer3IPv4Get "The port's IPv4 layer, or None when its layer 3 is IPv6; ``ConfigError`` without a layer 3.\n\n:rtype: IPv4Configuration"
+%feature("docstring") ZephrodynePort::Layer3IPv6Set "Gives the port an IPv6 layer; ``ConfigError`` without a layer 2 or when it has a layer 3.\n\n:rtype: IPv6Configuration"
+%feature("docstring") ZephrodynePort::Layer3IPv6Get "The port's IPv6 layer, or None when its layer 3 is IPv4; ``ConfigError`` without a layer 3.\n\n:rtype: IPv6Configuration"
+%feature("docstring") ZephrodynePort::Start "Starts the port's traffic."
+%feature("docstring") ZephrodynePort::Stop "Stops the port's traffic."
+%feature("docstring") ZephrodynePort::ResultGet "The port's receive counters; made and refreshed on first use, then the same object.\n\n:rtype: ZephrodynePortResultSnapshot"
+%feature("docstring") ZephrodynePort::ResultHistoryGet "The port's sampled receive counters; made and refreshed on first use, then the same object.\n\n:rtype: ZephrodynePortResultHistory"
+%feature("docstring") ZephrodynePort::ResultClear "Clears the port's result objects and resets the server's counters."
+%feature("docstring") ZephrodynePort::CapabilityListGet "The port's capabilities, read from the server on first use.\n\n:rtype: CapabilityList"
+%feature("docstring") ZephrodynePort::CapabilityGetByName "The capability of exactly that name; ``ConfigError`` when there is none.\n\n:param name: the capability's name\n:type name: str\n:rtype: Capability"
+%feature("docstring") ZephrodynePort::CapabilityIsSupported "Whether the capability of that name is supported; False for an unknown name.\n\n:param name: the capability's name\n:type name: str\n:rtype: bool"
+
+class ZephrodynePort : public AbstractObject {
+public:
+    ZephrodyneServer* ServerGet();
+    const std::string& InterfaceNameGet() const;
+    int64_t InterfaceSpeedGet() const;
+    int64_t InterfaceSwitchIdGet() const;
+
+    u_int32 MDLMaximumGet() const;
+    u_int32 MDLGet() const;
+    void MDLSet(u_int32 mdl);
+
+    std::vector<API::Capability*> CapabilityListGet() const;
+    Capability* CapabilityGetByName(const std::string& name) const;
+    bool CapabilityIsSupported(const std::string& name) const;
+
+    // The layer getters are const in the API, but their script functions name the port as
+    // modifiable, like every port function other than the interface, frame size and capability
+    // queries.
+    EthernetConfiguration* Layer2EthIISet();
+    EthernetConfiguration* Layer2EthIIGet();
+
+    VLANTag* Layer25VlanAdd();
+    std::vector<API::VLANTag*> Layer25VlanGet();
+    void Layer25VlanRemove(VLANTag& tag);
+
+    IPv4Configuration* Layer3IPv4Set();
+    IPv4Configuration* Layer3IPv4Get();
+    IPv6Configuration* Layer3IPv6Set();
+    IPv6Configuration* Layer3IPv6Get();
+
+    void Start();
+    void Stop();
+
+    ZephrodynePortResultSnapshot* ResultGet();
+    ZephrodynePortResultHistory* ResultHistoryGet();
+    void ResultClear();
+};
+
+}  // namespace API

@@ -1,0 +1,226 @@
+// The object tree: registration with the parent, owning handles and child lists (two-step life
+// and tear-down order), the refresh walk and searches by type.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/AbstractObject.h"
+#include "core/CapabilityValue.h"
+#include "core/ChildObject.h"
+#include "core/ChildObjects.h"
+#include "support/ObjectTestSupport.h"
+
+namespace {
+
+using namespace TreeTest;
+using API::ChildObject;
+using API::ChildObjects;
+using Quorvane::Logging::LogLine;
+
+std::vector<std::string> Names(const std::vector<Node*>& nodes) {
+    std::vector<std::string> names;
+    for (const Node* node : nodes) names.push_back(node->GetMetaDataName());
+    return names;
+}
+
+std::vector<std::string> Names(const std::vector<API::MetaData*>& nodes) {
+    std::vector<std::string> names;
+    for (const API::MetaData* node : nodes) names.push_back(node->GetMetaDataName());
+    return names;
+}
+
+TEST(ObjectTree, ObjectsJoinAndLeaveTheirParentsChildList) {
+    Journal journal;
+    ChildObject<Node> root(new Node(nullptr, "root", journal));
+    EXPECT_EQ(root->ParentGet(), nullptr);
+
+    {
+        Node a(root.Get(), "a", journal);
+        Node b(root.Get(), "b", journal);
+        EXPECT_EQ(a.ParentGet(), root.Get());
+        EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"a", "b"}));
+
+        try {
+            root->RegisterChild(&a);
+            ADD_FAILURE() << "registered twice";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "RegisterChild: object already registered.");
+        }
+        EXPECT_EQ(root->GetMetaDataChildren().size(), 2u);
+
+        // An object that leaves the list keeps its parent.
+        root->UnregisterChild(&a);
+        root->UnregisterChild(&a);
+        EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"b"}));
+        EXPECT_EQ(a.ParentGet(), root.Get());
+    }
+    EXPECT_TRUE(root->GetMetaDataChildren().empty());
+}
+
+TEST(ObjectTree, IdsComeFromOneCounterThatNeverGoesBack) {
+    Journal journal;
+    const int before = API::sObjectId;
+    { Node a(nullptr, "a", journal); }
+    Node b(nullptr, "b", journal);
+    EXPECT_EQ(API::sObjectId, before + 2);
+}
+
+TEST(ChildObject, InitializesOnWrappingAndFinalizesBeforeDeletingOnLastRelease) {
+    Journal journal;
+    ChildObject<Node> handle(new Node(nullptr, "n", journal));
+    EXPECT_EQ(journal, (Journal{"init n"}));
+    {
+        ChildObject<Node> copy = handle;
+        handle = ChildObject<Node>();
+        EXPECT_EQ(journal, (Journal{"init n"}));  // the copy still holds it
+        EXPECT_EQ(copy->GetMetaDataName(), "n");
+    }
+    EXPECT_EQ(journal, (Journal{"init n", "finalize n", "delete n"}));
+}
+
+TEST(ChildObject, AnEmptyHandleNamesItsTypeWhenReached) {
+    const ChildObject<API::CapabilityValue> empty;
+    const std::string expected = "API::ChildObject<API::CapabilityValue>*: value not set.";
+    EXPECT_FALSE(empty);
+    for (auto reach : {+[](const ChildObject<API::CapabilityValue>& h) { h.Get(); },
+                       +[](const ChildObject<API::CapabilityValue>& h) { h->TypeGet(); },
+                       +[](const ChildObject<API::CapabilityValue>& h) { (*h).TypeGet(); }}) {
+        try {
+            reach(empty);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), expected);
+        }
+    }
+}
+
+TEST(ChildObjects, RemoveKeepsTheOrderAndClearReleasesTheLastAddedFirst) {
+    Journal journal;
+    ChildObject<Node> root(new Node(nullptr, "root", journal));
+    ChildObjects<Node> list;
+    Node* a = list.Add(new Node(root.Get(), "a", journal));
+    Node* b = list.Add(new Node(root.Get(), "b", journal));
+    list.Add(new Node(root.Get(), "c", journal));
+    list.Add(new Node(root.Get(), "d", journal));
+    a->AddChild("a1");
+    a->AddChild("a2");
+    EXPECT_EQ(list.Find([](const Node& n) { return n.GetMetaDataName() == "c"; })->GetMetaDataName(), "c");
+    EXPECT_EQ(list.Find([](const Node&) { return false; }), nullptr);
+
+    journal.clear();
+    list.Remove(*b);
+    EXPECT_EQ(journal, (Journal{"finalize b", "delete b"}));
+    EXPECT_EQ(Names(list.Get()), (std::vector<std::string>{"a", "c", "d"}));
+
+    Node stranger(nullptr, "stranger", journal);
+    journal.clear();
+    list.Remove(stranger);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(list.size(), 3u);
+
+    list.clear();
+    // Each child finishes its whole tear-down, its own children last added first, before the next.
+    EXPECT_EQ(journal, (Journal{"finalize d", "delete d", "finalize c", "delete c", "finalize a", "finalize a2",
+                                "delete a2", "finalize a1", "delete a1", "delete a"}));
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(root->GetMetaDataChildren().empty());
+}
+
+TEST(ChildObjects, AFailedInitializeFinalizesAndDeletesTheObjectAndAddsNothing) {
+    Journal journal;
+    ChildObjects<Node> list;
+    list.Add(new Node(nullptr, "a", journal));
+    journal.clear();
+    EXPECT_THROW(list.Add(new Node(nullptr, "bad", journal, Node::Failure::Initialize)), std::invalid_argument);
+    EXPECT_EQ(journal, (Journal{"init bad", "finalize bad", "delete bad"}));
+    EXPECT_EQ(Names(list.Get()), (std::vector<std::string>{"a"}));
+}
+
+TEST(ChildObject, FinalizeFailuresAreLoggedAndTheObjectIsDeletedAnyway) {
+    struct Case {
+        Node::Failure failure;
+        LogLine expected;
+    };
+    const std::string handle = "API::ChildObject<TreeTest::Node>*";
+    const std::vector<Case> cases = {
+        {Node::Failure::FinalizeStd,
+         {Quorvane::Logging::WARNING, handle + ": Caught std::runtime_error(x) during finalize"}},
+        {Node::Failure::FinalizeOther,
+         {Quorvane::Logging::ERROR, handle + ": Caught unknown exception during finalize."}},
+    };
+    for (const Case& c : cases) {
+        Journal journal;
+        LogCapture log;
+        {
+            ChildObject<Node> node(new Node(nullptr, "n", journal, c.failure));
+        }
+        EXPECT_EQ(journal, (Journal{"init n", "finalize n", "delete n"}));
+        const std::vector<LogLine> expected = {{Quorvane::Logging::TRACE, "Finalizing " + handle}, c.expected};
+        EXPECT_EQ(log.lines(), expected);
+    }
+}
+
+TEST(ObjectTree, RefreshWalksDepthFirstEachObjectBeforeItsChildren) {
+    Journal journal;
+    ChildObject<Node> parent(new Node(nullptr, "parent", journal));
+    Node* c1 = parent->AddChild("c1");
+    c1->AddChild("g");
+    parent->AddChild("c2");
+    Node* hidden = parent->AddChild("hidden");
+    parent->UnregisterChild(hidden);
+
+    journal.clear();
+    parent->Refresh();
+    EXPECT_EQ(journal, (Journal{"refresh parent", "refresh c1", "refresh g", "refresh c2"}));
+    EXPECT_EQ(hidden->ParentGet(), parent.Get());
+}
+
+TEST(ObjectTree, ChildrenAddedByRefreshImplAreRefreshedToo) {
+    class Growing : public Node {
+    public:
+        using Node::Node;
+        void RefreshImpl() override {
+            Node::RefreshImpl();
+            if (!grown_) grown_ = AddChild("new");
+        }
+        Node* grown_ = nullptr;
+    };
+    Journal journal;
+    ChildObject<Growing> node(new Growing(nullptr, "grows", journal));
+    journal.clear();
+    node->Refresh();
+    EXPECT_EQ(journal, (Journal{"refresh grows", "init new", "refresh new"}));
+}
+
+TEST(ObjectTree, GetChildrenByTypeFindsTheTopmostMatchesInDepthFirstOrder) {
+    Journal journal;
+    ChildObjects<Node> owned;
+    Node* top = owned.Add(new Node(nullptr, "top", journal));
+    Node* a = owned.Add(new Node(top, "a", journal));
+    owned.Add(new Leaf(a, "leaf1", journal));
+    Node* leaf2 = owned.Add(new Leaf(a, "leaf2", journal));
+    owned.Add(new Leaf(leaf2, "below-leaf", journal));  // under a match: not visited
+    owned.Add(new Leaf(top, "leaf3", journal));
+    Node* b = owned.Add(new Node(top, "b", journal));
+    owned.Add(new Leaf(b, "leaf4", journal));
+
+    auto names = [](const std::vector<Leaf*>& leaves) {
+        std::vector<std::string> out;
+        for (const Leaf* leaf : leaves) out.push_back(leaf->GetMetaDataName());
+        return out;
+    };
+    EXPECT_EQ(names(top->GetChildrenByType<Leaf>()), (std::vector<std::string>{"leaf1", "leaf2", "leaf3", "leaf4"}));
+
+    // A refused match is not searched below either.
+    std::vector<Leaf*> found;
+    top->GetChildrenByType<Leaf>(found, [](const Leaf& l) { return l.GetMetaDataName() != "leaf2"; });
+    EXPECT_EQ(names(found), (std::vector<std::string>{"leaf1", "leaf3", "leaf4"}));
+
+    // Node matches every object: only the direct children are topmost.
+    EXPECT_EQ(Names(top->GetChildrenByType<Node>()), (std::vector<std::string>{"a", "leaf3", "b"}));
+    owned.clear();
+}
+
+}  // namespace

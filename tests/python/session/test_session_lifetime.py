@@ -1,0 +1,93 @@
+"""The root's lifetime and the first example, each in a process of its own: the root cannot be
+created again once destroyed, and a script's process ends with its servers released."""
+
+import json
+import os
+import subprocess
+import sys
+import textwrap
+
+import pytest
+
+from paths import BUILD, REPO, TESTS
+
+
+def run_script(code, timeout=60):
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join([os.path.join(BUILD, "python"), TESTS]))
+    return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], env=env, capture_output=True,
+                          text=True, timeout=timeout)
+
+
+def test_root_accessors_after_destroy_instance():
+    result = run_script("""
+        import _zephrodyne, zephrodyne
+        first, second = zephrodyne.QX(), _zephrodyne.QX()
+        assert first is not second and int(first.this) == int(second.this)
+        assert int(zephrodyne.Zephrodyne.InstanceGet().this) == int(first.this)
+        group = first.ScheduleGroupCreate()
+        zephrodyne.Zephrodyne.DestroyInstance()
+        for accessor in (zephrodyne.QX, zephrodyne.Zephrodyne.InstanceGet):
+            try:
+                accessor()
+            except RuntimeError as exc:
+                assert str(exc) == "std::runtime_error: QX Instance already destroyed.", str(exc)
+            else:
+                raise AssertionError("the root came back")
+        for stale in (lambda: first.ServerCount(), lambda: group.StatusGet()):
+            try:
+                stale()
+            except ReferenceError:
+                pass
+            else:
+                raise AssertionError("a destroyed object was used")
+        print("ok")
+    """)
+    assert (result.returncode, result.stdout, result.stderr) == (0, "ok\n", "")
+
+
+def test_destroy_instance_releases_the_servers(fake_server):
+    result = run_script("""
+        import zephrodyne
+        root = zephrodyne.QX()
+        server = root.ServerAdd("127.0.0.1", %d)
+        zephrodyne.Zephrodyne.DestroyInstance()
+        try:
+            server.PortGet()
+        except ReferenceError:
+            print("ok")
+    """ % fake_server.port)
+    assert (result.returncode, result.stdout) == (0, "ok\n"), result.stderr
+    connection, = fake_server.connections()
+    fake_server.wait_closed(connection["conn"])
+
+
+def test_exit_while_connected_releases_the_tree_cleanly(fake_server):
+    # No ServerRemove: the root is released at exit, and its port's Destroy still goes out.
+    with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:
+        fake_server.apply(json.load(scenario))
+    result = run_script("""
+        import zephrodyne
+        server = zephrodyne.QX().ServerAdd("127.0.0.1", %d)
+        port = server.PortCreate("nontrunk-1")
+        print("ok")
+    """ % fake_server.port)
+    assert (result.returncode, result.stdout, result.stderr) == (0, "ok\n", "")
+    fake_server.wait_for("Port.Destroy")
+
+
+def test_first_session_example_against_the_fake_server():
+    if not os.path.isdir(os.path.join(BUILD, "python")):
+        pytest.skip("no build at %s" % BUILD)
+    result = subprocess.run(["bash", os.path.join(REPO, "scripts", "first_session.sh"), BUILD],
+                            capture_output=True, text=True, timeout=120)
+    assert result.returncode == 0, result.stdout + result.stderr
+    lines = result.stdout.splitlines()
+    assert "  version:    2.24.1" in lines
+    assert [line.split()[1] for line in lines if line.startswith("    interface ")] == \
+        ["trunk-1-1", "trunk-1-2", "nontrunk-1", "usb-1"]
+    assert "Port on nontrunk-1" in lines and "  |   MDL: 1514" in lines
+    assert "Addressing: MAC 00:00:5e:00:53:10, IPv4 192.0.2.10/255.255.255.0, gateway 192.0.2.1" in lines
+    assert "Neighbour 192.0.2.1 is at 00:00:5e:00:53:fe" in lines
+    # The default scenario's reading: the all-frames column sums unicast and broadcast.
+    assert [line.split()[-3:] for line in lines if line.startswith("  frames ")] == [["1200", "30", "1230"]]
+    assert lines[-1] == "Disconnected"
