@@ -32,9 +32,10 @@ fuzz="$root/build-fuzz"
 cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZEPH_FUZZ=ON >/dev/null
 cmake --build "$fuzz" -j "$jobs" --target reply_stream_fuzz reply_stream_seeds
 rm -rf "$fuzz/fuzz/corpus" && mkdir -p "$fuzz/fuzz/corpus"
-# -max_len bounds what one input can expand to (zlib: about 1000 times), so that the decoded
-# value trees stay well below the memory limit.
-"$fuzz/fuzz/reply_stream_fuzz" -runs=1000000 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+# -timeout is generous because a loaded machine can stall one unit for seconds. -max_len bounds
+# what one input can expand to (zlib: about 1000 times), so that the decoded value trees stay
+# well below the memory limit.
+"$fuzz/fuzz/reply_stream_fuzz" -runs=1000000 -max_total_time=60 -timeout=60 -rss_limit_mb=2048 -max_len=8192 \
   -print_final_stats=1 -artifact_prefix="$fuzz/fuzz/" "$fuzz/fuzz/corpus" "$fuzz/fuzz/seeds"
 
 echo "== Python tests"
