@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Connects to a traffic server, prints its service information and its interface tree, creates a
 traffic port on one interface, gives it a MAC and an IPv4 address, resolves a neighbour, prints
-the port's description and receive counters, and disconnects.
+the port's description and receive counters, joins an IPv4 multicast group with IGMPv2, listens
+to an IPv6 multicast group from chosen sources with MLDv2 on a second port, prints both
+sessions' counters, and disconnects.
 
 usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/P] [--gateway G]
+                        [--igmp-group G] [--mld-group G] [--mld-source S]
 
 The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 """
@@ -51,7 +54,38 @@ def counter_text(view, getter):
         return "-"
 
 
-def print_port(server, interface_name, mac, address, gateway):
+def session_counters(info, getters):
+    """The counters of a multicast session's last reading; "-" for one the server did not report."""
+    texts = []
+    for label, getter in getters:
+        try:
+            texts.append("%s %d" % (label, getattr(info, getter)()))
+        except RuntimeError:
+            texts.append("%s -" % label)
+    return ", ".join(texts)
+
+
+def print_multicast(server, interface_name, ipv4, igmp_group, mld_group, mld_source):
+    member = ipv4.ProtocolIgmpGet().SessionV2Add(igmp_group)
+    member.Join()
+    print("IGMPv%d member of %s" % (member.VersionGet(), member.MulticastAddressGet()))
+    port6 = server.PortCreate(interface_name)
+    try:
+        port6.Layer2EthIISet()
+        listener = port6.Layer3IPv6Set().ProtocolMldGet().SessionV2Add(mld_group)
+        listener.MulticastListen(zephrodyne.MulticastSourceFilter_Include, zephrodyne.StringList([mld_source]))
+        print("MLDv%d listener of %s, %s %s" % (
+            listener.VersionGet(), listener.MulticastAddressGet(),
+            zephrodyne.MulticastFilterToString(listener.SourceFilterModeGet()), ", ".join(listener.SourceListGet())))
+        print("IGMP session counters: " + session_counters(member.SessionInfoGet(), [
+            ("rx", "RxGet"), ("tx", "TxGet"), ("v2 reports sent", "TxVersion2ReportsGet")]))
+        print("MLD session counters: " + session_counters(listener.SessionInfoGet(), [
+            ("rx", "RxGet"), ("tx", "TxGet"), ("v2 reports sent", "TxVersion2ListenerReportsGet")]))
+    finally:
+        server.PortDestroy(port6)
+
+
+def print_port(server, interface_name, mac, address, gateway, multicast):
     port = server.PortCreate(interface_name)
     try:
         print("Port on %s" % port.InterfaceNameGet())
@@ -65,6 +99,7 @@ def print_port(server, interface_name, mac, address, gateway):
         print("Addressing: MAC %s, IPv4 %s/%s, gateway %s" % (ethernet.MacGet(), ipv4.IpGet(), ipv4.NetmaskGet(),
                                                                ipv4.GatewayGet()))
         print("Neighbour %s is at %s" % (gateway, ipv4.Resolve(gateway)))
+        print_multicast(server, interface_name, ipv4, *multicast)
         snapshot = port.ResultGet()
         print("Receive counters (server time %d ns, interval %d ns):"
               % (snapshot.RefreshTimestampGet(), snapshot.IntervalDurationGet()))
@@ -85,6 +120,9 @@ def main(argv):
     parser.add_argument("--mac", default="00:00:5e:00:53:10", help="MAC address of the port")
     parser.add_argument("--address", default="192.0.2.10/24", help="IPv4 address of the port, with its prefix")
     parser.add_argument("--gateway", default="192.0.2.1", help="IPv4 gateway, resolved as the neighbour")
+    parser.add_argument("--igmp-group", default="239.1.1.1", help="IPv4 group to join with IGMPv2")
+    parser.add_argument("--mld-group", default="ff3e::8000:1", help="IPv6 group to listen to with MLDv2")
+    parser.add_argument("--mld-source", default="2001:db8::5", help="the one source the MLDv2 listener includes")
     parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
     args = parser.parse_args(argv)
 
@@ -98,7 +136,8 @@ def main(argv):
     try:
         print_service_information(server)
         print_interface_tree(server)
-        print_port(server, args.interface, args.mac, args.address, args.gateway)
+        print_port(server, args.interface, args.mac, args.address, args.gateway,
+                   (args.igmp_group, args.mld_group, args.mld_source))
     finally:
         root.ServerRemove(server)
         print("Disconnected")

@@ -336,3 +336,75 @@ TEST(ScheduleGroupLife, TheRootsTearDownReachesNoDeadMemberAndLeavesNoStaleLink)
 }
 
 }  // namespace
+
+namespace {
+
+// A schedule that someone other than its owner holds (as a script holds the multicast ones).
+std::unique_ptr<TestSchedule> Unowned(ScheduleOwner& owner) {
+    return std::make_unique<TestSchedule>(owner, owner.send<Comm::Test::CreateSchedule>());
+}
+
+std::string DetachedInfo(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const API::PrivateExceptions::NullPointerException& e) {
+        return e.GetAdditionalInfo();
+    }
+    return "(nothing raised)";
+}
+
+void ExpectDetached(TestSchedule& schedule, long long wait) {
+    EXPECT_TRUE(schedule.IsDetached());
+    EXPECT_EQ(schedule.ParentGet(), nullptr);
+    EXPECT_EQ(schedule.ScheduleGroupGet(), nullptr);
+    EXPECT_EQ(schedule.InitialTimeToWaitGet(), wait) << "the cached value stays";
+    for (const std::function<void()>& call : std::vector<std::function<void()>>{
+             [&] { schedule.InitialTimeToWaitSet(1); }, [&] { schedule.Prepare(); }, [&] { schedule.Start(); },
+             [&] { schedule.Stop(); }, [&] { schedule.GetSchedulableObject(); }, [&] { schedule.ServerGet(); },
+             [&] { schedule.GroupServerGet(); }})
+        EXPECT_EQ(DetachedInfo(call), "ScheduleOwner");
+}
+
+}  // namespace
+
+TEST(ScheduleDetach, AnOwnersTearDownDetachesTheSchedulesOthersHold) {
+    PortSession s;
+    ScheduleOwner* owner = s.owner(700);
+    TestSchedule* owned = TestSchedule::Create(*owner);
+    std::unique_ptr<TestSchedule> held = Unowned(*owner);
+    held->InitialTimeToWaitSet(42);
+    ScheduleGroup* group = s.session.root->ScheduleGroupCreate();
+    group->MembersAdd(*held);
+    held->SetScheduleGroup(*group);
+    EXPECT_EQ(owner->ScheduleGet(), (std::vector<API::Schedule*>{owned})) << "the held schedule is not in the list";
+
+    const std::string ownedId = owned->getRemoteId().toString();
+    s.session.server.clearRequests();
+    s.owners.Remove(*owner);
+    EXPECT_TRUE(s.session.server.received("Schedule.Destroy " + ownedId));
+    ExpectDetached(*held, 42);
+    group->Prepare();  // the group no longer holds it
+    EXPECT_EQ(s.session.server.count("ScheduleGroup.Prepare"), 0u);
+
+    s.session.server.clearRequests();
+    API::ChildObject<TestSchedule> handle(held.release());
+    handle.reset();  // finalized and deleted: nothing sent, nothing of the owner reached
+    EXPECT_EQ(s.session.server.requests(), std::vector<std::string>());
+}
+
+TEST(ScheduleDetach, RemovingTheServerDetachesAndTheScheduleIsDeletedSafely) {
+    auto s = std::make_unique<PortSession>();
+    ScheduleOwner* owner = s->owner(700);
+    std::unique_ptr<TestSchedule> held = Unowned(*owner);
+    // An owner destroyed without its Finalize (a failed tear-down) detaches as well.
+    std::unique_ptr<TestSchedule> second;
+    {
+        ScheduleOwner lone(*s->port, s->session.api->getClient(), 800);
+        second = Unowned(lone);
+    }
+    ExpectDetached(*second, 0);
+    s.reset();  // the server, its connection and the owner go
+    ExpectDetached(*held, 0);
+    held.reset();
+    second.reset();
+}

@@ -98,6 +98,8 @@ struct ServerOptions {
     bool portBatches = false;                           // Port.GetCounters/Batch and Port.GetHistoryCounters/Batch
     bool vlanStacking = true;                           // VLAN.GetCount and the per-index VLAN commands
     std::set<std::string> malformedReplies;             // addressing commands answering a nested list
+    // Registers further commands (an area's own) before the server listens.
+    std::function<void(Quorvane::RPC::Server&)> moreCommands;
 };
 
 class TrafficServer {
@@ -199,6 +201,7 @@ public:
         server_.add<G::Start>([this](const std::vector<RemoteId>& ids) { group("ScheduleGroup.Start", ids); });
         server_.add<G::Stop>([this](const std::vector<RemoteId>& ids) { group("ScheduleGroup.Stop", ids); });
 
+        if (options_.moreCommands) options_.moreCommands(server_);
         thread_ = std::thread([this] { server_.listen(0, "127.0.0.1"); });
         EXPECT_TRUE(server_.waitUntilListening(5s));
     }
@@ -699,7 +702,9 @@ struct Session {
         : server(std::move(options)),
           root(API::Zephrodyne::InstanceGet()),
           api(root->ServerAdd("127.0.0.1", server.port(), FiveSeconds)) {}
-    ~Session() { root->ServerRemove(*api); }
+    ~Session() {
+        if (api != nullptr) root->ServerRemove(*api);
+    }
 
     TrafficServer server;
     API::Zephrodyne* root;

@@ -90,4 +90,8 @@ def test_first_session_example_against_the_fake_server():
     assert "Neighbour 192.0.2.1 is at 00:00:5e:00:53:fe" in lines
     # The default scenario's reading: the all-frames column sums unicast and broadcast.
     assert [line.split()[-3:] for line in lines if line.startswith("  frames ")] == [["1200", "30", "1230"]]
+    assert "IGMPv2 member of 239.1.1.1" in lines
+    assert "MLDv2 listener of ff3e:0000:0000:0000:0000:0000:8000:0001, include 2001:db8::5" in lines
+    assert "IGMP session counters: rx 3, tx 2, v2 reports sent 2" in lines
+    assert "MLD session counters: rx 1, tx 4, v2 reports sent 4" in lines
     assert lines[-1] == "Disconnected"

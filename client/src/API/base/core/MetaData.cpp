@@ -25,6 +25,11 @@ void MetaData::UnregisterChild(MetaData* child) noexcept {
     if (found != children_.end()) children_.erase(found);
 }
 
+void MetaData::LeaveParent() noexcept {
+    if (parent_ != nullptr) parent_->UnregisterChild(this);
+    parent_ = nullptr;
+}
+
 void MetaData::RegisterAttributeImpl(const std::string& name, AttributeGetter getter) {
     attributes_[name] = std::move(getter);
 }

@@ -48,6 +48,9 @@ public:
     // Removes the first entry of `child`; an absent child changes nothing. A node that calls it
     // on its parent keeps its parent but is no longer seen by refresh, descriptions and searches.
     void UnregisterChild(MetaData* child) noexcept;
+    // Leaves the parent's child list and forgets the parent: the node is a root from then on, and
+    // its destruction no longer reaches the former parent.
+    void LeaveParent() noexcept;
 
     MetaData* GetMetaDataParent() noexcept { return parent_; }
     const MetaData* GetMetaDataParent() const noexcept { return parent_; }

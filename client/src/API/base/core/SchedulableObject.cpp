@@ -7,12 +7,16 @@ namespace API {
 
 SchedulableObject::SchedulableObject(AbstractObject& parent, const std::string& name) : AbstractObject(parent, name) {}
 
-SchedulableObject::~SchedulableObject() = default;
+SchedulableObject::~SchedulableObject() {
+    schedules_.clear();
+    detachSchedules();
+}
 
 void SchedulableObject::Initialize() { AbstractObject::Initialize(); }
 
 void SchedulableObject::Finalize() {
     schedules_.clear();
+    detachSchedules();
     AbstractObject::Finalize();
 }
 
@@ -32,6 +36,13 @@ void SchedulableObject::ScheduleRemove(Schedule& schedule) { schedules_.Remove(s
 void SchedulableObject::ScheduleRemoveAll() { schedules_.clear(); }
 
 std::vector<Schedule*> SchedulableObject::ScheduleGet() { return schedules_.Get(); }
+
+void SchedulableObject::detachSchedules() noexcept {
+    // A copy: every detached schedule leaves the list.
+    const std::vector<MetaData*> children = GetMetaDataChildren();
+    for (MetaData* child : children)
+        if (auto* schedule = dynamic_cast<Schedule*>(child)) schedule->Detach();
+}
 
 ZephrodyneServer* SchedulableObject::ServerGet() { return TrafficServerLink::Above(*this).TrafficServerGet(); }
 

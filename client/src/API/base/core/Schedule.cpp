@@ -1,9 +1,11 @@
 #include "core/Schedule.h"
 
 #include "core/Duration.h"
+#include "core/PrivateExceptions.h"
 #include "Quorvane/Communication/Commands/Schedule.h"
 #include "Quorvane/RPC/Client.h"
 #include "core/SchedulableObject.h"
+#include "core/ScheduleGroup.h"
 #include "core/TrafficServerLink.h"
 
 namespace API {
@@ -24,7 +26,10 @@ TrafficServerLink* ServerOf(SchedulableObject& owner, const Quorvane::RPC::Remot
 }  // namespace
 
 Schedule::Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, const std::string& name)
-    : AbstractObject(owner, name), owner_(owner), server_(ServerOf(owner, id)) {}
+    : AbstractObject(owner, name),
+      owner_(&owner),
+      ownerName_(owner.GetMetaDataName()),
+      server_(ServerOf(owner, id)) {}
 
 Schedule::~Schedule() = default;
 
@@ -34,31 +39,71 @@ void Schedule::Initialize() {
 }
 
 void Schedule::Finalize() {
-    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Destroy>(getRemoteId());
+    if (!detached_) {
+        if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Destroy>(getRemoteId());
+    }
     AbstractObject::Finalize();
 }
 
-SchedulableObject& Schedule::GetSchedulableObject() { return owner_; }
+SchedulableObject& Schedule::GetSchedulableObject() {
+    if (SchedulableObject* owner = owner_.get()) return *owner;
+    throwDetached();
+}
 
-const SchedulableObject& Schedule::GetSchedulableObject() const { return owner_; }
+const SchedulableObject& Schedule::GetSchedulableObject() const {
+    if (const SchedulableObject* owner = owner_.get()) return *owner;
+    throwDetached();
+}
 
-ZephrodyneServer* Schedule::ServerGet() const { return server_->TrafficServerGet(); }
+ZephrodyneServer* Schedule::ServerGet() const {
+    if (detached_) throwDetached();
+    return server_->TrafficServerGet();
+}
 
-TrafficServerLink& Schedule::GroupServerGet() { return *server_; }
+TrafficServerLink& Schedule::GroupServerGet() {
+    if (detached_) throwDetached();
+    return *server_;
+}
 
 long long Schedule::InitialTimeToWaitGet() const { return initialTimeToWait_; }
 
 void Schedule::InitialTimeToWaitSet(long long nanoseconds) {
-    getClient()->do_send<Commands::SetInitialTimeToWait>(std::make_tuple(getRemoteId(), nanoseconds));
+    sendingClient().do_send<Commands::SetInitialTimeToWait>(std::make_tuple(getRemoteId(), nanoseconds));
     initialTimeToWait_ = nanoseconds;
 }
 
-void Schedule::Prepare() { getClient()->do_send<Commands::Prepare>(std::make_tuple(getRemoteId())); }
+void Schedule::Prepare() { sendingClient().do_send<Commands::Prepare>(std::make_tuple(getRemoteId())); }
 
-void Schedule::Start() { getClient()->do_send<Commands::Start>(std::make_tuple(getRemoteId())); }
+void Schedule::Start() { sendingClient().do_send<Commands::Start>(std::make_tuple(getRemoteId())); }
 
-void Schedule::Stop() { getClient()->do_send<Commands::Stop>(std::make_tuple(getRemoteId())); }
+void Schedule::Stop() { sendingClient().do_send<Commands::Stop>(std::make_tuple(getRemoteId())); }
+
+void Schedule::Detach() noexcept {
+    if (detached_) return;
+    detached_ = true;
+    if (ScheduleGroup* group = ScheduleGroupGet()) {
+        try {
+            group->MembersRemove(*this);
+        } catch (...) {
+        }
+    }
+    UnsetScheduleGroup();
+    LeaveParent();
+    owner_.reset(nullptr);
+    server_ = nullptr;
+}
+
+bool Schedule::IsDetached() const noexcept { return detached_; }
+
+Quorvane::RPC::Client& Schedule::sendingClient() const {
+    if (detached_) throwDetached();
+    Quorvane::RPC::Client* client = getClient();
+    if (client == nullptr) throw PrivateExceptions::NullPointerException(ownerName_);
+    return *client;
+}
 
 std::string Schedule::initialTimeToWaitText() const { return Duration(initialTimeToWait_).toString(); }
+
+void Schedule::throwDetached() const { throw PrivateExceptions::NullPointerException(ownerName_); }
 
 }  // namespace API

@@ -1,14 +1,22 @@
 #pragma once
 // The client side of one server-side schedule: a timed action of its owner (an HTTP request,
 // a multicast join or leave, ...). The owner creates the server object first and builds the
-// schedule from its id (through ScheduleHelper); the schedule belongs to the owner's list and
-// is the owner's child in the object tree. It keeps the last initial wait that the server
-// accepted; whether it is waiting, running or done is known to the server only.
+// schedule from its id (through ScheduleHelper); the schedule is the owner's child in the object
+// tree. It keeps the last initial wait that the server accepted; whether it is waiting, running
+// or done is known to the server only.
+//
+// Most schedules belong to their owner's list and die with it. A schedule that someone else
+// owns (a script, say) may outlive its owner: when the owner goes, the schedule is detached
+// (Detach). A detached schedule has no parent and no group any more, keeps the values it
+// cached, and refuses everything that would reach the owner, its server or its connection with
+// PrivateExceptions::NullPointerException whose info is the former owner's object name. It can
+// then still be deleted; it sends nothing when it is.
 
 #include <string>
 
 #include "core/AbstractObject.h"
 #include "core/GroupSchedulableObject.h"
+#include "core/Proxy.h"
 #include "Quorvane/RPC/ClientObject.h"
 #include "Quorvane/RPC/RemoteId.h"
 
@@ -30,12 +38,14 @@ public:
 
     // Registers "InitialTimeToWait".
     void Initialize() override;
-    // Sends the schedule's Destroy without waiting; errors are swallowed.
+    // Sends the schedule's Destroy without waiting; errors are swallowed. A detached schedule
+    // sends nothing.
     void Finalize() override;
 
+    // The owner; NullPointerException once detached.
     SchedulableObject& GetSchedulableObject();
     const SchedulableObject& GetSchedulableObject() const;
-    // The owner's server, recorded at construction.
+    // The owner's server, recorded at construction; NullPointerException once detached.
     ZephrodyneServer* ServerGet() const;
     TrafficServerLink& GroupServerGet() override;
 
@@ -47,11 +57,25 @@ public:
     void Start();
     void Stop();
 
+    // Cuts every link to the owner (see the top of the file): leaves the owner's children and
+    // the linked schedule group. Called by the owner when it goes; a second call does nothing.
+    void Detach() noexcept;
+    bool IsDetached() const noexcept;
+
+protected:
+    // The connection to send on; NullPointerException once detached. Every command of a
+    // schedule class goes through it.
+    Quorvane::RPC::Client& sendingClient() const;
+
 private:
     std::string initialTimeToWaitText() const;
+    [[noreturn]] void throwDetached() const;
 
-    SchedulableObject& owner_;
+    proxy::Proxy<SchedulableObject> owner_;
+    // The owner's object name, the info of the error of a detached schedule.
+    std::string ownerName_;
     TrafficServerLink* server_;
+    bool detached_ = false;
     long long initialTimeToWait_ = 0;
 };
 

@@ -14,6 +14,8 @@
 #include "Quorvane/RPC/Future.h"
 #include "core/RegexHelper.h"
 #include "port/ZephrodynePort.h"
+#include "core/ChildObject.h"
+#include "multicast/IGMPProtocol.h"
 
 namespace API {
 namespace {
@@ -55,6 +57,7 @@ public:
     // Uncollected resolutions by (address text as given, cache flag). Dropping a future does not
     // wait for its reply.
     std::map<std::pair<std::string, bool>, Quorvane::RPC::Future<std::string>> pending;
+    ChildObject<IGMPProtocol> igmp;
 };
 
 IPv4Configuration::IPv4Configuration(ZephrodynePort& port)
@@ -77,6 +80,8 @@ void IPv4Configuration::Initialize() {
 }
 
 void IPv4Configuration::Finalize() {
+    // The protocols go first, in their agreed order.
+    if (impl_) impl_->igmp.reset();
     impl_.reset();
     Layer3Configuration::Finalize();
 }
@@ -145,6 +150,12 @@ ZephrodyneServer* IPv4Configuration::ServerGet() { return PortGet()->ServerGet()
 
 bool IPv4Configuration::IsValidLayer3Address(const std::string& address) {
     return Quorvane::IPv4Address::IsValidAddress(address);
+}
+
+IGMPProtocol* IPv4Configuration::ProtocolIgmpGet() {
+    Impl& state = impl();
+    if (!state.igmp) state.igmp = ChildObject<IGMPProtocol>(new IGMPProtocol(*this));
+    return state.igmp.Get();
 }
 
 }  // namespace API

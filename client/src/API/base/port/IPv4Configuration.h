@@ -17,6 +17,7 @@
 
 namespace API {
 
+class IGMPProtocol;
 class ZephrodynePort;
 class ZephrodyneServer;
 
@@ -64,6 +65,10 @@ public:
 
     // Whether the text is a valid IPv4 address (no prefix length).
     static bool IsValidLayer3Address(const std::string& address);
+
+    // The layer's IGMP protocol, made on the first call (sending its Create); a failure leaves none, so
+    // the next call tries again. The layer owns it.
+    IGMPProtocol* ProtocolIgmpGet();
 
 private:
     class Impl;

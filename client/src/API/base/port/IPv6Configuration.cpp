@@ -11,6 +11,8 @@
 #include "Quorvane/RPC/Future.h"
 #include "core/RegexHelper.h"
 #include "port/ZephrodynePort.h"
+#include "core/ChildObject.h"
+#include "multicast/MLDProtocol.h"
 
 namespace API {
 namespace {
@@ -38,6 +40,7 @@ public:
     // The autoconfiguration started ahead; empty when none is in flight. Dropping it does not
     // wait for its reply.
     Quorvane::RPC::Future<void> pendingAutoconfiguration;
+    ChildObject<MLDProtocol> mld;
 };
 
 IPv6Configuration::IPv6Configuration(ZephrodynePort& port)
@@ -63,6 +66,8 @@ void IPv6Configuration::Initialize() {
 }
 
 void IPv6Configuration::Finalize() {
+    // The protocols go first, in their agreed order.
+    if (impl_) impl_->mld.reset();
     impl_.reset();
     Layer3Configuration::Finalize();
 }
@@ -140,6 +145,12 @@ std::string IPv6Configuration::SelectSourceAddressFor(const std::string& destina
 
 bool IPv6Configuration::IsValidLayer3Address(const std::string& address) {
     return Quorvane::IPv6Address::IsValidAddress(address);
+}
+
+MLDProtocol* IPv6Configuration::ProtocolMldGet() {
+    Impl& state = impl();
+    if (!state.mld) state.mld = ChildObject<MLDProtocol>(new MLDProtocol(*this));
+    return state.mld.Get();
 }
 
 }  // namespace API

@@ -19,6 +19,7 @@
 
 namespace API {
 
+class MLDProtocol;
 class ZephrodynePort;
 
 class IPv6Configuration : public Layer3Configuration,
@@ -70,6 +71,10 @@ public:
     // embedded IPv4 part splits too; the length of one to three digits, unchecked); any other
     // text is the address whole, with length 64.
     static std::string GetIPv6AddressWithoutNetmask(const std::string& text, int& prefixLength);
+
+    // The layer's MLD protocol, made on the first call (sending its Create); a failure leaves none, so
+    // the next call tries again. The layer owns it.
+    MLDProtocol* ProtocolMldGet();
 
 private:
     class Impl;

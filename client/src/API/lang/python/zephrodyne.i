@@ -42,6 +42,17 @@
 %include "core/Schedule.i"
 %include "core/ScheduleGroup.i"
 %include "session/Zephrodyne.i"
+%include "multicast/MulticastTypes.i"
+%include "multicast/IGMPProtocolInfo.i"
+%include "multicast/IGMPMemberSessionInfo.i"
+%include "multicast/IGMPMemberSession.i"
+%include "multicast/IGMPProtocol.i"
+%include "multicast/IGMPSchedules.i"
+%include "multicast/MLDProtocolInfo.i"
+%include "multicast/MLDMulticastListenerSessionInfo.i"
+%include "multicast/MLDMulticastListenerSession.i"
+%include "multicast/MLDProtocol.i"
+%include "multicast/MLDSchedules.i"
 
 // The list, map and pair types get their default constructors and destructors again.
 %include "zephrodyne_lists.i"

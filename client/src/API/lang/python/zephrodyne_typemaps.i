@@ -83,10 +83,14 @@ inline bool ElementsUsable(const std::vector<T*, A>* list, const char* function,
     return true;
 }
 
+// The API classes whose objects scripts create and own (see %zeph_script_owned below).
+template <class T> struct ScriptOwned : std::false_type {};
+
 // Whether a destructor function may delete the object. API objects belong to the object tree,
-// whose owners alone release them, so for them only the null pointer passes.
+// whose owners alone release them, so for them only the null pointer passes; objects of the
+// script-owned classes are the script's to delete.
 template <class T> inline bool MayDelete(const T* pointer) {
-    if constexpr (IsCounted<T>) {
+    if constexpr (IsCounted<T> && !ScriptOwned<T>::value) {
         return pointer == nullptr;
     } else {
         (void)pointer;
@@ -118,6 +122,15 @@ void RaiseOwnedObject(void* copy, const char* typeName, void (*destroy)(void*)) 
 // No overload fits: NotImplementedError with the prototype list alone.
 #define SWIG_Python_RaiseOrModifyTypeError(message) PyErr_SetString(PyExc_NotImplementedError, (message))
 %}
+
+// Marks an API class whose objects scripts create with its new_ function and own: its delete_
+// function (run when the owning script object is released) destroys the object. The
+// live-object check still refuses an object that is gone.
+%define %zeph_script_owned(TYPE)
+%header %{
+template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
+%}
+%enddef
 
 // Every native exception that leaves an API call goes to the one translator.
 %exception {

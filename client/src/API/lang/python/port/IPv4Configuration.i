@@ -3,9 +3,12 @@
 
 %{
 #include "port/IPv4Configuration.h"
+#include "multicast/IGMPProtocol.h"
 %}
 
 namespace API {
+
+class IGMPProtocol;
 
 %feature("docstring") IPv4Configuration "The IPv4 layer of a traffic port."
 %feature("docstring") IPv4Configuration::IpSet "Sets the port's IPv4 address; a \"/\" and a prefix length after it set the netmask too.\n\n:param address: the address, optionally with \"/prefix\"\n:type address: str"
@@ -20,6 +23,7 @@ namespace API {
 %feature("docstring") IPv4Configuration::ProtocolGratuitousArpReply "Sends a gratuitous ARP reply for the port's address."
 %feature("docstring") IPv4Configuration::Resolve "Resolves an IPv4 address to the MAC address to send to, or collects the answer of an earlier ResolveAsync.\n\n:param address: the IPv4 address\n:type address: str\n:return: the MAC address\n:rtype: str"
 %feature("docstring") IPv4Configuration::ResolveAsync "Starts a resolution and returns at once; a later Resolve for the address collects the answer.\n\n:param address: the IPv4 address\n:type address: str"
+%feature("docstring") IPv4Configuration::ProtocolIgmpGet "The layer's IGMP protocol, made on the first call.\n\n:rtype: IGMPProtocol"
 
 class IPv4Configuration : public Layer3Configuration {
 public:
@@ -36,6 +40,8 @@ public:
     void ProtocolGratuitousArpReply();
     std::string Resolve(const std::string& address);
     void ResolveAsync(const std::string& address);
+
+    IGMPProtocol* ProtocolIgmpGet();
 };
 
 }  // namespace API

@@ -4,9 +4,12 @@
 
 %{
 #include "port/IPv6Configuration.h"
+#include "multicast/MLDProtocol.h"
 %}
 
 namespace API {
+
+class MLDProtocol;
 
 %feature("docstring") IPv6Configuration "The IPv6 layer of a traffic port."
 %feature("docstring") IPv6Configuration::IpManualAdd "Adds a manual IPv6 address; a \"/\" and a prefix length may follow it (64 when absent).\n\n:param address: the address, optionally with \"/prefix\"\n:type address: str"
@@ -26,6 +29,7 @@ namespace API {
 %feature("docstring") IPv6Configuration::NeighborDiscovery "Resolves an IPv6 address with neighbour discovery.\n\n:param address: the IPv6 address\n:type address: str\n:return: the MAC address\n:rtype: str"
 %feature("docstring") IPv6Configuration::Resolve "Resolves an IPv6 address to the MAC address to send to.\n\n:param address: the IPv6 address\n:type address: str\n:return: the MAC address\n:rtype: str"
 %feature("docstring") IPv6Configuration::SelectSourceAddressFor "The port's source address for a destination.\n\n:param destination: the destination's IPv6 address\n:type destination: str\n:rtype: str"
+%feature("docstring") IPv6Configuration::ProtocolMldGet "The layer's MLD protocol, made on the first call.\n\n:rtype: MLDProtocol"
 
 class IPv6Configuration : public Layer3Configuration {
 public:
@@ -49,6 +53,8 @@ public:
     std::string NeighborDiscovery(const std::string& address);
     std::string Resolve(const std::string& address);
     std::string SelectSourceAddressFor(const std::string& destination);
+
+    MLDProtocol* ProtocolMldGet();
 };
 
 }  // namespace API

@@ -1,0 +1,29 @@
+#pragma once
+// An IGMP version 1 member session: membership is reported and ended by command. The session
+// keeps no membership state; the server alone knows it.
+
+#include "core/Proxy.h"
+#include "multicast/IGMPMemberSession.h"
+
+namespace API {
+
+class IGMPv1MemberSession : public IGMPMemberSession, public proxy::Proxiable<IGMPv1MemberSession> {
+public:
+    static constexpr Quorvane::Communication::IGMP::Version WireVersion = Quorvane::Communication::IGMP::Version::V1;
+
+    // Built by IGMPProtocol for the server session `id`; sends nothing.
+    IGMPv1MemberSession(IGMPProtocol& protocol, const Quorvane::RPC::RemoteId& id, Quorvane::IPv4Address group);
+    ~IGMPv1MemberSession() override;
+
+    void Initialize() override;
+    void Finalize() override;
+
+    // "IGMP.Join" and "IGMP.Leave", each waited for; sent every time.
+    void Join();
+    void Leave();
+
+    // IGMPJoin or IGMPLeave.
+    Schedule* createSchedule(const std::type_info& type) override;
+};
+
+}  // namespace API

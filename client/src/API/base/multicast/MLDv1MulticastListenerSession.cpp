@@ -1,0 +1,30 @@
+#include "multicast/MLDv1MulticastListenerSession.h"
+
+#include "multicast/MLDv1StartListening.h"
+#include "multicast/MLDv1StopListening.h"
+
+namespace API {
+
+namespace Commands = Quorvane::Communication::MLD;
+
+MLDv1MulticastListenerSession::MLDv1MulticastListenerSession(MLDProtocol& protocol, const Quorvane::RPC::RemoteId& id,
+                                         Quorvane::IPv6Address address)
+    : MLDMulticastListenerSession(protocol, id, WireVersion, address) {}
+
+MLDv1MulticastListenerSession::~MLDv1MulticastListenerSession() = default;
+
+void MLDv1MulticastListenerSession::Initialize() { MLDMulticastListenerSession::Initialize(); }
+
+void MLDv1MulticastListenerSession::Finalize() { MLDMulticastListenerSession::Finalize(); }
+
+void MLDv1MulticastListenerSession::ListeningStart() { send<Commands::StartListening>(); }
+
+void MLDv1MulticastListenerSession::ListeningStop() { send<Commands::StopListening>(); }
+
+Schedule* MLDv1MulticastListenerSession::createSchedule(const std::type_info& type) {
+    if (type == typeid(MLDv1StartListening)) return new MLDv1StartListening(*this);
+    if (type == typeid(MLDv1StopListening)) return new MLDv1StopListening(*this);
+    refuseSchedule("MLDv1MulticastListenerSession", type);
+}
+
+}  // namespace API

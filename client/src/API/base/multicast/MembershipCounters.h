@@ -1,0 +1,107 @@
+#pragma once
+// The mechanism of the four multicast counters classes (the IGMP and MLD protocol counters and
+// session counters). Each has its own server object, made by the constructor (`Create` with the
+// owner's id) together with a first reading; a refresh, alone or batched with the other objects
+// of its class, takes a new reading whole: the server's time and the counter map, replaced
+// entirely. Getters read the last reading and send nothing; a counter that it lacks raises
+// std::runtime_error "Key not found in stats: <id>". Finalize destroys the server object and
+// waits for the reply (a failure leaves Finalize; the owner's handle logs it).
+//
+// A concrete class names its commands and lists its counters (attribute name and id, in the
+// order they are registered), and gives one getter per counter:
+//
+//     class IGMPProtocolInfo : public MembershipCounters<IGMPProtocolInfo, IGMPInfoCommands> {
+//         static const std::vector<Counter>& Counters();
+//         long long RxGet() const { return read(Id::Rx); }
+//     };
+
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/Proxy.h"
+#include "multicast/MembershipParts.h"
+#include "Quorvane/RPC/ClientObject.h"
+#include "results/AbstractRefreshableResult.h"
+#include "results/RefreshableResultImpl.h"
+
+namespace API {
+
+// Commands: Create (owner's id → counters id), Snapshot (counters id → a reading with
+// `timestamp` and `counters`), Destroy (counters id).
+template <class T, class Commands>
+class MembershipCounters : public AbstractRefreshableResult,
+                           private RefreshableResultImpl<T, typename Commands::Snapshot>,
+                           public Quorvane::RPC::ClientObject<T>,
+                           public proxy::Proxiable<T> {
+    using Impl = RefreshableResultImpl<T, typename Commands::Snapshot>;
+
+public:
+    using Record = typename Commands::Snapshot::result_type;
+    using Id = typename decltype(Record::counters)::key_type;
+    struct Counter {
+        const char* attribute;
+        Id id;
+    };
+
+    ~MembershipCounters() override = default;
+
+    // Registers "Refresh timestamp" and one attribute per counter of T::Counters().
+    void Initialize() override {
+        AbstractObject::Initialize();
+        RegisterAttributeImpl("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
+        for (const Counter& counter : T::Counters())
+            RegisterAttributeImpl(counter.attribute, [this, id = counter.id] { return std::to_string(read(id)); });
+    }
+
+    void Finalize() override {
+        this->template send<typename Commands::Destroy>();
+        AbstractObject::Finalize();
+    }
+
+    // One plain request; a failure keeps the last reading.
+    void RefreshImpl() override {
+        AcceptResult(this->getClient()->template do_send<typename Commands::Snapshot>(std::make_tuple(this->getRemoteId())));
+    }
+
+    // Takes a reading: its time, and its map in place of the whole map.
+    void AcceptResult(const Record& record) {
+        timestamp_ = record.timestamp;
+        counters_ = record.counters;
+    }
+    // The same, for the refresh machinery.
+    void setResult(const Record& record) { AcceptResult(record); }
+
+    // The server's time of the last reading, in nanoseconds since the epoch.
+    long long RefreshTimestampGet() const noexcept { return timestamp_; }
+
+protected:
+    // Object `name` below `owner`; makes the server object and takes the first reading. When the
+    // reading fails, the new server object is destroyed (one-way) and the error passes on.
+    template <class Owner>
+    MembershipCounters(Owner& owner, const char* name)
+        : AbstractRefreshableResult(owner, name),
+          Quorvane::RPC::ClientObject<T>(owner.getClient(), owner.template send<typename Commands::Create>()) {
+        BuildOrDestroy<typename Commands::Destroy>(*this->getClient(), this->getRemoteId(), [this] {
+            RefreshImpl();
+            return 0;
+        });
+    }
+
+    long long read(Id id) const {
+        const auto found = counters_.find(id);
+        if (found == counters_.end())
+            throw std::runtime_error("Key not found in stats: " + std::to_string(static_cast<long long>(id)));
+        return found->second;
+    }
+
+private:
+    friend Impl;
+
+    long long timestamp_ = 0;
+    decltype(Record::counters) counters_;
+};
+
+}  // namespace API

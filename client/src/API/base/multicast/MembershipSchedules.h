@@ -1,0 +1,68 @@
+#pragma once
+// The shapes of the multicast schedules. Each is made for one session, whose server object the
+// schedule's create command names; it belongs to whoever built it (a script, or the caller of
+// the session's createSchedule), not to the session's schedule list, and is detached when the
+// session goes (Schedule.h). Deleting it sends nothing.
+//
+// SessionSchedule: a plain timed action (join, leave, start or stop listening).
+// ListenSchedule: a timed filtered listen, with its own filter mode (Exclude at first, sent by
+// the constructor) and source list (empty, not sent), each sent when set and kept after the
+// server accepted it.
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/ScheduleHelper.h"
+#include "multicast/MembershipParts.h"
+#include "multicast/MulticastTypes.h"
+#include "Quorvane/Communication/Commands/Schedule.h"
+
+namespace API {
+
+template <class T, class Create> class SessionSchedule : public ScheduleHelper<T> {
+protected:
+    // Sends `Create` with the session's id and builds the schedule from the reply.
+    template <class Session>
+    explicit SessionSchedule(Session& session) : ScheduleHelper<T>(session, session.template send<Create>()) {}
+};
+
+// Commands: Create, SetFilterMode and SetSourceList (with their wire filter type FilterMode),
+// and the Address type of the sources.
+template <class T, class Commands> class ListenSchedule : public SessionSchedule<T, typename Commands::Create> {
+public:
+    // ParseEnumException for any mode but 0 and 1, nothing sent; a refused mode is not kept.
+    void SourceFilterSet(MulticastSourceFilter filter) {
+        RequireSourceFilter(filter);
+        this->sendingClient().template do_send<typename Commands::SetFilterMode>(
+            std::make_tuple(this->getRemoteId(), static_cast<typename Commands::FilterMode>(filter)));
+        filter_ = filter;
+    }
+    MulticastSourceFilter SourceFilterGet() const { return filter_; }
+
+    // Every text parsed first (the address type's ParseError, nothing sent); the canonical texts
+    // are sent and, once accepted, the texts as given are kept.
+    void MulticastSourcesSet(std::vector<std::string> sources) {
+        auto parsed = ParseSources<typename Commands::Address>(sources);
+        this->sendingClient().template do_send<typename Commands::SetSourceList>(
+            std::make_tuple(this->getRemoteId(), std::move(parsed)));
+        sources_ = std::move(sources);
+    }
+    std::vector<std::string> MulticastSourcesGet() const { return sources_; }
+
+protected:
+    // After the create command, sends the mode Exclude; when that fails, the new server schedule
+    // is destroyed (one-way) and the error passes on.
+    template <class Session> explicit ListenSchedule(Session& session) : SessionSchedule<T, typename Commands::Create>(session) {
+        BuildOrDestroy<Quorvane::Communication::Schedule::Destroy>(this->sendingClient(), this->getRemoteId(), [this] {
+            SourceFilterSet(MulticastSourceFilter::Exclude);
+            return 0;
+        });
+    }
+
+private:
+    MulticastSourceFilter filter_ = MulticastSourceFilter::Exclude;
+    std::vector<std::string> sources_;
+};
+
+}  // namespace API
