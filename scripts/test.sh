@@ -4,7 +4,7 @@
 # a bounded fuzzing run of the RPC client's read path, and the Python tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+source "$root/scripts/jobs.sh"
 
 bash "$root/scripts/install-deps.sh"
 
@@ -17,7 +17,7 @@ echo "== build the C++ tests with sanitizers"
 bash "$root/scripts/build.sh" "$root/build-sanitize" -DZEPH_SANITIZE=ON -DZEPH_BUILD_PYTHON=OFF -DZEPH_BUILD_TOOLS=OFF
 echo "== C++ tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j "$jobs" --timeout 600)
+  ctest --output-on-failure -j "$(nproc)" --timeout 600)
 
 echo "== RPC tests with ThreadSanitizer (the threaded client and server tests)"
 tsan="$root/build-tsan"

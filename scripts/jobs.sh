@@ -1,0 +1,13 @@
+# Sourced by the build scripts: sets `jobs`, the number of parallel compile jobs. One per core,
+# but no more than the memory available now allows (the sanitizer builds of the binding's large
+# generated source take up to about 2 GiB a job). ZEPH_JOBS overrides it.
+jobs=${ZEPH_JOBS:-}
+if [ -z "$jobs" ]; then
+  jobs=$(nproc 2>/dev/null || echo 2)
+  available_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
+  if [ "${available_kib:-0}" -gt 0 ]; then
+    by_memory=$(( available_kib / (2 * 1024 * 1024) ))
+    [ "$by_memory" -lt 1 ] && by_memory=1
+    [ "$by_memory" -lt "$jobs" ] && jobs=$by_memory
+  fi
+fi
