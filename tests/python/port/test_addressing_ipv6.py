@@ -152,4 +152,4 @@ def test_only_the_script_functions_are_wrapped():
         "IpManualAdd", "IpManualRemove", "IpManualClear", "IpManualGet", "IpStatelessGet", "IpDhcpGet",
         "GatewaySet", "GatewayGet", "GatewayManualSet", "GatewayManualGet", "GatewayAdvertisedGet",
         "IpLinkLocalGet", "StatelessAutoconfiguration", "StatelessAutoconfigurationAsync",
-        "NeighborDiscovery", "Resolve", "SelectSourceAddressFor", "swigregister")}
+        "NeighborDiscovery", "Resolve", "SelectSourceAddressFor", "ProtocolMldGet", "swigregister")}
