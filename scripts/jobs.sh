@@ -7,7 +7,7 @@ if [ -z "$jobs" ]; then
   available_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
   if [ "${available_kib:-0}" -gt 0 ]; then
     by_memory=$(( available_kib / (2 * 1024 * 1024) ))
-    [ "$by_memory" -lt 1 ] && by_memory=1
-    [ "$by_memory" -lt "$jobs" ] && jobs=$by_memory
+    if [ "$by_memory" -lt 1 ]; then by_memory=1; fi
+    if [ "$by_memory" -lt "$jobs" ]; then jobs=$by_memory; fi
   fi
 fi
