@@ -5,6 +5,8 @@ endpoint agents; tests of other areas add their own names with
 FakeServer.add_commands() and drop optional ones with remove_commands().
 """
 
+from . import tree as T
+
 GET_COMMANDS = "RPC.Server.GetCommands"
 
 TRAFFIC = (
@@ -83,6 +85,57 @@ TRAFFIC = (
     "MLD.SessionInfo.Destroy",
 )
 
+# Transmit streams and their frames, with the batched forms of their result commands.
+STREAM = (
+    "Stream.Create",
+    "Stream.Destroy",
+    "Stream.SetNumberOfFrames",
+    "Stream.SetInterFrameGap",
+    "Stream.SetInitialTimeToWait",
+    "Stream.Start",
+    "Stream.Stop",
+    "Stream.ClearCounters",
+    "Stream.GetCounters",
+    "Stream.GetCounters/Batch",
+    "Stream.GetHistoryCounters",
+    "Stream.GetHistoryCounters/Batch",
+    "Stream.GetIntervalDuration",
+    "Stream.SetIntervalDuration",
+    "Stream.GetIntervalBufferLength",
+    "Stream.SetIntervalBufferLength",
+)
+
+FRAME = (
+    "Frame.Create",
+    "Frame.Destroy",
+    "Frame.SetBytes",
+    "Frame.GetL3AutoChecksumEnabled",
+    "Frame.SetL3AutoChecksumEnabled",
+    "Frame.GetL3AutoLengthEnabled",
+    "Frame.SetL3AutoLengthEnabled",
+    "Frame.GetL4AutoChecksumEnabled",
+    "Frame.SetL4AutoChecksumEnabled",
+    "Frame.GetL4AutoLengthEnabled",
+    "Frame.SetL4AutoLengthEnabled",
+    "Frame.EnableTag",
+    "Frame.GetTagFormat",
+    "Frame.GetTagMetrics",
+    "Frame.GetTagPosition",
+    "Frame.SetTagPosition",
+    "Frame.SetAutomaticTagPosition",
+    "Frame.ClearCounters",
+    "Frame.GetCumulativeSnapshot",
+    "Frame.GetCumulativeSnapshot/Batch",
+    "Frame.GetHistoryCounters",
+    "Frame.GetHistoryCounters/Batch",
+    "Frame.GetIntervalDuration",
+    "Frame.SetIntervalDuration",
+    "Frame.GetIntervalBufferLength",
+    "Frame.SetIntervalBufferLength",
+)
+
+TRAFFIC += STREAM + FRAME
+
 COORDINATION = (
     GET_COMMANDS,
     "CVDaemon.GetType",
@@ -98,6 +151,64 @@ COORDINATION = (
     "CVDaemon.GetUsers",
     "CVDaemon.StartMobileDevices",
 )
+
+
+# Default answers of commands whose generic answer (see tests/README.md) a client cannot read:
+# name -> function(values, args) giving the reply value, where `values` is the store of the
+# generic setters ((id key, noun) -> Node) and `args` the request's argument nodes. A getter
+# answers what a setter stored, when there is something, before its default.
+
+
+def _key(node):
+    return (node.kind, node.values)
+
+
+def _stored_or(default):
+    def answer(values, args, noun):
+        return values.get((_key(args[0]), noun), T.parse(default)) if args else T.parse(default)
+    return answer
+
+
+def _tag_key(args):
+    """Tag commands name the frame and the tag's kind: [id, kind, ...]."""
+    return (_key(args[0]), "TagPosition", args[1][0])
+
+
+def _get_tag_position(values, args, noun):
+    return values.get(_tag_key(args), T.I32(0))
+
+
+def _set_tag_position(values, args, noun):
+    values[_tag_key(args)] = args[2]
+    return T.List()
+
+
+def _tag_format(values, args, noun):
+    return T.List(args[1], T.I32(0))
+
+
+# An empty reading: the server's time only, no counter.
+_NO_COUNTERS = "[0L, [i32(), i64()]]"
+_NO_SAMPLES = "[0L, [], []]"
+
+DEFAULT_ANSWERS = {
+    "Frame.GetL3AutoChecksumEnabled": _stored_or("0"),
+    "Frame.GetL3AutoLengthEnabled": _stored_or("0"),
+    "Frame.GetL4AutoChecksumEnabled": _stored_or("0"),
+    "Frame.GetL4AutoLengthEnabled": _stored_or("0"),
+    "Frame.GetTagFormat": _tag_format,
+    "Frame.GetTagMetrics": _stored_or("[8, 1]"),
+    "Frame.GetTagPosition": _get_tag_position,
+    "Frame.SetTagPosition": _set_tag_position,
+    "Frame.GetCumulativeSnapshot": _stored_or(_NO_COUNTERS),
+    "Frame.GetHistoryCounters": _stored_or(_NO_SAMPLES),
+    "Frame.GetIntervalDuration": _stored_or("1000000000L"),
+    "Frame.GetIntervalBufferLength": _stored_or("60L"),
+    "Stream.GetCounters": _stored_or(_NO_COUNTERS),
+    "Stream.GetHistoryCounters": _stored_or(_NO_SAMPLES),
+    "Stream.GetIntervalDuration": _stored_or("1000000000L"),
+    "Stream.GetIntervalBufferLength": _stored_or("60L"),
+}
 
 
 def default_commands(kind):

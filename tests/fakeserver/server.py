@@ -9,7 +9,7 @@ import time
 
 from . import framing
 from . import tree as T
-from .commands import default_commands
+from .commands import DEFAULT_ANSWERS, default_commands
 
 GET_COMMANDS = "RPC.Server.GetCommands"
 
@@ -277,6 +277,8 @@ class Server:
                 out.append(self.generic_value(base, T.Node(T.LIST, row)))
             return T.Node(T.LIST, out)
         segment = name.rsplit(".", 1)[-1]
+        if self.kind == "traffic" and name in DEFAULT_ANSWERS:
+            return DEFAULT_ANSWERS[name](self.values, arglist, _noun(segment, "Get") or _noun(segment, "Set"))
         if "Create" in name:
             value = T.I64(self.next_id)
             self.next_id += 1

@@ -27,6 +27,7 @@
 #include "core/AbstractObject.h"
 #include "core/GroupSchedulableObject.h"
 #include "Quorvane/Communication/Commands/Ethernet.h"
+#include "Quorvane/Communication/Commands/Frame.h"
 #include "Quorvane/Communication/Commands/IPv4.h"
 #include "Quorvane/Communication/Commands/IPv6.h"
 #include "Quorvane/Communication/Commands/Interface.h"
@@ -35,6 +36,7 @@
 #include "Quorvane/Communication/Commands/Schedule.h"
 #include "Quorvane/Communication/Commands/ScheduleGroup.h"
 #include "Quorvane/Communication/Commands/Server.h"
+#include "Quorvane/Communication/Commands/Stream.h"
 #include "Quorvane/Communication/Exception.h"
 #include "Quorvane/RPC/ClientObject.h"
 #include "Quorvane/RPC/Server.h"
@@ -100,6 +102,7 @@ struct ServerOptions {
     std::set<std::string> malformedReplies;             // addressing commands answering a nested list
     // Registers further commands (an area's own) before the server listens.
     std::function<void(Quorvane::RPC::Server&)> moreCommands;
+    bool frameSwitchQueries = false;                    // Frame.GetL3AutoChecksumEnabled and the three others
 };
 
 class TrafficServer {
@@ -177,6 +180,7 @@ public:
         server_.add<Comm::Port::Destroy>([this](const RemoteId& id) { record("Port.Destroy " + id.toString()); });
         addPortCommands();
         addAddressingCommands();
+        addStreamCommands();
         server_.add<Comm::Test::Fail>([](const std::vector<std::string>& types, const std::string& message) {
             throw Quorvane::RPC::Exception(types, message);
         });
@@ -655,6 +659,74 @@ private:
             std::tuple<std::vector<RemoteId>> ids;
             Quorvane::RPC::Unpack(args, ids);
             answer(name + "/Batch", std::get<0>(ids), true, done);
+        });
+    }
+    // Streams and frames: each command is recorded as "<name> <id>[ <value>]" and refused when
+    // set to fail; the result commands answer empty readings, the switch queries on.
+    void addStreamCommands() {
+        namespace S = Comm::Stream;
+        namespace F = Comm::Frame;
+        const auto create = [this](const char* wire) {
+            return [this, wire](const RemoteId& parent) {
+                port(wire, parent);
+                return RemoteId(++nextId_);
+            };
+        };
+        const auto plain = [this](const char* wire) { return [this, wire](const RemoteId& id) { port(wire, id); }; };
+        const auto count = [this](const char* wire) {
+            return [this, wire](const RemoteId& id, long long value) { port(wire, id, std::to_string(value)); };
+        };
+        server_.add<S::Create>(create("Stream.Create"));
+        server_.add<S::Destroy>(plain("Stream.Destroy"));
+        server_.add<S::SetNumberOfFrames>(count("Stream.SetNumberOfFrames"));
+        server_.add<S::SetInterFrameGap>(count("Stream.SetInterFrameGap"));
+        server_.add<S::SetInitialTimeToWait>(count("Stream.SetInitialTimeToWait"));
+        server_.add<S::Start>(plain("Stream.Start"));
+        server_.add<S::Stop>(plain("Stream.Stop"));
+        server_.add<S::ClearCounters>(plain("Stream.ClearCounters"));
+        server_.add<S::GetCounters>([this](const RemoteId& id) {
+            port("Stream.GetCounters", id);
+            return S::StreamResult();
+        });
+        server_.add<S::GetHistoryCounters>([this](const RemoteId& id) {
+            port("Stream.GetHistoryCounters", id);
+            return S::History();
+        });
+        server_.add<S::GetIntervalDuration>([this](const RemoteId& id) {
+            port("Stream.GetIntervalDuration", id);
+            return intervalDuration.load();
+        });
+        server_.add<F::Create>(create("Frame.Create"));
+        server_.add<F::Destroy>(plain("Frame.Destroy"));
+        server_.add<F::SetBytes>([this](const RemoteId& id, const std::vector<unsigned char>& bytes) {
+            port("Frame.SetBytes", id, std::to_string(bytes.size()));
+        });
+        if (options_.frameSwitchQueries) {
+            const auto query = [this](const char* wire) {
+                return [this, wire](const RemoteId& id) {
+                    port(wire, id);
+                    return true;
+                };
+            };
+            server_.add<F::GetL3AutoChecksumEnabled>(query("Frame.GetL3AutoChecksumEnabled"));
+            server_.add<F::GetL3AutoLengthEnabled>(query("Frame.GetL3AutoLengthEnabled"));
+            server_.add<F::GetL4AutoChecksumEnabled>(query("Frame.GetL4AutoChecksumEnabled"));
+            server_.add<F::GetL4AutoLengthEnabled>(query("Frame.GetL4AutoLengthEnabled"));
+        }
+        server_.add<F::EnableTag>([this](const RemoteId& id, int kind, bool enable) {
+            port("Frame.EnableTag", id, std::to_string(kind) + " " + (enable ? "1" : "0"));
+        });
+        server_.add<F::GetCumulativeSnapshot>([this](const RemoteId& id) {
+            port("Frame.GetCumulativeSnapshot", id);
+            return F::Result();
+        });
+        server_.add<F::GetHistoryCounters>([this](const RemoteId& id) {
+            port("Frame.GetHistoryCounters", id);
+            return F::History();
+        });
+        server_.add<F::GetIntervalDuration>([this](const RemoteId& id) {
+            port("Frame.GetIntervalDuration", id);
+            return intervalDuration.load();
         });
     }
     // Records "<name> <id>[ <value>]" and refuses when the command was set to fail.

@@ -20,6 +20,7 @@ namespace API {
 
 class GroupSchedulableObject;
 class Schedule;
+class Stream;
 
 enum class ScheduleGroupStatus : int { Configuration = 0, Prepared = 1, Started = 2, Stopped = 3, Error = 4 };
 
@@ -49,6 +50,11 @@ public:
     // stays.
     void MembersRemove(Schedule& schedule);
     void MembersRemove(GroupSchedulableObject& member);
+
+    // The overloads of the member classes above the core, defined with those classes
+    // (stream/Stream.cpp), so that the core includes none of them.
+    void MembersAdd(Stream& stream);
+    void MembersRemove(Stream& stream);
     // Clears every member's link and drops them all. The status stays.
     void MembersClear();
 

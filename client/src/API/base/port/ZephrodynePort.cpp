@@ -23,6 +23,7 @@
 #include "port/ZephrodynePortResultSnapshot.h"
 #include "session/ZephrodyneServer.h"
 #include "session/ZephrodyneServerServiceInfo.h"
+#include "stream/Stream.h"
 
 namespace API {
 namespace {
@@ -343,5 +344,11 @@ IPv4Configuration* ZephrodynePort::Layer3IPv4Get() const { return Layer3GetAs<IP
 IPv6Configuration* ZephrodynePort::Layer3IPv6Get() const { return Layer3GetAs<IPv6Configuration>(); }
 
 Detail::PortChildLists& ZephrodynePort::childLists() const { return impl().lists; }
+
+Stream* ZephrodynePort::TxStreamAdd() { return ChildAdd<Stream>(); }
+
+std::vector<Stream*> ZephrodynePort::TxStreamGet() const { return ChildGet<Stream>(); }
+
+void ZephrodynePort::TxStreamRemove(Stream& stream) { ChildRemove(stream); }
 
 }  // namespace API

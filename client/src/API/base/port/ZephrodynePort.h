@@ -26,6 +26,7 @@ class IPv4Configuration;
 class IPv6Configuration;
 class Layer2Configuration;
 class Layer3Configuration;
+class Stream;
 class ZephrodyneInterface;
 class ZephrodynePortResultHistory;
 class ZephrodynePortResultSnapshot;
@@ -123,6 +124,15 @@ public:
     // Null when the layer 3 is of the other version; Layer3NotSet when there is none.
     IPv4Configuration* Layer3IPv4Get() const;
     IPv6Configuration* Layer3IPv6Get() const;
+
+    // ---- transmit streams -------------------------------------------------------------------
+    // A new stream at the end of the list (its constructor creates it on the server).
+    Stream* TxStreamAdd();
+    // The streams in the order they were added; sends nothing.
+    std::vector<Stream*> TxStreamGet() const;
+    // Finalizes and deletes the stream (its frames and results, then its Destroy); a stream the
+    // port does not hold is ignored.
+    void TxStreamRemove(Stream& stream);
 
     // ---- child lists (see PortChildLists.h) -----------------------------------------------------
     // Builds a T on this port (its constructor creates the server object), initializes it and

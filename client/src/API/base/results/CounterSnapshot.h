@@ -45,8 +45,10 @@ namespace API {
 using SamplingInterval = std::function<long long()>;
 
 // The cache policy of the sampling interval: `ask` runs at most once, on the first call; later
-// calls return its value. One reply, however many readings need the fill, asks once.
+// calls return its value. One reply, however many readings need the fill, asks once. An empty
+// `ask` (an owner without a sampling interval) stays empty.
 inline SamplingInterval AskedOnce(SamplingInterval ask) {
+    if (!ask) return {};
     auto cached = std::make_shared<std::optional<long long>>();
     return [ask = std::move(ask), cached] {
         if (!*cached) *cached = ask();

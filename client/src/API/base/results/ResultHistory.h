@@ -13,10 +13,10 @@ template <class T> class ResultHistory {
 public:
     virtual ~ResultHistory() = default;
 
-    // Nanoseconds; each call asks the server.
+    // Nanoseconds; may ask the server (each history states whether it keeps the answer).
     virtual long long SamplingIntervalDurationGet() const = 0;
     virtual void SamplingIntervalDurationSet(long long duration) = 0;
-    // Samples that the server keeps; each call asks the server.
+    // Samples that the server keeps; may ask the server.
     virtual long long SamplingBufferLengthGet() const = 0;
     virtual void SamplingBufferLengthSet(long long length) = 0;
 

@@ -6,6 +6,7 @@
 %include "zephrodyne_containers.i"
 %include "zephrodyne_globals.i"
 %include "zephrodyne_exceptions.i"
+%include "zephrodyne_results.i"
 
 // The API's classes. Scripts create and destroy only the few whose declarations below name a
 // constructor or a destructor: no class gets a default one. Every other API object is made by
@@ -40,6 +41,19 @@
 %include "session/Convallo.i"
 %include "session/ZephrodyneServer.i"
 %include "core/Schedule.i"
+%include "stream/Stream.i"
+%include "stream/StreamResultSnapshot.i"
+%include "stream/StreamResultData.i"
+%include "stream/StreamResultHistory.i"
+%include "frame/FrameTagConversions.i"
+%include "frame/FrameTagFormat.i"
+%include "frame/FrameTagMetrics.i"
+%include "frame/FrameTag.i"
+%include "frame/FrameTagTx.i"
+%include "frame/Frame.i"
+%include "frame/FrameResultSnapshot.i"
+%include "frame/FrameResultData.i"
+%include "frame/FrameResultHistory.i"
 %include "core/ScheduleGroup.i"
 %include "session/Zephrodyne.i"
 %include "multicast/MulticastTypes.i"

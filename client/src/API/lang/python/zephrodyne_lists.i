@@ -51,6 +51,13 @@
 
 %zeph_list(ScheduleList, API::Schedule *)
 
+%zeph_list_begin(API::Stream *)
+%zeph_list_option(API::Stream *, empty)
+%zeph_list_option(API::Stream *, size)
+%zeph_list_end(StreamList, API::Stream *)
+
+%zeph_list(FrameList, API::Frame *)
+
 %zeph_list_begin(API::ScheduleGroup *)
 %zeph_list_option(API::ScheduleGroup *, append)
 %zeph_list_end(ScheduleGroupList, API::ScheduleGroup *)

@@ -23,8 +23,9 @@ std::string ConvertScheduleGroupStatusToString(ScheduleGroupStatus status);
 }
 
 %feature("docstring") ScheduleGroup "A set of timed objects that are prepared, started and stopped together."
-%feature("docstring") ScheduleGroup::MembersAdd "Adds a member; the group must be prepared again.\n\n:param member: the member\n:type member: Schedule"
+%feature("docstring") ScheduleGroup::MembersAdd "Adds a member; the group must be prepared again.\n\n:param member: the member\n:type member: Schedule or Stream"
 %feature("docstring") ScheduleGroup::MembersRemove(Schedule&) "Removes a schedule from the members.\n\n:param member: the member\n:type member: Schedule"
+%feature("docstring") ScheduleGroup::MembersRemove(Stream&) "Removes a transmit stream from the members.\n\n:param member: the member\n:type member: Stream"
 %feature("docstring") ScheduleGroup::MembersRemove(GroupSchedulableObject&) "Removes a member of any kind.\n\n:param member: the member\n:type member: GroupSchedulableObject"
 %feature("docstring") ScheduleGroup::MembersClear "Removes every member."
 %feature("docstring") ScheduleGroup::MembersGet "The members other than schedules.\n\n:rtype: tuple"
@@ -37,7 +38,9 @@ std::string ConvertScheduleGroupStatusToString(ScheduleGroupStatus status);
 class ScheduleGroup : public AbstractObject {
 public:
     void MembersAdd(Schedule& schedule);
+    void MembersAdd(Stream& stream);
     void MembersRemove(Schedule& schedule);
+    void MembersRemove(Stream& stream);
     void MembersRemove(GroupSchedulableObject& member);
     void MembersClear();
     std::vector<API::AbstractObject*> MembersGet() const;

@@ -13,6 +13,7 @@
 #include "port/VLANTag.h"
 #include "port/IPv4Configuration.h"
 #include "port/IPv6Configuration.h"
+#include "stream/Stream.h"
 %}
 
 namespace API {
@@ -25,6 +26,7 @@ class EthernetConfiguration;
 class VLANTag;
 class IPv4Configuration;
 class IPv6Configuration;
+class Stream;
 
 %feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
 %feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
@@ -50,6 +52,9 @@ class IPv6Configuration;
 %feature("docstring") ZephrodynePort::ResultClear "Clears the port's result objects and resets the server's counters."
 %feature("docstring") ZephrodynePort::CapabilityListGet "The port's capabilities, read from the server on first use.\n\n:rtype: CapabilityList"
 %feature("docstring") ZephrodynePort::CapabilityGetByName "The capability of exactly that name; ``ConfigError`` when there is none.\n\n:param name: the capability's name\n:type name: str\n:rtype: Capability"
+%feature("docstring") ZephrodynePort::TxStreamAdd "Adds a transmit stream to the port.\n\n:rtype: Stream"
+%feature("docstring") ZephrodynePort::TxStreamGet "The port's transmit streams in the order they were added.\n\n:rtype: StreamList"
+%feature("docstring") ZephrodynePort::TxStreamRemove "Removes a transmit stream (its frames and results with it) from the port and the server; a stream of another port is ignored.\n\n:param stream: the stream\n:type stream: Stream"
 %feature("docstring") ZephrodynePort::CapabilityIsSupported "Whether the capability of that name is supported; False for an unknown name.\n\n:param name: the capability's name\n:type name: str\n:rtype: bool"
 
 class ZephrodynePort : public AbstractObject {
@@ -88,6 +93,11 @@ public:
     ZephrodynePortResultSnapshot* ResultGet();
     ZephrodynePortResultHistory* ResultHistoryGet();
     void ResultClear();
+
+    // The list getters are const in the API but name the port as modifiable, like the layer getters.
+    Stream* TxStreamAdd();
+    std::vector<API::Stream*> TxStreamGet();
+    void TxStreamRemove(Stream& stream);
 };
 
 }  // namespace API

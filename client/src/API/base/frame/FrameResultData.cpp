@@ -1,0 +1,20 @@
+#include "frame/FrameResultData.h"
+
+#include <string>
+
+#include "frame/FrameResultHistory.h"
+
+namespace API {
+
+FrameResultData::FrameResultData(FrameResultHistory& history, const Quorvane::Communication::Frame::Counters& counters,
+                                 ResultDataType type, const SamplingInterval& samplingInterval)
+    : FrameLevelSample(history, counters, type, samplingInterval, "FrameResultData") {}
+
+FrameResultData::~FrameResultData() = default;
+
+void FrameResultData::Initialize() {
+    RegisterAttributeImpl("Snapshot.Type", [this] { return std::to_string(static_cast<int>(TypeGet())); });
+    FrameLevelSample::Initialize();
+}
+
+}  // namespace API

@@ -1,0 +1,16 @@
+#include "frame/FrameResultSnapshot.h"
+
+#include "frame/Frame.h"
+#include "frame/FrameResultHistory.h"
+
+namespace API {
+
+FrameResultSnapshot::FrameResultSnapshot(Frame& frame)
+    : FrameLevelSnapshot(frame, frame, "FrameResultSnapshot",
+                         [&frame] { return frame.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
+    RefreshImpl();
+}
+
+FrameResultSnapshot::~FrameResultSnapshot() = default;
+
+}  // namespace API

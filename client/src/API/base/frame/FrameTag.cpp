@@ -1,0 +1,65 @@
+#include "frame/FrameTag.h"
+
+#include <stdexcept>
+
+#include "core/ChildObject.h"
+#include "frame/FrameTagFormat.h"
+#include "frame/FrameTagMetrics.h"
+
+namespace API {
+
+class FrameTag::Impl {
+public:
+    explicit Impl(FrameTagType type) : type(type) {}
+    ~Impl() {
+        metrics.reset();
+        format.reset();
+    }
+
+    FrameTagType type;
+    ChildObject<FrameTagFormat> format;
+    ChildObject<FrameTagMetrics> metrics;
+};
+
+FrameTag::FrameTag(AbstractObject& parent, const std::string& name, FrameTagType type)
+    : AbstractObject(parent, name), impl_(std::make_unique<Impl>(type)) {}
+
+FrameTag::~FrameTag() = default;
+
+void FrameTag::Initialize() {
+    RegisterAttributeImpl("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
+    RegisterAttributeImpl("Position", [this] { return std::to_string(PositionGet()); });
+    AbstractObject::Initialize();
+}
+
+void FrameTag::Finalize() {
+    impl_.reset();
+    AbstractObject::Finalize();
+}
+
+FrameTag::Impl& FrameTag::impl() const {
+    if (!impl_) throw std::runtime_error("FrameTag: used after Finalize");
+    return *impl_;
+}
+
+FrameTagType FrameTag::TypeGet() const { return impl().type; }
+
+FrameTagFormat* FrameTag::FormatGet() {
+    Impl& i = impl();
+    if (!i.format) i.format = ChildObject<FrameTagFormat>(new FrameTagFormat(this, GetFormat()));
+    return i.format.Get();
+}
+
+FrameTagMetrics* FrameTag::MetricsGet() {
+    Impl& i = impl();
+    if (!i.metrics) i.metrics = ChildObject<FrameTagMetrics>(new FrameTagMetrics(this, GetMetrics()));
+    return i.metrics.Get();
+}
+
+std::string FrameTag::FormatStringGet() { return FormatGet()->FormatStringGet(); }
+
+void FrameTag::FormatDestroy() { impl().format.reset(); }
+
+void FrameTag::MetricsDestroy() { impl().metrics.reset(); }
+
+}  // namespace API

@@ -1,0 +1,95 @@
+#include "frame/FrameTagTx.h"
+
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+#include "core/Exception.h"
+#include "core/InvalidEnumException.h"
+#include "frame/Frame.h"
+#include "Quorvane/Communication/Commands/Frame.h"
+#include "Quorvane/RPC/ClientObject.h"
+
+namespace API {
+
+namespace Commands = Quorvane::Communication::Frame;
+
+class FrameTagTx::Impl {
+public:
+    Impl(const Quorvane::RPC::AbstractClientObject& frame, FrameTagType type) : frame(frame), type(type) {}
+
+    // The kind as the commands carry it; a kind outside the table raises before anything is sent.
+    int kind() const {
+        if (type != FrameTagType::TimeStamp && type != FrameTagType::SequenceNumber) throw InvalidEnumerator(type);
+        return static_cast<int>(type);
+    }
+
+    const Quorvane::RPC::AbstractClientObject& frame;
+    FrameTagType type;
+    bool enabled = false;
+};
+
+FrameTagTx::FrameTagTx(Frame& frame, FrameTagType type) : FrameTagTx(frame, frame, type) {}
+
+FrameTagTx::FrameTagTx(AbstractObject& parent, const Quorvane::RPC::AbstractClientObject& frame, FrameTagType type)
+    : FrameTag(parent, "FrameTagTx", type), impl_(std::make_unique<Impl>(frame, type)) {}
+
+FrameTagTx::~FrameTagTx() = default;
+
+void FrameTagTx::Initialize() {
+    Impl& i = impl();
+    i.frame.send<Commands::EnableTag>(i.kind(), i.enabled);
+    RegisterAttribute("Enabled", &FrameTagTx::IsEnabled);
+    FrameTag::Initialize();
+}
+
+void FrameTagTx::Finalize() {
+    impl_.reset();
+    FrameTag::Finalize();
+}
+
+FrameTagTx::Impl& FrameTagTx::impl() const {
+    if (!impl_) throw std::runtime_error("FrameTagTx: used after Finalize");
+    return *impl_;
+}
+
+void FrameTagTx::Enable(bool enable) {
+    Impl& i = impl();
+    i.frame.send<Commands::EnableTag>(i.kind(), enable);
+    i.enabled = enable;
+}
+
+bool FrameTagTx::IsEnabled() const { return impl().enabled; }
+
+FrameTag::frame_position_type FrameTagTx::PositionGet() {
+    const Impl& i = impl();
+    return static_cast<frame_position_type>(i.frame.send<Commands::GetTagPosition>(i.kind()));
+}
+
+void FrameTagTx::PositionSet(frame_position_type position) {
+    const Impl& i = impl();
+    i.frame.send<Commands::SetTagPosition>(i.kind(), static_cast<int>(position));
+}
+
+void FrameTagTx::PositionAutomaticSet() {
+    const Impl& i = impl();
+    i.frame.send<Commands::SetAutomaticTagPosition>(i.kind());
+}
+
+packet::TagFormat FrameTagTx::GetFormat() {
+    const Impl& i = impl();
+    const auto [kind, number] = i.frame.send<Commands::GetTagFormat>(i.kind());
+    if (kind != static_cast<int>(packet::TagType::TimeStamp) && kind != static_cast<int>(packet::TagType::SequenceNumber))
+        throw TechnicalError("Frame.GetTagFormat answered the unknown tag kind " + std::to_string(kind));
+    packet::TagFormat format;
+    format.type = static_cast<packet::TagType>(kind);
+    format.format = number;
+    return format;
+}
+
+packet::TagMetrics FrameTagTx::GetMetrics() {
+    const Impl& i = impl();
+    return i.frame.send<Commands::GetTagMetrics>(i.kind());
+}
+
+}  // namespace API

@@ -1,0 +1,303 @@
+#pragma once
+// The result classes of every frame-level counter area (streams, frames, and the receive
+// analysers that count alike): a snapshot of the owner's counters, one sample of the owner's
+// history, and the history. Each reading has one view: the counters as the server sent them.
+// A concrete class derives from the template of its kind, names its owner and its command, and
+// refreshes once at the end of its constructor:
+//
+//     class StreamResultSnapshot : public FrameLevelSnapshot<StreamResultSnapshot, Stream::GetCounters> {
+//     public:
+//         explicit StreamResultSnapshot(Stream& stream)
+//             : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot", fill) { RefreshImpl(); }
+//     };
+//
+// The owner comes as its place in the object tree and its client object (connection and remote
+// id): every request names the owner's remote id on the owner's connection, whatever the owner
+// is. A reading that lacks its interval duration takes the sampling interval that the owner
+// gives (asked at most once per reply, and only when the counter map has room, see
+// CounterSnapshot.h); without one the counter stays absent.
+//
+// A counter that the server did not report is absent, not zero: its getter raises
+// API::PrivateExceptions::CounterUnavailable with the counter's name, and a description prints
+// "(unavailable)".
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/AbstractObject.h"
+#include "core/Duration.h"
+#include "core/PrivateExceptions.h"
+#include "core/Proxy.h"
+#include "Quorvane/RPC/ClientObject.h"
+#include "results/AbstractRefreshableResult.h"
+#include "results/CachedSampling.h"
+#include "results/CounterHistory.h"
+#include "results/CounterSnapshot.h"
+#include "results/CounterValues.h"
+#include "results/RefreshableResultImpl.h"
+#include "results/ResultCounters.h"
+#include "results/ResultDataType.h"
+#include "results/ResultHistory.h"
+
+namespace API {
+namespace Detail {
+
+// The one view of a frame-level reading. It is no object of the tree: the snapshot or sample
+// that holds it shows the counters itself.
+template <class Counters> class CounterView {
+public:
+    enum class Kind { All };
+
+    template <class Owner> CounterView(Owner&, Kind, Counters counters) : counters_(std::move(counters)) {}
+    void Initialize() {}
+    void Finalize() {}
+    void SetResults(const Counters& counters) { counters_ = counters; }
+    const Counters& CountersGet() const noexcept { return counters_; }
+
+private:
+    Counters counters_;
+};
+
+// The CounterSnapshot traits of a frame-level reading (see CounterSnapshot.h).
+template <class C> struct FrameLevelViews {
+    using Counters = C;
+    using Id = typename Counters::key_type;
+    using Sample = Counters;
+    using View = CounterView<Counters>;
+    using Kind = typename View::Kind;
+
+    static constexpr std::array<Kind, 1> Views{Kind::All};
+    static constexpr std::array<Kind, 1> ReleaseOrder{Kind::All};
+    static constexpr Id TimestampId = Id::Timestamp;
+    static constexpr Id IntervalDurationId = Id::IntervalDuration;
+
+    static std::array<Counters, 1> Split(const Counters& sample, const SamplingInterval& samplingInterval) {
+        Counters counters = sample;
+        if (samplingInterval && !counters.contains(IntervalDurationId))
+            FillIntervalDuration<Counters>(counters, IntervalDurationId, samplingInterval);
+        return {std::move(counters)};
+    }
+};
+
+// ResultCounters over the counter map that Derived::CountersGet answers.
+template <class Derived, class Counters> class FrameLevelReadings : public ResultCounters {
+public:
+    using Id = typename Counters::key_type;
+
+    long long TimestampGet() const override { return Read(Id::Timestamp); }
+    long long TimestampFirstGet() const override { return Read(Id::TimestampFirst); }
+    long long TimestampLastGet() const override { return Read(Id::TimestampLast); }
+    long long PacketCountGet() const override { return Read(Id::PacketCount); }
+    long long ByteCountGet() const override { return Read(Id::ByteCount); }
+    int FramesizeMaximumGet() const override { return Low32(Read(Id::FramesizeMaximum)); }
+    int FramesizeMinimumGet() const override { return Low32(Read(Id::FramesizeMinimum)); }
+    // The sampling interval of the reading, in nanoseconds.
+    long long IntervalDurationGet() const { return Read(Id::IntervalDuration); }
+
+private:
+    long long Read(Id id) const {
+        return CounterValues<Counters>::Read(static_cast<const Derived&>(*this).CountersGet(), id);
+    }
+    static int Low32(long long value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
+};
+
+}  // namespace Detail
+
+// The owner's counters as of the last refresh. Cmd answers a Reading (a refresh time stamp and
+// the counter map). Made by its owner on first request and refreshed then; refreshed alone
+// (Refresh, the owner's Refresh or description) or batched with the results of its server
+// (Zephrodyne::ResultsRefresh). A reply is taken whole or not at all.
+template <class T, class Cmd>
+class FrameLevelSnapshot
+    : public AbstractRefreshableResult,
+      private RefreshableResultImpl<T, Cmd>,
+      public Detail::FrameLevelReadings<FrameLevelSnapshot<T, Cmd>, decltype(std::declval<typename Cmd::result_type>().counters)>,
+      public proxy::Proxiable<T> {
+    friend class RefreshableResultImpl<T, Cmd>;
+    using Refresher = RefreshableResultImpl<T, Cmd>;
+
+public:
+    using Record = typename Cmd::result_type;
+    using Counters = decltype(std::declval<Record>().counters);
+    using Batch = typename Refresher::Batch;
+
+    // Registers the counter attributes and "Refresh.Timestamp".
+    void Initialize() override {
+        RegisterCounterAttributes(*this, *this, [this] { return this->IntervalDurationGet(); });
+        RegisterAttributeImpl("Refresh.Timestamp",
+                              [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+        AbstractObject::Initialize();
+    }
+    void Finalize() override { AbstractObject::Finalize(); }
+    // One request, then the reply is taken (see AcceptResult).
+    void RefreshImpl() override { Refresher::RefreshAlone(static_cast<T&>(*this), *source_.getClient()); }
+
+    // Takes one reply: its refresh time stamp and its counters, which replace the held ones.
+    void AcceptResult(const Record& record) { setResult(record); }
+    // Adds the owner's remote id to a batched request.
+    void AppendToBatch(Batch& batch) const { batch.Emplace(source_.getRemoteId()); }
+    // Drops every counter and sets the refresh time stamp to 0; sends nothing.
+    void Clear() { snapshot_.Clear(*this); }
+    // The server's time of the last reply taken; 0 before the first and after Clear.
+    long long RefreshTimestampGet() const noexcept { return snapshot_.RefreshTimestampGet(); }
+    const Counters& CountersGet() const { return snapshot_.Get(Views::Kind::All)->CountersGet(); }
+
+protected:
+    FrameLevelSnapshot(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& source, const std::string& name,
+                       SamplingInterval samplingInterval)
+        : AbstractRefreshableResult(owner, name), source_(source), samplingInterval_(std::move(samplingInterval)) {}
+    ~FrameLevelSnapshot() override = default;
+
+private:
+    using Views = Detail::FrameLevelViews<Counters>;
+
+    void setResult(const Record& record) { snapshot_.Accept(*this, record, samplingInterval_); }
+
+    const Quorvane::RPC::AbstractClientObject& source_;
+    SamplingInterval samplingInterval_;
+    CounterSnapshot<Views> snapshot_;
+};
+
+// One sample of a history: cumulative or interval counters of one sampling interval. Its parent
+// is the history, but it stays out of the history's child list, so descriptions and refreshes
+// of the object tree do not visit it; the history's lists own it.
+template <class T, class History, class Counters>
+class FrameLevelSample : public AbstractObject,
+                         public Detail::FrameLevelReadings<FrameLevelSample<T, History, Counters>, Counters>,
+                         public proxy::Proxiable<T> {
+public:
+    // Registers the counter attributes.
+    void Initialize() override {
+        RegisterCounterAttributes(*this, *this, [this] { return this->IntervalDurationGet(); });
+        AbstractObject::Initialize();
+    }
+    void Finalize() override { AbstractObject::Finalize(); }
+
+    // Takes the counters of `other` (a sample of the same time); type and identity stay.
+    void UpdateCounters(const T& other) { views_.Update(static_cast<const FrameLevelSample&>(other).views_); }
+    ResultDataType TypeGet() const noexcept { return type_; }
+    const Counters& CountersGet() const { return views_.Get(Views::Kind::All)->CountersGet(); }
+
+protected:
+    // A sample without an interval duration takes `samplingInterval`'s (an error of that call
+    // leaves the constructor).
+    FrameLevelSample(History& history, const Counters& sample, ResultDataType type,
+                     const SamplingInterval& samplingInterval, const std::string& name)
+        : AbstractObject(history, name), type_(type) {
+        history.UnregisterChild(this);
+        views_.Fill(*this, Views::Split(sample, samplingInterval));
+    }
+    ~FrameLevelSample() override = default;
+
+private:
+    using Views = Detail::FrameLevelViews<Counters>;
+
+    ResultDataType type_;
+    CounterViews<Views> views_;
+};
+
+// The owner's counters sampled by the server: each refresh fetches the server's sample buffer
+// and merges it into two lists kept on the client, cumulative and interval, by the one insert
+// rule of MergeSample.h (a held time stamp updates that sample in place, an older sample is
+// dropped with a warning, a newer one is appended). The lists grow until Clear, the owner's
+// ResultClear or a new sampling interval empties them. The sampling settings are asked once
+// and then kept (CachedSampling.h). Cmd answers a ReadingHistory; `Traits` names the commands
+// of the sampling settings and the log name (CounterHistory.h).
+//
+// A reply is taken whole or not at all: a failed request, a reply that does not decode, a
+// sample without a time stamp (CounterUnavailable for "Timestamp"), or a failed request for the
+// sampling interval (asked at most once per reply, when a sample lacks its interval duration)
+// leaves both lists and the refresh time stamp as they were.
+template <class T, class Sample, class Cmd, class Traits>
+class FrameLevelHistory : public AbstractRefreshableResult,
+                          private RefreshableResultImpl<T, Cmd>,
+                          public ResultHistory<Sample>,
+                          public proxy::Proxiable<T> {
+    friend class RefreshableResultImpl<T, Cmd>;
+    using Refresher = RefreshableResultImpl<T, Cmd>;
+    using Samples = CounterHistory<Sample, Traits>;
+
+public:
+    using Record = typename Cmd::result_type;
+    using Batch = typename Refresher::Batch;
+
+    // Registers "Refresh.Timestamp", "Sampling.IntervalDuration" and "Sampling.BufferLength"
+    // (the last two ask the server when printed while they are not known).
+    void Initialize() override {
+        RegisterAttributeImpl("Refresh.Timestamp",
+                              [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+        RegisterAttributeImpl("Sampling.IntervalDuration", [this] {
+            return ToStringImpl(Duration(SamplingIntervalDurationGet()), Identity<Duration>());
+        });
+        RegisterAttributeImpl("Sampling.BufferLength", [this] { return std::to_string(SamplingBufferLengthGet()); });
+        AbstractObject::Initialize();
+    }
+    void Finalize() override { AbstractObject::Finalize(); }
+    void RefreshImpl() override { Refresher::RefreshAlone(static_cast<T&>(*this), *source_.getClient()); }
+
+    // Merges one reply.
+    void AcceptResult(const Record& record) { setResult(record); }
+    void AppendToBatch(Batch& batch) const { batch.Emplace(source_.getRemoteId()); }
+    // Empties both lists (interval first); sends nothing; the refresh time stamp and the
+    // sampling settings stay.
+    void Clear() { samples_.Clear(); }
+
+    long long SamplingIntervalDurationGet() const override { return sampling_.IntervalDurationGet(source_); }
+    // Sends the new interval unchecked; once the server took it, keeps it and empties both lists.
+    void SamplingIntervalDurationSet(long long duration) override {
+        samples_.SamplingIntervalDurationSet(source_, duration);
+        sampling_.IntervalDurationTaken(duration);
+    }
+    long long SamplingBufferLengthGet() const override { return sampling_.BufferLengthGet(source_); }
+    // Sends the new length unchecked; once the server took it, keeps it. The lists stay.
+    void SamplingBufferLengthSet(long long length) override {
+        Samples::SamplingBufferLengthSet(source_, length);
+        sampling_.BufferLengthTaken(length);
+    }
+
+    std::vector<Sample*> CumulativeGet() const override { return samples_.CumulativeGet(); }
+    std::vector<Sample*> IntervalGet() const override { return samples_.IntervalGet(); }
+    Sample* CumulativeGetByIndex(std::size_t index) const override { return samples_.CumulativeGetByIndex(index); }
+    Sample* IntervalGetByIndex(std::size_t index) const override { return samples_.IntervalGetByIndex(index); }
+    Sample* CumulativeGetByTime(long long timestamp) const override { return samples_.CumulativeGetByTime(timestamp); }
+    Sample* IntervalGetByTime(long long timestamp) const override { return samples_.IntervalGetByTime(timestamp); }
+    Sample* CumulativeLatestGet() const override { return samples_.CumulativeLatestGet(); }
+    Sample* IntervalLatestGet() const override { return samples_.IntervalLatestGet(); }
+    std::size_t CumulativeLengthGet() const override { return samples_.CumulativeLengthGet(); }
+    std::size_t IntervalLengthGet() const override { return samples_.IntervalLengthGet(); }
+    long long RefreshTimestampGet() const override { return samples_.RefreshTimestampGet(); }
+
+protected:
+    FrameLevelHistory(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& source, const std::string& name)
+        : AbstractRefreshableResult(owner, name), source_(source) {}
+    ~FrameLevelHistory() override = default;
+
+private:
+    void setResult(const Record& record) {
+        using Id = typename std::decay_t<decltype(record.interval)>::value_type::key_type;
+        // A sample without a time stamp cannot be placed: the whole reply is refused.
+        for (const auto* list : {&record.interval, &record.cumulative})
+            for (const auto& s : *list)
+                if (!s.contains(Id::Timestamp)) throw PrivateExceptions::CounterUnavailable(Id::Timestamp);
+
+        // Build every sample before the first change; the sampling interval is asked at most once.
+        T& self = static_cast<T&>(*this);
+        const SamplingInterval samplingInterval = AskedOnce([this] { return SamplingIntervalDurationGet(); });
+        typename Samples::Samples interval, cumulative;
+        for (const auto& s : record.interval)
+            interval.emplace_back(new Sample(self, s, ResultDataType::Interval, samplingInterval));
+        for (const auto& s : record.cumulative)
+            cumulative.emplace_back(new Sample(self, s, ResultDataType::Cumulative, samplingInterval));
+        samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
+    }
+
+    const Quorvane::RPC::AbstractClientObject& source_;
+    Samples samples_;
+    mutable CachedSampling<Traits> sampling_;
+};
+
+}  // namespace API

@@ -1,0 +1,36 @@
+#pragma once
+// The interfaces through which scripts read a result's counters, alike on snapshots and on the
+// samples of a history: the time stamps of the reading and of its first and last frame, the
+// frames and bytes counted and the smallest and largest frame size. Times are nanoseconds.
+
+#include <functional>
+
+namespace API {
+
+class MetaData;
+
+class Result {
+public:
+    virtual long long TimestampGet() const = 0;
+    virtual long long TimestampFirstGet() const = 0;
+    virtual long long TimestampLastGet() const = 0;
+    virtual ~Result() = default;
+};
+
+class ResultCounters : public Result {
+public:
+    virtual long long PacketCountGet() const = 0;
+    virtual long long ByteCountGet() const = 0;
+    // Bytes, as 32-bit values: the low 32 bits of the counters the server sent.
+    virtual int FramesizeMaximumGet() const = 0;
+    virtual int FramesizeMinimumGet() const = 0;
+};
+
+// Registers on `object` the attributes of `result`'s counters: "PacketCount", "ByteCount",
+// "Timestamp", "Timestamp.First", "Timestamp.Last", "Framesize.Minimum", "Framesize.Maximum"
+// and "Interval.Duration" (read through `intervalDuration`); counts print as numbers, bytes and
+// frame sizes as sizes, times as durations, and an absent counter as "(unavailable)".
+void RegisterCounterAttributes(MetaData& object, const ResultCounters& result,
+                               std::function<long long()> intervalDuration);
+
+}  // namespace API

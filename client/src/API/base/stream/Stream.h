@@ -1,0 +1,81 @@
+#pragma once
+// A transmit stream on a traffic port: the frames that the port sends a number of times, with
+// a gap between frames and a wait before the first. Made by the port (TxStreamAdd), which owns
+// it; the stream owns its frames and its result objects.
+//
+// Settings are sent at once and kept once the server accepted them; the getters answer from
+// what was kept and send nothing. A new stream holds the client's defaults: 100 frames, a gap of
+// 10 ms, no initial wait (the server is not asked). Whether the stream runs is known to the
+// server only; Start and Stop are single requests in any order. A stream is also started and
+// stopped with its port and by the schedule groups that hold it.
+
+#include <memory>
+#include <vector>
+
+#include "core/AbstractObject.h"
+#include "core/GroupSchedulableObject.h"
+#include "core/Proxy.h"
+#include "port/PortChildLists.h"
+#include "Quorvane/RPC/ClientObject.h"
+#include "stream/AbstractStream.h"
+
+namespace API {
+
+class Frame;
+class ZephrodynePort;
+
+class Stream : public AbstractStream,
+               public AbstractObject,
+               public GroupSchedulableObject,
+               public Quorvane::RPC::ClientObject<Stream>,
+               public proxy::Proxiable<Stream> {
+public:
+    static constexpr PortChildKind PortKind = PortChildKind::Stream;
+
+    // Object name "Stream", below `port`, on the port's connection: creates the server's stream
+    // with the port's id (an error of the command propagates; nothing is left behind).
+    explicit Stream(ZephrodynePort& port);
+    ~Stream() override;
+
+    // Registers "NumberOfFrames", "InterPacketGap" and "InitialTimeToWait" (cached values).
+    void Initialize() override;
+    // Releases the children (results, then the frames from the last to the first, each frame
+    // sending its Destroy), then sends the stream's Destroy without waiting; errors are swallowed.
+    void Finalize() override;
+
+    long long NumberOfFramesGet() const override;
+    void NumberOfFramesSet(long long count) override;
+    long long InterFrameGapGet() const override;
+    void InterFrameGapSet(long long gap) override;
+    long long InitialTimeToWaitGet() const override;
+    void InitialTimeToWaitSet(long long wait) override;
+
+    void Start();
+    void Stop();
+
+    // Resets the server's counters, then clears the snapshot and the history made so far (the
+    // frames' results are not touched). Makes no result object.
+    void ResultClear() override;
+    StreamResultSnapshot* ResultGet() override;
+    StreamResultHistory* ResultHistoryGet() override;
+
+    // A new frame at the end of the list (its constructor creates it on the server).
+    Frame* FrameAdd();
+    // The frames in the order they were added; sends nothing.
+    std::vector<Frame*> FrameGet() const;
+    // Finalizes and deletes `frame` (which sends its Destroy); the others keep their order. A
+    // frame the stream does not hold is ignored.
+    void FrameDestroy(Frame& frame);
+
+    ZephrodynePort& PortGet();
+    const ZephrodynePort& PortGet() const;
+
+private:
+    class Impl;
+    Impl& impl() const;
+
+    ZephrodynePort& port_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

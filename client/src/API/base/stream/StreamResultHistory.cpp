@@ -1,0 +1,13 @@
+#include "stream/StreamResultHistory.h"
+
+#include "stream/Stream.h"
+
+namespace API {
+
+StreamResultHistory::StreamResultHistory(Stream& stream) : FrameLevelHistory(stream, stream, "StreamResultHistory") {
+    RefreshImpl();
+}
+
+StreamResultHistory::~StreamResultHistory() = default;
+
+}  // namespace API

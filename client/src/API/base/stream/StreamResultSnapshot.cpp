@@ -1,0 +1,16 @@
+#include "stream/StreamResultSnapshot.h"
+
+#include "stream/Stream.h"
+#include "stream/StreamResultHistory.h"
+
+namespace API {
+
+StreamResultSnapshot::StreamResultSnapshot(Stream& stream)
+    : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot",
+                         [&stream] { return stream.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
+    RefreshImpl();
+}
+
+StreamResultSnapshot::~StreamResultSnapshot() = default;
+
+}  // namespace API

@@ -1,0 +1,26 @@
+#pragma once
+// The counters of a transmit stream as of its last refresh: frames and bytes sent, the times
+// of the counters and of the first and last frame, the smallest and largest frame size, and the
+// sampling interval. Made by the stream on first request (Stream::ResultGet) and refreshed once
+// then; see FrameLevelResults.h for the rest.
+//
+// A reply without the interval duration takes the sampling interval of the stream's history,
+// which this makes when the stream has none yet.
+
+#include "Quorvane/Communication/Commands/Stream.h"
+#include "results/FrameLevelResults.h"
+
+namespace API {
+
+class Stream;
+
+class StreamResultSnapshot
+    : public FrameLevelSnapshot<StreamResultSnapshot, Quorvane::Communication::Stream::GetCounters> {
+public:
+    // Object name "StreamResultSnapshot", below `stream`; refreshes once (an error leaves the
+    // constructor).
+    explicit StreamResultSnapshot(Stream& stream);
+    ~StreamResultSnapshot() override;
+};
+
+}  // namespace API

@@ -1,0 +1,73 @@
+// Frames of a transmit stream, owned by the stream (Stream_FrameAdd, Stream_FrameDestroy). A
+// frame owns its tags and result objects, which scripts get without ownership.
+
+%{
+#include "frame/Frame.h"
+#include "frame/FrameResultHistory.h"
+#include "frame/FrameResultSnapshot.h"
+#include "frame/FrameTagTx.h"
+#include "stream/Stream.h"
+%}
+
+namespace API {
+
+class FrameResultHistory;
+class FrameResultSnapshot;
+class FrameTagTx;
+class Stream;
+
+%feature("docstring") Frame "A frame of a transmit stream: its bytes, its automatic fields, its tags and its counters."
+%feature("docstring") Frame::BytesSet "Sets the frame's bytes (without the frame check sequence) as hexadecimal text; blanks, tabs and ``0x`` are ignored.\n\n:param bytes: the bytes, for example ``\"0x01 0x02\"`` or ``\"0102\"``\n:type bytes: str"
+%feature("docstring") Frame::BytesGet "The frame's bytes as lower-case hexadecimal text, as last accepted by the server (60 zero bytes for a new frame).\n\n:rtype: str"
+%feature("docstring") Frame::FrameTagTimeGet "The frame's time tag; made (and switched off) on first use, then the same object.\n\n:rtype: FrameTagTx"
+%feature("docstring") Frame::FrameTagSequenceGet "The frame's sequence tag; made (and switched off) on first use, then the same object.\n\n:rtype: FrameTagTx"
+%feature("docstring") Frame::L3AutoChecksumEnable "Lets the server fill in the layer-3 checksum before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
+%feature("docstring") Frame::L3AutoChecksumGet "Whether the server fills in the layer-3 checksum.\n\n:rtype: bool"
+%feature("docstring") Frame::L3AutoLengthEnable "Lets the server fill in the layer-3 length before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
+%feature("docstring") Frame::L3AutoLengthGet "Whether the server fills in the layer-3 length.\n\n:rtype: bool"
+%feature("docstring") Frame::L4AutoChecksumEnable "Lets the server fill in the layer-4 checksum before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
+%feature("docstring") Frame::L4AutoChecksumGet "Whether the server fills in the layer-4 checksum.\n\n:rtype: bool"
+%feature("docstring") Frame::L4AutoLengthEnable "Lets the server fill in the layer-4 length before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
+%feature("docstring") Frame::L4AutoLengthGet "Whether the server fills in the layer-4 length.\n\n:rtype: bool"
+%feature("docstring") Frame::StreamGet "Private: the stream of the frame.\n\n:rtype: Stream"
+%feature("docstring") Frame::SetL3AutoChecksum "Private: the same as L3AutoChecksumEnable."
+%feature("docstring") Frame::SetL3AutoLength "Private: the same as L3AutoLengthEnable."
+%feature("docstring") Frame::SetL4AutoChecksum "Private: the same as L4AutoChecksumEnable."
+%feature("docstring") Frame::SetL4AutoLength "Private: the same as L4AutoLengthEnable."
+%feature("docstring") Frame::IsL3AutoChecksumEnabled "Private: the same as L3AutoChecksumGet."
+%feature("docstring") Frame::IsL3AutoLengthEnabled "Private: the same as L3AutoLengthGet."
+%feature("docstring") Frame::IsL4AutoChecksumEnabled "Private: the same as L4AutoChecksumGet."
+%feature("docstring") Frame::IsL4AutoLengthEnabled "Private: the same as L4AutoLengthGet."
+%feature("docstring") Frame::ResultClear "Resets the frame's counters on the server and clears its result objects."
+%feature("docstring") Frame::ResultGet "The frame's counters; made and refreshed on first use, then the same object.\n\n:rtype: FrameResultSnapshot"
+%feature("docstring") Frame::ResultHistoryGet "The frame's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: FrameResultHistory"
+
+class Frame : public AbstractObject {
+public:
+    void BytesSet(const std::string& bytes);
+    std::string BytesGet() const;
+    FrameTagTx* FrameTagTimeGet();
+    FrameTagTx* FrameTagSequenceGet();
+    void L3AutoChecksumEnable(bool enable);
+    bool L3AutoChecksumGet() const;
+    void L3AutoLengthEnable(bool enable);
+    bool L3AutoLengthGet() const;
+    void L4AutoChecksumEnable(bool enable);
+    bool L4AutoChecksumGet() const;
+    void L4AutoLengthEnable(bool enable);
+    bool L4AutoLengthGet() const;
+    Stream& StreamGet();
+    void SetL3AutoChecksum(bool enable);
+    void SetL3AutoLength(bool enable);
+    void SetL4AutoChecksum(bool enable);
+    void SetL4AutoLength(bool enable);
+    bool IsL3AutoChecksumEnabled() const;
+    bool IsL3AutoLengthEnabled() const;
+    bool IsL4AutoChecksumEnabled() const;
+    bool IsL4AutoLengthEnabled() const;
+    void ResultClear();
+    FrameResultSnapshot* ResultGet();
+    FrameResultHistory* ResultHistoryGet();
+};
+
+}  // namespace API
