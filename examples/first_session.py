@@ -3,7 +3,8 @@
 traffic port on one interface, gives it a MAC and an IPv4 address, resolves a neighbour, prints
 the port's description and receive counters, joins an IPv4 multicast group with IGMPv2, listens
 to an IPv6 multicast group from chosen sources with MLDv2 on a second port, prints both
-sessions' counters, and disconnects.
+sessions' counters, sends a stream of one 64-byte UDP frame with a time tag, prints the transmit
+counters of the stream and of its frame, and disconnects.
 
 usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/P] [--gateway G]
                         [--igmp-group G] [--mld-group G] [--mld-source S]
@@ -13,6 +14,7 @@ The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 
 import argparse
 import sys
+import time
 
 import zephrodyne
 
@@ -85,7 +87,51 @@ def print_multicast(server, interface_name, ipv4, igmp_group, mld_group, mld_sou
         server.PortDestroy(port6)
 
 
-def print_port(server, interface_name, mac, address, gateway, multicast):
+def udp_frame(source_mac, destination_mac, source_ip, destination_ip, size=64):
+    """An Ethernet II frame of `size` bytes (without its frame check sequence) carrying an IPv4
+    UDP datagram from port 1024 to port 1024, as hexadecimal text. The checksums are left 0: the
+    server fills them in."""
+    def octets(text, separator, base):
+        return "".join("%02x" % int(part, base) for part in text.split(separator))
+    ip_length = size - 14
+    ethernet = octets(destination_mac, ":", 16) + octets(source_mac, ":", 16) + "0800"
+    ipv4 = "4500%04x" % ip_length + "00000000" + "4011" + "0000" + octets(source_ip, ".", 10) + \
+        octets(destination_ip, ".", 10)
+    udp = "0400" + "0400" + "%04x" % (ip_length - 20) + "0000"
+    frame = ethernet + ipv4 + udp
+    return frame + "00" * (size - len(frame) // 2)
+
+
+STREAM_COUNTERS = [("frames", "PacketCountGet"), ("bytes", "ByteCountGet"), ("smallest frame", "FramesizeMinimumGet"),
+                   ("largest frame", "FramesizeMaximumGet")]
+
+
+def send_stream(root, port, frame_text, frames=1000, gap=100000):
+    """Sends `frames` copies of one frame with a time tag, `gap` nanoseconds apart, and prints the
+    transmit counters of the stream and of its frame, both refreshed with one request each."""
+    stream = port.TxStreamAdd()
+    frame = stream.FrameAdd()
+    frame.BytesSet(frame_text)
+    frame.L3AutoChecksumEnable(True)
+    frame.L4AutoChecksumEnable(True)
+    frame.FrameTagTimeGet().Enable(True)
+    stream.NumberOfFramesSet(frames)
+    stream.InterFrameGapSet(gap)
+    print("Stream: %d frames of %d bytes, %d ns apart, time tag %s"
+          % (stream.NumberOfFramesGet(), len(frame.BytesGet()) // 2, stream.InterFrameGapGet(),
+             "on" if frame.FrameTagTimeGet().IsEnabled() else "off"))
+    port.Start()
+    time.sleep(min(2.0, frames * gap / 1e9 + 0.1))
+    port.Stop()
+    snapshots = [("stream", stream.ResultGet()), ("frame", frame.ResultGet())]
+    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([snapshot for _, snapshot in snapshots]))
+    print("Transmit counters:")
+    print("  %-15s %s" % ("", "".join("%15s" % name for name, _ in snapshots)))
+    for label, getter in STREAM_COUNTERS:
+        print("  %-15s %s" % (label, "".join("%15s" % counter_text(snapshot, getter) for _, snapshot in snapshots)))
+
+
+def print_port(root, server, interface_name, mac, address, gateway, multicast):
     port = server.PortCreate(interface_name)
     try:
         print("Port on %s" % port.InterfaceNameGet())
@@ -98,7 +144,8 @@ def print_port(server, interface_name, mac, address, gateway, multicast):
         ipv4.GatewaySet(gateway)
         print("Addressing: MAC %s, IPv4 %s/%s, gateway %s" % (ethernet.MacGet(), ipv4.IpGet(), ipv4.NetmaskGet(),
                                                                ipv4.GatewayGet()))
-        print("Neighbour %s is at %s" % (gateway, ipv4.Resolve(gateway)))
+        neighbour = ipv4.Resolve(gateway)
+        print("Neighbour %s is at %s" % (gateway, neighbour))
         print_multicast(server, interface_name, ipv4, *multicast)
         snapshot = port.ResultGet()
         print("Receive counters (server time %d ns, interval %d ns):"
@@ -108,6 +155,7 @@ def print_port(server, interface_name, mac, address, gateway, multicast):
         print("  %-15s %s" % ("", "".join("%15s" % name for name, _ in views)))
         for label, getter in COUNTERS:
             print("  %-15s %s" % (label, "".join("%15s" % counter_text(view, getter) for _, view in views)))
+        send_stream(root, port, udp_frame(ethernet.MacGet(), neighbour, ipv4.IpGet().split("/")[0], gateway))
     finally:
         server.PortDestroy(port)
 
@@ -136,7 +184,7 @@ def main(argv):
     try:
         print_service_information(server)
         print_interface_tree(server)
-        print_port(server, args.interface, args.mac, args.address, args.gateway,
+        print_port(root, server, args.interface, args.mac, args.address, args.gateway,
                    (args.igmp_group, args.mld_group, args.mld_source))
     finally:
         root.ServerRemove(server)

@@ -88,10 +88,13 @@ def test_first_session_example_against_the_fake_server():
     assert "Port on nontrunk-1" in lines and "  |   MDL: 1514" in lines
     assert "Addressing: MAC 00:00:5e:00:53:10, IPv4 192.0.2.10/255.255.255.0, gateway 192.0.2.1" in lines
     assert "Neighbour 192.0.2.1 is at 00:00:5e:00:53:fe" in lines
-    # The default scenario's reading: the all-frames column sums unicast and broadcast.
-    assert [line.split()[-3:] for line in lines if line.startswith("  frames ")] == [["1200", "30", "1230"]]
+    # The default scenario's readings: the all-frames column sums unicast and broadcast; then the
+    # stream's and its frame's transmit counters.
+    assert [line.split()[1:] for line in lines if line.startswith("  frames ")] == \
+        [["1200", "30", "1230"], ["1000", "1000"]]
     assert "IGMPv2 member of 239.1.1.1" in lines
     assert "MLDv2 listener of ff3e:0000:0000:0000:0000:0000:8000:0001, include 2001:db8::5" in lines
     assert "IGMP session counters: rx 3, tx 2, v2 reports sent 2" in lines
     assert "MLD session counters: rx 1, tx 4, v2 reports sent 4" in lines
+    assert "Stream: 1000 frames of 64 bytes, 100000 ns apart, time tag on" in lines
     assert lines[-1] == "Disconnected"
