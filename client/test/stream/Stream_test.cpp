@@ -85,10 +85,11 @@ TEST(Stream, FailuresWhileMakingLeaveNothingBehind) {
     s.server.clearRequests();
     EXPECT_THROW(stream->FrameAdd(), API::ConfigError);
     EXPECT_TRUE(stream->FrameGet().empty());
-    const std::vector<std::string> sent = s.server.requests();
-    ASSERT_EQ(sent.size(), 4u);
-    const std::string created = std::to_string(std::stoll(sent[1].substr(sent[1].rfind(' ') + 1)));
-    ASSERT_TRUE(s.server.received("Frame.Destroy " + created));
+    const std::vector<std::string> sent = s.server.requests();  // the one-way Destroy may be on its way
+    ASSERT_GE(sent.size(), 4u);
+    const std::string created = sent[1].substr(sent[1].rfind(' ') + 1);
+    EXPECT_EQ(sent[3], "Frame.GetL4AutoChecksumEnabled " + created);
+    EXPECT_TRUE(s.server.received("Frame.Destroy " + created));
 
     // Without the failure, the server's switches are read once, in their order, and kept.
     s.server.healCommand("Frame.GetL4AutoChecksumEnabled");

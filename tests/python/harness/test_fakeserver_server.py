@@ -82,7 +82,9 @@ def test_generic_behaviour(srv, client):
     assert client.call("Port.Start", List(I64(port))) == (100, List())
 
     srv.store(5, "Counters", "[10L]")
-    assert client.call("Stream.GetCounters/Batch", "[i64(5, 6)]")[1] == "[[10L], []]"
+    assert client.call("Stream.GetCounters/Batch", "[i64(5, 6)]")[1] == "[[10L], [0L, [i32(), i64()]]]"
+    srv.add_commands(*with_batch("Meter.GetCounters"))
+    assert client.call("Meter.GetCounters/Batch", "[i64(5, 6)]")[1] == "[[10L], []]"
     assert srv.stored(port, "MDL") == "1514"
 
     assert client.call("Foo.Bar", "[]") == (101, List(Str("UnknownCommand"), Str("Foo.Bar")))

@@ -162,3 +162,18 @@ def test_schedule_groups_hold_streams(root, fake_servers):
     assert [m.DescriptionGet() for m in group.MembersGet()] == [second.DescriptionGet()]
     group.MembersRemove(second)
     assert group.MembersLengthGet() == 0
+
+
+API_MADE = ["Stream", "StreamResultSnapshot", "StreamResultData", "StreamResultHistory", "Frame", "FrameTag",
+            "FrameTagTx", "FrameTagFormat", "FrameTagMetrics", "FrameResultSnapshot", "FrameResultData",
+            "FrameResultHistory"]
+
+
+@pytest.mark.parametrize("cls", API_MADE)
+def test_streams_frames_and_their_children_are_made_by_the_api_only(cls):
+    names = set(dir(_zephrodyne))
+    assert cls + "_swigregister" in names
+    assert {"new_" + cls, "delete_" + cls} & names == set()
+    with pytest.raises(AttributeError):
+        getattr(zephrodyne, cls)()
+    assert issubclass(getattr(zephrodyne, cls), zephrodyne.AbstractObject)
