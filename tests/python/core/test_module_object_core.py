@@ -45,6 +45,8 @@ LIST_OPTIONS = {
     "AbstractObjectList": {"append", "size"},
     "AbstractRefreshableResultList": {"append", "size"},
     "CapabilityList": set(),
+    "StreamList": {"empty", "size"},
+    "FrameList": set(),
 }
 ALL_OPTIONS = {"append", "assign", "back", "begin", "capacity", "clear", "empty", "end", "erase", "front",
                "get_allocator", "insert", "pop", "pop_back", "push_back", "rbegin", "rend", "reserve",
