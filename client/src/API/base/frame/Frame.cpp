@@ -44,10 +44,7 @@ template <class Query> bool ReadSwitch(const Frame& frame) {
     return frame.getClient()->hasCommand<Query>() && frame.send<Query>();
 }
 
-}  // namespace
-
-namespace Detail {
-
+// The bytes of hexadecimal text by the rules of Frame::BytesSet, raising its errors.
 std::vector<unsigned char> ParseFrameBytes(const std::string& text) {
     unsigned char* raw = nullptr;
     unsigned int count = 0;
@@ -62,7 +59,7 @@ std::vector<unsigned char> ParseFrameBytes(const std::string& text) {
     return std::vector<unsigned char>(raw, raw + count);
 }
 
-}  // namespace Detail
+}  // namespace
 
 Frame::Frame(Stream& stream)
     : AbstractObject(stream, "Frame"),
@@ -103,7 +100,7 @@ Frame::Impl& Frame::impl() const {
 }
 
 void Frame::BytesSet(const std::string& text) {
-    std::vector<unsigned char> bytes = Detail::ParseFrameBytes(text);
+    std::vector<unsigned char> bytes = ParseFrameBytes(text);
     Impl& i = impl();
     send<Commands::SetBytes>(bytes);
     i.bytes = std::move(bytes);
@@ -154,6 +151,7 @@ void Frame::ResultClear() {
     send<Commands::ClearCounters>();
     if (i.history) i.history->Clear();
     if (i.snapshot) i.snapshot->Clear();
+    // (then the size modifier's results, once frames have one)
 }
 
 FrameResultSnapshot* Frame::ResultGet() {

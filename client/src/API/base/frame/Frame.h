@@ -90,10 +90,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-namespace Detail {
-
-// The bytes of hexadecimal text by the rules of Frame::BytesSet, raising its errors.
-std::vector<unsigned char> ParseFrameBytes(const std::string& text);
-
-}  // namespace Detail
 }  // namespace API
