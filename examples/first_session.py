@@ -4,15 +4,21 @@ traffic port on one interface, gives it a MAC and an IPv4 address, resolves a ne
 the port's description and receive counters, joins an IPv4 multicast group with IGMPv2, listens
 to an IPv6 multicast group from chosen sources with MLDv2 on a second port, prints both
 sessions' counters, sends a stream of one 64-byte UDP frame with a time tag, prints the transmit
-counters of the stream and of its frame, and disconnects.
+counters of the stream and of its frame, obtains an address by DHCPv4 and prints the DHCP session
+counters, opens a PPPoE session with PAP credentials and prints its description, and disconnects.
 
 usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/P] [--gateway G]
-                        [--igmp-group G] [--mld-group G] [--mld-source S]
+                        [--igmp-group G] [--mld-group G] [--mld-source S] [--service NAME]
+                        [--pap-peer ID]
+
+The PAP password is read from the environment variable ZEPH_PAP_PASSWORD (a placeholder when it
+is not set), so that it does not show in the process list; descriptions print it masked.
 
 The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 """
 
 import argparse
+import os
 import sys
 import time
 
@@ -131,7 +137,46 @@ def send_stream(root, port, frame_text, frames=1000, gap=100000):
         print("  %-15s %s" % (label, "".join("%15s" % counter_text(snapshot, getter) for _, snapshot in snapshots)))
 
 
-def print_port(root, server, interface_name, mac, address, gateway, multicast):
+def counter_line(info, getters):
+    return ", ".join("%s %s" % (label, counter_text(info, getter)) for label, getter in getters)
+
+
+def run_dhcp(ipv4):
+    dhcp = ipv4.ProtocolDhcpGet()
+    try:
+        dhcp.Perform()
+    except zephrodyne.InitializationError as exc:     # DHCPFailed: no lease
+        print("DHCPv4: %s" % exc)
+        return
+    info = dhcp.DHCPv4SessionInfoGet()
+    print("DHCPv4 lease from %s for %.0f s (server time %d ns):"
+          % (info.DHCPServerAddrGet(), info.LeaseTimeGet() / 1e9, info.RefreshTimestampGet()))
+    print("  messages: %s" % counter_line(info, [("received", "RxGet"), ("sent", "TxGet")]))
+    print("  last:     %s" % counter_line(info, [("discover", "DiscoverTimestampLastGet"),
+                                                 ("offer", "OfferTimestampLastGet"),
+                                                 ("request", "RequestTimestampLastGet"),
+                                                 ("ack", "AckTimestampLastGet")]))
+
+
+def run_pppoe(port, service, peer, password):
+    pppoe = port.Layer25PPPoEAdd()
+    try:
+        if service:
+            pppoe.ServiceNameSet(service)
+        pap = pppoe.PppGet().AuthProtocolPapAdd()
+        pap.PeerIDSet(peer)
+        pap.PasswordSet(password)
+        try:
+            print("PPPoE session %d opened" % pppoe.Start())
+        except zephrodyne.DomainError as exc:         # discovery time-out, refused service name
+            print("PPPoE: %s" % exc)
+        for line in pppoe.DescriptionGet().splitlines():
+            print("  | %s" % line)
+    finally:
+        port.Layer25PPPoERemove(pppoe)
+
+
+def print_port(root, server, interface_name, mac, address, gateway, multicast, access):
     port = server.PortCreate(interface_name)
     try:
         print("Port on %s" % port.InterfaceNameGet())
@@ -156,6 +201,8 @@ def print_port(root, server, interface_name, mac, address, gateway, multicast):
         for label, getter in COUNTERS:
             print("  %-15s %s" % (label, "".join("%15s" % counter_text(view, getter) for _, view in views)))
         send_stream(root, port, udp_frame(ethernet.MacGet(), neighbour, ipv4.IpGet().split("/")[0], gateway))
+        run_dhcp(ipv4)
+        run_pppoe(port, *access)
     finally:
         server.PortDestroy(port)
 
@@ -171,6 +218,8 @@ def main(argv):
     parser.add_argument("--igmp-group", default="239.1.1.1", help="IPv4 group to join with IGMPv2")
     parser.add_argument("--mld-group", default="ff3e::8000:1", help="IPv6 group to listen to with MLDv2")
     parser.add_argument("--mld-source", default="2001:db8::5", help="the one source the MLDv2 listener includes")
+    parser.add_argument("--service", default="", help="PPPoE service name to ask for (default: any)")
+    parser.add_argument("--pap-peer", default="example-user", help="PAP peer id of the PPPoE session")
     parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
     args = parser.parse_args(argv)
 
@@ -185,7 +234,8 @@ def main(argv):
         print_service_information(server)
         print_interface_tree(server)
         print_port(root, server, args.interface, args.mac, args.address, args.gateway,
-                   (args.igmp_group, args.mld_group, args.mld_source))
+                   (args.igmp_group, args.mld_group, args.mld_source),
+                   (args.service, args.pap_peer, os.environ.get("ZEPH_PAP_PASSWORD", "example-password")))
     finally:
         root.ServerRemove(server)
         print("Disconnected")

@@ -211,6 +211,66 @@ DEFAULT_ANSWERS = {
 }
 
 
+# The access protocols: the DHCP clients of a port's IP layers with their session information,
+# the PPPoE clients and PPP with its protocols. Traffic servers list them unless a test removes
+# them.
+DHCPV4 = (
+    "DHCPv4.Create",
+    "DHCPv4.Perform",
+    "DHCPv4.Release",
+) + tuple("DHCPv4.%s%s" % (verb, setting) for setting in (
+    "InitialDiscoverTimeout", "MaximumDiscoverRetries", "InitialRequestTimeout", "MaximumRequestRetries",
+    "ReleaseEnabled", "BroadcastFlag", "RetransmissionPolicy") for verb in ("Get", "Set")) + (
+    "DHCPv4.SessionInfo.CreateSessionInfo",
+    "DHCPv4.SessionInfo.GetCurrentStats",
+    "DHCPv4.SessionInfo.GetSiAddr",
+    "DHCPv4.SessionInfo.GetGiAddr",
+    "DHCPv4.SessionInfo.GetDHCPServerAddr",
+    "DHCPv4.SessionInfo.GetDHCPOptions",
+    "DHCPv4.SessionInfo.GetLeaseTime",
+    "DHCPv4.SessionInfo.GetTransactionID",
+)
+
+DHCPV6_TIMERS = tuple(kind + setting for kind in ("Solicit", "Request", "Confirm", "Renew", "Inform")
+                      for setting in ("InitialTimeout", "MaxTimeout", "MaxRetries", "MaxDuration"))
+
+DHCPV6 = (
+    "DHCPv6.Create",
+    "DHCPv6.Perform",
+    "DHCPv6.Release",
+) + tuple("DHCPv6.%s%s" % (verb, setting) for setting in ("ReleaseEnabled", "RetransmissionPolicy") + DHCPV6_TIMERS
+          for verb in ("Get", "Set")) + (
+    "DHCPv6.SessionInfo.CreateSessionInfo",
+    "DHCPv6.SessionInfo.GetCurrentStats",
+)
+
+PPPOE = (
+    "PPPoE.Client.Create",
+    "PPPoE.Client.SetServiceName",
+    "PPPoE.Client.Start",
+    "PPPoE.Client.Terminate",
+    "PPPoE.Client.GetStatus",
+)
+
+PPP = (
+    "PPP.CreateOnTopOfPPPoE",
+    "PPP.PAP.SetConfig",
+    "PPP.CHAP.SetSecret",
+    "PPP.IPv4CP.Open",
+    "PPP.IPv4CP.Close",
+    "PPP.IPv4CP.SetLocalIPAddress",
+    "PPP.IPv4CP.SetLocalIPAddressPeerProvided",
+    "PPP.IPv4CP.GetLocalIPAddress",
+    "PPP.IPv4CP.GetRemoteIPAddress",
+    "PPP.IPv6CP.Open",
+    "PPP.IPv6CP.Close",
+    "PPP.IPv6CP.GetLocalInterfaceId",
+    "PPP.IPv6CP.GetRemoteInterfaceId",
+)
+
+TRAFFIC += DHCPV4 + DHCPV6 + PPPOE + PPP
+
+
 def default_commands(kind):
     if kind == "traffic":
         return list(TRAFFIC)

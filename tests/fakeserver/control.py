@@ -38,7 +38,7 @@ def _tree_json(value):
 
 
 def reply(value=None, *, error=None, code=None, payload=None, body=None, frame=None,
-          default=False, delay=None, hold_until=None, gate=None, close=None, copies=None,
+          default=False, delay=None, hold_until=None, gate=None, gate_timeout=None, close=None, copies=None,
           no_reply=False, compress=None, version=None, flags=None, options=None,
           msg_id=None, length=None):
     """One programmed reply.
@@ -51,6 +51,8 @@ def reply(value=None, *, error=None, code=None, payload=None, body=None, frame=N
 
     How: delay (seconds), hold_until (a command name: the reply waits for a
     later request of that name), gate (a name: waits for release(gate)),
+    gate_timeout (seconds: a gated reply that is not released by then goes out by
+    itself, and release() no longer counts it),
     close ('after' the reply, or 'instead' of it), copies (send it N times),
     no_reply (never answer), compress (True/False forces zlib on or off), and
     header fields version, flags, options, msg_id, length that replace the
@@ -74,7 +76,7 @@ def reply(value=None, *, error=None, code=None, payload=None, body=None, frame=N
         plan["default"] = True
     if not plan and not no_reply and close != "instead":
         plan["result"] = "[]"
-    for key, value_ in (("delay", delay), ("hold_until", hold_until), ("gate", gate),
+    for key, value_ in (("delay", delay), ("hold_until", hold_until), ("gate", gate), ("gate_timeout", gate_timeout),
                         ("close", close), ("copies", copies), ("compress", compress)):
         if value_ is not None:
             plan[key] = value_

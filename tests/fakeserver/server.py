@@ -26,7 +26,7 @@ def node_to_json(node):
 
 
 PLAN_KEYS = {"default", "result", "error", "code", "payload", "body_hex", "frame_hex", "header",
-             "compress", "delay", "hold_until", "gate", "close", "copies", "no_reply"}
+             "compress", "delay", "hold_until", "gate", "gate_timeout", "close", "copies", "no_reply"}
 HEADER_KEYS = {"version", "flags", "options", "msg_id", "length"}
 
 
@@ -54,6 +54,8 @@ def validate_plan(plan):
         raise ValueError("code out of INT32 range")
     if set(plan.get("header") or {}) - HEADER_KEYS:
         raise ValueError("unknown header keys %s" % sorted(set(plan["header"]) - HEADER_KEYS))
+    if "gate_timeout" in plan and ("gate" not in plan or float(plan["gate_timeout"]) <= 0):
+        raise ValueError("gate_timeout needs a gate and a positive number of seconds")
     if plan.get("close") not in (None, "after", "instead"):
         raise ValueError("close must be 'after' or 'instead'")
 
@@ -311,7 +313,15 @@ class Server:
 
     async def _deliver_later(self, conn, msg_id, body, plan, hold, delay):
         if hold is not None:
-            await hold
+            limit = plan.get("gate_timeout")
+            if limit is None:
+                await hold
+            else:
+                try:
+                    await asyncio.wait_for(asyncio.shield(hold), float(limit))
+                except asyncio.TimeoutError:
+                    if not hold.done():
+                        hold.set_result(None)   # release() no longer counts it
         if delay > 0:
             await asyncio.sleep(delay)
         self.send(conn, msg_id, body, plan)

@@ -12,3 +12,7 @@ sys.path.insert(0, os.path.join(BUILD, "python-probe"))
 sys.path.insert(0, os.path.join(BUILD, "python"))
 
 from fakeserver.pytest_plugin import fake_server, fake_servers  # noqa: E402,F401
+
+
+def pytest_configure(config):
+    config.addinivalue_line("markers", "unlisted(*names): the test's traffic server does not list these commands")

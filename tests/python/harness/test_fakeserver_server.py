@@ -126,6 +126,18 @@ def test_held_and_delayed_replies_go_out_of_order(srv, client):
     assert client.reply() == (setter, 100, I32(3))
 
 
+def test_a_gate_with_a_time_limit_opens_by_itself(srv, client):
+    srv.on("Port.SetMDL", reply("3", gate="late", gate_timeout=0.2), reply("4", gate="soon", gate_timeout=30))
+    late = client.request("Port.SetMDL", "[1L, 5]")
+    soon = client.request("Port.SetMDL", "[1L, 6]")
+    assert client.reply(timeout=5) == (late, 100, I32(3))
+    assert srv.release("late") == 0                   # already gone out: not counted
+    assert srv.release("soon") == 1
+    assert client.reply() == (soon, 100, I32(4))
+    with pytest.raises(ControlError):
+        srv.on("Port.SetMDL", reply("3", gate_timeout=1))   # a limit needs a gate
+
+
 def test_a_request_does_not_release_its_own_hold(srv, client):
     srv.on("Port.Stop", reply(hold_until="Port.Stop"))
     first = client.request("Port.Stop", "[1L]")

@@ -152,4 +152,5 @@ def test_only_the_script_functions_are_wrapped():
         "IpManualAdd", "IpManualRemove", "IpManualClear", "IpManualGet", "IpStatelessGet", "IpDhcpGet",
         "GatewaySet", "GatewayGet", "GatewayManualSet", "GatewayManualGet", "GatewayAdvertisedGet",
         "IpLinkLocalGet", "StatelessAutoconfiguration", "StatelessAutoconfigurationAsync",
-        "NeighborDiscovery", "Resolve", "SelectSourceAddressFor", "ProtocolMldGet", "swigregister")}
+        "NeighborDiscovery", "Resolve", "SelectSourceAddressFor", "ProtocolMldGet",
+        "ProtocolDhcpGet", "swigregister")}

@@ -183,7 +183,8 @@ PORT_FUNCTIONS = {"ServerGet", "InterfaceNameGet", "InterfaceSpeedGet", "Interfa
                   "Start", "Stop", "ResultGet", "ResultHistoryGet", "ResultClear", "swigregister",
                   "Layer2EthIISet", "Layer2EthIIGet", "Layer25VlanAdd", "Layer25VlanGet", "Layer25VlanRemove",
                   "Layer3IPv4Set", "Layer3IPv4Get", "Layer3IPv6Set", "Layer3IPv6Get",
-                  "TxStreamAdd", "TxStreamGet", "TxStreamRemove"}
+                  "TxStreamAdd", "TxStreamGet", "TxStreamRemove",
+                  "Layer25PPPoEAdd", "Layer25PPPoEGet", "Layer25PPPoERemove"}
 
 
 def test_port_results_and_layer_bases_are_made_by_the_api_only():
@@ -245,7 +246,8 @@ def test_removing_the_server_destroys_the_port_last_then_closes_the_connection(r
 READ_ONLY = {"InterfaceNameGet", "InterfaceSpeedGet", "InterfaceSwitchIdGet", "MDLMaximumGet", "MDLGet",
              "CapabilityListGet", "CapabilityGetByName", "CapabilityIsSupported"}
 SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "CapabilityIsSupported": ("IPv4",),
-                   "Layer25VlanRemove": (None,), "TxStreamRemove": (None,)}
+                   "Layer25VlanRemove": (None,), "TxStreamRemove": (None,),
+                   "Layer25PPPoERemove": (None,)}
 
 
 @pytest.mark.parametrize("operation", sorted(PORT_FUNCTIONS - {"swigregister"}))

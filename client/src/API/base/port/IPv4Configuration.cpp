@@ -7,8 +7,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "access/DHCPv4Protocol.h"
 #include "core/Exception.h"
 #include "core/PrivateExceptions.h"
+#include "Quorvane/Communication/Commands/DHCPv4.h"
 #include "Quorvane/Communication/Commands/IPv4.h"
 #include "Quorvane/IPv4Address.h"
 #include "Quorvane/RPC/Future.h"
@@ -57,6 +59,8 @@ public:
     // Uncollected resolutions by (address text as given, cache flag). Dropping a future does not
     // wait for its reply.
     std::map<std::pair<std::string, bool>, Quorvane::RPC::Future<std::string>> pending;
+    // Released in the order IGMP, DHCP (Finalize, and the reverse order of declaration).
+    ChildObject<DHCPv4Protocol> dhcp;
     ChildObject<IGMPProtocol> igmp;
 };
 
@@ -81,7 +85,10 @@ void IPv4Configuration::Initialize() {
 
 void IPv4Configuration::Finalize() {
     // The protocols go first, in their agreed order.
-    if (impl_) impl_->igmp.reset();
+    if (impl_) {
+        impl_->igmp.reset();
+        impl_->dhcp.reset();
+    }
     impl_.reset();
     Layer3Configuration::Finalize();
 }
@@ -141,6 +148,16 @@ void IPv4Configuration::ResolveAsync(const std::string& address) { resolveAsync(
 void IPv4Configuration::ProtocolGratuitousArpRequest() { send<Commands::SendGratuitousARPRequest>(); }
 
 void IPv4Configuration::ProtocolGratuitousArpReply() { send<Commands::SendGratuitousARPReply>(); }
+
+DHCPv4Protocol* IPv4Configuration::ProtocolDhcpGet() {
+    ChildObject<DHCPv4Protocol>& slot = impl().dhcp;
+    if (!slot) {
+        const Quorvane::RPC::RemoteId id = impl().port.send<Quorvane::Communication::DHCPv4::Create>();
+        if (id.isEmpty()) throw TechnicalError("DHCPv4.Create answered no id");
+        slot = ChildObject<DHCPv4Protocol>(new DHCPv4Protocol(*this, id));
+    }
+    return slot.Get();
+}
 
 ZephrodynePort& IPv4Configuration::GetZephrodynePort() { return *PortGet(); }
 

@@ -17,6 +17,7 @@
 
 namespace API {
 
+class DHCPv4Protocol;
 class IGMPProtocol;
 class ZephrodynePort;
 class ZephrodyneServer;
@@ -31,7 +32,8 @@ public:
 
     // Registers "IP", "Gateway" and "Netmask" (each asks the server when printed).
     void Initialize() override;
-    // Drops the uncollected resolutions; sends nothing for the IPv4 object.
+    // Releases the protocol children (IGMP, DHCP) and drops the uncollected resolutions; sends
+    // nothing for the IPv4 object.
     void Finalize() override;
 
     // "a.b.c.d/n" (octets without leading zeros, n 0 to 32 in one or two digits) sets the address
@@ -58,6 +60,10 @@ public:
 
     void ProtocolGratuitousArpRequest();
     void ProtocolGratuitousArpReply();
+
+    // The DHCPv4 client, created on the server (DHCPv4.Create with the port's id) on the first
+    // call, then the same object. A failed creation keeps nothing; the next call tries again.
+    DHCPv4Protocol* ProtocolDhcpGet();
 
     ZephrodynePort& GetZephrodynePort();
     const ZephrodynePort& GetZephrodynePort() const;

@@ -4,8 +4,10 @@
 
 #include <stdexcept>
 
+#include "access/DHCPv6Protocol.h"
 #include "core/Exception.h"
 #include "core/PrivateExceptions.h"
+#include "Quorvane/Communication/Commands/DHCPv6.h"
 #include "Quorvane/Communication/Commands/IPv6.h"
 #include "Quorvane/IPv6Address.h"
 #include "Quorvane/RPC/Future.h"
@@ -40,6 +42,8 @@ public:
     // The autoconfiguration started ahead; empty when none is in flight. Dropping it does not
     // wait for its reply.
     Quorvane::RPC::Future<void> pendingAutoconfiguration;
+    // Released in the order MLD, DHCPv6 (Finalize, and the reverse order of declaration).
+    ChildObject<DHCPv6Protocol> dhcp;
     ChildObject<MLDProtocol> mld;
 };
 
@@ -67,7 +71,10 @@ void IPv6Configuration::Initialize() {
 
 void IPv6Configuration::Finalize() {
     // The protocols go first, in their agreed order.
-    if (impl_) impl_->mld.reset();
+    if (impl_) {
+        impl_->mld.reset();
+        impl_->dhcp.reset();
+    }
     impl_.reset();
     Layer3Configuration::Finalize();
 }
@@ -141,6 +148,16 @@ std::string IPv6Configuration::Resolve(const std::string& address) { return send
 
 std::string IPv6Configuration::SelectSourceAddressFor(const std::string& destination) {
     return send<Commands::SelectSourceAddress>(destination);
+}
+
+DHCPv6Protocol* IPv6Configuration::ProtocolDhcpGet() {
+    ChildObject<DHCPv6Protocol>& slot = impl().dhcp;
+    if (!slot) {
+        const Quorvane::RPC::RemoteId id = impl().port.send<Quorvane::Communication::DHCPv6::Create>();
+        if (id.isEmpty()) throw TechnicalError("DHCPv6.Create answered no id");
+        slot = ChildObject<DHCPv6Protocol>(new DHCPv6Protocol(*this, id));
+    }
+    return slot.Get();
 }
 
 bool IPv6Configuration::IsValidLayer3Address(const std::string& address) {

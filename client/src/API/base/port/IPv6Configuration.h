@@ -19,6 +19,7 @@
 
 namespace API {
 
+class DHCPv6Protocol;
 class MLDProtocol;
 class ZephrodynePort;
 
@@ -33,7 +34,8 @@ public:
     // Registers "LinkLocalIP", "ManualIP", "StatelessIP", "DHCPIP", "ManualGateway" and
     // "AdvertisedGateways" (each asks the server when printed; lists join with ", ").
     void Initialize() override;
-    // Drops an uncollected autoconfiguration; sends nothing for the IPv6 object.
+    // Releases the protocol children (MLD, DHCPv6) and drops an uncollected autoconfiguration;
+    // sends nothing for the IPv6 object.
     void Finalize() override;
 
     std::string IpLinkLocalGet() const;
@@ -64,6 +66,10 @@ public:
     std::string Resolve(const std::string& address);
     // The port's source address for the destination.
     std::string SelectSourceAddressFor(const std::string& destination);
+
+    // The DHCPv6 client, created on the server (DHCPv6.Create with the port's id) on the first
+    // call, then the same object. A failed creation keeps nothing; the next call tries again.
+    DHCPv6Protocol* ProtocolDhcpGet();
 
     // Whether the text is a valid IPv6 address (no prefix length).
     static bool IsValidLayer3Address(const std::string& address);

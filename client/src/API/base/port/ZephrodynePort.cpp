@@ -18,6 +18,7 @@
 #include "Quorvane/RPC/Client.h"
 #include "core/UserIdentity.h"
 #include "port/VLANTag.h"
+#include "access/PPPoEClient.h"
 #include "session/ZephrodyneInterface.h"
 #include "port/ZephrodynePortResultHistory.h"
 #include "port/ZephrodynePortResultSnapshot.h"
@@ -334,6 +335,12 @@ VLANTag* ZephrodynePort::Layer25VlanAdd() { return ChildAdd<VLANTag>(); }
 std::vector<VLANTag*> ZephrodynePort::Layer25VlanGet() const { return ChildGet<VLANTag>(); }
 
 void ZephrodynePort::Layer25VlanRemove(VLANTag& tag) { ChildRemove(tag); }
+
+PPPoEClient* ZephrodynePort::Layer25PPPoEAdd() { return ChildAdd<PPPoEClient>(); }
+
+std::vector<PPPoEClient*> ZephrodynePort::Layer25PPPoEGet() const { return ChildGet<PPPoEClient>(); }
+
+void ZephrodynePort::Layer25PPPoERemove(PPPoEClient& client) { ChildRemove(client); }
 
 IPv4Configuration* ZephrodynePort::Layer3IPv4Set() { return Layer3Create<IPv4Configuration>(*this); }
 

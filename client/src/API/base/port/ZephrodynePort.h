@@ -26,6 +26,7 @@ class IPv4Configuration;
 class IPv6Configuration;
 class Layer2Configuration;
 class Layer3Configuration;
+class PPPoEClient;
 class Stream;
 class ZephrodyneInterface;
 class ZephrodynePortResultHistory;
@@ -118,6 +119,11 @@ public:
     // no command removes a tag, so it stays on the server until the server drops the port, and
     // the other tags keep their indices.
     void Layer25VlanRemove(VLANTag& tag);
+    // A new PPPoE client (Layer2NotSet without a layer 2); a port holds any number of them.
+    PPPoEClient* Layer25PPPoEAdd();
+    std::vector<PPPoEClient*> Layer25PPPoEGet() const;
+    // Finalizes and deletes the client; one the port does not hold is ignored. Sends nothing.
+    void Layer25PPPoERemove(PPPoEClient& client);
     // The IPv4 or IPv6 configuration (Layer2NotSet, Layer3AlreadySet).
     IPv4Configuration* Layer3IPv4Set();
     IPv6Configuration* Layer3IPv6Set();

@@ -29,6 +29,11 @@
 
 %zeph_list(CapabilityList, API::Capability *)
 %zeph_list(Layer25VlanList, API::VLANTag *)
+%zeph_list(Layer25PPPoEList, API::PPPoEClient *)
+%zeph_list(PAPProtocolList, API::PAPProtocol *)
+%zeph_list(CHAPProtocolList, API::CHAPProtocol *)
+%zeph_list(IPCPProtocolList, API::IPv4CPProtocol *)
+%zeph_list(IPv6CPProtocolList, API::IPv6CPProtocol *)
 %zeph_list(ZephrodynePortResultDataList, API::ZephrodynePortResultData *)
 
 %zeph_list_begin(API::ZephrodynePort *)

@@ -4,11 +4,13 @@
 %{
 #include "port/IPv4Configuration.h"
 #include "multicast/IGMPProtocol.h"
+#include "access/DHCPv4Protocol.h"
 %}
 
 namespace API {
 
 class IGMPProtocol;
+class DHCPv4Protocol;
 
 %feature("docstring") IPv4Configuration "The IPv4 layer of a traffic port."
 %feature("docstring") IPv4Configuration::IpSet "Sets the port's IPv4 address; a \"/\" and a prefix length after it set the netmask too.\n\n:param address: the address, optionally with \"/prefix\"\n:type address: str"
@@ -24,6 +26,7 @@ class IGMPProtocol;
 %feature("docstring") IPv4Configuration::Resolve "Resolves an IPv4 address to the MAC address to send to, or collects the answer of an earlier ResolveAsync.\n\n:param address: the IPv4 address\n:type address: str\n:return: the MAC address\n:rtype: str"
 %feature("docstring") IPv4Configuration::ResolveAsync "Starts a resolution and returns at once; a later Resolve for the address collects the answer.\n\n:param address: the IPv4 address\n:type address: str"
 %feature("docstring") IPv4Configuration::ProtocolIgmpGet "The layer's IGMP protocol, made on the first call.\n\n:rtype: IGMPProtocol"
+%feature("docstring") IPv4Configuration::ProtocolDhcpGet "The layer's DHCPv4 client; made on first use, then the same object.\n\n:rtype: DHCPv4Protocol"
 
 class IPv4Configuration : public Layer3Configuration {
 public:
@@ -42,6 +45,7 @@ public:
     void ResolveAsync(const std::string& address);
 
     IGMPProtocol* ProtocolIgmpGet();
+    DHCPv4Protocol* ProtocolDhcpGet();
 };
 
 }  // namespace API

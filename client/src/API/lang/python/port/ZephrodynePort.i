@@ -11,6 +11,7 @@
 #include "session/ZephrodyneServer.h"
 #include "port/EthernetConfiguration.h"
 #include "port/VLANTag.h"
+#include "access/PPPoEClient.h"
 #include "port/IPv4Configuration.h"
 #include "port/IPv6Configuration.h"
 #include "stream/Stream.h"
@@ -24,6 +25,7 @@ class ZephrodynePortResultSnapshot;
 class ZephrodyneServer;
 class EthernetConfiguration;
 class VLANTag;
+class PPPoEClient;
 class IPv4Configuration;
 class IPv6Configuration;
 class Stream;
@@ -41,6 +43,9 @@ class Stream;
 %feature("docstring") ZephrodynePort::Layer25VlanAdd "Adds a VLAN tag on top of the port's tags; ``ConfigError`` without a layer 2.\n\n:rtype: VLANTag"
 %feature("docstring") ZephrodynePort::Layer25VlanGet "The port's VLAN tags in the order in which they were added.\n\n:rtype: Layer25VlanList"
 %feature("docstring") ZephrodynePort::Layer25VlanRemove "Private: takes a VLAN tag out of the port's list; the server keeps it.\n\n:param tag: the tag\n:type tag: VLANTag"
+%feature("docstring") ZephrodynePort::Layer25PPPoEAdd "Adds a PPPoE client; ``ConfigError`` without a layer 2.\n\n:rtype: PPPoEClient"
+%feature("docstring") ZephrodynePort::Layer25PPPoEGet "The port's PPPoE clients in the order in which they were added.\n\n:rtype: Layer25PPPoEList"
+%feature("docstring") ZephrodynePort::Layer25PPPoERemove "Private: takes a PPPoE client out of the port's list; the server keeps it.\n\n:param client: the client\n:type client: PPPoEClient"
 %feature("docstring") ZephrodynePort::Layer3IPv4Set "Gives the port an IPv4 layer; ``ConfigError`` without a layer 2 or when it has a layer 3.\n\n:rtype: IPv4Configuration"
 %feature("docstring") ZephrodynePort::Layer3IPv4Get "The port's IPv4 layer, or None when its layer 3 is IPv6; ``ConfigError`` without a layer 3.\n\n:rtype: IPv4Configuration"
 %feature("docstring") ZephrodynePort::Layer3IPv6Set "Gives the port an IPv6 layer; ``ConfigError`` without a layer 2 or when it has a layer 3.\n\n:rtype: IPv6Configuration"
@@ -81,6 +86,9 @@ public:
     VLANTag* Layer25VlanAdd();
     std::vector<API::VLANTag*> Layer25VlanGet();
     void Layer25VlanRemove(VLANTag& tag);
+    PPPoEClient* Layer25PPPoEAdd();
+    std::vector<API::PPPoEClient*> Layer25PPPoEGet();
+    void Layer25PPPoERemove(PPPoEClient& client);
 
     IPv4Configuration* Layer3IPv4Set();
     IPv4Configuration* Layer3IPv4Get();

@@ -1,0 +1,41 @@
+#pragma once
+// A CHAP secret for PPP, made by PPPProtocol::AuthProtocolChapAdd. Setting the secret sends it
+// (PPP.CHAP.SetSecret with the PPP object's id) and keeps it once the server accepted it.
+// Descriptions never show the secret: "********" once it is set and not empty, "(empty)"
+// otherwise.
+
+#include <memory>
+#include <string>
+
+#include "access/PPPAuthProtocol.h"
+#include "core/Proxy.h"
+
+namespace API {
+
+class PPPProtocol;
+
+class CHAPProtocol : public PPPAuthProtocol, public proxy::Proxiable<CHAPProtocol> {
+public:
+    // Sends nothing.
+    explicit CHAPProtocol(PPPProtocol& ppp);
+    ~CHAPProtocol() override;
+
+    // Registers "Secret" (masked).
+    void Initialize() override;
+    void Finalize() override;
+
+    PPPProtocol* GetPPPProtocol();
+    const PPPProtocol* GetPPPProtocol() const;
+
+    void SecretSet(const std::string& secret);
+    // The secret last accepted; empty before.
+    std::string SecretGet() const;
+
+private:
+    class Impl;
+    Impl& impl() const;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

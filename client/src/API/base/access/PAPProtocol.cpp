@@ -1,0 +1,65 @@
+#include "access/PAPProtocol.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "access/PPPProtocol.h"
+#include "Quorvane/Communication/Commands/PPP.h"
+
+namespace API {
+
+class PAPProtocol::Impl {
+public:
+    explicit Impl(PPPProtocol& ppp) : ppp(ppp) {}
+
+    PPPProtocol& ppp;
+    // Absent until set; set to "" is not absent.
+    std::optional<std::string> peerId;
+    std::optional<std::string> password;
+};
+
+PAPProtocol::PAPProtocol(PPPProtocol& ppp) : PPPAuthProtocol(ppp, "PAP"), impl_(std::make_unique<Impl>(ppp)) {}
+
+PAPProtocol::~PAPProtocol() = default;
+
+PAPProtocol::Impl& PAPProtocol::impl() const {
+    if (!impl_) throw std::runtime_error("PAPProtocol: used after Finalize");
+    return *impl_;
+}
+
+void PAPProtocol::Initialize() {
+    RegisterAttribute("PeerID", &PAPProtocol::PeerIDGet);
+    RegisterAttributeImpl("Password", [this] { return MaskedCredential(PasswordGet()); });
+    PPPAuthProtocol::Initialize();
+}
+
+void PAPProtocol::Finalize() {
+    impl_.reset();
+    PPPAuthProtocol::Finalize();
+}
+
+PPPProtocol* PAPProtocol::GetPPPProtocol() { return &impl().ppp; }
+
+const PPPProtocol* PAPProtocol::GetPPPProtocol() const { return &impl().ppp; }
+
+void PAPProtocol::PeerIDSet(const std::string& peerId) {
+    impl().peerId = peerId;
+    sendPair();
+}
+
+std::string PAPProtocol::PeerIDGet() const { return impl().peerId.value_or(std::string()); }
+
+void PAPProtocol::PasswordSet(const std::string& password) {
+    impl().password = password;
+    sendPair();
+}
+
+std::string PAPProtocol::PasswordGet() const { return impl().password.value_or(std::string()); }
+
+void PAPProtocol::sendPair() {
+    const Impl& i = impl();
+    if (!i.peerId || !i.password) return;
+    i.ppp.send<Quorvane::Communication::PPP::PAP::SetConfig>(*i.peerId, *i.password);
+}
+
+}  // namespace API

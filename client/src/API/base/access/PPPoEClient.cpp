@@ -1,0 +1,96 @@
+#include "access/PPPoEClient.h"
+
+#include <stdexcept>
+
+#include "access/HeldReply.h"
+#include "access/PPPProtocol.h"
+#include "core/ChildObject.h"
+#include "core/Exception.h"
+#include "core/InvalidEnumException.h"
+#include "port/ZephrodynePort.h"
+#include "Quorvane/Communication/Commands/PPPoE.h"
+
+namespace API {
+namespace {
+
+namespace Commands = Quorvane::Communication::PPPoE::Client;
+
+Quorvane::RPC::RemoteId CreateOnServer(ZephrodynePort& port) {
+    Quorvane::RPC::RemoteId id = port.send<Commands::Create>();
+    if (id.isEmpty()) throw TechnicalError("PPPoE.Client.Create answered no id");
+    return id;
+}
+
+}  // namespace
+
+class PPPoEClient::Impl {
+public:
+    // The held start goes unread, then the PPP object.
+    ~Impl() {
+        start.Drop();
+        ppp.reset();
+    }
+
+    ChildObject<PPPProtocol> ppp;
+    HeldReply<int> start{HeldReply<int>::Policy::KeepFirst};
+    int sessionId = 0;
+    std::string serviceName;
+};
+
+PPPoEClient::PPPoEClient(ZephrodynePort& port)
+    : Layer25Configuration(port, "PPPoEClient"),
+      ClientObject(port.getClient(), CreateOnServer(port)),
+      impl_(std::make_unique<Impl>()) {}
+
+PPPoEClient::~PPPoEClient() = default;
+
+PPPoEClient::Impl& PPPoEClient::impl() const {
+    if (!impl_) throw std::runtime_error("PPPoEClient: used after Finalize");
+    return *impl_;
+}
+
+void PPPoEClient::Initialize() {
+    RegisterAttribute("ServiceName", &PPPoEClient::ServiceNameGet);
+    RegisterAttribute("Status", &PPPoEClient::StatusGet);
+    impl().ppp = ChildObject<PPPProtocol>(new PPPProtocol(*this));
+    Layer25Configuration::Initialize();
+}
+
+void PPPoEClient::Finalize() {
+    impl_.reset();
+    Layer25Configuration::Finalize();
+}
+
+void PPPoEClient::ServiceNameSet(const std::string& name) {
+    send<Commands::SetServiceName>(name);
+    impl().serviceName = name;
+}
+
+std::string PPPoEClient::ServiceNameGet() const { return impl().serviceName; }
+
+void PPPoEClient::StartAsync() {
+    impl().start.Start([this] { return send_async<Commands::Start>(); });
+}
+
+int PPPoEClient::Start() {
+    const int id = impl().start.Collect([this] { return send<Commands::Start>(); });
+    impl().sessionId = id;
+    return id;
+}
+
+int PPPoEClient::SessionIdGet() const { return impl().sessionId; }
+
+void PPPoEClient::Terminate() { send<Commands::Terminate>(); }
+
+PPPoEStatus PPPoEClient::StatusGet() const {
+    const Commands::Status status = send<Commands::GetStatus>();
+    if (static_cast<unsigned int>(status) > static_cast<unsigned int>(Commands::Status::Terminated))
+        throw InvalidEnumerator(status);
+    return static_cast<PPPoEStatus>(status);
+}
+
+PPPProtocol* PPPoEClient::PppGet() { return impl().ppp.Get(); }
+
+ZephrodyneServer* PPPoEClient::ServerGet() { return PortGet()->ServerGet(); }
+
+}  // namespace API

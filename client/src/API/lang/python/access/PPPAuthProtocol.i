@@ -1,0 +1,17 @@
+// The base of PPP's authentication protocols. It has no functions of its own. Its deletion
+// function refuses every object: PAP and CHAP objects belong to their PPP object.
+
+%{
+#include "access/PPPAuthProtocol.h"
+%}
+
+namespace API {
+
+%feature("docstring") PPPAuthProtocol "An authentication protocol of PPP."
+
+class PPPAuthProtocol : public AbstractObject {
+public:
+    virtual ~PPPAuthProtocol();
+};
+
+}  // namespace API

@@ -1,0 +1,17 @@
+// The base of PPP's network control protocols. It has no functions of its own. Its deletion
+// function refuses every object: IPv4CP and IPv6CP objects belong to their PPP object.
+
+%{
+#include "access/PPPNetworkControlProtocol.h"
+%}
+
+namespace API {
+
+%feature("docstring") PPPNetworkControlProtocol "A network control protocol of PPP."
+
+class PPPNetworkControlProtocol : public AbstractObject {
+public:
+    virtual ~PPPNetworkControlProtocol();
+};
+
+}  // namespace API
