@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "access/DHCPv4SessionInfo.h"
-#include "access/HeldReply.h"
 #include "access/SettingAttributes.h"
 #include "core/ChildObject.h"
+#include "core/HeldReply.h"
 #include "core/PublicExceptions.h"
 #include "port/IPv4Configuration.h"
 #include "port/ZephrodynePort.h"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "access/DHCPv6SessionInfo.h"
-#include "access/HeldReply.h"
 #include "access/SettingAttributes.h"
 #include "core/ChildObject.h"
+#include "core/HeldReply.h"
 #include "port/IPv6Configuration.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/DHCPv6.h"

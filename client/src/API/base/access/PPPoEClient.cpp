@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "access/HeldReply.h"
 #include "access/PPPProtocol.h"
 #include "core/ChildObject.h"
 #include "core/Exception.h"
+#include "core/HeldReply.h"
 #include "core/InvalidEnumException.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/PPPoE.h"

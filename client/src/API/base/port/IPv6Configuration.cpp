@@ -6,11 +6,11 @@
 
 #include "access/DHCPv6Protocol.h"
 #include "core/Exception.h"
+#include "core/HeldReply.h"
 #include "core/PrivateExceptions.h"
 #include "Quorvane/Communication/Commands/DHCPv6.h"
 #include "Quorvane/Communication/Commands/IPv6.h"
 #include "Quorvane/IPv6Address.h"
-#include "Quorvane/RPC/Future.h"
 #include "core/RegexHelper.h"
 #include "port/ZephrodynePort.h"
 #include "core/ChildObject.h"
@@ -39,9 +39,8 @@ public:
     explicit Impl(ZephrodynePort& port) : port(port) {}
 
     ZephrodynePort& port;
-    // The autoconfiguration started ahead; empty when none is in flight. Dropping it does not
-    // wait for its reply.
-    Quorvane::RPC::Future<void> pendingAutoconfiguration;
+    // The autoconfiguration started ahead, until it is collected.
+    HeldReply<void> autoconfiguration{HeldReply<void>::Policy::KeepFirst};
     // Released in the order MLD, DHCPv6 (Finalize, and the reverse order of declaration).
     ChildObject<DHCPv6Protocol> dhcp;
     ChildObject<MLDProtocol> mld;
@@ -124,20 +123,11 @@ std::string IPv6Configuration::GatewayGet() const { return GatewayManualGet(); }
 std::vector<std::string> IPv6Configuration::GatewayAdvertisedGet() const { return send<Commands::GetRouters>(); }
 
 void IPv6Configuration::StatelessAutoconfiguration() {
-    Quorvane::RPC::Future<void>& pending = impl().pendingAutoconfiguration;
-    if (pending.valid()) {
-        Quorvane::RPC::Future<void> reply = std::move(pending);
-        pending = Quorvane::RPC::Future<void>();
-        reply.get();
-        return;
-    }
-    send<Commands::StatelessAutoconfiguration>();
+    impl().autoconfiguration.Collect([this] { send<Commands::StatelessAutoconfiguration>(); });
 }
 
 void IPv6Configuration::StatelessAutoconfigurationAsync() {
-    Quorvane::RPC::Future<void>& pending = impl().pendingAutoconfiguration;
-    if (pending.valid()) return;
-    pending = send_async<Commands::StatelessAutoconfiguration>();
+    impl().autoconfiguration.Start([this] { return send_async<Commands::StatelessAutoconfiguration>(); });
 }
 
 std::string IPv6Configuration::NeighborDiscovery(const std::string& address) {
