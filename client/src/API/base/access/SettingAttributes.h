@@ -10,6 +10,7 @@
 // Nothing is cached: each printing calls the getter. Times (long long nanoseconds) print as
 // durations, counts in decimal, flags as "1" or "0", policies as their text.
 
+#include <cstddef>
 #include <string>
 
 #include "access/RetransmissionPolicy.h"
