@@ -68,9 +68,10 @@ TEST(ClientLifecycle, CloseGivesUpAfterFourSecondsWhenThePeerStopsReading) {
     TestPeer peer(
         [&release](PeerConnection& c) {
             c.serveCommandList(kCommands);
-            // Reads nothing more, for up to two time-outs: framing the large requests takes a
-            // while in instrumented builds.
-            if (!release.wait()) release.wait();
+            // Reads nothing more until released (at most a minute): framing the large requests
+            // takes a while in instrumented builds on a loaded machine.
+            for (int i = 0; i < 12 && !release.wait(); ++i) {
+            }
         },
         4096);
     auto client = Connect(peer);

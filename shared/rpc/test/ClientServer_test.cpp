@@ -351,7 +351,8 @@ private:
 
 TEST_F(ClientServer, BodiesOfTenThousandBytesAndMoreTravelCompressedBothWays) {
     FrameRelay relay(running_->port());
-    Client client("127.0.0.1", relay.port(), 5);
+    // A generous time-out: the 4 MiB case is slow in instrumented builds on a loaded machine.
+    Client client("127.0.0.1", relay.port(), 60);
 
     // The request and reply bodies of an echo of `text`.
     const auto requestBody = [](const std::string& text) {
