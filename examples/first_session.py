@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Connects to a traffic server, prints its service information and its interface tree, creates a
-traffic port on one interface, gives it a MAC and an IPv4 address, resolves a neighbour, prints
-the port's description and receive counters, joins an IPv4 multicast group with IGMPv2, listens
-to an IPv6 multicast group from chosen sources with MLDv2 on a second port, prints both
-sessions' counters, sends a stream of one 64-byte UDP frame with a time tag, prints the transmit
-counters of the stream and of its frame, obtains an address by DHCPv4 and prints the DHCP session
-counters, opens a PPPoE session with PAP credentials and prints its description, and disconnects.
+traffic port on one interface, gives it a MAC and an IPv4 address, resolves a neighbour and pings
+it once (printing the echo counters), prints the port's description and receive counters, joins
+an IPv4 multicast group with IGMPv2, listens to an IPv6 multicast group from chosen sources with
+MLDv2 on a second port, prints both sessions' counters, sends a stream of one 64-byte UDP frame
+with a time tag, prints the transmit counters of the stream and of its frame, obtains an address
+by DHCPv4 and prints the DHCP session counters, opens a PPPoE session with PAP credentials and
+prints its description, and disconnects.
 
 usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/P] [--gateway G]
                         [--igmp-group G] [--mld-group G] [--mld-source S] [--service NAME]
@@ -60,6 +61,17 @@ def counter_text(view, getter):
         return str(getattr(view, getter)())
     except zephrodyne.DomainError:      # the server did not report this counter
         return "-"
+
+
+def ping_once(ipv4, destination):
+    session = ipv4.ProtocolIcmpGet().SessionAdd()
+    session.RemoteAddressSet(destination)
+    session.EchoRequestSend()
+    info = session.SessionInfoGet()     # read now; info.Refresh() reads again later
+    print("Ping %s (echo identifier %d, %d data bytes), counters at server time %d ns:"
+          % (session.RemoteAddressGet(), session.IdentifierGet(), session.DataSizeGet(), info.RefreshTimestampGet()))
+    print("  requests sent %d, replies received %d, requests received %d, replies sent %d"
+          % (info.TxEchoRequestsGet(), info.RxEchoRepliesGet(), info.RxEchoRequestsGet(), info.TxEchoRepliesGet()))
 
 
 def session_counters(info, getters):
@@ -191,6 +203,7 @@ def print_port(root, server, interface_name, mac, address, gateway, multicast, a
                                                                ipv4.GatewayGet()))
         neighbour = ipv4.Resolve(gateway)
         print("Neighbour %s is at %s" % (gateway, neighbour))
+        ping_once(ipv4, gateway)
         print_multicast(server, interface_name, ipv4, *multicast)
         snapshot = port.ResultGet()
         print("Receive counters (server time %d ns, interval %d ns):"

@@ -88,6 +88,8 @@ def test_first_session_example_against_the_fake_server():
     assert "Port on nontrunk-1" in lines and "  |   MDL: 1514" in lines
     assert "Addressing: MAC 00:00:5e:00:53:10, IPv4 192.0.2.10/255.255.255.0, gateway 192.0.2.1" in lines
     assert "Neighbour 192.0.2.1 is at 00:00:5e:00:53:fe" in lines
+    # One echo request to the neighbour, and the default scenario's echo counters.
+    assert "  requests sent 1, replies received 1, requests received 0, replies sent 0" in lines
     # The default scenario's readings: the all-frames column sums unicast and broadcast; then the
     # stream's and its frame's transmit counters.
     assert [line.split()[1:] for line in lines if line.startswith("  frames ")] == \

@@ -15,6 +15,7 @@
 #include "Quorvane/IPv4Address.h"
 #include "Quorvane/RPC/Future.h"
 #include "core/RegexHelper.h"
+#include "icmp/ICMPProtocol.h"
 #include "port/ZephrodynePort.h"
 #include "core/ChildObject.h"
 #include "multicast/IGMPProtocol.h"
@@ -59,7 +60,8 @@ public:
     // Uncollected resolutions by (address text as given, cache flag). Dropping a future does not
     // wait for its reply.
     std::map<std::pair<std::string, bool>, Quorvane::RPC::Future<std::string>> pending;
-    // Released in the order IGMP, DHCP (Finalize, and the reverse order of declaration).
+    // Released in the order IGMP, DHCP, ICMP (Finalize, and the reverse order of declaration).
+    ChildObject<ICMPProtocol> icmp;
     ChildObject<DHCPv4Protocol> dhcp;
     ChildObject<IGMPProtocol> igmp;
 };
@@ -88,6 +90,7 @@ void IPv4Configuration::Finalize() {
     if (impl_) {
         impl_->igmp.reset();
         impl_->dhcp.reset();
+        impl_->icmp.reset();
     }
     impl_.reset();
     Layer3Configuration::Finalize();
@@ -157,6 +160,12 @@ DHCPv4Protocol* IPv4Configuration::ProtocolDhcpGet() {
         slot = ChildObject<DHCPv4Protocol>(new DHCPv4Protocol(*this, id));
     }
     return slot.Get();
+}
+
+ICMPProtocol* IPv4Configuration::ProtocolIcmpGet() {
+    Impl& i = impl();
+    if (!i.icmp) i.icmp = ChildObject<ICMPProtocol>(new ICMPProtocol(*this));
+    return i.icmp.Get();
 }
 
 ZephrodynePort& IPv4Configuration::GetZephrodynePort() { return *PortGet(); }

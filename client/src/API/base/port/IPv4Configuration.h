@@ -19,6 +19,7 @@ namespace API {
 
 class DHCPv4Protocol;
 class IGMPProtocol;
+class ICMPProtocol;
 class ZephrodynePort;
 class ZephrodyneServer;
 
@@ -32,8 +33,8 @@ public:
 
     // Registers "IP", "Gateway" and "Netmask" (each asks the server when printed).
     void Initialize() override;
-    // Releases the protocol children (IGMP, DHCP) and drops the uncollected resolutions; sends
-    // nothing for the IPv4 object.
+    // Releases the protocol children (IGMP, DHCP, ICMP) and drops the uncollected resolutions;
+    // sends nothing for the IPv4 object.
     void Finalize() override;
 
     // "a.b.c.d/n" (octets without leading zeros, n 0 to 32 in one or two digits) sets the address
@@ -64,6 +65,10 @@ public:
     // The DHCPv4 client, created on the server (DHCPv4.Create with the port's id) on the first
     // call, then the same object. A failed creation keeps nothing; the next call tries again.
     DHCPv4Protocol* ProtocolDhcpGet();
+    // The echo protocol of this configuration, made on the first call (a failed construction
+    // leaves none, so the next call tries again); the configuration owns it and releases it in
+    // its tear-down.
+    ICMPProtocol* ProtocolIcmpGet();
 
     ZephrodynePort& GetZephrodynePort();
     const ZephrodynePort& GetZephrodynePort() const;

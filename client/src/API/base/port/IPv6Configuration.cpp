@@ -12,6 +12,7 @@
 #include "Quorvane/Communication/Commands/IPv6.h"
 #include "Quorvane/IPv6Address.h"
 #include "core/RegexHelper.h"
+#include "icmp/ICMPv6Protocol.h"
 #include "port/ZephrodynePort.h"
 #include "core/ChildObject.h"
 #include "multicast/MLDProtocol.h"
@@ -41,7 +42,8 @@ public:
     ZephrodynePort& port;
     // The autoconfiguration started ahead, until it is collected.
     HeldReply<void> autoconfiguration{HeldReply<void>::Policy::KeepFirst};
-    // Released in the order MLD, DHCPv6 (Finalize, and the reverse order of declaration).
+    // Released in the order MLD, DHCPv6, ICMPv6 (Finalize, and the reverse order of declaration).
+    ChildObject<ICMPv6Protocol> icmp;
     ChildObject<DHCPv6Protocol> dhcp;
     ChildObject<MLDProtocol> mld;
 };
@@ -73,6 +75,7 @@ void IPv6Configuration::Finalize() {
     if (impl_) {
         impl_->mld.reset();
         impl_->dhcp.reset();
+        impl_->icmp.reset();
     }
     impl_.reset();
     Layer3Configuration::Finalize();
@@ -148,6 +151,12 @@ DHCPv6Protocol* IPv6Configuration::ProtocolDhcpGet() {
         slot = ChildObject<DHCPv6Protocol>(new DHCPv6Protocol(*this, id));
     }
     return slot.Get();
+}
+
+ICMPv6Protocol* IPv6Configuration::ProtocolIcmpGet() {
+    Impl& i = impl();
+    if (!i.icmp) i.icmp = ChildObject<ICMPv6Protocol>(new ICMPv6Protocol(*this));
+    return i.icmp.Get();
 }
 
 bool IPv6Configuration::IsValidLayer3Address(const std::string& address) {

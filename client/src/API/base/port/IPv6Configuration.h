@@ -21,6 +21,7 @@ namespace API {
 
 class DHCPv6Protocol;
 class MLDProtocol;
+class ICMPv6Protocol;
 class ZephrodynePort;
 
 class IPv6Configuration : public Layer3Configuration,
@@ -34,8 +35,8 @@ public:
     // Registers "LinkLocalIP", "ManualIP", "StatelessIP", "DHCPIP", "ManualGateway" and
     // "AdvertisedGateways" (each asks the server when printed; lists join with ", ").
     void Initialize() override;
-    // Releases the protocol children (MLD, DHCPv6) and drops an uncollected autoconfiguration;
-    // sends nothing for the IPv6 object.
+    // Releases the protocol children (MLD, DHCPv6, ICMPv6) and drops an uncollected
+    // autoconfiguration; sends nothing for the IPv6 object.
     void Finalize() override;
 
     std::string IpLinkLocalGet() const;
@@ -70,6 +71,10 @@ public:
     // The DHCPv6 client, created on the server (DHCPv6.Create with the port's id) on the first
     // call, then the same object. A failed creation keeps nothing; the next call tries again.
     DHCPv6Protocol* ProtocolDhcpGet();
+    // The echo protocol of this configuration, made on the first call (a failed construction
+    // leaves none, so the next call tries again); the configuration owns it and releases it in
+    // its tear-down.
+    ICMPv6Protocol* ProtocolIcmpGet();
 
     // Whether the text is a valid IPv6 address (no prefix length).
     static bool IsValidLayer3Address(const std::string& address);

@@ -81,6 +81,12 @@
 %include "multicast/MLDMulticastListenerSession.i"
 %include "multicast/MLDProtocol.i"
 %include "multicast/MLDSchedules.i"
+%include "icmp/ICMPProtocol.i"
+%include "icmp/ICMPv6Protocol.i"
+%include "icmp/ICMPEchoSession.i"
+%include "icmp/ICMPv6EchoSession.i"
+%include "icmp/ICMPEchoSessionInfo.i"
+%include "icmp/ICMPv6EchoSessionInfo.i"
 
 // The list, map and pair types get their default constructors and destructors again.
 %include "zephrodyne_lists.i"

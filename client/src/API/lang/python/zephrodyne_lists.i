@@ -75,6 +75,9 @@
 %zeph_list_option(API::User *, size)
 %zeph_list_end(UserList, API::User *)
 
+%zeph_list(ICMPEchoSessionList, API::ICMPEchoSession *)
+%zeph_list(ICMPv6EchoSessionList, API::ICMPv6EchoSession *)
+
 // The map and the pair.
 %ignore std::map< int64_t, std::string >::begin;
 %ignore std::map< int64_t, std::string >::end;

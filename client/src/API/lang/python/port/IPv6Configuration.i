@@ -6,12 +6,14 @@
 #include "port/IPv6Configuration.h"
 #include "multicast/MLDProtocol.h"
 #include "access/DHCPv6Protocol.h"
+#include "icmp/ICMPv6Protocol.h"
 %}
 
 namespace API {
 
 class MLDProtocol;
 class DHCPv6Protocol;
+class ICMPv6Protocol;
 
 %feature("docstring") IPv6Configuration "The IPv6 layer of a traffic port."
 %feature("docstring") IPv6Configuration::IpManualAdd "Adds a manual IPv6 address; a \"/\" and a prefix length may follow it (64 when absent).\n\n:param address: the address, optionally with \"/prefix\"\n:type address: str"
@@ -30,6 +32,7 @@ class DHCPv6Protocol;
 %feature("docstring") IPv6Configuration::StatelessAutoconfigurationAsync "Starts stateless autoconfiguration and returns at once; StatelessAutoconfiguration collects its end."
 %feature("docstring") IPv6Configuration::NeighborDiscovery "Resolves an IPv6 address with neighbour discovery.\n\n:param address: the IPv6 address\n:type address: str\n:return: the MAC address\n:rtype: str"
 %feature("docstring") IPv6Configuration::Resolve "Resolves an IPv6 address to the MAC address to send to.\n\n:param address: the IPv6 address\n:type address: str\n:return: the MAC address\n:rtype: str"
+%feature("docstring") IPv6Configuration::ProtocolIcmpGet "The layer's ICMPv6 echo protocol, made on first use, then the same object.\n\n:rtype: ICMPv6Protocol"
 %feature("docstring") IPv6Configuration::SelectSourceAddressFor "The port's source address for a destination.\n\n:param destination: the destination's IPv6 address\n:type destination: str\n:rtype: str"
 %feature("docstring") IPv6Configuration::ProtocolMldGet "The layer's MLD protocol, made on the first call.\n\n:rtype: MLDProtocol"
 %feature("docstring") IPv6Configuration::ProtocolDhcpGet "The layer's DHCPv6 client; made on first use, then the same object.\n\n:rtype: DHCPv6Protocol"
@@ -59,6 +62,7 @@ public:
 
     MLDProtocol* ProtocolMldGet();
     DHCPv6Protocol* ProtocolDhcpGet();
+    ICMPv6Protocol* ProtocolIcmpGet();
 };
 
 }  // namespace API

@@ -1,0 +1,91 @@
+#include "icmp/EchoSessionInfo.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "icmp/EchoFamily.h"
+#include "icmp/ICMPEchoSession.h"
+#include "icmp/ICMPEchoSessionInfo.h"
+#include "icmp/ICMPv6EchoSession.h"
+#include "icmp/ICMPv6EchoSessionInfo.h"
+#include "Quorvane/Logging/Logging.h"
+
+namespace API {
+
+template <class Family> class EchoSessionInfo<Family>::Impl {
+public:
+    explicit Impl(Session& session) : session(session) {}
+
+    Session& session;
+    // The last reading taken: the server's time stamp and the four counters.
+    typename Refreshing::Record reading;
+};
+
+template <class Family>
+EchoSessionInfo<Family>::EchoSessionInfo(Session& session)
+    : AbstractRefreshableResult(session, Family::InfoName), impl_(std::make_unique<Impl>(session)) {
+    EchoSessionInfo::RefreshImpl();
+}
+
+template <class Family> EchoSessionInfo<Family>::~EchoSessionInfo() = default;
+
+template <class Family> typename EchoSessionInfo<Family>::Impl& EchoSessionInfo<Family>::impl() const {
+    if (!impl_) throw std::runtime_error(std::string(Family::InfoName) + ": used after Finalize");
+    return *impl_;
+}
+
+template <class Family> void EchoSessionInfo<Family>::Initialize() {
+    RegisterAttribute("TxEchoRequests", &EchoSessionInfo::TxEchoRequestsGet);
+    RegisterAttribute("TxEchoReplies", &EchoSessionInfo::TxEchoRepliesGet);
+    RegisterAttribute("RxEchoRequests", &EchoSessionInfo::RxEchoRequestsGet);
+    RegisterAttribute("RxEchoReplies", &EchoSessionInfo::RxEchoRepliesGet);
+    AbstractObject::Initialize();
+}
+
+template <class Family> void EchoSessionInfo<Family>::Finalize() {
+    impl_.reset();
+    AbstractObject::Finalize();
+}
+
+template <class Family> void EchoSessionInfo<Family>::RefreshImpl() {
+    Impl& i = impl();
+    if (i.session.getClient()->template hasCommand<typename Family::GetCumulativeSnapshot>()) {
+        setResult(i.session.template send<typename Family::GetCumulativeSnapshot>());
+        return;
+    }
+    QUORVANE_LOG(Quorvane::Logging::INFO) << Family::OlderCountersLine;
+    i.reading.counters = i.session.template send<typename Family::GetCounters>();
+}
+
+template <class Family> void EchoSessionInfo<Family>::AppendToBatch(typename Refreshing::Batch& batch) const {
+    batch.Emplace(impl().session.getRemoteId());
+}
+
+template <class Family> void EchoSessionInfo<Family>::setResult(const typename Refreshing::Record& record) {
+    impl().reading = record;
+}
+
+template <class Family> long long EchoSessionInfo<Family>::TxEchoRequestsGet() const {
+    return impl().reading.counters.echoRequestsSent;
+}
+
+template <class Family> long long EchoSessionInfo<Family>::TxEchoRepliesGet() const {
+    return impl().reading.counters.echoRepliesSent;
+}
+
+template <class Family> long long EchoSessionInfo<Family>::RxEchoRequestsGet() const {
+    return impl().reading.counters.echoRequestsReceived;
+}
+
+template <class Family> long long EchoSessionInfo<Family>::RxEchoRepliesGet() const {
+    return impl().reading.counters.echoRepliesReceived;
+}
+
+template <class Family> long long EchoSessionInfo<Family>::RefreshTimestampGet() const {
+    return impl().reading.timestamp;
+}
+
+template class EchoSessionInfo<ICMPv4Echo>;
+template class EchoSessionInfo<ICMPv6Echo>;
+
+}  // namespace API
