@@ -145,7 +145,7 @@ def test_only_the_script_functions_are_wrapped():
     assert names == {"IPv4Configuration_" + n for n in (
         "IpSet", "IpGet", "GatewaySet", "GatewayGet", "NetmaskSet", "NetmaskGet", "ProtocolArp",
         "ProtocolArpAsync", "ProtocolGratuitousArpRequest", "ProtocolGratuitousArpReply", "Resolve",
-        "ResolveAsync", "ProtocolIgmpGet", "ProtocolDhcpGet", "swigregister")}
+        "ResolveAsync", "ProtocolIgmpGet", "ProtocolDhcpGet", "ProtocolIcmpGet", "swigregister")}
 
 
 @pytest.mark.parametrize("function", ["Layer2EthIISet", "Layer2EthIIGet", "Layer25VlanAdd", "Layer25VlanGet",

@@ -153,4 +153,4 @@ def test_only_the_script_functions_are_wrapped():
         "GatewaySet", "GatewayGet", "GatewayManualSet", "GatewayManualGet", "GatewayAdvertisedGet",
         "IpLinkLocalGet", "StatelessAutoconfiguration", "StatelessAutoconfigurationAsync",
         "NeighborDiscovery", "Resolve", "SelectSourceAddressFor", "ProtocolMldGet",
-        "ProtocolDhcpGet", "swigregister")}
+        "ProtocolDhcpGet", "ProtocolIcmpGet", "swigregister")}
