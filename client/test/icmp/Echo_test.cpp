@@ -1,12 +1,15 @@
 // The echo sessions where the scripts cannot look: the wrap of the identifier sequence, the log
-// line of a refresh over the older statistics command, and the tear-down of an ICMPv6 session
-// whose destroy the server refuses. The rest is tested from scripts (tests/python/icmp).
+// line of a refresh over the older statistics command, the tear-down of an ICMPv6 session whose
+// destroy the server refuses, and the place of the echo protocol in its layer's tear-down. The
+// rest is tested from scripts (tests/python/icmp).
 #include <gtest/gtest.h>
 
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "access/DHCPv4Protocol.h"
+#include "access/DHCPv6Protocol.h"
 #include "icmp/EchoIdentifiers.h"
 #include "icmp/ICMPEchoSession.h"
 #include "icmp/ICMPEchoSessionInfo.h"
@@ -17,7 +20,13 @@
 #include "port/IPv4Configuration.h"
 #include "port/IPv6Configuration.h"
 #include "port/ZephrodynePort.h"
+#include "multicast/IGMPProtocol.h"
+#include "multicast/MLDProtocol.h"
+#include "Quorvane/Communication/Commands/DHCPv4.h"
+#include "Quorvane/Communication/Commands/DHCPv6.h"
 #include "Quorvane/Communication/Commands/ICMP.h"
+#include "Quorvane/Communication/Commands/IGMP.h"
+#include "Quorvane/Communication/Commands/MLD.h"
 #include "support/ObjectTestSupport.h"
 #include "support/TrafficServerTestSupport.h"
 
@@ -160,6 +169,54 @@ TEST(ICMPv6EchoSession, RefusedDestroyIsLoggedAfterTheCountersWentAndTheSessionI
     }
     EXPECT_EQ(commands.lines().back(), "ICMPv6.DestroySession 601");
     EXPECT_TRUE(protocol->SessionGet().empty());
+}
+
+// A layer releases its protocols in one agreed order, whatever order they were made in:
+// IPv4 IGMP, DHCP, ICMP; IPv6 MLD, DHCPv6, ICMPv6.
+TEST(Layer3Teardown, TheEchoProtocolGoesLast) {
+    ServerOptions options;
+    options.interfaces = {MakeDescriptor("nontrunk", "00:01", {RemoteId(5LL)})};
+    options.moreCommands = [](Quorvane::RPC::Server& server) {
+        namespace Comm = Quorvane::Communication;
+        long long next = 800;
+        const auto create = [next](const RemoteId&) mutable { return RemoteId(next++); };
+        server.add<Comm::IGMP::Create>(create);
+        server.add<Comm::IGMP::Destroy>([](const RemoteId&) {});
+        server.add<Comm::MLD::Create>(create);
+        server.add<Comm::MLD::Destroy>([](const RemoteId&) {});
+        server.add<Comm::DHCPv4::Create>(create);
+        server.add<Comm::DHCPv6::Create>(create);
+    };
+    Session s(options);
+
+    const auto finalized = [](auto release) {
+        TreeTest::LogCapture log;
+        release();
+        std::vector<std::string> handles;
+        for (const LogLine& line : log.lines())
+            if (line.second.rfind("Finalizing API::ChildObject<API::", 0) == 0 &&
+                line.second.find("Protocol>") != std::string::npos)
+                handles.push_back(line.second.substr(33, line.second.find('>') - 33));
+        return handles;
+    };
+
+    API::ZephrodynePort* v4 = s.api->PortCreate("nontrunk-1");
+    v4->Layer2EthIISet();
+    API::IPv4Configuration* ipv4 = v4->Layer3IPv4Set();
+    ipv4->ProtocolIcmpGet();
+    ipv4->ProtocolDhcpGet();
+    ipv4->ProtocolIgmpGet();
+    EXPECT_EQ(finalized([&] { s.api->PortDestroy(*v4); }),
+              (std::vector<std::string>{"IGMPProtocol", "DHCPv4Protocol", "ICMPProtocol"}));
+
+    API::ZephrodynePort* v6 = s.api->PortCreate("nontrunk-1");
+    v6->Layer2EthIISet();
+    API::IPv6Configuration* ipv6 = v6->Layer3IPv6Set();
+    ipv6->ProtocolIcmpGet();
+    ipv6->ProtocolMldGet();
+    ipv6->ProtocolDhcpGet();
+    EXPECT_EQ(finalized([&] { s.api->PortDestroy(*v6); }),
+              (std::vector<std::string>{"MLDProtocol", "DHCPv6Protocol", "ICMPv6Protocol"}));
 }
 
 }  // namespace
