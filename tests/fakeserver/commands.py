@@ -1,8 +1,9 @@
 """Command lists that a server reports unless a test sets its own.
 
 The lists hold the commands a server needs to be added and to carry ports or
-endpoint agents; tests of other areas add their own names with
-FakeServer.add_commands() and drop optional ones with remove_commands().
+endpoint agents (with their device and network data and network monitors);
+tests of other areas add their own names with FakeServer.add_commands() and
+drop optional ones with remove_commands().
 """
 
 from . import tree as T
@@ -181,6 +182,52 @@ COORDINATION = (
     "CVDaemon.GetManagementIPAddresses",
     "CVDaemon.GetUsers",
     "CVDaemon.StartMobileDevices",
+    # The endpoint agents: the agent object, its settings, run control and capabilities, its
+    # device and network data, and its network monitors.
+    "MobileDevice.Create",
+    "MobileDevice.DeviceIdGet",
+    "MobileDevice.Destroy",
+    "MobileDevice.AppVersionGet",
+    "MobileDevice.GetHeartbeatCount",
+    "MobileDevice.GetHeartbeatInterval",
+    "MobileDevice.SetHeartbeatInterval",
+    "MobileDevice.GetHeartbeatMaxFailCount",
+    "MobileDevice.SetHeartbeatMaxFailCount",
+    "MobileDevice.GetHeartbeatLastTimestamp",
+    "MobileDevice.ScenarioDurationGet",
+    "MobileDevice.ScenarioDurationSet",
+    "MobileDevice.GetScenarioHeartbeatInterval",
+    "MobileDevice.SetScenarioHeartbeatInterval",
+    "MobileDevice.Lock",
+    "MobileDevice.TryLock",
+    "MobileDevice.LockGet",
+    "MobileDevice.LockOwnerGet",
+    "MobileDevice.LockIsOwner",
+    "MobileDevice.StateGet",
+    "MobileDevice.LogGet",
+    "MobileDevice.LogClear",
+    "MobileDevice.LogLevelGet",
+    "MobileDevice.LogLevelSet",
+    "MobileDevice.Prepare",
+    "MobileDevice.Start",
+    "MobileDevice.Stop",
+    "MobileDevice.GetResult",
+    "MobileDevice.ClearResult",
+    "MobileDevice.CapabilitiesGet",
+    "MobileDevice.DeviceBatteryLevelGet",
+    "MobileDevice.DeviceOsTypeGet",
+    "MobileDevice.DeviceOsVersionGet",
+    "MobileDevice.DeviceTypeGet",
+    "MobileDevice.DeviceGivenNameGet",
+    "MobileDevice.NetworkInfoExtendGet",
+    "MobileDevice.NetworkInfoGet",
+    "MobileDevice.DeviceIPv4Get",
+    "MobileDevice.NetworkInfoMonitorCreate",
+    "MobileDevice.NetworkInfoMonitorDestroy",
+    "MobileDevice.NetworkInfoMonitorHistoryGet",
+    "MobileDevice.NetworkInfoMonitorHistoryGet/Batch",
+    "MobileDevice.NetworkInfoMonitorIntervalDurationGet",
+    "MobileDevice.NetworkInfoMonitorIntervalDurationSet",
 )
 
 

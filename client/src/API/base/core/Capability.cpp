@@ -4,6 +4,7 @@
 
 #include "core/CapabilityValue.h"
 #include "core/ChildObject.h"
+#include "core/PrivateExceptions.h"
 
 namespace API {
 
@@ -71,5 +72,21 @@ std::string Capability::CapabilityDescriptionGet() const { return impl_->descrip
 std::string Capability::VersionAddedGet() const { return impl_->versionAdded; }
 CapabilityType Capability::TypeGet() const { return impl_->type; }
 CapabilityValue* Capability::ValueGet() const { return impl_->value.Get(); }
+
+Capability* CapabilityByName(const std::vector<Capability*>& capabilities, const std::string& name) {
+    for (Capability* capability : capabilities)
+        if (capability != nullptr && capability->NameGet() == name) return capability;
+    throw PrivateExceptions::UnsupportedConfig("Capability " + name + " is not available!");
+}
+
+bool CapabilitySupported(const Capability& capability) {
+    const CapabilityValue& value = *capability.ValueGet();
+    switch (value.TypeGet()) {
+        case CapabilityValue::BOOLEAN: return value.BooleanGet();
+        case CapabilityValue::INTEGER: return value.IntegerGet() > 0;
+        case CapabilityValue::STRING: return !value.StringGet().empty();
+    }
+    return false;
+}
 
 }  // namespace API

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
@@ -49,5 +50,13 @@ private:
 
     std::unique_ptr<Impl> impl_;
 };
+
+// The queries of a capability list that ports and endpoint agents share.
+// The first capability of exactly that name (byte-wise, case-sensitive);
+// API::PrivateExceptions::UnsupportedConfig "Capability <name> is not available!" for none.
+Capability* CapabilityByName(const std::vector<Capability*>& capabilities, const std::string& name);
+// Whether the capability is supported: a boolean by its value, an integer when above 0, a text
+// when not empty.
+bool CapabilitySupported(const Capability& capability);
 
 }  // namespace API

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/Capability.h"
-#include "core/CapabilityValue.h"
 #include "port/EthernetConfiguration.h"
 #include "port/IPv4Configuration.h"
 #include "port/IPv6Configuration.h"
@@ -187,8 +186,7 @@ void ZephrodynePort::Impl::initializeCapabilities() {
 
 Capability* ZephrodynePort::Impl::findCapability(const std::string& name) {
     initializeCapabilities();
-    if (Capability* found = capabilities.Find([&](const Capability& c) { return c.NameGet() == name; })) return found;
-    throw PrivateExceptions::UnsupportedConfig("Capability " + name + " is not available!");
+    return CapabilityByName(capabilities.Get(), name);
 }
 
 ZephrodynePort::ZephrodynePort(ZephrodyneInterface& interface)
@@ -282,13 +280,7 @@ bool ZephrodynePort::CapabilityIsSupported(const std::string& name) const {
     } catch (const PrivateExceptions::UnsupportedConfig&) {
         return false;
     }
-    const CapabilityValue& value = *capability->ValueGet();
-    switch (value.TypeGet()) {
-        case CapabilityValue::BOOLEAN: return value.BooleanGet();
-        case CapabilityValue::INTEGER: return value.IntegerGet() > 0;
-        case CapabilityValue::STRING: return !value.StringGet().empty();
-    }
-    return false;
+    return CapabilitySupported(*capability);
 }
 
 void ZephrodynePort::requireLayer2Free() const {

@@ -22,7 +22,13 @@
 // request per object, each refreshed completely at once.
 //
 // A batched reply whose number of records differs from the number of entries is malformed:
-// AcceptResults raises API::TechnicalError and no object takes anything from it.
+// AcceptResults raises API::TechnicalError and no object takes anything from it. A class whose
+// records can be malformed in themselves may add
+//
+//         // Raises for a record that setResult could not take whole.
+//         static void CheckResult(const Record& record);
+//
+// AcceptResults then checks every record of a batched reply before any object takes one.
 
 #include <cstddef>
 #include <memory>
@@ -90,6 +96,8 @@ public:
             throw TechnicalError(MakeString() << GetTypeName(Quorvane::RPC::Identity<Batch>()) << ": " << records.size()
                                               << " results for " << objects.size() << " objects");
         }
+        if constexpr (HasCheckResult<T>::value)
+            for (const Record& record : records) T::CheckResult(record);
         for (std::size_t i = 0; i < records.size(); ++i) dynamic_cast<T&>(*objects[i]).setResult(records[i]);
     }
 
@@ -106,6 +114,10 @@ protected:
     }
 
 private:
+    template <class U, class = void> struct HasCheckResult : std::false_type {};
+    template <class U>
+    struct HasCheckResult<U, std::void_t<decltype(U::CheckResult(std::declval<const Record&>()))>> : std::true_type {};
+
     template <class U, class = void> struct HasAppendToBatch : std::false_type {};
     template <class U>
     struct HasAppendToBatch<U, std::void_t<decltype(std::declval<const U&>().AppendToBatch(std::declval<Batch&>()))>>

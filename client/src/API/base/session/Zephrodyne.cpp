@@ -1,5 +1,6 @@
 #include "session/Zephrodyne.h"
 
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <typeinfo>
@@ -8,8 +9,10 @@
 #include "results/AbstractAsyncResult.h"
 #include "results/AbstractRefreshableResult.h"
 #include "core/ChildObjects.h"
+#include "core/Interruption.h"
+#include "coordination/Ambrovant.h"
+#include "coordination/Convallo.h"
 #include "session/CommunicationCompatibility.h"
-#include "session/Convallo.h"
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
 #include "Quorvane/RPC/Client.h"
@@ -148,6 +151,55 @@ void Zephrodyne::PortsStartAll() {
 
 void Zephrodyne::PortsStopAll() {
     for (ZephrodyneServer* server : impl_->servers.Get()) server->PortsStopAll();
+}
+
+namespace {
+
+// The local wall clock in ns since the epoch, at microsecond resolution.
+long long LocalTimeNs() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(now).count() * 1000;
+}
+
+void RequireEndpoints(const std::vector<Ambrovant*>& endpoints) {
+    for (const Ambrovant* endpoint : endpoints)
+        if (endpoint == nullptr) throw PrivateExceptions::NullPointerException("Ambrovant");
+}
+
+}  // namespace
+
+long long Zephrodyne::AmbrovantsStart(const std::vector<Ambrovant*>& endpoints) {
+    RequireEndpoints(endpoints);
+    Convallo* convallo = nullptr;
+    for (Ambrovant* endpoint : endpoints) {
+        if (convallo != nullptr && endpoint->ConvalloGet() != convallo)
+            throw PrivateExceptions::NotImplemented("Unable to start Ambrovants across multiple Convallos");
+        convallo = endpoint->ConvalloGet();
+    }
+    if (convallo == nullptr) return LocalTimeNs();
+    const long long start = convallo->DevicesStart(endpoints);
+    const long long serverNow = convallo->TimestampGet();
+    return start - serverNow + LocalTimeNs();
+}
+
+void Zephrodyne::AmbrovantsStartAndWait(const std::vector<Ambrovant*>& endpoints) {
+    const long long start = AmbrovantsStart(endpoints);
+    const std::chrono::nanoseconds wait(start - LocalTimeNs());
+    if (wait.count() <= 0) return;
+    using Steady = std::chrono::steady_clock;
+    const Steady::time_point now = Steady::now();
+    const auto headroom = std::chrono::duration_cast<std::chrono::nanoseconds>(Steady::time_point::max() - now);
+    SleepUntil(wait >= headroom ? Steady::time_point::max() : now + std::chrono::duration_cast<Steady::duration>(wait));
+}
+
+void Zephrodyne::AmbrovantsPrepare(const std::vector<Ambrovant*>& endpoints) {
+    RequireEndpoints(endpoints);
+    for (Ambrovant* endpoint : endpoints) endpoint->Prepare();
+}
+
+void Zephrodyne::AmbrovantsPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
+    RequireEndpoints(endpoints);
+    for (Ambrovant* endpoint : endpoints) endpoint->PrepareAsync();
 }
 
 void Zephrodyne::SchedulesStart(const std::vector<Schedule*>& schedules) {

@@ -18,6 +18,7 @@
 namespace API {
 
 class AbstractRefreshableResult;
+class Ambrovant;
 class Convallo;
 class Schedule;
 class ScheduleGroup;
@@ -88,6 +89,19 @@ public:
     // PortsStartAll (PortsStopAll) of every server, one request each.
     void PortsStartAll();
     void PortsStopAll();
+
+    // Starts the endpoint agents together through their coordination server and gives the
+    // moment of the start in local time (ns since the epoch): the server's start time minus its
+    // current time plus the local clock. An empty list sends nothing and gives the local time.
+    // Agents of several coordination servers raise PrivateExceptions::NotImplemented, and a null
+    // entry a ConfigError, before anything is sent.
+    long long AmbrovantsStart(const std::vector<Ambrovant*>& endpoints);
+    // AmbrovantsStart, then waits until the start time (waking to let the caller interrupt).
+    void AmbrovantsStartAndWait(const std::vector<Ambrovant*>& endpoints);
+    // Prepare (PrepareAsync) of each agent in order; the first error ends the loop. A null entry
+    // raises a ConfigError before anything is sent.
+    void AmbrovantsPrepare(const std::vector<Ambrovant*>& endpoints);
+    void AmbrovantsPrepareAsync(const std::vector<Ambrovant*>& endpoints);
 
     // Start (stop) each schedule, grouped per server; one request per schedule.
     void SchedulesStart(const std::vector<Schedule*>& schedules);

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "core/Exception.h"
+#include "core/Interruption.h"
 #include "core/PublicExceptions.h"
 #include "core/TextUtilities.h"
 
@@ -45,6 +46,9 @@ template <class T> void RaiseCopy(const T& caught, const char* typeName) {
 void SetPythonException() {
     try {
         throw;
+    } catch (const API::Interrupted&) {
+        // The interruption check left the interpreter's error (KeyboardInterrupt) pending.
+        if (!PyErr_Occurred()) PyErr_SetNone(PyExc_KeyboardInterrupt);
     }
 #define ZEPH_CATCH_AS(Name, Base)                                                                 \
     catch (const API::Name& e) {                                                                  \

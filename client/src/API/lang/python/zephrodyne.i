@@ -52,7 +52,14 @@
 %include "access/IPv6CPProtocol.i"
 %include "session/ServiceInfo.i"
 %include "session/User.i"
-%include "session/Convallo.i"
+%include "coordination/UserMobile.i"
+%include "coordination/ConvalloServiceInfo.i"
+%include "coordination/NetworkInterface.i"
+%include "coordination/NetworkInfo.i"
+%include "coordination/Ambrovant.i"
+%include "coordination/NetworkInfoMonitor.i"
+%include "coordination/DeviceInfo.i"
+%include "coordination/Convallo.i"
 %include "session/ZephrodyneServer.i"
 %include "core/Schedule.i"
 %include "stream/Stream.i"
@@ -91,7 +98,20 @@
 // The list, map and pair types get their default constructors and destructors again.
 %include "zephrodyne_lists.i"
 
+%{
+#include "core/Interruption.h"
+
+// A wait of the library that the script interrupts (Ctrl-C) ends with the interpreter's pending
+// error; SetPythonException leaves that error in place.
+static void CheckScriptSignals() {
+    if (PyErr_CheckSignals() != 0) {
+        throw API::Interrupted();
+    }
+}
+%}
+
 %init %{
+    API::SetInterruptionCheck(&CheckScriptSignals);
     // The module's function table holds only the kinds that scripts call: the proxies set
     // `this` themselves and make static methods with the interpreter's staticmethod.
     for (PyMethodDef* method = SwigMethods; method->ml_name != nullptr; ++method) {

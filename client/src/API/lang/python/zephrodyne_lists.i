@@ -70,6 +70,13 @@
 %zeph_list(PhysicalInterfaceList, API::PhysicalInterface *)
 %zeph_list(ZephrodyneInterfaceList, API::ZephrodyneInterface *)
 
+%zeph_list(AmbrovantList, API::Ambrovant *)
+%zeph_list(UserMobileList, API::UserMobile *)
+%zeph_list(NetworkInfoMonitorList, API::NetworkInfoMonitor *)
+%zeph_list(NetworkInterfaceList, API::NetworkInterface *)
+%zeph_list(WiFiLinkList, API::WiFiLink *)
+%zeph_list(NetworkInfoMonitorResultList, API::NetworkInfoMonitorResultData *)
+
 %zeph_list_begin(API::User *)
 %zeph_list_option(API::User *, empty)
 %zeph_list_option(API::User *, size)

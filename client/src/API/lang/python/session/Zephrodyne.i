@@ -12,6 +12,7 @@ API::Zephrodyne* QX();
 namespace API {
 
 class AbstractRefreshableResult;
+class Ambrovant;
 class Convallo;
 class Schedule;
 class ScheduleGroup;
@@ -40,6 +41,10 @@ class ZephrodyneServer;
 %feature("docstring") Zephrodyne::PortsStartAll "Starts every port of every server."
 %feature("docstring") Zephrodyne::PortsStopAll "Stops every port of every server."
 %feature("docstring") Zephrodyne::ResultsRefresh "Refreshes the results together, batched per server.\n\n:param results: the results\n:type results: AbstractRefreshableResultList"
+%feature("docstring") Zephrodyne::AmbrovantsStart "Starts endpoint agents of one coordination server at one moment.\n\n:param endpoints: the agents\n:type endpoints: AmbrovantList\n:return: the moment of the start in local time, in nanoseconds since the epoch\n:rtype: int"
+%feature("docstring") Zephrodyne::AmbrovantsStartAndWait "Starts endpoint agents of one coordination server at one moment and waits until that moment.\n\n:param endpoints: the agents\n:type endpoints: AmbrovantList"
+%feature("docstring") Zephrodyne::AmbrovantsPrepare "Prepares endpoint agents one after the other; the first failure ends it.\n\n:param endpoints: the agents\n:type endpoints: AmbrovantList"
+%feature("docstring") Zephrodyne::AmbrovantsPrepareAsync "Asks endpoint agents to prepare, without waiting.\n\n:param endpoints: the agents\n:type endpoints: AmbrovantList"
 %feature("docstring") Zephrodyne::SchedulesStart "Starts the schedules.\n\n:param schedules: the schedules\n:type schedules: ScheduleList"
 %feature("docstring") Zephrodyne::SchedulesStop "Stops the schedules.\n\n:param schedules: the schedules\n:type schedules: ScheduleList"
 %feature("docstring") Zephrodyne::ScheduleGroupCreate "A new, empty schedule group.\n\n:rtype: ScheduleGroup"
@@ -75,6 +80,11 @@ public:
     void PortsStop(const std::vector<API::ZephrodynePort*>& ports);
     void PortsStartAll();
     void PortsStopAll();
+
+    int64_t AmbrovantsStart(const std::vector<API::Ambrovant*>& endpoints);
+    void AmbrovantsStartAndWait(const std::vector<API::Ambrovant*>& endpoints);
+    void AmbrovantsPrepare(const std::vector<API::Ambrovant*>& endpoints);
+    void AmbrovantsPrepareAsync(const std::vector<API::Ambrovant*>& endpoints);
 
     void ResultsRefresh(const std::vector<API::AbstractRefreshableResult*>& results);
 

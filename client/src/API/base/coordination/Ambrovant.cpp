@@ -1,0 +1,325 @@
+#include "coordination/Ambrovant.h"
+
+#include <future>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+#include "coordination/Convallo.h"
+#include "coordination/DeviceInfo.h"
+#include "coordination/ResponseClock.h"
+#include "core/Capability.h"
+#include "core/ChildObject.h"
+#include "core/ChildObjects.h"
+#include "core/PrivateExceptions.h"
+#include "core/PublicExceptions.h"
+#include "core/UserIdentity.h"
+#include "Quorvane/Communication/Capability.h"
+#include "Quorvane/Communication/Commands/MobileDevice.h"
+#include "Quorvane/RPC/Client.h"
+#include "Quorvane/RPC/Future.h"
+
+namespace API {
+
+// The scenario children: their classes come with their own areas; until then the lists stay
+// empty and only fix the order of tear-down.
+class HTTPClientMobile;
+class TriggerBasicMobile;
+class LatencyBasicMobile;
+class LatencyDistributionMobile;
+class StreamMobile;
+
+namespace {
+
+namespace Commands = Quorvane::Communication::MobileDevice;
+using Quorvane::Communication::CapabilityList;
+using Quorvane::Communication::CapabilityType;
+using Quorvane::RPC::Future;
+template <class V> using Record = Quorvane::Communication::Capability<V>;
+
+// The capabilities every agent starts with, in order (type numbers 1 and 2 appear twice); the
+// server's report then updates them or adds to them.
+struct DefaultCapability {
+    CapabilityType type;
+    bool integer;  // else boolean
+    long long value;
+    const char* versionAdded;
+};
+constexpr DefaultCapability sDefaultCapabilities[] = {
+    {CapabilityType::IPv4, false, 1, "1.0.0"},
+    {CapabilityType::IPv6, false, 0, "1.1.0"},
+    {CapabilityType::IPv4, false, 1, "1.0.0"},
+    {CapabilityType::IPv6, false, 0, "1.1.0"},
+    {CapabilityType::VlanStacking, true, 0, "1.0.0"},
+    {CapabilityType::TxLatency, false, 0, "1.1.0"},
+    {CapabilityType::RxLatencyBasic, false, 0, "1.1.0"},
+    {CapabilityType::RxLatencyDistribution, false, 0, "1.1.0"},
+    {CapabilityType::RxLatencyDistributionOverTime, false, 0, "2.20.0"},
+    {CapabilityType::TxOutOfSequence, false, 0, "2.14.0"},
+    {CapabilityType::RxOutOfSequenceBasic, false, 0, "2.14.0"},
+    {CapabilityType::ScenarioStop, false, 0, "2.18.0"},
+    {CapabilityType::ScenarioLiveResultUpdates, false, 0, "2.21.0"},
+    {CapabilityType::HttpRequestDuration, false, 1, "2.0.0"},
+    {CapabilityType::HttpRequestSize, false, 0, "2.22.0"},
+    {CapabilityType::HttpRequestUri, false, 0, "2.0.0"},
+    {CapabilityType::TcpL4S, false, 0, "2.22.0"},
+};
+
+Quorvane::RPC::RemoteId CreateOnServer(Convallo& convallo, const std::string& deviceId) {
+    return convallo.getClient().do_send<Commands::Create>(std::make_tuple(deviceId, IdentifyUser()));
+}
+
+// The first capability of the record's type number takes the record (keeping its own kind);
+// a type number not held yet appends a capability of the record's kind.
+template <class V> void MergeCapability(ChildObjects<Capability>& capabilities, Ambrovant& owner, const Record<V>& record) {
+    if (Capability* held = capabilities.Find([&](const Capability& c) { return c.TypeGet() == record.type; })) {
+        held->Update(record);
+    } else {
+        capabilities.Add(new Capability(&owner, record));
+    }
+}
+
+}  // namespace
+
+// Members in the reverse of their release order: the pending replies go first, then the device
+// information, the capabilities and the scenario children (streams first, HTTP clients last).
+class Ambrovant::Impl {
+public:
+    Impl(Ambrovant& owner, Convallo& convallo, std::string deviceId)
+        : convallo(convallo), deviceId(std::move(deviceId)), owner(owner) {
+        deviceInfo = ChildObject<DeviceInfo>(new DeviceInfo(owner));
+        initializeCapabilities();
+    }
+
+    void initializeCapabilities();
+    void refreshCapabilities();
+    long long calculateResponseTimeout() const;
+
+    // The two forms of a run-control step over its slot.
+    template <class Cmd> void sendStep(Future<typename Cmd::result_type>& slot) {
+        if (slot.valid()) return;
+        slot = owner.send_async<Cmd>();
+    }
+    template <class R> R awaitStep(Future<R>& slot, const char* step) {
+        const long long timeoutMs = calculateResponseTimeout();
+        Detail::ResponseClock& clock = Detail::CurrentResponseClock();
+        const auto deadline = Detail::ResponseDeadline(clock.now(), timeoutMs);
+        const bool ready = clock.waitUntil(
+            [&slot](Detail::ResponseClock::duration within) { return slot.wait_for(within) == std::future_status::ready; },
+            deadline);
+        if (!ready) throw ResponseTimeout(step);
+        return slot.get();  // the slot is empty from here on, whatever the reply holds
+    }
+    template <class Cmd> typename Cmd::result_type runStep(Future<typename Cmd::result_type>& slot, const char* step) {
+        sendStep<Cmd>(slot);
+        return awaitStep(slot, step);
+    }
+
+    Convallo& convallo;
+    const std::string deviceId;
+    ChildObjects<HTTPClientMobile> httpClients;
+    ChildObjects<TriggerBasicMobile> triggers;
+    ChildObjects<LatencyBasicMobile> latencyBasics;
+    ChildObjects<LatencyDistributionMobile> latencyDistributions;
+    ChildObjects<StreamMobile> streams;
+    ChildObjects<Capability> capabilities;
+    ChildObject<DeviceInfo> deviceInfo;
+    Ambrovant& owner;
+    Future<void> prepare;
+    Future<long long> start;
+    Future<void> stop;
+    Future<void> result;
+};
+
+void Ambrovant::Impl::initializeCapabilities() {
+    if (!capabilities.empty()) return;
+    for (const DefaultCapability& row : sDefaultCapabilities) {
+        if (row.integer) {
+            capabilities.Add(new Capability(&owner, Record<long long>(row.type, row.value, row.versionAdded)));
+        } else {
+            capabilities.Add(new Capability(&owner, Record<bool>(row.type, row.value != 0, row.versionAdded)));
+        }
+    }
+    refreshCapabilities();
+}
+
+void Ambrovant::Impl::refreshCapabilities() {
+    if (!owner.getClient()->hasCommand<Commands::CapabilitiesGet>()) return;
+    const CapabilityList report = owner.send<Commands::CapabilitiesGet>();
+    for (const Record<bool>& r : report.booleans) MergeCapability(capabilities, owner, r);
+    for (const Record<long long>& r : report.integers) MergeCapability(capabilities, owner, r);
+    for (const Record<std::string>& r : report.strings) MergeCapability(capabilities, owner, r);
+}
+
+long long Ambrovant::Impl::calculateResponseTimeout() const {
+    const long long heartbeat = owner.send<Commands::GetHeartbeatInterval>();
+    return Detail::ResponseTimeoutMs(heartbeat, owner.ScenarioHeartbeatIntervalGet());
+}
+
+Ambrovant::Ambrovant(Convallo& convallo, const Quorvane::RPC::RemoteId& id)
+    : AbstractObject(convallo, "Ambrovant"), ClientObject(&convallo.getClient(), id) {
+    std::string deviceId = send<Commands::DeviceIdGet>();
+    impl_ = std::make_unique<Impl>(*this, convallo, std::move(deviceId));
+}
+
+Ambrovant::Ambrovant(Convallo& convallo, const std::string& deviceId)
+    : AbstractObject(convallo, "Ambrovant"), ClientObject(&convallo.getClient(), CreateOnServer(convallo, deviceId)) {
+    try {
+        impl_ = std::make_unique<Impl>(*this, convallo, deviceId);
+    } catch (...) {
+        getClient()->send_no_return<Commands::Destroy>(getRemoteId());
+        throw;
+    }
+}
+
+Ambrovant::~Ambrovant() = default;
+
+void Ambrovant::Initialize() {
+    RegisterAttribute("AppVersion", &Ambrovant::AppVersionGet);
+    RegisterAttribute("DeviceID", &Ambrovant::DeviceIdentifierGet);
+    RegisterAttribute("HeatbeatCount", &Ambrovant::HeartbeatCountGet);
+    RegisterAttribute("HeartBeatInterval", &Ambrovant::HeartbeatIntervalGet);
+    RegisterAttribute("ScenarioHeartBeatInterval", &Ambrovant::ScenarioHeartbeatIntervalGet);
+    RegisterAttribute("ScenarioDuration", &Ambrovant::ScenarioDurationGet);
+    RegisterAttribute("HeartbeatMaxFailCount", &Ambrovant::HeartbeatMaxFailcountGet);
+    RegisterAttribute("HeartbeatTimestampLast", &Ambrovant::HeartbeatTimestampLastGet);
+    RegisterAttribute("Locked", &Ambrovant::LockGet);
+    RegisterAttribute("LockOwner", &Ambrovant::LockOwnerGet);
+    RegisterAttribute("State", &Ambrovant::StatusGet);
+    AbstractObject::Initialize();
+}
+
+void Ambrovant::Finalize() {
+    impl_.reset();
+    getClient()->send_no_return<Commands::Destroy>(getRemoteId());
+    AbstractObject::Finalize();
+}
+
+void Ambrovant::RefreshImpl() { impl().refreshCapabilities(); }
+
+Ambrovant::Impl& Ambrovant::impl() const {
+    if (!impl_) throw std::runtime_error("Ambrovant: used after Finalize");
+    return *impl_;
+}
+
+std::string Ambrovant::DeviceIdentifierGet() const { return impl().deviceId; }
+
+Convallo* Ambrovant::ConvalloGet() { return &impl().convallo; }
+
+const Convallo* Ambrovant::ConvalloGet() const { return &impl().convallo; }
+
+DeviceInfo* Ambrovant::DeviceInfoGet() const { return impl().deviceInfo.Get(); }
+
+std::string Ambrovant::AppVersionGet() const { return send<Commands::AppVersionGet>(); }
+
+long long Ambrovant::HeartbeatCountGet() const { return send<Commands::GetHeartbeatCount>(); }
+
+long long Ambrovant::HeartbeatIntervalGet() const { return send<Commands::GetHeartbeatInterval>(); }
+
+void Ambrovant::HeartbeatIntervalSet(long long interval) { send<Commands::SetHeartbeatInterval>(interval); }
+
+long long Ambrovant::HeartbeatMaxFailcountGet() const { return send<Commands::GetHeartbeatMaxFailCount>(); }
+
+void Ambrovant::HeartbeatMaxFailcountSet(long long maxAttempts) { send<Commands::SetHeartbeatMaxFailCount>(maxAttempts); }
+
+long long Ambrovant::HeartbeatTimestampLastGet() const { return send<Commands::GetHeartbeatLastTimestamp>(); }
+
+long long Ambrovant::ScenarioDurationGet() const { return send<Commands::ScenarioDurationGet>(); }
+
+void Ambrovant::ScenarioDurationSet(long long duration) const { send<Commands::ScenarioDurationSet>(duration); }
+
+long long Ambrovant::ScenarioHeartbeatIntervalGet() const {
+    if (!getClient()->hasCommand<Commands::GetScenarioHeartbeatInterval>()) return 0;
+    return send<Commands::GetScenarioHeartbeatInterval>();
+}
+
+void Ambrovant::ScenarioHeartbeatIntervalSet(long long interval) {
+    if (!getClient()->hasCommand<Commands::SetScenarioHeartbeatInterval>()) throw UnsupportedFeature();
+    send<Commands::SetScenarioHeartbeatInterval>(interval);
+}
+
+void Ambrovant::Lock(bool lock) const { send<Commands::Lock>(lock); }
+
+bool Ambrovant::LockTry(bool lock, bool expectedState) const { return send<Commands::TryLock>(lock, expectedState); }
+
+bool Ambrovant::LockGet() const { return send<Commands::LockGet>(); }
+
+std::string Ambrovant::LockOwnerGet() const { return send<Commands::LockOwnerGet>(); }
+
+bool Ambrovant::LockIsOwner() const { return send<Commands::LockIsOwner>(); }
+
+DeviceStatus Ambrovant::StatusGet() const { return Detail::DeviceStatusFromWire(send<Commands::StateGet>()); }
+
+std::string Ambrovant::LogGet() const { return send<Commands::LogGet>(); }
+
+void Ambrovant::LogClear() const { send<Commands::LogClear>(); }
+
+LogLevel Ambrovant::LogLevelGet() const { return Detail::LogLevelFromWire(send<Commands::LogLevelGet>()); }
+
+void Ambrovant::LogLevelSet(LogLevel level) const { send<Commands::LogLevelSet>(Detail::LogLevelToWire(level)); }
+
+std::vector<Capability*> Ambrovant::CapabilityListGet() const {
+    impl().initializeCapabilities();
+    return impl().capabilities.Get();
+}
+
+Capability* Ambrovant::CapabilityGetByName(const std::string& name) const {
+    impl().initializeCapabilities();
+    return CapabilityByName(impl().capabilities.Get(), name);
+}
+
+bool Ambrovant::CapabilityIsSupported(const std::string& name) const {
+    const Capability* capability = nullptr;
+    try {
+        capability = CapabilityGetByName(name);
+    } catch (const PrivateExceptions::UnsupportedConfig&) {
+        return false;
+    }
+    return CapabilitySupported(*capability);
+}
+
+void Ambrovant::Prepare() { impl().runStep<Commands::Prepare>(impl().prepare, "Ambrovant::Prepare"); }
+
+void Ambrovant::PrepareAsync() { impl().sendStep<Commands::Prepare>(impl().prepare); }
+
+long long Ambrovant::Start() { return impl().runStep<Commands::Start>(impl().start, "Ambrovant::Start"); }
+
+void Ambrovant::StartAsync() { impl().sendStep<Commands::Start>(impl().start); }
+
+namespace {
+
+void RequireStop(const Ambrovant& agent) {
+    if (!agent.getClient()->hasCommand<Commands::Stop>())
+        throw UnsupportedFeature("This Convallo does not support stopping the Ambrovant.");
+}
+
+}  // namespace
+
+void Ambrovant::Stop() {
+    Impl& i = impl();
+    if (!i.stop.valid()) StopAsync();
+    i.awaitStep(i.stop, "Ambrovant::Stop");
+}
+
+void Ambrovant::StopAsync() {
+    RequireStop(*this);
+    impl().sendStep<Commands::Stop>(impl().stop);
+}
+
+void Ambrovant::ResultGet() { impl().runStep<Commands::GetResult>(impl().result, "Ambrovant::ResultGet"); }
+
+void Ambrovant::ResultAsyncGet() { impl().sendStep<Commands::GetResult>(impl().result); }
+
+void Ambrovant::ResultClear() { send<Commands::ClearResult>(); }
+
+namespace Detail {
+
+long long ResponseTimeoutMs(long long heartbeatIntervalNs, long long scenarioHeartbeatIntervalNs) {
+    const long long h = heartbeatIntervalNs / 1000000;
+    const long long s = scenarioHeartbeatIntervalNs / 1000000;
+    const long long t = h > 10000 ? 2 * h : 10000;
+    return t < s ? 2 * s : t;
+}
+
+}  // namespace Detail
+}  // namespace API

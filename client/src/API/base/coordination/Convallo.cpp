@@ -1,0 +1,206 @@
+#include "coordination/Convallo.h"
+
+#include <exception>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+#include "coordination/Ambrovant.h"
+#include "coordination/ConvalloServiceInfo.h"
+#include "coordination/UserMobile.h"
+#include "core/ChildObject.h"
+#include "core/ChildObjects.h"
+#include "core/MakeString.h"
+#include "core/PrivateExceptions.h"
+#include "core/PublicExceptions.h"
+#include "core/UserIdentity.h"
+#include "results/AbstractRefreshableResult.h"
+#include "session/ConnectionParameters.h"
+#include "session/RemoteErrorTable.h"
+#include "session/Zephrodyne.h"
+#include "Quorvane/Communication/Commands/CVDaemon.h"
+#include "Quorvane/Logging/Logging.h"
+#include "Quorvane/RPC/Client.h"
+
+namespace API {
+
+namespace Commands = Quorvane::Communication::CVDaemon;
+
+// Members in the reverse of their release order: the service information goes first, then the
+// users, the agents (while the error table is still installed), the connection, and last the
+// table, which the connection's I/O thread may use until the connection is closed.
+class Convallo::Impl {
+public:
+    Impl(const std::string& host, int port, long long timeoutNs)
+        : host(host),
+          errors(host),
+          client(std::make_unique<Quorvane::RPC::Client>(host, Detail::ConnectionPort(port),
+                                                         Detail::ConnectionTimeoutSeconds(timeoutNs))) {}
+
+    const std::string host;
+    RemoteErrorTable errors;
+    std::unique_ptr<Quorvane::RPC::Client> client;
+    // By device id, byte-wise.
+    std::map<std::string, ChildObject<Ambrovant>> devices;
+    ChildObjects<UserMobile> users;
+    ChildObject<ConvalloServiceInfo> serviceInfo;
+};
+
+Convallo::Convallo(Zephrodyne& root, const std::string& host, int port, long long timeoutNs)
+    : AbstractObject(root, "Convallo"), root_(root), impl_(std::make_unique<Impl>(host, port, timeoutNs)) {
+    impl_->serviceInfo = ChildObject<ConvalloServiceInfo>(new ConvalloServiceInfo(*this, host, port));
+    QUORVANE_LOG(Quorvane::Logging::TRACE) << "Created Convallo " << static_cast<const void*>(this);
+}
+
+Convallo::~Convallo() {
+    impl_.reset();
+    QUORVANE_LOG(Quorvane::Logging::TRACE) << "Destroyed Convallo " << static_cast<const void*>(this);
+}
+
+void Convallo::Initialize() {
+    AbstractObject::Initialize();
+    RegisterAttribute("Timestamp", &Convallo::TimestampGet);
+
+    RemoteErrorTable& errors = impl_->errors;
+    errors.RegisterProtocolErrors();
+    errors.registerHandler(RemoteErrorTable::KeyOf(Quorvane::RPC::Client::ConnectionError("", 0)),
+                           [&errors](const Quorvane::RPC::Exception& e) {
+                               throw errors.Stamped(ConvalloUnreachable(e.getMessage()));
+                           });
+    errors.registerHandler(RemoteErrorTable::KeyOf(Quorvane::RPC::UnknownCommand("")),
+                           [&errors](const Quorvane::RPC::Exception& e) {
+                               throw errors.Stamped(UnsupportedFeature(e.getMessage() + ". Please update your server."));
+                           });
+    // Installed once the table is complete: from here on it is only read.
+    impl_->client->setExceptionMapper([&errors] {
+        try {
+            throw;
+        } catch (const Quorvane::RPC::Exception& e) {
+            errors.Translate(e);
+        }
+    });
+}
+
+void Convallo::Finalize() {
+    if (impl_ != nullptr) {
+        impl_->client->setDefaultExceptionMapper();
+        impl_->devices.clear();
+        impl_->users.clear();
+        impl_->serviceInfo.reset();
+        impl_.reset();
+    }
+    AbstractObject::Finalize();
+}
+
+Convallo::Impl& Convallo::impl() const {
+    if (!impl_) throw std::runtime_error("Convallo: used after Finalize");
+    return *impl_;
+}
+
+Quorvane::RPC::Client& Convallo::getClient() { return *impl().client; }
+
+const Quorvane::RPC::Client& Convallo::getClient() const { return *impl().client; }
+
+long long Convallo::TimestampGet() const { return getClient().do_send<Commands::GetCurrentTimestamp>({}); }
+
+ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl().serviceInfo.Get(); }
+
+long long Convallo::DeviceListLengthGet() const { return getClient().do_send<Commands::GetDeviceListSize>({}); }
+
+std::vector<std::string> Convallo::DeviceIdentifiersGet() const {
+    return getClient().do_send<Commands::GetRegisteredDeviceIdentifiers>({});
+}
+
+Ambrovant* Convallo::DeviceGet(std::string deviceId) {
+    Impl& i = impl();
+    const auto held = i.devices.find(deviceId);
+    if (held != i.devices.end()) return held->second.Get();
+    ChildObject<Ambrovant> created(new Ambrovant(*this, deviceId));
+    return i.devices.emplace(std::move(deviceId), created).first->second.Get();
+}
+
+std::vector<Ambrovant*> Convallo::DeviceListGet() {
+    Impl& i = impl();
+    const std::vector<Quorvane::RPC::RemoteId> ids = getClient().do_send<Commands::GetDevices>(std::make_tuple(IdentifyUser()));
+    for (const Quorvane::RPC::RemoteId& id : ids) {
+        bool known = false;
+        for (const auto& entry : i.devices) {
+            if (entry.second.Get()->getRemoteId() == id) {
+                known = true;
+                break;
+            }
+        }
+        if (known) continue;
+        ChildObject<Ambrovant> attached(new Ambrovant(*this, id));
+        // A device id that is registered already keeps its proxy; `attached` is released here.
+        i.devices.emplace(attached->DeviceIdentifierGet(), attached);
+    }
+    std::vector<Ambrovant*> endpoints;
+    endpoints.reserve(i.devices.size());
+    for (const auto& entry : i.devices) endpoints.push_back(entry.second.Get());
+    return endpoints;
+}
+
+void Convallo::DeviceDestroy(Ambrovant& endpoint) {
+    Impl& i = impl();
+    for (auto it = i.devices.begin(); it != i.devices.end(); ++it) {
+        if (it->second.GetIfSet() != &endpoint) continue;
+        ChildObject<Ambrovant> released = std::move(it->second);
+        i.devices.erase(it);
+        return;  // `released` goes here, with the registry already without it
+    }
+}
+
+namespace {
+
+void RequireEndpoints(const std::vector<Ambrovant*>& endpoints) {
+    for (const Ambrovant* endpoint : endpoints)
+        if (endpoint == nullptr) throw PrivateExceptions::NullPointerException("Ambrovant");
+}
+
+}  // namespace
+
+long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
+    RequireEndpoints(endpoints);
+    std::vector<Quorvane::RPC::RemoteId> ids;
+    ids.reserve(endpoints.size());
+    for (Ambrovant* endpoint : endpoints) {
+        if (endpoint->ConvalloGet() != this)
+            throw PrivateExceptions::InvalidArgumentException(MakeString()
+                                                              << "Ambrovant " << endpoint->DeviceIdentifierGet()
+                                                              << " belongs to another Convallo than " << impl().host);
+        ids.push_back(endpoint->getRemoteId());
+    }
+    return getClient().do_send<Commands::StartMobileDevices>(std::make_tuple(std::move(ids)));
+}
+
+long long Convallo::DevicesStartAll() { return DevicesStart(GetChildrenByType<Ambrovant>()); }
+
+void Convallo::DevicesPrepare(const std::vector<Ambrovant*>& endpoints) {
+    RequireEndpoints(endpoints);
+    for (Ambrovant* endpoint : endpoints) endpoint->Prepare();
+}
+
+void Convallo::DevicesPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
+    RequireEndpoints(endpoints);
+    for (Ambrovant* endpoint : endpoints) endpoint->PrepareAsync();
+}
+
+std::vector<UserMobile*> Convallo::UsersGet() {
+    Impl& i = impl();
+    i.users.clear();
+    const std::map<std::string, std::vector<std::string>> users = getClient().do_send<Commands::GetUsers>({});
+    for (const auto& [uuid, names] : users) {
+        try {
+            for (const std::string& name : names) i.users.Add(new UserMobile(this, uuid, name));
+        } catch (const std::exception& e) {
+            QUORVANE_LOG(Quorvane::Logging::ERROR) << "Failed to get users for " << uuid << ". Reason: " << e.what();
+        }
+    }
+    return i.users.Get();
+}
+
+void Convallo::ResultsRefreshAll() { root_.ResultsRefresh(GetChildrenByType<AbstractRefreshableResult>()); }
+
+}  // namespace API

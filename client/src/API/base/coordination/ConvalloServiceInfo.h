@@ -1,0 +1,74 @@
+#pragma once
+// The description of a coordination server: the texts of ServiceInfo, fetched with the server's
+// commands (with the fallbacks that older servers need), its management addresses, and the
+// details of the connection.
+//
+// An older coordination server (one that does not list "CVDaemon.GetSeries") answers the type
+// query with a first word, blanks and the type; the type is what follows the blanks, and its
+// series is the fixed OlderSeries. A server without "CVDaemon.GetServiceID" has the service id
+// "<type>:<IP address>".
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Proxy.h"
+#include "session/ServiceInfo.h"
+
+namespace Quorvane {
+namespace RPC {
+class Client;
+}  // namespace RPC
+}  // namespace Quorvane
+
+namespace API {
+
+class Convallo;
+
+class ConvalloServiceInfo : public ServiceInfo, public proxy::Proxiable<ConvalloServiceInfo> {
+public:
+    // The series of every older coordination server.
+    static constexpr const char* OlderSeries = "C100";
+
+    // `host` and `port` as the script gave them; the host is resolved here (blocking). Sends
+    // nothing.
+    ConvalloServiceInfo(Convallo& owner, std::string host, int port);
+    ~ConvalloServiceInfo() override;
+
+    // The base's attributes, then "Management.IPAddress", "Connection.Host",
+    // "Connection.IPAddress" and "Connection.PortNumber".
+    void Initialize() override;
+    void Finalize() override;
+
+    // Asks the server on every call.
+    std::vector<std::string> ManagementIPAddressGet() const;
+    std::string ConnectionHostGet() const;
+    // The host's first IPv4 address, or the host text when it has none.
+    std::string ConnectionIPAddressGet() const;
+    // As given, also when it is no TCP port.
+    int ConnectionPortNumberGet() const;
+
+    Quorvane::RPC::Client& getClient();
+    const Quorvane::RPC::Client& getClient() const;
+
+protected:
+    std::string TypeGetImpl() const override;
+    std::string SeriesGetImpl() const override;
+    std::string VersionGetImpl() const override;
+    std::string MachineIDGetImpl() const override;
+    std::string ServiceIDGetImpl() const override;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+namespace Detail {
+
+// The type in an older coordination server's answer: what follows the first blank and the blanks
+// after it (only the character ' ' separates). An answer without a blank, or with nothing but
+// blanks after its first word, is returned whole and logged as a WARNING.
+std::string TypeOfCombinedText(const std::string& text);
+
+}  // namespace Detail
+}  // namespace API

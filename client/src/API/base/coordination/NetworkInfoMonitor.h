@@ -1,0 +1,40 @@
+#pragma once
+// A network monitor of one endpoint agent: the proxy of a sampler on the coordination server
+// that records the agent's network information at a fixed interval while it runs a scenario.
+// Made through the agent's device information; making it creates the sampler on the server and
+// finalizing it destroys the sampler again. Its one result history downloads the samples.
+
+#include <memory>
+
+#include "core/AbstractObject.h"
+#include "core/ChildObject.h"
+#include "core/Proxy.h"
+#include "Quorvane/RPC/ClientObject.h"
+
+namespace API {
+
+class Ambrovant;
+class DeviceInfo;
+class NetworkInfoMonitorResultHistory;
+
+class NetworkInfoMonitor : public AbstractObject,
+                           public Quorvane::RPC::ClientObject<NetworkInfoMonitor>,
+                           public proxy::Proxiable<NetworkInfoMonitor> {
+public:
+    // Object name "NetworkInfoMonitor" below `parent`; creates the sampler for the agent on the
+    // agent's connection (raising what that raises), then the history.
+    NetworkInfoMonitor(Ambrovant& endpoint, DeviceInfo& parent);
+    ~NetworkInfoMonitor() override;
+
+    void Initialize() override;
+    // Releases the history, then destroys the sampler on the server without waiting; errors are
+    // swallowed.
+    void Finalize() override;
+
+    NetworkInfoMonitorResultHistory* ResultHistoryGet();
+
+private:
+    ChildObject<NetworkInfoMonitorResultHistory> history_;
+};
+
+}  // namespace API
