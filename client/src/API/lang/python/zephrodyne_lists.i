@@ -70,12 +70,21 @@
 %zeph_list(PhysicalInterfaceList, API::PhysicalInterface *)
 %zeph_list(ZephrodyneInterfaceList, API::ZephrodyneInterface *)
 
-%zeph_list(AmbrovantList, API::Ambrovant *)
-%zeph_list(UserMobileList, API::UserMobile *)
-%zeph_list(NetworkInfoMonitorList, API::NetworkInfoMonitor *)
-%zeph_list(NetworkInterfaceList, API::NetworkInterface *)
-%zeph_list(WiFiLinkList, API::WiFiLink *)
-%zeph_list(NetworkInfoMonitorResultList, API::NetworkInfoMonitorResultData *)
+// The lists of the endpoint agents' classes: append, clear, empty and size besides the protocol.
+%define %zeph_agent_list(Name, T)
+%zeph_list_begin(T)
+%zeph_list_option(T, append)
+%zeph_list_option(T, clear)
+%zeph_list_option(T, empty)
+%zeph_list_option(T, size)
+%zeph_list_end(Name, T)
+%enddef
+%zeph_agent_list(AmbrovantList, API::Ambrovant *)
+%zeph_agent_list(UserMobileList, API::UserMobile *)
+%zeph_agent_list(NetworkInfoMonitorList, API::NetworkInfoMonitor *)
+%zeph_agent_list(NetworkInterfaceList, API::NetworkInterface *)
+%zeph_agent_list(WiFiLinkList, API::WiFiLink *)
+%zeph_agent_list(NetworkInfoMonitorResultList, API::NetworkInfoMonitorResultData *)
 
 %zeph_list_begin(API::User *)
 %zeph_list_option(API::User *, empty)

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Connects to a coordination server, prints its service information and the endpoint agents
+registered at it with their device and network data, then locks one agent, prepares, starts and
+stops it, releases its lock and disconnects.
+
+usage: endpoint_session.py HOST [PORT] [--agent DEVICE_ID] [--timeout SECONDS]
+
+The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
+"""
+
+import argparse
+import sys
+
+import zephrodyne
+
+STATES = {zephrodyne.DeviceStatus_Unavailable: "unavailable", zephrodyne.DeviceStatus_Available: "available",
+          zephrodyne.DeviceStatus_Reserved: "reserved", zephrodyne.DeviceStatus_Starting: "starting",
+          zephrodyne.DeviceStatus_Running: "running"}
+SYSTEMS = {zephrodyne.DeviceOsType_Android: "Android", zephrodyne.DeviceOsType_iOS: "iOS",
+           zephrodyne.DeviceOsType_OSx: "OSx", zephrodyne.DeviceOsType_Linux: "Linux",
+           zephrodyne.DeviceOsType_Windows: "Windows", zephrodyne.DeviceOsType_Unknown: "unknown"}
+
+
+def print_service_information(convallo):
+    info = convallo.ServiceInfoGet()
+    print("Coordination server %s:%d (%s)" % (info.ConnectionHostGet(), info.ConnectionPortNumberGet(),
+                                             info.ConnectionIPAddressGet()))
+    print("  type:       %s" % info.TypeGet())
+    print("  series:     %s" % info.SeriesGet())
+    print("  version:    %s" % info.VersionGet())
+    print("  machine id: %s" % info.MachineIDGet())
+    print("  service id: %s" % info.ServiceIDGet())
+    print("  management: %s" % ", ".join(info.ManagementIPAddressGet()))
+    print("  clock:      %d ns" % convallo.TimestampGet())
+
+
+def print_agent(agent):
+    device = agent.DeviceInfoGet()
+    print("Agent %s (app %s, %s)" % (agent.DeviceIdentifierGet(), agent.AppVersionGet(),
+                                     STATES.get(agent.StatusGet(), "?")))
+    print("  device:   %s \"%s\", %s %s, battery %d" % (
+        device.TypeGet(), device.GivenNameGet(), SYSTEMS.get(device.OsTypeGet(), "?"), device.OsVersionGet(),
+        device.BatteryLevelGet()))
+    print("  log:      %s" % zephrodyne.ConvertToString(agent.LogLevelGet()))
+    names = dict.fromkeys(c.NameGet() for c in agent.CapabilityListGet())  # a name may come twice
+    print("  supports: %s" % ", ".join(name for name in names if agent.CapabilityIsSupported(name)))
+    network = device.NetworkInfoGet()
+    if network.SSIDGet():
+        print("  Wi-Fi:    %s (%s)" % (network.SSIDGet(), network.BSSIDGet()))
+    for interface in network.InterfaceGet():
+        addresses = list(interface.IPv4Get()) + list(interface.IPv6GlobalGet())
+        print("  %-9s %-8s %s  %s" % (interface.NameGet() + ":",
+                                      zephrodyne.NetworkInterfaceTypeToString(interface.TypeGet()),
+                                      interface.MacGet(), " ".join(addresses)))
+
+
+def run_agent(agent):
+    print("Running %s" % agent.DeviceIdentifierGet())
+    agent.Lock(True)
+    try:
+        print("  locked by %s" % agent.LockOwnerGet())
+        agent.Prepare()
+        print("  prepared")
+        print("  started at %d ns (coordination server clock)" % agent.Start())
+        agent.Stop()
+        print("  stopped")
+    finally:
+        agent.Lock(False)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("host", help="host name or address of the coordination server")
+    parser.add_argument("port", nargs="?", type=int, default=9101, help="TCP port (default 9101)")
+    parser.add_argument("--agent", help="device id of the agent to run (default: the first one)")
+    parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
+    args = parser.parse_args(argv)
+
+    root = zephrodyne.QX()
+    print("Client library %s" % root.APIVersionGet())
+    try:
+        convallo = root.ConvalloAdd(args.host, args.port, int(args.timeout * 1e9))
+    except zephrodyne.ZephrodyneAPIException as exc:
+        print("Cannot connect to %s:%d: %s" % (args.host, args.port, exc), file=sys.stderr)
+        return 1
+    try:
+        print_service_information(convallo)
+        agents = convallo.DeviceListGet()
+        print("Agents: %d" % len(agents))
+        for agent in agents:
+            print_agent(agent)
+        chosen = [a for a in agents if args.agent in (None, a.DeviceIdentifierGet())]
+        if not chosen:
+            print("No agent %s" % args.agent, file=sys.stderr)
+            return 1
+        run_agent(chosen[0])
+    finally:
+        root.ConvalloRemove(convallo)
+        print("Disconnected")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

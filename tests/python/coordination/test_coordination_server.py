@@ -1,0 +1,257 @@
+"""The coordination server from scripts: its registry of endpoint agents, group start and prepare
+(its own and the root's), users, clock, service information and remote errors."""
+
+import time
+
+import pytest
+
+import _zephrodyne
+import zephrodyne
+from fakeserver import error, reply
+from coordination_support import (connect_without, convallo, coordination, message, root,  # noqa: F401
+                                  start_coordination_server)
+
+AGENT_LIST = "std::vector< API::Ambrovant *,std::allocator< API::Ambrovant * > > const &"
+
+
+def agent_list(*agents):
+    listed = zephrodyne.AmbrovantList()
+    for agent in agents:
+        listed.append(agent)
+    return listed
+
+
+def names(agents):
+    return [agent.DeviceIdentifierGet() for agent in agents]
+
+
+# ---- Registry ------------------------------------------------------------------------------------
+
+def test_device_get_makes_one_proxy_per_device_id(convallo, coordination):
+    first = convallo.DeviceGet("tablet-c")
+    assert int(convallo.DeviceGet("tablet-c").this) == int(first.this)
+    created = coordination.requests("MobileDevice.Create")
+    assert len(created) == 1
+    assert created[0].args[0] == '"tablet-c"'
+    # The identity of the user goes along: "login@host".
+    assert "@" in created[0].args[1].values[0].decode()
+    assert first.DeviceIdentifierGet() == "tablet-c"
+
+
+def test_device_list_attaches_listed_agents_and_keeps_the_others(convallo, coordination):
+    made = convallo.DeviceGet("agent-x")                  # remote id 1, the server's first
+    coordination.on("CVDaemon.GetDevices", "i64(1, 102, 103)")
+    coordination.store(103, "DeviceId", '"laptop-b"')     # a second object of a registered device
+    agents = convallo.DeviceListGet()
+    assert names(agents) == ["agent-x", "laptop-b"]
+    assert int(agents[0].this) == int(made.this)
+    # The proxy of 1 was known; 103 was attached and released again.
+    assert [r.args for r in coordination.requests("MobileDevice.DeviceIdGet")] == ["[102L]", "[103L]"]
+    assert coordination.wait_for("MobileDevice.Destroy").args == "[103L]"
+
+    # Agents that the server no longer lists stay.
+    coordination.on("CVDaemon.GetDevices", "i64()")
+    assert [int(a.this) for a in convallo.DeviceListGet()] == [int(a.this) for a in agents]
+    assert len(coordination.requests("MobileDevice.DeviceIdGet")) == 2
+
+
+def test_device_list_is_in_id_order_while_start_all_goes_by_creation(convallo, coordination):
+    convallo.DeviceGet("b-second")                          # remote id 1
+    convallo.DeviceGet("a-first")                           # remote id 2
+    coordination.on("CVDaemon.GetDevices", "i64(1, 2)")
+    assert names(convallo.DeviceListGet()) == ["a-first", "b-second"]
+    assert convallo.DevicesStartAll() == 1700000005000000000
+    assert coordination.requests("CVDaemon.StartMobileDevices")[-1].args == "[i64(1, 2)]"
+
+
+def test_device_destroy_releases_only_its_own_proxy(root, convallo, coordination, fake_servers):
+    mine = convallo.DeviceGet("phone-a")
+    other_server = start_coordination_server(fake_servers)
+    other = root.ConvalloAdd(other_server.host, other_server.port).DeviceGet("phone-a")
+
+    # The other coordination server's proxy of the same device id changes nothing here.
+    convallo.DeviceDestroy(other)
+    assert other.DeviceIdentifierGet() == "phone-a"
+    assert mine.DeviceIdentifierGet() == "phone-a"
+    assert coordination.requests("MobileDevice.Destroy") == []
+
+    convallo.DeviceDestroy(mine)
+    assert coordination.wait_for("MobileDevice.Destroy").args == "[1L]"
+    with pytest.raises(ReferenceError):
+        mine.DeviceIdentifierGet()
+    # A new proxy, with a new agent object on the server.
+    assert convallo.DeviceGet("phone-a").DeviceIdentifierGet() == "phone-a"
+    assert len(coordination.requests("MobileDevice.Create")) == 2
+
+
+def test_devices_start_refuses_foreign_agents_before_sending(root, convallo, coordination, fake_servers):
+    other_server = start_coordination_server(fake_servers)
+    stranger = root.ConvalloAdd(other_server.host, other_server.port).DeviceGet("tablet-c")
+    own = convallo.DeviceGet("tablet-c")
+    with pytest.raises(zephrodyne.ConfigError) as raised:
+        convallo.DevicesStart(agent_list(own, stranger))
+    assert "belongs to another Convallo" in str(raised.value)
+    assert coordination.requests("CVDaemon.StartMobileDevices") == []
+
+    # An empty list is still one request.
+    assert convallo.DevicesStart(agent_list()) == 1700000005000000000
+    assert coordination.requests("CVDaemon.StartMobileDevices")[0].args == "[i32()]"
+
+
+@pytest.mark.parametrize("value, exception, text", [
+    ([], TypeError, message("Convallo_DevicesStart", 2, AGENT_LIST)),
+    (None, ValueError, "invalid null reference " + message("Convallo_DevicesStart", 2, AGENT_LIST)),
+])
+def test_agent_lists_must_be_agent_list_objects(convallo, value, exception, text):
+    with pytest.raises(exception) as raised:
+        convallo.DevicesStart(value)
+    assert str(raised.value) == text
+
+
+def test_prepare_groups_stop_at_the_first_failure(root, convallo, coordination):
+    agents = convallo.DeviceListGet()
+    extra = convallo.DeviceGet("tablet-c")
+    coordination.on("MobileDevice.Prepare", reply(), error(["DomainError", "ConfigError", "DeviceNotLocked"], "lock it"),
+                    then="default")
+    with pytest.raises(zephrodyne.ConfigError) as raised:
+        convallo.DevicesPrepare(agent_list(agents[0], agents[1], extra))
+    assert str(raised.value) == "Mobile device not locked. Info: lock it"
+    assert [r.args for r in coordination.requests("MobileDevice.Prepare")] == ["[102L]", "[101L]"]
+
+    # Async first: the blocking group then waits for those replies without sending again.
+    coordination.clear_log()
+    root.AmbrovantsPrepareAsync(agent_list(*agents))
+    root.AmbrovantsPrepareAsync(agent_list(*agents))
+    root.AmbrovantsPrepare(agent_list(*agents))
+    assert len(coordination.requests("MobileDevice.Prepare")) == 2
+
+
+# ---- The root's start ------------------------------------------------------------------------------
+
+def test_root_start_moves_the_start_time_to_the_local_clock(root, convallo, coordination):
+    agents = convallo.DeviceListGet()
+    coordination.on("CVDaemon.GetCurrentTimestamp", "1700000000000000000L")
+    coordination.on("CVDaemon.StartMobileDevices", "1700000003000000000L")
+    before = time.time_ns()
+    start = root.AmbrovantsStart(agent_list(*agents))
+    after = time.time_ns()
+    assert before + 3000000000 - 2000000 <= start <= after + 3000000000 + 2000000
+    assert coordination.requests("CVDaemon.StartMobileDevices")[0].args == "[i64(102, 101)]"
+
+    # An empty list sends nothing and gives the local time.
+    coordination.clear_log()
+    before = time.time_ns()
+    assert before - 2000000 <= root.AmbrovantsStart(zephrodyne.AmbrovantList()) <= time.time_ns() + 2000000
+    assert coordination.requests() == []
+
+
+def test_root_start_and_wait_returns_at_the_start_time(root, convallo, coordination):
+    agents = convallo.DeviceListGet()
+    coordination.on("CVDaemon.GetCurrentTimestamp", "1700000000000000000L")
+    coordination.on("CVDaemon.StartMobileDevices", "1700000000400000000L")
+    began = time.monotonic()
+    root.AmbrovantsStartAndWait(agent_list(*agents))
+    assert 0.3 <= time.monotonic() - began < 3
+
+
+def test_root_start_refuses_agents_of_two_coordination_servers(root, convallo, coordination, fake_servers):
+    other_server = start_coordination_server(fake_servers)
+    other = root.ConvalloAdd(other_server.host, other_server.port)
+    with pytest.raises(zephrodyne.TechnicalError) as raised:
+        root.AmbrovantsStart(agent_list(convallo.DeviceGet("a"), other.DeviceGet("b")))
+    assert str(raised.value) == "Not implemented: Unable to start Ambrovants across multiple Convallos"
+    for server in (coordination, other_server):
+        assert server.requests("CVDaemon.StartMobileDevices") == []
+
+
+# ---- Users, clock, counts ----------------------------------------------------------------------------
+
+def test_users_are_built_in_key_order_and_replaced_by_the_next_call(convallo, coordination):
+    coordination.on("CVDaemon.GetUsers", '[str("e1", "e0"), [str("u1", "u2"), str("u3")]]')
+    users = convallo.UsersGet()
+    first = users[0]
+    assert [(u.UUIDGet(), u.NameGet()) for u in users] == [("e0", "u3"), ("e1", "u1"), ("e1", "u2")]
+    assert "Name: u3" in convallo.DescriptionGet()
+
+    coordination.on("CVDaemon.GetUsers", "[str(), []]")
+    assert len(convallo.UsersGet()) == 0
+    with pytest.raises(ReferenceError):
+        first.NameGet()
+    coordination.on("CVDaemon.GetUsers", '[str(""), [str("")]]')
+    assert [(u.UUIDGet(), u.NameGet()) for u in convallo.UsersGet()] == [("", "")]
+
+
+def test_clock_counts_and_identifiers_are_asked_every_time(convallo, coordination):
+    assert convallo.TimestampGet() == convallo.TimestampGet() == 1700000000000000000
+    assert len(coordination.requests("CVDaemon.GetCurrentTimestamp")) == 2
+    coordination.on("CVDaemon.GetDeviceListSize", "%dL" % (2 ** 32 + 1))
+    assert convallo.DeviceListLengthGet() == 2 ** 32 + 1
+    assert list(convallo.DeviceIdentifiersGet()) == ["laptop-b", "phone-a"]
+
+
+def test_service_information(convallo, coordination):
+    info = convallo.ServiceInfoGet()
+    assert int(convallo.ServiceInfoGet().this) == int(info.this)
+    assert (info.TypeGet(), info.SeriesGet(), info.VersionGet(), info.MachineIDGet(), info.ServiceIDGet()) == \
+        ("Coordination", "C200", "3.2.0", "coordination-machine-0001", "coordination-0001")
+    assert (info.ConnectionHostGet(), info.ConnectionIPAddressGet(), info.ConnectionPortNumberGet()) == \
+        ("127.0.0.1", "127.0.0.1", coordination.port)
+    assert list(info.ManagementIPAddressGet()) == list(info.ManagementIPAddressGet()) == ["192.0.2.1", "198.51.100.1"]
+    assert len(coordination.requests("CVDaemon.GetManagementIPAddresses")) == 2
+    assert _zephrodyne.ServiceInfo_TypeGet(info) == "Coordination"
+    info.TypeGet()
+    assert len(coordination.requests("CVDaemon.GetType")) == 1
+
+
+@pytest.mark.parametrize("answer, expected", [
+    ("CV Core", "Core"), ("CV   Core", "Core"), ("CV Core Plus", "Core Plus"), ("Core", "Core"),
+    ("CV   ", "CV   "), ("CV\tCore", "CV\tCore"),
+])
+def test_older_servers_split_the_type_and_make_the_service_id(root, fake_servers, answer, expected):
+    server = start_coordination_server(fake_servers, {"op": "on", "name": "CVDaemon.GetType",
+                                                      "replies": [{"result": '"%s"' % answer.replace("\t", "\\t")}]})
+    server.remove_commands("CVDaemon.GetSeries", "CVDaemon.GetServiceID")
+    info = root.ConvalloAdd(server.host, server.port).ServiceInfoGet()
+    assert info.TypeGet() == expected
+    assert info.SeriesGet() == "C100"
+    assert info.ServiceIDGet() == expected + ":127.0.0.1"
+    assert [r.name for r in server.requests() if r.name.startswith("CVDaemon.")] == ["CVDaemon.GetType"]
+
+
+# ---- Remote errors -----------------------------------------------------------------------------------
+
+@pytest.mark.parametrize("types, exception, text", [
+    (["DomainError", "ConfigError", "NoSuchRow"], zephrodyne.ConfigError, "Config error: busy"),
+    (["DomainError", "InitializationError", "DHCPFailed"], zephrodyne.DHCPFailed, None),
+    (["DomainError", "ConfigError", "DeviceUnavailable"], zephrodyne.ConfigError, None),
+    (["NoSuchRow"], zephrodyne.TechnicalError, "Technical error: NoSuchRow (busy)"),
+])
+def test_remote_errors_arrive_as_the_most_derived_api_exception(convallo, coordination, types, exception, text):
+    coordination.on("CVDaemon.GetDeviceListSize", error(types, "busy"))
+    with pytest.raises(exception) as raised:
+        convallo.DeviceListLengthGet()
+    assert type(raised.value) is exception
+    if text is not None:
+        assert str(raised.value) == text
+
+
+def test_unlisted_commands_and_a_lost_connection(root, fake_servers):
+    coordination, convallo = connect_without(root, fake_servers, "CVDaemon.GetDeviceListSize")
+    with pytest.raises(zephrodyne.UnsupportedFeature) as raised:
+        convallo.DeviceListLengthGet()
+    assert str(raised.value) == ("Feature not supported by Zephrodyne server: "
+                                 "CVDaemon.GetDeviceListSize. Please update your server.")
+    assert coordination.requests("CVDaemon.GetDeviceListSize") == []
+
+    coordination.disconnect()
+    deadline = time.monotonic() + 5
+    while True:
+        try:
+            convallo.TimestampGet()
+        except zephrodyne.ConvalloUnreachable as exc:
+            assert str(exc) == "Failed to connect with the Convallo: 127.0.0.1:%d" % coordination.port
+            break
+        except RuntimeError:
+            pass  # a request lost on the way fails with the connection's own error
+        assert time.monotonic() < deadline
+        time.sleep(0.01)
