@@ -11,13 +11,7 @@
 
 %define %zeph_history_typemaps(SAMPLE)
 // The time stamp of a look-up by time is reported as the C++ declaration names it.
-%typemap(in, noblock=1, fragment=SWIG_AsVal_frag(long long)) long long timestamp (long long val, int ecode = 0) {
-    ecode = SWIG_AsVal(long long)($input, &val);
-    if (!SWIG_IsOK(ecode)) {
-        %argument_fail(ecode, "std::int64_t", $symname, $argnum);
-    }
-    $1 = val;
-}
+%zeph_std_int64(timestamp)
 
 // A list of samples comes back as a new tuple of proxies that do not own their samples, in the
 // history's order.

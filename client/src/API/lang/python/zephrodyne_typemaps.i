@@ -193,3 +193,19 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
     int res = SWIG_ConvertPtr($input, &vptr, $descriptor, 0);
     $1 = SWIG_CheckState(res);
 }
+
+// A 64-bit integer parameter whose C++ declaration names std::int64_t reports that type text in
+// its errors (the binding reads int64_t as long long, which reports "int64_t" as declared):
+//
+//     %zeph_std_int64(timestamp)
+//     Sample* SampleGetByTime(long long timestamp) const;
+//     %clear long long timestamp;
+%define %zeph_std_int64(NAME)
+%typemap(in, noblock=1, fragment=SWIG_AsVal_frag(long long)) long long NAME (long long val, int ecode = 0) {
+    ecode = SWIG_AsVal(long long)($input, &val);
+    if (!SWIG_IsOK(ecode)) {
+        %argument_fail(ecode, "std::int64_t", $symname, $argnum);
+    }
+    $1 = val;
+}
+%enddef

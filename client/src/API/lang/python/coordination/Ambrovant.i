@@ -11,16 +11,6 @@
 %}
 
 // The setters whose C++ declarations name std::int64_t report it so.
-%define %zeph_std_int64(NAME)
-%typemap(in, noblock=1, fragment=SWIG_AsVal_frag(long long)) long long NAME (long long val, int ecode = 0) {
-    ecode = SWIG_AsVal(long long)($input, &val);
-    if (!SWIG_IsOK(ecode)) {
-        %argument_fail(ecode, "std::int64_t", $symname, $argnum);
-    }
-    $1 = val;
-}
-%enddef
-
 %zeph_std_int64(scenario_duration)
 %zeph_std_int64(scenario_interval)
 
