@@ -278,7 +278,11 @@ def test_results_refresh_sends_to_every_server_before_taking_any_reply(root, fak
 
     with pytest.raises(zephrodyne.TechnicalError):
         root.ResultsRefresh(results)
-    # Whichever reply was taken first failed: both servers had their requests by then.
+    # Whichever reply was taken first failed: both servers had their requests by then. The test
+    # servers log in their own processes, so the log is read once each request has arrived there.
+    for traffic in servers:
+        for name in BATCHES:
+            traffic.wait_for(name)
     assert [traffic.names() for traffic in servers] == [BATCHES, BATCHES]
 
 
