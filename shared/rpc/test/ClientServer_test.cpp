@@ -304,9 +304,12 @@ private:
         return a;
     }
     static bool ReadExactly(int fd, char* out, std::size_t count) {
+        // Framing a large body takes a while in instrumented builds on a loaded machine; the
+        // destructor's shutdown ends a wait at once.
+        constexpr std::chrono::milliseconds idleLimit = std::chrono::seconds(60);
         while (count > 0) {
             pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(WaitLimit.count())) <= 0) return false;
+            if (::poll(&p, 1, static_cast<int>(idleLimit.count())) <= 0) return false;
             const ssize_t n = ::recv(fd, out, count, 0);
             if (n <= 0) return false;
             out += n;
@@ -351,8 +354,7 @@ private:
 
 TEST_F(ClientServer, BodiesOfTenThousandBytesAndMoreTravelCompressedBothWays) {
     FrameRelay relay(running_->port());
-    // A generous time-out: the 4 MiB case is slow in instrumented builds on a loaded machine.
-    Client client("127.0.0.1", relay.port(), 60);
+    Client client("127.0.0.1", relay.port(), 5);
 
     // The request and reply bodies of an echo of `text`.
     const auto requestBody = [](const std::string& text) {
