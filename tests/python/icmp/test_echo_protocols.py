@@ -139,6 +139,7 @@ def test_tear_down_destroys_the_last_made_first(server, traffic, family):
     info = sessions[0].SessionInfoGet()
     traffic.clear_log()
     server.PortDestroy(port)
+    traffic.wait_for(family.area + ".DestroySession", count=len(ids), timeout=10)  # one-way for ICMPv4
     assert [args for name, args in sent(traffic, family)] == ["[%s]" % i for i in reversed(ids)]
     for gone in sessions + [info, protocol]:
         with pytest.raises(ReferenceError):
