@@ -5,8 +5,12 @@
 #include "core/ChildObject.h"
 #include "core/PrivateExceptions.h"
 #include "core/TextUtilities.h"
+#include "frame/FrameFieldModifierIncremental.h"
+#include "frame/FrameFieldModifierRandom.h"
 #include "frame/FrameResultHistory.h"
 #include "frame/FrameResultSnapshot.h"
+#include "frame/FrameSizeModifierGrowing.h"
+#include "frame/FrameSizeModifierRandom.h"
 #include "frame/FrameTagTx.h"
 #include "Quorvane/Communication/Commands/Frame.h"
 #include "stream/Stream.h"
@@ -21,7 +25,8 @@ public:
     ~Impl() {
         history.reset();
         snapshot.reset();
-        // (the field modifier and the size modifier go here, once frames have them)
+        fieldModifier.reset();
+        sizeModifier.reset();
         sequenceTag.reset();
         timeTag.reset();
     }
@@ -33,6 +38,8 @@ public:
     std::vector<unsigned char> bytes = std::vector<unsigned char>(60, 0);
     ChildObject<FrameTagTx> timeTag;
     ChildObject<FrameTagTx> sequenceTag;
+    ChildObject<FrameSizeModifier> sizeModifier;
+    ChildObject<FrameFieldModifier> fieldModifier;
     ChildObject<FrameResultSnapshot> snapshot;
     ChildObject<FrameResultHistory> history;
 };
@@ -146,12 +153,75 @@ FrameTagTx* Frame::FrameTagSequenceGet() {
     return i.sequenceTag.Get();
 }
 
+FrameFieldModifier* Frame::fieldModifier() const { return impl().fieldModifier.GetIfSet(); }
+
+template <class Modifier> Modifier* Frame::addFieldModifier() {
+    Impl& i = impl();
+    if (i.fieldModifier) throw PrivateExceptions::UnsupportedConfig("Multiple Frame Field Modifiers");
+    ChildObject<FrameFieldModifier> made(new Modifier(*this));
+    i.fieldModifier = made;
+    return static_cast<Modifier*>(made.Get());
+}
+
+void Frame::destroyFieldModifier(const FrameFieldModifier& modifier) {
+    Impl& i = impl();
+    if (i.fieldModifier.GetIfSet() == &modifier) i.fieldModifier.reset();
+}
+
+FrameFieldModifierIncremental* Frame::ModifierFieldIncrementalAdd() {
+    return addFieldModifier<FrameFieldModifierIncremental>();
+}
+
+FrameFieldModifierRandom* Frame::ModifierFieldRandomAdd() { return addFieldModifier<FrameFieldModifierRandom>(); }
+
+std::vector<FrameFieldModifierIncremental*> Frame::ModifierFieldIncrementalGet() {
+    if (auto* modifier = ModifierFieldGet<FrameFieldModifierIncremental>()) return {modifier};
+    return {};
+}
+
+std::vector<FrameFieldModifierRandom*> Frame::ModifierFieldRandomGet() {
+    if (auto* modifier = ModifierFieldGet<FrameFieldModifierRandom>()) return {modifier};
+    return {};
+}
+
+void Frame::ModifierFieldIncrementalDestroy(FrameFieldModifierIncremental& modifier) { destroyFieldModifier(modifier); }
+
+void Frame::ModifierFieldRandomDestroy(FrameFieldModifierRandom& modifier) { destroyFieldModifier(modifier); }
+
+template <class Modifier> Modifier* Frame::setSizeModifier() {
+    Impl& i = impl();
+    ChildObject<FrameSizeModifier> made(new Modifier(*this));
+    i.sizeModifier = made;  // releases the one held before
+    return static_cast<Modifier*>(made.Get());
+}
+
+void Frame::destroySizeModifier(const FrameSizeModifier& modifier) {
+    Impl& i = impl();
+    if (i.sizeModifier.GetIfSet() == &modifier) i.sizeModifier.reset();
+}
+
+FrameSizeModifierGrowing* Frame::ModifierSizeGrowingSet() { return setSizeModifier<FrameSizeModifierGrowing>(); }
+
+FrameSizeModifierRandom* Frame::ModifierSizeRandomSet() { return setSizeModifier<FrameSizeModifierRandom>(); }
+
+FrameSizeModifier* Frame::ModifierSizeGet() { return impl().sizeModifier.GetIfSet(); }
+
+FrameSizeModifierGrowing* Frame::ModifierSizeGrowingGet() {
+    return dynamic_cast<FrameSizeModifierGrowing*>(ModifierSizeGet());
+}
+
+FrameSizeModifierRandom* Frame::ModifierSizeRandomGet() { return dynamic_cast<FrameSizeModifierRandom*>(ModifierSizeGet()); }
+
+void Frame::ModifierSizeGrowingDestroy(FrameSizeModifierGrowing& modifier) { destroySizeModifier(modifier); }
+
+void Frame::ModifierSizeRandomDestroy(FrameSizeModifierRandom& modifier) { destroySizeModifier(modifier); }
+
 void Frame::ResultClear() {
     Impl& i = impl();
     send<Commands::ClearCounters>();
     if (i.history) i.history->Clear();
     if (i.snapshot) i.snapshot->Clear();
-    // (then the size modifier's results, once frames have one)
+    if (i.sizeModifier) i.sizeModifier->ResultClear();
 }
 
 FrameResultSnapshot* Frame::ResultGet() {

@@ -1,9 +1,10 @@
 #pragma once
 // One frame of a transmit stream: the bytes the port sends (an Ethernet frame without its frame
 // check sequence), four switches that make the server fill in the layer-3 and layer-4 checksum
-// and length fields before each transmission, its time and sequence tags, and its counters.
-// Made by the stream (Stream::FrameAdd), which owns it; the frame owns its tags and results,
-// each made on first request and then kept.
+// and length fields before each transmission, at most one field modifier and one size modifier,
+// its time and sequence tags, and its counters. Made by the stream (Stream::FrameAdd), which
+// owns it; the frame owns its tags and results, each made on first request and then kept, and
+// its modifiers, kept until they are destroyed (or, for the size modifier, replaced).
 //
 // The content and the switches are answered from what the client keeps: the content as last
 // given (60 zero bytes until then; they are not sent), the switches as the server reported them
@@ -19,8 +20,14 @@
 
 namespace API {
 
+class FrameFieldModifier;
+class FrameFieldModifierIncremental;
+class FrameFieldModifierRandom;
 class FrameResultHistory;
 class FrameResultSnapshot;
+class FrameSizeModifier;
+class FrameSizeModifierGrowing;
+class FrameSizeModifierRandom;
 class FrameTagTx;
 class Stream;
 
@@ -74,8 +81,36 @@ public:
     FrameTagTx* FrameTagTimeGet();
     FrameTagTx* FrameTagSequenceGet();
 
-    // Resets the server's counters of the frame, then clears the history and the snapshot made
-    // so far. Makes no result object.
+    // The field modifier: one at a time. An Add while the frame holds one (of either kind) raises
+    // API::PrivateExceptions::UnsupportedConfig "Multiple Frame Field Modifiers" and sends
+    // nothing; otherwise it makes the modifier on the server (see FrameFieldModifier.h).
+    FrameFieldModifierIncremental* ModifierFieldIncrementalAdd();
+    FrameFieldModifierRandom* ModifierFieldRandomAdd();
+    // The held modifier when it is of the kind asked for, else nothing; sends nothing.
+    std::vector<FrameFieldModifierIncremental*> ModifierFieldIncrementalGet();
+    std::vector<FrameFieldModifierRandom*> ModifierFieldRandomGet();
+    // Releases `modifier` when it is the one the frame holds, which removes it from the server;
+    // any other modifier (another frame's, or a released one) is ignored.
+    void ModifierFieldIncrementalDestroy(FrameFieldModifierIncremental& modifier);
+    void ModifierFieldRandomDestroy(FrameFieldModifierRandom& modifier);
+    // The held field modifier, or null.
+    template <class Modifier> Modifier* ModifierFieldGet();
+
+    // The size modifier: a Set makes a new one with its defaults (see FrameSizeModifier.h) and
+    // then replaces the one held, whatever its kind; when making it fails, the old one stays.
+    FrameSizeModifierGrowing* ModifierSizeGrowingSet();
+    FrameSizeModifierRandom* ModifierSizeRandomSet();
+    // The held size modifier, or null; the kinds' getters give null for the other kind.
+    FrameSizeModifier* ModifierSizeGet();
+    FrameSizeModifierGrowing* ModifierSizeGrowingGet();
+    FrameSizeModifierRandom* ModifierSizeRandomGet();
+    // Release `modifier` when it is the one the frame holds; nothing is sent (the server keeps
+    // the last setting). Any other modifier is ignored.
+    void ModifierSizeGrowingDestroy(FrameSizeModifierGrowing& modifier);
+    void ModifierSizeRandomDestroy(FrameSizeModifierRandom& modifier);
+
+    // Resets the server's counters of the frame, then clears the history, the snapshot and the
+    // size modifier's result made so far. Makes no result object.
     void ResultClear();
     // Made (and refreshed once) on first use, then the same object.
     FrameResultSnapshot* ResultGet();
@@ -85,9 +120,16 @@ private:
     class Impl;
     Impl& impl() const;
     template <class Command> void setSwitch(bool Impl::*field, bool enable);
+    FrameFieldModifier* fieldModifier() const;
+    template <class Modifier> Modifier* addFieldModifier();
+    void destroyFieldModifier(const FrameFieldModifier& modifier);
+    template <class Modifier> Modifier* setSizeModifier();
+    void destroySizeModifier(const FrameSizeModifier& modifier);
 
     Stream& stream_;
     std::unique_ptr<Impl> impl_;
 };
+
+template <class Modifier> Modifier* Frame::ModifierFieldGet() { return dynamic_cast<Modifier*>(fieldModifier()); }
 
 }  // namespace API

@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "results/CounterHistory.h"
 #include "results/CounterSnapshot.h"
 #include "results/CounterValues.h"
+#include "results/DistributionSnapshot.h"
 #include "results/RefreshableResultImpl.h"
 #include "results/ResultCounters.h"
 #include "results/ResultDataType.h"
@@ -83,8 +85,9 @@ template <class C> struct FrameLevelViews {
     }
 };
 
-// ResultCounters over the counter map that Derived::CountersGet answers.
-template <class Derived, class Counters> class FrameLevelReadings : public ResultCounters {
+// ResultCounters (or `Interface`, an interface that extends it) over the counter map that
+// Derived::CountersGet answers.
+template <class Derived, class Counters, class Interface = ResultCounters> class FrameLevelReadings : public Interface {
 public:
     using Id = typename Counters::key_type;
 
@@ -111,11 +114,17 @@ private:
 // the counter map). Made by its owner on first request and refreshed then; refreshed alone
 // (Refresh, the owner's Refresh or description) or batched with the results of its server
 // (Zephrodyne::ResultsRefresh). A reply is taken whole or not at all.
-template <class T, class Cmd>
+//
+// A reading with a distribution (counts per key beside the counters, DistributionSnapshot.h)
+// names where its record keeps the counts (`Distribution`, for example SizeCounts) and the
+// interface through which scripts read them (`Interface`, which extends ResultCounters and
+// which T completes with the readers of the counts, through DistributionGet).
+template <class T, class Cmd, class Distribution = void, class Interface = ResultCounters>
 class FrameLevelSnapshot
     : public AbstractRefreshableResult,
       private RefreshableResultImpl<T, Cmd>,
-      public Detail::FrameLevelReadings<FrameLevelSnapshot<T, Cmd>, decltype(std::declval<typename Cmd::result_type>().counters)>,
+      public Detail::FrameLevelReadings<FrameLevelSnapshot<T, Cmd, Distribution, Interface>,
+                                        decltype(std::declval<typename Cmd::result_type>().counters), Interface>,
       public proxy::Proxiable<T> {
     friend class RefreshableResultImpl<T, Cmd>;
     using Refresher = RefreshableResultImpl<T, Cmd>;
@@ -140,11 +149,17 @@ public:
     void AcceptResult(const Record& record) { setResult(record); }
     // Adds the owner's remote id to a batched request.
     void AppendToBatch(Batch& batch) const { batch.Emplace(source_.getRemoteId()); }
-    // Drops every counter and sets the refresh time stamp to 0; sends nothing.
+    // Drops every counter (and every count of the distribution) and sets the refresh time stamp
+    // to 0; sends nothing.
     void Clear() { snapshot_.Clear(*this); }
     // The server's time of the last reply taken; 0 before the first and after Clear.
     long long RefreshTimestampGet() const noexcept { return snapshot_.RefreshTimestampGet(); }
     const Counters& CountersGet() const { return snapshot_.Get(Views::Kind::All)->CountersGet(); }
+
+private:
+    using Views = Detail::FrameLevelViews<Counters>;
+    using Reading = std::conditional_t<std::is_void_v<Distribution>, CounterSnapshot<Views>,
+                                       DistributionSnapshot<Views, Distribution>>;
 
 protected:
     FrameLevelSnapshot(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& source, const std::string& name,
@@ -152,14 +167,15 @@ protected:
         : AbstractRefreshableResult(owner, name), source_(source), samplingInterval_(std::move(samplingInterval)) {}
     ~FrameLevelSnapshot() override = default;
 
-private:
-    using Views = Detail::FrameLevelViews<Counters>;
+    // The counters and the counts of the last reply taken.
+    const Reading& DistributionGet() const noexcept { return snapshot_; }
 
+private:
     void setResult(const Record& record) { snapshot_.Accept(*this, record, samplingInterval_); }
 
     const Quorvane::RPC::AbstractClientObject& source_;
     SamplingInterval samplingInterval_;
-    CounterSnapshot<Views> snapshot_;
+    Reading snapshot_;
 };
 
 // One sample of a history: cumulative or interval counters of one sampling interval. Its parent

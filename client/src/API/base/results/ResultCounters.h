@@ -1,7 +1,8 @@
 #pragma once
 // The interfaces through which scripts read a result's counters, alike on snapshots and on the
 // samples of a history: the time stamps of the reading and of its first and last frame, the
-// frames and bytes counted and the smallest and largest frame size. Times are nanoseconds.
+// frames and bytes counted and the smallest and largest frame size, and for readings with a
+// size distribution the frames counted per size. Times are nanoseconds.
 
 #include <functional>
 
@@ -24,6 +25,17 @@ public:
     // Bytes, as 32-bit values: the low 32 bits of the counters the server sent.
     virtual int FramesizeMaximumGet() const = 0;
     virtual int FramesizeMinimumGet() const = 0;
+};
+
+// A reading that also counts frames per frame size. Sizes are bytes.
+class ResultCountersSizeDistribution : public ResultCounters {
+public:
+    using ResultCounters::PacketCountGet;
+    // The frames of exactly `size` bytes; 0 for a size that has no count.
+    virtual long long PacketCountGet(int size) const = 0;
+    // The frames below the smallest and above the largest size of the distribution.
+    virtual long long PacketCountBelowMinimumGet() const = 0;
+    virtual long long PacketCountAboveMaximumGet() const = 0;
 };
 
 // Registers on `object` the attributes of `result`'s counters: "PacketCount", "ByteCount",

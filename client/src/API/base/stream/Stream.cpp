@@ -9,8 +9,13 @@
 #include "frame/Frame.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/Stream.h"
+#include "stream/MultipleBurstModifier.h"
+#include "stream/NormalDistributionTimingModifier.h"
+#include "stream/StreamGrowingSizeModifier.h"
+#include "stream/StreamRandomSizeModifier.h"
 #include "stream/StreamResultHistory.h"
 #include "stream/StreamResultSnapshot.h"
+#include "stream/StreamRuntimeStatus.h"
 
 namespace API {
 
@@ -20,10 +25,11 @@ class Stream::Impl {
 public:
     // Releases the children in the stream's tear-down order.
     ~Impl() {
-        // (the runtime status goes first, once streams have one)
+        status.reset();
         history.reset();
         snapshot.reset();
-        // (then the timing modifier and the frame size modifier, once streams have them)
+        timingModifier.reset();
+        frameModifier.reset();
         frames.clear();
     }
 
@@ -33,7 +39,21 @@ public:
     ChildObjects<Frame> frames;
     ChildObject<StreamResultSnapshot> snapshot;
     ChildObject<StreamResultHistory> history;
+    ChildObject<StreamRuntimeStatus> status;
+    ChildObject<AbstractModifier> frameModifier;
+    ChildObject<AbstractModifier> timingModifier;
 };
+
+namespace {
+
+// Makes the modifier (its constructor sends its defaults), then replaces the slot's one.
+template <class Modifier> Modifier* Replace(ChildObject<AbstractModifier>& slot, Stream& stream) {
+    ChildObject<AbstractModifier> made(new Modifier(stream));
+    slot = made;
+    return static_cast<Modifier*>(made.Get());
+}
+
+}  // namespace
 
 Stream::Stream(ZephrodynePort& port)
     : AbstractObject(port, "Stream"),
@@ -112,6 +132,36 @@ StreamResultHistory* Stream::ResultHistoryGet() {
     if (!i.history) i.history = ChildObject<StreamResultHistory>(new StreamResultHistory(*this));
     return i.history.Get();
 }
+
+StreamRuntimeStatus* Stream::StatusGet() {
+    Impl& i = impl();
+    if (!i.status) i.status = ChildObject<StreamRuntimeStatus>(new StreamRuntimeStatus(*this));
+    return i.status.Get();
+}
+
+StreamRandomSizeModifier* Stream::RandomSizeModifierAdd() {
+    return Replace<StreamRandomSizeModifier>(impl().frameModifier, *this);
+}
+
+StreamGrowingSizeModifier* Stream::GrowingSizeModifierAdd() {
+    return Replace<StreamGrowingSizeModifier>(impl().frameModifier, *this);
+}
+
+MultipleBurstModifier* Stream::MultipleBurstModifierAdd() {
+    return Replace<MultipleBurstModifier>(impl().timingModifier, *this);
+}
+
+NormalDistributionTimingModifier* Stream::NormalDistributionTimingModifierAdd() {
+    return Replace<NormalDistributionTimingModifier>(impl().timingModifier, *this);
+}
+
+AbstractModifier* Stream::ModifierFrameGet() { return impl().frameModifier.GetIfSet(); }
+
+void Stream::ModifierFrameDestroy() { impl().frameModifier.reset(); }
+
+AbstractModifier* Stream::ModifierTimingGet() { return impl().timingModifier.Get(); }
+
+void Stream::ModifierTimingDestroy() { impl().timingModifier.reset(); }
 
 Frame* Stream::FrameAdd() { return impl().frames.Add(new Frame(*this)); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A transmit stream on a traffic port: the frames that the port sends a number of times, with
 // a gap between frames and a wait before the first. Made by the port (TxStreamAdd), which owns
-// it; the stream owns its frames and its result objects.
+// it; the stream owns its frames, its result objects and runtime status, and at most one size
+// modifier and one timing modifier.
 //
 // Settings are sent at once and kept once the server accepted them; the getters answer from
 // what was kept and send nothing. A new stream holds the client's defaults: 100 frames, a gap of
@@ -21,7 +22,13 @@
 
 namespace API {
 
+class AbstractModifier;
 class Frame;
+class MultipleBurstModifier;
+class NormalDistributionTimingModifier;
+class StreamGrowingSizeModifier;
+class StreamRandomSizeModifier;
+class StreamRuntimeStatus;
 class ZephrodynePort;
 
 class Stream : public AbstractStream,
@@ -39,8 +46,8 @@ public:
 
     // Registers "NumberOfFrames", "InterPacketGap" and "InitialTimeToWait" (cached values).
     void Initialize() override;
-    // Releases the children (results, then the frames from the last to the first, each frame
-    // sending its Destroy), then sends the stream's Destroy without waiting; errors are swallowed.
+    // Releases the children (runtime status, results, timing and size modifier, then the frames
+    // from the last to the first, each frame sending its Destroy), then sends the stream's Destroy without waiting; errors are swallowed.
     void Finalize() override;
 
     long long NumberOfFramesGet() const override;
@@ -58,6 +65,23 @@ public:
     void ResultClear() override;
     StreamResultSnapshot* ResultGet() override;
     StreamResultHistory* ResultHistoryGet() override;
+    // Made (and read once) on first use, then the same object.
+    StreamRuntimeStatus* StatusGet();
+
+    // The size modifier: an Add makes the new one, which writes its defaults into every frame
+    // (see SizeModifier.h), then replaces the one held, whatever its kind; when making it fails,
+    // the old one stays. The timing modifier likewise: the new one sends its defaults first.
+    // Releasing or replacing a modifier sends nothing: the server keeps the last setting.
+    StreamRandomSizeModifier* RandomSizeModifierAdd();
+    StreamGrowingSizeModifier* GrowingSizeModifierAdd();
+    MultipleBurstModifier* MultipleBurstModifierAdd();
+    NormalDistributionTimingModifier* NormalDistributionTimingModifierAdd();
+    // The held size modifier, or null.
+    AbstractModifier* ModifierFrameGet();
+    void ModifierFrameDestroy();
+    // The held timing modifier; std::runtime_error "...: value not set." when there is none.
+    AbstractModifier* ModifierTimingGet();
+    void ModifierTimingDestroy();
 
     // A new frame at the end of the list (its constructor creates it on the server).
     Frame* FrameAdd();

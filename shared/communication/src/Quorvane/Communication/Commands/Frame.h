@@ -1,7 +1,7 @@
 #pragma once
 // Commands of one frame of a transmit stream: its creation and removal, its content, the
-// server's automatic layer-3 and layer-4 checksum and length fields, its time and sequence tags,
-// and its counters with their sample buffer. Every command but Create names the frame.
+// server's automatic layer-3 and layer-4 checksum and length fields, its size modifier, its time
+// and sequence tags, and its counters with their sample buffer. Every command but Create names the frame.
 
 #include <tuple>
 #include <vector>
@@ -32,6 +32,13 @@ struct GetL4AutoChecksumEnabled : RPC::CommandType<bool, RPC::RemoteId> {};
 struct SetL4AutoChecksumEnabled : RPC::CommandType<void, RPC::RemoteId, bool> {};
 struct GetL4AutoLengthEnabled : RPC::CommandType<bool, RPC::RemoteId> {};
 struct SetL4AutoLengthEnabled : RPC::CommandType<void, RPC::RemoteId, bool> {};
+
+// The frame's size modifier, sent whole with every change (sizes in bytes): growing from the
+// minimum to the maximum by `step`, each size sent `iteration` times; or drawn between the two.
+// The modifier has no server object of its own; its counters are kept under the frame's id.
+struct SetGrowingSizeModifier : RPC::CommandType<void, RPC::RemoteId, long long, long long, long long, long long> {};
+struct SetRandomSizeModifier : RPC::CommandType<void, RPC::RemoteId, long long, long long> {};
+struct GetFrameSizeModifierResult : RPC::CommandType<FrameSizeModifierResult, RPC::RemoteId> {};
 
 // Tags: each command names the frame and the tag's kind (0 time stamp, 1 sequence number).
 // A position counts bytes from the end of the frame; it travels as a signed 32-bit integer with

@@ -1,6 +1,7 @@
 #pragma once
 // Commands of a transmit stream on a traffic port: its creation and removal, its frame count,
-// inter-frame gap and initial wait, start and stop, and its counters with their sample buffer.
+// inter-frame gap and initial wait, its timing modifier, start and stop, its runtime status, and
+// its counters with their sample buffer.
 // Times are nanoseconds; no value is checked by the client.
 
 #include "Quorvane/Communication/Stream.h"
@@ -23,6 +24,15 @@ struct SetInitialTimeToWait : RPC::CommandType<void, RPC::RemoteId, long long> {
 // Starting also resets the counters of the stream and of its frames.
 struct Start : RPC::CommandType<void, RPC::RemoteId> {};
 struct Stop : RPC::CommandType<void, RPC::RemoteId> {};
+
+// The timing modifiers, sent whole with every change: bursts of `size` frames, `gap` ns from the
+// end of one to the start of the next; or frame times varied along a normal distribution. No
+// command removes one: the last one sent stays in force.
+struct SetMultipleBurstModifier : RPC::CommandType<void, RPC::RemoteId, long long, long long> {};
+struct SetNormalDistributionModifier : RPC::CommandType<void, RPC::RemoteId, long long> {};
+
+// Whether the stream transmits, and why it failed to.
+struct GetRuntimeStatus : RPC::CommandType<RuntimeStatusResult, RPC::RemoteId> {};
 
 struct ClearCounters : RPC::CommandType<void, RPC::RemoteId> {};
 struct GetCounters : RPC::CommandType<StreamResult, RPC::RemoteId> {};

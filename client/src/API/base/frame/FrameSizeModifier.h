@@ -1,0 +1,70 @@
+#pragma once
+// A size modifier of a frame: makes the server vary the frame's length while the stream sends
+// it, growing it in steps (FrameSizeModifierGrowing) or drawing it (FrameSizeModifierRandom).
+// A frame holds at most one (Frame::ModifierSizeGrowingSet, ...), which owns it.
+//
+// The modifier has no server object of its own: it sends its whole setting with the frame's id
+// at every change, after checking both sizes (CheckFrameSize), and keeps what the server
+// accepted. Nothing removes it from the server: dropping or replacing it is local. It owns the
+// result object with the counters of its traffic (ResultGet), which the frame's ResultClear
+// clears.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <tuple>
+
+#include "core/AbstractObject.h"
+#include "core/ChildObject.h"
+#include "frame/Frame.h"
+
+namespace API {
+
+class FrameSizeModifierResultSnapshot;
+class ZephrodynePort;
+
+// The size check of frame and stream size modifiers: a size below 60 bytes raises
+// API::PrivateExceptions::FrameTooSmall, one above the port's largest frame size (asked of the
+// server at each call) FrameSizeExceedsMDL, each with the size as info. Sizes compare signed.
+void CheckFrameSize(const ZephrodynePort& port, long long size);
+
+class FrameSizeModifier : public AbstractObject {
+public:
+    ~FrameSizeModifier() override;
+
+    void Finalize() override;
+
+    Frame& FrameGet() const;
+
+    // Made on first request (which fetches the counters once), then the same object.
+    FrameSizeModifierResultSnapshot* ResultGet();
+    // Clears the result object locally when there is one; sends nothing and makes nothing.
+    void ResultClear();
+
+    // CheckFrameSize on the port of the frame's stream.
+    void checkSize(long long size) const;
+
+protected:
+    // Object name `name`, below `frame`; sends nothing.
+    FrameSizeModifier(Frame& frame, const std::string& name);
+
+    // Checks the first two values (the minimum and maximum sizes), sends Command with the frame's
+    // id and all the values, and keeps them in `kept` once the server accepted. A failed check
+    // sends nothing; any failure leaves `kept` as it was.
+    template <class Command, std::size_t N> void Commit(std::array<long long, N>& kept, const std::array<long long, N>& values);
+
+private:
+    Frame& frame_;
+    ChildObject<FrameSizeModifierResultSnapshot> result_;
+};
+
+template <class Command, std::size_t N>
+void FrameSizeModifier::Commit(std::array<long long, N>& kept, const std::array<long long, N>& values) {
+    static_assert(N >= 2, "a size modifier has a minimum and a maximum");
+    checkSize(values[0]);
+    checkSize(values[1]);
+    std::apply([this](auto... value) { frame_.send<Command>(value...); }, values);
+    kept = values;
+}
+
+}  // namespace API

@@ -1,0 +1,40 @@
+#include "frame/FrameSizeModifierGrowing.h"
+
+#include "Quorvane/Communication/Commands/Frame.h"
+
+namespace API {
+
+using Quorvane::Communication::Frame::SetGrowingSizeModifier;
+
+FrameSizeModifierGrowing::FrameSizeModifierGrowing(Frame& frame) : FrameSizeModifier(frame, "FrameSizeModifierGrowing") {
+    Commit<SetGrowingSizeModifier>(values_, {60, 1514, 1, 1});
+}
+
+FrameSizeModifierGrowing::~FrameSizeModifierGrowing() = default;
+
+void FrameSizeModifierGrowing::Initialize() {
+    RegisterAttribute("Minimum", &FrameSizeModifierGrowing::MinimumGet);
+    RegisterAttribute("Maximum", &FrameSizeModifierGrowing::MaximumGet);
+    RegisterAttribute("Step", &FrameSizeModifierGrowing::StepGet);
+    RegisterAttribute("Iteration", &FrameSizeModifierGrowing::IterationGet);
+    AbstractObject::Initialize();
+}
+
+void FrameSizeModifierGrowing::Finalize() { FrameSizeModifier::Finalize(); }
+
+void FrameSizeModifierGrowing::set(int index, int value) {
+    std::array<long long, 4> values = values_;
+    values[index] = value;
+    Commit<SetGrowingSizeModifier>(values_, values);
+}
+
+int FrameSizeModifierGrowing::MinimumGet() const { return static_cast<int>(values_[Minimum]); }
+void FrameSizeModifierGrowing::MinimumSet(int minimum) { set(Minimum, minimum); }
+int FrameSizeModifierGrowing::MaximumGet() const { return static_cast<int>(values_[Maximum]); }
+void FrameSizeModifierGrowing::MaximumSet(int maximum) { set(Maximum, maximum); }
+int FrameSizeModifierGrowing::StepGet() const { return static_cast<int>(values_[Step]); }
+void FrameSizeModifierGrowing::StepSet(int step) { set(Step, step); }
+int FrameSizeModifierGrowing::IterationGet() const { return static_cast<int>(values_[Iteration]); }
+void FrameSizeModifierGrowing::IterationSet(int iteration) { set(Iteration, iteration); }
+
+}  // namespace API

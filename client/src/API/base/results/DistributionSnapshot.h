@@ -1,0 +1,66 @@
+#pragma once
+// A reading with a distribution: the counters of a CounterSnapshot and, beside them, counts per
+// key that the same reply carries (frames per frame size, for example). Both are taken from one
+// reply together, whole or not at all, and cleared together.
+//
+// `Distribution` names where a record keeps its counts and what their keys are:
+//
+//     struct SizeCounts {
+//         using Key = int;                                   // a frame size in bytes
+//         template <class Record> static const std::map<int, long long>& Of(const Record& record) {
+//             return record.sizeCounts;
+//         }
+//     };
+//     DistributionSnapshot<FrameLevelViews<Frame::Counters>, SizeCounts> reading_;
+//     reading_.Accept(owner, record, samplingInterval);
+//     reading_.CountGet(64);                                 // 0 for a key without a count
+//
+// Only the counts reported are kept: a key the reply does not name reads 0.
+
+#include <map>
+#include <utility>
+
+#include "results/CounterSnapshot.h"
+
+namespace API {
+
+// The per-size frame counts of a record that carries them as `sizeCounts`.
+struct SizeCounts {
+    using Key = int;
+    template <class Record> static const std::map<int, long long>& Of(const Record& record) {
+        return record.sizeCounts;
+    }
+};
+
+template <class Traits, class Distribution> class DistributionSnapshot : public CounterSnapshot<Traits> {
+public:
+    using Key = typename Distribution::Key;
+    using Counts = std::map<Key, long long>;
+
+    // Takes the counters (see CounterSnapshot::Accept) and the counts of `record`; when the
+    // counters are refused, the counts stay as they were too.
+    template <class Owner, class Record>
+    void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval) {
+        Counts counts(Distribution::Of(record).begin(), Distribution::Of(record).end());
+        CounterSnapshot<Traits>::Accept(owner, record, samplingInterval);
+        counts_ = std::move(counts);
+    }
+
+    // Empty views, no counts and a refresh time stamp of 0.
+    template <class Owner> void Clear(Owner& owner) {
+        CounterSnapshot<Traits>::Clear(owner);
+        counts_.clear();
+    }
+
+    // The count of `key`; 0 when the last reply named none.
+    long long CountGet(const Key& key) const {
+        const auto found = counts_.find(key);
+        return found == counts_.end() ? 0 : found->second;
+    }
+    const Counts& CountsGet() const noexcept { return counts_; }
+
+private:
+    Counts counts_;
+};
+
+}  // namespace API

@@ -1,0 +1,36 @@
+#include "stream/MultipleBurstModifier.h"
+
+#include "core/Duration.h"
+#include "Quorvane/Communication/Commands/Stream.h"
+#include "stream/Stream.h"
+
+namespace API {
+
+MultipleBurstModifier::MultipleBurstModifier(Stream& stream)
+    : AbstractModifier(stream, "MultipleBurstModifier", ModifierType::MultiBurst) {
+    send(1000000000, 100);
+}
+
+MultipleBurstModifier::~MultipleBurstModifier() = default;
+
+void MultipleBurstModifier::Initialize() {
+    RegisterAttribute("BurstSize", &MultipleBurstModifier::BurstSizeGet);
+    RegisterAttributeImpl("InterBurstGap",
+                          [this] { return ToStringImpl(Duration(InterBurstGapGet()), Identity<Duration>()); });
+    AbstractModifier::Initialize();
+}
+
+void MultipleBurstModifier::Finalize() { AbstractModifier::Finalize(); }
+
+void MultipleBurstModifier::send(long long gap, long long size) {
+    GetZephrodyneStream().send<Quorvane::Communication::Stream::SetMultipleBurstModifier>(gap, size);
+    gap_ = gap;
+    size_ = size;
+}
+
+long long MultipleBurstModifier::InterBurstGapGet() const { return gap_; }
+void MultipleBurstModifier::InterBurstGapSet(long long gap) { send(gap, size_); }
+long long MultipleBurstModifier::BurstSizeGet() const { return size_; }
+void MultipleBurstModifier::BurstSizeSet(long long size) { send(gap_, size); }
+
+}  // namespace API

@@ -1,0 +1,29 @@
+#include "stream/NormalDistributionTimingModifier.h"
+
+#include "Quorvane/Communication/Commands/Stream.h"
+#include "stream/Stream.h"
+
+namespace API {
+
+NormalDistributionTimingModifier::NormalDistributionTimingModifier(Stream& stream)
+    : AbstractModifier(stream, "NormalDistributionTimingModifier", ModifierType::NormalDistributionTiming) {
+    VarianceSet(10000000);
+}
+
+NormalDistributionTimingModifier::~NormalDistributionTimingModifier() = default;
+
+void NormalDistributionTimingModifier::Initialize() {
+    RegisterAttribute("Variance", &NormalDistributionTimingModifier::VarianceGet);
+    AbstractModifier::Initialize();
+}
+
+void NormalDistributionTimingModifier::Finalize() { AbstractModifier::Finalize(); }
+
+long long NormalDistributionTimingModifier::VarianceGet() const { return variance_; }
+
+void NormalDistributionTimingModifier::VarianceSet(long long variance) {
+    GetZephrodyneStream().send<Quorvane::Communication::Stream::SetNormalDistributionModifier>(variance);
+    variance_ = variance;
+}
+
+}  // namespace API
