@@ -135,6 +135,10 @@ STREAM = (
     "Stream.SetIntervalDuration",
     "Stream.GetIntervalBufferLength",
     "Stream.SetIntervalBufferLength",
+    "Stream.SetMultipleBurstModifier",
+    "Stream.SetNormalDistributionModifier",
+    "Stream.GetRuntimeStatus",
+    "Stream.GetRuntimeStatus/Batch",
 )
 
 FRAME = (
@@ -164,9 +168,32 @@ FRAME = (
     "Frame.SetIntervalDuration",
     "Frame.GetIntervalBufferLength",
     "Frame.SetIntervalBufferLength",
+    "Frame.SetGrowingSizeModifier",
+    "Frame.SetRandomSizeModifier",
+    "Frame.GetFrameSizeModifierResult",
+    "Frame.GetFrameSizeModifierResult/Batch",
 )
 
-TRAFFIC += STREAM + FRAME
+# A frame's field modifier: its own server object, made by one Add command per kind.
+FRAME_MODIFIER = (
+    "FrameModifier.AddIncrementalFieldModifier",
+    "FrameModifier.AddRandomFieldModifier",
+    "FrameModifier.DestroyFieldModifier",
+    "FrameModifier.GetFieldModifierOffset",
+    "FrameModifier.SetFieldModifierOffset",
+    "FrameModifier.GetFieldModifierLength",
+    "FrameModifier.SetFieldModifierLength",
+    "FrameModifier.GetFieldModifierInitialValue",
+    "FrameModifier.SetFieldModifierInitialValue",
+    "FrameModifier.GetFieldModifierMinimumValue",
+    "FrameModifier.SetFieldModifierMinimumValue",
+    "FrameModifier.GetFieldModifierMaximumValue",
+    "FrameModifier.SetFieldModifierMaximumValue",
+    "FrameModifier.GetFieldModifierValueStep",
+    "FrameModifier.SetFieldModifierValueStep",
+)
+
+TRAFFIC += STREAM + FRAME + FRAME_MODIFIER
 
 COORDINATION = (
     GET_COMMANDS,
@@ -269,6 +296,24 @@ def _tag_format(values, args, noun):
 _NO_COUNTERS = "[0L, [i32(), i64()]]"
 _NO_SAMPLES = "[0L, [], []]"
 
+# The settings that a new field modifier holds, stored under its id by its Add command so that
+# the read-backs have answers (noun -> literal); later Set commands overwrite them.
+FIELD_MODIFIER_SETTINGS = {
+    "FieldModifierOffset": "0",
+    "FieldModifierLength": "1",
+    "FieldModifierInitialValue": "0L",
+    "FieldModifierMinimumValue": "0L",
+    "FieldModifierMaximumValue": "255L",
+    "FieldModifierValueStep": "1L",
+}
+
+# Commands that make a server object without "Create" in their name: they answer a fresh id, and
+# the settings listed here are stored under it.
+ADDING_COMMANDS = {
+    "FrameModifier.AddIncrementalFieldModifier": FIELD_MODIFIER_SETTINGS,
+    "FrameModifier.AddRandomFieldModifier": FIELD_MODIFIER_SETTINGS,
+}
+
 DEFAULT_ANSWERS = {
     "Frame.GetL3AutoChecksumEnabled": _stored_or("0"),
     "Frame.GetL3AutoLengthEnabled": _stored_or("0"),
@@ -286,6 +331,9 @@ DEFAULT_ANSWERS = {
     "Stream.GetHistoryCounters": _stored_or(_NO_SAMPLES),
     "Stream.GetIntervalDuration": _stored_or("1000000000L"),
     "Stream.GetIntervalBufferLength": _stored_or("60L"),
+    "Stream.GetRuntimeStatus": _stored_or("[0L, [i32(), i32()]]"),
+    "Frame.GetFrameSizeModifierResult": _stored_or("[0L, [i32(), i64()], [i32(), i64()]]"),
+    "Port.GetMaximumMDL": _stored_or("1514"),
 }
 
 

@@ -9,7 +9,7 @@ import time
 
 from . import framing
 from . import tree as T
-from .commands import DEFAULT_ANSWERS, default_commands
+from .commands import ADDING_COMMANDS, DEFAULT_ANSWERS, default_commands
 
 GET_COMMANDS = "RPC.Server.GetCommands"
 
@@ -281,9 +281,11 @@ class Server:
         segment = name.rsplit(".", 1)[-1]
         if self.kind == "traffic" and name in DEFAULT_ANSWERS:
             return DEFAULT_ANSWERS[name](self.values, arglist, _noun(segment, "Get") or _noun(segment, "Set"))
-        if "Create" in name:
+        if "Create" in name or name in ADDING_COMMANDS:
             value = T.I64(self.next_id)
             self.next_id += 1
+            for noun, literal in ADDING_COMMANDS.get(name, {}).items():
+                self.values[(_id_key(value), noun)] = T.parse(literal)
             return value
         noun = _noun(segment, "Set")
         if noun is not None and arglist:

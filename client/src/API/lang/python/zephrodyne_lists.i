@@ -62,6 +62,8 @@
 %zeph_list_end(StreamList, API::Stream *)
 
 %zeph_list(FrameList, API::Frame *)
+%zeph_list(FrameModifierFieldIncrementalList, API::FrameFieldModifierIncremental *)
+%zeph_list(FrameModifierFieldRandomList, API::FrameFieldModifierRandom *)
 
 %zeph_list_begin(API::ScheduleGroup *)
 %zeph_list_option(API::ScheduleGroup *, append)

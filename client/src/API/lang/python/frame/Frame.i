@@ -3,6 +3,10 @@
 
 %{
 #include "frame/Frame.h"
+#include "frame/FrameFieldModifierIncremental.h"
+#include "frame/FrameFieldModifierRandom.h"
+#include "frame/FrameSizeModifierGrowing.h"
+#include "frame/FrameSizeModifierRandom.h"
 #include "frame/FrameResultHistory.h"
 #include "frame/FrameResultSnapshot.h"
 #include "frame/FrameTagTx.h"
@@ -11,7 +15,12 @@
 
 namespace API {
 
+class FrameFieldModifierIncremental;
+class FrameFieldModifierRandom;
 class FrameResultHistory;
+class FrameSizeModifier;
+class FrameSizeModifierGrowing;
+class FrameSizeModifierRandom;
 class FrameResultSnapshot;
 class FrameTagTx;
 class Stream;
@@ -41,6 +50,19 @@ class Stream;
 %feature("docstring") Frame::ResultClear "Resets the frame's counters on the server and clears its result objects."
 %feature("docstring") Frame::ResultGet "The frame's counters; made and refreshed on first use, then the same object.\n\n:rtype: FrameResultSnapshot"
 %feature("docstring") Frame::ResultHistoryGet "The frame's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: FrameResultHistory"
+%feature("docstring") Frame::ModifierFieldIncrementalAdd "Adds an incremental field modifier; a frame holds one field modifier at a time (a second one raises ConfigError).\n\n:rtype: FrameFieldModifierIncremental"
+%feature("docstring") Frame::ModifierFieldRandomAdd "Adds a random field modifier; a frame holds one field modifier at a time (a second one raises ConfigError).\n\n:rtype: FrameFieldModifierRandom"
+%feature("docstring") Frame::ModifierFieldIncrementalGet "The frame's field modifier when it is incremental, as a list of zero or one.\n\n:rtype: FrameModifierFieldIncrementalList"
+%feature("docstring") Frame::ModifierFieldRandomGet "The frame's field modifier when it is random, as a list of zero or one.\n\n:rtype: FrameModifierFieldRandomList"
+%feature("docstring") Frame::ModifierFieldIncrementalDestroy "Removes the frame's field modifier from the frame and the server when it is the one given; any other modifier is ignored.\n\n:param modifier: the modifier\n:type modifier: FrameFieldModifierIncremental"
+%feature("docstring") Frame::ModifierFieldRandomDestroy "Removes the frame's field modifier from the frame and the server when it is the one given; any other modifier is ignored.\n\n:param modifier: the modifier\n:type modifier: FrameFieldModifierRandom"
+%feature("docstring") Frame::ModifierSizeGet "The frame's size modifier of either kind, or None.\n\n:rtype: FrameSizeModifier"
+%feature("docstring") Frame::ModifierSizeGrowingSet "Gives the frame a new growing size modifier (60 to 1514 bytes, step 1, iteration 1), replacing the one it held.\n\n:rtype: FrameSizeModifierGrowing"
+%feature("docstring") Frame::ModifierSizeRandomSet "Gives the frame a new random size modifier (60 to 1514 bytes), replacing the one it held.\n\n:rtype: FrameSizeModifierRandom"
+%feature("docstring") Frame::ModifierSizeGrowingGet "The frame's size modifier when it is growing, else None.\n\n:rtype: FrameSizeModifierGrowing"
+%feature("docstring") Frame::ModifierSizeRandomGet "The frame's size modifier when it is random, else None.\n\n:rtype: FrameSizeModifierRandom"
+%feature("docstring") Frame::ModifierSizeGrowingDestroy "Drops the frame's size modifier when it is the one given; local only, the server keeps the last setting. Any other modifier is ignored.\n\n:param modifier: the modifier\n:type modifier: FrameSizeModifierGrowing"
+%feature("docstring") Frame::ModifierSizeRandomDestroy "Drops the frame's size modifier when it is the one given; local only, the server keeps the last setting. Any other modifier is ignored.\n\n:param modifier: the modifier\n:type modifier: FrameSizeModifierRandom"
 
 class Frame : public AbstractObject {
 public:
@@ -68,6 +90,19 @@ public:
     void ResultClear();
     FrameResultSnapshot* ResultGet();
     FrameResultHistory* ResultHistoryGet();
+    FrameFieldModifierIncremental* ModifierFieldIncrementalAdd();
+    std::vector<API::FrameFieldModifierIncremental*> ModifierFieldIncrementalGet();
+    void ModifierFieldIncrementalDestroy(FrameFieldModifierIncremental& modifier);
+    FrameFieldModifierRandom* ModifierFieldRandomAdd();
+    std::vector<API::FrameFieldModifierRandom*> ModifierFieldRandomGet();
+    void ModifierFieldRandomDestroy(FrameFieldModifierRandom& modifier);
+    FrameSizeModifier* ModifierSizeGet();
+    FrameSizeModifierGrowing* ModifierSizeGrowingSet();
+    FrameSizeModifierRandom* ModifierSizeRandomSet();
+    FrameSizeModifierGrowing* ModifierSizeGrowingGet();
+    FrameSizeModifierRandom* ModifierSizeRandomGet();
+    void ModifierSizeGrowingDestroy(FrameSizeModifierGrowing& modifier);
+    void ModifierSizeRandomDestroy(FrameSizeModifierRandom& modifier);
 };
 
 }  // namespace API
