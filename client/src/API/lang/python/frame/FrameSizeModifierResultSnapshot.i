@@ -4,6 +4,17 @@
 #include "frame/FrameSizeModifierResultSnapshot.h"
 %}
 
+// A size that is not a 32-bit integer fits neither overload of PacketCountGet: the module's fast
+// dispatch reports only a TypeError as the overload error, so a size out of range fails as one too
+// and the script sees the overload message.
+%typemap(in, noblock=1) int32_t size (int value, int code) {
+    code = SWIG_AsVal_int($input, &value);
+    if (!SWIG_IsOK(code)) {
+        %argument_fail(SWIG_TypeError, "$type", $symname, $argnum);
+    }
+    $1 = value;
+}
+
 namespace API {
 
 %feature("docstring") FrameSizeModifierResultSnapshot "The counters of the frames sent under a size modifier as of its last refresh, with the number of frames per size."
@@ -36,3 +47,5 @@ public:
 };
 
 }  // namespace API
+
+%clear int32_t size;
