@@ -3,10 +3,11 @@
 traffic port on one interface, gives it a MAC and an IPv4 address, resolves a neighbour and pings
 it once (printing the echo counters), prints the port's description and receive counters, joins
 an IPv4 multicast group with IGMPv2, listens to an IPv6 multicast group from chosen sources with
-MLDv2 on a second port, prints both sessions' counters, sends a stream of one 64-byte UDP frame
-with a time tag, prints the transmit counters of the stream and of its frame, obtains an address
-by DHCPv4 and prints the DHCP session counters, opens a PPPoE session with PAP credentials and
-prints its description, and disconnects.
+MLDv2 on a second port, prints both sessions' counters, sends a stream of one UDP frame with a
+time tag, growing from 64 to 128 bytes and sent in bursts, prints the stream's runtime status
+before and after the start and the transmit counters of the stream and of its frame, obtains an
+address by DHCPv4 and prints the DHCP session counters, opens a PPPoE session with PAP credentials
+and prints its description, and disconnects.
 
 usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/P] [--gateway G]
                         [--igmp-group G] [--mld-group G] [--mld-source S] [--service NAME]
@@ -124,9 +125,17 @@ STREAM_COUNTERS = [("frames", "PacketCountGet"), ("bytes", "ByteCountGet"), ("sm
                    ("largest frame", "FramesizeMaximumGet")]
 
 
+def status_text(status):
+    return "%s, error %s from %s" % (zephrodyne.ConvertRuntimeTransmitStatus(status.StatusGet()),
+                                     zephrodyne.ConvertRuntimeTransmitErrorStatus(status.ErrorStatusGet()),
+                                     zephrodyne.ConvertRuntimeTransmitErrorSource(status.ErrorSourceGet()))
+
+
 def send_stream(root, port, frame_text, frames=1000, gap=100000):
-    """Sends `frames` copies of one frame with a time tag, `gap` nanoseconds apart, and prints the
-    transmit counters of the stream and of its frame, both refreshed with one request each."""
+    """Sends `frames` copies of one frame with a time tag, `gap` nanoseconds apart, its size growing
+    from 64 to 128 bytes in bursts of 100 frames, prints the stream's runtime status before and
+    after the start, and the transmit counters of the stream and of its frame, both refreshed
+    with one request each."""
     stream = port.TxStreamAdd()
     frame = stream.FrameAdd()
     frame.BytesSet(frame_text)
@@ -138,7 +147,20 @@ def send_stream(root, port, frame_text, frames=1000, gap=100000):
     print("Stream: %d frames of %d bytes, %d ns apart, time tag %s"
           % (stream.NumberOfFramesGet(), len(frame.BytesGet()) // 2, stream.InterFrameGapGet(),
              "on" if frame.FrameTagTimeGet().IsEnabled() else "off"))
+    # The size modifier writes its values into every frame the stream has: add it after the frames.
+    sizes = stream.GrowingSizeModifierAdd()
+    sizes.MinimumSet(64)
+    sizes.MaximumSet(128)
+    sizes.StepSet(16)
+    bursts = stream.MultipleBurstModifierAdd()
+    bursts.InterBurstGapSet(1000000)
+    print("Sizes %d to %d bytes in steps of %d; bursts of %d frames, %d ns apart"
+          % (sizes.MinimumGet(), sizes.MaximumGet(), sizes.StepGet(), bursts.BurstSizeGet(), bursts.InterBurstGapGet()))
+    status = stream.StatusGet()
+    print("Runtime status before start: %s" % status_text(status))
     port.Start()
+    status.Refresh()
+    print("Runtime status after start: %s" % status_text(status))
     time.sleep(min(2.0, frames * gap / 1e9 + 0.1))
     port.Stop()
     snapshots = [("stream", stream.ResultGet()), ("frame", frame.ResultGet())]

@@ -99,4 +99,7 @@ def test_first_session_example_against_the_fake_server():
     assert "IGMP session counters: rx 3, tx 2, v2 reports sent 2" in lines
     assert "MLD session counters: rx 1, tx 4, v2 reports sent 4" in lines
     assert "Stream: 1000 frames of 64 bytes, 100000 ns apart, time tag on" in lines
+    assert "Sizes 64 to 128 bytes in steps of 16; bursts of 100 frames, 1000000 ns apart" in lines
+    assert "Runtime status before start: Inactive, error None from None" in lines
+    assert "Runtime status after start: Inactive, error None from None" in lines
     assert lines[-1] == "Disconnected"
