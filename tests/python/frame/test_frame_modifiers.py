@@ -154,13 +154,15 @@ def test_the_frame_is_destroyed_before_its_field_modifier(stream, frame, traffic
     assert [name for name, _ in sent(traffic)] == ["Frame.Destroy", "FrameModifier.DestroyFieldModifier"]
 
 
-@pytest.mark.parametrize("function, value, exception", [
-    ("FrameFieldModifierIncremental_OffsetSet", 2 ** 31, OverflowError),
-    ("FrameFieldModifierRandom_MinimumSet", 2 ** 63, OverflowError),
-    ("FrameFieldModifier_LengthSet", 1.5, TypeError),
+@pytest.mark.parametrize("function, value, exception, declared", [
+    ("FrameFieldModifierIncremental_OffsetSet", 2 ** 31, OverflowError, "std::int32_t"),
+    ("FrameFieldModifierRandom_MinimumSet", 2 ** 63, OverflowError, "std::int64_t"),
+    ("FrameFieldModifierIncremental_StepSet", "1", TypeError, "std::int64_t"),
+    ("FrameFieldModifier_LengthSet", 1.5, TypeError, "std::int32_t"),
 ])
-def test_field_modifier_argument_errors_send_nothing(frame, traffic, function, value, exception):
+def test_field_modifier_argument_errors_send_nothing(frame, traffic, function, value, exception, declared):
     modifier = add_field_modifier(frame, traffic, function.split("_")[0][len("FrameFieldModifier"):] or "Random")
-    with pytest.raises(exception):
+    with pytest.raises(exception) as raised:
         getattr(_zephrodyne, function)(modifier, value)
+    assert str(raised.value) == message(function, 2, declared)
     assert traffic.requests() == []

@@ -219,3 +219,17 @@ def test_size_results_refresh_batched(root, stream, traffic):
     root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
     assert sent(traffic) == [("Frame.GetFrameSizeModifierResult/Batch", "[i64(31, 32)]")]
     assert [r.PacketCountGet(128) for r in results] == [0, 7]
+
+
+@pytest.mark.parametrize("make, function, value, exception, declared", [
+    (frame_growing, "FrameSizeModifierGrowing_MinimumSet", 2 ** 31, OverflowError, "int32_t"),
+    (frame_random, "FrameSizeModifierRandom_MaximumSet", 1.5, TypeError, "int32_t"),
+    (stream_growing, "StreamGrowingSizeModifier_StepSet", 2 ** 63, OverflowError, "int64_t"),
+])
+def test_size_argument_errors_send_nothing(frame, stream, traffic, make, function, value, exception, declared):
+    modifier = make(frame, stream)
+    traffic.clear_log()
+    with pytest.raises(exception) as raised:
+        getattr(_zephrodyne, function)(modifier, value)
+    assert str(raised.value) == "in method '%s', argument 2 of type '%s'" % (function, declared)
+    assert traffic.requests() == []

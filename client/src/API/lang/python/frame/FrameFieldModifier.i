@@ -7,6 +7,21 @@
 #include "frame/FrameFieldModifierRandom.h"
 %}
 
+// The settings' conversion errors name the fixed-width types of the C++ declarations.
+%define %zeph_fixed_width_argument(CTYPE, NAME, TEXT)
+%typemap(in, noblock=1) CTYPE NAME (CTYPE value, int code) {
+    code = SWIG_AsVal(CTYPE)($input, &value);
+    if (!SWIG_IsOK(code)) {
+        %argument_fail(code, TEXT, $symname, $argnum);
+    }
+    $1 = value;
+}
+%enddef
+%zeph_fixed_width_argument(int, offset, "std::int32_t")
+%zeph_fixed_width_argument(int, length, "std::int32_t")
+%zeph_fixed_width_argument(long long, value, "std::int64_t")
+%zeph_fixed_width_argument(long long, step, "std::int64_t")
+
 namespace API {
 
 class Frame;
@@ -21,10 +36,10 @@ class Frame;
 class FrameFieldModifier : public AbstractObject {
 public:
     Frame& FrameGet() const;
-    virtual int32_t OffsetGet() const = 0;
-    virtual void OffsetSet(int32_t offset) = 0;
-    virtual int32_t LengthGet() const = 0;
-    virtual void LengthSet(int32_t length) = 0;
+    virtual int OffsetGet() const = 0;
+    virtual void OffsetSet(int offset) = 0;
+    virtual int LengthGet() const = 0;
+    virtual void LengthSet(int length) = 0;
 };
 
 %feature("docstring") FrameFieldModifierIncremental "A field modifier that steps the field's value from an initial value between a minimum and a maximum."
@@ -43,18 +58,18 @@ public:
 
 class FrameFieldModifierIncremental : public FrameFieldModifier {
 public:
-    int32_t OffsetGet() const;
-    void OffsetSet(int32_t offset);
-    int32_t LengthGet() const;
-    void LengthSet(int32_t length);
-    int64_t InitialValueGet() const;
-    void InitialValueSet(int64_t value);
-    int64_t MinimumGet() const;
-    void MinimumSet(int64_t value);
-    int64_t MaximumGet() const;
-    void MaximumSet(int64_t value);
-    int64_t StepGet() const;
-    void StepSet(int64_t step);
+    int OffsetGet() const;
+    void OffsetSet(int offset);
+    int LengthGet() const;
+    void LengthSet(int length);
+    long long InitialValueGet() const;
+    void InitialValueSet(long long value);
+    long long MinimumGet() const;
+    void MinimumSet(long long value);
+    long long MaximumGet() const;
+    void MaximumSet(long long value);
+    long long StepGet() const;
+    void StepSet(long long step);
 };
 
 %feature("docstring") FrameFieldModifierRandom "A field modifier that draws the field's value between a minimum and a maximum."
@@ -69,14 +84,19 @@ public:
 
 class FrameFieldModifierRandom : public FrameFieldModifier {
 public:
-    int32_t OffsetGet() const;
-    void OffsetSet(int32_t offset);
-    int32_t LengthGet() const;
-    void LengthSet(int32_t length);
-    int64_t MinimumGet() const;
-    void MinimumSet(int64_t value);
-    int64_t MaximumGet() const;
-    void MaximumSet(int64_t value);
+    int OffsetGet() const;
+    void OffsetSet(int offset);
+    int LengthGet() const;
+    void LengthSet(int length);
+    long long MinimumGet() const;
+    void MinimumSet(long long value);
+    long long MaximumGet() const;
+    void MaximumSet(long long value);
 };
 
 }  // namespace API
+
+%clear int offset;
+%clear int length;
+%clear long long value;
+%clear long long step;
