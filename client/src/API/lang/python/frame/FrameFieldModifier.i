@@ -8,19 +8,19 @@
 %}
 
 // The settings' conversion errors name the fixed-width types of the C++ declarations.
-%define %zeph_fixed_width_argument(CTYPE, NAME, TEXT)
-%typemap(in, noblock=1) CTYPE NAME (CTYPE value, int code) {
-    code = SWIG_AsVal(CTYPE)($input, &value);
-    if (!SWIG_IsOK(code)) {
-        %argument_fail(code, TEXT, $symname, $argnum);
+%define %zeph_std_int32(NAME)
+%typemap(in, noblock=1, fragment=SWIG_AsVal_frag(int)) int NAME (int val, int ecode = 0) {
+    ecode = SWIG_AsVal(int)($input, &val);
+    if (!SWIG_IsOK(ecode)) {
+        %argument_fail(ecode, "std::int32_t", $symname, $argnum);
     }
-    $1 = value;
+    $1 = val;
 }
 %enddef
-%zeph_fixed_width_argument(int, offset, "std::int32_t")
-%zeph_fixed_width_argument(int, length, "std::int32_t")
-%zeph_fixed_width_argument(long long, value, "std::int64_t")
-%zeph_fixed_width_argument(long long, step, "std::int64_t")
+%zeph_std_int32(offset)
+%zeph_std_int32(length)
+%zeph_std_int64(value)
+%zeph_std_int64(step)
 
 namespace API {
 
