@@ -55,7 +55,7 @@ TEST(ClientLifecycle, CloseFailsRequestsStillPending) {
     client.reset();
     EXPECT_LT(SecondsSince(start), 1.0);
     ASSERT_TRUE(Ready(pending));
-    EXPECT_EQ(WhatIf<TransportError>(Raised([&] { pending.get(); })), "ConnectionError");
+    EXPECT_EQ(WhatIf<Client::ConnectionError>(Raised([&] { pending.get(); })), "ConnectionError");
     EXPECT_TRUE(closed.wait());
 }
 
@@ -143,22 +143,18 @@ TEST(ClientLifecycle, RequestsRacingTheLossAllComplete) {
         });
     }
     for (auto& s : senders) s.join();
-    int transport = 0, mapped = 0;
+    // Pending at the loss or sent after it, every request fails alike: through the mapper.
+    int mapped = 0;
     const auto deadline = Clock::now() + PeerTimeout;
     for (auto& list : futures) {
         for (auto& f : list) {
             ASSERT_EQ(f.wait_until(deadline), std::future_status::ready);
             const std::exception_ptr e = Raised([&] { f.get(); });
-            if (WhatIf<TransportError>(e) == "ConnectionError") {
-                ++transport;
-            } else {
-                EXPECT_EQ(WhatIf<std::logic_error>(e), "mapped ConnectionError");
-                ++mapped;
-            }
+            EXPECT_EQ(WhatIf<std::logic_error>(e), "mapped ConnectionError");
+            ++mapped;
         }
     }
-    EXPECT_EQ(transport + mapped, kThreads * kEach);
-    EXPECT_GT(mapped, 0);
+    EXPECT_EQ(mapped, kThreads * kEach);
 }
 
 TEST(ClientLifecycle, MapperIsChosenSafelyWhileRepliesAreDecoded) {
@@ -240,6 +236,95 @@ TEST(ClientLifecycle, EachRequestLogsOneTimingLineAtInfo) {
     EXPECT_EQ(line.substr(0, prefix.size()), prefix);
     EXPECT_EQ(line.substr(line.size() - suffix.size()), suffix);
     EXPECT_EQ(micros.find_first_not_of("0123456789"), std::string::npos) << line;
+}
+
+}  // namespace
+
+namespace {
+
+// ---- bounded set-up, prompt close and abandoned waits --------------------------------------------
+
+TEST(ClientLifecycle, SetUpIsBoundedByTheTimeOutWhenThePeerNeverAnswers) {
+    Signal done;
+    TestPeer peer([&done](PeerConnection& c) {
+        c.read();  // the command list query, never answered
+        done.wait();
+    });
+    const auto start = Clock::now();
+    try {
+        Client client("127.0.0.1", peer.port(), 1);
+        ADD_FAILURE() << "a silent peer gave a client";
+    } catch (const Client::ConnectionTimeout& e) {
+        EXPECT_EQ(e.message, "127.0.0.1:" + std::to_string(peer.port()));
+    }
+    const double waited = SecondsSince(start);
+    done.notify();
+    EXPECT_GE(waited, 0.9);
+    EXPECT_LT(waited, 2.0);
+}
+
+TEST(ClientLifecycle, CloseDoesNotWaitForAPeerThatKeepsItsEndOpen) {
+    Signal release;
+    std::atomic<int> received{0};
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const Frame r = c.read();
+        c.reply(r.id, 100, Str({"x"}));
+        Frame note;
+        while (c.tryRead(note)) ++received;  // until the client's end of stream
+        release.wait();                      // and keeps its own end open
+    });
+    auto client = Connect(peer);
+    EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "x");
+    for (int i = 0; i < 3; ++i) client->send_no_return<Probe::Destroy>(RemoteId(i));
+    const auto start = Clock::now();
+    client.reset();
+    const double waited = SecondsSince(start);
+    release.notify();
+    EXPECT_LT(waited, 0.5);
+    const auto deadline = Clock::now() + PeerTimeout;
+    while (received.load() < 3 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(received.load(), 3);
+}
+
+int sInterruptAfter = 0;
+std::atomic<int> sChecks{0};
+struct Interrupted {};
+
+void InterruptAfterSomeChecks() {
+    if (++sChecks >= sInterruptAfter) throw Interrupted();
+}
+
+TEST(ClientLifecycle, AWaitCheckThatRaisesEndsTheWaitAndTheLateReplyIsDropped) {
+    Signal asked, answer;
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const Frame held = c.read();
+        asked.notify();
+        answer.wait();
+        c.reply(held.id, 100, Str({"late"}));
+        const Frame next = c.read();
+        c.reply(next.id, 100, Str({"next"}));
+    });
+    auto client = Connect(peer);
+    sChecks = 0;
+    sInterruptAfter = 3;
+    const WaitCheck previous = SetWaitCheck(&InterruptAfterSomeChecks);
+    const auto start = Clock::now();
+    bool interrupted = false;
+    try {
+        client->do_send<Probe::Echo>({"held"});
+    } catch (const Interrupted&) {
+        interrupted = true;
+    }
+    const double waited = SecondsSince(start);
+    SetWaitCheck(previous);
+    EXPECT_TRUE(interrupted);
+    EXPECT_EQ(sChecks.load(), 3);
+    EXPECT_LT(waited, 3 * 0.1);  // a check at least every 100 ms
+    ASSERT_TRUE(asked.wait());
+    answer.notify();
+    EXPECT_EQ(client->do_send<Probe::Echo>({"next"}), "next");
 }
 
 }  // namespace

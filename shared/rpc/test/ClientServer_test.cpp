@@ -44,7 +44,6 @@ using namespace Quorvane::RPC::Testing;
 namespace Loop = Quorvane::Communication::Loop;
 using Quorvane::Communication::Batch;
 using Quorvane::Communication::Bound;
-using TransportError = MessageProtocol::MessageClient::ConnectionError;
 
 // The exception a callable raises (null when it returns).
 template <class F> std::exception_ptr Raised(F&& f) {
@@ -432,7 +431,7 @@ TEST_F(ClientServer, ARequestTooLargeForTheSocketKeepsItsPlaceAheadOfLaterOnes) 
     EXPECT_EQ(client_->do_send<Loop::Echo>({"idle again"}), "idle again");
 }
 
-TEST_F(ClientServer, ConnectionLossFailsPendingAndLaterRequestsDifferently) {
+TEST_F(ClientServer, ConnectionLossFailsPendingAndLaterRequestsAlike) {
     client_->setExceptionMapper(&MapToLogicError);
     std::vector<Future<std::string>> pending;
     for (int i = 0; i < 3; ++i) pending.push_back(client_->do_send_async<Loop::Later>({i}));
@@ -440,12 +439,12 @@ TEST_F(ClientServer, ConnectionLossFailsPendingAndLaterRequestsDifferently) {
 
     EXPECT_FALSE(running_->stopAndJoin());  // closes every connection
 
-    // Pending at the loss: the transport's own error, not mapped.
+    // Pending at the loss: the client's error, through the mapper.
     for (auto& f : pending) {
         ASSERT_TRUE(Ready(f));
-        EXPECT_EQ(WhatIf<TransportError>(Raised([&] { f.get(); })), "ConnectionError");
+        EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { f.get(); })), "mapped ConnectionError");
     }
-    // Sent after the loss: the client's error, through the mapper, or unmapped without one.
+    // Sent after the loss: the same, or unmapped without a mapper.
     EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client_->do_send<Loop::Echo>({"x"}); })),
               "mapped ConnectionError");
     client_->setDefaultExceptionMapper();
@@ -525,7 +524,7 @@ TEST_F(ClientServer, ManyThreadsShareOneConnection) {
 
 TEST_F(ClientServer, ServerStopWhileCallsAreInFlight) {
     constexpr int kThreads = 6;
-    std::atomic<int> succeeded{0}, transport{0}, client{0}, wrong{0};
+    std::atomic<int> succeeded{0}, client{0}, wrong{0};
     std::vector<Future<std::string>> held;
     for (int i = 0; i < 10; ++i) held.push_back(client_->do_send_async<Loop::Later>({i}));
 
@@ -548,9 +547,7 @@ TEST_F(ClientServer, ServerStopWhileCallsAreInFlight) {
                 ++succeeded;
                 continue;
             }
-            if (WhatIf<TransportError>(error) == "ConnectionError") {
-                ++transport;
-            } else if (WhatIf<Client::ConnectionError>(error) == "ConnectionError") {
+            if (WhatIf<Client::ConnectionError>(error) == "ConnectionError") {
                 ++client;
                 return;  // the loss has been seen by the client
             } else {
@@ -565,7 +562,7 @@ TEST_F(ClientServer, ServerStopWhileCallsAreInFlight) {
     EXPECT_EQ(client.load(), kThreads);
     for (auto& f : held) {
         ASSERT_TRUE(Ready(f));
-        EXPECT_EQ(WhatIf<TransportError>(Raised([&] { f.get(); })), "ConnectionError");
+        EXPECT_EQ(WhatIf<Client::ConnectionError>(Raised([&] { f.get(); })), "ConnectionError");
     }
 }
 

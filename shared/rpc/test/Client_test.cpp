@@ -264,7 +264,7 @@ TEST(Client, PipelinedRepliesMatchTheirRequestsByIdOnly) {
     EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "still fine");
 }
 
-TEST(Client, ConnectionLossFailsPendingAndLaterRequestsDifferently) {
+TEST(Client, ConnectionLossFailsPendingAndLaterRequestsAlike) {
     TestPeer peer([](PeerConnection& c) {
         c.serveCommandList(kCommands);
         c.read();
@@ -273,13 +273,13 @@ TEST(Client, ConnectionLossFailsPendingAndLaterRequestsDifferently) {
     auto client = Connect(peer);
     client->setExceptionMapper(&MapToLogicError);
 
-    // Pending at the loss: the transport's error, not mapped.
+    // Pending at the loss: the client's error, through the mapper.
     std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
     ASSERT_TRUE(Ready(pending));
     const std::exception_ptr lost = Raised([&] { pending.get(); });
-    EXPECT_EQ(WhatIf<TransportError>(lost), "ConnectionError");
+    EXPECT_EQ(WhatIf<std::logic_error>(lost), "mapped ConnectionError");
 
-    // After the loss: the client's error, through the mapper.
+    // After the loss: the same.
     const std::exception_ptr later = Raised([&] { client->do_send<Probe::Echo>({"y"}); });
     EXPECT_EQ(WhatIf<std::logic_error>(later), "mapped ConnectionError");
 
@@ -326,7 +326,7 @@ TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
         // Expanding 100 MiB before giving up takes seconds in an instrumented build on a busy
         // machine.
         ASSERT_EQ(pending.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-        EXPECT_EQ(WhatIf<TransportError>(Raised([&] { pending.get(); })), "ConnectionError");
+        EXPECT_EQ(WhatIf<Client::ConnectionError>(Raised([&] { pending.get(); })), "ConnectionError");
     }
 }
 
@@ -365,3 +365,83 @@ TEST(Client, CloseWritesOutQueuedOneWaySends) {
 }
 
 }  // namespace
+
+// ---- read buffers and failures inside the I/O handlers ------------------------------------------
+
+namespace {
+
+// The allocation seam: records the largest read buffer asked for and refuses any above the limit.
+std::atomic<std::size_t> sLargestGrowth{0};
+std::atomic<std::size_t> sGrowthLimit{0};
+
+bool RecordGrowth(std::size_t size) {
+    std::size_t seen = sLargestGrowth.load();
+    while (size > seen && !sLargestGrowth.compare_exchange_weak(seen, size)) {
+    }
+    return size <= sGrowthLimit.load();
+}
+
+struct GrowthProbe {
+    explicit GrowthProbe(std::size_t limit) {
+        sLargestGrowth = 0;
+        sGrowthLimit = limit;
+        previous = MessageProtocol::SetGrowthProbe(&RecordGrowth);
+    }
+    ~GrowthProbe() { MessageProtocol::SetGrowthProbe(previous); }
+    MessageProtocol::GrowthProbe previous;
+};
+
+}  // namespace
+
+TEST(Client, ReadBuffersGrowWithTheBytesThatArriveNotWithTheAnnouncedLength) {
+    const GrowthProbe probe(SIZE_MAX);
+    Signal sent, release;
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        // 100 MiB announced, 32 bytes sent.
+        c.writeRaw(Header(1, 0, 0, c.read().id, 104857600) + std::string(32, 'x'));
+        sent.notify();
+        release.wait();
+    });
+    auto client = Connect(peer);
+    std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
+    ASSERT_TRUE(sent.wait());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_LE(sLargestGrowth.load(), 12u + 128 * 1024);
+    EXPECT_EQ(pending.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    release.notify();  // the peer closes: the request fails with the connection
+    ASSERT_TRUE(Ready(pending));
+    EXPECT_EQ(WhatIf<Client::ConnectionError>(Raised([&] { pending.get(); })), "ConnectionError");
+}
+
+TEST(Client, AFailedAllocationFailsThatConnectionsRequestsAndClosesIt) {
+    const GrowthProbe probe(4096);
+    Signal closed;
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const Frame first = c.read();
+        const Frame second = c.read();
+        c.reply(first.id, 100, Str({std::string(8000, 'y')}));  // its buffer cannot be had
+        (void)second;
+        Frame ignored;
+        EXPECT_FALSE(c.tryRead(ignored));  // the client closed the connection
+        closed.notify();
+    });
+    // A bystander connection of the same process goes on working.
+    TestPeer other([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const Frame r = c.read();
+        c.reply(r.id, 100, Str({"fine"}));
+    });
+    auto client = Connect(peer);
+    auto bystander = Connect(other);
+    client->setExceptionMapper(&MapToLogicError);
+    std::future<std::string> first = client->sendImpl("Probe.Echo", EchoArgs("1"));
+    std::future<std::string> second = client->sendImpl("Probe.Echo", EchoArgs("2"));
+    for (auto* f : {&first, &second}) {
+        ASSERT_TRUE(Ready(*f));
+        EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { f->get(); })), "mapped ConnectionError");
+    }
+    EXPECT_TRUE(closed.wait());
+    EXPECT_EQ(bystander->do_send<Probe::Echo>({"x"}), "fine");
+}

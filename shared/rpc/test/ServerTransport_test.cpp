@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 
 #include <boost/asio/post.hpp>
@@ -233,6 +234,51 @@ TEST_F(ServerTransport, HeaderFaultsCloseOnlyTheirOwnSession) {
         EXPECT_TRUE(Eventually([&] { return handler_.count("closed " + std::to_string(id)) == 1; })) << fault.name;
         EXPECT_EQ(handler_.count("request " + std::to_string(id) + " "), 0u) << fault.name;
     }
+    bystander.sendRequest("ping", 9);
+    const auto m = bystander.receive();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->body, "ping");
+    EXPECT_EQ(handler_.count("closed " + std::to_string(bystanderId)), 0u);
+}
+
+namespace {
+
+std::atomic<std::size_t> sLargestGrowth{0};
+std::atomic<std::size_t> sGrowthLimit{0};
+
+// The allocation seam: records the largest read buffer asked for and refuses any above the limit.
+bool RecordGrowth(std::size_t size) {
+    std::size_t seen = sLargestGrowth.load();
+    while (size > seen && !sLargestGrowth.compare_exchange_weak(seen, size)) {
+    }
+    return size <= sGrowthLimit.load();
+}
+
+}  // namespace
+
+TEST_F(ServerTransport, ReadBuffersGrowWithArrivalAndAFailedAllocationClosesOnlyItsSession) {
+    sLargestGrowth = 0;
+    sGrowthLimit = 20000;
+    const auto previous = Quorvane::RPC::MessageProtocol::SetGrowthProbe(&RecordGrowth);
+    RawConnection bystander(port());
+    const std::uint64_t bystanderId = nthSession(0);
+
+    // An opening that announces 100 MiB reserves no more than what arrives.
+    RawConnection opening(port());
+    const std::uint64_t openingId = nthSession(1);
+    opening.send(Header(1, 0, 0, 1, 104857600) + std::string(20, 'x'));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LE(sLargestGrowth.load(), 64u * 1024);
+    EXPECT_EQ(handler_.count("closed " + std::to_string(openingId)), 0u);
+
+    // A body whose buffer cannot be had closes its own session, and the server goes on.
+    RawConnection large(port());
+    const std::uint64_t largeId = nthSession(2);
+    large.send(Frame(std::string(100000, 'z'), 2));
+    EXPECT_TRUE(large.closedByPeer());
+    EXPECT_TRUE(Eventually([&] { return handler_.count("closed " + std::to_string(largeId)) == 1; }));
+    Quorvane::RPC::MessageProtocol::SetGrowthProbe(previous);
+
     bystander.sendRequest("ping", 9);
     const auto m = bystander.receive();
     ASSERT_TRUE(m);

@@ -140,14 +140,23 @@ struct Client::Impl::SendStep {
         if (request && request->claim()) request->promise.set_exception(impl->lostConnection(mapper));
     }
 
-    // The transport's callback: hands the reply, or the error, to the waiting caller.
-    static MessageClient::Callback Completing(std::shared_ptr<Request> r) {
-        return [r = std::move(r)](Expected<std::string> reply) {
+    // The transport's callback: hands the reply, or the error, to the waiting caller. A lost
+    // connection reaches the caller as ConnectionError passed through the request's mapper, as
+    // it does for a request made after the loss.
+    static MessageClient::Callback Completing(std::shared_ptr<Request> r, Impl* impl, ExceptionMapperPtr mapper) {
+        return [r = std::move(r), impl, mapper = std::move(mapper)](Expected<std::string> reply) {
             r->benchmark.report();
             if (reply.valid()) {
                 r->promise.set_value(std::move(reply.get()));
-            } else {
-                r->promise.set_exception(reply.exception());
+                return;
+            }
+            try {
+                std::rethrow_exception(reply.exception());
+            } catch (const MessageClient::ConnectionError& e) {
+                r->promise.set_exception(
+                    MapException(impl->mapperFor(mapper).get(), ClientConnectionError(e.host, e.port)));
+            } catch (...) {
+                r->promise.set_exception(std::current_exception());
             }
         };
     }
@@ -157,7 +166,7 @@ struct Client::Impl::SendStep {
         const ReleaseSend release{*impl->transport_};
         if (!r->claim()) return;
         try {
-            impl->transport_->send(std::move(message), Completing(r), false);
+            impl->transport_->send(std::move(message), Completing(r, impl, mapper), false);
         } catch (const MessageClient::ConnectionError& e) {
             const ExceptionMapperPtr m = impl->mapperFor(mapper);
             r->promise.set_exception(MapException(m.get(), ClientConnectionError(e.host, e.port)));
@@ -208,6 +217,8 @@ Client::Impl::Impl(const std::string& host, unsigned short port, int timeoutSeco
 }
 
 void Client::Impl::run() {
+    // The transport's handlers contain their own failures; anything else that leaves the loop
+    // ends the connection as lost, so that no caller is left waiting on an open socket.
     for (;;) {
         try {
             io_.run();
@@ -217,6 +228,7 @@ void Client::Impl::run() {
         } catch (...) {
             QUORVANE_LOG(Logging::ERROR) << "RPC client I/O loop: caught unknown exception";
         }
+        transport_->fail();
     }
     loopDone_.store(true);
     // Steps posted before the flag became visible are still queued: run them now (they find the
@@ -267,7 +279,7 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
     }
     request->benchmark.start(name);
     // On an idle connection the request goes out from this thread; otherwise the loop sends it.
-    MessageClient::Callback callback = SendStep::Completing(request);
+    MessageClient::Callback callback = SendStep::Completing(request, this, mapper);
     if (transport_->try_send(message, callback)) {
         request->claim();
         return result;
@@ -287,6 +299,7 @@ unsigned int Client::Impl::send_with_persistent_callback(const std::string& name
     transport_->reserve_send();  // keeps later requests behind this one
     boost::asio::post(io_, PersistentStep(this, request, std::move(framed), std::move(callback)));
     if (loopDone_.load() && request->claim()) throw ClientConnectionError(host_, port_);
+    Detail::Wait(id);
     return id.get();
 }
 
@@ -295,22 +308,32 @@ void Client::Impl::remove_persistent_callback(unsigned int id) {
     boost::asio::post(io_, [transport = transport_, id] { transport->removePersistentCallback(id); });
 }
 
+// The close is bounded by 4 seconds; a wait check that raises ends the wait early (what it
+// raised is dropped here: the owner of the check keeps its own record of it).
 void Client::Impl::try_stop() {
     if (loopDone_.load()) return;
     auto closed = std::make_shared<std::promise<void>>();
     std::future<void> done = closed->get_future();
     boost::asio::post(io_, [transport = transport_, closed] { transport->close([closed] { closed->set_value(); }); });
-    if (!loopDone_.load()) done.wait_for(std::chrono::seconds(4));
+    if (!loopDone_.load()) {
+        try {
+            Detail::WaitUntil(done, std::chrono::steady_clock::now() + std::chrono::seconds(4));
+        } catch (...) {
+        }
+    }
     io_.stop();
 }
 
 // ---- Client ----------------------------------------------------------------------------------
 
 Client::Client(const std::string& host, unsigned short port, int timeoutSeconds)
-    : impl_(std::make_unique<Impl>(host, port, timeoutSeconds)) {
+    : impl_(nullptr) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : 10);
+    impl_ = std::make_unique<Impl>(host, port, timeoutSeconds);
     std::future<std::string> pending =
         impl_->send(Detail::CommandNameOf<Detail::GetCommands>(), RecursiveAttribute(std::vector<RecursiveAttribute>()),
                     nullptr);
+    if (Detail::WaitUntil(pending, deadline) != std::future_status::ready) throw ClientConnectionTimeout(host, port);
     const std::string body = pending.get();
     std::vector<std::string> names = deserialize_maybe_result<std::vector<std::string>>(body);
     impl_->commands_.insert(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
@@ -367,6 +390,11 @@ Client::ExceptionMapperPtr Client::exceptionMapper() const { return impl_->mappe
 void Client::rethrow_mapped_exception() const {
     const ExceptionMapperPtr m = impl_->mapper();
     RethrowMapped(m.get());
+}
+
+void Client::raiseTimeout(const ExceptionMapperPtr& mapper) const {
+    const ExceptionMapperPtr m = impl_->mapperFor(mapper);
+    std::rethrow_exception(MapException(m.get(), ClientConnectionTimeout(impl_->host_, impl_->port_)));
 }
 
 RecursiveAttribute Client::readReply(const std::string& body, const ExceptionMapperPtr& mapper) const {

@@ -22,6 +22,7 @@
 #include "Quorvane/RPC/Protocol.h"
 #include "Quorvane/RPC/RecursiveAttribute.h"
 #include "Quorvane/RPC/ResultReading.h"
+#include "Quorvane/RPC/Wait.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -38,8 +39,9 @@ public:
     class ScopedExceptionMapper;
 
     // Connects on the caller's thread (a time-out of 0 or less means 10 seconds) and asks the
-    // server for its command list. Raises ConnectionTimeout when the server refuses or does not
-    // answer in time, ConnectionError for any other failure to connect, and the query's error.
+    // server for its command list, both within the time-out. Raises ConnectionTimeout when the
+    // server refuses, does not accept or does not answer in time, ConnectionError for any other
+    // failure to connect, and the query's error. The waits run the wait check (Wait.h).
     Client(const std::string& host, unsigned short port, int timeoutSeconds = 10);
     // Writes out what is queued, closes the connection (waiting at most 4 seconds), stops the
     // loop and joins the I/O thread. Must not run on the I/O thread (inside a callback).
@@ -86,7 +88,7 @@ public:
 
     // ---- typed calls ---------------------------------------------------------------------------
 
-    // Sends C and waits for its result without a time-out.
+    // Sends C and waits for its result without a time-out (the wait runs the wait check).
     template <class C> typename C::result_type do_send(typename C::argument_type args) const {
         return do_send<C>(std::move(args), nullptr);
     }
@@ -94,6 +96,19 @@ public:
     typename C::result_type do_send(typename C::argument_type args, const ExceptionMapperPtr& mapper) const {
         std::future<std::string> pending = sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper);
         Detail::SpinBriefly(pending);
+        Detail::Wait(pending);
+        const std::string body = pending.get();
+        return deserialize_maybe_result<typename C::result_type>(body, mapper);
+    }
+    // As do_send, waiting no longer than `deadline`: a reply that has not come by then raises
+    // ConnectionTimeout (passed through the mapper like a lost connection) and is dropped when
+    // it comes.
+    template <class C, class Clock, class Duration>
+    typename C::result_type do_send_before(typename C::argument_type args,
+                                           const std::chrono::time_point<Clock, Duration>& deadline,
+                                           const ExceptionMapperPtr& mapper = nullptr) const {
+        std::future<std::string> pending = sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper);
+        if (Detail::WaitUntil(pending, deadline) != std::future_status::ready) raiseTimeout(mapper);
         const std::string body = pending.get();
         return deserialize_maybe_result<typename C::result_type>(body, mapper);
     }
@@ -156,6 +171,8 @@ private:
 
     // The payload of a code-100 reply; raises for every other reply.
     RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
+    // Raises ConnectionTimeout for this connection, through the mapper.
+    [[noreturn]] void raiseTimeout(const ExceptionMapperPtr& mapper) const;
 
     template <class R>
     static R decodeReply(const Client& client, const std::string& body, const ExceptionMapperPtr& mapper) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Quorvane/RPC/ExceptionMapper.h"
+#include "Quorvane/RPC/Wait.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -60,10 +61,12 @@ public:
     }
 
     // Waits for the reply and decodes it. Raises std::future_error (no_state) on an empty Future.
+    // The wait runs the wait check (Wait.h); a check that raises leaves the Future empty.
     T get() {
         if (!pending_.valid()) throw std::future_error(std::future_errc::no_state);
         std::future<std::string> pending = std::move(pending_);
         Detail::SpinBriefly(pending);
+        Detail::Wait(pending);
         const std::string body = pending.get();
         return decode_(*client_, body, mapper_);
     }

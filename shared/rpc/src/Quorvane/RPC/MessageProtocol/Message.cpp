@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "Quorvane/Logging/Logging.h"
@@ -13,6 +14,17 @@ namespace MessageProtocol {
 
 namespace {
 std::atomic<unsigned int> nextId{0};
+std::atomic<GrowthProbe> growthProbe{nullptr};
+}  // namespace
+
+GrowthProbe SetGrowthProbe(GrowthProbe probe) noexcept { return growthProbe.exchange(probe); }
+
+char* Message::grow(std::size_t n) {
+    const std::size_t at = buffer_.size();
+    const GrowthProbe probe = growthProbe.load(std::memory_order_relaxed);
+    if (probe != nullptr && !probe(at + n)) throw std::bad_alloc();
+    buffer_.resize(at + n);
+    return &buffer_[at];
 }
 
 unsigned int Message::get_unique_id() { return nextId.fetch_add(1); }
@@ -89,6 +101,12 @@ void Message::write32(std::size_t offset, unsigned int value) {
 }
 
 bool Message::decode_header() {
+    if (!check_header()) return false;
+    buffer_.resize(total_length());
+    return true;
+}
+
+bool Message::check_header() const {
     if (version() != ProtocolVersion) {
         QUORVANE_LOG(Logging::ERROR) << "RPC Error: unsupported version: " << static_cast<unsigned>(version());
         return false;
@@ -107,7 +125,6 @@ bool Message::decode_header() {
         QUORVANE_LOG(Logging::ERROR) << "RPC Error: Message shorter than its header: " << total;
         return false;
     }
-    buffer_.resize(total);
     return true;
 }
 

@@ -17,6 +17,12 @@ constexpr std::size_t CompressionThreshold = 10000;
 constexpr unsigned char ProtocolVersion = 1;
 constexpr unsigned char FlagCompressed = 0x01;
 
+// Test seam: asked with the new size before a read buffer grows (Message::grow); a probe that
+// answers false makes the growth fail with std::bad_alloc, as a failed allocation would. Returns
+// the previous probe; null means none.
+using GrowthProbe = bool (*)(std::size_t newSize);
+GrowthProbe SetGrowthProbe(GrowthProbe probe) noexcept;
+
 class Message {
 public:
     // A read buffer: 12 zero bytes, ready for a header.
@@ -40,6 +46,16 @@ public:
 
     // Checks the 12 header bytes just read; on success resizes the buffer to the total length.
     bool decode_header();
+    // Checks the 12 header bytes just read and leaves the buffer as it is: a message read piece
+    // by piece grows with the bytes that arrive (grow, shrink), not with the announced length.
+    bool check_header() const;
+    // Bytes of the announced total that the buffer does not hold yet.
+    std::size_t missing() const { return total_length() > buffer_.size() ? total_length() - buffer_.size() : 0; }
+    // `n` more bytes of room at the end of the buffer; returns where they start. Raises
+    // std::bad_alloc when the room cannot be had (see SetGrowthProbe).
+    char* grow(std::size_t n);
+    // Gives back `n` bytes of room that grow made and the read did not fill.
+    void shrink(std::size_t n) { buffer_.resize(buffer_.size() - n); }
     // Replaces a compressed body by its decompressed form (bounded by MaxMessageLength).
     bool decode_body();
     // Back to a 12-byte buffer for the next header.

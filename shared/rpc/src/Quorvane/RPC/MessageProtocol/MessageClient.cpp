@@ -5,14 +5,18 @@
 #include <boost/asio/write.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/core/demangle.hpp>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <typeinfo>
 #include <utility>
 
 #include "Quorvane/Logging/Logging.h"
+#include "Quorvane/RPC/Wait.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -81,7 +85,22 @@ void MessageClient::connect(const std::string& host, unsigned short port,
             outcome->ec = ec;
             outcome->done = true;
         });
-    while (!outcome->done && io_.run_one() != 0) {
+    // The wait wakes every slice for the wait check (Wait.h); a check that raises abandons the
+    // connect.
+    try {
+        while (!outcome->done) {
+            if (io_.run_one_for(std::chrono::duration_cast<std::chrono::steady_clock::duration>(WaitSlice)) != 0) {
+                continue;
+            }
+            if (io_.stopped()) break;
+            RunWaitCheck();
+        }
+    } catch (...) {
+        connecting_ = false;
+        boost::system::error_code ignored;
+        timer_.cancel(ignored);
+        socket_.close(ignored);
+        throw;
     }
     connecting_ = false;
 
@@ -109,7 +128,37 @@ void MessageClient::connect(const std::string& host, unsigned short port,
 
 // The socket is read in large pieces into a stream buffer, and every complete message in it is
 // handled before the next read, so a burst of replies costs one read rather than two per reply.
-// A body that does not fit is read straight into the message.
+// The rest of a body that does not fit is read into the message in chunks, each at most as
+// large as what the message holds already (and at least InputBufferSize): the buffer grows with
+// the bytes that arrive, not with the length that a header announces.
+//
+// Every handler runs guarded: an exception that leaves it (a buffer that cannot grow, for one)
+// fails this connection as a lost one, and nothing else.
+
+template <class F> void MessageClient::guarded(const char* where, F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        QUORVANE_LOG(Logging::ERROR) << "MessageClient::" << where << ": caught "
+                                     << boost::core::demangle(typeid(e).name()) << ": " << e.what()
+                                     << "; the connection is closed";
+        fail();
+    } catch (...) {
+        QUORVANE_LOG(Logging::ERROR) << "MessageClient::" << where
+                                     << ": caught unknown exception; the connection is closed";
+        fail();
+    }
+}
+
+void MessageClient::fail() noexcept {
+    try {
+        handle_error();
+    } catch (...) {
+        // The callbacks have been told as far as possible; the socket must not stay open.
+        boost::system::error_code ignored;
+        socket_.close(ignored);
+    }
+}
 
 void MessageClient::start_read() {
     if (inBegin_ == inEnd_) {
@@ -121,7 +170,7 @@ void MessageClient::start_read() {
     }
     socket_.async_read_some(boost::asio::buffer(in_.data() + inEnd_, in_.size() - inEnd_),
                             [self = shared_from_this()](const boost::system::error_code& ec, std::size_t n) {
-                                self->handle_read(ec, n);
+                                self->guarded("read", [&] { self->handle_read(ec, n); });
                             });
 }
 
@@ -136,21 +185,18 @@ void MessageClient::handle_read(const boost::system::error_code& ec, std::size_t
 
 void MessageClient::process_input() {
     while (inEnd_ - inBegin_ >= HeaderLength) {
+        read_.reset();
         std::memcpy(read_.data(), in_.data() + inBegin_, HeaderLength);
-        if (!read_.decode_header()) {
+        if (!read_.check_header()) {
             handle_error();
             return;
         }
         inBegin_ += HeaderLength;
-        const std::size_t bodySize = read_.body_size();
-        const std::size_t buffered = std::min(bodySize, inEnd_ - inBegin_);
-        if (buffered > 0) std::memcpy(read_.body_data(), in_.data() + inBegin_, buffered);
+        const std::size_t buffered = std::min(read_.missing(), inEnd_ - inBegin_);
+        if (buffered > 0) std::memcpy(read_.grow(buffered), in_.data() + inBegin_, buffered);
         inBegin_ += buffered;
-        if (buffered < bodySize) {
-            boost::asio::async_read(socket_, boost::asio::buffer(read_.body_data() + buffered, bodySize - buffered),
-                                    [self = shared_from_this()](const boost::system::error_code& ec, std::size_t) {
-                                        self->handle_read_body(ec);
-                                    });
+        if (read_.missing() > 0) {
+            read_body();
             return;
         }
         if (!complete_message()) return;
@@ -158,9 +204,23 @@ void MessageClient::process_input() {
     start_read();
 }
 
-void MessageClient::handle_read_body(const boost::system::error_code& ec) {
+void MessageClient::read_body() {
+    const std::size_t chunk = std::min(read_.missing(), std::max(InputBufferSize, read_.body_size()));
+    char* room = read_.grow(chunk);
+    socket_.async_read_some(boost::asio::buffer(room, chunk),
+                            [self = shared_from_this(), chunk](const boost::system::error_code& ec, std::size_t n) {
+                                self->guarded("read", [&] { self->handle_read_body(ec, chunk - n); });
+                            });
+}
+
+void MessageClient::handle_read_body(const boost::system::error_code& ec, std::size_t unused) {
+    read_.shrink(unused);
     if (ec) {
         handle_error();
+        return;
+    }
+    if (read_.missing() > 0) {
+        read_body();
         return;
     }
     if (complete_message()) process_input();
@@ -264,8 +324,10 @@ bool MessageClient::try_send(Message& message, Callback& callback) {
     direct_.restOffset = sent;
     lock.unlock();
     boost::asio::post(io_, [self = shared_from_this()] {
-        self->take_direct();
-        if (self->inFlight_ == 0 && !self->writeQueue_.empty()) self->start_write();
+        self->guarded("send", [&] {
+            self->take_direct();
+            if (self->inFlight_ == 0 && !self->writeQueue_.empty()) self->start_write();
+        });
     });
     return true;
 }
@@ -335,7 +397,7 @@ void MessageClient::start_write() {
     inFlight_ = gather.count;
     boost::asio::async_write(socket_, gather,
                              [self = shared_from_this()](const boost::system::error_code& ec, std::size_t) {
-                                 self->handle_write(ec);
+                                 self->guarded("write", [&] { self->handle_write(ec); });
                              });
 }
 
@@ -401,20 +463,50 @@ void MessageClient::close(CloseHandler done) {
     }
 }
 
-// Everything queued has been written. Only the sending direction is shut down, and reading goes
-// on until the peer ends its side: a socket closed while replies are still arriving, or with
-// some unread, is reset, and a reset makes the peer drop requests that it has received but not
-// read yet. Replies that still arrive reach their callbacks; the end of the stream (or any error)
-// runs handle_error, which finishes the close.
+// Everything queued has been written. The sending direction is shut down, so the peer sees the
+// end of the stream after the last request, and the socket is closed as soon as the peer's end
+// has acknowledged every byte (the kernel's send queue is empty) and nothing unread is waiting:
+// the peer then holds every request, whether or not it ever closes its own end. Replies that
+// arrive meanwhile reach their callbacks; the end of the stream, or an error, finishes the close
+// at once. The owner bounds the whole close (Client: 4 seconds).
 void MessageClient::half_close() {
     boost::system::error_code error;
     socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, error);
-    if (error) finish_close();
+    if (error) {
+        finish_close();
+        return;
+    }
+    lingerDelay_ = boost::posix_time::milliseconds(1);
+    await_delivery();
+}
+
+bool MessageClient::delivered() {
+    int unsent = 0;
+    if (::ioctl(socket_.native_handle(), SIOCOUTQ, &unsent) != 0) unsent = 0;
+    boost::system::error_code error;
+    const std::size_t unread = socket_.available(error);
+    return unsent == 0 && (error || unread == 0);
+}
+
+void MessageClient::await_delivery() {
+    if (!closing_ || !socket_.is_open()) return;
+    if (delivered()) {
+        finish_close();
+        return;
+    }
+    timer_.expires_from_now(lingerDelay_);
+    lingerDelay_ = std::min(lingerDelay_ * 2, boost::posix_time::time_duration(boost::posix_time::milliseconds(50)));
+    timer_.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
+        if (ec) return;
+        self->guarded("close", [&] { self->await_delivery(); });
+    });
 }
 
 void MessageClient::finish_close() {
     if (inFlight_ != 0) return;  // still writing: handle_write comes back here
     closing_ = false;
+    boost::system::error_code ignored;
+    timer_.cancel(ignored);
     writeQueue_.clear();
     frontOffset_ = 0;
     shutdown_socket();

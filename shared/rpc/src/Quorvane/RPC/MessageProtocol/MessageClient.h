@@ -95,11 +95,16 @@ public:
     void removePersistentCallback(unsigned int id);
 
     // Loop thread only; idempotent. Writes out every message already queued, shuts the sending
-    // direction down and reads on until the peer closes its end (replies that still come reach
-    // their callbacks), then closes the socket; one-shot callbacks still waiting receive
-    // ConnectionError. `done` is called once the socket is closed (at once when it is already
-    // closed). Sending is refused from the start of the close.
+    // direction down and closes the socket as soon as the peer has acknowledged every byte (or
+    // has closed its end; replies that come meanwhile reach their callbacks); one-shot callbacks
+    // still waiting receive ConnectionError. `done` is called once the socket is closed (at once
+    // when it is already closed). Sending is refused from the start of the close.
     void close(CloseHandler done = CloseHandler());
+
+    // Loop thread only. Ends the connection as lost: one-shot callbacks receive ConnectionError
+    // and the socket is closed. The I/O handlers do this themselves when an exception leaves
+    // them; an owner whose loop met an exception elsewhere calls it.
+    void fail() noexcept;
 
     bool is_open() const { return socket_.is_open() && !closing_; }
     const std::string& host() const { return host_; }
@@ -117,10 +122,12 @@ private:
         const boost::asio::const_buffer* end() const { return buffers + count; }
     };
 
+    template <class F> void guarded(const char* where, F&& handler);
     void start_read();
     void handle_read(const boost::system::error_code& ec, std::size_t bytes);
     void process_input();
-    void handle_read_body(const boost::system::error_code& ec);
+    void read_body();
+    void handle_read_body(const boost::system::error_code& ec, std::size_t unused);
     bool complete_message();
     void dispatch(unsigned int id, std::string body);
     void do_write(Message&& message);
@@ -130,6 +137,8 @@ private:
     void take_direct();
     void refresh_idle();
     void half_close();
+    bool delivered();
+    void await_delivery();
     void shutdown_socket();
     void fail_pending();
     void finish_close();
@@ -149,6 +158,7 @@ private:
     std::map<unsigned int, Callback> persistentCallbacks_;
     boost::asio::ip::tcp::socket socket_;
     boost::asio::deadline_timer timer_;
+    boost::posix_time::time_duration lingerDelay_;
     bool connecting_ = false;
     bool closing_ = false;
     std::vector<CloseHandler> closeHandlers_;

@@ -37,8 +37,17 @@ void MessageServer::on_accept(const std::shared_ptr<MessageSession>& session, co
         QUORVANE_LOG(Logging::CRITICAL) << "MessageServer::start_accept ERROR: " << error.message();
         return;
     }
-    handler_.notifySessionCreated(*session);
-    session->start();
+    // A session that cannot be set up is closed; the server goes on accepting.
+    try {
+        handler_.notifySessionCreated(*session);
+        session->start();
+    } catch (const std::exception& e) {
+        QUORVANE_LOG(Logging::ERROR) << "MessageServer: a new session failed: " << e.what();
+        session->abandon();
+    } catch (...) {
+        QUORVANE_LOG(Logging::ERROR) << "MessageServer: a new session failed";
+        session->abandon();
+    }
     start_accept();
 }
 

@@ -1,5 +1,6 @@
 #include "Quorvane/RPC/MessageProtocol/MessageSession.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -41,6 +42,35 @@ void MessageSession::start() {
 
 // ---- reading ---------------------------------------------------------------------------------
 
+// Every handler runs guarded: an exception that leaves it (a buffer that cannot grow, a handler
+// that fails) closes this session and no other.
+template <class F> void MessageSession::guarded(const char* where, F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        QUORVANE_LOG(Logging::ERROR) << "MessageSession::" << where << ": caught " << e.what()
+                                     << "; the session is closed";
+        abandon();
+    } catch (...) {
+        QUORVANE_LOG(Logging::ERROR) << "MessageSession::" << where << ": caught unknown exception; the session is closed";
+        abandon();
+    }
+}
+
+void MessageSession::abandon() noexcept {
+    writeFailed_ = true;
+    writeQueue_.clear();
+    frontOffset_ = 0;
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+    try {
+        leave();
+    } catch (...) {
+        // leave() only fails in the handler's notification; the session is out all the same.
+        sessions_.erase(shared_from_this());
+    }
+}
+
 void MessageSession::read_more() {
     if (begin_ != 0) {
         std::memmove(input_.data(), input_.data() + begin_, end_ - begin_);
@@ -49,7 +79,7 @@ void MessageSession::read_more() {
     }
     socket_.async_read_some(boost::asio::buffer(input_.data() + end_, input_.size() - end_),
                             [self = shared_from_this()](const boost::system::error_code& error, std::size_t count) {
-                                self->on_read(error, count);
+                                self->guarded("read", [&] { self->on_read(error, count); });
                             });
 }
 
@@ -70,22 +100,28 @@ void MessageSession::handle_input() {
         explicit HoldWrites(MessageSession& s) : session(s) { session.holdWrites_ = true; }
         ~HoldWrites() {
             session.holdWrites_ = false;
-            session.flush();
+            if (session.writeFailed_) return;
+            try {
+                session.flush();
+            } catch (...) {
+                session.abandon();
+            }
         }
     } hold(*this);
     // A server stopped by one of these requests handles no more of them.
     while (!io_.stopped()) {
         if (!haveHeader_) {
             if (end_ - begin_ < HeaderLength) break;
+            request_.reset();
             std::memcpy(request_.data(), input_.data() + begin_, HeaderLength);
             begin_ += HeaderLength;
-            if (!request_.decode_header()) {
+            if (!request_.check_header()) {
                 leave();
                 return;
             }
             haveHeader_ = true;
         }
-        const std::size_t need = request_.body_size();
+        const std::size_t need = request_.missing();
         const std::size_t have = end_ - begin_;
         if (have < need) {
             if (need > input_.size()) {
@@ -101,19 +137,31 @@ void MessageSession::handle_input() {
     read_more();
 }
 
+// The body is read into the request in chunks, each at most as large as what it holds already
+// (and at least the input buffer's size): the buffer grows with the bytes that arrive.
 void MessageSession::read_large_body(std::size_t have) {
-    std::memcpy(request_.body_data(), input_.data() + begin_, have);
+    if (have > 0) std::memcpy(request_.grow(have), input_.data() + begin_, have);
     begin_ = end_ = 0;
-    boost::asio::async_read(socket_,
-                            boost::asio::buffer(request_.body_data() + have, request_.body_size() - have),
-                            [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
-                                self->on_read_large_body(error);
+    read_body_chunk();
+}
+
+void MessageSession::read_body_chunk() {
+    const std::size_t chunk = std::min(request_.missing(), std::max(input_.size(), request_.body_size()));
+    char* room = request_.grow(chunk);
+    socket_.async_read_some(boost::asio::buffer(room, chunk),
+                            [self = shared_from_this(), chunk](const boost::system::error_code& error, std::size_t n) {
+                                self->guarded("read", [&] { self->on_read_large_body(error, chunk - n); });
                             });
 }
 
-void MessageSession::on_read_large_body(const boost::system::error_code& error) {
+void MessageSession::on_read_large_body(const boost::system::error_code& error, std::size_t unused) {
+    request_.shrink(unused);
     if (error) {
         leave();
+        return;
+    }
+    if (request_.missing() > 0) {
+        read_body_chunk();
         return;
     }
     if (deliver(request_.body_data(), request_.body_size())) handle_input();
@@ -122,7 +170,7 @@ void MessageSession::on_read_large_body(const boost::system::error_code& error) 
 bool MessageSession::deliver(const char* body, std::size_t size) {
     haveHeader_ = false;
     if (request_.compressed()) {
-        if (body != request_.body_data()) std::memcpy(request_.body_data(), body, size);
+        if (body != request_.body_data()) std::memcpy(request_.grow(size), body, size);
         if (!request_.decode_body()) {
             leave();
             return false;
@@ -197,7 +245,7 @@ void MessageSession::write_next() {
     writing_ = true;
     boost::asio::async_write(socket_, queued(),
                              [self = shared_from_this()](const boost::system::error_code& error, std::size_t written) {
-                                 self->on_written(error, written);
+                                 self->guarded("write", [&] { self->on_written(error, written); });
                              });
 }
 
@@ -216,7 +264,7 @@ void MessageSession::write_failed() {
     // The write was tried from inside a reply call: the session leaves from the loop instead,
     // so that the handler never hears of it in the middle of a request.
     writeFailed_ = true;
-    boost::asio::post(io_, [self = shared_from_this()] { self->leave(); });
+    boost::asio::post(io_, [self = shared_from_this()] { self->guarded("leave", [&] { self->leave(); }); });
 }
 
 void MessageSession::leave() {

@@ -35,16 +35,20 @@ public:
     // Ends the session's membership in the server: no further read is started; queued replies
     // still go out. The handler hears of it once, however often this runs.
     void leave();
+    // Closes the session at once, dropping queued replies (a failure inside its handling).
+    void abandon() noexcept;
 
 private:
     // Reading: the socket is read in chunks into `input_`; every complete request in it is
     // handled before the next read, so one read usually brings header and body together. A
     // body larger than the input buffer is read straight into `request_`.
+    template <class F> void guarded(const char* where, F&& handler);
     void read_more();
     void on_read(const boost::system::error_code& error, std::size_t count);
     void handle_input();
     void read_large_body(std::size_t have);
-    void on_read_large_body(const boost::system::error_code& error);
+    void read_body_chunk();
+    void on_read_large_body(const boost::system::error_code& error, std::size_t unused);
     // Hands one request to the handler; false when the body could not be decoded.
     bool deliver(const char* body, std::size_t size);
 
