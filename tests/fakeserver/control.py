@@ -236,6 +236,11 @@ class FakeServer:
     def commands(self):
         return self.call("get_commands")
 
+    def hold_open(self, hold=True):
+        """Whether the server keeps its end of a connection open after the client ended its
+        stream (until disconnect() or stop())."""
+        return self.call("hold_open", hold=hold)
+
     def set_strict(self, strict):
         """strict (the default): commands that are not listed get UnknownCommand."""
         self.call("set_strict", strict=strict)

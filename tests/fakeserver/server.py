@@ -79,6 +79,8 @@ class Connection:
         self.writer = writer
         self.kind = kind
         self.open = True
+        self.peer_ended = False
+        self.closed = asyncio.Event()
         self.received = 0
         peer = writer.get_extra_info("peername")
         self.peer = "%s:%d" % peer[:2] if peer else "?"
@@ -86,7 +88,7 @@ class Connection:
 
     def describe(self):
         return {"conn": self.id, "open": self.open, "peer": self.peer, "kind": self.kind,
-                "received": self.received, "note": self.note}
+                "received": self.received, "note": self.note, "peer_ended": self.peer_ended}
 
     def write(self, data):
         if self.open and not self.writer.is_closing():
@@ -98,6 +100,7 @@ class Connection:
         if self.open:
             self.open = False
             self.writer.close()
+        self.closed.set()
 
 
 class Server:
@@ -106,6 +109,7 @@ class Server:
         self.initial_commands = set(default_commands(kind) if commands is None else commands)
         self.commands = set(self.initial_commands)
         self.strict = strict
+        self.hold_open = False      # keep our end open after the peer ended its stream
         self.next_id = first_id
         self.programs = {}          # name -> {"replies": [...], "then": "last"|"default"}
         self.values = {}            # (id key, noun) -> Node
@@ -174,6 +178,11 @@ class Server:
         except (asyncio.IncompleteReadError, ConnectionError):
             pass
         finally:
+            conn.peer_ended = True
+            if self.hold_open and conn.open:
+                # Like a peer that never closes its end: only disconnect() or the stop does.
+                self._changed()
+                await conn.closed.wait()
             conn.close("closed by peer")
             self._changed()
 
@@ -408,6 +417,9 @@ class Server:
     async def op_set_strict(self, strict):
         self.strict = bool(strict)
 
+    async def op_hold_open(self, hold=True):
+        self.hold_open = bool(hold)
+
     async def op_on(self, name, replies, then="last"):
         if then not in ("last", "default"):
             raise ValueError("then must be 'last' or 'default'")
@@ -427,6 +439,7 @@ class Server:
         self.log.clear()
         self.commands = set(self.initial_commands)
         self.strict = True
+        self.hold_open = False
         for fut in [f for _, f in self.holds] + [f for fs in self.gates.values() for f in fs]:
             fut.cancel()
         self.holds = []

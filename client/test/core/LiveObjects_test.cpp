@@ -2,6 +2,7 @@
 // child process of their own (death-test style), where no other test has left objects behind.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -43,6 +44,27 @@ TEST(LiveObjects, TheRegisterKnowsLiveObjectsAndTheirDynamicType) {
     EXPECT_EQ(CountedInstance::LiveAs<Leaf>(asNode), nullptr);
     EXPECT_EQ(CountedInstance::LiveAs<Leaf>(static_cast<Node*>(nullptr)), nullptr);
     EXPECT_FALSE(CountedInstance::IsLive(nullptr));
+}
+
+TEST(LiveObjects, AnObjectInTheMemoryOfADeadOneHasANewSerial) {
+    Journal journal;
+    // Placement into one buffer: the second object surely takes the first one's address.
+    alignas(Leaf) unsigned char memory[sizeof(Leaf)];
+    auto* first = new (memory) Leaf(nullptr, "first", journal);
+    const std::uint64_t old = first->InstanceSerial();
+    EXPECT_NE(old, 0u);
+    EXPECT_TRUE(CountedInstance::IsLiveSerial(old));
+    first->~Leaf();
+    EXPECT_FALSE(CountedInstance::IsLiveSerial(old));
+
+    auto* second = new (memory) Leaf(nullptr, "second", journal);
+    EXPECT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    EXPECT_TRUE(CountedInstance::IsLive(second));
+    EXPECT_GT(second->InstanceSerial(), old);
+    EXPECT_FALSE(CountedInstance::IsLiveSerial(old));
+    EXPECT_TRUE(CountedInstance::IsLiveSerial(second->InstanceSerial()));
+    second->~Leaf();
+    EXPECT_FALSE(CountedInstance::IsLiveSerial(0));
 }
 
 class LeakReport : public ::testing::Test {

@@ -128,7 +128,7 @@ TEST(PortResultSnapshot, KeepsItsViewsAcrossRefreshesAndTakesAReplyWholeOrNotAtA
     EXPECT_THROW(snapshot->IntervalDurationGet(), API::PrivateExceptions::CounterUnavailable);  // the unicast one
     EXPECT_EQ(s.server.count("Port.GetIntervalDuration"), 0u);
 
-    // Malformed replies and a failed sampling-interval request change nothing.
+    // A malformed reply changes nothing.
     Quorvane::RPC::RecursiveAttribute keys = Quorvane::RPC::Pack(std::vector<int>{100, 110});
     Quorvane::RPC::RecursiveAttribute values = Quorvane::RPC::Pack(std::vector<long long>{1});
     Quorvane::RPC::RecursiveAttribute map(std::vector<Quorvane::RPC::RecursiveAttribute>{keys, values});
@@ -141,11 +141,19 @@ TEST(PortResultSnapshot, KeepsItsViewsAcrossRefreshesAndTakesAReplyWholeOrNotAtA
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("number of keys != number of values"), std::string::npos) << e.what();
     }
+    EXPECT_EQ(snapshot->RefreshTimestampGet(), 111);
+    EXPECT_EQ(snapshot->RxUnicastGet()->PacketCountGet(), 5);
+
+    // A failed sampling-interval request: the time stamp and the unicast and broadcast views
+    // take the reply, RxAll keeps its counters, and the failure leaves.
     s.server.setCounters({333, {{{Id::Timestamp, 60}, {Id::PacketCount, 9}, {Id::ByteCount, 900}}, {}}});
     s.server.failCommand("Port.GetIntervalDuration");
     EXPECT_THROW(snapshot->Refresh(), API::ConfigError);
-    EXPECT_EQ(snapshot->RefreshTimestampGet(), 111);
-    EXPECT_EQ(snapshot->RxUnicastGet()->PacketCountGet(), 5);
+    EXPECT_EQ(snapshot->RefreshTimestampGet(), 333);
+    EXPECT_EQ(snapshot->RxUnicastGet()->PacketCountGet(), 9);
+    EXPECT_THROW(snapshot->RxBroadcastGet()->PacketCountGet(), API::PrivateExceptions::CounterUnavailable);
+    EXPECT_EQ(snapshot->RxAllGet(), all);
+    EXPECT_EQ(all->PacketCountGet(), 8);
 
     // Neither map has an interval duration: the sampling interval stands in.
     s.server.healCommand("Port.GetIntervalDuration");

@@ -15,19 +15,35 @@ std::unordered_set<const CountedInstance*>& Register() {
     return *live;
 }
 
+// The serials of the live objects; never destroyed either.
+std::unordered_set<std::uint64_t>& Serials() {
+    static auto* live = new std::unordered_set<std::uint64_t>();
+    return *live;
+}
+
+std::uint64_t sNextSerial = 1;
+
 }  // namespace
 
 namespace Detail {
 
-void EnterLiveInstance(const CountedInstance* instance) { Register().insert(instance); }
+void EnterLiveInstance(const CountedInstance* instance) {
+    Register().insert(instance);
+    try {
+        Serials().insert(instance->InstanceSerial());
+    } catch (...) {
+        Register().erase(instance);
+        throw;
+    }
+}
 
-void LeaveLiveInstance(const CountedInstance* instance) noexcept { Register().erase(instance); }
+void LeaveLiveInstance(const CountedInstance* instance) noexcept {
+    if (Register().erase(instance) != 0) Serials().erase(instance->InstanceSerial());
+}
 
 }  // namespace Detail
 
-CountedInstance::CountedInstance() {
-    LeakChecker::Instance().Push(this);
-}
+CountedInstance::CountedInstance() : serial_(sNextSerial++) { LeakChecker::Instance().Push(this); }
 
 CountedInstance::CountedInstance(const CountedInstance&) : CountedInstance() {}
 
@@ -37,6 +53,8 @@ CountedInstance::~CountedInstance() { Detail::LeaveLiveInstance(this); }
 bool CountedInstance::IsLive(const CountedInstance* instance) noexcept {
     return instance != nullptr && Register().count(instance) != 0;
 }
+
+bool CountedInstance::IsLiveSerial(std::uint64_t serial) noexcept { return Serials().count(serial) != 0; }
 
 const std::type_info* CountedInstance::LiveType(const CountedInstance* instance) noexcept {
     if (!IsLive(instance)) return nullptr;

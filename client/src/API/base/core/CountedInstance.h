@@ -9,11 +9,17 @@
 //
 //     if (API::Zephrodyne* root = API::CountedInstance::LiveAs<API::Zephrodyne>(pointer)) ...
 //
+// An address alone does not name an object for long: once the object dies, a new one may take
+// its memory. Every object therefore also has a serial that no other object of the process has
+// had or will have; a holder that keeps the serial beside the address asks IsLiveSerial and
+// never mistakes the new object for the old one.
+//
 // The register is used on the script's calling thread only; it takes no lock. It lives for the
 // whole process and is never destroyed, so objects that die during process exit can still leave
 // it, and the leak report (LeakChecker.h) can still read it.
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -42,9 +48,14 @@ public:
     CountedInstance& operator=(const CountedInstance&) { return *this; }
     virtual ~CountedInstance();
 
+    // The object's serial: a process-wide count from 1, never given twice. 0 is no object's.
+    std::uint64_t InstanceSerial() const noexcept { return serial_; }
+
     // Whether `instance` is the counted part of a live object. Reads nothing behind the pointer,
     // so it may be asked with any address.
     static bool IsLive(const CountedInstance* instance) noexcept;
+    // Whether the object with serial `serial` is alive.
+    static bool IsLiveSerial(std::uint64_t serial) noexcept;
 
     // The dynamic type of the live object whose counted part is `instance`; null when there is
     // no such object. While the object is still being built or torn down, the type of the part
@@ -68,6 +79,9 @@ public:
     static std::size_t LiveCount() noexcept;
     // The counted parts of all live objects, in ascending address order.
     static std::vector<const CountedInstance*> LiveInstances();
+
+private:
+    const std::uint64_t serial_;
 };
 
 namespace Detail {

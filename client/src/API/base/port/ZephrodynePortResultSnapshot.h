@@ -4,9 +4,10 @@
 // port on first request and refreshed once then; afterwards refreshed on its own or batched with
 // the other results of its server.
 //
-// A reply is taken whole or not at all: a failed request, a reply that does not decode, or a
-// failed request for the sampling interval (asked when neither map carries an interval
-// duration) leaves the counters as they were.
+// A reply is taken whole or not at all: a failed request or a reply that does not decode leaves
+// the counters as they were. When the sampling interval (asked when neither map carries an
+// interval duration) cannot be had, the refresh time stamp and the unicast and broadcast views
+// take the reply, the RxAll view keeps its counters, and the interval's error leaves.
 
 #include <memory>
 

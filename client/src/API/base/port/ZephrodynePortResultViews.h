@@ -4,6 +4,7 @@
 // from the other two (Detail::MergeRxAll).
 
 #include <array>
+#include <cstddef>
 
 #include "results/CounterSnapshot.h"
 #include "Quorvane/Communication/Port.h"
@@ -20,6 +21,8 @@ struct PortResultViewsTraits {
     using Kind = RxData::CounterType;
 
     static constexpr std::array<Kind, 3> Views{RxData::RxUnicast, RxData::RxBroadcast, RxData::RxAll};
+    // RxAll is merged from the other two.
+    static constexpr std::size_t DerivedViews = 1;
     static constexpr std::array<Kind, 3> ReleaseOrder{RxData::RxBroadcast, RxData::RxUnicast, RxData::RxAll};
     static constexpr Quorvane::Communication::Port::CounterId TimestampId =
         Quorvane::Communication::Port::CounterId::Timestamp;

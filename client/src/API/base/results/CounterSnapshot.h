@@ -19,20 +19,27 @@
 //         // The counters of each view, in the order of Views. This is where a reading can fail;
 //         // `samplingInterval` fills an absent interval duration (see FillIntervalDuration).
 //         static std::array<Counters, 2> Split(const Sample& sample, const SamplingInterval& samplingInterval);
+//         // Optional: how many of the last Views Split derives from the others (a merged view);
+//         // only they may ask for the sampling interval. None when left out.
+//         static constexpr std::size_t DerivedViews = 1;
 //     };
 //     CounterSnapshot<StreamSnapshotTraits> snapshot_;
 //
 // A reading is taken whole or not at all: Split runs first, and only then do the refresh time
-// stamp and the views change. The view objects stay across refreshes (FillView), so references
-// held by scripts stay valid.
+// stamp and the views change. One failure is the exception: when asking for the sampling
+// interval fails, the reading's own views and the time stamp are taken all the same, the
+// derived views keep their counters, and the failure leaves. The view objects stay across
+// refreshes (FillView), so references held by scripts stay valid.
 
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "core/ChildObject.h"
@@ -66,6 +73,15 @@ void FillIntervalDuration(Building& counters, typename Counters::key_type id,
     if (CounterValues<Counters>::HasRoom(counters.size())) counters[id] = samplingInterval();
 }
 
+namespace Detail {
+
+template <class Traits, class = void> struct DerivedViewsOf : std::integral_constant<std::size_t, 0> {};
+template <class Traits>
+struct DerivedViewsOf<Traits, std::void_t<decltype(Traits::DerivedViews)>>
+    : std::integral_constant<std::size_t, Traits::DerivedViews> {};
+
+}  // namespace Detail
+
 // The views of one reading (see the top of the file).
 template <class Traits> class CounterViews {
 public:
@@ -83,9 +99,10 @@ public:
     CounterViews& operator=(const CounterViews&) = delete;
     ~CounterViews() { Release(); }
 
-    // Gives view i the counters i; an empty slot gets a new view below `owner`.
-    template <class Owner> void Fill(Owner& owner, const Split& counters) {
-        for (std::size_t i = 0; i < Count; ++i)
+    // Gives view i the counters i, for the first `views` views; an empty slot gets a new view
+    // below `owner`.
+    template <class Owner> void Fill(Owner& owner, const Split& counters, std::size_t views = Count) {
+        for (std::size_t i = 0; i < views && i < Count; ++i)
             FillView(views_[i], counters[i], [&] { return new View(owner, Traits::Views[i], counters[i]); });
     }
 
@@ -135,10 +152,35 @@ public:
     using Kind = typename Views::Kind;
 
     // Takes `record` (its `timestamp` and its `counters`, a Traits::Sample) whole or not at all:
-    // an error of Split, or of the sampling interval it asks for (at most once), changes nothing.
+    // an error of Split changes nothing. When the sampling interval that Split asks for (at most
+    // once) cannot be had, the time stamp and the reading's own views are taken, the derived
+    // views keep their counters, and the interval's error leaves.
     template <class Owner, class Record>
     void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval) {
-        const typename Views::Split counters = Traits::Split(record.counters, AskedOnce(samplingInterval));
+        constexpr std::size_t Derived = Detail::DerivedViewsOf<Traits>::value;
+        static_assert(Derived < Views::Count, "a reading has a view of its own");
+        std::exception_ptr intervalFailure;
+        const SamplingInterval asked = AskedOnce(samplingInterval);
+        const SamplingInterval watched = [&asked, &intervalFailure] {
+            try {
+                return asked();
+            } catch (...) {
+                intervalFailure = std::current_exception();
+                throw;
+            }
+        };
+        typename Views::Split counters;
+        try {
+            counters = Traits::Split(record.counters, watched);
+        } catch (...) {
+            if (!intervalFailure || Derived == 0) throw;
+            // Only the derived views needed the interval: the reading's own views split alike
+            // without it.
+            const typename Views::Split own = Traits::Split(record.counters, [] { return 0LL; });
+            refreshTimestamp_ = record.timestamp;
+            views_.Fill(owner, own, Views::Count - Derived);
+            std::rethrow_exception(intervalFailure);
+        }
         refreshTimestamp_ = record.timestamp;
         views_.Fill(owner, counters);
     }

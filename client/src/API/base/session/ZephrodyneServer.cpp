@@ -1,5 +1,6 @@
 #include "session/ZephrodyneServer.h"
 
+#include <chrono>
 #include <exception>
 #include <map>
 #include <tuple>
@@ -50,11 +51,15 @@ public:
     Impl(const std::string& host, int port, long long timeoutNs)
         : host(host),
           errors(host),
+          setupDeadline(std::chrono::steady_clock::now() +
+                        std::chrono::seconds(Detail::ConnectionTimeoutSeconds(timeoutNs))),
           client(std::make_unique<Quorvane::RPC::Client>(host, Detail::ConnectionPort(port),
                                                          Detail::ConnectionTimeoutSeconds(timeoutNs))) {}
 
     const std::string host;
     RemoteErrorTable errors;
+    // The end of the set-up: connecting, the command list and the first interface list.
+    const std::chrono::steady_clock::time_point setupDeadline;
     NameCounters counters;
     // Declared after the table: the connection (and its I/O thread, which may run the mapper)
     // goes first.
@@ -77,7 +82,7 @@ ZephrodyneServer::~ZephrodyneServer() {
 
 void ZephrodyneServer::Initialize() {
     AbstractObject::Initialize();
-    Update();
+    applyDescriptors(impl_->client->do_send_before<Commands::GetInterfaces>({}, impl_->setupDeadline));
     RegisterAttribute("Timestamp", &ZephrodyneServer::TimestampGet);
 
     RemoteErrorTable& errors = impl_->errors;
@@ -111,9 +116,9 @@ void ZephrodyneServer::Finalize() {
     AbstractObject::Finalize();
 }
 
-void ZephrodyneServer::Update() {
-    const std::vector<Commands::PhysicalInterfaceDescriptor> descriptors =
-        impl_->client->do_send<Commands::GetInterfaces>({});
+void ZephrodyneServer::Update() { applyDescriptors(impl_->client->do_send<Commands::GetInterfaces>({})); }
+
+void ZephrodyneServer::applyDescriptors(const std::vector<Commands::PhysicalInterfaceDescriptor>& descriptors) {
     for (const Commands::PhysicalInterfaceDescriptor& descriptor : descriptors) {
         PhysicalInterface* known = impl_->physicalInterfaces.Find(
             [&](PhysicalInterface& physical) { return physical.MacAddressGet() == descriptor.getMACAddress(); });

@@ -6,8 +6,10 @@
 //
 // The root builds it in ServerAdd: the constructor connects and reads the command list;
 // Initialize reads the interfaces, builds the interface tree and only then installs the error
-// table, so the errors of those first requests reach the caller untranslated. From then on every
-// remote error of the connection arrives as its API exception, carrying the host text.
+// table, so the errors of those first requests reach the caller untranslated. The connection
+// time-out bounds the whole set-up: connecting, the command list and the first interface list
+// (Quorvane::RPC::Client::ConnectionTimeout when it runs out). From then on every remote error
+// of the connection arrives as its API exception, carrying the host text.
 
 #include <memory>
 #include <string>
@@ -23,6 +25,11 @@ namespace RPC {
 class Client;
 class Exception;
 }  // namespace RPC
+namespace Communication {
+namespace Server {
+class PhysicalInterfaceDescriptor;
+}  // namespace Server
+}  // namespace Communication
 }  // namespace Quorvane
 
 namespace API {
@@ -111,6 +118,7 @@ public:
 
 private:
     void checkOwnPorts(const std::vector<ZephrodynePort*>& ports);
+    void applyDescriptors(const std::vector<Quorvane::Communication::Server::PhysicalInterfaceDescriptor>& descriptors);
 
     class Impl;
     Zephrodyne& root_;

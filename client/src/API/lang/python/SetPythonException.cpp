@@ -49,6 +49,8 @@ void SetPythonException() {
     } catch (const API::Interrupted&) {
         // The interruption check left the interpreter's error (KeyboardInterrupt) pending.
         if (!PyErr_Occurred()) PyErr_SetNone(PyExc_KeyboardInterrupt);
+    } catch (const Zephrodyne::Python::InterpreterErrorSet&) {
+        if (!PyErr_Occurred()) PyErr_SetString(PyExc_SystemError, "an interpreter error was reported but none is set");
     }
 #define ZEPH_CATCH_AS(Name, Base)                                                                 \
     catch (const API::Name& e) {                                                                  \
@@ -73,4 +75,10 @@ void SetPythonException() {
     } catch (...) {
         PyErr_SetString(PyExc_RuntimeError, "C++ anonymous exception");
     }
+}
+
+void Zephrodyne::Python::CheckSignalsWhileWaiting() {
+    // Only a thread that holds the interpreter's lock may run the handlers; the library's own
+    // threads (and threads of other owners) wait on unchecked.
+    if (Py_IsInitialized() && PyGILState_Check() && PyErr_CheckSignals() != 0) throw InterpreterErrorSet();
 }

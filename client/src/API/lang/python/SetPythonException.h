@@ -9,13 +9,24 @@
 // class, carrying an owned copy of the exception; an exception of a class below one of them
 // (a private exception, for instance) is copied as the nearest of them, so it keeps its own
 // key, info and text. Any other std::exception becomes a RuntimeError "<type>: <what()>", and
-// anything else a RuntimeError "C++ anonymous exception".
+// anything else a RuntimeError "C++ anonymous exception"; Zephrodyne::Python::InterpreterErrorSet
+// keeps the interpreter error that is set.
 
 // Must be called inside a catch handler. Leaves an interpreter error set and nothing else.
 void SetPythonException();
 
 namespace Zephrodyne {
 namespace Python {
+
+// Thrown through native code when an interpreter error is already set (a signal handler raised
+// KeyboardInterrupt while a call waited, a script callback failed): the translator leaves that
+// error as it is. Deliberately no std::exception, so that handlers for those let it pass.
+struct InterpreterErrorSet {};
+
+// Installed as the library's wait check (Quorvane::RPC::SetWaitCheck) when the module starts:
+// a blocking wait on the interpreter's thread lets pending signals run their handlers, and a
+// handler that raises (Ctrl-C) ends the wait with InterpreterErrorSet.
+void CheckSignalsWhileWaiting();
 
 // Raises `copy`, a heap object of the type that the binding prints as `typeName` (for example
 // "API::ConfigError *"), as an instance of the script class registered for that type, which

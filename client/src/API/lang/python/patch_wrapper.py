@@ -17,12 +17,25 @@ Wrapper:
   cannot be encoded still fails the argument, without leaving the encoding error pending.
 - checked, not changed: the proxy that a wrapper makes for a result is allocated by its class
   with an empty argument tuple and an empty keyword dict, never with None for them (a class
-  whose allocation reads its arguments would fail or crash on None).
+  whose allocation reads its arguments would fail or crash on None);
+- identity: a pointer object carries the serial of the API object it names (0 for other
+  types), set when the typed helpers of zephrodyne_typemaps.i make it. A conversion that hands
+  out the pointer (not a mere type test) refuses a pointer object whose object has died, or
+  whose native object a destructor function deleted, with a pending ReferenceError; the
+  argument error that follows keeps that class and names the argument;
+- a dict (subclass) whose items() raises or returns no sequence fails the map argument like
+  any other refused argument, instead of being read as a null sequence;
+- pointer objects never form a cycle: append refuses a link that would close one; following
+  attribute `this` stops at an object met twice, at a chain deeper than 16, and at a `this`
+  that nothing but the lookup holds (it would die in the caller's hands); representations and
+  releases of long chains run in a loop, not in recursion.
 
 Proxy file:
 - the module has no "_swiginit" functions and no SWIG_PyStaticMethod_New: a proxy's
   initialiser attaches the new pointer object itself, and static methods are made with the
-  interpreter's staticmethod.
+  interpreter's staticmethod;
+- a pair has two items: index 0 or -2 is the first, 1 or -1 the second, any other index raises
+  IndexError (so iterating and unpacking a pair end after two items).
 """
 
 import re
@@ -34,6 +47,134 @@ def replace_once(text, old, new, what):
     if count != 1:
         sys.exit("patch_wrapper.py: expected one %s, found %d" % (what, count))
     return text.replace(old, new)
+
+
+def replace_function(text, signature, new, what):
+    """Replaces the function whose definition starts with `signature` (up to its closing brace
+    at the start of a line) by `new`."""
+    count = text.count(signature)
+    if count != 1:
+        sys.exit("patch_wrapper.py: expected one %s, found %d" % (what, count))
+    start = text.index(signature)
+    end = text.index("\n}\n", start) + 3
+    return text[:start] + new + text[end:]
+
+
+RUNTIME_DECLARATIONS = """
+/* Identity of the API objects that pointer objects name (defined in zephrodyne_typemaps.i). */
+extern "C++" {
+namespace Zephrodyne {
+namespace Python {
+bool SerialIsLive(unsigned long long serial);
+template <class T> PyObject* NewPointer(T* pointer, swig_type_info* type, int flags);
+}  // namespace Python
+}  // namespace Zephrodyne
+}
+
+/* =============== SwigPyObject =====================*/
+"""
+
+GET_SWIG_THIS = """SWIG_Python_GetSwigThis(PyObject *pyobj)
+{
+  /* Follows attribute 'this' until a pointer object turns up. An object met twice on the way
+     (x.this = x, or a longer cycle), a chain deeper than 16, and a 'this' that only the lookup
+     holds (made afresh by each lookup, so it would die in the caller's hands) give none. */
+  PyObject *seen[16];
+  int depth;
+  int i;
+  for (depth = 0; depth < 16; ++depth) {
+    PyObject *obj;
+    if (SwigPyObject_Check(pyobj))
+      return (SwigPyObject *) pyobj;
+    for (i = 0; i < depth; ++i) {
+      if (seen[i] == pyobj)
+        return 0;
+    }
+    seen[depth] = pyobj;
+    obj = PyObject_GetAttr(pyobj, SWIG_This());
+    if (!obj) {
+      if (PyErr_Occurred()) PyErr_Clear();
+      return 0;
+    }
+    if (Py_REFCNT(obj) <= 1) {
+      Py_DECREF(obj);
+      return 0;
+    }
+    Py_DECREF(obj);
+    pyobj = obj;
+  }
+  return 0;
+}
+"""
+
+REPR = """SwigPyObject_repr(SwigPyObject *v)
+{
+  /* One text per link of the chain, joined; a loop, so a long chain cannot exhaust the stack. */
+  PyObject *parts = PyList_New(0);
+  PyObject *empty;
+  PyObject *repr;
+  SwigPyObject *at;
+  if (!parts)
+    return NULL;
+  for (at = v; at; at = (SwigPyObject *) at->next) {
+    const char *name = SWIG_TypePrettyName(at->ty);
+    PyObject *part = SWIG_Python_str_FromFormat("<Swig Object of type '%s' at %p>", (name ? name : "unknown"), (void *)at);
+    if (!part || PyList_Append(parts, part) != 0) {
+      Py_XDECREF(part);
+      Py_DECREF(parts);
+      return NULL;
+    }
+    Py_DECREF(part);
+  }
+  empty = PyUnicode_FromString("");
+  repr = empty ? PyUnicode_Join(empty, parts) : NULL;
+  Py_XDECREF(empty);
+  Py_DECREF(parts);
+  return repr;
+}
+"""
+
+APPEND = """SwigPyObject_append(PyObject* v, PyObject* next)
+{
+  SwigPyObject *sobj = (SwigPyObject *) v;
+  SwigPyObject *at;
+  PyObject *dropped;
+  if (!SwigPyObject_Check(next)) {
+    PyErr_SetString(PyExc_TypeError, "Attempt to append a non SwigPyObject");
+    return NULL;
+  }
+  /* A link to this object or to one already in its chain would close a cycle. */
+  for (at = sobj; at; at = (SwigPyObject *) at->next) {
+    if ((PyObject *) at == next) {
+      PyErr_SetString(PyExc_ValueError, "Attempt to append a SwigPyObject that is already in the chain");
+      return NULL;
+    }
+  }
+  dropped = ((SwigPyObject *)next)->next;
+  ((SwigPyObject *)next)->next = sobj->next;
+  sobj->next = next;
+  Py_INCREF(next);
+  Py_XDECREF(dropped);
+  return SWIG_Py_Void();
+}
+"""
+
+MAP_FROM_DICT = (
+    "\t  SwigVar_PyObject items = PyObject_CallMethod(obj,(char *)\"items\",NULL);\n"
+    "#if PY_VERSION_HEX >= 0x03000000\n"
+    "          /* In Python 3.x the \".items()\" method returns a dict_items object */\n"
+    "          items = PySequence_Fast(items, \".items() didn't return a sequence!\");\n"
+    "#endif\n"
+    "\t  res = traits_asptr_stdseq<map_type, std::pair<K, T> >::asptr(items, val);"
+)
+
+MAP_FROM_DICT_CHECKED = (
+    "\t  SwigVar_PyObject items = PyObject_CallMethod(obj,(char *)\"items\",NULL);\n"
+    "\t  if ((PyObject *)items)\n"
+    "\t    items = PySequence_Fast(items, \".items() didn't return a sequence!\");\n"
+    "\t  if ((PyObject *)items)\n"
+    "\t    res = traits_asptr_stdseq<map_type, std::pair<K, T> >::asptr(items, val);"
+)
 
 
 LITERAL = re.compile(r'("(?:\\.|[^"\\\n])*")')
@@ -94,6 +235,147 @@ SwigPyObject_richcompare(SwigPyObject *v, SwigPyObject *w, int op)
       *alloc = SWIG_NEWOBJ;""",
         "text conversion",
     )
+    if MAP_FROM_DICT in text:
+        text = replace_once(text, MAP_FROM_DICT, MAP_FROM_DICT_CHECKED, "map from a dict")
+    text = patch_identity(text)
+    text = patch_chains(text)
+    return text
+
+
+def patch_identity(text):
+    text = replace_once(text, "\n/* =============== SwigPyObject =====================*/\n", RUNTIME_DECLARATIONS,
+                        "pointer object section")
+    text = replace_once(
+        text,
+        """  int own;
+  PyObject *next;
+#ifdef SWIGPYTHON_BUILTIN
+  PyObject *dict;
+#endif
+} SwigPyObject;""",
+        """  int own;
+  PyObject *next;
+#ifdef SWIGPYTHON_BUILTIN
+  PyObject *dict;
+#endif
+  unsigned long long serial;  /* the API object's serial; 0: a pointer without identity */
+} SwigPyObject;""",
+        "pointer object layout",
+    )
+    text = replace_once(
+        text,
+        """    sobj->own  = own;
+    sobj->next = 0;""",
+        """    sobj->own  = own;
+    sobj->next = 0;
+    sobj->serial = 0;""",
+        "pointer object set-up",
+    )
+    # Made with a serial: the typed helpers call the new function, every other caller the old one.
+    text = replace_once(
+        text,
+        """SWIGRUNTIME PyObject *
+SWIG_Python_NewPointerObj(PyObject *self, void *ptr, swig_type_info *type, int flags) {
+  SwigPyClientData *clientdata;""",
+        """SWIGRUNTIME PyObject *
+SWIG_Python_NewIdentifiedPointerObj(PyObject *self, void *ptr, swig_type_info *type, int flags, unsigned long long serial);
+
+SWIGRUNTIME PyObject *
+SWIG_Python_NewPointerObj(PyObject *self, void *ptr, swig_type_info *type, int flags) {
+  return SWIG_Python_NewIdentifiedPointerObj(self, ptr, type, flags, 0);
+}
+
+SWIGRUNTIME PyObject *
+SWIG_Python_NewIdentifiedPointerObj(PyObject *self, void *ptr, swig_type_info *type, int flags, unsigned long long serial) {
+  SwigPyClientData *clientdata;""",
+        "pointer object maker",
+    )
+    text = replace_once(
+        text,
+        """      newobj->own = own;
+      newobj->next = 0;
+      return (PyObject*) newobj;""",
+        """      newobj->own = own;
+      newobj->next = 0;
+      newobj->serial = serial;
+      return (PyObject*) newobj;""",
+        "built-in pointer object maker",
+    )
+    text = replace_once(
+        text,
+        """  robj = SwigPyObject_New(ptr, type, own);
+  if (robj && clientdata && !(flags & SWIG_POINTER_NOSHADOW)) {""",
+        """  robj = SwigPyObject_New(ptr, type, own);
+  if (robj)
+    ((SwigPyObject *) robj)->serial = serial;
+  if (robj && clientdata && !(flags & SWIG_POINTER_NOSHADOW)) {""",
+        "pointer object maker body",
+    )
+    # A conversion that hands the pointer out checks the identity; a type test does not.
+    text = replace_once(
+        text,
+        """  if (sobj) {
+    if (((flags & SWIG_POINTER_RELEASE) == SWIG_POINTER_RELEASE) && !sobj->own) {""",
+        """  if (sobj && ptr && (!sobj->ptr || (sobj->serial && !Zephrodyne::Python::SerialIsLive(sobj->serial)))) {
+    *ptr = 0;
+    PyErr_SetString(PyExc_ReferenceError, "the object was destroyed");
+    return SWIG_ERROR;
+  }
+  if (sobj) {
+    if (((flags & SWIG_POINTER_RELEASE) == SWIG_POINTER_RELEASE) && !sobj->own) {""",
+        "pointer conversion",
+    )
+    # List elements come back with the serial of their object, as results do.
+    text = replace_once(
+        text,
+        "      return SWIG_InternalNewPointerObj(val, type_info<Type>(), owner);",
+        "      return Zephrodyne::Python::NewPointer(val, type_info<Type>(), owner);",
+        "list element maker",
+    )
+    # An argument refused because its object is gone stays a ReferenceError.
+    text = replace_once(
+        text,
+        """SWIG_Python_SetErrorMsg(PyObject *errtype, const char *msg) {
+  SWIG_PYTHON_THREAD_BEGIN_BLOCK;
+  PyErr_SetString(errtype, msg);
+  SWIG_PYTHON_THREAD_END_BLOCK;
+}""",
+        """SWIG_Python_SetErrorMsg(PyObject *errtype, const char *msg) {
+  SWIG_PYTHON_THREAD_BEGIN_BLOCK;
+  if (PyErr_ExceptionMatches(PyExc_ReferenceError)) {
+    PyErr_Clear();
+    PyErr_Format(PyExc_ReferenceError, "%s: the object was destroyed", msg);
+  } else {
+    PyErr_SetString(errtype, msg);
+  }
+  SWIG_PYTHON_THREAD_END_BLOCK;
+}""",
+        "argument error",
+    )
+    return text
+
+
+def patch_chains(text):
+    text = replace_function(text, "SWIG_Python_GetSwigThis(PyObject *pyobj) \n{", GET_SWIG_THIS, "attribute 'this' lookup")
+    text = replace_function(text, "SwigPyObject_repr(SwigPyObject *v)\n{", REPR, "pointer object representation")
+    text = replace_function(text, "SwigPyObject_append(PyObject* v, PyObject* next)\n{", APPEND, "pointer object append")
+    text = replace_once(
+        text,
+        """    Py_XDECREF(Swig_Capsule_global);
+  }
+  Py_XDECREF(next);""",
+        """    Py_XDECREF(Swig_Capsule_global);
+  }
+  /* The chain is released link by link: a long chain must not exhaust the stack. */
+  while (next && Py_REFCNT(next) == 1 && SwigPyObject_Check(next)) {
+    PyObject *after = ((SwigPyObject *) next)->next;
+    ((SwigPyObject *) next)->next = 0;
+    Py_DECREF(next);
+    next = after;
+  }
+  Py_XDECREF(next);""",
+        "pointer object release",
+    )
     return text
 
 
@@ -117,19 +399,45 @@ def _swig_init(self, this):
         sys.exit("patch_wrapper.py: no proxy initialiser found")
     if "_swiginit" in text:
         sys.exit("patch_wrapper.py: a proxy still calls a _swiginit function")
+    if "class Int64Pair(" in text:
+        text = replace_once(
+            text,
+            """    def __getitem__(self, index): 
+        if not (index % 2):
+            return self.first
+        else:
+            return self.second
+    def __setitem__(self, index, val):
+        if not (index % 2):
+            self.first = val
+        else:
+            self.second = val
+""",
+            """    def __getitem__(self, index):
+        return (self.first, self.second)[index]
+    def __setitem__(self, index, val):
+        if index in (0, -2):
+            self.first = val
+        elif index in (1, -1):
+            self.second = val
+        else:
+            raise IndexError("pair index out of range")
+""",
+            "pair items",
+        )
     return text
 
 
 def main():
     wrapper, proxy, module = sys.argv[1:4]
     with open(wrapper, encoding="utf-8") as f:
-        text = f.read()
+        text = patch_wrapper(f.read())
     with open(wrapper, "w", encoding="utf-8") as f:
-        f.write(patch_wrapper(text))
+        f.write(text)
     with open(proxy, encoding="utf-8") as f:
-        text = f.read()
+        text = patch_proxy(f.read(), module)
     with open(proxy, "w", encoding="utf-8") as f:
-        f.write(patch_proxy(text, module))
+        f.write(text)
 
 
 if __name__ == "__main__":

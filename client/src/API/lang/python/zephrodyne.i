@@ -104,6 +104,7 @@
 %include "zephrodyne_lists.i"
 
 %{
+#include "Quorvane/RPC/Wait.h"
 #include "core/Interruption.h"
 
 // A wait of the library that the script interrupts (Ctrl-C) ends with the interpreter's pending
@@ -117,6 +118,11 @@ static void CheckScriptSignals() {
 
 %init %{
     API::SetInterruptionCheck(&CheckScriptSignals);
+    // A call that waits for a server lets Ctrl-C through (SetPythonException.h); once the
+    // interpreter is gone, connections closed at process exit wait unchecked.
+    Quorvane::RPC::SetWaitCheck(&Zephrodyne::Python::CheckSignalsWhileWaiting);
+    Py_AtExit([] { Quorvane::RPC::SetWaitCheck(nullptr); });
+
     // The module's function table holds only the kinds that scripts call: the proxies set
     // `this` themselves and make static methods with the interpreter's staticmethod.
     for (PyMethodDef* method = SwigMethods; method->ml_name != nullptr; ++method) {

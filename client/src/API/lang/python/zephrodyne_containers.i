@@ -44,7 +44,8 @@
 %include <std_map.i>
 %include <std_pair.i>
 
-// Slices: a start at or beyond the end selects nothing when reading and appends when writing.
+// Slices: a start at or beyond the end selects nothing when reading and appends when writing;
+// bounds are read as the interpreter's lists read them (SliceIndices, zephrodyne_typemaps.i).
 %fragment("ZephSliceAdjust", "header", fragment="SwigPySequence_Base") %{
 namespace swig {
 template <>
@@ -65,6 +66,19 @@ inline void slice_adjust<Py_ssize_t>(Py_ssize_t i, Py_ssize_t j, Py_ssize_t step
         if (ii < jj) {
             ii = jj;
         }
+    }
+}
+
+// Assigning a list to a slice of itself reads a copy of it: the source would change while it is
+// written.
+template <class T, class A, class Difference>
+inline void setslice(std::vector<T, A>* self, Difference i, Difference j, Py_ssize_t step, const std::vector<T, A>& is) {
+    typedef std::vector<T, A> List;
+    if (&is == self) {
+        const List copy(is);
+        swig::setslice<List, Difference, List>(self, i, j, step, copy);
+    } else {
+        swig::setslice<List, Difference, List>(self, i, j, step, is);
     }
 }
 }  // namespace swig

@@ -138,6 +138,26 @@
 %apply SWIGTYPE & { std::map< int64_t, std::string > & };
 %apply SWIGTYPE { std::map< int64_t, std::string > };
 
+// The pair's own constructor: a member that does not fit 64 bits makes the argument fit no
+// overload (NotImplementedError with the prototypes), as any other refused argument does.
+%typemap(in, noblock=1) const std::pair< int64, int64 > &other (int res = SWIG_OLDOBJ) {
+    {
+        std::pair< long long, long long >* ptr = 0;
+        res = swig::asptr($input, &ptr);
+        if (!SWIG_IsOK(res)) {
+            %argument_fail(SWIG_TypeError, "$type", $symname, $argnum);
+        }
+        if (!ptr) {
+            %argument_nullref("$type", $symname, $argnum);
+        }
+        $1 = ptr;
+    }
+}
+%typemap(freearg, noblock=1) const std::pair< int64, int64 > &other {
+    if (SWIG_IsNewObj(res$argnum)) {
+        %delete($1);
+    }
+}
 %template(Int64Pair) std::pair< int64, int64 >;
 %apply const SWIGTYPE & { const std::pair< int64, int64 > & };
 %apply SWIGTYPE & { std::pair< int64, int64 > & };

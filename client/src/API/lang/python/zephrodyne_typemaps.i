@@ -40,36 +40,87 @@ static int ParseArguments(PyObject* args, const char* name, Py_ssize_t min, Py_s
     return ok;
 }
 
-// Whether the wrapper named `name` destroys its first argument (a "delete_" function).
-inline bool IsDestructor(const char* name) { return std::strncmp(name, "delete_", 7) == 0; }
+// Whether the wrapper named `name` destroys its first argument (a "delete_" function). Asked
+// with the wrapper's name as a literal, so the compiler answers it.
+constexpr bool IsDestructor(const char* name) {
+    const char prefix[] = "delete_";
+    for (int i = 0; prefix[i] != '\0'; ++i) {
+        if (name[i] != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
-// Whether a pointer that a script handed in may be used: a pointer to an API object that the
-// API has destroyed since is refused. Only classes with a place in the register of live objects
-// can be asked; for all other types every pointer passes.
+// Identity. An address names an API object only while that object lives: a new object may take
+// the memory of a dead one. Every pointer object that names an API object therefore carries the
+// object's serial (API::CountedInstance), and the pointer conversion hands the pointer out only
+// while the object with that serial lives (patch_wrapper.py); otherwise it leaves a
+// ReferenceError, which the argument's error keeps. Pointer objects are made with the serial by
+// NewPointer, which every maker of a pointer object in this module goes through: the result
+// typemaps below, the list elements (swig::traits_from_ptr, redirected by patch_wrapper.py) and
+// the hand-written typemaps of the class files.
 template <class T> constexpr bool IsCounted = std::is_class_v<T> && std::is_base_of_v<API::CountedInstance, T>;
 
-template <class T> inline bool IsUsable(const T* pointer) {
-    if constexpr (IsCounted<T>) {
-        return pointer == nullptr || API::CountedInstance::LiveAs<T>(pointer) != nullptr;
+// A class whose objects are parts of API objects without a place of their own in the register
+// of live objects; a specialisation gives SerialOf, the serial of the API object that a live part
+// belongs to (see Schedule.i).
+template <class T> struct PartOfObject : std::false_type {};
+
+// A serial no object has: the pointer object of a pointer whose object is already gone.
+constexpr unsigned long long NoObject = ~0ULL;
+
+bool SerialIsLive(unsigned long long serial) { return API::CountedInstance::IsLiveSerial(serial); }
+
+// The serial that a pointer object of `pointer` carries: the object's, NoObject when the object
+// is gone, 0 for a pointer that names no API object. Reads the object only once it is known to
+// be alive.
+template <class T> unsigned long long SerialOf(T* pointer) {
+    using Plain = std::remove_cv_t<T>;
+    if (pointer == nullptr) {
+        return 0;
+    }
+    if constexpr (IsCounted<Plain>) {
+        const API::CountedInstance* counted = pointer;
+        return API::CountedInstance::IsLive(counted) ? counted->InstanceSerial() : NoObject;
+    } else if constexpr (PartOfObject<Plain>::value) {
+        return PartOfObject<Plain>::SerialOf(pointer);
     } else {
-        (void)pointer;
-        return true;
+        return 0;
     }
 }
 
-// The elements of a list argument pass the same test before the API reads them. Raises
-// ReferenceError naming the argument, the element's position and its class, and returns false,
-// for the first element whose object was destroyed; any other argument passes.
+template <class T> PyObject* NewPointer(T* pointer, swig_type_info* type, int flags) {
+    return SWIG_Python_NewIdentifiedPointerObj(NULL, const_cast<void*>(static_cast<const void*>(pointer)), type, flags,
+                                               SerialOf(pointer));
+}
+
+// After a destructor function: the pointer object holds nothing any more, so using it again
+// (also deleting it again) raises instead of touching freed memory.
+inline void ClearPointerObject(PyObject* object, const void* pointer) {
+    for (SwigPyObject* link = SWIG_Python_GetSwigThis(object); link != nullptr;
+         link = reinterpret_cast<SwigPyObject*>(link->next)) {
+        if (link->ptr == pointer) {
+            link->ptr = nullptr;
+            link->own = 0;
+        }
+    }
+}
+
+// The elements of a list argument are checked before the API reads them. Raises ReferenceError
+// naming the argument, the element's position and its class, and returns false, for the first
+// element whose object was destroyed; any other argument passes.
 template <class T> inline bool ElementsUsable(const T*, const char*, int, const char*) { return true; }
 
 template <class T, class A>
 inline bool ElementsUsable(const std::vector<T*, A>* list, const char* function, int argument, const char* declared) {
-    if constexpr (IsCounted<T>) {
+    if constexpr (IsCounted<std::remove_cv_t<T>>) {
         if (list == nullptr) {
             return true;
         }
         for (std::size_t i = 0; i < list->size(); ++i) {
-            if (!IsUsable((*list)[i])) {
+            const API::CountedInstance* counted = (*list)[i];
+            if (counted != nullptr && !API::CountedInstance::IsLive(counted)) {
                 const std::string element = API::Demangle(typeid(T).name());
                 PyErr_Format(PyExc_ReferenceError,
                              "in method '%s', argument %d of type '%s': element %zu, of type '%s *', was destroyed",
@@ -90,7 +141,7 @@ template <class T> struct ScriptOwned : std::false_type {};
 // whose owners alone release them, so for them only the null pointer passes; objects of the
 // script-owned classes are the script's to delete.
 template <class T> inline bool MayDelete(const T* pointer) {
-    if constexpr (IsCounted<T> && !ScriptOwned<T>::value) {
+    if constexpr ((IsCounted<T> || PartOfObject<std::remove_cv_t<T>>::value) && !ScriptOwned<std::remove_cv_t<T>>::value) {
         return pointer == nullptr;
     } else {
         (void)pointer;
@@ -119,6 +170,39 @@ void RaiseOwnedObject(void* copy, const char* typeName, void (*destroy)(void*)) 
 
 #define PyArg_UnpackTuple Zephrodyne::Python::ParseArguments
 
+namespace Zephrodyne {
+namespace Python {
+
+// Slice bounds as the interpreter's own lists read them: a bound beyond the index range (even
+// beyond 64 bits) is clamped, not refused. A step of zero raises ValueError through the list
+// code; any other failure of the slice's members leaves its interpreter error.
+inline int SliceIndices(PyObject* slice, Py_ssize_t length, Py_ssize_t* start, Py_ssize_t* stop, Py_ssize_t* step) {
+    if (PySlice_Unpack(slice, start, stop, step) < 0) {
+        if (PyErr_ExceptionMatches(PyExc_ValueError)) {
+            PyErr_Clear();
+            throw std::invalid_argument("slice step cannot be zero");
+        }
+        throw InterpreterErrorSet();
+    }
+    PySlice_AdjustIndices(length, start, stop, *step);
+    // A step as long as the list selects one element at most: a longer one would overflow the
+    // list code's arithmetic.
+    const Py_ssize_t longest = length > 0 ? length : 1;
+    if (*step > longest) {
+        *step = longest;
+    } else if (*step < -longest) {
+        *step = -longest;
+    }
+    return 0;
+}
+
+}  // namespace Python
+}  // namespace Zephrodyne
+
+// The list types' slice operations read their bounds through SliceIndices.
+#define PySlice_GetIndices(slice, length, start, stop, step) \
+    Zephrodyne::Python::SliceIndices((PyObject*)(slice), (length), (start), (stop), (step))
+
 // No overload fits: NotImplementedError with the prototype list alone.
 #define SWIG_Python_RaiseOrModifyTypeError(message) PyErr_SetString(PyExc_NotImplementedError, (message))
 %}
@@ -132,7 +216,9 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
 %}
 %enddef
 
-// Every native exception that leaves an API call goes to the one translator.
+// Every native exception that leaves an API call goes to the one translator. An interpreter
+// error that is set when the call returns (a Ctrl-C during a wait that the API itself handled)
+// is raised rather than lost.
 %exception {
     try {
         $action
@@ -140,24 +226,20 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
         SetPythonException();
         SWIG_fail;
     }
+    if (PyErr_Occurred()) {
+        SWIG_fail;
+    }
 }
 
 // The object a method acts on must exist: None is refused with the null-reference message.
 // A destructor accepts None and destroys nothing; it refuses an API object, which belongs to the
-// object tree (its ownership flag is cleared all the same, so the proxy's death does not retry).
+// object tree (its ownership flag is cleared all the same, so the proxy's death does not retry),
+// and it leaves the pointer object of what it deletes holding nothing.
 //
-// Every pointer and reference argument of a class that has a place in the register of live
-// objects is checked against it here, so an object that the API has destroyed is refused
-// before it is touched; so is every element of a list argument of such a class. This is the
-// one place where that check lives. (The list types' own operations never read the objects of
-// their elements, and check nothing of them: see zephrodyne_containers.i.)
-%define %zeph_refuse_destroyed(pointer)
-    if (!Zephrodyne::Python::IsUsable(pointer)) {
-        PyErr_SetString(PyExc_ReferenceError, "in method '" "$symname" "', argument " "$argnum" " of type '" "$type" "': the object was destroyed");
-        SWIG_fail;
-    }
-%enddef
-
+// Objects that the API has destroyed are refused by the pointer conversion itself (see
+// NewPointer above). The elements of a list argument of API objects are checked here; the list
+// types' own operations never read the objects of their elements and check nothing of them
+// (see zephrodyne_containers.i).
 %define %zeph_refuse_destroyed_elements(pointer)
     if (!Zephrodyne::Python::ElementsUsable(pointer, "$symname", $argnum, "$type")) {
         SWIG_fail;
@@ -168,15 +250,18 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
     if (!$1 && !Zephrodyne::Python::IsDestructor("$symname")) {
         %argument_nullref("$type", $symname, $argnum);
     }
-    %zeph_refuse_destroyed($1)
     if (Zephrodyne::Python::IsDestructor("$symname") && !Zephrodyne::Python::MayDelete($1)) {
         PyErr_SetString(PyExc_RuntimeError, "in method '" "$symname" "', argument " "$argnum" " of type '" "$type" "': the object belongs to the API's object tree and only its owner releases it");
         SWIG_fail;
     }
 }
+%typemap(argout, noblock=1) SWIGTYPE *self {
+    if (Zephrodyne::Python::IsDestructor("$symname")) {
+        Zephrodyne::Python::ClearPointerObject($input, $1);
+    }
+}
 
 %typemap(check, noblock=1) SWIGTYPE *, SWIGTYPE & {
-    %zeph_refuse_destroyed($1)
     %zeph_refuse_destroyed_elements($1)
 }
 
@@ -186,11 +271,33 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
 }
 %typemap(check) enum SWIGTYPE "";
 
+// Results: pointer objects carry the serial of the API object they name.
+%typemap(out, noblock=1) SWIGTYPE *, SWIGTYPE &, SWIGTYPE && {
+  %set_output(Zephrodyne::Python::NewPointer($1, $descriptor, $owner | %newpointer_flags));
+}
+%typemap(out, noblock=1) SWIGTYPE *const& {
+  %set_output(Zephrodyne::Python::NewPointer(*$1, $*descriptor, $owner | %newpointer_flags));
+}
+
+// Overload tests test the type only: a handle of a destroyed object passes, so that the overload
+// it names is chosen and its conversion raises ReferenceError for it.
+%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER, noblock=1) SWIGTYPE * {
+    int res = SWIG_ConvertPtr($input, 0, $descriptor, 0);
+    $1 = SWIG_CheckState(res);
+}
+%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER, noblock=1) SWIGTYPE *const& {
+    int res = SWIG_ConvertPtr($input, 0, $*descriptor, 0);
+    $1 = SWIG_CheckState(res);
+}
+%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER, noblock=1) SWIGTYPE && {
+    int res = SWIG_ConvertPtr($input, 0, $descriptor, SWIG_POINTER_NO_NULL);
+    $1 = SWIG_CheckState(res);
+}
+
 // Overload tests of references let None through, so that the overload it names is chosen and
 // its conversion raises the null-reference error.
 %typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER, noblock=1) SWIGTYPE &, const SWIGTYPE & {
-    void* vptr = 0;
-    int res = SWIG_ConvertPtr($input, &vptr, $descriptor, 0);
+    int res = SWIG_ConvertPtr($input, 0, $descriptor, 0);
     $1 = SWIG_CheckState(res);
 }
 

@@ -10,25 +10,23 @@
 %}
 
 // Group-schedulable objects have no place of their own in the register of live objects: one is
-// usable when it is part of a live API object. Scripts never own one, so its destructor
-// function only refuses.
+// a part of a live API object, and its pointer objects carry that object's serial. Scripts never
+// own one, so its destructor function only refuses.
 %header %{
 namespace Zephrodyne {
 namespace Python {
 
-inline bool IsUsable(const API::GroupSchedulableObject* pointer) {
-    if (pointer == nullptr) {
-        return true;
-    }
-    for (const API::CountedInstance* instance : API::CountedInstance::LiveInstances()) {
-        if (dynamic_cast<const API::GroupSchedulableObject*>(instance) == pointer) {
-            return true;
+template <> struct PartOfObject<API::GroupSchedulableObject> : std::true_type {
+    // Asked only when a pointer object is made, for a part that the API has just handed out.
+    static unsigned long long SerialOf(const API::GroupSchedulableObject* pointer) {
+        for (const API::CountedInstance* instance : API::CountedInstance::LiveInstances()) {
+            if (dynamic_cast<const API::GroupSchedulableObject*>(instance) == pointer) {
+                return instance->InstanceSerial();
+            }
         }
+        return NoObject;
     }
-    return false;
-}
-
-inline bool MayDelete(const API::GroupSchedulableObject* pointer) { return pointer == nullptr; }
+};
 
 }  // namespace Python
 }  // namespace Zephrodyne

@@ -18,7 +18,7 @@ std::string ConvertScheduleGroupStatusToString(ScheduleGroupStatus status);
     if (!$result) SWIG_fail;
     for (std::size_t i = 0; i < $1.size(); ++i) {
         PyTuple_SET_ITEM($result, static_cast<Py_ssize_t>(i),
-                         SWIG_NewPointerObj(SWIG_as_voidptr($1[i]), $descriptor(API::AbstractObject *), 0));
+                         Zephrodyne::Python::NewPointer($1[i], $descriptor(API::AbstractObject *), 0));
     }
 }
 
