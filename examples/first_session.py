@@ -16,6 +16,10 @@ usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/
 The PAP password is read from the environment variable ZEPH_PAP_PASSWORD (a placeholder when it
 is not set), so that it does not show in the process list; descriptions print it masked.
 
+Steps that a server may not offer (addressing, multicast, counters, stream, DHCP, PPPoE) say so and the
+session goes on; an interface name that the server does not have ends it with the list of those it
+has.
+
 The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 """
 
@@ -210,36 +214,68 @@ def run_pppoe(port, service, peer, password):
         port.Layer25PPPoERemove(pppoe)
 
 
+def optional_step(name, step):
+    """Runs one step that a server may not offer; says so and goes on when it does not."""
+    try:
+        step()
+    except zephrodyne.UnsupportedFeature as exc:
+        print("%s: not offered by this server (%s)" % (name, exc.getInfo()))
+    except zephrodyne.ZephrodyneServerUnreachable:
+        raise
+    except zephrodyne.ZephrodyneAPIException as exc:
+        print("%s: failed: %s" % (name, exc))
+
+
+def print_addressing(port, mac, address, gateway):
+    ethernet = port.Layer2EthIISet()
+    ethernet.MacSet(mac)
+    ipv4 = port.Layer3IPv4Set()
+    ipv4.IpSet(address)
+    ipv4.GatewaySet(gateway)
+    print("Addressing: MAC %s, IPv4 %s/%s, gateway %s" % (ethernet.MacGet(), ipv4.IpGet(), ipv4.NetmaskGet(),
+                                                           ipv4.GatewayGet()))
+    neighbour = ipv4.Resolve(gateway)
+    print("Neighbour %s is at %s" % (gateway, neighbour))
+    return ethernet, ipv4, neighbour
+
+
+def print_counters(port):
+    snapshot = port.ResultGet()
+    print("Receive counters (server time %d ns, interval %s ns):"
+          % (snapshot.RefreshTimestampGet(), counter_text(snapshot, "IntervalDurationGet")))
+    views = [("unicast", snapshot.RxUnicastGet()), ("broadcast", snapshot.RxBroadcastGet()),
+             ("all", snapshot.RxAllGet())]
+    print("  %-15s %s" % ("", "".join("%15s" % name for name, _ in views)))
+    for label, getter in COUNTERS:
+        print("  %-15s %s" % (label, "".join("%15s" % counter_text(view, getter) for _, view in views)))
+
+
 def print_port(root, server, interface_name, mac, address, gateway, multicast, access):
+    """False when the server has no interface of that name."""
+    if interface_name not in server.InterfaceNamesGet():
+        print("No interface %s on this server; its interfaces: %s"
+              % (interface_name, ", ".join(server.InterfaceNamesGet()) or "none"), file=sys.stderr)
+        return False
     port = server.PortCreate(interface_name)
     try:
         print("Port on %s" % port.InterfaceNameGet())
         for line in port.DescriptionGet().splitlines():
             print("  | %s" % line)
-        ethernet = port.Layer2EthIISet()
-        ethernet.MacSet(mac)
-        ipv4 = port.Layer3IPv4Set()
-        ipv4.IpSet(address)
-        ipv4.GatewaySet(gateway)
-        print("Addressing: MAC %s, IPv4 %s/%s, gateway %s" % (ethernet.MacGet(), ipv4.IpGet(), ipv4.NetmaskGet(),
-                                                               ipv4.GatewayGet()))
-        neighbour = ipv4.Resolve(gateway)
-        print("Neighbour %s is at %s" % (gateway, neighbour))
-        ping_once(ipv4, gateway)
-        print_multicast(server, interface_name, ipv4, *multicast)
-        snapshot = port.ResultGet()
-        print("Receive counters (server time %d ns, interval %d ns):"
-              % (snapshot.RefreshTimestampGet(), snapshot.IntervalDurationGet()))
-        views = [("unicast", snapshot.RxUnicastGet()), ("broadcast", snapshot.RxBroadcastGet()),
-                 ("all", snapshot.RxAllGet())]
-        print("  %-15s %s" % ("", "".join("%15s" % name for name, _ in views)))
-        for label, getter in COUNTERS:
-            print("  %-15s %s" % (label, "".join("%15s" % counter_text(view, getter) for _, view in views)))
-        send_stream(root, port, udp_frame(ethernet.MacGet(), neighbour, ipv4.IpGet().split("/")[0], gateway))
-        run_dhcp(ipv4)
-        run_pppoe(port, *access)
+        addressed = []
+        optional_step("Addressing", lambda: addressed.append(print_addressing(port, mac, address, gateway)))
+        if addressed:
+            ethernet, ipv4, neighbour = addressed[0]
+            optional_step("Ping", lambda: ping_once(ipv4, gateway))
+            optional_step("Multicast", lambda: print_multicast(server, interface_name, ipv4, *multicast))
+        optional_step("Receive counters", lambda: print_counters(port))
+        if addressed:
+            optional_step("Stream", lambda: send_stream(root, port, udp_frame(ethernet.MacGet(), neighbour,
+                                                                            ipv4.IpGet().split("/")[0], gateway)))
+            optional_step("DHCPv4", lambda: run_dhcp(ipv4))
+        optional_step("PPPoE", lambda: run_pppoe(port, *access))
     finally:
         server.PortDestroy(port)
+    return True
 
 
 def main(argv):
@@ -268,13 +304,13 @@ def main(argv):
     try:
         print_service_information(server)
         print_interface_tree(server)
-        print_port(root, server, args.interface, args.mac, args.address, args.gateway,
-                   (args.igmp_group, args.mld_group, args.mld_source),
-                   (args.service, args.pap_peer, os.environ.get("ZEPH_PAP_PASSWORD", "example-password")))
+        found = print_port(root, server, args.interface, args.mac, args.address, args.gateway,
+                           (args.igmp_group, args.mld_group, args.mld_source),
+                           (args.service, args.pap_peer, os.environ.get("ZEPH_PAP_PASSWORD", "example-password")))
     finally:
         root.ServerRemove(server)
         print("Disconnected")
-    return 0
+    return 0 if found else 2
 
 
 if __name__ == "__main__":

@@ -67,6 +67,32 @@ TEST(LiveObjects, AnObjectInTheMemoryOfADeadOneHasANewSerial) {
     EXPECT_FALSE(CountedInstance::IsLiveSerial(0));
 }
 
+const API::CountedInstance* gLastDeath = nullptr;
+bool gDiedInRegister = false;
+int gDeaths = 0;
+
+void NoteDeath(const API::CountedInstance* dying) {
+    ++gDeaths;
+    gLastDeath = dying;
+    gDiedInRegister = API::CountedInstance::IsLive(dying);
+}
+
+TEST(LiveObjects, DeathWatchersHearOfEveryDeathWhileTheObjectIsStillRegistered) {
+    Journal journal;
+    CountedInstance::AddDeathWatcher(&NoteDeath);
+    CountedInstance::AddDeathWatcher(&NoteDeath);  // once only
+    auto* leaf = new Leaf(nullptr, "leaf", journal);
+    const API::CountedInstance* counted = leaf;
+    delete leaf;
+    EXPECT_EQ(gDeaths, 1);
+    EXPECT_EQ(gLastDeath, counted);
+    EXPECT_TRUE(gDiedInRegister);
+    CountedInstance::RemoveDeathWatcher(&NoteDeath);
+    gLastDeath = nullptr;
+    delete new Leaf(nullptr, "other", journal);
+    EXPECT_EQ(gLastDeath, nullptr);
+}
+
 class LeakReport : public ::testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }

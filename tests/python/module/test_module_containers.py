@@ -428,7 +428,8 @@ def test_pair_construction(args, expected):
     assert (pair.first, pair.second) == expected
 
 
-@pytest.mark.parametrize("args", [((1, 2, 3),), ((1, "x"),), ([1],), ("ab",), (1,), (1, "x")])
+@pytest.mark.parametrize("args", [((1, 2, 3),), ((1, "x"),), ([1],), ("ab",), (1,), (1, "x"),
+                                  ((2 ** 63, 1),), ([1, -2 ** 63 - 1],)])
 def test_pair_construction_refusals(args):
     with pytest.raises(NotImplementedError) as raised:
         zephrodyne.Int64Pair(*args)
@@ -438,11 +439,6 @@ def test_pair_construction_refusals(args):
 
 
 def test_pair_fields_and_errors():
-    # The copy overload is the only one of one argument, so it is called directly: its own
-    # conversion error surfaces.
-    with pytest.raises(OverflowError) as raised:
-        zephrodyne.Int64Pair((2 ** 63, 1))
-    assert str(raised.value) == "in method 'new_Int64Pair', argument 1 of type 'std::pair< int64,int64 > const &'"
     pair = zephrodyne.Int64Pair()
     pair.first = 5
     pair.second = -5

@@ -79,6 +79,21 @@ def test_snapshot_counters_refresh_and_clear(port, traffic):
         assert "The counter PacketCount is unavailable" in str(raised.value)
 
 
+def test_a_server_without_history_and_interval_keeps_the_new_time_stamp_and_own_views(port, traffic):
+    traffic.on("Port.GetCounters", reading(111, UNICAST, BROADCAST))
+    snapshot = port.ResultGet()
+    every = snapshot.RxAllGet()
+    # Neither map carries counter 170, and the history that would supply it cannot be had.
+    traffic.remove_commands("Port.GetHistoryCounters")
+    traffic.on("Port.GetCounters", reading(222, counters(Timestamp=60, PacketCount=9),
+                                           counters(Timestamp=60, PacketCount=1)))
+    with pytest.raises(zephrodyne.UnsupportedFeature):
+        snapshot.Refresh()
+    assert snapshot.RefreshTimestampGet() == 222
+    assert (snapshot.RxUnicastGet().PacketCountGet(), snapshot.RxBroadcastGet().PacketCountGet()) == (9, 1)
+    assert snapshot.RxAllGet().this == every.this and every.PacketCountGet() == 10
+
+
 def test_counter_missing_from_the_reply_is_unavailable(port, traffic):
     traffic.on("Port.GetCounters", reading(5, counters(Timestamp=1, PacketCount=3, IntervalDuration=10)))
     unicast = port.ResultGet().RxUnicastGet()

@@ -103,3 +103,38 @@ def test_first_session_example_against_the_fake_server():
     assert "Runtime status before start: Inactive, error None from None" in lines
     assert "Runtime status after start: Inactive, error None from None" in lines
     assert lines[-1] == "Disconnected"
+
+
+def run_example(fake, *options):
+    env = dict(os.environ, PYTHONPATH=os.path.join(BUILD, "python"))
+    return subprocess.run([sys.executable, os.path.join(REPO, "examples", "first_session.py"), fake.host,
+                           str(fake.port), "--timeout", "5"] + list(options),
+                          env=env, capture_output=True, text=True, timeout=60)
+
+
+def test_first_session_example_names_the_interfaces_when_the_one_asked_for_is_missing(fake_servers):
+    with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:
+        fake = fake_servers.start("traffic", scenario=json.load(scenario))
+    result = run_example(fake, "--interface", "eth9")
+    assert result.returncode == 2
+    assert "Traceback" not in result.stderr
+    assert "No interface eth9 on this server; its interfaces: trunk-1-1, trunk-1-2, nontrunk-1, usb-1" in \
+        result.stderr.splitlines()
+    assert result.stdout.splitlines()[-1] == "Disconnected"
+
+
+def test_first_session_example_goes_on_when_the_server_offers_no_interval(fake_servers):
+    # Readings without an interval duration, and no history to take the sampling interval from.
+    with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:
+        ops = json.load(scenario)
+    ops += [{"op": "remove_commands", "names": ["Port.GetHistoryCounters"]},
+            {"op": "on", "name": "Port.GetCounters",
+             "replies": [{"result": "[5L, [[i32(120, 100), i64(7, 3)], [i32(120, 100), i64(7, 1)]]]"}]}]
+    fake = fake_servers.start("traffic", scenario=ops)
+    result = run_example(fake)
+    assert (result.returncode, "Traceback" in result.stderr) == (0, False), result.stderr
+    lines = result.stdout.splitlines()
+    assert "Receive counters: not offered by this server (Port.GetHistoryCounters. Please update your server.)" \
+        in lines, result.stdout
+    assert lines[-1] == "Disconnected"
+    fake.wait_for("Port.Destroy")

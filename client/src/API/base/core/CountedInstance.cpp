@@ -23,6 +23,12 @@ std::unordered_set<std::uint64_t>& Serials() {
 
 std::uint64_t sNextSerial = 1;
 
+// Never destroyed either: objects die during process exit.
+std::vector<CountedInstance::DeathWatcher>& Watchers() {
+    static auto* watchers = new std::vector<CountedInstance::DeathWatcher>();
+    return *watchers;
+}
+
 }  // namespace
 
 namespace Detail {
@@ -48,7 +54,20 @@ CountedInstance::CountedInstance() : serial_(sNextSerial++) { LeakChecker::Insta
 CountedInstance::CountedInstance(const CountedInstance&) : CountedInstance() {}
 
 // The LeakChecker is not touched here: it may already be gone when an object dies at exit.
-CountedInstance::~CountedInstance() { Detail::LeaveLiveInstance(this); }
+CountedInstance::~CountedInstance() {
+    for (const DeathWatcher watcher : Watchers()) watcher(this);
+    Detail::LeaveLiveInstance(this);
+}
+
+void CountedInstance::AddDeathWatcher(DeathWatcher watcher) {
+    std::vector<DeathWatcher>& watchers = Watchers();
+    if (std::find(watchers.begin(), watchers.end(), watcher) == watchers.end()) watchers.push_back(watcher);
+}
+
+void CountedInstance::RemoveDeathWatcher(DeathWatcher watcher) noexcept {
+    std::vector<DeathWatcher>& watchers = Watchers();
+    watchers.erase(std::remove(watchers.begin(), watchers.end(), watcher), watchers.end());
+}
 
 bool CountedInstance::IsLive(const CountedInstance* instance) noexcept {
     return instance != nullptr && Register().count(instance) != 0;

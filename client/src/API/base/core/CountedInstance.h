@@ -80,6 +80,14 @@ public:
     // The counted parts of all live objects, in ascending address order.
     static std::vector<const CountedInstance*> LiveInstances();
 
+    // Called with the counted part of every object that dies, while it still is in the register
+    // (its derived parts are gone), so that a holder of plain pointers can forget the object.
+    // A watcher must not raise. Adding one that is present, or removing one that is absent,
+    // changes nothing.
+    using DeathWatcher = void (*)(const CountedInstance* dying);
+    static void AddDeathWatcher(DeathWatcher watcher);
+    static void RemoveDeathWatcher(DeathWatcher watcher) noexcept;
+
 private:
     const std::uint64_t serial_;
 };

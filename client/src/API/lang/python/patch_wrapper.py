@@ -19,13 +19,15 @@ Wrapper:
   with an empty argument tuple and an empty keyword dict, never with None for them (a class
   whose allocation reads its arguments would fail or crash on None);
 - identity: a pointer object carries the serial of the API object it names (0 for other
-  types), set when the typed helpers of zephrodyne_typemaps.i make it. A conversion that hands
+  types), set when the typed helpers of zephrodyne_typemaps.i make it, and a mark when it owns a
+  list of API objects that the held lists know (it leaves them when it dies). A conversion that hands
   out the pointer (not a mere type test) refuses a pointer object whose object has died, or
   whose native object a destructor function deleted, with a pending ReferenceError; the
   argument error that follows keeps that class and names the argument;
 - a dict (subclass) whose items() raises or returns no sequence fails the map argument like
   any other refused argument, instead of being read as a null sequence;
-- pointer objects never form a cycle: append refuses a link that would close one; following
+- pointer objects never form a cycle: append refuses a link that would close one (and chains
+  longer than 4096 links, so that the test stays cheap); following
   attribute `this` stops at an object met twice, at a chain deeper than 16, and at a `this`
   that nothing but the lookup holds (it would die in the caller's hands); representations and
   releases of long chains run in a loop, not in recursion.
@@ -67,6 +69,7 @@ namespace Zephrodyne {
 namespace Python {
 bool SerialIsLive(unsigned long long serial);
 template <class T> PyObject* NewPointer(T* pointer, swig_type_info* type, int flags);
+void ForgetHeldList(void* object);
 }  // namespace Python
 }  // namespace Zephrodyne
 }
@@ -139,14 +142,20 @@ APPEND = """SwigPyObject_append(PyObject* v, PyObject* next)
   SwigPyObject *sobj = (SwigPyObject *) v;
   SwigPyObject *at;
   PyObject *dropped;
+  int length = 0;
   if (!SwigPyObject_Check(next)) {
     PyErr_SetString(PyExc_TypeError, "Attempt to append a non SwigPyObject");
     return NULL;
   }
-  /* A link to this object or to one already in its chain would close a cycle. */
+  /* A link to this object or to one already in its chain would close a cycle. A chain holds the
+     few handles of one proxy: it has at most 4096 links. */
   for (at = sobj; at; at = (SwigPyObject *) at->next) {
     if ((PyObject *) at == next) {
       PyErr_SetString(PyExc_ValueError, "Attempt to append a SwigPyObject that is already in the chain");
+      return NULL;
+    }
+    if (++length >= 4096) {
+      PyErr_SetString(PyExc_ValueError, "Attempt to append to a chain of 4096 SwigPyObjects");
       return NULL;
     }
   }
@@ -186,6 +195,11 @@ def replace_in_code(text, old, new):
     for i in range(0, len(parts), 2):
         parts[i] = parts[i].replace(old, new)
     return "".join(parts)
+
+
+def replace_in_all(text, old, new):
+    """Replaces every occurrence of `old` (a module without the code has none)."""
+    return text.replace(old, new)
 
 
 def require_once(text, snippet, what):
@@ -259,6 +273,7 @@ def patch_identity(text):
   PyObject *dict;
 #endif
   unsigned long long serial;  /* the API object's serial; 0: a pointer without identity */
+  int listed;                 /* an owned list of API objects, known to the held lists */
 } SwigPyObject;""",
         "pointer object layout",
     )
@@ -268,7 +283,8 @@ def patch_identity(text):
     sobj->next = 0;""",
         """    sobj->own  = own;
     sobj->next = 0;
-    sobj->serial = 0;""",
+    sobj->serial = 0;
+    sobj->listed = 0;""",
         "pointer object set-up",
     )
     # Made with a serial: the typed helpers call the new function, every other caller the old one.
@@ -298,6 +314,7 @@ SWIG_Python_NewIdentifiedPointerObj(PyObject *self, void *ptr, swig_type_info *t
         """      newobj->own = own;
       newobj->next = 0;
       newobj->serial = serial;
+      newobj->listed = 0;
       return (PyObject*) newobj;""",
         "built-in pointer object maker",
     )
@@ -325,6 +342,21 @@ SWIG_Python_NewIdentifiedPointerObj(PyObject *self, void *ptr, swig_type_info *t
     if (((flags & SWIG_POINTER_RELEASE) == SWIG_POINTER_RELEASE) && !sobj->own) {""",
         "pointer conversion",
     )
+    # The container types' own type tests (a pair, a map, a list given as an object) test the
+    # type only, as the overload tests do.
+    text = replace_in_all(
+        text,
+        "\t  res = descriptor ? SWIG_ConvertPtr(obj, (void **)&p, descriptor, 0) : SWIG_ERROR;\n"
+        "\t  if (SWIG_IsOK(res) && val)  *val = p;",
+        "\t  res = descriptor ? SWIG_ConvertPtr(obj, val ? (void **)&p : 0, descriptor, 0) : SWIG_ERROR;\n"
+        "\t  if (SWIG_IsOK(res) && val)  *val = p;")
+    text = replace_once(
+        text,
+        "\tif (descriptor && SWIG_IsOK(::SWIG_ConvertPtr(obj, (void **)&p, descriptor, 0))) {\n"
+        "\t  if (seq) *seq = p;",
+        "\tif (descriptor && SWIG_IsOK(::SWIG_ConvertPtr(obj, seq ? (void **)&p : 0, descriptor, 0))) {\n"
+        "\t  if (seq) *seq = p;",
+        "list object test")
     # List elements come back with the serial of their object, as results do.
     text = replace_once(
         text,
@@ -359,6 +391,18 @@ def patch_chains(text):
     text = replace_function(text, "SWIG_Python_GetSwigThis(PyObject *pyobj) \n{", GET_SWIG_THIS, "attribute 'this' lookup")
     text = replace_function(text, "SwigPyObject_repr(SwigPyObject *v)\n{", REPR, "pointer object representation")
     text = replace_function(text, "SwigPyObject_append(PyObject* v, PyObject* next)\n{", APPEND, "pointer object append")
+    text = replace_once(
+        text,
+        """  SwigPyObject *sobj = (SwigPyObject *) v;
+  PyObject *next = sobj->next;
+  if (sobj->own == SWIG_POINTER_OWN) {""",
+        """  SwigPyObject *sobj = (SwigPyObject *) v;
+  PyObject *next = sobj->next;
+  if (sobj->listed)
+    Zephrodyne::Python::ForgetHeldList(sobj);
+  if (sobj->own == SWIG_POINTER_OWN) {""",
+        "pointer object release of a held list",
+    )
     text = replace_once(
         text,
         """    Py_XDECREF(Swig_Capsule_global);

@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "core/CountedInstance.h"
@@ -90,9 +91,66 @@ template <class T> unsigned long long SerialOf(T* pointer) {
     }
 }
 
+// Lists of API objects that scripts own hold plain pointers. When one of those objects dies,
+// its entries in every such list are replaced by a pointer that no object ever has, so a new
+// object in the dead one's memory is never reached through a list either: the entry reads back
+// as a handle that raises ReferenceError, and an API function refuses the list.
+typedef void (*ListScrubber)(void* list, const API::CountedInstance* dying);
+
+inline std::unordered_map<SwigPyObject*, ListScrubber>& HeldLists() {
+    // Never destroyed: the register's watchers may run while the process exits.
+    static auto* lists = new std::unordered_map<SwigPyObject*, ListScrubber>();
+    return *lists;
+}
+
+template <class T> struct ObjectList : std::false_type {};
+template <class U, class A> struct ObjectList<std::vector<U*, A>> : std::bool_constant<IsCounted<std::remove_cv_t<U>>> {};
+
+// The entry of a dead object: the address of storage that no object lives in.
+template <class U> U* NoObjectPointer() {
+    alignas(U) static unsigned char storage[sizeof(U)];
+    return reinterpret_cast<U*>(storage);
+}
+
+template <class List> void ScrubList(void* list, const API::CountedInstance* dying) {
+    using Element = std::remove_pointer_t<typename List::value_type>;
+    for (auto& entry : *static_cast<List*>(list)) {
+        if (entry != nullptr && static_cast<const API::CountedInstance*>(entry) == dying) {
+            entry = NoObjectPointer<Element>();
+        }
+    }
+}
+
+void ScrubHeldLists(const API::CountedInstance* dying) {
+    for (const auto& held : HeldLists()) {
+        if (held.first->ptr != nullptr) {
+            held.second(held.first->ptr, dying);
+        }
+    }
+}
+
+void ForgetHeldList(void* object) {
+    HeldLists().erase(static_cast<SwigPyObject*>(object));
+    static_cast<SwigPyObject*>(object)->listed = 0;
+}
+
 template <class T> PyObject* NewPointer(T* pointer, swig_type_info* type, int flags) {
-    return SWIG_Python_NewIdentifiedPointerObj(NULL, const_cast<void*>(static_cast<const void*>(pointer)), type, flags,
-                                               SerialOf(pointer));
+    PyObject* made = SWIG_Python_NewIdentifiedPointerObj(NULL, const_cast<void*>(static_cast<const void*>(pointer)),
+                                                         type, flags, SerialOf(pointer));
+    if constexpr (ObjectList<std::remove_cv_t<T>>::value) {
+        SwigPyObject* object = made != nullptr && pointer != nullptr && (flags & SWIG_POINTER_OWN) ? SWIG_Python_GetSwigThis(made) : nullptr;
+        if (object != nullptr) {
+            try {
+                HeldLists()[object] = &ScrubList<std::remove_cv_t<T>>;
+                object->listed = 1;
+            } catch (...) {
+                Py_DECREF(made);
+                PyErr_NoMemory();
+                return nullptr;
+            }
+        }
+    }
+    return made;
 }
 
 // After a destructor function: the pointer object holds nothing any more, so using it again
@@ -271,9 +329,13 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
 }
 %typemap(check) enum SWIGTYPE "";
 
-// Results: pointer objects carry the serial of the API object they name.
+// Results: pointer objects carry the serial of the API object they name; lists of API objects
+// returned by value join the held lists.
 %typemap(out, noblock=1) SWIGTYPE *, SWIGTYPE &, SWIGTYPE && {
   %set_output(Zephrodyne::Python::NewPointer($1, $descriptor, $owner | %newpointer_flags));
+}
+%typemap(out, noblock=1) SWIGTYPE {
+  %set_output(Zephrodyne::Python::NewPointer(%new_copy($1, $ltype), $&descriptor, SWIG_POINTER_OWN | %newpointer_flags));
 }
 %typemap(out, noblock=1) SWIGTYPE *const& {
   %set_output(Zephrodyne::Python::NewPointer(*$1, $*descriptor, $owner | %newpointer_flags));
@@ -316,3 +378,10 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
     $1 = val;
 }
 %enddef
+
+// Every module that holds lists of API objects keeps them clear of dead objects, until the
+// interpreter is gone.
+%init %{
+    API::CountedInstance::AddDeathWatcher(&Zephrodyne::Python::ScrubHeldLists);
+    Py_AtExit([] { API::CountedInstance::RemoveDeathWatcher(&Zephrodyne::Python::ScrubHeldLists); });
+%}

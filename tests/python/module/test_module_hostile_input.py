@@ -1,0 +1,118 @@
+"""Scripts that misuse the module's own objects: each case runs in a process of its own and must
+end with an interpreter exception (or the interpreter's list result), never with a signal or a
+hang. Deleted objects, dicts whose items() misbehave, lists and pairs read and written at their
+edges, and pointer objects linked into cycles."""
+
+import os
+import subprocess
+import sys
+import textwrap
+
+import pytest
+
+from paths import BUILD
+
+PRELUDE = """
+import sys
+import _zephrodyne, zephrodyne
+from zephrodyne import IntegerList, Int64List, StringList, Int64StringMap, Int64Pair
+
+def outcome(run):
+    try:
+        value = run()
+    except BaseException as exc:
+        return type(exc).__name__
+    return repr(value)
+"""
+
+# (case, statements that end with `result = <expression>`, expected outcome: the exception's
+# class name, or the repr of the result)
+CASES = [
+    # A deleted object: any use raises, a second delete raises, nothing is freed twice.
+    ("map used after delete",
+     "m = Int64StringMap({1: 'a'}); _zephrodyne.delete_Int64StringMap(m); result = m.items()",
+     "ReferenceError"),
+    ("list deleted twice",
+     "l = IntegerList([1]); _zephrodyne.delete_IntegerList(l); result = _zephrodyne.delete_IntegerList(l)",
+     "ReferenceError"),
+    ("list read after delete",
+     "l = IntegerList([1, 2]); _zephrodyne.delete_IntegerList(l); result = l[0]",
+     "ReferenceError"),
+    ("exception text after delete",
+     "e = zephrodyne.TechnicalError('x'); _zephrodyne.delete_TechnicalError(e); result = e.getMessage()",
+     "ReferenceError"),
+    ("deleted list as an argument",
+     "b = IntegerList([2]); _zephrodyne.delete_IntegerList(b); result = IntegerList(b)",
+     "ReferenceError"),
+    ("deleted map as an argument",
+     "a = Int64StringMap(); b = Int64StringMap(); _zephrodyne.delete_Int64StringMap(b); result = a.swap(b)",
+     "ReferenceError"),
+    # Dicts whose items() misbehave fit no overload of the map's constructor.
+    ("items() returns no sequence",
+     "D = type('D', (dict,), {'items': lambda s: 5}); result = Int64StringMap(D({1: 'a'}))",
+     "NotImplementedError"),
+    ("items() raises",
+     "D = type('D', (dict,), {'items': lambda s: 1 // 0}); result = Int64StringMap(D({1: 'a'}))",
+     "NotImplementedError"),
+    # Slice assignment from the list itself reads a copy.
+    ("reversed into itself", "l = Int64List([1, 2, 3]); l[::-1] = l; result = list(l)", "[3, 2, 1]"),
+    ("text list into its own slice",
+     "l = StringList(['a', 'b', 'c']); l[1:2] = l; result = list(l)", "['a', 'a', 'b', 'c', 'c']"),
+    # Slice bounds beyond 64 bits are clamped, as for the interpreter's lists.
+    ("start beyond 64 bits", "result = list(IntegerList([1, 2])[2**70:])", "[]"),
+    ("stop below -2**64", "result = list(IntegerList([1, 2])[:-2**70])", "[]"),
+    ("step beyond 64 bits", "result = list(IntegerList([1, 2, 3])[::-2**70])", "[3]"),
+    ("assignment beyond 64 bits",
+     "l = IntegerList([1, 2]); l[2**70:] = IntegerList([3]); result = list(l)", "[1, 2, 3]"),
+    ("deletion beyond 64 bits", "l = IntegerList([1, 2]); del l[-2**70:1]; result = list(l)", "[2]"),
+    ("zero step", "result = IntegerList([1, 2])[::0]", "ValueError"),
+    # A pair has two items.
+    ("pair unpacked", "a, b = Int64Pair(1, 2); result = (a, b)", "(1, 2)"),
+    ("pair listed", "result = list(Int64Pair(1, 2))", "[1, 2]"),
+    ("pair index 2", "result = Int64Pair(1, 2)[2]", "IndexError"),
+    ("pair member beyond 64 bits", "result = Int64Pair((1, 2**63))", "NotImplementedError"),
+    # Pointer objects in a cycle.
+    ("pointer object appended to itself", "t = IntegerList([1]).this; t.append(t); result = repr(t)",
+     "ValueError"),
+    ("pointer object appended twice",
+     "a = IntegerList([1]).this; b = IntegerList([2]).this; a.append(b); a.append(b); result = repr(a)",
+     "ValueError"),
+    ("links that would close a cycle",
+     "a = IntegerList([1]).this; b = IntegerList([2]).this; a.append(b); b.append(a)\n"
+     "result = (repr(a).count('Swig Object'), repr(b).count('Swig Object'))", "(1, 2)"),
+    ("object that is its own this",
+     "class X: pass\nx = X(); x.this = x; result = IntegerList(x)", "NotImplementedError"),
+    ("two objects in a this cycle",
+     "class X: pass\nx, y = X(), X(); x.this = y; y.this = x; result = _zephrodyne.IntegerList___len__(x)",
+     "TypeError"),
+    ("this made afresh on each lookup",
+     "class X:\n    this = property(lambda s: IntegerList([1, 2]).this)\n"
+     "result = _zephrodyne.IntegerList___len__(X())", "TypeError"),
+]
+
+
+def run_case(code, timeout=20):
+    script = PRELUDE + "\ndef case():\n" + textwrap.indent(code, "    ") + "\n    return result\n" + \
+        "print(outcome(case))\n"
+    env = dict(os.environ, PYTHONPATH=os.path.join(BUILD, "python"))
+    return subprocess.run([sys.executable, "-c", script], env=env, capture_output=True, text=True,
+                          timeout=timeout)
+
+
+@pytest.mark.parametrize("name, code, expected", CASES, ids=[c[0] for c in CASES])
+def test_misuse_ends_in_an_exception_not_a_crash(name, code, expected):
+    done = run_case(code)
+    assert done.returncode == 0, "%s: ended by %s\n%s" % (name, done.returncode, done.stderr)
+    assert done.stdout.strip() == expected, done.stderr
+
+
+def test_a_long_chain_of_pointer_objects_is_bounded_prints_and_dies_in_a_loop():
+    done = run_case(
+        "t = IntegerList([1]).this\n"
+        "for _ in range(4095):\n"
+        "    t.append(IntegerList([2]).this)\n"
+        "text = repr(t)\n"
+        "refused = outcome(lambda: t.append(IntegerList([3]).this))\n"
+        "del t\n"
+        "result = (text.count('<Swig Object'), refused)")
+    assert (done.returncode, done.stdout.strip()) == (0, "(4096, 'ValueError')"), done.stderr

@@ -1,0 +1,112 @@
+"""A server that goes wrong while scripts talk to it: one that never answers the set-up, one that
+drops the connection while a call waits, one that keeps its end open when the client closes,
+and a script interrupted with Ctrl-C while it waits. Every wait here is bounded."""
+
+import json
+import os
+import signal
+import subprocess
+import sys
+import textwrap
+import time
+
+import pytest
+
+import zephrodyne
+from fakeserver import reply
+from paths import BUILD, TESTS
+from port_support import root, start_traffic_server  # noqa: F401
+
+
+def unreachable_info(call):
+    with pytest.raises(zephrodyne.ZephrodyneServerUnreachable) as raised:
+        call()
+    return raised.value.getInfo()
+
+
+@pytest.mark.parametrize("silent", ["RPC.Server.GetCommands", "Server.GetInterfaces"])
+def test_set_up_is_bounded_by_the_connection_time_out(root, fake_servers, silent):  # noqa: F811
+    traffic = start_traffic_server(fake_servers)
+    traffic.on(silent, reply(no_reply=True))
+    start = time.monotonic()
+    info = unreachable_info(lambda: root.ServerAdd(traffic.host, traffic.port, 2 * 10**9))
+    waited = time.monotonic() - start
+    assert info == "%s:%d" % traffic.address
+    assert 1.9 < waited < 3.5
+    # Nothing is left behind: no server object, and the connection is closed.
+    assert root.ServerCount() == 0
+    connection, = traffic.connections()
+    assert not traffic.wait_closed(connection["conn"])["open"]
+
+
+def test_a_dropped_connection_reaches_waiting_later_and_background_calls_alike(root, fake_servers):  # noqa: F811
+    traffic = start_traffic_server(fake_servers)
+    server = root.ServerAdd(traffic.host, traffic.port)
+    port = server.PortCreate("nontrunk-1")
+    port.Layer2EthIISet()
+    ipv4 = port.Layer3IPv4Set()
+    traffic.on("IPv4.ResolveIP", reply(gate="never"))
+    ipv4.ResolveAsync("192.0.2.1")          # a background result, collected after the loss
+    traffic.on("Port.SetMDL", reply(close="instead"))
+    for call in (lambda: port.MDLSet(1500),  # waiting when the connection drops
+                 port.MDLGet,                # made after the drop
+                 lambda: ipv4.Resolve("192.0.2.1")):
+        assert unreachable_info(call) == "%s:%d" % traffic.address
+
+
+def test_closing_does_not_wait_for_a_peer_that_keeps_its_end_open(root, fake_servers):  # noqa: F811
+    traffic = start_traffic_server(fake_servers)
+    traffic.hold_open()
+    server = root.ServerAdd(traffic.host, traffic.port)
+    server.PortCreate("nontrunk-1")
+    start = time.monotonic()
+    root.ServerRemove(server)
+    assert time.monotonic() - start < 1.0
+    # The port's Destroy was written out before the close.
+    traffic.wait_for("Port.Destroy")
+    connection, = traffic.connections()
+    assert connection["peer_ended"] and connection["open"]
+
+
+INTERRUPTED_SCRIPT = """
+import sys, time, zephrodyne
+server = zephrodyne.QX().ServerAdd("127.0.0.1", %d)
+port = server.PortCreate("nontrunk-1")
+print("waiting", flush=True)
+try:
+    port.MDLSet(1500)
+    print("returned", flush=True)
+except KeyboardInterrupt:
+    print("interrupted %%.6f" %% time.monotonic(), flush=True)
+sys.stdin.readline()  # the late reply has come meanwhile
+port.MDLSet(1400)
+print("then", port.MDLGet(), flush=True)
+"""
+
+
+def test_ctrl_c_ends_a_wait_and_the_connection_stays_usable(fake_servers):
+    traffic = start_traffic_server(fake_servers)
+    traffic.on("Port.SetMDL", reply(gate="late"), reply(default=True))
+    traffic.on("Port.GetMDL", reply(default=True))
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join([os.path.join(BUILD, "python"), TESTS]))
+    child = subprocess.Popen([sys.executable, "-c", textwrap.dedent(INTERRUPTED_SCRIPT % traffic.port)],
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             text=True, env=env)
+    try:
+        assert child.stdout.readline() == "waiting\n"
+        traffic.wait_for("Port.SetMDL")
+        time.sleep(0.3)  # well inside the wait
+        sent = time.monotonic()
+        child.send_signal(signal.SIGINT)
+        word, at = child.stdout.readline().split()
+        assert word == "interrupted"
+        assert float(at) - sent < 0.2
+        assert traffic.release("late") == 1
+        child.stdin.write("\n")
+        child.stdin.flush()
+        assert child.stdout.readline() == "then 1400\n"
+        assert child.wait(timeout=20) == 0
+    finally:
+        if child.poll() is None:
+            child.kill()
+            child.wait()
