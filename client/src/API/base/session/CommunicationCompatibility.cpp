@@ -5,7 +5,10 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/system/system_error.hpp>
+#include <chrono>
 #include <exception>
+
+#include "Quorvane/RPC/Wait.h"
 
 namespace API {
 namespace CommunicationCompatibility {
@@ -15,6 +18,8 @@ std::atomic<int> sServer1xPort{9001};
 
 }  // namespace
 
+// The connect is bounded by the library's default connection time-out, and its wait runs the
+// wait check (Quorvane/RPC/Wait.h), whose exception leaves.
 bool CheckServer(const std::string& host, int port) {
     try {
         boost::asio::io_context io;
@@ -23,9 +28,23 @@ bool CheckServer(const std::string& host, int port) {
             resolver.resolve(host, std::to_string(port), boost::asio::ip::tcp::resolver::address_configured);
         if (endpoints.empty()) return false;
         boost::asio::ip::tcp::socket socket(io);
-        socket.connect(endpoints.begin()->endpoint());  // the first address only
-        socket.close();
-        return true;
+        bool done = false;
+        boost::system::error_code result = boost::asio::error::timed_out;
+        socket.async_connect(endpoints.begin()->endpoint(),  // the first address only
+                             [&done, &result](const boost::system::error_code& ec) {
+                                 done = true;
+                                 result = ec;
+                             });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            if (io.run_one_for(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    Quorvane::RPC::WaitSlice)) == 0) {
+                Quorvane::RPC::RunWaitCheck();
+            }
+        }
+        boost::system::error_code ignored;
+        socket.close(ignored);
+        return done && !result;
     } catch (const std::exception&) {
         return false;
     }

@@ -10,7 +10,8 @@ namespace API {
 namespace CommunicationCompatibility {
 
 // Resolves `host` (address families configured on this machine only), connects to the first
-// address with a blocking connect and closes again. True when the connect succeeded.
+// address and closes again. True when the connect succeeded within 10 seconds; the wait runs the
+// library's wait check (Quorvane/RPC/Wait.h), whose exception leaves.
 bool CheckServer(const std::string& host, int port);
 
 // CheckServer on the port of the older server generation (9001 unless changed below).

@@ -50,7 +50,8 @@ public:
     // True while the Future holds a pending reply.
     bool valid() const noexcept { return pending_.valid(); }
 
-    void wait() const { pending_.wait(); }
+    // Runs the wait check while it waits (Wait.h).
+    void wait() const { Detail::Wait(pending_); }
     template <class Rep, class Period>
     std::future_status wait_for(const std::chrono::duration<Rep, Period>& timeout) const {
         return pending_.wait_for(timeout);
