@@ -110,3 +110,33 @@ def test_ctrl_c_ends_a_wait_and_the_connection_stays_usable(fake_servers):
         if child.poll() is None:
             child.kill()
             child.wait()
+
+
+def test_ctrl_c_ends_a_set_up_that_waits_for_a_silent_server(fake_servers):
+    traffic = start_traffic_server(fake_servers)
+    traffic.on("RPC.Server.GetCommands", reply(no_reply=True))
+    script = textwrap.dedent("""
+        import time, zephrodyne
+        root = zephrodyne.QX()
+        print("connecting", flush=True)
+        try:
+            root.ServerAdd("127.0.0.1", %d)
+        except KeyboardInterrupt:
+            print("interrupted %%.6f %%d" %% (time.monotonic(), root.ServerCount()), flush=True)
+    """ % traffic.port)
+    env = dict(os.environ, PYTHONPATH=os.path.join(BUILD, "python"))
+    child = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             text=True, env=env)
+    try:
+        assert child.stdout.readline() == "connecting\n"
+        traffic.wait_for("RPC.Server.GetCommands")
+        sent = time.monotonic()
+        child.send_signal(signal.SIGINT)
+        word, at, servers = child.stdout.readline().split()
+        assert (word, servers) == ("interrupted", "0")
+        assert float(at) - sent < 0.2
+        assert child.wait(timeout=20) == 0
+    finally:
+        if child.poll() is None:
+            child.kill()
+            child.wait()

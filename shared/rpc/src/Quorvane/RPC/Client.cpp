@@ -210,9 +210,9 @@ Client::Impl::Impl(const std::string& host, unsigned short port, int timeoutSeco
         transport_->connect(host, port, boost::posix_time::seconds(timeoutSeconds > 0 ? timeoutSeconds : 10));
     } catch (const MessageClient::ConnectionTimeout&) {
         throw ClientConnectionTimeout(host, port);
-    } catch (...) {
+    } catch (const std::exception&) {
         throw ClientConnectionError(host, port);
-    }
+    }  // anything else is the wait check's, and leaves as it is
     thread_ = std::thread([this] { run(); });
 }
 
