@@ -271,8 +271,11 @@ TEST(ClientLifecycle, CloseDoesNotWaitForAPeerThatKeepsItsEndOpen) {
         const Frame r = c.read();
         c.reply(r.id, 100, Str({"x"}));
         Frame note;
-        while (c.tryRead(note)) ++received;  // until the client's end of stream
-        release.wait();                      // and keeps its own end open
+        while (c.tryRead(note)) {  // answers every request until the client's end of stream
+            ++received;
+            c.reply(note.id, 100, List({}));
+        }
+        release.wait();  // and keeps its own end open
     });
     auto client = Connect(peer);
     EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "x");

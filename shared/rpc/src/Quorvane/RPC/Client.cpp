@@ -79,8 +79,11 @@ public:
     Impl(const std::string& host, unsigned short port, int timeoutSeconds);
     ~Impl();
 
+    // `id`, when given, receives the request's message id (see forget).
     std::future<std::string> send(const std::string& name, const RecursiveAttribute& args,
-                                  const ExceptionMapperPtr& mapper);
+                                  const ExceptionMapperPtr& mapper, unsigned int* id = nullptr);
+    // Nobody waits for the reply of request `id` any more (MessageClient::forget).
+    void forget(unsigned int id);
     unsigned int send_with_persistent_callback(const std::string& name, const RecursiveAttribute& args,
                                                PersistentCallback callback);
     void remove_persistent_callback(unsigned int id);
@@ -259,7 +262,7 @@ std::string Client::Impl::Frame(const std::string& name, const RecursiveAttribut
 }
 
 std::future<std::string> Client::Impl::send(const std::string& name, const RecursiveAttribute& args,
-                                            const ExceptionMapperPtr& mapper) {
+                                            const ExceptionMapperPtr& mapper, unsigned int* id) {
     auto request = std::make_shared<Request>();
     std::future<std::string> result = request->promise.get_future();
     if (loopDone_.load()) {
@@ -277,6 +280,7 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
         request->promise.set_exception(std::current_exception());  // the message is too long
         return result;
     }
+    if (id != nullptr) *id = message.id();
     request->benchmark.start(name);
     // On an idle connection the request goes out from this thread; otherwise the loop sends it.
     MessageClient::Callback callback = SendStep::Completing(request, this, mapper);
@@ -301,6 +305,11 @@ unsigned int Client::Impl::send_with_persistent_callback(const std::string& name
     if (loopDone_.load() && request->claim()) throw ClientConnectionError(host_, port_);
     Detail::Wait(id);
     return id.get();
+}
+
+void Client::Impl::forget(unsigned int id) {
+    if (loopDone_.load()) return;
+    boost::asio::post(io_, [transport = transport_, id] { transport->forget(id); });
 }
 
 void Client::Impl::remove_persistent_callback(unsigned int id) {
@@ -330,10 +339,14 @@ Client::Client(const std::string& host, unsigned short port, int timeoutSeconds)
     : impl_(nullptr) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : 10);
     impl_ = std::make_unique<Impl>(host, port, timeoutSeconds);
+    unsigned int id = 0;
     std::future<std::string> pending =
         impl_->send(Detail::CommandNameOf<Detail::GetCommands>(), RecursiveAttribute(std::vector<RecursiveAttribute>()),
-                    nullptr);
-    if (Detail::WaitUntil(pending, deadline) != std::future_status::ready) throw ClientConnectionTimeout(host, port);
+                    nullptr, &id);
+    if (Detail::WaitUntil(pending, deadline) != std::future_status::ready) {
+        impl_->forget(id);
+        throw ClientConnectionTimeout(host, port);
+    }
     const std::string body = pending.get();
     std::vector<std::string> names = deserialize_maybe_result<std::vector<std::string>>(body);
     impl_->commands_.insert(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
@@ -391,6 +404,14 @@ void Client::rethrow_mapped_exception() const {
     const ExceptionMapperPtr m = impl_->mapper();
     RethrowMapped(m.get());
 }
+
+std::future<std::string> Client::sendTracked(const std::string& name, const RecursiveAttribute& args,
+                                             const ExceptionMapperPtr& mapper, unsigned int& id) const {
+    if (!hasCommandImpl(name)) return sendImpl(name, args, mapper);
+    return impl_->send(name, args, mapper, &id);
+}
+
+void Client::forget(unsigned int id) const { impl_->forget(id); }
 
 void Client::raiseTimeout(const ExceptionMapperPtr& mapper) const {
     const ExceptionMapperPtr m = impl_->mapperFor(mapper);

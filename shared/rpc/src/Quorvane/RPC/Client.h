@@ -102,13 +102,17 @@ public:
     }
     // As do_send, waiting no longer than `deadline`: a reply that has not come by then raises
     // ConnectionTimeout (passed through the mapper like a lost connection) and is dropped when
-    // it comes.
+    // it comes; closing the connection does not wait for it.
     template <class C, class Clock, class Duration>
     typename C::result_type do_send_before(typename C::argument_type args,
                                            const std::chrono::time_point<Clock, Duration>& deadline,
                                            const ExceptionMapperPtr& mapper = nullptr) const {
-        std::future<std::string> pending = sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper);
-        if (Detail::WaitUntil(pending, deadline) != std::future_status::ready) raiseTimeout(mapper);
+        unsigned int id = 0;
+        std::future<std::string> pending = sendTracked(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, id);
+        if (Detail::WaitUntil(pending, deadline) != std::future_status::ready) {
+            forget(id);
+            raiseTimeout(mapper);
+        }
         const std::string body = pending.get();
         return deserialize_maybe_result<typename C::result_type>(body, mapper);
     }
@@ -171,6 +175,12 @@ private:
 
     // The payload of a code-100 reply; raises for every other reply.
     RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
+    // sendImpl that also gives the request's message id (left as it was for a refused name).
+    std::future<std::string> sendTracked(const std::string& name, const RecursiveAttribute& args,
+                                         const ExceptionMapperPtr& mapper, unsigned int& id) const;
+    // Nobody waits for the reply of request `id` any more: it is dropped when it comes, and
+    // closing does not wait for it.
+    void forget(unsigned int id) const;
     // Raises ConnectionTimeout for this connection, through the mapper.
     [[noreturn]] void raiseTimeout(const ExceptionMapperPtr& mapper) const;
 

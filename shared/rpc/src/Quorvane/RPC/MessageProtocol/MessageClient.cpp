@@ -268,6 +268,8 @@ void MessageClient::dispatch(unsigned int id, std::string body) {
     } catch (...) {
         QUORVANE_LOG(Logging::ERROR) << "Caught exception from the client callback: unknown exception.";
     }
+    // A close that waited for this reply can end now.
+    if (closing_ && halfClosed_ && socket_.is_open() && delivered()) finish_close();
 }
 
 // ---- sending ---------------------------------------------------------------------------------
@@ -465,10 +467,12 @@ void MessageClient::close(CloseHandler done) {
 
 // Everything queued has been written. The sending direction is shut down, so the peer sees the
 // end of the stream after the last request, and the socket is closed as soon as the peer's end
-// has acknowledged every byte (the kernel's send queue is empty) and nothing unread is waiting:
-// the peer then holds every request, whether or not it ever closes its own end. Replies that
-// arrive meanwhile reach their callbacks; the end of the stream, or an error, finishes the close
-// at once. The owner bounds the whole close (Client: 4 seconds).
+// has acknowledged every byte (the kernel's send queue is empty), every reply that is waited for
+// has come and nothing unread is left: closing earlier would reset the connection under replies
+// still on their way, and a reset makes the peer drop requests it has received but not read yet.
+// The peer's own end may stay open. Replies that arrive meanwhile reach their callbacks; the end
+// of the stream, or an error, finishes the close at once. The owner bounds the whole close
+// (Client: 4 seconds), and forgets the requests that nobody waits for any more (forget).
 void MessageClient::half_close() {
     boost::system::error_code error;
     socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, error);
@@ -476,11 +480,13 @@ void MessageClient::half_close() {
         finish_close();
         return;
     }
+    halfClosed_ = true;
     lingerDelay_ = boost::posix_time::milliseconds(1);
     await_delivery();
 }
 
 bool MessageClient::delivered() {
+    if (!callbacks_.empty()) return false;
     int unsent = 0;
     if (::ioctl(socket_.native_handle(), SIOCOUTQ, &unsent) != 0) unsent = 0;
     boost::system::error_code error;
@@ -502,9 +508,20 @@ void MessageClient::await_delivery() {
     });
 }
 
+void MessageClient::forget(unsigned int id) {
+    take_direct();
+    callbacks_.erase(id);
+    if (closing_ && halfClosed_ && socket_.is_open() && delivered()) {
+        finish_close();
+        return;
+    }
+    refresh_idle();
+}
+
 void MessageClient::finish_close() {
     if (inFlight_ != 0) return;  // still writing: handle_write comes back here
     closing_ = false;
+    halfClosed_ = false;
     boost::system::error_code ignored;
     timer_.cancel(ignored);
     writeQueue_.clear();

@@ -95,11 +95,16 @@ public:
     void removePersistentCallback(unsigned int id);
 
     // Loop thread only; idempotent. Writes out every message already queued, shuts the sending
-    // direction down and closes the socket as soon as the peer has acknowledged every byte (or
-    // has closed its end; replies that come meanwhile reach their callbacks); one-shot callbacks
-    // still waiting receive ConnectionError. `done` is called once the socket is closed (at once
-    // when it is already closed). Sending is refused from the start of the close.
+    // direction down and closes the socket as soon as the peer has acknowledged every byte and
+    // answered every one-shot request (or has closed its end; replies that come meanwhile reach
+    // their callbacks); one-shot callbacks still waiting then receive ConnectionError. `done` is
+    // called once the socket is closed (at once when it is already closed). Sending is refused
+    // from the start of the close.
     void close(CloseHandler done = CloseHandler());
+
+    // Loop thread only. Drops the one-shot callback of `id` (nobody waits for its reply any
+    // more): its reply, should it come, is dropped, and a close does not wait for it.
+    void forget(unsigned int id);
 
     // Loop thread only. Ends the connection as lost: one-shot callbacks receive ConnectionError
     // and the socket is closed. The I/O handlers do this themselves when an exception leaves
@@ -161,6 +166,7 @@ private:
     boost::posix_time::time_duration lingerDelay_;
     bool connecting_ = false;
     bool closing_ = false;
+    bool halfClosed_ = false;  // closing, everything written and the sending direction shut down
     std::vector<CloseHandler> closeHandlers_;
 
     // The hand-over of try_send. Only the loop allows direct sends (when it finds the connection
