@@ -290,6 +290,45 @@ TEST(ClientLifecycle, CloseDoesNotWaitForAPeerThatKeepsItsEndOpen) {
     EXPECT_EQ(received.load(), 3);
 }
 
+TEST(ClientLifecycle, CloseWaitsForAnAwaitedReplyButNotForOneWhoseWaitTimedOut) {
+    // Both peers keep their end open; the first answers its request late, the second never.
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "late reply" : "timed out");
+        Signal release;
+        TestPeer peer([&](PeerConnection& c) {
+            c.serveCommandList(kCommands);
+            const Frame r = c.read();
+            if (answers) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                c.reply(r.id, 100, Str({"late"}));
+            }
+            Frame ignored;
+            while (c.tryRead(ignored)) {
+            }
+            release.wait();
+        });
+        auto client = Connect(peer);
+        std::future<std::string> pending;
+        if (answers) {
+            pending = client->sendImpl("Probe.Echo", EchoArgs("late"));
+        } else {
+            EXPECT_THROW(client->do_send_before<Probe::Echo>({"x"}, Clock::now() + std::chrono::milliseconds(200)),
+                         Client::ConnectionTimeout);
+        }
+        const auto start = Clock::now();
+        client.reset();
+        const double waited = SecondsSince(start);
+        release.notify();
+        if (answers) {
+            // The reply came before the socket closed: no reset reached the peer under it.
+            EXPECT_GE(waited, 0.25);
+            ASSERT_TRUE(Ready(pending));
+            EXPECT_NO_THROW(pending.get());
+        }
+        EXPECT_LT(waited, 2.0);
+    }
+}
+
 int sInterruptAfter = 0;
 std::atomic<int> sChecks{0};
 struct Interrupted {};
