@@ -16,9 +16,9 @@ usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/
 The PAP password is read from the environment variable ZEPH_PAP_PASSWORD (a placeholder when it
 is not set), so that it does not show in the process list; descriptions print it masked.
 
-Steps that a server may not offer (addressing, multicast, counters, stream, DHCP, PPPoE) say so
-and the session goes on; an interface name that the server does not have ends it with the list of
-those it has.
+Steps that a server may not offer (addressing, ping, multicast, counters, stream, DHCP, PPPoE) say
+so and the session goes on; an interface name that the server does not have ends it with the list
+of those it has.
 
 The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 """
