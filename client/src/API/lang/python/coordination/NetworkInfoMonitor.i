@@ -26,7 +26,7 @@
         SWIG_fail;
     }
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        PyObject* item = SWIG_NewPointerObj(SWIG_as_voidptr(samples[i]), $descriptor(API::NetworkInfoMonitorResultData *), 0);
+        PyObject* item = Zephrodyne::Python::NewPointer(samples[i], $descriptor(API::NetworkInfoMonitorResultData *), 0);
         if (!item) {
             Py_DECREF($result);
             $result = 0;
