@@ -45,6 +45,9 @@ public:
         return objects;
     }
 
+    // The object at `index` in insertion order; the index must be below size().
+    T* At(std::size_t index) const noexcept { return handles_[index].GetIfSet(); }
+
     // The first object in insertion order that `accept` (taking a T&) agrees to; null for none.
     template <class Predicate> T* Find(Predicate accept) const {
         for (const ChildObject<T>& handle : handles_)

@@ -1,17 +1,22 @@
 #include "core/MetaData.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
 namespace API {
 
 MetaData::MetaData(MetaData* parent, const std::string& name) : parent_(parent), name_(name) {
-    if (parent_ != nullptr) parent_->RegisterChild(this);
+    // A node being built is in no list yet: no search for it (a parent with many children, such
+    // as a capture's frames, would otherwise cost a scan per child).
+    if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
 MetaData::~MetaData() {
     if (parent_ != nullptr) parent_->UnregisterChild(this);
+    // Children that outlive this node (objects that others own) no longer reach it.
+    for (MetaData* child : children_) child->parent_ = nullptr;
 }
 
 void MetaData::RegisterChild(MetaData* child) {
@@ -21,8 +26,9 @@ void MetaData::RegisterChild(MetaData* child) {
 }
 
 void MetaData::UnregisterChild(MetaData* child) noexcept {
-    const auto found = std::find(children_.begin(), children_.end(), child);
-    if (found != children_.end()) children_.erase(found);
+    // From the back: children mostly leave in reverse order of arrival.
+    const auto found = std::find(children_.rbegin(), children_.rend(), child);
+    if (found != children_.rend()) children_.erase(std::next(found).base());
 }
 
 void MetaData::LeaveParent() noexcept {

@@ -37,7 +37,9 @@ public:
     MetaData(MetaData* parent, const std::string& name);
     MetaData(const MetaData&) = delete;
     MetaData& operator=(const MetaData&) = delete;
-    // Leaves the parent's child list; the own children are neither deleted nor detached.
+    // Leaves the parent's child list. The own children are not deleted; those still listed are
+    // detached (they have no parent from then on), so a child that outlives its parent never
+    // reaches it.
     virtual ~MetaData();
 
     // ---- tree ----------------------------------------------------------------------------------
@@ -45,7 +47,7 @@ public:
     // Appends `child`; std::runtime_error "RegisterChild: object already registered." when it is
     // in the list already.
     void RegisterChild(MetaData* child);
-    // Removes the first entry of `child`; an absent child changes nothing. A node that calls it
+    // Removes the entry of `child`; an absent child changes nothing. A node that calls it
     // on its parent keeps its parent but is no longer seen by refresh, descriptions and searches.
     void UnregisterChild(MetaData* child) noexcept;
     // Leaves the parent's child list and forgets the parent: the node is a root from then on, and

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "capture/CaptureRawPacket.h"
 #include "core/Capability.h"
 #include "port/EthernetConfiguration.h"
 #include "port/IPv4Configuration.h"
@@ -349,5 +350,11 @@ Stream* ZephrodynePort::TxStreamAdd() { return ChildAdd<Stream>(); }
 std::vector<Stream*> ZephrodynePort::TxStreamGet() const { return ChildGet<Stream>(); }
 
 void ZephrodynePort::TxStreamRemove(Stream& stream) { ChildRemove(stream); }
+
+CaptureRawPacket* ZephrodynePort::RxCaptureBasicAdd() { return ChildAdd<CaptureRawPacket>(); }
+
+std::vector<CaptureRawPacket*> ZephrodynePort::RxCaptureBasicGet() const { return ChildGet<CaptureRawPacket>(); }
+
+void ZephrodynePort::RxCaptureBasicRemove(CaptureRawPacket& capture) { ChildRemove(capture); }
 
 }  // namespace API

@@ -21,6 +21,7 @@
 namespace API {
 
 class Capability;
+class CaptureRawPacket;
 class EthernetConfiguration;
 class IPv4Configuration;
 class IPv6Configuration;
@@ -139,6 +140,14 @@ public:
     // Finalizes and deletes the stream (its frames and results, then its Destroy); a stream the
     // port does not hold is ignored.
     void TxStreamRemove(Stream& stream);
+
+    // ---- frame captures ----------------------------------------------------------------------
+    // Add builds a capture on the port (its server object first; an error adds nothing), Get
+    // lists them in order of addition, Remove finalizes and deletes one (which removes its
+    // server object); one the port does not hold is ignored.
+    CaptureRawPacket* RxCaptureBasicAdd();
+    std::vector<CaptureRawPacket*> RxCaptureBasicGet() const;
+    void RxCaptureBasicRemove(CaptureRawPacket& capture);
 
     // ---- child lists (see PortChildLists.h) -----------------------------------------------------
     // Builds a T on this port (its constructor creates the server object), initializes it and

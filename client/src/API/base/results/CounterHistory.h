@@ -12,6 +12,9 @@
 //         using SetIntervalDuration = Stream::SetIntervalDuration;
 //         using GetIntervalCount = Stream::GetIntervalCount;
 //         using SetIntervalCount = Stream::SetIntervalCount;
+//         // Optional (false when absent): whether the last interval sample is a closed one,
+//         // so that IntervalLatestGet answers it rather than the one before it.
+//         static constexpr bool LastIntervalIsClosed = false;
 //     };
 //     CounterHistory<StreamResultData, StreamHistoryTraits> samples_;
 //
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -85,9 +89,11 @@ public:
         if (cumulative_.empty()) throw PrivateExceptions::OutOfRange();
         return cumulative_.back().Get();
     }
-    // The newest closed interval: the last interval sample is the server's running one.
+    // The newest closed interval: unless the traits say otherwise, the last interval sample is
+    // the server's running one.
     Sample* IntervalLatestGet() const {
         if (interval_.empty()) throw PrivateExceptions::OutOfRange();
+        if constexpr (LastIntervalIsClosed<Traits>::value) return interval_.back().Get();
         return interval_[interval_.size() >= 2 ? interval_.size() - 2 : 0].Get();
     }
 
@@ -96,6 +102,11 @@ public:
     long long RefreshTimestampGet() const { return refreshTimestamp_; }
 
 private:
+    template <class T, class = void> struct LastIntervalIsClosed : std::false_type {};
+    template <class T>
+    struct LastIntervalIsClosed<T, std::void_t<decltype(T::LastIntervalIsClosed)>>
+        : std::bool_constant<T::LastIntervalIsClosed> {};
+
     static long long TimestampOf(const Handle& sample) { return sample->TimestampGet(); }
 
     static void Release(Samples& samples) noexcept {

@@ -1,5 +1,7 @@
 #include "session/ZephrodyneInterface.h"
 
+#include "capture/InterfaceMonitor.h"
+#include "capture/PacketDump.h"
 #include "core/ChildObjects.h"
 #include "session/PhysicalInterface.h"
 #include "Quorvane/Communication/Commands/Interface.h"
@@ -21,6 +23,8 @@ public:
     const int portId;
     const std::string name;
     ChildObjects<ZephrodynePort> ports;
+    ChildObjects<PacketDump> dumps;
+    ChildObjects<InterfaceMonitor> monitors;
 };
 
 ZephrodyneInterface::ZephrodyneInterface(PhysicalInterface& physical, const Quorvane::RPC::RemoteId& id, int portId)
@@ -38,6 +42,8 @@ void ZephrodyneInterface::Initialize() {
 void ZephrodyneInterface::Finalize() {
     if (impl_ != nullptr) {
         impl_->ports.clear();
+        impl_->dumps.clear();
+        impl_->monitors.clear();
         impl_.reset();
     }
     AbstractObject::Finalize();
@@ -66,5 +72,15 @@ std::vector<ZephrodynePort*> ZephrodyneInterface::PortGet() { return impl_->port
 ZephrodynePort* ZephrodyneInterface::PortCreate() { return impl_->ports.Add(new ZephrodynePort(*this)); }
 
 void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { impl_->ports.Remove(port); }
+
+PacketDump* ZephrodyneInterface::PacketDumpCreate() { return impl_->dumps.Add(new PacketDump(*this)); }
+
+void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { impl_->dumps.Remove(dump); }
+
+InterfaceMonitor* ZephrodyneInterface::InterfaceMonitorCreate() {
+    return impl_->monitors.Add(new InterfaceMonitor(*this));
+}
+
+void ZephrodyneInterface::InterfaceMonitorDestroy(InterfaceMonitor& monitor) { impl_->monitors.Remove(monitor); }
 
 }  // namespace API

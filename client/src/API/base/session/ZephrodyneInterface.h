@@ -1,6 +1,7 @@
 #pragma once
 // One usable interface of a traffic server: a member port of a trunk, or the whole of a
-// non-trunk or USB interface. Traffic ports are created on it; it owns them.
+// non-trunk or USB interface. Traffic ports, packet dumps and interface monitors are created on
+// it; it owns them.
 
 #include <cstddef>
 #include <memory>
@@ -13,6 +14,8 @@
 
 namespace API {
 
+class InterfaceMonitor;
+class PacketDump;
 class PhysicalInterface;
 class ZephrodynePort;
 
@@ -27,7 +30,8 @@ public:
 
     // Registers "Name".
     void Initialize() override;
-    // Releases the ports, last first (each sends its Destroy). Sends nothing itself.
+    // Releases the ports, then the packet dumps, then the interface monitors, each list last
+    // first (each object tears down its server object). Sends nothing itself.
     void Finalize() override;
 
     const std::string& NameGet() const;
@@ -48,6 +52,13 @@ public:
     // Finalizes and deletes the port (which sends its Destroy); a port of another interface
     // changes nothing.
     void PortDestroy(ZephrodynePort& port);
+
+    // Create the object on the server and keep it (errors of the creation pass on and nothing
+    // is kept); Destroy finalizes and deletes it, and ignores one of another interface.
+    PacketDump* PacketDumpCreate();
+    void PacketDumpDestroy(PacketDump& dump);
+    InterfaceMonitor* InterfaceMonitorCreate();
+    void InterfaceMonitorDestroy(InterfaceMonitor& monitor);
 
 private:
     class Impl;

@@ -23,6 +23,8 @@
 #include "session/Zephrodyne.h"
 #include "session/ZephrodyneInterface.h"
 #include "port/ZephrodynePort.h"
+#include "capture/InterfaceMonitor.h"
+#include "capture/PacketDump.h"
 #include "session/ZephrodyneServerServiceInfo.h"
 
 namespace API {
@@ -189,6 +191,26 @@ ZephrodynePort* ZephrodyneServer::PortCreate(PhysicalInterface& physical, int in
 void ZephrodyneServer::PortDestroy(ZephrodynePort& port) { port.GetZephrodyneInterface().PortDestroy(port); }
 
 std::vector<ZephrodynePort*> ZephrodyneServer::PortGet() { return GetChildrenByType<ZephrodynePort>(); }
+
+PacketDump* ZephrodyneServer::PacketDumpCreate(const std::string& name) {
+    return InterfaceGetByName(name)->PacketDumpCreate();
+}
+
+PacketDump* ZephrodyneServer::PacketDumpCreate(ZephrodyneInterface& interface) { return interface.PacketDumpCreate(); }
+
+void ZephrodyneServer::PacketDumpDestroy(PacketDump& dump) { dump.GetZephrodyneInterface()->PacketDumpDestroy(dump); }
+
+InterfaceMonitor* ZephrodyneServer::InterfaceMonitorCreate(const std::string& name) {
+    return InterfaceGetByName(name)->InterfaceMonitorCreate();
+}
+
+InterfaceMonitor* ZephrodyneServer::InterfaceMonitorCreate(ZephrodyneInterface& interface) {
+    return interface.InterfaceMonitorCreate();
+}
+
+void ZephrodyneServer::InterfaceMonitorDestroy(InterfaceMonitor& monitor) {
+    monitor.GetZephrodyneInterface()->InterfaceMonitorDestroy(monitor);
+}
 
 std::vector<User*> ZephrodyneServer::UsersGet() {
     impl_->users.clear();

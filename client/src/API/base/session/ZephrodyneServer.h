@@ -34,6 +34,8 @@ class PhysicalInterfaceDescriptor;
 
 namespace API {
 
+class InterfaceMonitor;
+class PacketDump;
 class PhysicalInterface;
 class Schedule;
 class User;
@@ -92,6 +94,15 @@ public:
     void PortDestroy(ZephrodynePort& port);
     // Every port below the server, depth first.
     std::vector<ZephrodynePort*> PortGet();
+
+    // A packet dump or interface monitor on the interface of that name (as InterfaceGetByName)
+    // or on `interface`, owned by the interface; Destroy hands the object to its own interface.
+    PacketDump* PacketDumpCreate(const std::string& name);
+    PacketDump* PacketDumpCreate(ZephrodyneInterface& interface);
+    void PacketDumpDestroy(PacketDump& dump);
+    InterfaceMonitor* InterfaceMonitorCreate(const std::string& name);
+    InterfaceMonitor* InterfaceMonitorCreate(ZephrodyneInterface& interface);
+    void InterfaceMonitorDestroy(InterfaceMonitor& monitor);
 
     // Asks the server for the users of its interfaces; the users of an earlier call are
     // released first. Entries of unknown interfaces are skipped.

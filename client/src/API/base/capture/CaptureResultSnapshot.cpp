@@ -1,0 +1,151 @@
+#include "capture/CaptureResultSnapshot.h"
+
+#include <exception>
+
+#include "capture/CaptureRawPacket.h"
+#include "capture/CapturedFrame.h"
+#include "capture/PCAPWriter.h"
+#include "core/ChildObjects.h"
+#include "core/DataSize.h"
+#include "core/Duration.h"
+#include "core/PrivateExceptions.h"
+#include "results/CounterValues.h"
+
+namespace API {
+
+namespace Commands = Quorvane::Communication::Capture;
+using Commands::StatusInfoId;
+
+class CaptureResultSnapshot::Impl {
+public:
+    explicit Impl(CaptureRawPacket& capture) : capture(capture) {}
+
+    // Appends the frames of one reply; returns how many came.
+    std::size_t Append(CaptureResultSnapshot& self, const Commands::CaptureResult& result) {
+        for (const Commands::FrameInfo& frame : result.frames)
+            frames.Add(new CapturedFrame(self, frame.timestamp, frame.bytes));
+        refreshTimestamp = result.timestamp;
+        return result.frames.size();
+    }
+
+    long long Held() const { return static_cast<long long>(frames.size()); }
+
+    void Save(const std::string& fileName, Detail::PCAPPrecision precision) {
+        Detail::PCAPWriter writer(fileName, precision);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const CapturedFrame* frame = frames.At(i);
+            const std::vector<unsigned char>& bytes = frame->BufferGet();
+            writer.write(frame->TimestampGet(), bytes.data(), static_cast<unsigned int>(bytes.size()));
+        }
+        writer.Close();
+        lastFileName = fileName;
+    }
+
+    CaptureRawPacket& capture;
+    ChildObjects<CapturedFrame> frames;
+    CounterValues<Commands::StatusInfo> status;
+    std::string lastFileName;
+    long long refreshTimestamp = 0;
+};
+
+CaptureResultSnapshot::CaptureResultSnapshot(CaptureRawPacket& capture)
+    : AbstractRefreshableResult(capture, "CaptureResult"), impl_(std::make_unique<Impl>(capture)) {
+    RefreshImpl();
+    capture.UnregisterChild(this);
+}
+
+CaptureResultSnapshot::~CaptureResultSnapshot() = default;
+
+void CaptureResultSnapshot::Initialize() {
+    RegisterAttributeImpl("Active for",
+                          [this] { return ToStringImpl(Duration(CaptureDurationGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("ByteCount", [this] { return ToStringImpl(DataSize(ByteCountGet()), Identity<DataSize>()); });
+    RegisterAttribute("ErrorCount", &CaptureResultSnapshot::ErrorCountGet);
+    RegisterAttribute("PacketCount", &CaptureResultSnapshot::PacketCountGet);
+    RegisterAttribute("Pcap.LastFileName", &CaptureResultSnapshot::PcapLastFileNameGet);
+    RegisterAttributeImpl("Refresh.Timestamp",
+                          [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+    RegisterAttribute("State", &CaptureResultSnapshot::StateNameGet);
+    AbstractObject::Initialize();
+}
+
+void CaptureResultSnapshot::Finalize() {
+    std::exception_ptr failure;
+    if (impl_ != nullptr) {
+        try {
+            impl_->capture.send<Commands::Clear>();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        impl_.reset();
+    }
+    AbstractObject::Finalize();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void CaptureResultSnapshot::RefreshImpl() {
+    const CaptureRawPacket& capture = impl_->capture;
+    const Commands::StatusInfo before = capture.send<Commands::GetStatus>();
+    const long long* announced = before.find(StatusInfoId::PacketCount);
+    long long remaining = announced != nullptr && *announced > impl_->Held() ? *announced - impl_->Held() : 0;
+    while (remaining > 0) {
+        const long long count = remaining < FramesPerRequest ? remaining : FramesPerRequest;
+        const Commands::CaptureResult result = capture.send<Commands::GetFrames>(impl_->Held(), count);
+        const std::size_t received = impl_->Append(*this, result);
+        // A server that announces frames it does not deliver ends the fetching.
+        if (received == 0) break;
+        remaining -= static_cast<long long>(received);
+    }
+    impl_->status.Set(capture.send<Commands::GetStatus>());
+}
+
+void CaptureResultSnapshot::AppendToBatch(Batch& batch) const {
+    batch.Emplace(impl_->capture.getRemoteId(), impl_->Held(), FramesPerRequest);
+}
+
+void CaptureResultSnapshot::setResult(const Record& record) { impl_->Append(*this, record); }
+
+long long CaptureResultSnapshot::PacketCountGet() const { return impl_->status.At(StatusInfoId::PacketCount); }
+
+long long CaptureResultSnapshot::ByteCountGet() const { return impl_->status.At(StatusInfoId::ByteCount); }
+
+long long CaptureResultSnapshot::ErrorCountGet() const { return impl_->status.At(StatusInfoId::ErrorCount); }
+
+long long CaptureResultSnapshot::CaptureDurationGet() const { return impl_->status.At(StatusInfoId::Duration); }
+
+std::string CaptureResultSnapshot::StateNameGet() const {
+    static const char* const names[] = {"unknown", "unavailable", "inactive", "active"};
+    const long long state = impl_->status.At(StatusInfoId::State);
+    return state >= 0 && state < 4 ? names[state] : "invalid";
+}
+
+std::vector<CapturedFrame*> CaptureResultSnapshot::FramesGet() { return impl_->frames.Get(); }
+
+CapturedFrame* CaptureResultSnapshot::FramesGetByIndex(std::size_t index) {
+    if (index >= impl_->frames.size()) throw PrivateExceptions::OutOfRange();
+    return impl_->frames.At(index);
+}
+
+bool CaptureResultSnapshot::Holds(const CapturedFrame& frame) const {
+    return impl_->frames.Find([&](const CapturedFrame& held) { return &held == &frame; }) != nullptr;
+}
+
+const std::string& CaptureResultSnapshot::PcapLastFileNameGet() const { return impl_->lastFileName; }
+
+long long CaptureResultSnapshot::RefreshTimestampGet() const { return impl_->refreshTimestamp; }
+
+void CaptureResultSnapshot::Clear() {
+    impl_->frames.clear();
+    impl_->capture.send<Commands::Clear>();
+    impl_->status.Set({});
+}
+
+void CaptureResultSnapshot::PcapSave(const std::string& fileName) {
+    impl_->Save(fileName, Detail::PCAPPrecision::Microseconds);
+}
+
+void CaptureResultSnapshot::PcapNanoSave(const std::string& fileName) {
+    impl_->Save(fileName, Detail::PCAPPrecision::Nanoseconds);
+}
+
+}  // namespace API

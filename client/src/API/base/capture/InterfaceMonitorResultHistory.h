@@ -1,0 +1,78 @@
+#pragma once
+// The sample buffer of an interface monitor, on the client: each refresh fetches the server's
+// history and merges its samples into two lists, cumulative and interval, each oldest first, by
+// the one insert rule of MergeSample.h (a held time stamp updates that sample, an older one is
+// dropped, a newer one is appended), so a sample the server reports again is never held twice.
+// A sample without a time stamp counts as time 0. IntervalLatestGet answers the sample appended
+// last. Made by the monitor on its first ResultHistoryGet (with a first refresh) and owned by
+// it; it is among the monitor's description children, its samples are not among its own.
+//
+// The sampling settings are the monitor's (InterfaceMonitor.h): one cache for both objects.
+// The history has no server object of its own and asks with the monitor's id.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "capture/InterfaceMonitorResultData.h"
+#include "core/Proxy.h"
+#include "Quorvane/Communication/Commands/InterfaceMonitor.h"
+#include "results/AbstractRefreshableResult.h"
+#include "results/RefreshableResultImpl.h"
+#include "results/ResultHistory.h"
+
+namespace API {
+
+class InterfaceMonitor;
+
+class InterfaceMonitorResultHistory
+    : public AbstractRefreshableResult,
+      private RefreshableResultImpl<InterfaceMonitorResultHistory,
+                                    Quorvane::Communication::InterfaceMonitor::GetHistoryCounters>,
+      public ResultHistory<InterfaceMonitorResultData>,
+      public proxy::Proxiable<InterfaceMonitorResultHistory> {
+    friend class RefreshableResultImpl<InterfaceMonitorResultHistory,
+                                       Quorvane::Communication::InterfaceMonitor::GetHistoryCounters>;
+
+public:
+    // Object name "InterfaceMonitorResultHistory" below the monitor; refreshes once (an error
+    // leaves the constructor).
+    explicit InterfaceMonitorResultHistory(InterfaceMonitor& monitor);
+    ~InterfaceMonitorResultHistory() override;
+
+    // Registers "Refresh.Timestamp", "Sampling.Interval" and "Sampling.BufferLength" (the last
+    // two ask the server while unknown).
+    void Initialize() override;
+    void Finalize() override;
+    void RefreshImpl() override;
+
+    // Empties both lists; sends nothing; the refresh time stamp stays.
+    void Clear();
+
+    long long SamplingIntervalDurationGet() const override;
+    // Sent without waiting; the lists stay.
+    void SamplingIntervalDurationSet(long long duration) override;
+    long long SamplingBufferLengthGet() const override;
+    void SamplingBufferLengthSet(long long length) override;
+
+    std::vector<InterfaceMonitorResultData*> CumulativeGet() const override;
+    std::vector<InterfaceMonitorResultData*> IntervalGet() const override;
+    InterfaceMonitorResultData* CumulativeGetByIndex(std::size_t index) const override;
+    InterfaceMonitorResultData* IntervalGetByIndex(std::size_t index) const override;
+    InterfaceMonitorResultData* CumulativeGetByTime(long long timestamp) const override;
+    InterfaceMonitorResultData* IntervalGetByTime(long long timestamp) const override;
+    InterfaceMonitorResultData* CumulativeLatestGet() const override;
+    InterfaceMonitorResultData* IntervalLatestGet() const override;
+    std::size_t CumulativeLengthGet() const override;
+    std::size_t IntervalLengthGet() const override;
+    long long RefreshTimestampGet() const override;
+
+private:
+    class Impl;
+    void AppendToBatch(Batch& batch) const;
+    void setResult(const Record& record);
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

@@ -1,0 +1,55 @@
+#pragma once
+// The counters of an interface monitor as the server last reported them, with the server's time
+// of that reply. Made by the monitor on its first ResultGet (with a first refresh) and owned by
+// it; it is among the monitor's description children. Refreshed alone or batched with the other
+// snapshots of its server (Zephrodyne::ResultsRefresh); a reply is taken whole or not at all.
+// The getters read the last reply and send nothing (see InterfaceMonitorCounters.h); the
+// snapshot has no server object of its own and asks with the monitor's id.
+
+#include <memory>
+
+#include "capture/InterfaceMonitorCounters.h"
+#include "core/Proxy.h"
+#include "Quorvane/Communication/Commands/InterfaceMonitor.h"
+#include "results/AbstractRefreshableResult.h"
+#include "results/RefreshableResultImpl.h"
+
+namespace API {
+
+class InterfaceMonitor;
+
+class InterfaceMonitorResultSnapshot
+    : public AbstractRefreshableResult,
+      private RefreshableResultImpl<InterfaceMonitorResultSnapshot, Quorvane::Communication::InterfaceMonitor::GetCounters>,
+      public InterfaceMonitorCounters<InterfaceMonitorResultSnapshot>,
+      public proxy::Proxiable<InterfaceMonitorResultSnapshot> {
+    friend class RefreshableResultImpl<InterfaceMonitorResultSnapshot,
+                                       Quorvane::Communication::InterfaceMonitor::GetCounters>;
+
+public:
+    // Object name "InterfaceMonitorResultSnapshot" below the monitor; refreshes once (an error
+    // leaves the constructor).
+    explicit InterfaceMonitorResultSnapshot(InterfaceMonitor& monitor);
+    ~InterfaceMonitorResultSnapshot() override;
+
+    // Registers the fourteen counters and "Refresh.Timestamp".
+    void Initialize() override;
+    void Finalize() override;
+    void RefreshImpl() override;
+
+    // The server's time of the last reply taken; 0 after Clear.
+    long long RefreshTimestampGet() const;
+    // Forgets every counter and the refresh time stamp; sends nothing.
+    void Clear();
+
+    const Counters& CountersGet() const;
+
+private:
+    class Impl;
+    void AppendToBatch(Batch& batch) const;
+    void setResult(const Record& record);
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

@@ -1,0 +1,60 @@
+#pragma once
+// Writes captured frames into a file of the classic pcap format (version 2.4, Ethernet link
+// type), with time stamps in microseconds or nanoseconds, every field in the byte order of the
+// writing machine (readers tell it from the magic number).
+//
+// The header's snap length and each record's captured length are capped at 128000 bytes: a
+// longer frame keeps its first 128000 bytes and its full length in the record. A time stamp
+// (nanoseconds since the epoch) is clamped into what the 32-bit seconds field can hold, from 0
+// to its last nanosecond, and split by floor division, so the fraction is always below one
+// second in the file's unit.
+//
+// Failures are reported: the constructor raises PrivateExceptions::InvalidArgumentException
+// "Could not open <path>"; write and Close raise PrivateExceptions::SystemError
+// "Could not write <path>: <the system's text>". A writer that is destroyed without Close closes
+// its file quietly.
+//
+//     Detail::PCAPWriter writer(path, Detail::PCAPPrecision::Nanoseconds);
+//     for (...) writer.write(timestamp, data, length);
+//     writer.Close();
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace API {
+namespace Detail {
+
+enum class PCAPPrecision : std::int32_t { Microseconds = 0, Nanoseconds = 1 };
+
+class PCAPWriter {
+public:
+    static constexpr std::uint32_t MaximumCapturedLength = 128000;
+
+    // Creates or truncates the file and writes the 24-byte global header.
+    PCAPWriter(const std::string& path, PCAPPrecision precision);
+    ~PCAPWriter();
+    PCAPWriter(const PCAPWriter&) = delete;
+    PCAPWriter& operator=(const PCAPWriter&) = delete;
+
+    // Appends one record: 16 bytes of record header, then the first captured-length bytes.
+    void write(long long timestamp, const unsigned char* data, unsigned int length);
+    // Writes out what is buffered and closes the file; raises when either fails.
+    // Nothing more can be written; a second call does nothing.
+    void Close();
+
+    // The seconds and the fraction (in the precision's unit) that a time stamp is written as.
+    static void SplitTimestamp(long long timestamp, PCAPPrecision precision, std::uint32_t& seconds,
+                               std::uint32_t& fraction);
+
+private:
+    [[noreturn]] void failWrite(int error);
+    void put(const void* data, std::size_t size);
+
+    PCAPPrecision precision_;
+    std::string path_;
+    std::FILE* file_ = nullptr;
+};
+
+}  // namespace Detail
+}  // namespace API

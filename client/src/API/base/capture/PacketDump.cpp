@@ -1,0 +1,266 @@
+#include "capture/PacketDump.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "core/DataSize.h"
+#include "core/PrivateExceptions.h"
+#include "core/PublicExceptions.h"
+#include "Quorvane/Communication/Commands/PacketDump.h"
+#include "Quorvane/Logging/Logging.h"
+#include "session/PhysicalInterface.h"
+#include "session/ZephrodyneInterface.h"
+
+namespace API {
+
+namespace Commands = Quorvane::Communication::PacketDump;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// One run of the download: the local file and the thread that fills it. Only the thread writes
+// the file and the offset; the caller's thread reads the offset, asks for the stop, and closes
+// the file after the join.
+class DownloadHelper {
+public:
+    // Opens `path` (created or truncated); InvalidArgumentException when it cannot.
+    explicit DownloadHelper(std::string path) : path_(std::move(path)) {
+        do {
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        } while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0) throw PrivateExceptions::InvalidArgumentException("Could not open " + path_);
+    }
+    DownloadHelper(const DownloadHelper&) = delete;
+    DownloadHelper& operator=(const DownloadHelper&) = delete;
+    // Stops and joins a thread still running, and closes the file quietly.
+    ~DownloadHelper() {
+        RequestStop();
+        Join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    // The connection and the dump's id are copied: the thread touches no API object.
+    void Launch(const Quorvane::RPC::Client& client, const Quorvane::RPC::RemoteId& id) {
+        thread_ = std::thread([this, &client, id] { run(client, id); });
+    }
+
+    // The bytes the file took so far.
+    long long Offset() const noexcept { return offset_.load(); }
+
+    // Ends the pause at once; from now on an empty reply ends the download, and a reply
+    // missing StopWaitSeconds after this call is abandoned.
+    void RequestStop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (stopRequested_) return;
+            stopRequested_ = true;
+            deadline_ = Clock::now() + std::chrono::seconds(PacketDump::StopWaitSeconds);
+        }
+        wake_.notify_all();
+    }
+
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+    // After Join: closes the file; the download's failure, else the close's, is raised.
+    void Finish() {
+        const int fd = fd_;
+        fd_ = -1;
+        const int closed = fd >= 0 ? ::close(fd) : 0;
+        const int closeError = errno;
+        if (failure_) std::rethrow_exception(failure_);
+        if (closed != 0 && closeError != EINTR) throw WriteError(closeError);
+    }
+
+private:
+    PrivateExceptions::SystemError WriteError(int error) const {
+        return PrivateExceptions::SystemError("Could not write " + path_ + ": " + std::strerror(error));
+    }
+
+    bool StopRequested() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return stopRequested_;
+    }
+
+    // Waits for `reply`; false when the stop's deadline passed first.
+    template <class F> bool Await(F& reply) {
+        for (;;) {
+            if (reply.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready) return true;
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (stopRequested_ && Clock::now() >= deadline_) return false;
+        }
+    }
+
+    void Write(const std::string& bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                const int error = n < 0 ? errno : ENOSPC;
+                offset_ += static_cast<long long>(done);
+                throw WriteError(error);
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        offset_ += static_cast<long long>(done);
+    }
+
+    void run(const Quorvane::RPC::Client& client, const Quorvane::RPC::RemoteId& id) {
+        try {
+            for (;;) {
+                // A request made after the stop was sent sees every byte the server recorded.
+                const bool afterStop = StopRequested();
+                Quorvane::RPC::Future<std::string> reply =
+                    client.do_send_async<Commands::DownloadPart>(std::make_tuple(id, offset_.load(), PacketDump::PieceSize));
+                if (!Await(reply)) {
+                    throw TechnicalError(
+                        "PacketDump.DownloadPart: no reply within " + std::to_string(PacketDump::StopWaitSeconds) +
+                        " s of the stop; the file ends at offset " + std::to_string(offset_.load()));
+                }
+                const std::string bytes = reply.get();
+                if (!bytes.empty()) {
+                    Write(bytes);
+                    continue;
+                }
+                if (afterStop) return;
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopRequested_; });
+            }
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+    }
+
+    const std::string path_;
+    int fd_ = -1;
+    std::atomic<long long> offset_{0};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopRequested_ = false;
+    Clock::time_point deadline_;
+    std::exception_ptr failure_;  // written by the thread, read after the join
+    std::thread thread_;
+};
+
+// Creates the server object, once the server offers it.
+Quorvane::RPC::RemoteId CreateDump(ZephrodyneInterface& interface) {
+    if (!interface.getClient()->hasCommand<Commands::Create>()) throw UnsupportedFeature("PacketDump");
+    return interface.send<Commands::Create>();
+}
+
+}  // namespace
+
+class PacketDump::Impl {
+public:
+    Impl(ZephrodyneInterface& interface, std::string filter, int snapshotLength)
+        : interface(interface), filter(std::move(filter)), snapshotLength(snapshotLength) {}
+
+    ZephrodyneInterface& interface;
+    mutable long long fileSize = 0;
+    std::string filter;
+    int snapshotLength;
+    std::string fileName;
+    std::unique_ptr<DownloadHelper> download;
+};
+
+PacketDump::PacketDump(ZephrodyneInterface& interface)
+    : AbstractObject(interface, "PacketDump"), ClientObject(interface.getClient(), CreateDump(interface)) {
+    try {
+        std::string filter = send<Commands::GetFilter>();
+        const int snapshotLength = send<Commands::GetSnapshotLength>();
+        impl_ = std::make_unique<Impl>(interface, std::move(filter), snapshotLength);
+    } catch (...) {
+        getClient()->send_no_return<Commands::Destroy>(getRemoteId());
+        throw;
+    }
+}
+
+PacketDump::~PacketDump() = default;
+
+void PacketDump::Initialize() {
+    RegisterAttribute("SnapshotLength", &PacketDump::SnapshotLengthGet);
+    RegisterAttribute("Filter", &PacketDump::FilterGet);
+    RegisterAttributeImpl("Status", [this] { return std::string(impl_->download ? "Active" : "Inactive"); });
+    RegisterAttributeImpl("Size", [this] { return ToStringImpl(DataSize(FileSizeGet()), Identity<DataSize>()); });
+    RegisterAttribute("File", &PacketDump::FileNameGet);
+    AbstractObject::Initialize();
+}
+
+void PacketDump::Finalize() {
+    std::exception_ptr failure;
+    if (impl_ != nullptr) {
+        try {
+            Stop();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        impl_.reset();
+    }
+    getClient()->send_no_return<Commands::Destroy>(getRemoteId());
+    AbstractObject::Finalize();
+    if (failure) std::rethrow_exception(failure);
+}
+
+std::string PacketDump::FilterGet() const { return impl_->filter; }
+
+void PacketDump::FilterSet(const std::string& filter) {
+    send<Commands::SetFilter>(filter);
+    impl_->filter = filter;
+}
+
+int PacketDump::SnapshotLengthGet() const { return impl_->snapshotLength; }
+
+void PacketDump::SnapshotLengthSet(int length) {
+    send<Commands::SetSnapshotLength>(length);
+    impl_->snapshotLength = length;
+}
+
+void PacketDump::Start(const std::string& path) {
+    if (impl_->download) return;
+    auto download = std::make_unique<DownloadHelper>(path);
+    send<Commands::Start>();
+    try {
+        download->Launch(*getClient(), getRemoteId());
+    } catch (...) {
+        getClient()->send_no_return<Commands::Stop>(getRemoteId());
+        throw;
+    }
+    impl_->download = std::move(download);
+    impl_->fileName = path;
+    impl_->fileSize = 0;
+}
+
+void PacketDump::Stop() {
+    if (!impl_->download) return;
+    std::unique_ptr<DownloadHelper> download = std::move(impl_->download);
+    getClient()->send_no_return<Commands::Stop>(getRemoteId());
+    download->RequestStop();
+    download->Join();
+    impl_->fileSize = download->Offset();
+    download->Finish();
+}
+
+std::string PacketDump::FileNameGet() const { return impl_->fileName; }
+
+long long PacketDump::FileSizeGet() const {
+    if (impl_->download) impl_->fileSize = impl_->download->Offset();
+    return impl_->fileSize;
+}
+
+ZephrodyneServer* PacketDump::ServerGet() { return &impl_->interface.GetPhysicalInterface().GetZephrodyneServer(); }
+
+ZephrodyneInterface* PacketDump::GetZephrodyneInterface() { return &impl_->interface; }
+
+}  // namespace API
