@@ -11,3 +11,4 @@ from .tree import (LIST, INT32, INT64, DOUBLE, STRING, Node, I32, I64, Dbl, Str,
 from .control import FakeServer, Request, reply, error, ControlError, WaitTimeout
 from .rawclient import RawClient
 from .commands import with_batch
+from .sources import dump_bytes, frame_bytes

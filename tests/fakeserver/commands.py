@@ -115,6 +115,48 @@ TRAFFIC = (
     "ICMPv6.GetStats",
     "ICMPv6.SessionInfo.GetCumulativeSnapshot",
     "ICMPv6.SessionInfo.GetCumulativeSnapshot/Batch",
+    # Frame captures of a port, packet dumps and interface monitors of an interface.
+    "Capture.Add",
+    "Capture.Destroy",
+    "Capture.SetFilter",
+    "Capture.Start",
+    "Capture.Stop",
+    "Capture.Clear",
+    "Capture.GetStatus",
+    "Capture.GetFrames",
+    "Capture.GetFrames/Batch",
+    "PacketDump.Create",
+    "PacketDump.Destroy",
+    "PacketDump.GetFilter",
+    "PacketDump.SetFilter",
+    "PacketDump.GetSnapshotLength",
+    "PacketDump.SetSnapshotLength",
+    "PacketDump.Start",
+    "PacketDump.Stop",
+    "PacketDump.DownloadPart",
+    "InterfaceMonitor.Create",
+    "InterfaceMonitor.Start",
+    "InterfaceMonitor.Stop",
+    "InterfaceMonitor.SetFilter",
+    "InterfaceMonitor.SetRxFilter",
+    "InterfaceMonitor.SetTxFilter",
+    "InterfaceMonitor.SetRxEnabled",
+    "InterfaceMonitor.SetTxEnabled",
+    "InterfaceMonitor.GetIntervalDuration",
+    "InterfaceMonitor.SetIntervalDuration",
+    "InterfaceMonitor.GetIntervalBufferLength",
+    "InterfaceMonitor.SetIntervalBufferLength",
+    "InterfaceMonitor.ClearCounters",
+    "InterfaceMonitor.GetCounters",
+    "InterfaceMonitor.GetCounters/Batch",
+    "InterfaceMonitor.GetHistoryCounters",
+    "InterfaceMonitor.GetHistoryCounters/Batch",
+)
+
+# Commands that the generic behaviour answers with a fresh id, as it does every name that
+# contains "Create".
+NEW_ID_COMMANDS = (
+    "Capture.Add",
 )
 
 # Transmit streams and their frames, with the batched forms of their result commands.
@@ -408,3 +450,13 @@ def default_commands(kind):
 def with_batch(*names):
     """The names followed by their batched forms."""
     return [n for name in names for n in (name, name + "/Batch")]
+
+# What the generic getter answers for an object that has no stored value of the noun (tree
+# literals); a set stores one.
+DEFAULT_VALUES = {
+    "PacketDump.GetFilter": '""',
+    "PacketDump.GetSnapshotLength": "65535",
+    "InterfaceMonitor.GetIntervalDuration": "1000000000L",
+    "InterfaceMonitor.GetIntervalBufferLength": "60L",
+}
+

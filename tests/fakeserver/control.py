@@ -299,6 +299,21 @@ class FakeServer:
         out = self.call("stored", id=_tree_json(self._id(obj_id)), noun=noun)
         return None if out is None else T.decode(bytes.fromhex(out["hex"]))
 
+    # -- offset-driven sources (sources.py) ---------------------------------
+
+    def capture_source(self, obj_id, frames=(), generate=None, announced=None, status=None, timestamp=0):
+        """The capture's frames: (time stamp, bytes) pairs and/or generated ones
+        (generate={"count", "size", "first", "step"}); `announced` the packet count that the
+        status reports (default: the number of frames), `status` further counters by name,
+        `timestamp` the time stamp of the frames replies."""
+        self.call("capture_source", id=_tree_json(self._id(obj_id)),
+                  frames=[[int(t), bytes(b).hex()] for t, b in frames], generate=generate,
+                  announced=announced, status=status, timestamp=timestamp)
+
+    def dump_source(self, obj_id, pieces):
+        """The packet dump's recorded bytes (sources.dump_bytes), in pieces of these sizes."""
+        self.call("dump_source", id=_tree_json(self._id(obj_id)), pieces=[int(p) for p in pieces])
+
     # -- log ------------------------------------------------------------------
 
     def requests(self, name=None):

@@ -9,7 +9,8 @@ import time
 
 from . import framing
 from . import tree as T
-from .commands import ADDING_COMMANDS, DEFAULT_ANSWERS, default_commands
+from .commands import ADDING_COMMANDS, DEFAULT_ANSWERS, DEFAULT_VALUES, NEW_ID_COMMANDS, default_commands
+from .sources import CaptureSource, DumpSource, Sources
 
 GET_COMMANDS = "RPC.Server.GetCommands"
 
@@ -113,6 +114,7 @@ class Server:
         self.next_id = first_id
         self.programs = {}          # name -> {"replies": [...], "then": "last"|"default"}
         self.values = {}            # (id key, noun) -> Node
+        self.sources = Sources()    # capture frames and dump bytes by object id
         self.log = []
         self.conns = {}
         self.holds = []             # [(command name, future)]
@@ -287,10 +289,14 @@ class Server:
                         for col in arglist[1:]]
                 out.append(self.generic_value(base, T.Node(T.LIST, row)))
             return T.Node(T.LIST, out)
+        if arglist:
+            sourced = self.sources.answer(name, arglist, _id_key)
+            if sourced is not None:
+                return sourced
         segment = name.rsplit(".", 1)[-1]
         if self.kind == "traffic" and name in DEFAULT_ANSWERS:
             return DEFAULT_ANSWERS[name](self.values, arglist, _noun(segment, "Get") or _noun(segment, "Set"))
-        if "Create" in name or name in ADDING_COMMANDS:
+        if "Create" in name or name in ADDING_COMMANDS or name in NEW_ID_COMMANDS:
             value = T.I64(self.next_id)
             self.next_id += 1
             for noun, literal in ADDING_COMMANDS.get(name, {}).items():
@@ -304,6 +310,8 @@ class Server:
         noun = _noun(segment, "Get")
         if noun is not None:
             key = (_id_key(arglist[0]) if arglist else None, noun)
+            if key not in self.values and name in DEFAULT_VALUES:
+                return T.parse(DEFAULT_VALUES[name])
             return self.values.get(key, T.List())
         return T.List()
 
@@ -436,6 +444,7 @@ class Server:
             return
         self.programs.clear()
         self.values.clear()
+        self.sources.clear()
         self.log.clear()
         self.commands = set(self.initial_commands)
         self.strict = True
@@ -451,6 +460,15 @@ class Server:
     async def op_stored(self, id, noun):
         value = self.values.get((_id_key(node_from_json(id)), noun))
         return None if value is None else node_to_json(value)
+
+    async def op_capture_source(self, id, frames=None, generate=None, announced=None, status=None, timestamp=0):
+        """The frames and status of a capture (see sources.py); replaces its earlier source."""
+        self.sources.captures[_id_key(node_from_json(id))] = CaptureSource.from_json(
+            frames, generate, announced, status, timestamp)
+
+    async def op_dump_source(self, id, pieces):
+        """The recorded bytes of a packet dump, cut into pieces of these sizes."""
+        self.sources.dumps[_id_key(node_from_json(id))] = DumpSource(pieces)
 
     async def op_log(self, since=0):
         return self.log[since:]

@@ -99,6 +99,15 @@
 %include "icmp/ICMPv6EchoSession.i"
 %include "icmp/ICMPEchoSessionInfo.i"
 %include "icmp/ICMPv6EchoSessionInfo.i"
+%include "capture/Capture.i"
+%include "capture/CaptureRawPacket.i"
+%include "capture/CapturedFrame.i"
+%include "capture/CaptureResultSnapshot.i"
+%include "capture/PacketDump.i"
+%include "capture/InterfaceMonitorResultSnapshot.i"
+%include "capture/InterfaceMonitorResultData.i"
+%include "capture/InterfaceMonitorResultHistory.i"
+%include "capture/InterfaceMonitor.i"
 
 // The list, map and pair types get their default constructors and destructors again.
 %include "zephrodyne_lists.i"

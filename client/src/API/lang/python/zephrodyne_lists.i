@@ -35,6 +35,9 @@
 %zeph_list(IPCPProtocolList, API::IPv4CPProtocol *)
 %zeph_list(IPv6CPProtocolList, API::IPv6CPProtocol *)
 %zeph_list(ZephrodynePortResultDataList, API::ZephrodynePortResultData *)
+%zeph_list(CaptureRawPacketList, API::CaptureRawPacket *)
+%zeph_list(CapturedFrameList, API::CapturedFrame *)
+%zeph_list(InterfaceMonitorResultDataList, API::InterfaceMonitorResultData *)
 
 %zeph_list_begin(API::ZephrodynePort *)
 %zeph_list_option(API::ZephrodynePort *, append)

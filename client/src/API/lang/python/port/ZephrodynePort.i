@@ -15,6 +15,7 @@
 #include "port/IPv4Configuration.h"
 #include "port/IPv6Configuration.h"
 #include "stream/Stream.h"
+#include "capture/CaptureRawPacket.h"
 %}
 
 namespace API {
@@ -29,6 +30,7 @@ class PPPoEClient;
 class IPv4Configuration;
 class IPv6Configuration;
 class Stream;
+class CaptureRawPacket;
 
 %feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
 %feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
@@ -60,6 +62,9 @@ class Stream;
 %feature("docstring") ZephrodynePort::TxStreamAdd "Adds a transmit stream to the port.\n\n:rtype: Stream"
 %feature("docstring") ZephrodynePort::TxStreamGet "The port's transmit streams in the order they were added.\n\n:rtype: StreamList"
 %feature("docstring") ZephrodynePort::TxStreamRemove "Removes a transmit stream (its frames and results with it) from the port and the server; a stream of another port is ignored.\n\n:param stream: the stream\n:type stream: Stream"
+%feature("docstring") ZephrodynePort::RxCaptureBasicAdd "Adds a frame capture to the port.\n\n:rtype: CaptureRawPacket"
+%feature("docstring") ZephrodynePort::RxCaptureBasicGet "The port's captures in the order in which they were added.\n\n:rtype: CaptureRawPacketList"
+%feature("docstring") ZephrodynePort::RxCaptureBasicRemove "Removes one of the port's captures (with its frames); another capture is left alone.\n\n:param capture: the capture\n:type capture: CaptureRawPacket"
 %feature("docstring") ZephrodynePort::CapabilityIsSupported "Whether the capability of that name is supported; False for an unknown name.\n\n:param name: the capability's name\n:type name: str\n:rtype: bool"
 
 class ZephrodynePort : public AbstractObject {
@@ -106,6 +111,10 @@ public:
     Stream* TxStreamAdd();
     std::vector<API::Stream*> TxStreamGet();
     void TxStreamRemove(Stream& stream);
+
+    CaptureRawPacket* RxCaptureBasicAdd();
+    std::vector<API::CaptureRawPacket*> RxCaptureBasicGet();
+    void RxCaptureBasicRemove(CaptureRawPacket& capture);
 };
 
 }  // namespace API

@@ -3,10 +3,14 @@
 
 %{
 #include "session/ZephrodyneInterface.h"
+#include "capture/InterfaceMonitor.h"
+#include "capture/PacketDump.h"
 %}
 
 namespace API {
 
+class InterfaceMonitor;
+class PacketDump;
 class PhysicalInterface;
 class ZephrodynePort;
 
@@ -19,6 +23,10 @@ class ZephrodynePort;
 %feature("docstring") ZephrodyneInterface::PortGet "The ports created on this interface.\n\n:rtype: ZephrodynePortList"
 %feature("docstring") ZephrodyneInterface::PortCreate "Creates a traffic port on this interface.\n\n:rtype: ZephrodynePort"
 %feature("docstring") ZephrodyneInterface::PortDestroy "Destroys a port of this interface; a port of another interface is left alone.\n\n:param port: the port\n:type port: ZephrodynePort"
+%feature("docstring") ZephrodyneInterface::PacketDumpCreate "Creates a packet dump of this interface.\n\n:rtype: PacketDump"
+%feature("docstring") ZephrodyneInterface::PacketDumpDestroy "Destroys a packet dump of this interface (stopping it); one of another interface is left alone.\n\n:param dump: the dump\n:type dump: PacketDump"
+%feature("docstring") ZephrodyneInterface::InterfaceMonitorCreate "Creates an interface monitor of this interface.\n\n:rtype: InterfaceMonitor"
+%feature("docstring") ZephrodyneInterface::InterfaceMonitorDestroy "Destroys an interface monitor of this interface; one of another interface is left alone.\n\n:param monitor: the monitor\n:type monitor: InterfaceMonitor"
 %feature("docstring") ZephrodyneInterface::SwitchIdGet "The id of the interface's switch, asked from the server.\n\n:rtype: int"
 
 class ZephrodyneInterface : public AbstractObject {
@@ -31,6 +39,10 @@ public:
     std::vector<API::ZephrodynePort*> PortGet();
     ZephrodynePort* PortCreate();
     void PortDestroy(ZephrodynePort& port);
+    PacketDump* PacketDumpCreate();
+    void PacketDumpDestroy(PacketDump& dump);
+    InterfaceMonitor* InterfaceMonitorCreate();
+    void InterfaceMonitorDestroy(InterfaceMonitor& monitor);
     int64_t SwitchIdGet() const;
 };
 

@@ -3,6 +3,8 @@
 
 %{
 #include "session/ZephrodyneServer.h"
+#include "capture/InterfaceMonitor.h"
+#include "capture/PacketDump.h"
 %}
 
 // The fast overload dispatch tries the one overload that takes as many arguments as given and
@@ -21,6 +23,8 @@
 
 namespace API {
 
+class InterfaceMonitor;
+class PacketDump;
 class PhysicalInterface;
 class User;
 class ZephrodyneInterface;
@@ -45,6 +49,12 @@ class ZephrodyneServerServiceInfo;
 %feature("docstring") ZephrodyneServer::PortsStartAll "Starts every port of the server."
 %feature("docstring") ZephrodyneServer::PortsStopAll "Stops every port of the server."
 %feature("docstring") ZephrodyneServer::ServiceInfoGet "The server's description.\n\n:rtype: ZephrodyneServerServiceInfo"
+%feature("docstring") ZephrodyneServer::PacketDumpCreate(const std::string&) "Creates a packet dump of the interface of that name.\n\n:param name: the interface name\n:type name: str\n:rtype: PacketDump"
+%feature("docstring") ZephrodyneServer::PacketDumpCreate(ZephrodyneInterface&) "Creates a packet dump of an interface.\n\n:param interface: the interface\n:type interface: ZephrodyneInterface\n:rtype: PacketDump"
+%feature("docstring") ZephrodyneServer::PacketDumpDestroy "Destroys a packet dump (stopping it).\n\n:param dump: the dump\n:type dump: PacketDump"
+%feature("docstring") ZephrodyneServer::InterfaceMonitorCreate(const std::string&) "Creates an interface monitor of the interface of that name.\n\n:param name: the interface name\n:type name: str\n:rtype: InterfaceMonitor"
+%feature("docstring") ZephrodyneServer::InterfaceMonitorCreate(ZephrodyneInterface&) "Creates an interface monitor of an interface.\n\n:param interface: the interface\n:type interface: ZephrodyneInterface\n:rtype: InterfaceMonitor"
+%feature("docstring") ZephrodyneServer::InterfaceMonitorDestroy "Destroys an interface monitor.\n\n:param monitor: the monitor\n:type monitor: InterfaceMonitor"
 %feature("docstring") ZephrodyneServer::ResultsRefreshAll "Refreshes every result below the server."
 
 // An index that is no 32-bit integer fits no overload.
@@ -61,6 +71,12 @@ public:
     ZephrodynePort* PortCreate(PhysicalInterface& physical, int index);
     void PortDestroy(ZephrodynePort& port);
     std::vector<API::ZephrodynePort*> PortGet();
+    PacketDump* PacketDumpCreate(const std::string& name);
+    PacketDump* PacketDumpCreate(ZephrodyneInterface& interface);
+    void PacketDumpDestroy(PacketDump& dump);
+    InterfaceMonitor* InterfaceMonitorCreate(const std::string& name);
+    InterfaceMonitor* InterfaceMonitorCreate(ZephrodyneInterface& interface);
+    void InterfaceMonitorDestroy(InterfaceMonitor& monitor);
     std::vector<API::User*> UsersGet();
     void Update();
     int64_t TimestampGet() const;

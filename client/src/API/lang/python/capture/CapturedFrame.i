@@ -1,0 +1,43 @@
+// One captured frame. The frames of a capture's result belong to the result; a frame that a
+// script builds (new_CapturedFrame) belongs to the script, and releasing it, or its delete_
+// function, destroys it, also after its parent went.
+
+%{
+#include "capture/CapturedFrame.h"
+#include "capture/CaptureResultSnapshot.h"
+%}
+
+%zeph_script_owned(API::CapturedFrame)
+
+// A frame that a capture's result holds is the result's to release.
+%header %{
+template <>
+inline bool Zephrodyne::Python::MayDelete<API::CapturedFrame>(const API::CapturedFrame* frame) {
+    if (frame == nullptr) {
+        return true;
+    }
+    const auto* snapshot = dynamic_cast<const API::CaptureResultSnapshot*>(frame->ParentGet());
+    return snapshot == nullptr || !snapshot->Holds(*frame);
+}
+%}
+
+namespace API {
+
+%feature("docstring") CapturedFrame "One captured frame: its time stamp and its bytes."
+%feature("docstring") CapturedFrame::CapturedFrame "A frame of the script's own, listed among the parent's description children.\n\n:param parent: the parent object\n:type parent: AbstractObject\n:param timestamp: nanoseconds\n:type timestamp: int\n:param bytes: the frame's bytes (copied)\n:type bytes: Buffer"
+%feature("docstring") CapturedFrame::TimestampGet "When the frame was captured, in nanoseconds since the epoch.\n\n:rtype: int"
+%feature("docstring") CapturedFrame::BytesGet "The frame's bytes as lower-case hexadecimal text.\n\n:rtype: str"
+%feature("docstring") CapturedFrame::BufferGet "A copy of the frame's bytes.\n\n:rtype: Buffer"
+%feature("docstring") CapturedFrame::LengthGet "The number of bytes.\n\n:rtype: int"
+
+class CapturedFrame : public AbstractObject {
+public:
+    CapturedFrame(AbstractObject& parent, int64_t timestamp, const std::vector<unsigned char>& bytes);
+    ~CapturedFrame();
+    std::vector<unsigned char> BufferGet() const;
+    size_t LengthGet() const;
+    int64_t TimestampGet() const;
+    std::string BytesGet() const;
+};
+
+}  // namespace API

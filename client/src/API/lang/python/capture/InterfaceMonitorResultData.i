@@ -1,0 +1,31 @@
+// One sample of an interface monitor's history, owned by the history.
+
+%{
+#include "capture/InterfaceMonitorResultData.h"
+%}
+
+namespace API {
+
+%feature("docstring") InterfaceMonitorResultData "The counters of one sample of an interface monitor; a counter the server did not report reads 0."
+%feature("docstring") InterfaceMonitorResultData::TimestampGet "Time of the sample, in nanoseconds.\n\n:rtype: int"
+%feature("docstring") InterfaceMonitorResultData::IntervalDurationGet "The sampling interval, in nanoseconds.\n\n:rtype: int"
+
+class InterfaceMonitorResultData : public AbstractObject {
+public:
+    int64_t TimestampGet() const;
+    int64_t IntervalDurationGet() const;
+    int64_t RxPacketCountGet() const;
+    int64_t RxByteCountGet() const;
+    int64_t RxTimestampFirstGet() const;
+    int64_t RxTimestampLastGet() const;
+    int RxFramesizeMinimumGet() const;
+    int RxFramesizeMaximumGet() const;
+    int64_t TxPacketCountGet() const;
+    int64_t TxByteCountGet() const;
+    int64_t TxTimestampFirstGet() const;
+    int64_t TxTimestampLastGet() const;
+    int TxFramesizeMinimumGet() const;
+    int TxFramesizeMaximumGet() const;
+};
+
+}  // namespace API
