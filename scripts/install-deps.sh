@@ -12,6 +12,7 @@ packages=(
   googletest libgtest-dev
   clang libclang-rt-14-dev
   ccache
+  tcpdump python3-scapy
 )
 
 missing=()

@@ -544,7 +544,8 @@ async def serve(kind, host, port, control_port, commands=None, strict=True, scen
     srv.stopped = asyncio.Event()
     handler = srv.handle_probe if kind == "probe" else srv.handle_rpc
     listener = await asyncio.start_server(handler, host, port)
-    control = await asyncio.start_server(srv.handle_control, "127.0.0.1", control_port)
+    # Control lines may carry large trees (frames of a capture source).
+    control = await asyncio.start_server(srv.handle_control, "127.0.0.1", control_port, limit=1 << 24)
     srv.host = host
     srv.port = listener.sockets[0].getsockname()[1]
     if scenario:

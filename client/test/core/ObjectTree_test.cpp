@@ -2,6 +2,7 @@
 // and tear-down order), the refresh walk and searches by type.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +58,23 @@ TEST(ObjectTree, ObjectsJoinAndLeaveTheirParentsChildList) {
         EXPECT_EQ(a.ParentGet(), root.Get());
     }
     EXPECT_TRUE(root->GetMetaDataChildren().empty());
+}
+
+TEST(ObjectTree, ChildrenThatOutliveTheirParentAreDetachedFromIt) {
+    Journal journal;
+    auto parent = std::make_unique<Node>(nullptr, "parent", journal);
+    auto first = std::make_unique<Node>(parent.get(), "first", journal);
+    auto middle = std::make_unique<Node>(parent.get(), "middle", journal);
+    auto last = std::make_unique<Node>(parent.get(), "last", journal);
+    middle.reset();
+    EXPECT_EQ(Names(parent->GetMetaDataChildren()), (std::vector<std::string>{"first", "last"}));
+
+    parent.reset();
+    EXPECT_EQ(first->ParentGet(), nullptr);
+    EXPECT_EQ(last->ParentGet(), nullptr);
+    // Deleting them reaches nothing of the parent (the sanitizers would see it).
+    first.reset();
+    last.reset();
 }
 
 TEST(ObjectTree, IdsComeFromOneCounterThatNeverGoesBack) {

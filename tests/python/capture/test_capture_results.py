@@ -1,0 +1,161 @@
+"""The result of a capture: how a refresh fetches the frames (alone and batched), the status
+counters, the frames themselves and their lifetime, and frames that scripts make."""
+
+import gc
+
+import pytest
+
+import _zephrodyne
+import zephrodyne
+from capture_support import capture, capture_id, message, names, sent  # noqa: F401
+from port_support import port, root, start_traffic_server, traffic  # noqa: F401
+
+
+def frames_asked(traffic):
+    return [args for name, args in sent(traffic, "Capture.GetFrames")]
+
+
+@pytest.mark.parametrize("held, source, asked, kept", [
+    # held before the refresh, the server's frames and announced count -> GetFrames (offset, count)
+    (0, dict(count=2500), ["0L, 1000L", "1000L, 1000L", "2000L, 500L"], 2500),
+    (2500, dict(count=2600), ["2500L, 100L"], 2600),
+    # frames announced but never delivered: the fetching ends, the closing status is read
+    (0, dict(count=2, announced=5), ["0L, 5L", "2L, 3L"], 2),
+    (0, dict(count=1, announced=1001), ["0L, 1000L", "1L, 1000L"], 1),
+])
+def test_a_refresh_asks_for_the_frames_it_lacks_between_two_status_readings(capture, traffic, held, source, asked, kept):
+    cid = capture_id(capture)
+    traffic.capture_source(cid, generate={"count": held, "size": 60})
+    result = capture.ResultGet()
+    traffic.capture_source(cid, generate={"count": source["count"], "size": 60}, announced=source.get("announced"))
+    traffic.clear_log()
+    result.Refresh()
+    assert names(traffic, "Capture.") == ["Capture.GetStatus"] + ["Capture.GetFrames"] * len(asked) + ["Capture.GetStatus"]
+    assert frames_asked(traffic) == ["[%dL, %s]" % (cid, a) for a in asked]
+    assert len(result.FramesGet()) == kept
+    assert list(result.FramesGetByIndex(kept - 1).BufferGet())[:4] == list((kept - 1).to_bytes(4, "big"))
+
+
+def test_a_status_without_the_packet_count_fetches_nothing_and_its_counters_are_unavailable(capture, traffic):
+    traffic.on("Capture.GetStatus", "[i32(140), i64(2)]")
+    result = capture.ResultGet()
+    assert names(traffic, "Capture.") == ["Capture.GetStatus", "Capture.GetStatus"]
+    assert result.StateNameGet() == "inactive"
+    for getter, counter in [("PacketCountGet", "PacketCount"), ("ByteCountGet", "ByteCount"),
+                            ("ErrorCountGet", "ErrorCount"), ("CaptureDurationGet", "Duration")]:
+        with pytest.raises(zephrodyne.DomainError) as raised:
+            getattr(result, getter)()
+        assert str(raised.value) == "The counter %s is unavailable" % counter
+    assert "PacketCount: (unavailable)" in result.DescriptionGet()
+
+
+@pytest.mark.parametrize("state, name", [(0, "unknown"), (1, "unavailable"), (2, "inactive"), (3, "active"),
+                                         (7, "invalid"), (-1, "invalid")])
+def test_state_names(capture, traffic, state, name):
+    traffic.capture_source(capture_id(capture), status={"State": state})
+    assert capture.ResultGet().StateNameGet() == name
+
+
+def test_status_counters_and_attributes(capture, traffic):
+    traffic.capture_source(capture_id(capture), frames=[(1, b"\x0a\xff\x00")], timestamp=3000000000,
+                           status={"ErrorCount": 4, "Duration": 1500000000, "State": 3})
+    result = capture.ResultGet()
+    assert (result.PacketCountGet(), result.ByteCountGet(), result.ErrorCountGet(), result.CaptureDurationGet()) == \
+        (1, 3, 4, 1500000000)
+    frame = result.FramesGetByIndex(0)
+    assert (frame.TimestampGet(), frame.LengthGet(), frame.BytesGet()) == (1, 3, "0aff00")
+    text = result.DescriptionGet()
+    for line in ["Active for: 1.50s", "ByteCount: 3 B", "ErrorCount: 4", "PacketCount: 1", "Refresh.Timestamp: 3.00s",
+                 "State: active", "Bytes: 0aff00", "Length: 3 B", "Timestamp: 1"]:
+        assert line in text
+    # The capture does not list its result.
+    assert "CaptureResult" not in capture.DescriptionGet()
+
+
+@pytest.mark.parametrize("batched", [True, False])
+def test_a_group_refresh_asks_once_per_capture_for_the_next_thousand_frames(root, fake_servers, batched):
+    traffic = start_traffic_server(fake_servers)
+    if not batched:
+        traffic.remove_commands("Capture.GetFrames/Batch")
+    port = root.ServerAdd(traffic.host, traffic.port).PortCreate("nontrunk-1")
+    captures = [port.RxCaptureBasicAdd() for _ in range(3)]
+    results = []
+    for c, held in zip(captures, (0, 1000, 5)):
+        traffic.capture_source(capture_id(c), generate={"count": held})
+        results.append(c.ResultGet())
+    for c in captures:
+        traffic.capture_source(capture_id(c), generate={"count": 3000})
+    traffic.clear_log()
+    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
+    if batched:
+        ids = ", ".join(str(capture_id(c)) for c in captures)
+        assert sent(traffic, "Capture.") == [
+            ("Capture.GetFrames/Batch", "[i64(%s), i64(0, 1000, 5), i64(1000, 1000, 1000)]" % ids)]
+        assert [len(r.FramesGet()) for r in results] == [1000, 2000, 1005]
+        # The status stays as the plain refresh left it.
+        assert [r.PacketCountGet() for r in results] == [0, 1000, 5]
+    else:
+        # One plain refresh each, in list order.
+        assert names(traffic, "Capture.") == (["Capture.GetStatus"] + ["Capture.GetFrames"] * 3 + ["Capture.GetStatus"]
+                                              + ["Capture.GetStatus"] + ["Capture.GetFrames"] * 2 + ["Capture.GetStatus"]
+                                              + ["Capture.GetStatus"] + ["Capture.GetFrames"] * 3 + ["Capture.GetStatus"])
+        assert [len(r.FramesGet()) for r in results] == [3000] * 3
+        assert [r.PacketCountGet() for r in results] == [3000] * 3
+
+
+def test_frames_are_gone_after_a_clear_and_their_copies_stay(capture, traffic):
+    traffic.capture_source(capture_id(capture), frames=[(1, b"ab"), (2, b"cd")])
+    result = capture.ResultGet()
+    listed = result.FramesGet()
+    last = result.FramesGetByIndex(1)
+    copy = last.BufferGet()
+    copy[0] = 0
+    assert list(last.BufferGet()) == [ord("c"), ord("d")]
+    with pytest.raises(zephrodyne.ConfigError):
+        result.FramesGetByIndex(2)
+    result.Clear()
+    assert names(traffic, "Capture.")[-1] == "Capture.Clear"
+    for frame in (last, listed[0]):
+        with pytest.raises(ReferenceError):
+            frame.TimestampGet()
+    assert list(copy) == [0, ord("d")]
+    assert list(result.FramesGet()) == []
+
+
+def test_a_frame_of_the_script_outlives_its_parent_and_a_held_frame_is_not_the_scripts(port, capture, traffic):
+    traffic.capture_source(capture_id(capture), frames=[(1, b"ab")])
+    result = capture.ResultGet()
+    with pytest.raises(RuntimeError):
+        _zephrodyne.delete_CapturedFrame(result.FramesGetByIndex(0))
+    made = zephrodyne.CapturedFrame(result, 42, zephrodyne.Buffer([1, 2, 3]))
+    assert (made.TimestampGet(), made.BytesGet(), made.thisown) == (42, "010203", True)
+    assert len(result.FramesGet()) == 1
+    assert result.DescriptionGet().count("CapturedFrame") == 2
+    port.RxCaptureBasicRemove(capture)
+    assert made.LengthGet() == 3
+    del made
+    gc.collect()
+    other = zephrodyne.CapturedFrame(port, -5, zephrodyne.Buffer())
+    _zephrodyne.delete_CapturedFrame(other)
+    with pytest.raises(ReferenceError):
+        other.LengthGet()
+
+
+@pytest.mark.parametrize("call, error, text", [
+    (lambda r: r.FramesGetByIndex(-1), OverflowError,
+     message("CaptureResultSnapshot_FramesGetByIndex", 2, "size_t")),
+    (lambda r: r.FramesGetByIndex("0"), TypeError, message("CaptureResultSnapshot_FramesGetByIndex", 2, "size_t")),
+    (lambda r: zephrodyne.CapturedFrame(r, 2 ** 63, zephrodyne.Buffer()), OverflowError,
+     message("new_CapturedFrame", 2, "int64_t")),
+    (lambda r: zephrodyne.CapturedFrame(r, "1", zephrodyne.Buffer()), TypeError,
+     message("new_CapturedFrame", 2, "int64_t")),
+    (lambda r: _zephrodyne.CaptureResultSnapshot_PcapSave(None, "x"), ValueError,
+     "invalid null reference " + message("CaptureResultSnapshot_PcapSave", 1, "API::CaptureResultSnapshot *")),
+])
+def test_argument_errors(capture, traffic, call, error, text):
+    result = capture.ResultGet()
+    traffic.clear_log()
+    with pytest.raises(error) as raised:
+        call(result)
+    assert str(raised.value) == text
+    assert traffic.names() == []

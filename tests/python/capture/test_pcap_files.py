@@ -1,0 +1,98 @@
+"""Pcap files of a capture's frames, read back by tcpdump (libpcap) and scapy, and the errors of
+a save."""
+
+import os
+import shutil
+import struct
+import subprocess
+from decimal import Decimal
+
+import pytest
+from scapy.utils import rdpcap
+
+import zephrodyne
+from capture_support import capture, capture_id  # noqa: F401
+from port_support import port, root, traffic  # noqa: F401
+
+SECOND = 10 ** 9
+# (time stamp in ns, frame length): an empty frame, a fraction below a microsecond, a frame
+# beyond the record cap (the next record must still be read), times before and after what the
+# 32-bit seconds field holds.
+FRAMES = [(0, 0), (999, 60), (2 * SECOND - 1, 130000), (-1, 60), (2 ** 32 * SECOND, 60)]
+CAP = 128000
+
+PRECISIONS = {
+    # save, magic bytes (little-endian machine), tcpdump option, times as readers give them
+    "micro": ("PcapSave", "d4c3b2a1", [], ["0.000000", "0.000000", "1.999999", "0.000000", "4294967295.999999"]),
+    "nano": ("PcapNanoSave", "4d3cb2a1", ["--time-stamp-precision=nano"],
+             ["0.000000000", "0.000000999", "1.999999999", "0.000000000", "4294967295.999999999"]),
+}
+
+
+def frame_bytes(number, length):
+    return bytes((number * 31 + i) % 256 for i in range(length))
+
+
+def records(data):
+    """The records of a pcap file: (seconds, fraction, captured length, length, bytes)."""
+    out, at = [], 24
+    while at < len(data):
+        seconds, fraction, captured, length = struct.unpack_from("<IIII", data, at)
+        out.append((seconds, fraction, captured, length, data[at + 16:at + 16 + captured]))
+        at += 16 + captured
+    assert at == len(data)
+    return out
+
+
+@pytest.fixture
+def saved(capture, traffic, tmp_path):
+    traffic.capture_source(capture_id(capture), frames=[(t, frame_bytes(n, size)) for n, (t, size) in enumerate(FRAMES)])
+    return capture.ResultGet(), tmp_path
+
+
+@pytest.mark.parametrize("precision", sorted(PRECISIONS))
+def test_readers_read_every_record_with_its_time_and_lengths(saved, precision):
+    result, folder = saved
+    save, magic, option, times = PRECISIONS[precision]
+    path = str(folder / "frames.pcap")
+    getattr(result, save)(path)
+    assert result.PcapLastFileNameGet() == path
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:24].hex() == magic + "02000400" + "00" * 8 + "00f40100" + "01000000"
+    got = records(data)
+    assert [(r[2], r[3]) for r in got] == [(min(size, CAP), size) for _, size in FRAMES]
+    assert [r[4] for r in got] == [frame_bytes(n, min(size, CAP)) for n, (_, size) in enumerate(FRAMES)]
+
+    packets = rdpcap(path)
+    assert [p.time for p in packets] == [Decimal(t) for t in times]
+    assert [p.wirelen for p in packets] == [size for _, size in FRAMES]
+
+    tcpdump = shutil.which("tcpdump") or "/usr/sbin/tcpdump"
+    run = subprocess.run([tcpdump, "-r", path, "-tt", "-nn", "-q"] + option, capture_output=True, text=True,
+                         timeout=30)
+    assert run.returncode == 0, run.stderr
+    assert "snapshot length %d" % CAP in run.stderr
+    lines = run.stdout.splitlines()
+    assert len(lines) == len(FRAMES)
+    assert [line.split()[0] for line in lines[1:4]] == times[1:4]
+
+
+@pytest.mark.parametrize("precision", sorted(PRECISIONS))
+def test_a_save_replaces_the_file_and_a_failed_one_is_reported(saved, precision):
+    result, folder = saved
+    save = getattr(result, PRECISIONS[precision][0])
+    path = str(folder / "again.pcap")
+    save(path)
+    result.Clear()
+    save(path)
+    assert os.path.getsize(path) == 24
+
+    missing = str(folder / "missing" / "x.pcap")
+    with pytest.raises(zephrodyne.ConfigError) as raised:
+        save(missing)
+    assert str(raised.value) == "Invalid argument: Could not open " + missing
+    with pytest.raises(zephrodyne.ConfigError) as raised:
+        save("/dev/full")
+    assert str(raised.value) == "System error: Could not write /dev/full: No space left on device"
+    assert result.PcapLastFileNameGet() == path
