@@ -7,11 +7,12 @@ MLDv2 on a second port, prints both sessions' counters, sends a stream of one UD
 time tag, growing from 64 to 128 bytes and sent in bursts, prints the stream's runtime status
 before and after the start and the transmit counters of the stream and of its frame, obtains an
 address by DHCPv4 and prints the DHCP session counters, opens a PPPoE session with PAP credentials
-and prints its description, and disconnects.
+and prints its description, captures the port's frames into a pcap file, prints an interface
+monitor's counters, and disconnects.
 
 usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/P] [--gateway G]
                         [--igmp-group G] [--mld-group G] [--mld-source S] [--service NAME]
-                        [--pap-peer ID]
+                        [--pap-peer ID] [--pcap FILE]
 
 The PAP password is read from the environment variable ZEPH_PAP_PASSWORD (a placeholder when it
 is not set), so that it does not show in the process list; descriptions print it masked.
@@ -26,6 +27,7 @@ The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 import argparse
 import os
 import sys
+import tempfile
 import time
 
 import zephrodyne
@@ -250,7 +252,44 @@ def print_counters(port):
         print("  %-15s %s" % (label, "".join("%15s" % counter_text(view, getter) for _, view in views)))
 
 
-def print_port(root, server, interface_name, mac, address, gateway, multicast, access):
+def print_capture(port, pcap):
+    """Captures what the port receives, saves the frames as a pcap file and prints their count."""
+    try:
+        capture = port.RxCaptureBasicAdd()
+    except zephrodyne.UnsupportedFeature as exc:
+        print("Capture: not offered by the server (%s)" % exc)
+        return
+    try:
+        capture.Start()
+        capture.Stop()
+        result = capture.ResultGet()
+        result.PcapSave(pcap)
+        print("Captured %d frames (capture %s), saved to %s" % (len(result.FramesGet()), result.StateNameGet(), pcap))
+    finally:
+        port.RxCaptureBasicRemove(capture)
+
+
+def print_monitor(server, interface_name):
+    """Prints the counters of an interface monitor of the port's interface."""
+    try:
+        monitor = server.InterfaceMonitorCreate(interface_name)
+    except zephrodyne.UnsupportedFeature as exc:
+        print("Interface monitor: not offered by the server (%s)" % exc)
+        return
+    try:
+        monitor.Start()
+        counters = monitor.ResultGet()
+        print("Interface monitor of %s (interval %d ns):" % (interface_name, counters.IntervalDurationGet()))
+        for direction in ("Rx", "Tx"):
+            print("  %s %d frames, %d bytes, frame sizes %d to %d" % tuple(
+                [direction] + [getattr(counters, direction + name)() for name in
+                               ("PacketCountGet", "ByteCountGet", "FramesizeMinimumGet", "FramesizeMaximumGet")]))
+        monitor.Stop()
+    finally:
+        server.InterfaceMonitorDestroy(monitor)
+
+
+def print_port(root, server, interface_name, mac, address, gateway, multicast, access, pcap):
     """False when the server has no interface of that name."""
     if interface_name not in server.InterfaceNamesGet():
         print("No interface %s on this server; its interfaces: %s"
@@ -273,6 +312,8 @@ def print_port(root, server, interface_name, mac, address, gateway, multicast, a
                                                                             ipv4.IpGet().split("/")[0], gateway)))
             optional_step("DHCPv4", lambda: run_dhcp(ipv4))
         optional_step("PPPoE", lambda: run_pppoe(port, *access))
+        optional_step("Capture", lambda: print_capture(port, pcap))
+        optional_step("Interface monitor", lambda: print_monitor(server, interface_name))
     finally:
         server.PortDestroy(port)
     return True
@@ -291,6 +332,8 @@ def main(argv):
     parser.add_argument("--mld-source", default="2001:db8::5", help="the one source the MLDv2 listener includes")
     parser.add_argument("--service", default="", help="PPPoE service name to ask for (default: any)")
     parser.add_argument("--pap-peer", default="example-user", help="PAP peer id of the PPPoE session")
+    parser.add_argument("--pcap", default=os.path.join(tempfile.gettempdir(), "first_session.pcap"),
+                        help="file for the port's captured frames (default: first_session.pcap in the temporary folder)")
     parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
     args = parser.parse_args(argv)
 
@@ -306,7 +349,8 @@ def main(argv):
         print_interface_tree(server)
         found = print_port(root, server, args.interface, args.mac, args.address, args.gateway,
                            (args.igmp_group, args.mld_group, args.mld_source),
-                           (args.service, args.pap_peer, os.environ.get("ZEPH_PAP_PASSWORD", "example-password")))
+                           (args.service, args.pap_peer, os.environ.get("ZEPH_PAP_PASSWORD", "example-password")),
+                           args.pcap)
     finally:
         root.ServerRemove(server)
         print("Disconnected")

@@ -10,7 +10,7 @@ import time
 
 import pytest
 
-from fakeserver import RawClient, WaitTimeout, error, reply, with_batch
+from fakeserver import RawClient, WaitTimeout, dump_bytes, error, reply, with_batch
 from fakeserver import framing
 from fakeserver.control import ControlError, FakeServer
 
@@ -90,6 +90,35 @@ def test_generic_behaviour(srv, client):
     assert client.call("Foo.Bar", "[]") == (101, List(Str("UnknownCommand"), Str("Foo.Bar")))
     srv.set_strict(False)
     assert client.call("Foo.Bar", "[]") == (100, List())
+
+
+def test_capture_and_dump_sources_answer_by_offset(srv, client):
+    _, capture = client.call("Capture.Add", "[1L]")
+    assert capture.kind_name == "INT64"
+    cid = capture.value
+    srv.capture_source(cid, frames=[(7, b"ab"), (8, b"cde")], announced=5, status={"State": 3}, timestamp=99)
+    assert client.call("Capture.GetStatus", List(I64(cid)))[1] == "[i32(100, 110, 140), i64(5, 5, 3)]"
+    assert client.call("Capture.GetFrames", List(I64(cid), I64(1), I64(10)))[1] == '[99L, [[8L, "cde"]]]'
+    assert client.call("Capture.GetFrames/Batch", List(I64(cid, 42), I64(0, 0), I64(1, 1)))[1] == \
+        '[[99L, [[7L, "ab"]]], [0L, []]]'
+    client.call("Capture.Clear", List(I64(cid)))
+    assert client.call("Capture.GetStatus", List(I64(cid)))[1] == "[i32(100, 110), i64(0, 0)]"
+
+    srv.dump_source(4, [3, 300])
+    parts = [client.call("PacketDump.DownloadPart", List(I64(4), I64(offset), I32(256)))[1].value
+             for offset in (0, 1, 3, 259, 303)]
+    assert parts == [dump_bytes(0, 3), dump_bytes(1, 2), dump_bytes(3, 256), dump_bytes(259, 44), b""]
+    assert dump_bytes(250, 3) == bytes([250, 0, 1])
+    # A programmed reply goes first; a reset forgets the sources.
+    srv.on("PacketDump.DownloadPart", '"x"', then="default")
+    assert client.call("PacketDump.DownloadPart", List(I64(4), I64(0), I32(9)))[1] == '"x"'
+    assert client.call("PacketDump.DownloadPart", List(I64(4), I64(0), I32(9)))[1].value == dump_bytes(0, 3)
+    srv.reset()
+    assert client.call("PacketDump.DownloadPart", List(I64(4), I64(0), I32(9)))[1] == '""'
+    # Getters without a stored value of these nouns answer their defaults.
+    assert client.call("PacketDump.GetSnapshotLength", "[4L]")[1] == "65535"
+    client.call("PacketDump.SetSnapshotLength", "[4L, 96]")
+    assert client.call("PacketDump.GetSnapshotLength", "[4L]")[1] == "96"
 
 
 def test_sequences_codes_and_raw_bodies(srv, client):
