@@ -1,6 +1,7 @@
 #include "capture/CaptureResultSnapshot.h"
 
 #include <exception>
+#include <utility>
 
 #include "capture/CaptureRawPacket.h"
 #include "capture/CapturedFrame.h"
@@ -21,9 +22,9 @@ public:
     explicit Impl(CaptureRawPacket& capture) : capture(capture) {}
 
     // Appends the frames of one reply; returns how many came.
-    std::size_t Append(CaptureResultSnapshot& self, const Commands::CaptureResult& result) {
-        for (const Commands::FrameInfo& frame : result.frames)
-            frames.Add(new CapturedFrame(self, frame.timestamp, frame.bytes));
+    std::size_t Append(CaptureResultSnapshot& self, Commands::CaptureResult result) {
+        for (Commands::FrameInfo& frame : result.frames)
+            frames.Add(new CapturedFrame(self, frame.timestamp, std::move(frame.bytes)));
         refreshTimestamp = result.timestamp;
         return result.frames.size();
     }
@@ -32,7 +33,12 @@ public:
 
     void Save(const std::string& fileName, Detail::PCAPPrecision precision) {
         Detail::PCAPWriter writer(fileName, precision);
-        for (std::size_t i = 0; i < frames.size(); ++i) {
+        // The frames lie apart in memory: each is fetched a few frames ahead of its turn.
+        constexpr std::size_t Ahead = 16;
+        const std::size_t count = frames.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 2 * Ahead < count) __builtin_prefetch(&frames.At(i + 2 * Ahead)->BufferGet());
+            if (i + Ahead < count) __builtin_prefetch(frames.At(i + Ahead)->BufferGet().data());
             const CapturedFrame* frame = frames.At(i);
             const std::vector<unsigned char>& bytes = frame->BufferGet();
             writer.write(frame->TimestampGet(), bytes.data(), static_cast<unsigned int>(bytes.size()));
@@ -90,8 +96,7 @@ void CaptureResultSnapshot::RefreshImpl() {
     long long remaining = announced != nullptr && *announced > impl_->Held() ? *announced - impl_->Held() : 0;
     while (remaining > 0) {
         const long long count = remaining < FramesPerRequest ? remaining : FramesPerRequest;
-        const Commands::CaptureResult result = capture.send<Commands::GetFrames>(impl_->Held(), count);
-        const std::size_t received = impl_->Append(*this, result);
+        const std::size_t received = impl_->Append(*this, capture.send<Commands::GetFrames>(impl_->Held(), count));
         // A server that announces frames it does not deliver ends the fetching.
         if (received == 0) break;
         remaining -= static_cast<long long>(received);

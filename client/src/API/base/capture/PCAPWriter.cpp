@@ -1,5 +1,9 @@
 #include "capture/PCAPWriter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -37,9 +41,11 @@ static_assert(sizeof(RecordHeader) == 16, "a pcap record header has 16 bytes");
 }  // namespace
 
 PCAPWriter::PCAPWriter(const std::string& path, PCAPPrecision precision) : precision_(precision), path_(path) {
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) throw PrivateExceptions::InvalidArgumentException("Could not open " + path);
-    std::setvbuf(file_, nullptr, _IOFBF, BufferSize);
+    do {
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) throw PrivateExceptions::InvalidArgumentException("Could not open " + path);
+    buffer_.resize(BufferSize);
     const GlobalHeader header{precision == PCAPPrecision::Nanoseconds ? 0xa1b23c4du : 0xa1b2c3d4u,
                               2,
                               4,
@@ -51,7 +57,7 @@ PCAPWriter::PCAPWriter(const std::string& path, PCAPPrecision precision) : preci
 }
 
 PCAPWriter::~PCAPWriter() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 void PCAPWriter::SplitTimestamp(long long timestamp, PCAPPrecision precision, std::uint32_t& seconds,
@@ -68,27 +74,46 @@ void PCAPWriter::write(long long timestamp, const unsigned char* data, unsigned 
     SplitTimestamp(timestamp, precision_, record.seconds, record.fraction);
     record.capturedLength = length < MaximumCapturedLength ? length : MaximumCapturedLength;
     record.length = length;
+    if (buffer_.size() - used_ >= sizeof record + record.capturedLength) {
+        // The common case, without the checks of put.
+        std::memcpy(buffer_.data() + used_, &record, sizeof record);
+        std::memcpy(buffer_.data() + used_ + sizeof record, data, record.capturedLength);
+        used_ += sizeof record + record.capturedLength;
+        return;
+    }
     put(&record, sizeof record);
     put(data, record.capturedLength);
 }
 
 void PCAPWriter::Close() {
-    std::FILE* file = file_;
-    if (file == nullptr) return;
-    file_ = nullptr;
-    errno = 0;
-    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
-    const int flushError = errno;
-    errno = 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!flushed) failWrite(flushError);
-    if (!closed) failWrite(errno);
+    if (fd_ < 0) return;
+    flush();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) failWrite(errno);
 }
 
 void PCAPWriter::put(const void* data, std::size_t size) {
-    if (size == 0) return;
-    errno = 0;
-    if (std::fwrite(data, 1, size, file_) != size) failWrite(errno);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    while (size > 0) {
+        if (used_ == buffer_.size()) flush();
+        const std::size_t n = std::min(size, buffer_.size() - used_);
+        std::memcpy(buffer_.data() + used_, bytes, n);
+        used_ += n;
+        bytes += n;
+        size -= n;
+    }
+}
+
+void PCAPWriter::flush() {
+    std::size_t done = 0;
+    while (done < used_) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) failWrite(n < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    used_ = 0;
 }
 
 void PCAPWriter::failWrite(int error) {

@@ -18,9 +18,10 @@
 //     for (...) writer.write(timestamp, data, length);
 //     writer.Close();
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace API {
 namespace Detail {
@@ -49,11 +50,15 @@ public:
 
 private:
     [[noreturn]] void failWrite(int error);
+    // Appends to the buffer, writing it out whenever it is full.
     void put(const void* data, std::size_t size);
+    void flush();
 
     PCAPPrecision precision_;
     std::string path_;
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
+    std::vector<unsigned char> buffer_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace Detail

@@ -1,0 +1,304 @@
+// Costs of captures and packet dumps through the client API, against a traffic server on
+// loopback (127.0.0.1) in the same process. Each figure stands beside a floor measured in the
+// same run:
+//   1. fetching the frames of a capture (its result's first refresh) against the same requests
+//      made with the RPC client alone, which builds no API objects;
+//   2. saving the fetched frames as a pcap file against a plain write of the file's bytes from
+//      memory (each the best of five runs);
+//   3. the memory a save takes while the number of frames grows (it should stay flat);
+//   4. a packet dump's download into a file against the same requests made with the RPC client
+//      alone, and the memory the download takes (bounded by about one piece).
+// Targets: (2) within 2 times its floor; (3) flat; (4) a few MiB at most.
+//
+// usage: capture_bench [frames (default 200000)] [dump MiB (default 512)] [frame bytes (default 128)]
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "capture/CaptureRawPacket.h"
+#include "capture/CaptureResultSnapshot.h"
+#include "capture/PacketDump.h"
+#include "port/ZephrodynePort.h"
+#include "Quorvane/Communication/Commands/Capture.h"
+#include "Quorvane/Communication/Commands/PacketDump.h"
+#include "Quorvane/Communication/Commands/Port.h"
+#include "Quorvane/Communication/Commands/Server.h"
+#include "Quorvane/RPC/Client.h"
+#include "Quorvane/RPC/Server.h"
+#include "session/Zephrodyne.h"
+#include "session/ZephrodyneInterface.h"
+#include "session/ZephrodyneServer.h"
+
+namespace {
+
+namespace Comm = Quorvane::Communication;
+using Quorvane::RPC::RemoteId;
+using Clock = std::chrono::steady_clock;
+
+std::size_t FrameSize = 128;
+constexpr long long MiB = 1048576;
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "capture_bench: %s\n", what);
+        std::exit(1);
+    }
+}
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+long long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// The largest growth of the resident memory over its level at the start, while `work` runs.
+long long PeakGrowth(const std::function<void()>& work) {
+    const long long start = ResidentBytes();
+    std::atomic<bool> done{false};
+    std::atomic<long long> peak{start};
+    std::thread sampler([&] {
+        while (!done) {
+            peak = std::max(peak.load(), ResidentBytes());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    work();
+    done = true;
+    sampler.join();
+    return std::max(peak.load(), ResidentBytes()) - start;
+}
+
+// A traffic server with one interface; its captures hold `frames` frames of FrameSize bytes,
+// its dumps `dumpBytes` bytes of noise.
+class BenchServer {
+public:
+    BenchServer(long long frames, long long dumpBytes) : dumpBytes_(dumpBytes) {
+        std::mt19937 random(7);
+        noise_.resize(static_cast<std::size_t>(2 * MiB));
+        for (char& c : noise_) c = static_cast<char>(random());
+        frames_.resize(static_cast<std::size_t>(frames));
+        for (long long i = 0; i < frames; ++i) {
+            frames_[i].timestamp = 1700000000000000000LL + i * 1000;
+            frames_[i].bytes.assign(noise_.begin() + i % 4096, noise_.begin() + i % 4096 + FrameSize);
+        }
+        namespace S = Comm::Server;
+        server_.add<S::GetInterfaces>([] {
+            Comm::Server::PhysicalInterfaceDescriptor d;
+            d.setServerId(RemoteId(1LL));
+            d.setPhysicalInterfaceId(RemoteId("phys-1"));
+            d.setInterfaceIds({RemoteId(5LL)});
+            d.setInterfaceType("nontrunk");
+            d.setLinkStatus("Online");
+            d.setMACAddress("00:00:5e:00:53:01");
+            d.setVendorName("Vendor");
+            d.setProductName("NIC");
+            return std::vector<Comm::Server::PhysicalInterfaceDescriptor>{d};
+        });
+        server_.add<S::GetType>([] { return std::string("Traffic"); });
+        server_.add<S::GetVersion>([] { return std::string("2.24.1"); });
+        server_.add<S::GetCurrentTimestamp>([] { return 1700000000000000000LL; });
+        server_.add<Comm::Port::Create>([](const RemoteId&, const std::string&) { return RemoteId(10LL); });
+        server_.add<Comm::Port::Destroy>([](const RemoteId&) {});
+        namespace C = Comm::Capture;
+        // Capture k (ids 20, 21, ...) holds the number of frames that `nextFrames` said when it
+        // was added.
+        server_.add<C::Add>([this](const RemoteId&) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            counts_.push_back(nextFrames.load());
+            return RemoteId(19LL + static_cast<long long>(counts_.size()));
+        });
+        server_.add<C::SetFilter>([](const RemoteId&, const std::string&) {});
+        server_.add<C::Clear>([](const RemoteId&) {});
+        server_.add<C::Destroy>([](const RemoteId&) {});
+        server_.add<C::GetStatus>([this](const RemoteId& id) {
+            return C::StatusInfo{{C::StatusInfoId::PacketCount, framesOf(id)}};
+        });
+        server_.add<C::GetFrames>([this](const RemoteId& id, long long offset, long long count) {
+            C::CaptureResult result;
+            result.timestamp = 1700000001000000000LL;
+            const long long end = std::min<long long>(offset + count, framesOf(id));
+            for (long long i = offset; i < end; ++i) result.frames.push_back(frames_[i]);
+            return result;
+        });
+        namespace D = Comm::PacketDump;
+        server_.add<D::Create>([](const RemoteId&) { return RemoteId(30LL); });
+        server_.add<D::GetFilter>([](const RemoteId&) { return std::string(); });
+        server_.add<D::GetSnapshotLength>([](const RemoteId&) { return 65535; });
+        server_.add<D::Start>([](const RemoteId&) {});
+        server_.add<D::Stop>([](const RemoteId&) {});
+        server_.add<D::Destroy>([](const RemoteId&) {});
+        server_.add<D::DownloadPart>([this](const RemoteId&, long long offset, int maximum) {
+            const long long size = std::max(0LL, std::min<long long>(maximum, dumpBytes_ - offset));
+            return noise_.substr(static_cast<std::size_t>(offset % MiB), static_cast<std::size_t>(size));
+        });
+        thread_ = std::thread([this] { server_.listen(0, "127.0.0.1"); });
+        Check(server_.waitUntilListening(std::chrono::seconds(5)), "the server does not listen");
+    }
+    ~BenchServer() {
+        server_.stop();
+        thread_.join();
+    }
+    unsigned short port() const { return server_.getListeningPort(); }
+
+    std::atomic<long long> nextFrames{0};
+
+private:
+    long long framesOf(const RemoteId& id) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const long long k = id.toString() == "" ? 0 : std::atoll(id.toString().c_str()) - 20;
+        if (k < 0 || k >= static_cast<long long>(counts_.size())) return 0;
+        return std::min<long long>(counts_[k], static_cast<long long>(frames_.size()));
+    }
+
+    std::mutex mutex_;
+    std::vector<long long> counts_;
+    long long dumpBytes_;
+    std::string noise_;
+    std::vector<Comm::Capture::FrameInfo> frames_;
+    Quorvane::RPC::Server server_;
+    std::thread thread_;
+};
+
+// The frames fetched with the RPC client alone, as the result's refresh asks for them.
+double RawFetch(unsigned short port, long long frames) {
+    Quorvane::RPC::Client client("127.0.0.1", port, 5);
+    const auto start = Clock::now();
+    long long held = 0;
+    client.do_send<Comm::Capture::GetStatus>({RemoteId(20LL)});
+    while (held < frames) {
+        const long long count = std::min(frames - held, API::CaptureResultSnapshot::FramesPerRequest);
+        held += static_cast<long long>(client.do_send<Comm::Capture::GetFrames>({RemoteId(20LL), held, count}).frames.size());
+    }
+    client.do_send<Comm::Capture::GetStatus>({RemoteId(20LL)});
+    return Seconds(start);
+}
+
+// The shortest of five runs of `work`.
+double Best(const std::function<void()>& work) {
+    double best = 1e30;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        work();
+        best = std::min(best, Seconds(start));
+    }
+    return best;
+}
+
+// Writes `bytes` (held in memory) into a new file, a piece at a time.
+void PlainWrite(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    Check(file != nullptr, "cannot write the plain file");
+    for (std::size_t at = 0; at < bytes.size(); at += static_cast<std::size_t>(MiB))
+        std::fwrite(bytes.data() + at, 1, std::min(bytes.size() - at, static_cast<std::size_t>(MiB)), file);
+    std::fclose(file);
+}
+
+double RawDownload(unsigned short port, long long total) {
+    Quorvane::RPC::Client client("127.0.0.1", port, 5);
+    const auto start = Clock::now();
+    long long offset = 0;
+    while (offset < total)
+        offset += static_cast<long long>(
+            client.do_send<Comm::PacketDump::DownloadPart>({RemoteId(30LL), offset, API::PacketDump::PieceSize}).size());
+    return Seconds(start);
+}
+
+long long FileSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    return static_cast<long long>(in.tellg());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long long frames = argc > 1 ? std::atoll(argv[1]) : 200000;
+    const long long dumpBytes = (argc > 2 ? std::atoll(argv[2]) : 512) * MiB;
+    if (argc > 3) FrameSize = static_cast<std::size_t>(std::atoll(argv[3]));
+    Check(frames >= 100 && dumpBytes > 0 && FrameSize >= 1 && FrameSize <= 65536,
+          "usage: capture_bench [frames, at least 100] [dump MiB, more than 0] [frame bytes, 1 to 65536]");
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+    const std::string pcap = folder + "/capture_bench.pcap", plain = folder + "/capture_bench.plain",
+                      dumpFile = folder + "/capture_bench.dump";
+
+    BenchServer bench(frames, dumpBytes);
+    API::Zephrodyne* root = API::Zephrodyne::InstanceGet();
+    API::ZephrodyneServer* traffic = root->ServerAdd("127.0.0.1", bench.port(), 5000000000LL);
+    API::ZephrodynePort* port = traffic->PortCreate("nontrunk-1");
+
+    // 1. Fetching (the floor first: capture 20 holds every frame).
+    bench.nextFrames = frames;
+    API::CaptureRawPacket* capture = port->RxCaptureBasicAdd();
+    const double rawFetch = RawFetch(bench.port(), frames);
+    auto start = Clock::now();
+    API::CaptureResultSnapshot* result = capture->ResultGet();
+    const double apiFetch = Seconds(start);
+    Check(static_cast<long long>(result->FramesGet().size()) == frames, "frames missing");
+
+    // 2. Saving, and writing the saved file's bytes from memory.
+    const double save = Best([&] { result->PcapSave(pcap); });
+    const long long pcapBytes = FileSize(pcap);
+    std::string saved;
+    {
+        std::ifstream in(pcap, std::ios::binary);
+        saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const double plainWrite = Best([&] { PlainWrite(plain, saved); });
+
+    // 3. The memory of a save as the frames grow.
+    std::vector<std::pair<long long, long long>> saveGrowth;
+    for (const long long n : {frames / 4, frames / 2, frames}) {
+        bench.nextFrames = n;
+        API::CaptureResultSnapshot* r = port->RxCaptureBasicAdd()->ResultGet();
+        saveGrowth.emplace_back(n, PeakGrowth([&] { r->PcapSave(pcap); }));
+    }
+
+    // 4. The dump.
+    API::PacketDump* dump = traffic->PacketDumpCreate("nontrunk-1");
+    const double rawDump = RawDownload(bench.port(), dumpBytes);
+    double apiDump = 0;
+    const long long dumpGrowth = PeakGrowth([&] {
+        start = Clock::now();
+        dump->Start(dumpFile);
+        while (dump->FileSizeGet() < dumpBytes) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        apiDump = Seconds(start);
+        dump->Stop();
+    });
+    Check(FileSize(dumpFile) == dumpBytes, "the dump's file is incomplete");
+
+    root->ServerRemove(*traffic);
+    std::remove(pcap.c_str());
+    std::remove(plain.c_str());
+    std::remove(dumpFile.c_str());
+
+    std::printf("1. fetch %lld frames of %zu bytes:  %10.0f frames/s;  RPC client alone %10.0f frames/s;  ratio %.2f\n",
+                frames, FrameSize, frames / apiFetch, frames / rawFetch, apiFetch / rawFetch);
+    const double mb = pcapBytes / 1e6;
+    std::printf("2. pcap save of %.1f MB:            %10.1f MB/s;      plain write     %10.1f MB/s;      ratio %.2f"
+                "  (target: at most 2)  %s\n",
+                mb, mb / save, mb / plainWrite, save / plainWrite, save / plainWrite <= 2 ? "met" : "MISSED");
+    std::printf("3. memory taken by a save:");
+    for (const auto& [n, growth] : saveGrowth) std::printf("  %lld frames: %lld KiB;", n, growth / 1024);
+    std::printf("  (target: flat)\n");
+    const double dumpMb = dumpBytes / 1e6;
+    std::printf("4. dump of %.0f MB:                  %10.1f MB/s;      RPC client alone %9.1f MB/s;      ratio %.2f;"
+                "  memory taken %lld KiB (one piece: %d KiB)\n",
+                dumpMb, dumpMb / apiDump, dumpMb / rawDump, apiDump / rawDump, dumpGrowth / 1024,
+                API::PacketDump::PieceSize / 1024);
+    return 0;
+}
