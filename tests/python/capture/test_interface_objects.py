@@ -77,9 +77,10 @@ def test_a_server_without_the_create_command(root, traffic, kind):
     assert traffic.names() == []
 
 
-def test_a_dump_whose_settings_cannot_be_read_is_destroyed(server, traffic):
+@pytest.mark.parametrize("getter", ["PacketDump.GetFilter", "PacketDump.GetSnapshotLength"])
+def test_a_dump_whose_settings_cannot_be_read_is_destroyed(server, traffic, getter):
     traffic.on("PacketDump.Create", "31L")
-    traffic.on("PacketDump.GetSnapshotLength", error(["TechnicalError"], "later"))
+    traffic.on(getter, error(["TechnicalError"], "later"))
     with pytest.raises(zephrodyne.TechnicalError):
         server.PacketDumpCreate(INTERFACE)
     assert str(traffic.wait_for("PacketDump.Destroy").args) == "[31L]"

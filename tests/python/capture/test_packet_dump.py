@@ -115,6 +115,18 @@ def test_a_failed_download_ends_and_the_stop_reports_it(dump, traffic, tmp_path,
     assert len(offsets(traffic)) == count
 
 
+def test_a_connection_lost_while_dumping_is_reported_by_the_stop(dump, traffic, tmp_path):
+    traffic.dump_source(DUMP_ID, [10])
+    dump.Start(str(tmp_path / "dump.bin"))
+    traffic.wait_for("PacketDump.DownloadPart", 2)
+    traffic.disconnect()
+    # The connection's own error, as the RPC layer reports a loss while a reply is awaited.
+    with pytest.raises((zephrodyne.ZephrodyneServerUnreachable, RuntimeError)) as raised:
+        dump.Stop()
+    assert isinstance(raised.value, zephrodyne.ZephrodyneServerUnreachable) or "ConnectionError" in str(raised.value)
+    assert dump.FileSizeGet() == 10
+
+
 def test_a_reply_that_never_comes_is_abandoned_ten_seconds_after_the_stop(dump, traffic, tmp_path):
     traffic.dump_source(DUMP_ID, [10])
     traffic.on("PacketDump.DownloadPart", reply(default=True), reply(default=True, gate="never"))
