@@ -1,13 +1,7 @@
 #include "capture/PCAPWriter.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-
-#include "core/PrivateExceptions.h"
 
 namespace API {
 namespace Detail {
@@ -40,11 +34,7 @@ static_assert(sizeof(RecordHeader) == 16, "a pcap record header has 16 bytes");
 
 }  // namespace
 
-PCAPWriter::PCAPWriter(const std::string& path, PCAPPrecision precision) : precision_(precision), path_(path) {
-    do {
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) throw PrivateExceptions::InvalidArgumentException("Could not open " + path);
+PCAPWriter::PCAPWriter(const std::string& path, PCAPPrecision precision) : precision_(precision), file_(path) {
     buffer_.resize(BufferSize);
     const GlobalHeader header{precision == PCAPPrecision::Nanoseconds ? 0xa1b23c4du : 0xa1b2c3d4u,
                               2,
@@ -56,9 +46,7 @@ PCAPWriter::PCAPWriter(const std::string& path, PCAPPrecision precision) : preci
     put(&header, sizeof header);
 }
 
-PCAPWriter::~PCAPWriter() {
-    if (fd_ >= 0) ::close(fd_);
-}
+PCAPWriter::~PCAPWriter() = default;
 
 void PCAPWriter::SplitTimestamp(long long timestamp, PCAPPrecision precision, std::uint32_t& seconds,
                                 std::uint32_t& fraction) {
@@ -86,11 +74,8 @@ void PCAPWriter::write(long long timestamp, const unsigned char* data, unsigned 
 }
 
 void PCAPWriter::Close() {
-    if (fd_ < 0) return;
     flush();
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) failWrite(errno);
+    file_.Close();
 }
 
 void PCAPWriter::put(const void* data, std::size_t size) {
@@ -106,19 +91,9 @@ void PCAPWriter::put(const void* data, std::size_t size) {
 }
 
 void PCAPWriter::flush() {
-    std::size_t done = 0;
-    while (done < used_) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) failWrite(n < 0 ? errno : ENOSPC);
-        done += static_cast<std::size_t>(n);
-    }
+    const std::size_t used = used_;
     used_ = 0;
-}
-
-void PCAPWriter::failWrite(int error) {
-    throw PrivateExceptions::SystemError("Could not write " + path_ + ": " +
-                                         std::strerror(error != 0 ? error : EIO));
+    file_.Write(buffer_.data(), used);
 }
 
 }  // namespace Detail

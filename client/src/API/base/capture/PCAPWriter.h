@@ -9,10 +9,9 @@
 // to its last nanosecond, and split by floor division, so the fraction is always below one
 // second in the file's unit.
 //
-// Failures are reported: the constructor raises PrivateExceptions::InvalidArgumentException
-// "Could not open <path>"; write and Close raise PrivateExceptions::SystemError
-// "Could not write <path>: <the system's text>". A writer that is destroyed without Close closes
-// its file quietly.
+// Failures are reported as OutputFile.h says: the constructor raises for a file it cannot open,
+// write and Close for one the system does not take. A writer that is destroyed without Close
+// closes its file quietly.
 //
 //     Detail::PCAPWriter writer(path, Detail::PCAPPrecision::Nanoseconds);
 //     for (...) writer.write(timestamp, data, length);
@@ -22,6 +21,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "capture/OutputFile.h"
 
 namespace API {
 namespace Detail {
@@ -49,14 +50,12 @@ public:
                                std::uint32_t& fraction);
 
 private:
-    [[noreturn]] void failWrite(int error);
     // Appends to the buffer, writing it out whenever it is full.
     void put(const void* data, std::size_t size);
     void flush();
 
     PCAPPrecision precision_;
-    std::string path_;
-    int fd_ = -1;
+    OutputFile file_;
     std::vector<unsigned char> buffer_;
     std::size_t used_ = 0;
 };

@@ -1,23 +1,17 @@
 #include "capture/PacketDump.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <mutex>
 #include <thread>
 #include <utility>
 
+#include "capture/OutputFile.h"
 #include "core/DataSize.h"
-#include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
 #include "Quorvane/Communication/Commands/PacketDump.h"
-#include "Quorvane/Logging/Logging.h"
 #include "session/PhysicalInterface.h"
 #include "session/ZephrodyneInterface.h"
 
@@ -33,20 +27,14 @@ namespace {
 // the file after the join.
 class DownloadHelper {
 public:
-    // Opens `path` (created or truncated); InvalidArgumentException when it cannot.
-    explicit DownloadHelper(std::string path) : path_(std::move(path)) {
-        do {
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        } while (fd_ < 0 && errno == EINTR);
-        if (fd_ < 0) throw PrivateExceptions::InvalidArgumentException("Could not open " + path_);
-    }
+    // Opens `path` (created or truncated); see OutputFile.h for its error.
+    explicit DownloadHelper(const std::string& path) : file_(path) {}
     DownloadHelper(const DownloadHelper&) = delete;
     DownloadHelper& operator=(const DownloadHelper&) = delete;
-    // Stops and joins a thread still running, and closes the file quietly.
+    // Stops and joins a thread still running; the file is closed quietly.
     ~DownloadHelper() {
         RequestStop();
         Join();
-        if (fd_ >= 0) ::close(fd_);
     }
 
     // The connection and the dump's id are copied: the thread touches no API object.
@@ -75,19 +63,17 @@ public:
 
     // After Join: closes the file; the download's failure, else the close's, is raised.
     void Finish() {
-        const int fd = fd_;
-        fd_ = -1;
-        const int closed = fd >= 0 ? ::close(fd) : 0;
-        const int closeError = errno;
+        std::exception_ptr closing;
+        try {
+            file_.Close();
+        } catch (...) {
+            closing = std::current_exception();
+        }
         if (failure_) std::rethrow_exception(failure_);
-        if (closed != 0 && closeError != EINTR) throw WriteError(closeError);
+        if (closing) std::rethrow_exception(closing);
     }
 
 private:
-    PrivateExceptions::SystemError WriteError(int error) const {
-        return PrivateExceptions::SystemError("Could not write " + path_ + ": " + std::strerror(error));
-    }
-
     bool StopRequested() {
         std::lock_guard<std::mutex> lock(mutex_);
         return stopRequested_;
@@ -102,19 +88,15 @@ private:
         }
     }
 
+    // The offset counts what the file took, also when it refused the rest.
     void Write(const std::string& bytes) {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                const int error = n < 0 ? errno : ENOSPC;
-                offset_ += static_cast<long long>(done);
-                throw WriteError(error);
-            }
-            done += static_cast<std::size_t>(n);
+        try {
+            file_.Write(bytes.data(), bytes.size());
+        } catch (...) {
+            offset_ = file_.Written();
+            throw;
         }
-        offset_ += static_cast<long long>(done);
+        offset_ = file_.Written();
     }
 
     void run(const Quorvane::RPC::Client& client, const Quorvane::RPC::RemoteId& id) {
@@ -143,8 +125,7 @@ private:
         }
     }
 
-    const std::string path_;
-    int fd_ = -1;
+    Detail::OutputFile file_;
     std::atomic<long long> offset_{0};
     std::mutex mutex_;
     std::condition_variable wake_;
