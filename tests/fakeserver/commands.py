@@ -376,6 +376,10 @@ DEFAULT_ANSWERS = {
     "Stream.GetRuntimeStatus": _stored_or("[0L, [i32(), i32()]]"),
     "Frame.GetFrameSizeModifierResult": _stored_or("[0L, [i32(), i64()], [i32(), i64()]]"),
     "Port.GetMaximumMDL": _stored_or("1514"),
+    "PacketDump.GetFilter": _stored_or('""'),
+    "PacketDump.GetSnapshotLength": _stored_or("65535"),
+    "InterfaceMonitor.GetIntervalDuration": _stored_or("1000000000L"),
+    "InterfaceMonitor.GetIntervalBufferLength": _stored_or("60L"),
 }
 
 
@@ -450,13 +454,3 @@ def default_commands(kind):
 def with_batch(*names):
     """The names followed by their batched forms."""
     return [n for name in names for n in (name, name + "/Batch")]
-
-# What the generic getter answers for an object that has no stored value of the noun (tree
-# literals); a set stores one.
-DEFAULT_VALUES = {
-    "PacketDump.GetFilter": '""',
-    "PacketDump.GetSnapshotLength": "65535",
-    "InterfaceMonitor.GetIntervalDuration": "1000000000L",
-    "InterfaceMonitor.GetIntervalBufferLength": "60L",
-}
-

@@ -9,7 +9,7 @@ import time
 
 from . import framing
 from . import tree as T
-from .commands import ADDING_COMMANDS, DEFAULT_ANSWERS, DEFAULT_VALUES, NEW_ID_COMMANDS, default_commands
+from .commands import ADDING_COMMANDS, DEFAULT_ANSWERS, NEW_ID_COMMANDS, default_commands
 from .sources import CaptureSource, DumpSource, Sources
 
 GET_COMMANDS = "RPC.Server.GetCommands"
@@ -310,8 +310,6 @@ class Server:
         noun = _noun(segment, "Get")
         if noun is not None:
             key = (_id_key(arglist[0]) if arglist else None, noun)
-            if key not in self.values and name in DEFAULT_VALUES:
-                return T.parse(DEFAULT_VALUES[name])
             return self.values.get(key, T.List())
         return T.List()
 
