@@ -102,6 +102,9 @@ def test_first_session_example_against_the_fake_server():
     assert "Sizes 64 to 128 bytes in steps of 16; bursts of 100 frames, 1000000 ns apart" in lines
     assert "Runtime status before start: Inactive, error None from None" in lines
     assert "Runtime status after start: Inactive, error None from None" in lines
+    assert any(line.startswith("Captured 2 frames (capture inactive), saved to ") for line in lines)
+    assert ["  Rx 2 frames, 120 bytes, frame sizes 60 to 60", "  Tx 1 frames, 60 bytes, frame sizes 60 to 60"] == \
+        [line for line in lines if line.startswith(("  Rx ", "  Tx "))]
     assert lines[-1] == "Disconnected"
 
 
