@@ -2,43 +2,10 @@
 // history.
 
 %{
-#include <climits>
-#include <cstdint>
-
 #include "capture/InterfaceMonitorResultHistory.h"
 %}
 
-// The time stamp of a look-up by time is reported as the C++ declaration names it.
-%typemap(in, noblock=1, fragment=SWIG_AsVal_frag(long long)) long long timestamp (long long val, int ecode = 0) {
-    ecode = SWIG_AsVal(long long)($input, &val);
-    if (!SWIG_IsOK(ecode)) {
-        %argument_fail(ecode, "std::int64_t", $symname, $argnum);
-    }
-    $1 = val;
-}
-
-// A list of samples comes back as a new tuple of proxies that do not own their samples, in the
-// history's order.
-%typemap(out) std::vector<API::InterfaceMonitorResultData*> {
-    const std::vector<API::InterfaceMonitorResultData*>& samples = $1;
-    if (samples.size() > static_cast<std::size_t>(INT_MAX)) {
-        PyErr_SetString(PyExc_OverflowError, "sequence size not valid in python");
-        SWIG_fail;
-    }
-    $result = PyTuple_New(static_cast<Py_ssize_t>(samples.size()));
-    if (!$result) {
-        SWIG_fail;
-    }
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        PyObject* item = SWIG_NewPointerObj(SWIG_as_voidptr(samples[i]), $descriptor(API::InterfaceMonitorResultData *), 0);
-        if (!item) {
-            Py_DECREF($result);
-            $result = 0;
-            SWIG_fail;
-        }
-        PyTuple_SET_ITEM($result, static_cast<Py_ssize_t>(i), item);
-    }
-}
+%zeph_history_typemaps(API::InterfaceMonitorResultData)
 
 namespace API {
 
