@@ -153,12 +153,6 @@ TRAFFIC = (
     "InterfaceMonitor.GetHistoryCounters/Batch",
 )
 
-# Commands that the generic behaviour answers with a fresh id, as it does every name that
-# contains "Create".
-NEW_ID_COMMANDS = (
-    "Capture.Add",
-)
-
 # Transmit streams and their frames, with the batched forms of their result commands.
 STREAM = (
     "Stream.Create",
@@ -354,6 +348,7 @@ FIELD_MODIFIER_SETTINGS = {
 ADDING_COMMANDS = {
     "FrameModifier.AddIncrementalFieldModifier": FIELD_MODIFIER_SETTINGS,
     "FrameModifier.AddRandomFieldModifier": FIELD_MODIFIER_SETTINGS,
+    "Capture.Add": {},
 }
 
 DEFAULT_ANSWERS = {

@@ -9,7 +9,7 @@ import time
 
 from . import framing
 from . import tree as T
-from .commands import ADDING_COMMANDS, DEFAULT_ANSWERS, NEW_ID_COMMANDS, default_commands
+from .commands import ADDING_COMMANDS, DEFAULT_ANSWERS, default_commands
 from .sources import CaptureSource, DumpSource, Sources
 
 GET_COMMANDS = "RPC.Server.GetCommands"
@@ -296,7 +296,7 @@ class Server:
         segment = name.rsplit(".", 1)[-1]
         if self.kind == "traffic" and name in DEFAULT_ANSWERS:
             return DEFAULT_ANSWERS[name](self.values, arglist, _noun(segment, "Get") or _noun(segment, "Set"))
-        if "Create" in name or name in ADDING_COMMANDS or name in NEW_ID_COMMANDS:
+        if "Create" in name or name in ADDING_COMMANDS:
             value = T.I64(self.next_id)
             self.next_id += 1
             for noun, literal in ADDING_COMMANDS.get(name, {}).items():
