@@ -26,4 +26,9 @@ void SleepUntil(std::chrono::steady_clock::time_point deadline) {
     }
 }
 
+void InterruptibleSleep(long long nanoseconds) {
+    if (nanoseconds <= 0) return;
+    SleepUntil(std::chrono::steady_clock::now() + std::chrono::nanoseconds(nanoseconds));
+}
+
 }  // namespace API

@@ -31,4 +31,8 @@ void CheckInterruption();
 // Sleeps until `deadline`, running the check every slice (and once before returning).
 void SleepUntil(std::chrono::steady_clock::time_point deadline);
 
+// Sleeps `nanoseconds` from now (nothing for 0 or less) by SleepUntil: for waits that count
+// their budget in nanoseconds.
+void InterruptibleSleep(long long nanoseconds);
+
 }  // namespace API

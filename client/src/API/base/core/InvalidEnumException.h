@@ -29,9 +29,16 @@ public:
                           Detail::InvalidEnumInfo(typeid(E),
                                                   static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)))) {
     }
+    // For a number that need not fit E (a 64-bit value read as E): the info shows the whole number.
+    static InvalidEnumException ForNumber(long long number) { return InvalidEnumException(number, NumberTag()); }
     InvalidEnumException(const InvalidEnumException&) = default;
     InvalidEnumException& operator=(const InvalidEnumException&) = default;
     ~InvalidEnumException() override = default;
+
+private:
+    struct NumberTag {};
+    InvalidEnumException(long long number, NumberTag)
+        : RemoteException(LocalHost, "InvalidEnumException", Detail::InvalidEnumInfo(typeid(E), number)) {}
 };
 
 template <class E> InvalidEnumException<E> InvalidEnumerator(E value) { return InvalidEnumException<E>(value); }

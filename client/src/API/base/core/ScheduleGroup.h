@@ -19,6 +19,7 @@
 namespace API {
 
 class GroupSchedulableObject;
+class HTTPClient;
 class Schedule;
 class Stream;
 
@@ -52,9 +53,11 @@ public:
     void MembersRemove(GroupSchedulableObject& member);
 
     // The overloads of the member classes above the core, defined with those classes
-    // (stream/Stream.cpp), so that the core includes none of them.
+    // (stream/Stream.cpp, http/HTTPClient.cpp), so that the core includes none of them.
     void MembersAdd(Stream& stream);
     void MembersRemove(Stream& stream);
+    void MembersAdd(HTTPClient& client);
+    void MembersRemove(HTTPClient& client);
     // Clears every member's link and drops them all. The status stays.
     void MembersClear();
 

@@ -6,6 +6,8 @@
 #include "capture/CaptureRawPacket.h"
 #include "core/Capability.h"
 #include "port/EthernetConfiguration.h"
+#include "http/HTTPClient.h"
+#include "http/HTTPServer.h"
 #include "port/IPv4Configuration.h"
 #include "port/IPv6Configuration.h"
 #include "port/Layer2Configuration.h"
@@ -356,5 +358,17 @@ CaptureRawPacket* ZephrodynePort::RxCaptureBasicAdd() { return ChildAdd<CaptureR
 std::vector<CaptureRawPacket*> ZephrodynePort::RxCaptureBasicGet() const { return ChildGet<CaptureRawPacket>(); }
 
 void ZephrodynePort::RxCaptureBasicRemove(CaptureRawPacket& capture) { ChildRemove(capture); }
+
+HTTPServer* ZephrodynePort::ProtocolHttpServerAdd() { return ChildAdd<HTTPServer>(); }
+
+std::vector<HTTPServer*> ZephrodynePort::ProtocolHttpServerGet() const { return ChildGet<HTTPServer>(); }
+
+void ZephrodynePort::ProtocolHttpServerRemove(HTTPServer& server) { ChildRemove(server); }
+
+HTTPClient* ZephrodynePort::ProtocolHttpClientAdd() { return ChildAdd<HTTPClient>(); }
+
+std::vector<HTTPClient*> ZephrodynePort::ProtocolHttpClientGet() const { return ChildGet<HTTPClient>(); }
+
+void ZephrodynePort::ProtocolHttpClientRemove(HTTPClient& client) { ChildRemove(client); }
 
 }  // namespace API

@@ -23,6 +23,8 @@ namespace API {
 class Capability;
 class CaptureRawPacket;
 class EthernetConfiguration;
+class HTTPClient;
+class HTTPServer;
 class IPv4Configuration;
 class IPv6Configuration;
 class Layer2Configuration;
@@ -148,6 +150,17 @@ public:
     CaptureRawPacket* RxCaptureBasicAdd();
     std::vector<CaptureRawPacket*> RxCaptureBasicGet() const;
     void RxCaptureBasicRemove(CaptureRawPacket& capture);
+
+    // ---- HTTP servers and clients --------------------------------------------------------------
+    // Each Add builds the object on the port (its server object first; an error adds nothing),
+    // Get lists them in order of addition, Remove finalizes and deletes one (which removes its
+    // server object); one the port does not hold is ignored.
+    HTTPServer* ProtocolHttpServerAdd();
+    std::vector<HTTPServer*> ProtocolHttpServerGet() const;
+    void ProtocolHttpServerRemove(HTTPServer& server);
+    HTTPClient* ProtocolHttpClientAdd();
+    std::vector<HTTPClient*> ProtocolHttpClientGet() const;
+    void ProtocolHttpClientRemove(HTTPClient& client);
 
     // ---- child lists (see PortChildLists.h) -----------------------------------------------------
     // Builds a T on this port (its constructor creates the server object), initializes it and

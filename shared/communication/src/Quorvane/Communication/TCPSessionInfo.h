@@ -1,8 +1,13 @@
 #pragma once
-// Per-session TCP information: the ids and names of its counters.
+// Per-session TCP information: the ids and names of its counters, and the records in which the
+// server reports them.
 
 #include <cstdint>
 #include <ostream>
+#include <tuple>
+#include <vector>
+
+#include "Quorvane/Communication/FastMap.h"
 
 namespace Quorvane {
 namespace Communication {
@@ -58,6 +63,15 @@ enum class CounterId : std::int32_t {
 // Writes the counter's name; "CounterId(n)" for a number outside the table, n in the stream's
 // number format.
 std::ostream& operator<<(std::ostream& os, CounterId id);
+
+using Counters = FastMap<CounterId, long long>;
+
+// The cumulative counters: the server's time of the reply, then the counters. Decoded strictly:
+// a reply without both elements does not decode.
+using Result = std::tuple<long long, Counters>;
+// The server's sample buffer: the time of the reply, the interval samples, the cumulative
+// samples (each oldest first). Decoded strictly, as a whole.
+using History = std::tuple<long long, std::vector<Counters>, std::vector<Counters>>;
 
 }  // namespace SessionInfo
 }  // namespace TCP

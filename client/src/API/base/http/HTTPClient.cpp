@@ -1,0 +1,492 @@
+#include "http/HTTPClient.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "core/CachedSetting.h"
+#include "core/ChildObject.h"
+#include "core/Duration.h"
+#include "core/EnumText.h"
+#include "core/Interruption.h"
+#include "core/MakeString.h"
+#include "core/PrivateExceptions.h"
+#include "core/PublicExceptions.h"
+#include "core/ScheduleGroup.h"
+#include "core/WireEnum.h"
+#include "http/HTTPResultHistory.h"
+#include "http/HTTPResultSnapshot.h"
+#include "http/HTTPScheduleRequestPage.h"
+#include "http/HTTPSessionInfo.h"
+#include "port/ZephrodynePort.h"
+#include "Quorvane/Communication/Commands/HTTPClient.h"
+#include "session/ZephrodyneServer.h"
+#include "tcp/TCPPortNumber.h"
+
+namespace API {
+namespace {
+
+namespace Commands = Quorvane::Communication::HTTP::Client;
+namespace Wire = Quorvane::Communication::HTTP;
+using StartType = HTTPClient::RequestStartType;
+
+const auto sStartTypes = MakeEnumTextTable<StartType>(
+    {{StartType::Direct, "direct"}, {StartType::Scheduled, "scheduled"}}, EnumTextMatch::IgnoreCase,
+    "RequestStartType: ");
+
+const auto sWireStartTypes = MakeWireEnumMap<Wire::RequestStartType, StartType>(
+    {{Wire::RequestStartType::Direct, StartType::Direct}, {Wire::RequestStartType::Scheduled, StartType::Scheduled}});
+
+template <class T> using AskOnce = CachedSetting<T, GetterRule::AskOnce>;
+template <class T> using Kept = CachedSetting<T, GetterRule::Cache>;
+
+}  // namespace
+
+std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type) { return sStartTypes.Text(type); }
+
+HTTPClient::RequestStartType ParseRequestStartType(std::string text) { return sStartTypes.Parse(text); }
+
+class HTTPClient::Impl {
+public:
+    RequestStartType startType = RequestStartType::Direct;
+    long long initialTimeToWait = 0;
+    ChildObject<HTTPSessionInfo> session;
+
+    Kept<HTTPRequestMethod> method{HTTPRequestMethod::Get};
+    HTTPRequestType requestType = HTTPRequestType::Size;
+    long long requestValue = 0;
+    Kept<long long> rateLimit{0};
+    Kept<std::string> page{std::string()};
+    AskOnce<std::string> remoteAddress;
+    AskOnce<int> remotePort;
+    AskOnce<std::string> serverClientId;
+
+    AskOnce<int> maximumSegmentSize;
+    AskOnce<int> receiveWindowScale;
+    CachedSetting<bool, GetterRule::AskWhileUnset> prague;
+    Kept<int> typeOfService{0};
+    Kept<int> flowLabel{0};
+    AskOnce<long long> historyIntervalDuration;
+    AskOnce<long long> historyBufferLength;
+    AskOnce<long long> tcpHistoryIntervalDuration;
+    AskOnce<long long> tcpHistoryBufferLength;
+    Kept<bool> captureEnabled{false};
+    Kept<bool> latencyEnabled{false};
+};
+
+HTTPClient::HTTPClient(ZephrodynePort& port)
+    : SchedulableObject(port, "HTTPClient"),
+      ClientObject(port.getClient(), port.send<Commands::Create>()),
+      impl_(std::make_unique<Impl>()) {}
+
+HTTPClient::~HTTPClient() = default;
+
+void HTTPClient::Initialize() {
+    using Self = HTTPClient;
+    RegisterAttribute("HasSession", &Self::HasSession);
+    RegisterAttribute("Capture.Enabled", &Self::IsCaptureEnabled);
+    RegisterAttribute("Local.Port", &Self::LocalPortGet);
+    RegisterAttribute("Remote.Address", &Self::RemoteAddressGet);
+    RegisterAttribute("Remote.Port", &Self::RemotePortGet);
+    RegisterAttributeImpl("Request.Duration",
+                          [this] { return ToStringImpl(Duration(RequestDurationGet()), Identity<Duration>()); });
+    RegisterAttribute("Request.Method", &Self::HttpMethodGet);
+    RegisterAttribute("Request.Size", &Self::RequestSizeGet);
+    RegisterAttributeImpl("Request.StartType", [this] { return ConvertRequestStartTypeToString(RequestStartTypeGet()); });
+    RegisterAttribute("Request.Status", &Self::RequestStatusGet);
+    RegisterAttribute("Request.URI", &Self::RequestUriGet);
+    RegisterAttribute("ClientId", &Self::ClientIdGet);
+    RegisterAttribute("ServerClientId", &Self::ServerClientIdGet);
+    RegisterAttribute("ServerId", &Self::ServerIdGet);
+    RegisterAttribute("History.Sampling.IntervalDuration", &Self::HistorySamplingIntervalDurationGet);
+    RegisterAttribute("History.Sampling.BufferLength", &Self::HistorySamplingBufferLengthGet);
+    RegisterAttribute("TCP.CongestionAvoidanceAlgorithm", &Self::TcpCongestionAvoidanceAlgorithmGet);
+    RegisterAttribute("TCP.EnablePrague", &Self::TcpPragueIsEnabled);
+    RegisterAttribute("TCP.MaximumSegmentSize", &Self::MaximumSegmentSizeGet);
+    RegisterAttribute("TCP.ReceiveWindow.InitialSize", &Self::ReceiveWindowInitialSizeGet);
+    RegisterAttribute("TCP.ReceiveWindow.ScalingEnabled", &Self::ReceiveWindowScalingIsEnabled);
+    RegisterAttribute("TCP.ReceiveWindow.ScalingValue", &Self::ReceiveWindowScalingValueGet);
+    RegisterAttribute("TCP.History.Sampling.IntervalDuration", &Self::TcpHistorySamplingIntervalDurationGet);
+    RegisterAttribute("TCP.History.Sampling.BufferLength", &Self::TcpHistorySamplingBufferLengthGet);
+    RegisterAttribute("TypeOfService", &Self::TypeOfServiceGet);
+    RegisterAttribute("FlowLabel", &Self::FlowLabelGet);
+    SchedulableObject::Initialize();
+}
+
+void HTTPClient::Finalize() {
+    if (impl_) impl_->session.reset();
+    ScheduleRemoveAll();
+    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Destroy>(getRemoteId());
+    SchedulableObject::Finalize();
+}
+
+// ---- request and addressing ------------------------------------------------------------------
+
+void HTTPClient::RequestSizeSet(long long bytes) {
+    send<Commands::SetRequestSize>(bytes);
+    impl_->requestType = HTTPRequestType::Size;
+    impl_->requestValue = bytes;
+}
+
+long long HTTPClient::RequestSizeGet() const {
+    return impl_->requestType == HTTPRequestType::Size ? impl_->requestValue : 0;
+}
+
+void HTTPClient::RequestDurationSet(long long nanoseconds) {
+    send<Commands::SetRequestDuration>(nanoseconds);
+    impl_->requestType = HTTPRequestType::Duration;
+    impl_->requestValue = nanoseconds;
+}
+
+long long HTTPClient::RequestDurationGet() const {
+    return impl_->requestType == HTTPRequestType::Duration ? impl_->requestValue : 0;
+}
+
+void HTTPClient::RequestRateLimitSet(long long bytesPerSecond) {
+    impl_->rateLimit.Set(bytesPerSecond, [&] { send<Commands::SetRateLimit>(bytesPerSecond); });
+}
+
+long long HTTPClient::RequestRateLimitGet() const { return impl_->rateLimit.Get(); }
+
+void HTTPClient::RequestPageSet(const std::string& page) {
+    impl_->page.Set(page, [&] { send<Commands::SetRequestPage>(page); });
+}
+
+std::string HTTPClient::RequestPageGet() const { return impl_->page.Get(); }
+
+void HTTPClient::RequestUriSet(const std::string& uri) {
+    using Key = Commands::UriInfoId;
+    const std::map<Key, std::string> parts = send<Commands::SetRequestURI>(uri);
+    const auto part = [&parts](Key key) -> const std::string* {
+        const auto it = parts.find(key);
+        return it == parts.end() ? nullptr : &it->second;
+    };
+    // The whole reply is read before anything is stored.
+    const std::string* address = part(Key::RemoteAddress);
+    const std::string* portText = part(Key::RemotePort);
+    const std::string* page = part(Key::Page);
+    const int port = portText != nullptr ? Detail::ParseUriPort(*portText) : 0;
+    if (address != nullptr) {
+        impl_->remoteAddress.Store(*address);
+        if (address->empty()) impl_->remoteAddress.Forget();
+    }
+    if (portText != nullptr) impl_->remotePort.Store(port);
+    if (page != nullptr) impl_->page.Store(*page);
+}
+
+std::string HTTPClient::RequestUriGet() const { return send<Commands::GetRequestURI>(); }
+
+void HTTPClient::HttpMethodSet(HTTPRequestMethod method) {
+    const std::string text = ConvertHTTPRequestMethodToString(method);
+    impl_->method.Set(method, [&] { send<Commands::SetMethod>(text); });
+}
+
+void HTTPClient::HttpMethodSet(const std::string& method) { HttpMethodSet(ParseHTTPRequestMethodFromString(method)); }
+
+HTTPRequestMethod HTTPClient::HttpMethodGet() const { return impl_->method.Get(); }
+
+void HTTPClient::RemoteAddressSet(const std::string& address) {
+    impl_->remoteAddress.Set(address, [&] { send<Commands::SetRemoteAddress>(address); });
+    // An empty address counts as none: the next read asks.
+    if (address.empty()) impl_->remoteAddress.Forget();
+}
+
+std::string HTTPClient::RemoteAddressGet() const {
+    return impl_->remoteAddress.Get([this] { return send<Commands::GetRemoteAddress>(); });
+}
+
+void HTTPClient::RemotePortSet(int port) {
+    const auto checked = TCPPortNumber(*ServerGet(), port);
+    impl_->remotePort.Set(port, [&] { send<Commands::SetRemotePort>(checked); });
+}
+
+int HTTPClient::RemotePortGet() const {
+    return impl_->remotePort.Get([this] { return send<Commands::GetRemotePort>(); });
+}
+
+void HTTPClient::LocalPortSet(int port) { send<Commands::SetLocalPort>(TCPPortNumber(*ServerGet(), port)); }
+
+int HTTPClient::LocalPortGet() const { return send<Commands::GetLocalPort>(); }
+
+// ---- identities, session information and results ---------------------------------------------
+
+std::string HTTPClient::ClientIdGet() const { return send<Commands::GetClientId>(); }
+
+std::string HTTPClient::ServerIdGet() const { return send<Commands::GetServerId>(); }
+
+std::string HTTPClient::ServerClientIdGet() const {
+    return impl_->serverClientId.Get([this] { return send<Commands::GetServerClientId>(); });
+}
+
+HTTPSessionInfo* HTTPClient::HttpSessionInfoGet() {
+    if (!impl_->session) impl_->session = ChildObject<HTTPSessionInfo>(new HTTPSessionInfo(*this));
+    return impl_->session.Get();
+}
+
+void HTTPClient::HttpSessionInfoDestroy() {
+    // Out of its slot first, so that the slot is empty while the session tears down.
+    ChildObject<HTTPSessionInfo> released = std::move(impl_->session);
+    impl_->session = ChildObject<HTTPSessionInfo>();
+}
+
+HTTPResultSnapshot* HTTPClient::ResultGet() { return HttpSessionInfoGet()->ResultGet(); }
+
+HTTPResultHistory* HTTPClient::ResultHistoryGet() { return HttpSessionInfoGet()->ResultHistoryGet(); }
+
+// ---- start, status and waits ------------------------------------------------------------------
+
+void HTTPClient::RequestStart() { send<Commands::StartRequest>(); }
+
+void HTTPClient::RequestStop() { send<Commands::StopRequest>(); }
+
+void HTTPClient::RequestStartTypeSet(RequestStartType type) {
+    if (type == impl_->startType) return;
+    const Wire::RequestStartType wire = sWireStartTypes.ToWire(type);
+    if (type == RequestStartType::Scheduled) {
+        if (ScheduleGet().empty()) {
+            Schedule* made = addSchedule(createSchedule(typeid(HTTPScheduleRequestPage)));
+            if (dynamic_cast<HTTPScheduleRequestPage*>(made) == nullptr) throw std::bad_cast();
+        }
+        send<Commands::SetRequestStartType>(wire);
+        impl_->startType = type;
+        RequestInitialTimeToWaitSet(impl_->initialTimeToWait);
+    } else {
+        ScheduleRemoveAll();
+        send<Commands::SetRequestStartType>(wire);
+        impl_->startType = type;
+    }
+}
+
+HTTPClient::RequestStartType HTTPClient::RequestStartTypeGet() const { return impl_->startType; }
+
+void HTTPClient::RequestInitialTimeToWaitSet(long long nanoseconds) {
+    if (impl_->startType == RequestStartType::Scheduled)
+        for (Schedule* schedule : ScheduleGet()) schedule->InitialTimeToWaitSet(nanoseconds);
+    impl_->initialTimeToWait = nanoseconds;
+}
+
+long long HTTPClient::RequestInitialTimeToWaitGet() { return impl_->initialTimeToWait; }
+
+Schedule* HTTPClient::createSchedule(const std::type_info& type) {
+    if (type != typeid(HTTPScheduleRequestPage)) throw std::runtime_error("Invalid schedule type");
+    return new HTTPScheduleRequestPage(*this);
+}
+
+HTTPRequestStatus HTTPClient::RequestStatusGet() const {
+    return HTTPRequestStatusFromWire(static_cast<long long>(send<Commands::GetRequestStatus>()));
+}
+
+bool HTTPClient::HasError() const { return RequestStatusGet() == HTTPRequestStatus::Error; }
+
+bool HTTPClient::FinishedGet() const { return send<Commands::IsFinished>(); }
+
+bool HTTPClient::HasSession() const { return send<Commands::HasSession>(); }
+
+std::string HTTPClient::ErrorMessageGet() const {
+    try {
+        send<Commands::RethrowException>();
+    } catch (const ZephrodyneServerUnreachable&) {
+        throw;  // not the request's error: the connection is gone
+    } catch (const UnsupportedFeature&) {
+        throw;  // not the request's error: the server lacks the command
+    } catch (const TechnicalError&) {
+        return "No error message available.";
+    } catch (const DomainError& e) {
+        return e.getMessage();
+    }
+    return std::string();
+}
+
+bool HTTPClient::WaitUntilConnected(long long timeout) {
+    return Detail::WaitForRequest(
+        Detail::RequestWait::Connected, timeout, [this] { return RequestStatusGet(); }, &InterruptibleSleep,
+        [this] { HttpSessionInfoGet(); });
+}
+
+bool HTTPClient::WaitUntilFinished(long long timeout) {
+    return Detail::WaitForRequest(
+        Detail::RequestWait::Finished, timeout, [this] { return RequestStatusGet(); }, &InterruptibleSleep,
+        [this] {
+            HttpSessionInfoGet();
+            send<Commands::RethrowException>();
+        });
+}
+
+// ---- TCP, IP header, history sampling, capture, latency --------------------------------------
+
+void HTTPClient::MaximumSegmentSizeSet(int size) {
+    impl_->maximumSegmentSize.Set(size, [&] { send<Commands::SetMaximumSegmentSize>(size); });
+}
+
+int HTTPClient::MaximumSegmentSizeGet() const {
+    return impl_->maximumSegmentSize.Get([this] { return send<Commands::GetMaximumSegmentSize>(); });
+}
+
+void HTTPClient::ReceiveWindowInitialSizeSet(int size) { send<Commands::SetInitialWindowSize>(size); }
+
+int HTTPClient::ReceiveWindowInitialSizeGet() const { return send<Commands::GetInitialWindowSize>(); }
+
+void HTTPClient::ReceiveWindowScalingEnable(bool enable) { send<Commands::SetWindowScaleEnabled>(enable); }
+
+bool HTTPClient::ReceiveWindowScalingIsEnabled() const { return send<Commands::IsWindowScaleEnabled>(); }
+
+void HTTPClient::ReceiveWindowScalingValueSet(int value) {
+    impl_->receiveWindowScale.Set(value, [&] { send<Commands::SetReceiveWindowScale>(value); });
+}
+
+int HTTPClient::ReceiveWindowScalingValueGet() const {
+    return impl_->receiveWindowScale.Get([this] { return send<Commands::GetReceiveWindowScale>(); });
+}
+
+void HTTPClient::SlowStartThresholdSet(int threshold) { send<Commands::SetSlowStartThreshold>(threshold); }
+
+int HTTPClient::SlowStartThresholdGet() const { return send<Commands::GetSlowStartThreshold>(); }
+
+void HTTPClient::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm) {
+    send<Commands::SetCongestionAvoidanceAlgorithm>(ConvertTCPCongestionAvoidanceAlgorithmToString(algorithm));
+}
+
+TCPCongestionAvoidanceAlgorithm HTTPClient::TcpCongestionAvoidanceAlgorithmGet() const {
+    return ParseTCPCongestionAvoidanceAlgorithmFromString(send<Commands::GetCongestionAvoidanceAlgorithm>());
+}
+
+void HTTPClient::TcpPragueEnable(bool enable) {
+    impl_->prague.Set(enable, [&] { send<Commands::SetPragueEnabled>(enable); });
+}
+
+bool HTTPClient::TcpPragueIsEnabled() const {
+    return impl_->prague.Get([this] { return send<Commands::IsPragueEnabled>(); });
+}
+
+void HTTPClient::TypeOfServiceSet(int value) {
+    impl_->typeOfService.Set(value, [&] { send<Commands::SetTypeOfService>(value); });
+}
+
+int HTTPClient::TypeOfServiceGet() const { return impl_->typeOfService.Get(); }
+
+void HTTPClient::FlowLabelSet(int label) {
+    impl_->flowLabel.Set(label, [&] { send<Commands::SetFlowLabel>(label); });
+}
+
+int HTTPClient::FlowLabelGet() const { return impl_->flowLabel.Get(); }
+
+void HTTPClient::HistorySamplingIntervalDurationSet(long long duration) {
+    impl_->historyIntervalDuration.Set(duration, [&] { send<Commands::SetHistoryIntervalDuration>(duration); });
+}
+
+long long HTTPClient::HistorySamplingIntervalDurationGet() const {
+    return impl_->historyIntervalDuration.Get([this] { return send<Commands::GetHistoryIntervalDuration>(); });
+}
+
+void HTTPClient::HistorySamplingBufferLengthSet(long long length) {
+    impl_->historyBufferLength.Set(length, [&] { send<Commands::SetHistoryIntervalBufferLength>(length); });
+}
+
+long long HTTPClient::HistorySamplingBufferLengthGet() const {
+    return impl_->historyBufferLength.Get([this] { return send<Commands::GetHistoryBufferLength>(); });
+}
+
+void HTTPClient::TcpHistorySamplingIntervalDurationSet(long long duration) {
+    impl_->tcpHistoryIntervalDuration.Set(duration, [&] { send<Commands::SetTcpHistoryIntervalDuration>(duration); });
+}
+
+long long HTTPClient::TcpHistorySamplingIntervalDurationGet() const {
+    return impl_->tcpHistoryIntervalDuration.Get([this] { return send<Commands::GetTcpHistoryIntervalDuration>(); });
+}
+
+void HTTPClient::TcpHistorySamplingBufferLengthSet(long long length) {
+    impl_->tcpHistoryBufferLength.Set(length, [&] { send<Commands::SetTcpHistoryIntervalBufferLength>(length); });
+}
+
+long long HTTPClient::TcpHistorySamplingBufferLengthGet() const {
+    return impl_->tcpHistoryBufferLength.Get([this] { return send<Commands::GetTcpHistoryBufferLength>(); });
+}
+
+void HTTPClient::CaptureEnable(bool enable) {
+    impl_->captureEnabled.Set(enable, [&] { send<Commands::SetCaptureEnabled>(enable); });
+}
+
+bool HTTPClient::IsCaptureEnabled() const { return impl_->captureEnabled.Get(); }
+
+void HTTPClient::LatencyEnable(bool enable) {
+    impl_->latencyEnabled.Set(enable, [&] { send<Commands::SetLatencyEnabled>(enable ? 1 : 0); });
+}
+
+bool HTTPClient::IsLatencyEnabled() const { return impl_->latencyEnabled.Get(); }
+
+// ---- schedule groups ---------------------------------------------------------------------------
+
+void ScheduleGroup::MembersAdd(HTTPClient& client) { MembersAdd(client, ScheduleGroupMemberKind::HTTPClient); }
+
+void ScheduleGroup::MembersRemove(HTTPClient& client) { MembersRemove(static_cast<GroupSchedulableObject&>(client)); }
+
+// ---- waits and the URI port --------------------------------------------------------------------
+
+namespace Detail {
+namespace {
+
+constexpr long long MillisecondNs = 1000000LL;
+constexpr long long SecondNs = 1000000000LL;
+
+long long NextStep(long long step) { return std::min<long long>(step * 11 / 10, 1000); }
+
+}  // namespace
+
+bool WaitForRequest(RequestWait goal, long long timeout, const std::function<HTTPRequestStatus()>& poll,
+                    const std::function<void(long long)>& sleep, const std::function<void()>& onError) {
+    long long remaining = timeout;
+    long long step = goal == RequestWait::Connected ? 100 : 50;
+    for (;;) {
+        const HTTPRequestStatus status = poll();
+        switch (status) {
+            case HTTPRequestStatus::Configuration: throw PrivateExceptions::InvalidActionForState(status);
+            case HTTPRequestStatus::Running:
+                if (goal == RequestWait::Connected) return true;
+                break;
+            case HTTPRequestStatus::Finished: return true;
+            case HTTPRequestStatus::Stopped:
+                if (goal == RequestWait::Connected) throw ConfigError(status);
+                throw PrivateExceptions::InvalidActionForState(status);
+            case HTTPRequestStatus::Error:
+                onError();
+                throw TechnicalError(status);
+            case HTTPRequestStatus::Scheduled:
+            case HTTPRequestStatus::Connecting: break;
+        }
+        // Waiting: a whole step while it fits the rule of the goal, else the rest at once, and
+        // after a last poll the wait is over.
+        const bool wholeStep = goal == RequestWait::Connected ? step * MillisecondNs < remaining : remaining > SecondNs;
+        if (wholeStep) {
+            sleep(step * MillisecondNs);
+            remaining -= step * MillisecondNs;
+            step = NextStep(step);
+        } else if (remaining < 1) {
+            return false;
+        } else {
+            sleep(remaining);
+            remaining = 0;
+        }
+    }
+}
+
+int ParseUriPort(const std::string& text) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+    const std::size_t firstDigit = i;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') break;
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) break;
+    }
+    if (negative) value = -value;
+    if (i == firstDigit || i != text.size() || value > std::numeric_limits<int>::max() ||
+        value < std::numeric_limits<int>::min())
+        throw TechnicalError(MakeString() << "HTTP.Client.SetRequestURI: the server's port '" << text
+                                          << "' is not a decimal number");
+    return static_cast<int>(value);
+}
+
+}  // namespace Detail
+}  // namespace API

@@ -1,0 +1,117 @@
+#pragma once
+// An HTTP server application on a traffic port: its listening port, the TCP options of the
+// sessions it accepts, start, stop and status, the sampling of its sessions' histories, the
+// identifiers of the clients it served, and the session information of each such client. All its
+// state lives on the traffic server; the object keeps only these copies (the getter rules of
+// core/CachedSetting.h):
+//
+// - asked once, then kept: the maximum segment size and the four history sampling settings;
+// - kept once set here, asked on every read before: TCP Prague;
+// - never asked: whether the server keeps its sessions (true until a set to false succeeds);
+// - asked on every read: everything else.
+//
+// A setter stores its value only after the server accepted it. Session information objects are
+// made per client identifier on first request (compared byte for byte, letter case included) and
+// kept until HttpSessionInfoDestroy or the server's own tear-down.
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/AbstractObject.h"
+#include "core/Proxy.h"
+#include "port/PortChildLists.h"
+#include "Quorvane/RPC/ClientObject.h"
+#include "tcp/TCPEnums.h"
+
+namespace API {
+
+class HTTPResultHistory;
+class HTTPResultSnapshot;
+class HTTPSessionInfo;
+class ZephrodynePort;
+class ZephrodyneServer;
+
+enum class HTTPServerStatus : int { Running = 0, Stopped = 1, Error = 2, Unknown = 3 };
+
+// "Running", "Stopped", "Error", "Unknown"; "(Invalid: <n>)" for any other value.
+std::ostream& operator<<(std::ostream& out, HTTPServerStatus status);
+
+class HTTPServer : public AbstractObject, public Quorvane::RPC::ClientObject<HTTPServer>, public proxy::Proxiable<HTTPServer> {
+public:
+    static constexpr PortChildKind PortKind = PortChildKind::HTTPServer;
+
+    // Object name "HTTPServer" below `port`; creates the server object (its error leaves the
+    // constructor). Only the port's ProtocolHttpServerAdd builds one.
+    explicit HTTPServer(ZephrodynePort& port);
+    ~HTTPServer() override;
+
+    // Registers twelve attributes ("NumberOfClients", "Status", "LocalPort", the history and TCP
+    // settings); several ask the server when printed.
+    void Initialize() override;
+    // Releases the session information objects (each removes its server object), then sends the
+    // server's Destroy without waiting; errors are swallowed.
+    void Finalize() override;
+
+    void Start();
+    void Stop();
+    // Wire 100, 110 and 900 give Running, Stopped and Error; any other status is Unknown.
+    HTTPServerStatus StatusGet() const;
+
+    // The listening port: 0 and below raise InvalidConfig before anything is sent.
+    void PortSet(int port);
+    int PortGet() const;
+
+    void MaximumSegmentSizeSet(int size);
+    int MaximumSegmentSizeGet() const;
+    void ReceiveWindowInitialSizeSet(int size);
+    int ReceiveWindowInitialSizeGet() const;
+    void ReceiveWindowScalingEnable(bool enable);
+    bool ReceiveWindowScalingIsEnabled() const;
+    void ReceiveWindowScalingValueSet(int value);
+    int ReceiveWindowScalingValueGet() const;
+    void SlowStartThresholdSet(int threshold);
+    int SlowStartThresholdGet() const;
+    // Travels as the algorithm's text; a value without one raises InvalidEnumException, unsent.
+    void TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm);
+    TCPCongestionAvoidanceAlgorithm TcpCongestionAvoidanceAlgorithmGet() const;
+    void TcpPragueEnable(bool enable);
+    bool TcpPragueIsEnabled();
+    void SessionStorageEnable(bool enable);
+    bool SessionStorageIsEnabled();
+
+    // Nanoseconds and samples.
+    void HistorySamplingIntervalDurationSet(long long duration);
+    long long HistorySamplingIntervalDurationGet() const;
+    void HistorySamplingBufferLengthSet(long long length);
+    long long HistorySamplingBufferLengthGet() const;
+    void TcpHistorySamplingIntervalDurationSet(long long duration);
+    long long TcpHistorySamplingIntervalDurationGet() const;
+    void TcpHistorySamplingBufferLengthSet(long long length);
+    long long TcpHistorySamplingBufferLengthGet() const;
+
+    // In the server's order.
+    std::vector<std::string> ClientIdentifiersGet() const;
+    // Whether the server lists exactly `clientId`.
+    bool HasSession(const std::string& clientId) const;
+
+    // The kept session information of `clientId`, made (and kept) when there is none; the
+    // server's refusal (an identifier it does not know) leaves the constructor and keeps nothing.
+    HTTPSessionInfo* HttpSessionInfoGet(const std::string& clientId);
+    // Releases the kept session information of `clientId` (its server object is removed); an
+    // identifier without one changes nothing.
+    void HttpSessionInfoDestroy(const std::string& clientId);
+    // HttpSessionInfoGet(clientId), then its results.
+    HTTPResultSnapshot* ResultGet(const std::string& clientId);
+    HTTPResultHistory* ResultHistoryGet(const std::string& clientId);
+
+    ZephrodyneServer* ZephrodyneServerGet();
+    ZephrodynePort* ZephrodynePortGet();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

@@ -1,0 +1,162 @@
+#include "http/HTTPSessionInfo.h"
+
+#include "core/ChildObject.h"
+#include "core/DataSize.h"
+#include "core/Duration.h"
+#include "core/EnumText.h"
+#include "core/PublicExceptions.h"
+#include "http/HTTPClient.h"
+#include "http/HTTPResultHistory.h"
+#include "http/HTTPResultSnapshot.h"
+#include "http/HTTPServer.h"
+#include "Quorvane/Communication/Commands/HTTPSessionInfo.h"
+#include "tcp/TCPSessionInfo.h"
+
+namespace API {
+namespace {
+
+namespace Commands = Quorvane::Communication::HTTP::SessionInfo;
+using WireType = Quorvane::Communication::HTTP::RequestType;
+
+const auto sRoles = MakeEnumTextTable<HTTPSessionInfo::Role>(
+    {{HTTPSessionInfo::Role::Client, "Client"}, {HTTPSessionInfo::Role::Server, "Server"}}, EnumTextMatch::IgnoreCase);
+
+// The request as the server read it when the session was made.
+struct Request {
+    WireType type;
+    long long value;
+    HTTPRequestMethod method;
+};
+
+// Reads the request of the new server object `session`; on any error the server object is
+// removed (one-way) before the error passes on.
+Request ReadRequest(const HTTPSessionInfo& session) {
+    try {
+        const WireType type = session.send<Commands::GetRequestType>();
+        const long long value = session.send<Commands::GetRequestValue>();
+        const HTTPRequestMethod method = ParseHTTPRequestMethodFromString(session.send<Commands::GetMethod>());
+        return Request{type, value, method};
+    } catch (...) {
+        if (Quorvane::RPC::Client* client = session.getClient())
+            client->send_no_return<Commands::Destroy>(session.getRemoteId());
+        throw;
+    }
+}
+
+}  // namespace
+
+class HTTPSessionInfo::Impl {
+public:
+    Impl(HTTPClient* client, HTTPServer* server, std::string clientId, Request request)
+        : client(client), server(server), clientId(std::move(clientId)), request(request) {}
+
+    // Released in this order: TCP session information, history, snapshot.
+    ~Impl() {
+        tcp.reset();
+        history.reset();
+        snapshot.reset();
+    }
+
+    // Exactly one owner is set.
+    HTTPClient* client;
+    HTTPServer* server;
+    std::string clientId;
+    Request request;
+    ChildObject<HTTPResultSnapshot> snapshot;
+    ChildObject<HTTPResultHistory> history;
+    ChildObject<TCPSessionInfo> tcp;
+};
+
+std::string HTTPSessionInfo::ConvertRoleToString(Role role) { return sRoles.Text(role); }
+
+HTTPSessionInfo::HTTPSessionInfo(HTTPClient& client)
+    : AbstractObject(client, "HTTPSessionInfo"),
+      ClientObject(client.getClient(), client.send<Commands::CreateClientInfo>()),
+      impl_(std::make_unique<Impl>(&client, nullptr, std::string(), ReadRequest(*this))) {}
+
+HTTPSessionInfo::HTTPSessionInfo(HTTPServer& server, const std::string& clientId)
+    : AbstractObject(server, "HTTPSessionInfo"),
+      ClientObject(server.getClient(), server.send<Commands::CreateServerInfoForClient>(clientId)),
+      impl_(std::make_unique<Impl>(nullptr, &server, clientId, ReadRequest(*this))) {}
+
+HTTPSessionInfo::~HTTPSessionInfo() = default;
+
+void HTTPSessionInfo::Initialize() {
+    RegisterAttributeImpl("Role", [this] { return ConvertRoleToString(RoleGet()); });
+    if (impl_->client != nullptr) RegisterAttribute("Request.Status", &HTTPSessionInfo::RequestStatusGet);
+    RegisterAttribute("Request.Method", &HTTPSessionInfo::RequestMethodGet);
+    switch (RequestTypeGet()) {
+        case HTTPRequestType::Size:
+            RegisterAttributeImpl("Request.Size",
+                                  [this] { return ToStringImpl(DataSize(RequestValueGet()), Identity<DataSize>()); });
+            break;
+        case HTTPRequestType::Duration:
+            RegisterAttributeImpl("Request.Duration",
+                                  [this] { return ToStringImpl(Duration(RequestValueGet()), Identity<Duration>()); });
+            break;
+    }
+    ResultGet();
+    AbstractObject::Initialize();
+}
+
+void HTTPSessionInfo::Finalize() {
+    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Destroy>(getRemoteId());
+    impl_.reset();
+    AbstractObject::Finalize();
+}
+
+HTTPSessionInfo::Role HTTPSessionInfo::RoleGet() const { return impl_->server != nullptr ? Role::Server : Role::Client; }
+
+HTTPRequestMethod HTTPSessionInfo::RequestMethodGet() const { return impl_->request.method; }
+
+HTTPRequestType HTTPSessionInfo::RequestTypeGet() const {
+    return HTTPRequestTypeFromWire(static_cast<long long>(impl_->request.type));
+}
+
+long long HTTPSessionInfo::RequestValueGet() const { return impl_->request.value; }
+
+long long HTTPSessionInfo::RequestSizeGet() const {
+    return RequestTypeGet() == HTTPRequestType::Size ? impl_->request.value : 0;
+}
+
+long long HTTPSessionInfo::RequestDurationGet() const {
+    return RequestTypeGet() == HTTPRequestType::Duration ? impl_->request.value : 0;
+}
+
+HTTPRequestStatus HTTPSessionInfo::RequestStatusGet() const {
+    if (impl_->client != nullptr) return impl_->client->RequestStatusGet();
+    return HTTPRequestStatusFromWire(static_cast<long long>(send<Commands::GetRequestStatus>()));
+}
+
+std::string HTTPSessionInfo::ErrorMessageGet() const {
+    if (impl_->client != nullptr) return impl_->client->ErrorMessageGet();
+    return RequestStatusGet() == HTTPRequestStatus::Error ? TCPConnectionResetByPeer().getMessage() : std::string();
+}
+
+std::string HTTPSessionInfo::ServerClientIdGet() const { return impl_->clientId; }
+
+TCPSessionInfo* HTTPSessionInfo::TcpSessionInfoGet() {
+    if (!impl_->tcp) impl_->tcp = ChildObject<TCPSessionInfo>(new TCPSessionInfo(*this, *this));
+    return impl_->tcp.Get();
+}
+
+HTTPResultSnapshot* HTTPSessionInfo::ResultGet() {
+    if (!impl_->snapshot) impl_->snapshot = ChildObject<HTTPResultSnapshot>(new HTTPResultSnapshot(*this));
+    return impl_->snapshot.Get();
+}
+
+HTTPResultHistory* HTTPSessionInfo::ResultHistoryGet() {
+    if (!impl_->history) impl_->history = ChildObject<HTTPResultHistory>(new HTTPResultHistory(*this));
+    return impl_->history.Get();
+}
+
+void HTTPSessionInfo::Destroy() {
+    if (impl_->server != nullptr) {
+        const std::string clientId = impl_->clientId;
+        impl_->server->HttpSessionInfoDestroy(clientId);
+    } else {
+        impl_->client->HttpSessionInfoDestroy();
+    }
+}
+
+}  // namespace API

@@ -1,0 +1,80 @@
+#pragma once
+// The information on one HTTP session, seen from one side: the session of an HTTP client (client
+// role), or the session that an HTTP server served for one client, named by that client's
+// identifier (server role). It tells the request that was made (type, value and method, read
+// once when it is made), the request's status and error text, and owns the session's HTTP
+// results and its TCP session information, each made on first request (the snapshot from the
+// start).
+//
+// The owner makes it on first request and keeps it. Made with a server object that is removed
+// when the object is finalized, or at once when the object cannot be completed.
+
+#include <memory>
+#include <string>
+
+#include "core/AbstractObject.h"
+#include "core/Proxy.h"
+#include "http/HTTPEnums.h"
+#include "Quorvane/RPC/ClientObject.h"
+
+namespace API {
+
+class HTTPClient;
+class HTTPResultHistory;
+class HTTPResultSnapshot;
+class HTTPServer;
+class TCPSessionInfo;
+
+class HTTPSessionInfo : public AbstractObject,
+                        public Quorvane::RPC::ClientObject<HTTPSessionInfo>,
+                        public proxy::Proxiable<HTTPSessionInfo> {
+public:
+    enum class Role : int { Client = 0, Server = 1 };
+
+    // "Client", "Server"; InvalidEnumException otherwise.
+    static std::string ConvertRoleToString(Role role);
+
+    // Object name "HTTPSessionInfo" below the owner, on its connection. Creates the server
+    // object, then reads the request's type, value and method; any error leaves the constructor
+    // (after removing the server object it made).
+    explicit HTTPSessionInfo(HTTPClient& client);
+    HTTPSessionInfo(HTTPServer& server, const std::string& clientId);
+    ~HTTPSessionInfo() override;
+
+    // Registers "Role", "Request.Status" (for an HTTP client only), "Request.Method" and
+    // "Request.Size" or "Request.Duration" (a request type other than these raises
+    // InvalidEnumException), then makes the snapshot.
+    void Initialize() override;
+    // Sends the server object's Destroy without waiting (errors swallowed), then releases the TCP
+    // session information, the history and the snapshot.
+    void Finalize() override;
+
+    Role RoleGet() const;
+    HTTPRequestMethod RequestMethodGet() const;
+    HTTPRequestType RequestTypeGet() const;
+    // Bytes for a size request, nanoseconds for a duration request.
+    long long RequestValueGet() const;
+    // The value when the request is of that type, else 0.
+    long long RequestSizeGet() const;
+    long long RequestDurationGet() const;
+    // Client role: the client's status and error text. Server role: asked on every call; the
+    // error text of a session in Error is that of a connection reset by the peer, else empty.
+    HTTPRequestStatus RequestStatusGet() const;
+    std::string ErrorMessageGet() const;
+    // The client identifier of the server role; empty in the client role.
+    std::string ServerClientIdGet() const;
+
+    // Made on first use, then the same object.
+    TCPSessionInfo* TcpSessionInfoGet();
+    HTTPResultSnapshot* ResultGet();
+    HTTPResultHistory* ResultHistoryGet();
+
+    // Asks the owner to release this object; nothing may use it afterwards.
+    void Destroy();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

@@ -1,0 +1,95 @@
+#pragma once
+// The ResultHistory interface over one CounterHistory, for a history class whose sampling
+// settings are asked from the server once and then kept (core/CachedSetting.h, rule AskOnce: a
+// first read or a successful set fills the copy). The history class derives from it and states
+// in `Traits` what CounterHistory needs, plus the time stamp counter of its samples:
+//
+//     struct TCPHistoryTraits {
+//         static constexpr const char* LogName = "TCP History";
+//         using GetIntervalDuration = ...; using SetIntervalDuration = ...;
+//         using GetIntervalCount = ...;    using SetIntervalCount = ...;
+//         static constexpr CounterId TimestampId = CounterId::TimeSnapshotCreated;
+//     };
+//     class TCPResultHistory : public AbstractRefreshableResult, ...,
+//                              public SampledResultHistory<TCPResultData, TCPHistoryTraits>, ... {
+//         void setResult(const Record& r) { AcceptReply(timestamp, interval, cumulative, make); }
+//     };
+//
+// The commands go out through `owner`, the object whose connection and remote id the history
+// uses.
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "core/CachedSetting.h"
+#include "core/PrivateExceptions.h"
+#include "Quorvane/RPC/ClientObject.h"
+#include "results/CounterHistory.h"
+#include "results/ResultHistory.h"
+
+namespace API {
+
+template <class Sample, class Traits> class SampledResultHistory : public ResultHistory<Sample> {
+public:
+    using Samples = CounterHistory<Sample, Traits>;
+
+    explicit SampledResultHistory(const Quorvane::RPC::AbstractClientObject& owner) : owner_(owner) {}
+
+    long long SamplingIntervalDurationGet() const override {
+        return intervalDuration_.Get([this] { return Samples::SamplingIntervalDurationGet(owner_); });
+    }
+    // Once the server took the new interval: keeps it and empties both lists.
+    void SamplingIntervalDurationSet(long long duration) override {
+        intervalDuration_.Set(duration, [&] { samples_.SamplingIntervalDurationSet(owner_, duration); });
+    }
+    long long SamplingBufferLengthGet() const override {
+        return bufferLength_.Get([this] { return Samples::SamplingBufferLengthGet(owner_); });
+    }
+    // The lists stay.
+    void SamplingBufferLengthSet(long long length) override {
+        bufferLength_.Set(length, [&] { Samples::SamplingBufferLengthSet(owner_, length); });
+    }
+
+    std::vector<Sample*> CumulativeGet() const override { return samples_.CumulativeGet(); }
+    std::vector<Sample*> IntervalGet() const override { return samples_.IntervalGet(); }
+    Sample* CumulativeGetByIndex(std::size_t index) const override { return samples_.CumulativeGetByIndex(index); }
+    Sample* IntervalGetByIndex(std::size_t index) const override { return samples_.IntervalGetByIndex(index); }
+    Sample* CumulativeGetByTime(long long timestamp) const override { return samples_.CumulativeGetByTime(timestamp); }
+    Sample* IntervalGetByTime(long long timestamp) const override { return samples_.IntervalGetByTime(timestamp); }
+    Sample* CumulativeLatestGet() const override { return samples_.CumulativeLatestGet(); }
+    Sample* IntervalLatestGet() const override { return samples_.IntervalLatestGet(); }
+    std::size_t CumulativeLengthGet() const override { return samples_.CumulativeLengthGet(); }
+    std::size_t IntervalLengthGet() const override { return samples_.IntervalLengthGet(); }
+    long long RefreshTimestampGet() const override { return samples_.RefreshTimestampGet(); }
+
+    // Empties both lists; sends nothing. The refresh time stamp and the settings stay.
+    void Clear() { samples_.Clear(); }
+
+protected:
+    ~SampledResultHistory() override = default;
+
+    // Takes one reply whole or not at all: a counter map without the time stamp counter refuses
+    // it (PrivateExceptions::CounterUnavailable for that counter); otherwise every sample is
+    // built with `make(map, cumulative)` (a new Sample) before the lists change.
+    template <class Counters, class Make>
+    void AcceptReply(long long timestamp, const std::vector<Counters>& interval,
+                     const std::vector<Counters>& cumulative, Make make) {
+        for (const auto* list : {&interval, &cumulative})
+            for (const Counters& counters : *list)
+                if (!counters.contains(Traits::TimestampId))
+                    throw PrivateExceptions::CounterUnavailable(Traits::TimestampId);
+        typename Samples::Samples intervalSamples, cumulativeSamples;
+        for (const Counters& counters : interval) intervalSamples.emplace_back(make(counters, false));
+        for (const Counters& counters : cumulative) cumulativeSamples.emplace_back(make(counters, true));
+        samples_.Accept(timestamp, std::move(intervalSamples), std::move(cumulativeSamples));
+    }
+
+private:
+    const Quorvane::RPC::AbstractClientObject& owner_;
+    CachedSetting<long long, GetterRule::AskOnce> intervalDuration_;
+    CachedSetting<long long, GetterRule::AskOnce> bufferLength_;
+    Samples samples_;
+};
+
+}  // namespace API

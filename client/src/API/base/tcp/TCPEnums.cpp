@@ -1,0 +1,71 @@
+#include "tcp/TCPEnums.h"
+
+#include "core/EnumText.h"
+#include "core/WireEnum.h"
+#include "Quorvane/Communication/TCP.h"
+
+namespace API {
+namespace {
+
+using State = TCPConnectionState;
+using Algorithm = TCPCongestionAvoidanceAlgorithm;
+using WireState = Quorvane::Communication::TCP::ConnectionState;
+
+const auto sStates = MakeEnumTextTable<State>(
+    {{State::CLOSED, "CLOSED"},
+     {State::LISTEN, "LISTEN"},
+     {State::SYN_RECEIVED, "SYN_RECEIVED"},
+     {State::SYN_SENT, "SYN_SENT"},
+     {State::ESTABLISHED, "ESTABLISHED"},
+     {State::FIN_WAIT_1, "FIN_WAIT_1"},
+     {State::FIN_WAIT_2, "FIN_WAIT_2"},
+     {State::CLOSING, "CLOSING"},
+     {State::CLOSE_WAIT, "CLOSE_WAIT"},
+     {State::LAST_ACK, "LAST_ACK"},
+     {State::TIME_WAIT, "TIME_WAIT"}},
+    EnumTextMatch::Exact);
+
+[[noreturn]] void RefuseAlgorithm(const std::string& text) { throw PrivateExceptions::InvalidCongestionAvoider(text); }
+
+const auto sAlgorithms = MakeEnumTextTable<Algorithm>({{Algorithm::None, "none"},
+                                                       {Algorithm::NewReno, "newreno"},
+                                                       {Algorithm::NewRenoWithCubic, "newreno-with-cubic"},
+                                                       {Algorithm::Sack, "sack"},
+                                                       {Algorithm::SackWithCubic, "sack-with-cubic"}},
+                                                      EnumTextMatch::IgnoreCase, "", &RefuseAlgorithm);
+
+const auto sWireStates = MakeWireEnumMap<WireState, State>({{WireState::Closed, State::CLOSED},
+                                                            {WireState::Listen, State::LISTEN},
+                                                            {WireState::SynReceived, State::SYN_RECEIVED},
+                                                            {WireState::SynSent, State::SYN_SENT},
+                                                            {WireState::Established, State::ESTABLISHED},
+                                                            {WireState::FinWait1, State::FIN_WAIT_1},
+                                                            {WireState::FinWait2, State::FIN_WAIT_2},
+                                                            {WireState::Closing, State::CLOSING},
+                                                            {WireState::CloseWait, State::CLOSE_WAIT},
+                                                            {WireState::LastAck, State::LAST_ACK},
+                                                            {WireState::TimeWait, State::TIME_WAIT}});
+
+}  // namespace
+
+std::string ConvertTCPConnectionStateToString(TCPConnectionState state) { return sStates.Text(state); }
+
+TCPConnectionState ParseTCPConnectionStateFromString(const std::string& text) { return sStates.Parse(text); }
+
+std::ostream& operator<<(std::ostream& out, TCPConnectionState state) { return sStates.Write(out, state); }
+
+std::string ConvertTCPCongestionAvoidanceAlgorithmToString(TCPCongestionAvoidanceAlgorithm algorithm) {
+    return sAlgorithms.Text(algorithm);
+}
+
+TCPCongestionAvoidanceAlgorithm ParseTCPCongestionAvoidanceAlgorithmFromString(std::string text) {
+    return sAlgorithms.Parse(text);
+}
+
+std::ostream& operator<<(std::ostream& out, TCPCongestionAvoidanceAlgorithm algorithm) {
+    return sAlgorithms.Write(out, algorithm);
+}
+
+TCPConnectionState TCPConnectionStateFromWire(long long number) { return sWireStates.FromWire(number); }
+
+}  // namespace API

@@ -1,0 +1,94 @@
+#pragma once
+// The TCP counters of one reading of a session, as the server sent them, with the getters and
+// the description attributes that a sample of the TCP history (TCPResultData) and the TCP
+// snapshot (TCPResultSnapshot) share: one getter set and one attribute table for both.
+//
+// A counter that the reading lacks is absent, not zero: its getter raises
+// API::PrivateExceptions::CounterUnavailable naming the counter ("RxHeaderBytes"), a sum names
+// the first absent term, and an attribute prints "(unavailable)". Sums and differences wrap in
+// two's complement.
+
+#include "core/MetaData.h"
+#include "Quorvane/Communication/TCPSessionInfo.h"
+#include "results/CounterValues.h"
+#include "tcp/TCPEnums.h"
+
+namespace API {
+
+class TCPResultCounters {
+public:
+    using Counters = Quorvane::Communication::TCP::SessionInfo::Counters;
+    using CounterId = Quorvane::Communication::TCP::SessionInfo::CounterId;
+
+    // Times are server times in nanoseconds since the epoch, durations nanoseconds.
+    long long TimestampGet() const;
+    long long TimeFirstSnapshotCreated() const;
+    long long TimeSnapshotRequested() const;
+    long long RxSegmentCountTotalGet() const;
+    long long RxSegmentCountOutOfOrderGet() const;
+    long long TxSegmentCountTotalGet() const;
+    long long RxByteCountHeaderGet() const;
+    long long RxByteCountPayloadGet() const;
+    long long RxByteCountTotalGet() const;
+    long long TxByteCountHeaderGet() const;
+    long long TxByteCountPayloadGet() const;
+    long long TxByteCountTotalGet() const;
+    long long ReceiverWindowCurrentGet() const;
+    long long ReceiverWindowMinimumGet() const;
+    long long ReceiverWindowMaximumGet() const;
+    long long CongestionWindowCurrentGet() const;
+    long long CongestionWindowMinimumGet() const;
+    long long CongestionWindowMaximumGet() const;
+    long long FlightSizeCurrentGet() const;
+    long long FlightSizeMinimumGet() const;
+    long long FlightSizeMaximumGet() const;
+    long long SlowStartThresholdCurrentGet() const;
+    long long SlowStartThresholdMinimumGet() const;
+    long long SlowStartThresholdMaximumGet() const;
+    long long RetransmissionCountFastGet() const;
+    long long RetransmissionCountSlowGet() const;
+    long long RetransmissionCountTotalGet() const;
+    long long RoundTripTimeCurrentGet() const;
+    long long RoundTripTimeAverageGet() const;
+    long long RoundTripTimeMinimumGet() const;
+    long long RoundTripTimeMaximumGet() const;
+    long long RxTimestampLastGet() const;
+    long long TxTimestampLastGet() const;
+    long long TimestampSynReceivedGet() const;
+    long long NumberOfSynReceivedGet() const;
+    long long TimestampSynSentGet() const;
+    long long NumberOfSynSentGet() const;
+    long long TimestampEstablishedGet() const;
+    long long TimestampFinReceivedGet() const;
+    long long NumberOfFinReceivedGet() const;
+    long long TimestampFinSentGet() const;
+    long long NumberOfFinSentGet() const;
+    // Counter 410 by the one state mapping (TCPConnectionStateFromWire): a number outside 1 to 11
+    // raises InvalidEnumException.
+    TCPConnectionState ConnectionStateGet() const;
+    long long IntervalDurationGet() const;
+    long long RxLocalCongestionNotificationCountGet() const;
+    long long RxRemoteCongestionNotificationCountGet() const;
+
+    const Counters& CountersGet() const noexcept;
+
+protected:
+    TCPResultCounters() = default;
+    explicit TCPResultCounters(Counters counters);
+    ~TCPResultCounters() = default;
+
+    // Replaces every counter.
+    void SetCounters(const Counters& counters);
+
+    // Registers the attributes of a reading on `object`: 38 for a sample, plus the receive and
+    // transmit rates for a snapshot.
+    enum class Attributes { Sample, Snapshot };
+    void RegisterCounterAttributes(MetaData& object, Attributes which) const;
+
+private:
+    long long at(CounterId id) const;
+
+    CounterValues<Counters> counters_;
+};
+
+}  // namespace API

@@ -1,0 +1,51 @@
+#pragma once
+// The cumulative TCP counters of one TCP session as of its last refresh, with the getters and
+// attributes of TCPResultCounters. Made by the session information in its Initialize, refreshed
+// once then (a failure leaves the constructor and no snapshot exists); afterwards refreshed on
+// its own, by a description, or batched with the other TCP snapshots of its server. It has no
+// server object: it asks with the session information's connection and remote id.
+//
+// A refresh is taken whole or not at all: a failed request or a reply that does not decode
+// leaves the counters and the refresh time stamp as they were.
+
+#include <memory>
+
+#include "core/Proxy.h"
+#include "Quorvane/Communication/Commands/TCPSessionInfo.h"
+#include "results/AbstractRefreshableResult.h"
+#include "results/RefreshableResultImpl.h"
+#include "tcp/TCPResultCounters.h"
+
+namespace API {
+
+class TCPSessionInfo;
+
+class TCPResultSnapshot
+    : public AbstractRefreshableResult,
+      private RefreshableResultImpl<TCPResultSnapshot, Quorvane::Communication::TCP::SessionInfo::GetCumulativeSnapshot>,
+      public TCPResultCounters,
+      public proxy::Proxiable<TCPResultSnapshot> {
+    friend class RefreshableResultImpl<TCPResultSnapshot, Quorvane::Communication::TCP::SessionInfo::GetCumulativeSnapshot>;
+
+public:
+    // Object name "TCPResultSnapshot", below `info`; refreshes once.
+    explicit TCPResultSnapshot(TCPSessionInfo& info);
+    ~TCPResultSnapshot() override;
+
+    // Registers "Cumulative/Interval" ("Cumulative"), the 38 counter attributes and the two rates.
+    void Initialize() override;
+    void Finalize() override;
+    void RefreshImpl() override;
+
+    // The server's time of the last reply taken (not counter 100).
+    long long RefreshTimestampGet() const;
+
+private:
+    void AppendToBatch(Batch& batch) const;
+    void setResult(const Record& record);
+
+    TCPSessionInfo& info_;
+    long long refreshTimestamp_ = 0;
+};
+
+}  // namespace API

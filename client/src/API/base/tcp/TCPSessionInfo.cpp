@@ -1,0 +1,79 @@
+#include "tcp/TCPSessionInfo.h"
+
+#include "core/CachedSetting.h"
+#include "core/ChildObject.h"
+#include "Quorvane/Communication/Commands/TCPSessionInfo.h"
+#include "tcp/TCPResultHistory.h"
+#include "tcp/TCPResultSnapshot.h"
+
+namespace API {
+namespace {
+
+namespace Commands = Quorvane::Communication::TCP::SessionInfo;
+
+}  // namespace
+
+class TCPSessionInfo::Impl {
+public:
+    // Released history first, then snapshot.
+    ChildObject<TCPResultSnapshot> snapshot;
+    ChildObject<TCPResultHistory> history;
+    CachedSetting<TCPCongestionAvoidanceAlgorithm, GetterRule::AskOnce> algorithm;
+    CachedSetting<int, GetterRule::AskOnce> maximumSegmentSize;
+    CachedSetting<bool, GetterRule::AskOnce> prague;
+};
+
+TCPSessionInfo::TCPSessionInfo(AbstractObject& parent, const Quorvane::RPC::AbstractClientObject& session)
+    : AbstractObject(parent, "TCPSessionInfo"),
+      ClientObject(session.getClient(), session.send<Commands::Create>()),
+      impl_(std::make_unique<Impl>()) {}
+
+TCPSessionInfo::~TCPSessionInfo() = default;
+
+void TCPSessionInfo::Initialize() {
+    RegisterAttribute("ConnectionState", &TCPSessionInfo::ConnectionStateGet);
+    RegisterAttribute("CongestionAvoidanceAlgorithm", &TCPSessionInfo::CongestionAvoidanceAlgorithmGet);
+    RegisterAttribute("MaximumSegmentSize", &TCPSessionInfo::MaximumSegmentSizeGet);
+    RegisterAttribute("PragueEnabled", &TCPSessionInfo::PragueIsEnabled);
+    ResultGet();
+    AbstractObject::Initialize();
+}
+
+void TCPSessionInfo::Finalize() {
+    if (impl_) {
+        impl_->history.reset();
+        impl_->snapshot.reset();
+        impl_.reset();
+    }
+    AbstractObject::Finalize();
+}
+
+TCPConnectionState TCPSessionInfo::ConnectionStateGet() const {
+    return TCPConnectionStateFromWire(static_cast<long long>(send<Commands::GetConnectionState>()));
+}
+
+TCPCongestionAvoidanceAlgorithm TCPSessionInfo::CongestionAvoidanceAlgorithmGet() const {
+    return impl_->algorithm.Get([this] {
+        return ParseTCPCongestionAvoidanceAlgorithmFromString(send<Commands::GetCongestionAvoidanceAlgorithm>());
+    });
+}
+
+int TCPSessionInfo::MaximumSegmentSizeGet() const {
+    return impl_->maximumSegmentSize.Get([this] { return send<Commands::GetMaximumSegmentSize>(); });
+}
+
+bool TCPSessionInfo::PragueIsEnabled() const {
+    return impl_->prague.Get([this] { return send<Commands::IsPragueEnabled>(); });
+}
+
+TCPResultSnapshot* TCPSessionInfo::ResultGet() {
+    if (!impl_->snapshot) impl_->snapshot = ChildObject<TCPResultSnapshot>(new TCPResultSnapshot(*this));
+    return impl_->snapshot.Get();
+}
+
+TCPResultHistory* TCPSessionInfo::ResultHistoryGet() {
+    if (!impl_->history) impl_->history = ChildObject<TCPResultHistory>(new TCPResultHistory(*this));
+    return impl_->history.Get();
+}
+
+}  // namespace API
