@@ -231,6 +231,45 @@ FRAME_MODIFIER = (
 
 TRAFFIC += STREAM + FRAME + FRAME_MODIFIER
 
+HTTP_SERVER = tuple("HTTP.Server." + name for name in (
+    "Create", "Destroy", "Start", "Stop", "GetStatus", "SetPort", "GetPort",
+    "SetMaximumSegmentSize", "GetMaximumSegmentSize", "SetInitialWindowSize", "GetInitialWindowSize",
+    "EnableWindowScaling", "GetWindowScaling", "SetReceiveWindowScale", "GetReceiveWindowScale",
+    "SetSlowStartThreshold", "GetSlowStartThreshold", "SetCongestionAvoidanceAlgorithm",
+    "GetCongestionAvoidanceAlgorithm", "SetPragueEnabled", "IsPragueEnabled", "StoreSessions",
+    "SetHistoryIntervalDuration", "GetHistoryIntervalDuration", "SetHistoryIntervalBufferLength",
+    "GetHistoryBufferLength", "SetTcpHistoryIntervalDuration", "GetTcpHistoryIntervalDuration",
+    "SetTcpHistoryIntervalBufferLength", "GetTcpHistoryBufferLength", "GetClientIdentifiers"))
+
+HTTP_CLIENT = tuple("HTTP.Client." + name for name in (
+    "Create", "Destroy", "StartRequest", "StopRequest", "SetRequestStartType", "GetRequestStatus",
+    "IsFinished", "HasSession", "RethrowException", "CreatePageRequestSchedule",
+    "SetRequestSize", "SetRequestDuration", "SetRateLimit", "SetRequestPage", "SetRequestURI",
+    "GetRequestURI", "SetMethod", "SetRemoteAddress", "GetRemoteAddress", "SetRemotePort",
+    "GetRemotePort", "SetLocalPort", "GetLocalPort", "GetClientId", "GetServerId", "GetServerClientId",
+    "SetMaximumSegmentSize", "GetMaximumSegmentSize", "SetInitialWindowSize", "GetInitialWindowSize",
+    "SetWindowScaleEnabled", "IsWindowScaleEnabled", "SetReceiveWindowScale", "GetReceiveWindowScale",
+    "SetSlowStartThreshold", "GetSlowStartThreshold", "SetCongestionAvoidanceAlgorithm",
+    "GetCongestionAvoidanceAlgorithm", "SetPragueEnabled", "IsPragueEnabled", "SetTypeOfService",
+    "SetFlowLabel", "SetHistoryIntervalDuration", "GetHistoryIntervalDuration",
+    "SetHistoryIntervalBufferLength", "GetHistoryBufferLength", "SetTcpHistoryIntervalDuration",
+    "GetTcpHistoryIntervalDuration", "SetTcpHistoryIntervalBufferLength", "GetTcpHistoryBufferLength",
+    "SetCaptureEnabled", "SetLatencyEnabled"))
+
+HTTP_SESSION_INFO = tuple("HTTP.SessionInfo." + name for name in (
+    "CreateClientInfo", "CreateServerInfoForClient", "Destroy", "GetRequestType", "GetRequestValue",
+    "GetMethod", "GetRequestStatus", "GetCumulativeSnapshot", "GetCumulativeSnapshot/Batch",
+    "GetCombinedSnapshotHistory", "GetCombinedSnapshotHistory/Batch", "GetIntervalDuration",
+    "SetIntervalDuration", "GetBufferLength", "SetIntervalBufferLength"))
+
+TCP_SESSION_INFO = tuple("TCP.SessionInfo." + name for name in (
+    "Create", "GetConnectionState", "GetCongestionAvoidanceAlgorithm", "GetMaximumSegmentSize",
+    "IsPragueEnabled", "GetCumulativeSnapshot", "GetCumulativeSnapshot/Batch", "GetCombinedSnapshotHistory",
+    "GetCombinedSnapshotHistory/Batch", "GetIntervalDuration", "SetIntervalDuration", "GetBufferLength",
+    "SetIntervalBufferLength"))
+
+TRAFFIC = TRAFFIC + HTTP_SERVER + HTTP_CLIENT + HTTP_SESSION_INFO + TCP_SESSION_INFO
+
 COORDINATION = (
     GET_COMMANDS,
     "CVDaemon.GetType",

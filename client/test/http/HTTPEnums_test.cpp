@@ -71,8 +71,9 @@ TEST(HTTPEnumsTest, ParseErrorsKeepTheTextAsGiven) {
             ADD_FAILURE() << c.text;
         } catch (const API::PrivateExceptions::ParseEnumException& e) {
             EXPECT_EQ(e.getInfo(), c.info);
-            if (*c.info != '\0')
+            if (*c.info != '\0') {
                 EXPECT_EQ(std::string(e.what()), std::string("Failed to parse enum string: ") + c.info);
+            }
         }
     }
 }

@@ -58,8 +58,9 @@ TEST(TCPEnumsTest, StatesParseExactlyAlgorithmsIgnoringCase) {
             ADD_FAILURE() << text;
         } catch (const API::PrivateExceptions::InvalidCongestionAvoider& e) {
             EXPECT_EQ(e.getInfo(), text);
-            if (*text != '\0')
+            if (*text != '\0') {
                 EXPECT_EQ(std::string(e.what()), std::string("Invalid TCP congestion avoidance algorithm: ") + text);
+            }
         }
     }
 }

@@ -108,6 +108,18 @@
 %include "capture/InterfaceMonitorResultData.i"
 %include "capture/InterfaceMonitorResultHistory.i"
 %include "capture/InterfaceMonitor.i"
+%include "tcp/TCPEnums.i"
+%include "tcp/TCPResultData.i"
+%include "tcp/TCPResultSnapshot.i"
+%include "tcp/TCPResultHistory.i"
+%include "tcp/TCPSessionInfo.i"
+%include "http/HTTPEnums.i"
+%include "http/HTTPResultData.i"
+%include "http/HTTPResultSnapshot.i"
+%include "http/HTTPResultHistory.i"
+%include "http/HTTPSessionInfo.i"
+%include "http/HTTPServer.i"
+%include "http/HTTPClient.i"
 
 // The list, map and pair types get their default constructors and destructors again.
 %include "zephrodyne_lists.i"

@@ -38,6 +38,10 @@
 %zeph_list(CaptureRawPacketList, API::CaptureRawPacket *)
 %zeph_list(CapturedFrameList, API::CapturedFrame *)
 %zeph_list(InterfaceMonitorResultDataList, API::InterfaceMonitorResultData *)
+%zeph_list(HTTPServerList, API::HTTPServer *)
+%zeph_list(HTTPClientList, API::HTTPClient *)
+%zeph_list(HTTPResultDataList, API::HTTPResultData *)
+%zeph_list(TCPResultDataList, API::TCPResultData *)
 
 %zeph_list_begin(API::ZephrodynePort *)
 %zeph_list_option(API::ZephrodynePort *, append)

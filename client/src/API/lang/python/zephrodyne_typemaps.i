@@ -5,6 +5,7 @@
 // %exception and typemaps reach every wrapper, the iterator and container ones included.
 
 %{
+#include <climits>
 #include <cstdarg>
 #include <cstddef>
 #include <cstring>
@@ -362,6 +363,31 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
     int res = SWIG_ConvertPtr($input, 0, $descriptor, 0);
     $1 = SWIG_CheckState(res);
 }
+
+// The sample lists of a result history come back as a new tuple of proxies that do not own their
+// samples, in the history's order:  %zeph_sample_tuple(API::TCPResultData)
+%define %zeph_sample_tuple(TYPE)
+%typemap(out) std::vector<TYPE*> {
+    const std::vector<TYPE*>& samples = $1;
+    if (samples.size() > static_cast<std::size_t>(INT_MAX)) {
+        PyErr_SetString(PyExc_OverflowError, "sequence size not valid in python");
+        SWIG_fail;
+    }
+    $result = PyTuple_New(static_cast<Py_ssize_t>(samples.size()));
+    if (!$result) {
+        SWIG_fail;
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        PyObject* item = SWIG_NewPointerObj(SWIG_as_voidptr(samples[i]), $descriptor(TYPE *), 0);
+        if (!item) {
+            Py_DECREF($result);
+            $result = 0;
+            SWIG_fail;
+        }
+        PyTuple_SET_ITEM($result, static_cast<Py_ssize_t>(i), item);
+    }
+}
+%enddef
 
 // A 64-bit integer parameter whose C++ declaration names std::int64_t reports that type text in
 // its errors (the binding reads int64_t as long long, which reports "int64_t" as declared):

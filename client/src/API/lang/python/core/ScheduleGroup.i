@@ -3,9 +3,12 @@
 
 %{
 #include "core/ScheduleGroup.h"
+#include "http/HTTPClient.h"
 %}
 
 namespace API {
+
+class HTTPClient;
 
 // Declared scoped for the binding, so that its constants carry the enumeration's name.
 enum class ScheduleGroupStatus : int { Configuration = 0, Prepared = 1, Started = 2, Stopped = 3, Error = 4 };
@@ -23,8 +26,9 @@ std::string ConvertScheduleGroupStatusToString(ScheduleGroupStatus status);
 }
 
 %feature("docstring") ScheduleGroup "A set of timed objects that are prepared, started and stopped together."
-%feature("docstring") ScheduleGroup::MembersAdd "Adds a member; the group must be prepared again.\n\n:param member: the member\n:type member: Schedule or Stream"
+%feature("docstring") ScheduleGroup::MembersAdd "Adds a member; the group must be prepared again.\n\n:param member: the member\n:type member: Schedule, HTTPClient or Stream"
 %feature("docstring") ScheduleGroup::MembersRemove(Schedule&) "Removes a schedule from the members.\n\n:param member: the member\n:type member: Schedule"
+%feature("docstring") ScheduleGroup::MembersRemove(HTTPClient&) "Removes an HTTP client from the members.\n\n:param member: the member\n:type member: HTTPClient"
 %feature("docstring") ScheduleGroup::MembersRemove(Stream&) "Removes a transmit stream from the members.\n\n:param member: the member\n:type member: Stream"
 %feature("docstring") ScheduleGroup::MembersRemove(GroupSchedulableObject&) "Removes a member of any kind.\n\n:param member: the member\n:type member: GroupSchedulableObject"
 %feature("docstring") ScheduleGroup::MembersClear "Removes every member."
@@ -38,8 +42,10 @@ std::string ConvertScheduleGroupStatusToString(ScheduleGroupStatus status);
 class ScheduleGroup : public AbstractObject {
 public:
     void MembersAdd(Schedule& schedule);
+    void MembersAdd(HTTPClient& client);
     void MembersAdd(Stream& stream);
     void MembersRemove(Schedule& schedule);
+    void MembersRemove(HTTPClient& client);
     void MembersRemove(Stream& stream);
     void MembersRemove(GroupSchedulableObject& member);
     void MembersClear();

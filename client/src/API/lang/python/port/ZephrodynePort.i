@@ -16,6 +16,8 @@
 #include "port/IPv6Configuration.h"
 #include "stream/Stream.h"
 #include "capture/CaptureRawPacket.h"
+#include "http/HTTPClient.h"
+#include "http/HTTPServer.h"
 %}
 
 namespace API {
@@ -31,6 +33,8 @@ class IPv4Configuration;
 class IPv6Configuration;
 class Stream;
 class CaptureRawPacket;
+class HTTPClient;
+class HTTPServer;
 
 %feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
 %feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
@@ -65,6 +69,12 @@ class CaptureRawPacket;
 %feature("docstring") ZephrodynePort::RxCaptureBasicAdd "Adds a frame capture to the port.\n\n:rtype: CaptureRawPacket"
 %feature("docstring") ZephrodynePort::RxCaptureBasicGet "The port's captures in the order in which they were added.\n\n:rtype: CaptureRawPacketList"
 %feature("docstring") ZephrodynePort::RxCaptureBasicRemove "Removes one of the port's captures (with its frames); another capture is left alone.\n\n:param capture: the capture\n:type capture: CaptureRawPacket"
+%feature("docstring") ZephrodynePort::ProtocolHttpServerAdd "Adds an HTTP server to the port.\n\n:rtype: HTTPServer"
+%feature("docstring") ZephrodynePort::ProtocolHttpServerGet "The port's HTTP servers in the order in which they were added.\n\n:rtype: HTTPServerList"
+%feature("docstring") ZephrodynePort::ProtocolHttpServerRemove "Removes one of the port's HTTP servers; another server is left alone.\n\n:param server: the server\n:type server: HTTPServer"
+%feature("docstring") ZephrodynePort::ProtocolHttpClientAdd "Adds an HTTP client to the port.\n\n:rtype: HTTPClient"
+%feature("docstring") ZephrodynePort::ProtocolHttpClientGet "The port's HTTP clients in the order in which they were added.\n\n:rtype: HTTPClientList"
+%feature("docstring") ZephrodynePort::ProtocolHttpClientRemove "Removes one of the port's HTTP clients; another client is left alone.\n\n:param client: the client\n:type client: HTTPClient"
 %feature("docstring") ZephrodynePort::CapabilityIsSupported "Whether the capability of that name is supported; False for an unknown name.\n\n:param name: the capability's name\n:type name: str\n:rtype: bool"
 
 class ZephrodynePort : public AbstractObject {
@@ -115,6 +125,12 @@ public:
     CaptureRawPacket* RxCaptureBasicAdd();
     std::vector<API::CaptureRawPacket*> RxCaptureBasicGet();
     void RxCaptureBasicRemove(CaptureRawPacket& capture);
+    HTTPServer* ProtocolHttpServerAdd();
+    std::vector<API::HTTPServer*> ProtocolHttpServerGet();
+    void ProtocolHttpServerRemove(HTTPServer& server);
+    HTTPClient* ProtocolHttpClientAdd();
+    std::vector<API::HTTPClient*> ProtocolHttpClientGet();
+    void ProtocolHttpClientRemove(HTTPClient& client);
 };
 
 }  // namespace API
