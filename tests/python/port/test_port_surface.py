@@ -185,7 +185,9 @@ PORT_FUNCTIONS = {"ServerGet", "InterfaceNameGet", "InterfaceSpeedGet", "Interfa
                   "Layer3IPv4Set", "Layer3IPv4Get", "Layer3IPv6Set", "Layer3IPv6Get",
                   "TxStreamAdd", "TxStreamGet", "TxStreamRemove",
                   "Layer25PPPoEAdd", "Layer25PPPoEGet", "Layer25PPPoERemove",
-                  "RxCaptureBasicAdd", "RxCaptureBasicGet", "RxCaptureBasicRemove"}
+                  "RxCaptureBasicAdd", "RxCaptureBasicGet", "RxCaptureBasicRemove",
+                  "ProtocolHttpServerAdd", "ProtocolHttpServerGet", "ProtocolHttpServerRemove",
+                  "ProtocolHttpClientAdd", "ProtocolHttpClientGet", "ProtocolHttpClientRemove"}
 
 
 def test_port_results_and_layer_bases_are_made_by_the_api_only():
@@ -248,7 +250,8 @@ READ_ONLY = {"InterfaceNameGet", "InterfaceSpeedGet", "InterfaceSwitchIdGet", "M
              "CapabilityListGet", "CapabilityGetByName", "CapabilityIsSupported"}
 SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "CapabilityIsSupported": ("IPv4",),
                    "Layer25VlanRemove": (None,), "TxStreamRemove": (None,),
-                   "Layer25PPPoERemove": (None,), "RxCaptureBasicRemove": (None,)}
+                   "Layer25PPPoERemove": (None,), "RxCaptureBasicRemove": (None,),
+                   "ProtocolHttpServerRemove": (None,), "ProtocolHttpClientRemove": (None,)}
 
 
 @pytest.mark.parametrize("operation", sorted(PORT_FUNCTIONS - {"swigregister"}))
