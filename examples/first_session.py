@@ -7,12 +7,14 @@ MLDv2 on a second port, prints both sessions' counters, sends a stream of one UD
 time tag, growing from 64 to 128 bytes and sent in bursts, prints the stream's runtime status
 before and after the start and the transmit counters of the stream and of its frame, obtains an
 address by DHCPv4 and prints the DHCP session counters, opens a PPPoE session with PAP credentials
-and prints its description, captures the port's frames into a pcap file, prints an interface
-monitor's counters, and disconnects.
+and prints its description, runs an HTTP server on the first port and an HTTP request to it from a
+third port (printing the request's status, HTTP counters and TCP state), captures the port's frames
+into a pcap file, prints an interface monitor's counters, and disconnects.
 
 usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/P] [--gateway G]
                         [--igmp-group G] [--mld-group G] [--mld-source S] [--service NAME]
-                        [--pap-peer ID] [--pcap FILE]
+                        [--pap-peer ID] [--client-interface NAME] [--client-mac MAC]
+                        [--client-address A/P] [--pcap FILE]
 
 The PAP password is read from the environment variable ZEPH_PAP_PASSWORD (a placeholder when it
 is not set), so that it does not show in the process list; descriptions print it masked.
@@ -289,7 +291,54 @@ def print_monitor(server, interface_name):
         server.InterfaceMonitorDestroy(monitor)
 
 
-def print_port(root, server, interface_name, mac, address, gateway, multicast, access, pcap):
+REQUEST_STATUS = {zephrodyne.HTTPRequestStatus_Configuration: "configuration",
+                  zephrodyne.HTTPRequestStatus_Scheduled: "scheduled",
+                  zephrodyne.HTTPRequestStatus_Connecting: "connecting",
+                  zephrodyne.HTTPRequestStatus_Running: "running", zephrodyne.HTTPRequestStatus_Finished: "finished",
+                  zephrodyne.HTTPRequestStatus_Stopped: "stopped", zephrodyne.HTTPRequestStatus_Error: "error"}
+SERVER_STATUS = {zephrodyne.HTTPServerStatus_Running: "running", zephrodyne.HTTPServerStatus_Stopped: "stopped",
+                 zephrodyne.HTTPServerStatus_Error: "error", zephrodyne.HTTPServerStatus_Unknown: "unknown"}
+HTTP_COUNTERS = [("received bytes", "RxByteCountTotalGet"), ("sent bytes", "TxByteCountTotalGet")]
+
+
+def run_http_request(server, server_port, server_address, interface_name, mac, address, size=1048576):
+    """An HTTP server on `server_port` and a GET of `size` bytes from a new port on `interface_name`."""
+    http_server = server_port.ProtocolHttpServerAdd()
+    http_server.PortSet(80)
+    http_server.Start()
+    print("HTTP server on %s port 80: %s" % (server_port.InterfaceNameGet(),
+                                             SERVER_STATUS.get(http_server.StatusGet(), "?")))
+    port = server.PortCreate(interface_name)
+    try:
+        port.Layer2EthIISet().MacSet(mac)
+        port.Layer3IPv4Set().IpSet(address)
+        client = port.ProtocolHttpClientAdd()
+        client.RemoteAddressSet(server_address)
+        client.RemotePortSet(80)
+        client.HttpMethodSet("GET")
+        client.RequestSizeSet(size)
+        client.RequestStart()
+        finished = client.WaitUntilFinished(10 * 1000000000)
+        print("HTTP GET of %d bytes from %s: %s%s" % (size, port.InterfaceNameGet(),
+                                                      REQUEST_STATUS.get(client.RequestStatusGet(), "?"),
+                                                      "" if finished else " (still going after 10 s)"))
+        snapshot = client.ResultGet()
+        for label, getter in HTTP_COUNTERS:
+            print("  %-15s %s" % (label, counter_text(snapshot, getter)))
+        try:
+            print("  %-15s %s" % ("average speed", snapshot.AverageDataSpeedGet().toString()))
+        except zephrodyne.DomainError:
+            print("  %-15s -" % "average speed")
+        tcp = client.HttpSessionInfoGet().TcpSessionInfoGet()
+        print("  %-15s %s" % ("TCP state", zephrodyne.ConvertTCPConnectionStateToString(tcp.ConnectionStateGet())))
+        print("  %-15s %s" % ("TCP segments", counter_text(tcp.ResultGet(), "TxSegmentCountTotalGet")))
+        print("Clients served by the HTTP server: %s" % ", ".join(http_server.ClientIdentifiersGet()))
+    finally:
+        server.PortDestroy(port)
+        http_server.Stop()
+
+
+def print_port(root, server, interface_name, mac, address, gateway, multicast, access, client, pcap):
     """False when the server has no interface of that name."""
     if interface_name not in server.InterfaceNamesGet():
         print("No interface %s on this server; its interfaces: %s"
@@ -312,6 +361,8 @@ def print_port(root, server, interface_name, mac, address, gateway, multicast, a
                                                                             ipv4.IpGet().split("/")[0], gateway)))
             optional_step("DHCPv4", lambda: run_dhcp(ipv4))
         optional_step("PPPoE", lambda: run_pppoe(port, *access))
+        if addressed:
+            optional_step("HTTP", lambda: run_http_request(server, port, ipv4.IpGet(), *client))
         optional_step("Capture", lambda: print_capture(port, pcap))
         optional_step("Interface monitor", lambda: print_monitor(server, interface_name))
     finally:
@@ -332,6 +383,10 @@ def main(argv):
     parser.add_argument("--mld-source", default="2001:db8::5", help="the one source the MLDv2 listener includes")
     parser.add_argument("--service", default="", help="PPPoE service name to ask for (default: any)")
     parser.add_argument("--pap-peer", default="example-user", help="PAP peer id of the PPPoE session")
+    parser.add_argument("--client-interface", default="trunk-1-1",
+                        help="interface of the HTTP client's port (default trunk-1-1)")
+    parser.add_argument("--client-mac", default="00:00:5e:00:53:20", help="MAC address of the HTTP client's port")
+    parser.add_argument("--client-address", default="192.0.2.20/24", help="IPv4 address of the HTTP client's port")
     parser.add_argument("--pcap", default=os.path.join(tempfile.gettempdir(), "first_session.pcap"),
                         help="file for the port's captured frames (default: first_session.pcap in the temporary folder)")
     parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
@@ -350,7 +405,7 @@ def main(argv):
         found = print_port(root, server, args.interface, args.mac, args.address, args.gateway,
                            (args.igmp_group, args.mld_group, args.mld_source),
                            (args.service, args.pap_peer, os.environ.get("ZEPH_PAP_PASSWORD", "example-password")),
-                           args.pcap)
+                           (args.client_interface, args.client_mac, args.client_address), args.pcap)
     finally:
         root.ServerRemove(server)
         print("Disconnected")

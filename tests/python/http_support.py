@@ -57,3 +57,28 @@ def http_server(port):
 @pytest.fixture
 def http_client(port):
     return port.ProtocolHttpClientAdd()
+
+
+TCP_IDS = {"TimeSnapshotCreated": 100, "TimeFirstSnapshotCreated": 110, "TimeSnapshotRequested": 120,
+           "RxSegments": 130, "RxOutOfOrder": 140, "TxSegments": 150, "RxHeaderBytes": 160, "RxPayloadBytes": 170,
+           "TxHeaderBytes": 180, "TxPayloadBytes": 190, "CurrentReceiverWindow": 200, "MinimumReceiverWindow": 210,
+           "MaximumReceiverWindow": 220, "CurrentCongestionWindow": 230, "CurrentFlightSize": 232,
+           "MinimumCongestionWindow": 240, "MinimumFlightSize": 242, "MaximumCongestionWindow": 250,
+           "MaximumFlightSize": 252, "CurrentSlowStartThreshold": 260, "MinimumSlowStartThreshold": 270,
+           "MaximumSlowStartThreshold": 280, "RxtFast": 290, "RxtExpired": 300, "CurrentRoundTripTime": 310,
+           "AverageRoundTripTime": 312, "MinimumRoundTripTime": 320, "MaximumRoundTripTime": 330,
+           "TimeLastReceived": 340, "TimeLastSent": 350, "TimeSynReceived": 360, "NumSynReceived": 362,
+           "TimeSynSent": 370, "NumSynSent": 372, "TimeEstablished": 380, "TimeFinReceived": 390,
+           "NumFinReceived": 392, "TimeFinSent": 400, "NumFinSent": 402, "ConnectionState": 410,
+           "IntervalDuration": 420, "LocalCongestionNotifications": 430, "RemoteCongestionNotifications": 440}
+
+
+def tcp_counters(**values):
+    return counters([(TCP_IDS[name], value) for name, value in values.items()])
+
+
+def tcp_session(port, traffic, snapshot=None):
+    """A TCP session information below a new client's session."""
+    program_session(traffic)
+    program_tcp(traffic, snapshot)
+    return port.ProtocolHttpClientAdd().HttpSessionInfoGet().TcpSessionInfoGet()

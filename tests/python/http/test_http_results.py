@@ -1,0 +1,197 @@
+"""The HTTP results of a session from scripts: the counters of the snapshot and of the samples,
+rates and the average speed by method and side, the time stamps, the history's merge, refreshes of
+many at once, and the argument errors of the result functions."""
+
+import pytest
+
+import _zephrodyne
+import zephrodyne
+from fakeserver import error
+from http_support import (history, http_client, http_counters, http_server, message, port, program_session,  # noqa
+                          reading, root, start_traffic_server, traffic)
+
+GETTERS = {"TimestampGet": ["TimeSnapshotCreated"], "IntervalDurationGet": ["IntervalDuration"],
+           "RxTimestampFirstGet": ["TimeFirstReceived"], "RxTimestampLastGet": ["TimeLastReceived"],
+           "TxTimestampFirstGet": ["TimeFirstSent"], "TxTimestampLastGet": ["TimeLastSent"],
+           "RxByteCountHeaderGet": ["RxHeaderBytes"], "RxByteCountPayloadGet": ["RxPayloadBytes"],
+           "RxByteCountTotalGet": ["RxHeaderBytes", "RxPayloadBytes"], "TxByteCountHeaderGet": ["TxHeaderBytes"],
+           "TxByteCountPayloadGet": ["TxPayloadBytes"], "TxByteCountTotalGet": ["TxHeaderBytes", "TxPayloadBytes"]}
+LATENCY = {"LatencyAverageGet": "AverageLatency", "LatencyMinimumGet": "MinimumLatency",
+           "LatencyMaximumGet": "MaximumLatency", "JitterGet": "Jitter"}
+VALUES = dict(TimeFirstSnapshotCreated=1000, IntervalDuration=2000000000, TimeSnapshotCreated=5000,
+              TimeSnapshotRequested=6000, TimeFirstReceived=1000000000, TimeFirstSent=1000000000,
+              TimeLastReceived=3000000000, TimeLastSent=5000000000, RxHeaderBytes=100, RxPayloadBytes=900,
+              TxHeaderBytes=50, TxPayloadBytes=350, AverageLatency=7, MinimumLatency=0, MaximumLatency=9, Jitter=2)
+
+
+def readings(port, traffic, method="GET", values=VALUES, server=False):
+    """The snapshot, a cumulative and an interval sample of one session, all with `values`."""
+    program_session(traffic, method=method, snapshot=reading(42, http_counters(**values)))
+    traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory",
+               history(43, interval=[http_counters(**values)], cumulative=[http_counters(**values)]))
+    owner = port.ProtocolHttpServerAdd() if server else port.ProtocolHttpClientAdd()
+    info = owner.HttpSessionInfoGet("c1") if server else owner.HttpSessionInfoGet()
+    samples = info.ResultHistoryGet()
+    return info.ResultGet(), samples.CumulativeGetByIndex(0), samples.IntervalGetByIndex(0)
+
+
+def test_getters_read_their_counters(port, traffic):
+    for result in readings(port, traffic):
+        for getter, ids in GETTERS.items():
+            assert getattr(result, getter)() == sum(VALUES[i] for i in ids), getter
+        for getter, counter in LATENCY.items():
+            assert getattr(result, getter)(-1) == VALUES[counter]
+
+
+def test_absent_counters(port, traffic):
+    for absent in ("TxHeaderBytes", "TxPayloadBytes", "Jitter"):
+        values = {k: v for k, v in VALUES.items() if k != absent}
+        traffic.on("HTTP.SessionInfo.GetCumulativeSnapshot", reading(1, http_counters(**values)))
+        snapshot = readings(port, traffic, values=values)[0]
+        for getter, ids in GETTERS.items():
+            if absent in ids:
+                with pytest.raises(zephrodyne.DomainError) as raised:
+                    getattr(snapshot, getter)()
+                assert str(raised.value) == "The counter %s is unavailable" % absent
+        assert snapshot.JitterGet(-1) == (-1 if absent == "Jitter" else 2)
+
+
+def seconds(rate):
+    return rate.ByteRateGet()
+
+
+def test_rates_and_their_durations(port, traffic):
+    snapshot, cumulative, interval = readings(port, traffic)
+    # Cumulative: received bytes over first to last received packet (2 s), sent over 4 s; interval: 2 s.
+    assert [seconds(r.RxByteCountRateGet()) for r in (snapshot, cumulative, interval)] == [500.0, 500.0, 500.0]
+    assert [seconds(r.TxByteCountRateGet()) for r in (snapshot, cumulative, interval)] == [100.0, 100.0, 200.0]
+    rate = snapshot.RxByteCountRateGet()
+    assert isinstance(rate, zephrodyne.DataRate) and rate is not snapshot.RxByteCountRateGet()
+
+    # Without the time of the first packet the cumulative rate names it; the interval needs none.
+    values = {k: v for k, v in VALUES.items() if k != "TimeFirstReceived"}
+    snapshot, cumulative, interval = readings(port, traffic, values=values)
+    for result in (snapshot, cumulative):
+        with pytest.raises(zephrodyne.DomainError) as raised:
+            result.RxByteCountRateGet()
+        assert "TimeFirstReceived" in str(raised.value)
+    assert seconds(interval.RxByteCountRateGet()) == 500.0
+
+    # No bytes: a rate of nothing over no time, whatever the times are.
+    empty = dict(RxHeaderBytes=0, RxPayloadBytes=0, TimeFirstSnapshotCreated=1, TimeSnapshotCreated=1)
+    snapshot = readings(port, traffic, values=empty)[0]
+    assert snapshot.RxByteCountRateGet().toString() == "(unknown)"
+    assert "Rx.ByteCount.Rate: (unknown)" in snapshot.DescriptionGet()
+
+
+@pytest.mark.parametrize("method, server, received", [("GET", False, True), ("GET", True, False),
+                                                      ("PUT", False, False), ("PUT", True, True)])
+def test_average_speed_by_method_and_side(port, traffic, method, server, received):
+    for result in readings(port, traffic, method=method, server=server)[:2]:
+        expected = result.RxByteCountRateGet() if received else result.TxByteCountRateGet()
+        assert seconds(result.AverageDataSpeedGet()) == seconds(expected)
+
+
+def test_average_speed_of_other_methods(port, traffic):
+    snapshot, cumulative, _ = readings(port, traffic, method="HEAD")
+    for result in (snapshot, cumulative):
+        with pytest.raises(RuntimeError) as raised:
+            result.AverageDataSpeedGet()
+        assert str(raised.value).startswith("API::InvalidEnumException<API::HTTPRequestMethod>: ")
+    assert "Average dataspeed: (Caught exception" in cumulative.DescriptionGet()
+
+
+def test_time_stamps_and_attributes(port, traffic):
+    snapshot, cumulative, _ = readings(port, traffic)
+    # The snapshot's refresh time stamp is the counter of the request time; the history's is its reply's.
+    assert snapshot.RefreshTimestampGet() == 6000
+    assert cumulative.TimestampGet() == 5000
+    text = snapshot.DescriptionGet()
+    for line in ("Cumulative/Interval: Cumulative", "RefreshTimestamp: 6000", "Rx.ByteCount.Total: ",
+                 "Latency.Minimum: 0.00ns"):
+        assert line in text
+    assert "Average dataspeed" not in text and "Rx.ByteCount: " not in text
+    text = cumulative.DescriptionGet()
+    assert "Rx.ByteCount: " in text and "Average dataspeed: " in text and "RefreshTimestamp" not in text
+
+    values = dict(VALUES, TimeFirstSent=0)
+    del values["TimeSnapshotRequested"]
+    snapshot = readings(port, traffic, values=values)[0]
+    with pytest.raises(zephrodyne.DomainError) as raised:
+        snapshot.RefreshTimestampGet()
+    assert str(raised.value) == "The counter TimeSnapshotRequested is unavailable"
+    assert "Tx.Time.First: (not available)" in snapshot.DescriptionGet()
+
+
+def sample(timestamp, bytes_=0):
+    return http_counters(TimeSnapshotCreated=timestamp, RxHeaderBytes=bytes_)
+
+
+def test_history_merges_by_time_stamp(http_client, traffic):
+    program_session(traffic)
+    traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", history(1, cumulative=[sample(10, 1), sample(20, 2)]))
+    samples = http_client.ResultHistoryGet()
+    held = samples.CumulativeGetByTime(20)
+    traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory",
+               history(2, cumulative=[sample(20, 22), sample(30, 3), sample(15, 9), sample(10, 11)]))
+    samples.Refresh()
+    # Held time stamps update their samples, a newer one is appended, an older one not held dropped.
+    assert [(s.TimestampGet(), s.RxByteCountHeaderGet()) for s in samples.CumulativeGet()] == \
+        [(10, 11), (20, 22), (30, 3)]
+    assert (held.RxByteCountHeaderGet(), samples.RefreshTimestampGet()) == (22, 2)
+
+    # A sample without its time stamp cannot be placed: the reply is refused whole.
+    traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory",
+               history(3, cumulative=[sample(40)], interval=[http_counters(RxHeaderBytes=1)]))
+    with pytest.raises(zephrodyne.DomainError):
+        samples.Refresh()
+    assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (3, 0, 2)
+    # A reply with its time alone moves only the refresh time stamp.
+    traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", "[4L]")
+    samples.Refresh()
+    assert (samples.CumulativeLengthGet(), samples.RefreshTimestampGet()) == (3, 4)
+
+
+def test_snapshots_refresh_in_one_batch(root, fake_servers):
+    traffic = start_traffic_server(fake_servers)
+    port = root.ServerAdd(traffic.host, traffic.port).PortCreate("nontrunk-1")
+    program_session(traffic)
+    snapshots = [port.ProtocolHttpClientAdd().ResultGet() for _ in range(3)]
+    results = zephrodyne.AbstractRefreshableResultList()
+    for snapshot in snapshots:
+        results.append(snapshot)
+    traffic.on("HTTP.SessionInfo.GetCumulativeSnapshot/Batch",
+               "[%s]" % ", ".join(reading(n, http_counters(TimeSnapshotRequested=n)) for n in (7, 8, 9)))
+    traffic.clear_log()
+    root.ResultsRefresh(results)
+    batch, = traffic.requests()
+    assert batch.name == "HTTP.SessionInfo.GetCumulativeSnapshot/Batch" and len(batch.args[0]) == 3
+    assert [s.RefreshTimestampGet() for s in snapshots] == [7, 8, 9]
+
+
+DATA = "API::HTTPResultData const *"
+
+
+@pytest.mark.parametrize("function, arguments, exception, text", [
+    ("HTTPResultData_JitterGet", (1.5,), TypeError, message("HTTPResultData_JitterGet", 2, "int64_t")),
+    ("HTTPResultData_LatencyMinimumGet", (2 ** 63,), OverflowError,
+     message("HTTPResultData_LatencyMinimumGet", 2, "int64_t")),
+    ("HTTPResultData_LatencyMinimumGet", (), TypeError, "HTTPResultData_LatencyMinimumGet"),
+    ("HTTPResultHistory_CumulativeGetByIndex", (-1,), OverflowError,
+     message("HTTPResultHistory_CumulativeGetByIndex", 2, "std::size_t")),
+    ("HTTPResultHistory_CumulativeGetByTime", ("5",), TypeError,
+     message("HTTPResultHistory_CumulativeGetByTime", 2, "std::int64_t")),
+])
+def test_argument_errors(port, traffic, function, arguments, exception, text):
+    snapshot, cumulative, _ = readings(port, traffic)
+    target = cumulative
+    if function.startswith("HTTPResultHistory"):
+        program_session(traffic)
+        traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", history(1))
+        target = port.ProtocolHttpClientAdd().ResultHistoryGet()
+    with pytest.raises(exception) as raised:
+        getattr(_zephrodyne, function)(target, *arguments)
+    assert str(raised.value).startswith(text)
+    with pytest.raises(TypeError) as raised:
+        _zephrodyne.HTTPResultData_TimestampGet(snapshot)
+    assert str(raised.value) == message("HTTPResultData_TimestampGet", 1, DATA)
