@@ -30,6 +30,24 @@ def test_size_and_duration_share_one_value(http_client, traffic):
     assert "Request.Duration: " in http_client.DescriptionGet()
 
 
+def test_description_shows_the_settings(http_client, traffic):
+    for name, reply in [("HasSession", "0"), ("GetLocalPort", "1025"), ("GetRemoteAddress", '"192.0.2.1"'),
+                        ("GetRemotePort", "80"), ("GetRequestStatus", "100"), ("GetRequestURI", '"http://192.0.2.1/"'),
+                        ("GetClientId", '"c"'), ("GetServerId", '"s"'), ("GetServerClientId", '"s:c"'),
+                        ("GetHistoryIntervalDuration", "1L"), ("GetHistoryBufferLength", "2L"),
+                        ("GetCongestionAvoidanceAlgorithm", '"sack"'), ("IsPragueEnabled", "1"),
+                        ("GetMaximumSegmentSize", "1460"), ("GetInitialWindowSize", "3"), ("IsWindowScaleEnabled", "0"),
+                        ("GetReceiveWindowScale", "4"), ("GetTcpHistoryIntervalDuration", "5L"),
+                        ("GetTcpHistoryBufferLength", "6L")]:
+        traffic.on("HTTP.Client." + name, reply)
+    lines = [line.strip() for line in http_client.DescriptionGet().splitlines()[1:-1]]
+    assert len(lines) == 26 and all("(Error" not in line for line in lines)
+    for line in ("Request.StartType: direct", "Request.Method: GET", "Request.Status: Configuration",
+                 "TCP.CongestionAvoidanceAlgorithm: sack", "TCP.EnablePrague: 1", "Capture.Enabled: 0",
+                 "Remote.Address: 192.0.2.1", "FlowLabel: 0"):
+        assert line in lines
+
+
 URI = 'i32(10, 20, 30), str("192.0.2.7", "%s", "/index.html")'
 
 

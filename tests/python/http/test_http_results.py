@@ -43,6 +43,12 @@ def test_getters_read_their_counters(port, traffic):
             assert getattr(result, getter)(-1) == VALUES[counter]
 
 
+def test_sums_wrap_at_the_limits(port, traffic):
+    values = dict(VALUES, RxHeaderBytes=2 ** 63 - 1, RxPayloadBytes=1, TxHeaderBytes=-2 ** 63, TxPayloadBytes=-1)
+    for result in readings(port, traffic, values=values):
+        assert (result.RxByteCountTotalGet(), result.TxByteCountTotalGet()) == (-2 ** 63, 2 ** 63 - 1)
+
+
 def test_absent_counters(port, traffic):
     for absent in ("TxHeaderBytes", "TxPayloadBytes", "Jitter"):
         values = {k: v for k, v in VALUES.items() if k != absent}

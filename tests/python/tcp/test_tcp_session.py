@@ -13,8 +13,10 @@ from http_support import (TCP_IDS, history, message, port, program_session, prog
 def test_connection_state_is_mapped_once_for_every_number(port, traffic):
     tcp = tcp_session(port, traffic)
     traffic.on("TCP.SessionInfo.GetConnectionState", "5")
+    traffic.on("TCP.SessionInfo.IsPragueEnabled", "1")
     assert tcp.ConnectionStateGet() == zephrodyne.TCPConnectionState_ESTABLISHED
-    assert "ConnectionState: ESTABLISHED" in tcp.DescriptionGet()
+    text = tcp.DescriptionGet()
+    assert "ConnectionState: ESTABLISHED" in text and "PragueEnabled: 1" in text
     for number in (0, 12):
         traffic.on("TCP.SessionInfo.GetConnectionState", str(number))
         with pytest.raises(RuntimeError) as raised:

@@ -1,48 +1,35 @@
 #include "session/PhysicalInterfaceType.h"
 
-#include <cstddef>
-
-#include "core/InvalidEnumException.h"
-#include "core/PrivateExceptions.h"
-#include "core/TextUtilities.h"
+#include "core/EnumText.h"
 
 namespace API {
 namespace {
 
-template <class E, std::size_t N> struct Table {
-    const char* texts[N];
-
-    std::string text(E value) const {
-        const int index = static_cast<int>(value);
-        if (index < 0 || static_cast<std::size_t>(index) >= N) throw InvalidEnumerator(value);
-        return texts[index];
-    }
-    E parse(const std::string& text, const char* prefix) const {
-        const std::string lowered = StringToLower(text);
-        for (std::size_t i = 0; i < N; ++i)
-            if (StringToLower(texts[i]) == lowered) return static_cast<E>(i);
-        throw PrivateExceptions::ParseEnumException(prefix + text);
-    }
-};
-
-const Table<PhysicalInterfaceType, 3> sPhysicalInterfaceTypes = {{"trunk", "nontrunk", "usb"}};
-const Table<LinkStatus, 4> sLinkStatuses = {{"Offline", "Online", "Unplugged", "Unknown"}};
-const Table<LinkType, 2> sLinkTypes = {{"Ethernet", "USB"}};
+const auto sPhysicalInterfaceTypes = MakeEnumTextTable<PhysicalInterfaceType>(
+    {{PhysicalInterfaceType::Trunk, "trunk"},
+     {PhysicalInterfaceType::NonTrunk, "nontrunk"},
+     {PhysicalInterfaceType::NonTrunkUSB, "usb"}},
+    EnumTextMatch::IgnoreCase, "PhysicalInterfaceType: ");
+const auto sLinkStatuses = MakeEnumTextTable<LinkStatus>({{LinkStatus::Offline, "Offline"},
+                                                          {LinkStatus::Online, "Online"},
+                                                          {LinkStatus::Unplugged, "Unplugged"},
+                                                          {LinkStatus::Unknown, "Unknown"}},
+                                                         EnumTextMatch::IgnoreCase, "LinkStatus: ");
+const auto sLinkTypes = MakeEnumTextTable<LinkType>({{LinkType::Ethernet, "Ethernet"}, {LinkType::USB, "USB"}},
+                                                    EnumTextMatch::IgnoreCase, "LinkType: ");
 
 }  // namespace
 
 std::string ConvertPhysicalInterfaceTypeToString(PhysicalInterfaceType type) {
-    return sPhysicalInterfaceTypes.text(type);
+    return sPhysicalInterfaceTypes.Text(type);
 }
-std::string ConvertLinkStatusToString(LinkStatus status) { return sLinkStatuses.text(status); }
-std::string ConvertLinkTypeToString(LinkType type) { return sLinkTypes.text(type); }
+std::string ConvertLinkStatusToString(LinkStatus status) { return sLinkStatuses.Text(status); }
+std::string ConvertLinkTypeToString(LinkType type) { return sLinkTypes.Text(type); }
 
-PhysicalInterfaceType ParsePhysicalInterfaceType(const std::string& text) {
-    return sPhysicalInterfaceTypes.parse(text, "PhysicalInterfaceType: ");
-}
-LinkStatus ParseLinkStatus(std::string text) { return sLinkStatuses.parse(text, "LinkStatus: "); }
-LinkType ParseLinkType(std::string text) { return sLinkTypes.parse(text, "LinkType: "); }
+PhysicalInterfaceType ParsePhysicalInterfaceType(const std::string& text) { return sPhysicalInterfaceTypes.Parse(text); }
+LinkStatus ParseLinkStatus(std::string text) { return sLinkStatuses.Parse(text); }
+LinkType ParseLinkType(std::string text) { return sLinkTypes.Parse(text); }
 
-std::ostream& operator<<(std::ostream& out, LinkType type) { return out << ConvertLinkTypeToString(type); }
+std::ostream& operator<<(std::ostream& out, LinkType type) { return sLinkTypes.Write(out, type); }
 
 }  // namespace API
