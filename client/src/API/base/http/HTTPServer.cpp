@@ -5,8 +5,6 @@
 
 #include "core/CachedSetting.h"
 #include "core/ChildObject.h"
-#include "core/Duration.h"
-#include "core/TextUtilities.h"
 #include "http/HTTPSessionInfo.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/HTTPServer.h"

@@ -7,11 +7,8 @@
 #include "tcp/TCPResultSnapshot.h"
 
 namespace API {
-namespace {
 
 namespace Commands = Quorvane::Communication::TCP::SessionInfo;
-
-}  // namespace
 
 class TCPSessionInfo::Impl {
 public:
