@@ -105,6 +105,12 @@ def test_first_session_example_against_the_fake_server():
     assert any(line.startswith("Captured 2 frames (capture inactive), saved to ") for line in lines)
     assert ["  Rx 2 frames, 120 bytes, frame sizes 60 to 60", "  Tx 1 frames, 60 bytes, frame sizes 60 to 60"] == \
         [line for line in lines if line.startswith(("  Rx ", "  Tx "))]
+    # The HTTP request between two ports: its status, the client's counters and the TCP state.
+    http = lines.index("HTTP GET of 1048576 bytes from trunk-1-1: finished")
+    assert lines[http + 1:http + 6] == ["  received bytes  1048888", "  sent bytes      164",
+                                        "  average speed   1.00 MiB/s", "  TCP state       TIME_WAIT",
+                                        "  TCP segments    371"]
+    assert "HTTP server on nontrunk-1 port 80: running" in lines
     assert lines[-1] == "Disconnected"
 
 
