@@ -24,6 +24,8 @@
 #include "session/ZephrodyneInterface.h"
 #include "port/ZephrodynePortResultHistory.h"
 #include "port/ZephrodynePortResultSnapshot.h"
+#include "rtp/RTCPProtocol.h"
+#include "rtp/RTPProtocol.h"
 #include "session/ZephrodyneServer.h"
 #include "session/ZephrodyneServerServiceInfo.h"
 #include "stream/Stream.h"
@@ -370,5 +372,17 @@ HTTPClient* ZephrodynePort::ProtocolHttpClientAdd() { return ChildAdd<HTTPClient
 std::vector<HTTPClient*> ZephrodynePort::ProtocolHttpClientGet() const { return ChildGet<HTTPClient>(); }
 
 void ZephrodynePort::ProtocolHttpClientRemove(HTTPClient& client) { ChildRemove(client); }
+
+RTPProtocol* ZephrodynePort::ProtocolRtpAdd() { return ChildAdd<RTPProtocol>(); }
+
+std::vector<RTPProtocol*> ZephrodynePort::ProtocolRtpGet() const { return ChildGet<RTPProtocol>(); }
+
+void ZephrodynePort::ProtocolRtpRemove(RTPProtocol& endpoint) { ChildRemove(endpoint); }
+
+RTCPProtocol* ZephrodynePort::ProtocolRtcpAdd() { return ChildAdd<RTCPProtocol>(); }
+
+std::vector<RTCPProtocol*> ZephrodynePort::ProtocolRtcpGet() const { return ChildGet<RTCPProtocol>(); }
+
+void ZephrodynePort::ProtocolRtcpRemove(RTCPProtocol& endpoint) { ChildRemove(endpoint); }
 
 }  // namespace API

@@ -31,6 +31,8 @@ class Layer2Configuration;
 class Layer3Configuration;
 class PPPoEClient;
 class Stream;
+class RTCPProtocol;
+class RTPProtocol;
 class ZephrodyneInterface;
 class ZephrodynePortResultHistory;
 class ZephrodynePortResultSnapshot;
@@ -161,6 +163,17 @@ public:
     HTTPClient* ProtocolHttpClientAdd();
     std::vector<HTTPClient*> ProtocolHttpClientGet() const;
     void ProtocolHttpClientRemove(HTTPClient& client);
+
+    // ---- RTP and RTCP endpoints ----------------------------------------------------------------
+    // Add builds an endpoint on the port (its server object first; an error adds nothing), Get
+    // lists them in order of addition, Remove finalizes and deletes one (which sends nothing);
+    // one the port does not hold is ignored.
+    RTPProtocol* ProtocolRtpAdd();
+    std::vector<RTPProtocol*> ProtocolRtpGet() const;
+    void ProtocolRtpRemove(RTPProtocol& endpoint);
+    RTCPProtocol* ProtocolRtcpAdd();
+    std::vector<RTCPProtocol*> ProtocolRtcpGet() const;
+    void ProtocolRtcpRemove(RTCPProtocol& endpoint);
 
     // ---- child lists (see PortChildLists.h) -----------------------------------------------------
     // Builds a T on this port (its constructor creates the server object), initializes it and

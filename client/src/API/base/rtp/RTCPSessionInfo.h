@@ -1,0 +1,47 @@
+#pragma once
+// The results of an RTCP endpoint at one moment: one inbound result per remote source, with the
+// reception reports that source sent, and the outbound result. Made by the endpoint
+// (RTCPProtocol::SessionInfo), which fetches them at once; a refresh fetches both again and
+// replaces the results only once both replies were read, so a refused or malformed reply leaves
+// the earlier results as they were.
+
+#include <memory>
+#include <vector>
+
+#include "core/AbstractObject.h"
+
+namespace API {
+
+class RTCPInboundResult;
+class RTCPOutboundResult;
+class RTCPProtocol;
+
+class RTCPSessionInfo : public AbstractObject {
+public:
+    // Object name "RTCPSessionInfo" below the endpoint; fetches the results, and an error of the
+    // fetch leaves the constructor.
+    explicit RTCPSessionInfo(RTCPProtocol& endpoint);
+    ~RTCPSessionInfo() override;
+
+    void Initialize() override;
+    // Releases the outbound result, then the inbound results (the last first).
+    void Finalize() override;
+    // Fetches the results again ("RTCP.GetInboundResults", "RTCP.GetOutboundResult").
+    void RefreshImpl() override;
+
+    // The results of the last fetch; send nothing.
+    std::vector<RTCPInboundResult*> InboundResultsGet() const;
+    RTCPOutboundResult* OutboundResultsGet() const;
+
+    RTCPProtocol& GetRTCPProtocol();
+    const RTCPProtocol& GetRTCPProtocol() const;
+
+private:
+    class Impl;
+    Impl& impl() const;
+
+    RTCPProtocol& endpoint_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API

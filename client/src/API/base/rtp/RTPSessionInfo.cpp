@@ -1,0 +1,63 @@
+#include "rtp/RTPSessionInfo.h"
+
+#include <stdexcept>
+
+#include "core/ChildObject.h"
+#include "core/ChildObjects.h"
+#include "Quorvane/Communication/Commands/RTP.h"
+#include "rtp/RTPInboundResult.h"
+#include "rtp/RTPOutboundResult.h"
+#include "rtp/RTPProtocol.h"
+
+namespace API {
+
+namespace Commands = Quorvane::Communication::RTP;
+
+class RTPSessionInfo::Impl {
+public:
+    ChildObject<RTPOutboundResult> outbound;
+    ChildObjects<RTPInboundResult> inbound;
+};
+
+RTPSessionInfo::RTPSessionInfo(RTPProtocol& endpoint)
+    : AbstractObject(endpoint, "SessionInfo"), endpoint_(endpoint), impl_(std::make_unique<Impl>()) {}
+
+RTPSessionInfo::~RTPSessionInfo() = default;
+
+void RTPSessionInfo::Initialize() { AbstractObject::Initialize(); }
+
+void RTPSessionInfo::Finalize() {
+    if (impl_ != nullptr) {
+        impl_->inbound.clear();
+        impl_->outbound.reset();
+        impl_.reset();
+    }
+    AbstractObject::Finalize();
+}
+
+RTPSessionInfo::Impl& RTPSessionInfo::impl() const {
+    if (impl_ == nullptr) throw std::logic_error("RTPSessionInfo: the session information was finalized");
+    return *impl_;
+}
+
+void RTPSessionInfo::RefreshImpl() { InboundResultGet(); }
+
+std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
+    // The reply is read whole before anything held changes.
+    std::vector<Commands::InboundResult> reply = endpoint_.send<Commands::GetInboundResults>();
+    ChildObjects<RTPInboundResult>& inbound = impl().inbound;
+    inbound.clear();
+    for (Commands::InboundResult& counters : reply)
+        inbound.Add(new RTPInboundResult(*this, endpoint_, std::move(counters)));
+    return inbound.Get();
+}
+
+RTPOutboundResult* RTPSessionInfo::OutboundResultGet() {
+    ChildObject<RTPOutboundResult>& outbound = impl().outbound;
+    if (!outbound) outbound = ChildObject<RTPOutboundResult>(new RTPOutboundResult(*this, endpoint_));
+    return outbound.Get();
+}
+
+RTPProtocol& RTPSessionInfo::GetRTPProtocol() const { return endpoint_; }
+
+}  // namespace API

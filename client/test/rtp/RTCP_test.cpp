@@ -1,0 +1,124 @@
+// The RTCP endpoint on its port: sessions, watching an RTP endpoint, the captures it borrows
+// from its port, and its end with the port.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "capture/CaptureRawPacket.h"
+#include "core/Proxy.h"
+#include "core/PublicExceptions.h"
+#include "port/ZephrodynePort.h"
+#include "rtp/EndpointServer.h"
+#include "rtp/RTCPProtocol.h"
+#include "rtp/RTPProtocol.h"
+#include "rtp/RTPSessionInfo.h"
+#include "session/ZephrodyneServer.h"
+
+namespace {
+
+using namespace EndpointTest;
+using API::CaptureRawPacket;
+
+TEST(RTCPEndpoint, CreateAndDestroySendNothingAndTheEndpointIsOnThePortsConnection) {
+    PortFixture f;
+    API::RTCPProtocol* rtcp = f.port->ProtocolRtcpAdd();
+    EXPECT_EQ(f.commands.requests(), std::vector<std::string>{"RTCP.Create " + f.port->getRemoteId().toString() + " []"});
+    EXPECT_EQ(f.port->ProtocolRtcpGet(), std::vector<API::RTCPProtocol*>{rtcp});
+    EXPECT_EQ(rtcp->getClient(), f.port->getClient());
+    f.commands.clear();
+    rtcp->SessionCreate();
+    rtcp->SessionDestroy();
+    EXPECT_TRUE(f.commands.requests().empty());
+}
+
+TEST(RTCPEndpoint, WatchesAnRTPEndpointOfItsOwnServerOnly) {
+    PortFixture f;
+    API::RTCPProtocol* rtcp = f.port->ProtocolRtcpAdd();
+    API::RTPProtocol* rtp = f.port->ProtocolRtpAdd();
+    f.commands.clear();
+    rtcp->SessionWatchRtpSession(*rtp);
+    EXPECT_EQ(f.commands.requests(), std::vector<std::string>{"RTCP.WatchRTPSession " + rtcp->getRemoteId().toString() +
+                                                              " [" + rtp->getRemoteId().toString() + "L]"});
+
+    // An endpoint of another server: its id means nothing here.
+    PortFixture other;
+    API::RTPProtocol* foreign = other.port->ProtocolRtpAdd();
+    f.commands.clear();
+    EXPECT_THROW(rtcp->SessionWatchRtpSession(*foreign), API::ConfigError);
+    EXPECT_TRUE(f.commands.requests().empty());
+}
+
+TEST(RTCPEndpoint, CapturesAreMadeOnThePortOnceAndMadeAnewWhenTheyLeftIt) {
+    PortFixture f;
+    API::RTCPProtocol* rtcp = f.port->ProtocolRtcpAdd();
+    f.commands.clear();
+    CaptureRawPacket* inbound = rtcp->InboundCaptureGet();
+    EXPECT_EQ(rtcp->InboundCaptureGet(), inbound);
+    CaptureRawPacket* outbound = rtcp->OutboundCaptureGet();
+    EXPECT_NE(outbound, inbound);
+    EXPECT_EQ(f.port->RxCaptureBasicGet(), (std::vector<CaptureRawPacket*>{inbound, outbound}));
+    EXPECT_EQ(f.commands.requests("Capture.Add").size(), 2u);
+    EXPECT_TRUE(f.commands.requests("RTCP.").empty());
+
+    // A capture of the port that the endpoint does not hold: removed from the port only.
+    CaptureRawPacket* other = f.port->RxCaptureBasicAdd();
+    rtcp->CaptureRemove(*other);
+    EXPECT_EQ(f.port->RxCaptureBasicGet(), (std::vector<CaptureRawPacket*>{inbound, outbound}));
+    EXPECT_EQ(rtcp->InboundCaptureGet(), inbound);
+    EXPECT_EQ(rtcp->OutboundCaptureGet(), outbound);
+
+    // Its own: the next get makes a new one.
+    rtcp->CaptureRemove(*inbound);
+    EXPECT_EQ(f.port->RxCaptureBasicGet(), std::vector<CaptureRawPacket*>{outbound});
+    EXPECT_EQ(rtcp->OutboundCaptureGet(), outbound);
+    f.commands.clear();
+    CaptureRawPacket* renewed = rtcp->InboundCaptureGet();
+    EXPECT_EQ(f.commands.requests("Capture.Add").size(), 1u);
+    EXPECT_EQ(f.port->RxCaptureBasicGet(), (std::vector<CaptureRawPacket*>{outbound, renewed}));
+
+    // Removed by the port itself: never handed out again.
+    proxy::Proxy<CaptureRawPacket> old(outbound);
+    f.port->RxCaptureBasicRemove(*outbound);
+    EXPECT_FALSE(old);
+    f.commands.clear();
+    CaptureRawPacket* fresh = rtcp->OutboundCaptureGet();
+    EXPECT_EQ(f.commands.requests("Capture.Add").size(), 1u);
+    EXPECT_EQ(f.port->RxCaptureBasicGet(), (std::vector<CaptureRawPacket*>{renewed, fresh}));
+    EXPECT_EQ(rtcp->InboundCaptureGet(), renewed);
+
+    // A capture that cannot be made leaves the reference empty.
+    rtcp->CaptureRemove(*fresh);
+    f.commands.fail("Capture.Add");
+    EXPECT_THROW(rtcp->OutboundCaptureGet(), API::ConfigError);
+    f.commands.heal("Capture.Add");
+    EXPECT_NE(rtcp->OutboundCaptureGet(), nullptr);
+}
+
+TEST(RTCPEndpoint, EndpointsGoWithTheirPortWithoutACommandOfTheirOwn) {
+    PortFixture f;
+    API::RTCPProtocol* rtcp = f.port->ProtocolRtcpAdd();
+    API::RTPProtocol* rtp = f.port->ProtocolRtpAdd();
+    rtp->SessionCreate();
+    rtcp->SessionWatchRtpSession(*rtp);
+    rtcp->SessionInfo();
+    f.commands.replyWith("RTP.GetOutboundResult", Quorvane::Communication::RTP::OutboundResult());
+    rtp->SessionInfo()->OutboundResultGet();
+    CaptureRawPacket* capture = rtcp->InboundCaptureGet();
+    proxy::Proxy<API::RTCPProtocol> rtcpRef(rtcp);
+    proxy::Proxy<API::RTPProtocol> rtpRef(rtp);
+    proxy::Proxy<CaptureRawPacket> captureRef(capture);
+    const std::string portId = f.port->getRemoteId().toString();
+    f.commands.clear();
+
+    f.session.api->PortDestroy(*f.port);
+    // The port's own Destroy goes last, so whatever its endpoints sent has arrived by then.
+    EXPECT_TRUE(f.session.server.received("Port.Destroy " + portId));
+    EXPECT_FALSE(rtcpRef);
+    EXPECT_FALSE(rtpRef);
+    EXPECT_FALSE(captureRef);
+    EXPECT_TRUE(f.commands.requests("RTP.").empty());
+    EXPECT_TRUE(f.commands.requests("RTCP.").empty());
+}
+
+}  // namespace
