@@ -123,8 +123,9 @@ void RTCPProtocol::SessionWatchRtpSession(RTPProtocol& rtp) {
 }
 
 RTCPSessionInfo* RTCPProtocol::SessionInfo() {
+    Impl& state = impl();
     ChildObject<RTCPSessionInfo> fresh(new RTCPSessionInfo(*this));
-    impl().sessionInfo = fresh;  // releases the previous one
+    state.sessionInfo = fresh;  // releases the previous one
     return fresh.Get();
 }
 
