@@ -58,15 +58,17 @@ public:
 };
 
 // Collects log lines from the process-wide logger, with the threshold at TRACE, for its lifetime.
+// The lines live in state shared with the sink, so a line that another thread (the I/O thread
+// completing a late reply) logs while the capture is being removed lands in it harmlessly.
 class LogCapture {
 public:
-    LogCapture() {
+    LogCapture() : state_(std::make_shared<State>()) {
         auto& logger = Quorvane::Logging::Logger::Instance();
         saved_ = logger.getTreshold();
         logger.setTreshold(Quorvane::Logging::TRACE);
-        logger.setFlushFunction([this](const Quorvane::Logging::LogLine& line) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            lines_.push_back(line);
+        logger.setFlushFunction([state = state_](const Quorvane::Logging::LogLine& line) {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->lines.push_back(line);
         });
     }
     ~LogCapture() {
@@ -75,14 +77,17 @@ public:
         logger.setTreshold(saved_);
     }
     std::vector<Quorvane::Logging::LogLine> lines() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return lines_;
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        return state_->lines;
     }
 
 private:
+    struct State {
+        std::mutex mutex;
+        std::vector<Quorvane::Logging::LogLine> lines;
+    };
     Quorvane::Logging::LogLevel saved_;
-    mutable std::mutex mutex_;
-    std::vector<Quorvane::Logging::LogLine> lines_;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace TreeTest
