@@ -325,7 +325,7 @@ HTTP_CLIENT = tuple("HTTP.Client." + name for name in (
     "SetFlowLabel", "SetHistoryIntervalDuration", "GetHistoryIntervalDuration",
     "SetHistoryIntervalBufferLength", "GetHistoryBufferLength", "SetTcpHistoryIntervalDuration",
     "GetTcpHistoryIntervalDuration", "SetTcpHistoryIntervalBufferLength", "GetTcpHistoryBufferLength",
-    "SetCaptureEnabled", "SetLatencyEnabled"))
+    "SetCaptureEnabled", "SetLatencyEnabled", "GetCapture"))
 
 HTTP_SESSION_INFO = tuple("HTTP.SessionInfo." + name for name in (
     "CreateClientInfo", "CreateServerInfoForClient", "Destroy", "GetRequestType", "GetRequestValue",
@@ -490,6 +490,7 @@ DEFAULT_ANSWERS = {
     "PacketDump.GetSnapshotLength": _stored_or("65535"),
     "InterfaceMonitor.GetIntervalDuration": _stored_or("1000000000L"),
     "InterfaceMonitor.GetIntervalBufferLength": _stored_or("60L"),
+    "HTTP.Client.GetCapture": _stored_or('""'),
 }
 
 

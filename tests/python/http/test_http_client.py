@@ -367,4 +367,4 @@ def test_the_client_argument_and_the_start_type_functions(port, http_client):
     assert str(raised.value).startswith("API::InvalidEnumException<API::HTTPClient::RequestStartType>: ")
     count = len([n for n in dir(_zephrodyne) if n.startswith("HTTPClient_") and not n.startswith("HTTPClient_Request"
                                                                                                    "StartType_")])
-    assert count == 69                                                     # 68 functions and the registration
+    assert count == 71                                                     # 70 functions and the registration

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <utility>
 
+#include "capture/CapturedHTTPData.h"
 #include "core/CachedSetting.h"
 #include "core/ChildObject.h"
 #include "core/Duration.h"
@@ -51,6 +53,7 @@ public:
     RequestStartType startType = RequestStartType::Direct;
     long long initialTimeToWait = 0;
     ChildObject<HTTPSessionInfo> session;
+    ChildObject<CapturedHTTPData> captured;
 
     Kept<HTTPRequestMethod> method{HTTPRequestMethod::Get};
     HTTPRequestType requestType = HTTPRequestType::Size;
@@ -114,7 +117,10 @@ void HTTPClient::Initialize() {
 }
 
 void HTTPClient::Finalize() {
-    if (impl_) impl_->session.reset();
+    if (impl_) {
+        impl_->captured.reset();
+        impl_->session.reset();
+    }
     ScheduleRemoveAll();
     if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Destroy>(getRemoteId());
     SchedulableObject::Finalize();
@@ -407,6 +413,19 @@ void HTTPClient::CaptureEnable(bool enable) {
 }
 
 bool HTTPClient::IsCaptureEnabled() const { return impl_->captureEnabled.Get(); }
+
+CapturedHTTPData* HTTPClient::CaptureGet() {
+    ChildObject<CapturedHTTPData> made(new CapturedHTTPData(*this));
+    // The new one in its slot first; the previous one goes when `made` is released.
+    std::swap(impl_->captured, made);
+    return impl_->captured.Get();
+}
+
+void HTTPClient::CaptureClear() {
+    // Out of its slot first, so that the slot is empty while the object tears down.
+    ChildObject<CapturedHTTPData> released = std::move(impl_->captured);
+    impl_->captured = ChildObject<CapturedHTTPData>();
+}
 
 void HTTPClient::LatencyEnable(bool enable) {
     impl_->latencyEnabled.Set(enable, [&] { send<Commands::SetLatencyEnabled>(enable ? 1 : 0); });

@@ -31,6 +31,7 @@
 
 namespace API {
 
+class CapturedHTTPData;
 class HTTPResultHistory;
 class HTTPResultSnapshot;
 class HTTPSessionInfo;
@@ -52,7 +53,8 @@ public:
 
     // Registers 26 attributes; several ask the server when printed.
     void Initialize() override;
-    // Releases the session information, then the schedules, then sends the client's Destroy
+    // Releases the captured bytes, the session information, then the schedules, then sends the
+    // client's Destroy
     // without waiting; errors are swallowed.
     void Finalize() override;
 
@@ -154,6 +156,12 @@ public:
     long long TcpHistorySamplingBufferLengthGet() const;
     void CaptureEnable(bool enable = true);
     bool IsCaptureEnabled() const;
+    // A new object with the bytes the server captured for this client, on every call; it takes
+    // the place of the previous one, which goes once the new one is made. When the new one
+    // cannot be made, the error leaves and the previous one stays.
+    CapturedHTTPData* CaptureGet();
+    // Releases the captured bytes' object, if any; sends nothing.
+    void CaptureClear();
     void LatencyEnable(bool enable = true);
     bool IsLatencyEnabled() const;
 

@@ -108,6 +108,7 @@
 %include "capture/InterfaceMonitorResultData.i"
 %include "capture/InterfaceMonitorResultHistory.i"
 %include "capture/InterfaceMonitor.i"
+%include "capture/CapturedHTTPData.i"
 %include "tcp/TCPEnums.i"
 %include "tcp/TCPResultData.i"
 %include "tcp/TCPResultSnapshot.i"

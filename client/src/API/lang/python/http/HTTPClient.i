@@ -4,6 +4,7 @@
 // own MembersAdd and MembersRemove.
 
 %{
+#include "capture/CapturedHTTPData.h"
 #include "http/HTTPClient.h"
 #include "http/HTTPResultHistory.h"
 #include "http/HTTPResultSnapshot.h"
@@ -14,6 +15,7 @@ typedef int int32_t;
 
 namespace API {
 
+class CapturedHTTPData;
 class HTTPResultHistory;
 class HTTPResultSnapshot;
 class HTTPSessionInfo;
@@ -68,6 +70,8 @@ class HTTPSessionInfo;
 %feature("docstring") HTTPClient::HttpMethodGet "The request's method.\n\n:rtype: int"
 %feature("docstring") HTTPClient::CaptureEnable "Switches the capture of the received HTTP data on (without an argument) or off.\n\n:param enable: the switch\n:type enable: bool"
 %feature("docstring") HTTPClient::IsCaptureEnabled "Whether the received HTTP data is captured.\n\n:rtype: bool"
+%feature("docstring") HTTPClient::CaptureGet "Fetches the bytes the server captured for the request into a new object, which replaces the previous one (that one is gone from then on).\n\n:rtype: CapturedHTTPData"
+%feature("docstring") HTTPClient::CaptureClear "Releases the captured bytes fetched last; the object is gone from then on."
 %feature("docstring") HTTPClient::LatencyEnable "Switches latency measurement on (without an argument) or off.\n\n:param enable: the switch\n:type enable: bool"
 %feature("docstring") HTTPClient::IsLatencyEnabled "Whether latency is measured.\n\n:rtype: bool"
 %feature("docstring") HTTPClient::ClientIdGet "The client's identifier, asked from the server.\n\n:rtype: str"
@@ -143,6 +147,8 @@ public:
     HTTPRequestMethod HttpMethodGet() const;
     void CaptureEnable(bool enable = true);
     bool IsCaptureEnabled() const;
+    CapturedHTTPData* CaptureGet();
+    void CaptureClear();
     void LatencyEnable(bool enable = true);
     bool IsLatencyEnabled() const;
     std::string ClientIdGet() const;

@@ -83,6 +83,8 @@ struct SetTcpHistoryIntervalBufferLength : RPC::CommandType<void, RemoteId, long
 struct GetTcpHistoryBufferLength : RPC::CommandType<long long, RemoteId> {};
 
 struct SetCaptureEnabled : RPC::CommandType<void, RemoteId, bool> {};
+// The bytes of the HTTP exchange that the server kept while capture was on, raw.
+struct GetCapture : RPC::CommandType<std::string, RemoteId> {};
 // 1 switches latency measurement on, 0 off.
 struct SetLatencyEnabled : RPC::CommandType<void, RemoteId, int> {};
 
