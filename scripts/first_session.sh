@@ -1,50 +1,11 @@
 #!/usr/bin/env bash
-# Runs examples/first_session.py against the bundled fake traffic server.
+# Runs examples/first_session.py against the bundled fake traffic server with its default scenario.
 #
 # usage: first_session.sh [BUILD_DIR]   (default: <repo>/build; the module is in BUILD_DIR/python)
 #
-# The fake server runs with the default scenario on 127.0.0.1 and a free port, which it prints
-# as JSON; it is stopped when this script ends, also on failure or interruption. Every wait is
-# bounded.
+# The fake server and its bounded waits: scripts/with_fake_server.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-python=/usr/bin/python3
-
-work=$(mktemp -d)
-server_pid=""
-cleanup() {
-    if [ -n "$server_pid" ]; then
-        kill "$server_pid" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$server_pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$server_pid" 2>/dev/null || true
-    fi
-    exec 3>&- 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# The server leaves when its standard input closes; this script holds it open on fd 3.
-mkfifo "$work/stdin"
-exec 3<>"$work/stdin"
-PYTHONPATH="$root/tests" "$python" -m fakeserver --kind traffic --host 127.0.0.1 --port 0 \
-    --scenario "$root/tests/fakeserver/scenarios/default.json" <"$work/stdin" >"$work/server.json" 2>"$work/server.err" &
-server_pid=$!
-
-port=""
-for _ in $(seq 100); do
-    if [ -s "$work/server.json" ]; then
-        port=$("$python" -c 'import json, sys; print(json.loads(open(sys.argv[1]).readline())["port"])' "$work/server.json") || true
-        break
-    fi
-    kill -0 "$server_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ -z "$port" ]; then
-    echo "first_session.sh: the fake server did not start" >&2
-    cat "$work/server.json" "$work/server.err" >&2 || true
-    exit 1
-fi
-
-PYTHONPATH="$build/python" timeout 60 "$python" "$root/examples/first_session.py" 127.0.0.1 "$port" --timeout 5
+exec bash "$root/scripts/with_fake_server.sh" traffic "$root/tests/fakeserver/scenarios/default.json" \
+    env PYTHONPATH="$build/python" timeout 60 /usr/bin/python3 "$root/examples/first_session.py" 127.0.0.1 {port} --timeout 5
