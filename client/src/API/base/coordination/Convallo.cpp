@@ -62,24 +62,7 @@ void Convallo::Initialize() {
     AbstractObject::Initialize();
     RegisterAttribute("Timestamp", &Convallo::TimestampGet);
 
-    RemoteErrorTable& errors = impl_->errors;
-    errors.RegisterProtocolErrors();
-    errors.registerHandler(RemoteErrorTable::KeyOf(Quorvane::RPC::Client::ConnectionError("", 0)),
-                           [&errors](const Quorvane::RPC::Exception& e) {
-                               throw errors.Stamped(ConvalloUnreachable(e.getMessage()));
-                           });
-    errors.registerHandler(RemoteErrorTable::KeyOf(Quorvane::RPC::UnknownCommand("")),
-                           [&errors](const Quorvane::RPC::Exception& e) {
-                               throw errors.Stamped(UnsupportedFeature(e.getMessage() + ". Please update your server."));
-                           });
-    // Installed once the table is complete: from here on it is only read.
-    impl_->client->setExceptionMapper([&errors] {
-        try {
-            throw;
-        } catch (const Quorvane::RPC::Exception& e) {
-            errors.Translate(e);
-        }
-    });
+    impl_->errors.InstallOn<ConvalloUnreachable>(*impl_->client);
 }
 
 void Convallo::Finalize() {

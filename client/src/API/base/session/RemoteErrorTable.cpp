@@ -6,6 +6,7 @@
 #include "core/PublicExceptions.h"
 #include "Quorvane/Communication/Exception.h"
 #include "Quorvane/Logging/Logging.h"
+#include "Quorvane/RPC/Client.h"
 #include "Quorvane/RPC/Exception.h"
 
 namespace API {
@@ -18,6 +19,21 @@ void RemoteErrorTable::registerHandler(const std::string& key, Handler handler) 
 
 std::string RemoteErrorTable::KeyOf(const Quorvane::RPC::Exception& e) {
     return e.getTypes().empty() ? std::string("Exception") : e.getTypes().back();
+}
+
+void RemoteErrorTable::installOn(Quorvane::RPC::Client& client, Handler unreachable) {
+    RegisterProtocolErrors();
+    registerHandler(KeyOf(Quorvane::RPC::Client::ConnectionError("", 0)), std::move(unreachable));
+    registerHandler(KeyOf(Quorvane::RPC::UnknownCommand("")), [this](const Quorvane::RPC::Exception& e) {
+        throw Stamped(UnsupportedFeature(e.getMessage() + ". Please update your server."));
+    });
+    client.setExceptionMapper([this] {
+        try {
+            throw;
+        } catch (const Quorvane::RPC::Exception& e) {
+            Translate(e);
+        }
+    });
 }
 
 const std::string& RemoteErrorTable::MessageOf(const Quorvane::RPC::Exception& e) { return e.getMessage(); }

@@ -12,6 +12,7 @@
 
 namespace Quorvane {
 namespace RPC {
+class Client;
 class Exception;
 }  // namespace RPC
 }  // namespace Quorvane
@@ -39,6 +40,14 @@ public:
     // API counterpart.
     void RegisterProtocolErrors();
 
+    // Fills the table of one connection and makes it `client`'s exception mapper: the protocol's
+    // errors, a lost connection as Unreachable (the message as info), a command the server does
+    // not list as UnsupportedFeature "<message>. Please update your server.". The mapper is
+    // installed once the table is complete, so from then on the table is only read.
+    template <class Unreachable> void InstallOn(Quorvane::RPC::Client& client) {
+        installOn(client, [this](const Quorvane::RPC::Exception& e) { throw Stamped(Unreachable(MessageOf(e))); });
+    }
+
     // Throws the API exception for `e`; never returns.
     [[noreturn]] void Translate(const Quorvane::RPC::Exception& e) const;
 
@@ -57,6 +66,8 @@ public:
     static const std::string& MessageOf(const Quorvane::RPC::Exception& e);
 
 private:
+    void installOn(Quorvane::RPC::Client& client, Handler unreachable);
+
     std::string server_;
     std::map<std::string, Handler> handlers_;
 };

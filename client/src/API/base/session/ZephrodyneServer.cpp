@@ -87,24 +87,7 @@ void ZephrodyneServer::Initialize() {
     applyDescriptors(impl_->client->do_send_before<Commands::GetInterfaces>({}, impl_->setupDeadline));
     RegisterAttribute("Timestamp", &ZephrodyneServer::TimestampGet);
 
-    RemoteErrorTable& errors = impl_->errors;
-    errors.RegisterProtocolErrors();
-    errors.registerHandler(RemoteErrorTable::KeyOf(Quorvane::RPC::Client::ConnectionError("", 0)),
-                           [&errors](const Quorvane::RPC::Exception& e) {
-                               throw errors.Stamped(ZephrodyneServerUnreachable(e.getMessage()));
-                           });
-    errors.registerHandler(RemoteErrorTable::KeyOf(Quorvane::RPC::UnknownCommand("")),
-                           [&errors](const Quorvane::RPC::Exception& e) {
-                               throw errors.Stamped(UnsupportedFeature(e.getMessage() + ". Please update your server."));
-                           });
-    // Installed once the table is complete: from here on it is only read.
-    impl_->client->setExceptionMapper([&errors] {
-        try {
-            throw;
-        } catch (const Quorvane::RPC::Exception& e) {
-            errors.Translate(e);
-        }
-    });
+    impl_->errors.InstallOn<ZephrodyneServerUnreachable>(*impl_->client);
 }
 
 void ZephrodyneServer::Finalize() {
