@@ -90,6 +90,13 @@ def test_protocols_are_listed_in_creation_order(ppp, traffic):
         listed = getattr(ppp, get)()
         assert isinstance(listed, cls) and len(listed) == count
     assert [int(p.this) for p in ppp.AuthProtocolPapGet()] == [int(p.this) for p in paps]
+    # The PAP list has every list operation: taken apart from the back, then empty.
+    listed = ppp.AuthProtocolPapGet()
+    assert int(listed.pop().this) == int(paps[1].this) and int(listed.back().this) == int(paps[0].this)
+    listed.pop_back()
+    with pytest.raises(IndexError, match="^pop from empty container$"):
+        listed.pop()
+    assert len(ppp.AuthProtocolPapGet()) == 2                # the list was a copy
     assert int(paps[1].GetPPPProtocol().this) == int(ppp.this)
     assert isinstance(ipcp, zephrodyne.PPPNetworkControlProtocol) and isinstance(paps[0], zephrodyne.PPPAuthProtocol)
 

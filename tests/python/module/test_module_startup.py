@@ -26,6 +26,14 @@ CONSTANTS = {
     "QUORVANE_COMPAT_HAS_CXX11": 0,
 }
 
+# Constants of a class: module integers named after the class, and attributes of its proxy class.
+CLASS_CONSTANTS = {
+    ("FrameSizeModifier", "DEFAULT_MIN_SIZE"): 60,
+    ("FrameSizeModifier", "DEFAULT_MAX_SIZE"): 1514,
+    ("FrameSizeModifierGrowing", "DEFAULT_ITERATION"): 1,
+    ("FrameSizeModifierGrowing", "DEFAULT_STEP_SIZE"): 1,
+}
+
 LIMITS = {
     "MAX_U_INT16": 65535,
     "MAX_U_INT32": 4294967295,
@@ -41,6 +49,10 @@ def test_constants_are_module_integers():
         constant = getattr(_zephrodyne, name)
         assert type(constant) is int and constant == value, name
         assert getattr(zephrodyne, name) == value, name
+    for (cls, name), value in CLASS_CONSTANTS.items():
+        constant = getattr(_zephrodyne, cls + "_" + name)
+        assert type(constant) is int and constant == value, name
+        assert getattr(getattr(zephrodyne, cls), name) == value, name
     # Unscoped enumerators are not constants of their own.
     assert not hasattr(_zephrodyne, "Seconds")
     assert not hasattr(_zephrodyne, "Cumulative")

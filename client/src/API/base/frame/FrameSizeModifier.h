@@ -30,6 +30,10 @@ void CheckFrameSize(const ZephrodynePort& port, long long size);
 
 class FrameSizeModifier : public AbstractObject {
 public:
+    // The sizes a new modifier starts with, in bytes.
+    static constexpr int DEFAULT_MIN_SIZE = 60;
+    static constexpr int DEFAULT_MAX_SIZE = 1514;
+
     ~FrameSizeModifier() override;
 
     void Finalize() override;

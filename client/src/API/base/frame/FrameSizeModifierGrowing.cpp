@@ -7,7 +7,7 @@ namespace API {
 using Quorvane::Communication::Frame::SetGrowingSizeModifier;
 
 FrameSizeModifierGrowing::FrameSizeModifierGrowing(Frame& frame) : FrameSizeModifier(frame, "FrameSizeModifierGrowing") {
-    Commit<SetGrowingSizeModifier>(values_, {60, 1514, 1, 1});
+    Commit<SetGrowingSizeModifier>(values_, {DEFAULT_MIN_SIZE, DEFAULT_MAX_SIZE, DEFAULT_STEP_SIZE, DEFAULT_ITERATION});
 }
 
 FrameSizeModifierGrowing::~FrameSizeModifierGrowing() = default;

@@ -11,6 +11,10 @@ namespace API {
 
 class FrameSizeModifierGrowing : public FrameSizeModifier, public proxy::Proxiable<FrameSizeModifierGrowing> {
 public:
+    // The step and the iteration a new modifier starts with.
+    static constexpr int DEFAULT_ITERATION = 1;
+    static constexpr int DEFAULT_STEP_SIZE = 1;
+
     // Object name "FrameSizeModifierGrowing", below `frame`; made by the frame only. Commits
     // minimum 60, maximum 1514, step 1, iteration 1 (so a port whose largest frame is below 1514
     // refuses it with FrameSizeExceedsMDL).

@@ -7,7 +7,7 @@ namespace API {
 using Quorvane::Communication::Frame::SetRandomSizeModifier;
 
 FrameSizeModifierRandom::FrameSizeModifierRandom(Frame& frame) : FrameSizeModifier(frame, "FrameSizeModifierRandom") {
-    Commit<SetRandomSizeModifier>(values_, {60, 1514});
+    Commit<SetRandomSizeModifier>(values_, {DEFAULT_MIN_SIZE, DEFAULT_MAX_SIZE});
 }
 
 FrameSizeModifierRandom::~FrameSizeModifierRandom() = default;

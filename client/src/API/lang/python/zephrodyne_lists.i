@@ -30,7 +30,7 @@
 %zeph_list(CapabilityList, API::Capability *)
 %zeph_list(Layer25VlanList, API::VLANTag *)
 %zeph_list(Layer25PPPoEList, API::PPPoEClient *)
-%zeph_list(PAPProtocolList, API::PAPProtocol *)
+%zeph_list_all(PAPProtocolList, API::PAPProtocol *)
 %zeph_list(CHAPProtocolList, API::CHAPProtocol *)
 %zeph_list(IPCPProtocolList, API::IPv4CPProtocol *)
 %zeph_list(IPv6CPProtocolList, API::IPv6CPProtocol *)
@@ -41,7 +41,10 @@
 %zeph_list(HTTPServerList, API::HTTPServer *)
 %zeph_list(HTTPClientList, API::HTTPClient *)
 %zeph_list(HTTPResultDataList, API::HTTPResultData *)
-%zeph_list(TCPResultDataList, API::TCPResultData *)
+%zeph_list_begin(API::TCPResultData *)
+%zeph_list_option(API::TCPResultData *, empty)
+%zeph_list_option(API::TCPResultData *, size)
+%zeph_list_end(TCPResultDataList, API::TCPResultData *)
 
 %zeph_list_begin(API::ZephrodynePort *)
 %zeph_list_option(API::ZephrodynePort *, append)
@@ -68,7 +71,10 @@
 %zeph_list_option(API::Stream *, size)
 %zeph_list_end(StreamList, API::Stream *)
 
+%zeph_list(StreamResultList, API::StreamResultData *)
+
 %zeph_list(FrameList, API::Frame *)
+%zeph_list(FrameResultDataList, API::FrameResultData *)
 %zeph_list(FrameModifierFieldIncrementalList, API::FrameFieldModifierIncremental *)
 %zeph_list(FrameModifierFieldRandomList, API::FrameFieldModifierRandom *)
 
@@ -79,21 +85,25 @@
 %zeph_list(PhysicalInterfaceList, API::PhysicalInterface *)
 %zeph_list(ZephrodyneInterfaceList, API::ZephrodyneInterface *)
 
-// The lists of the endpoint agents' classes: append, clear, empty and size besides the protocol.
-%define %zeph_agent_list(Name, T)
-%zeph_list_begin(T)
-%zeph_list_option(T, append)
-%zeph_list_option(T, clear)
-%zeph_list_option(T, empty)
-%zeph_list_option(T, size)
-%zeph_list_end(Name, T)
-%enddef
-%zeph_agent_list(AmbrovantList, API::Ambrovant *)
-%zeph_agent_list(UserMobileList, API::UserMobile *)
-%zeph_agent_list(NetworkInfoMonitorList, API::NetworkInfoMonitor *)
-%zeph_agent_list(NetworkInterfaceList, API::NetworkInterface *)
-%zeph_agent_list(WiFiLinkList, API::WiFiLink *)
-%zeph_agent_list(NetworkInfoMonitorResultList, API::NetworkInfoMonitorResultData *)
+// The lists of the endpoint agents' classes.
+%zeph_list_begin(API::Ambrovant *)
+%zeph_list_option(API::Ambrovant *, append)
+%zeph_list_option(API::Ambrovant *, clear)
+%zeph_list_option(API::Ambrovant *, empty)
+%zeph_list_option(API::Ambrovant *, erase)
+%zeph_list_option(API::Ambrovant *, push_back)
+%zeph_list_option(API::Ambrovant *, size)
+%zeph_list_end(AmbrovantList, API::Ambrovant *)
+
+%zeph_list_begin(API::UserMobile *)
+%zeph_list_option(API::UserMobile *, empty)
+%zeph_list_option(API::UserMobile *, size)
+%zeph_list_end(UserMobileList, API::UserMobile *)
+
+%zeph_list(NetworkInfoMonitorList, API::NetworkInfoMonitor *)
+%zeph_list(NetworkInterfaceList, API::NetworkInterface *)
+%zeph_list(WiFiLinkList, API::WiFiLink *)
+%zeph_list(NetworkInfoMonitorResultList, API::NetworkInfoMonitorResultData *)
 
 %zeph_list_begin(API::User *)
 %zeph_list_option(API::User *, empty)

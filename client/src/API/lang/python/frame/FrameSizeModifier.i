@@ -22,6 +22,8 @@ class Stream;
 
 class FrameSizeModifier : public AbstractObject {
 public:
+    static const int DEFAULT_MIN_SIZE = 60;
+    static const int DEFAULT_MAX_SIZE = 1514;
     FrameSizeModifierResultSnapshot* ResultGet();
     Frame& FrameGet() const;
 };
@@ -38,6 +40,8 @@ public:
 
 class FrameSizeModifierGrowing : public FrameSizeModifier {
 public:
+    static const int DEFAULT_ITERATION = 1;
+    static const int DEFAULT_STEP_SIZE = 1;
     int32_t MinimumGet() const;
     void MinimumSet(int32_t minimum);
     int32_t MaximumGet() const;
