@@ -3,27 +3,14 @@
 #include <utility>
 
 #include "capture/InterfaceMonitor.h"
-#include "results/CounterHistory.h"
 
 namespace API {
-
-namespace {
-
-struct MonitorHistoryTraits {
-    static constexpr const char* LogName = "InterfaceMonitor History";
-    static constexpr bool LastIntervalIsClosed = true;
-};
-
-using Samples = CounterHistory<InterfaceMonitorResultData, MonitorHistoryTraits>;
-
-}  // namespace
 
 class InterfaceMonitorResultHistory::Impl {
 public:
     explicit Impl(InterfaceMonitor& monitor) : monitor(monitor) {}
 
     InterfaceMonitor& monitor;
-    Samples samples;
 };
 
 InterfaceMonitorResultHistory::InterfaceMonitorResultHistory(InterfaceMonitor& monitor)
@@ -41,6 +28,7 @@ void InterfaceMonitorResultHistory::Initialize() {
 }
 
 void InterfaceMonitorResultHistory::Finalize() {
+    samples_.Clear();
     impl_.reset();
     AbstractObject::Finalize();
 }
@@ -56,10 +44,8 @@ void InterfaceMonitorResultHistory::setResult(const Record& record) {
         interval.emplace_back(new InterfaceMonitorResultData(*this, counters, ResultDataType::Interval));
     for (const auto& counters : record.cumulative)
         cumulative.emplace_back(new InterfaceMonitorResultData(*this, counters, ResultDataType::Cumulative));
-    impl_->samples.Accept(record.timestamp, std::move(interval), std::move(cumulative));
+    samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
 }
-
-void InterfaceMonitorResultHistory::Clear() { impl_->samples.Clear(); }
 
 long long InterfaceMonitorResultHistory::SamplingIntervalDurationGet() const {
     return impl_->monitor.SamplingIntervalDurationGet();
@@ -74,43 +60,5 @@ long long InterfaceMonitorResultHistory::SamplingBufferLengthGet() const { retur
 void InterfaceMonitorResultHistory::SamplingBufferLengthSet(long long length) {
     impl_->monitor.SamplingBufferLengthSet(length);
 }
-
-std::vector<InterfaceMonitorResultData*> InterfaceMonitorResultHistory::CumulativeGet() const {
-    return impl_->samples.CumulativeGet();
-}
-
-std::vector<InterfaceMonitorResultData*> InterfaceMonitorResultHistory::IntervalGet() const {
-    return impl_->samples.IntervalGet();
-}
-
-InterfaceMonitorResultData* InterfaceMonitorResultHistory::CumulativeGetByIndex(std::size_t index) const {
-    return impl_->samples.CumulativeGetByIndex(index);
-}
-
-InterfaceMonitorResultData* InterfaceMonitorResultHistory::IntervalGetByIndex(std::size_t index) const {
-    return impl_->samples.IntervalGetByIndex(index);
-}
-
-InterfaceMonitorResultData* InterfaceMonitorResultHistory::CumulativeGetByTime(long long timestamp) const {
-    return impl_->samples.CumulativeGetByTime(timestamp);
-}
-
-InterfaceMonitorResultData* InterfaceMonitorResultHistory::IntervalGetByTime(long long timestamp) const {
-    return impl_->samples.IntervalGetByTime(timestamp);
-}
-
-InterfaceMonitorResultData* InterfaceMonitorResultHistory::CumulativeLatestGet() const {
-    return impl_->samples.CumulativeLatestGet();
-}
-
-InterfaceMonitorResultData* InterfaceMonitorResultHistory::IntervalLatestGet() const {
-    return impl_->samples.IntervalLatestGet();
-}
-
-std::size_t InterfaceMonitorResultHistory::CumulativeLengthGet() const { return impl_->samples.CumulativeLengthGet(); }
-
-std::size_t InterfaceMonitorResultHistory::IntervalLengthGet() const { return impl_->samples.IntervalLengthGet(); }
-
-long long InterfaceMonitorResultHistory::RefreshTimestampGet() const { return impl_->samples.RefreshTimestampGet(); }
 
 }  // namespace API

@@ -19,17 +19,22 @@
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
 #include "results/AbstractRefreshableResult.h"
 #include "results/RefreshableResultImpl.h"
-#include "results/ResultHistory.h"
+#include "results/SampleLists.h"
 
 namespace API {
 
 class InterfaceMonitor;
 
+struct InterfaceMonitorHistoryTraits {
+    static constexpr const char* LogName = "InterfaceMonitor History";
+    static constexpr bool LastIntervalIsClosed = true;
+};
+
 class InterfaceMonitorResultHistory
     : public AbstractRefreshableResult,
       private RefreshableResultImpl<InterfaceMonitorResultHistory,
                                     Quorvane::Communication::InterfaceMonitor::GetHistoryCounters>,
-      public ResultHistory<InterfaceMonitorResultData>,
+      public SampleLists<InterfaceMonitorResultData, InterfaceMonitorHistoryTraits>,
       public proxy::Proxiable<InterfaceMonitorResultHistory> {
     friend class RefreshableResultImpl<InterfaceMonitorResultHistory,
                                        Quorvane::Communication::InterfaceMonitor::GetHistoryCounters>;
@@ -46,26 +51,12 @@ public:
     void Finalize() override;
     void RefreshImpl() override;
 
-    // Empties both lists; sends nothing; the refresh time stamp stays.
-    void Clear();
-
     long long SamplingIntervalDurationGet() const override;
     // Sent without waiting; the lists stay.
     void SamplingIntervalDurationSet(long long duration) override;
     long long SamplingBufferLengthGet() const override;
     void SamplingBufferLengthSet(long long length) override;
 
-    std::vector<InterfaceMonitorResultData*> CumulativeGet() const override;
-    std::vector<InterfaceMonitorResultData*> IntervalGet() const override;
-    InterfaceMonitorResultData* CumulativeGetByIndex(std::size_t index) const override;
-    InterfaceMonitorResultData* IntervalGetByIndex(std::size_t index) const override;
-    InterfaceMonitorResultData* CumulativeGetByTime(long long timestamp) const override;
-    InterfaceMonitorResultData* IntervalGetByTime(long long timestamp) const override;
-    InterfaceMonitorResultData* CumulativeLatestGet() const override;
-    InterfaceMonitorResultData* IntervalLatestGet() const override;
-    std::size_t CumulativeLengthGet() const override;
-    std::size_t IntervalLengthGet() const override;
-    long long RefreshTimestampGet() const override;
 
 private:
     class Impl;

@@ -11,16 +11,6 @@ namespace {
 
 namespace Commands = Quorvane::Communication::Port;
 
-struct PortHistoryTraits {
-    static constexpr const char* LogName = "ZephrodynePort History";
-    using GetIntervalDuration = Commands::GetIntervalDuration;
-    using SetIntervalDuration = Commands::SetIntervalDuration;
-    using GetIntervalCount = Commands::GetIntervalCount;
-    using SetIntervalCount = Commands::SetIntervalCount;
-};
-
-using Samples = CounterHistory<ZephrodynePortResultData, PortHistoryTraits>;
-
 }  // namespace
 
 class ZephrodynePortResultHistory::Impl {
@@ -28,7 +18,6 @@ public:
     explicit Impl(ZephrodynePort& port) : port(port) {}
 
     ZephrodynePort& port;
-    Samples samples;
 };
 
 ZephrodynePortResultHistory::ZephrodynePortResultHistory(ZephrodynePort& port)
@@ -49,6 +38,7 @@ void ZephrodynePortResultHistory::Initialize() {
 }
 
 void ZephrodynePortResultHistory::Finalize() {
+    samples_.Clear();
     impl_.reset();
     AbstractObject::Finalize();
 }
@@ -71,17 +61,15 @@ void ZephrodynePortResultHistory::setResult(const Record& record) {
         interval.emplace_back(new ZephrodynePortResultData(*this, s, ResultDataType::Interval, samplingInterval));
     for (const Commands::Snapshot& s : record.cumulative)
         cumulative.emplace_back(new ZephrodynePortResultData(*this, s, ResultDataType::Cumulative, samplingInterval));
-    impl_->samples.Accept(record.timestamp, std::move(interval), std::move(cumulative));
+    samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
 }
-
-void ZephrodynePortResultHistory::Clear() { impl_->samples.Clear(); }
 
 long long ZephrodynePortResultHistory::SamplingIntervalDurationGet() const {
     return Samples::SamplingIntervalDurationGet(impl_->port);
 }
 
 void ZephrodynePortResultHistory::SamplingIntervalDurationSet(long long duration) {
-    impl_->samples.SamplingIntervalDurationSet(impl_->port, duration);
+    samples_.SamplingIntervalDurationSet(impl_->port, duration);
 }
 
 long long ZephrodynePortResultHistory::SamplingBufferLengthGet() const {
@@ -91,43 +79,5 @@ long long ZephrodynePortResultHistory::SamplingBufferLengthGet() const {
 void ZephrodynePortResultHistory::SamplingBufferLengthSet(long long length) {
     Samples::SamplingBufferLengthSet(impl_->port, length);
 }
-
-std::vector<ZephrodynePortResultData*> ZephrodynePortResultHistory::CumulativeGet() const {
-    return impl_->samples.CumulativeGet();
-}
-
-std::vector<ZephrodynePortResultData*> ZephrodynePortResultHistory::IntervalGet() const {
-    return impl_->samples.IntervalGet();
-}
-
-ZephrodynePortResultData* ZephrodynePortResultHistory::CumulativeGetByIndex(std::size_t index) const {
-    return impl_->samples.CumulativeGetByIndex(index);
-}
-
-ZephrodynePortResultData* ZephrodynePortResultHistory::IntervalGetByIndex(std::size_t index) const {
-    return impl_->samples.IntervalGetByIndex(index);
-}
-
-ZephrodynePortResultData* ZephrodynePortResultHistory::CumulativeGetByTime(long long timestamp) const {
-    return impl_->samples.CumulativeGetByTime(timestamp);
-}
-
-ZephrodynePortResultData* ZephrodynePortResultHistory::IntervalGetByTime(long long timestamp) const {
-    return impl_->samples.IntervalGetByTime(timestamp);
-}
-
-ZephrodynePortResultData* ZephrodynePortResultHistory::CumulativeLatestGet() const {
-    return impl_->samples.CumulativeLatestGet();
-}
-
-ZephrodynePortResultData* ZephrodynePortResultHistory::IntervalLatestGet() const {
-    return impl_->samples.IntervalLatestGet();
-}
-
-std::size_t ZephrodynePortResultHistory::CumulativeLengthGet() const { return impl_->samples.CumulativeLengthGet(); }
-
-std::size_t ZephrodynePortResultHistory::IntervalLengthGet() const { return impl_->samples.IntervalLengthGet(); }
-
-long long ZephrodynePortResultHistory::RefreshTimestampGet() const { return impl_->samples.RefreshTimestampGet(); }
 
 }  // namespace API

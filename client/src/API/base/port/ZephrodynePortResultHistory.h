@@ -19,17 +19,25 @@
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Port.h"
 #include "results/RefreshableResultImpl.h"
-#include "results/ResultHistory.h"
+#include "results/SampleLists.h"
 #include "port/ZephrodynePortResultData.h"
 
 namespace API {
 
 class ZephrodynePort;
 
+struct ZephrodynePortHistoryTraits {
+    static constexpr const char* LogName = "ZephrodynePort History";
+    using GetIntervalDuration = Quorvane::Communication::Port::GetIntervalDuration;
+    using SetIntervalDuration = Quorvane::Communication::Port::SetIntervalDuration;
+    using GetIntervalCount = Quorvane::Communication::Port::GetIntervalCount;
+    using SetIntervalCount = Quorvane::Communication::Port::SetIntervalCount;
+};
+
 class ZephrodynePortResultHistory
     : public AbstractRefreshableResult,
       private RefreshableResultImpl<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>,
-      public ResultHistory<ZephrodynePortResultData>,
+      public SampleLists<ZephrodynePortResultData, ZephrodynePortHistoryTraits>,
       public proxy::Proxiable<ZephrodynePortResultHistory> {
     friend class RefreshableResultImpl<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
 
@@ -45,9 +53,6 @@ public:
     void Finalize() override;
     void RefreshImpl() override;
 
-    // Empties both lists (interval first); sends nothing; the refresh time stamp stays.
-    void Clear();
-
     long long SamplingIntervalDurationGet() const override;
     // Sends the new interval; once the server took it, empties both lists as Clear does.
     void SamplingIntervalDurationSet(long long duration) override;
@@ -55,17 +60,6 @@ public:
     // Changes only the server's buffer.
     void SamplingBufferLengthSet(long long length) override;
 
-    std::vector<ZephrodynePortResultData*> CumulativeGet() const override;
-    std::vector<ZephrodynePortResultData*> IntervalGet() const override;
-    ZephrodynePortResultData* CumulativeGetByIndex(std::size_t index) const override;
-    ZephrodynePortResultData* IntervalGetByIndex(std::size_t index) const override;
-    ZephrodynePortResultData* CumulativeGetByTime(long long timestamp) const override;
-    ZephrodynePortResultData* IntervalGetByTime(long long timestamp) const override;
-    ZephrodynePortResultData* CumulativeLatestGet() const override;
-    ZephrodynePortResultData* IntervalLatestGet() const override;
-    std::size_t CumulativeLengthGet() const override;
-    std::size_t IntervalLengthGet() const override;
-    long long RefreshTimestampGet() const override;
 
 private:
     class Impl;

@@ -18,19 +18,17 @@
 // The commands go out through `owner`, the object whose connection and remote id the history
 // uses.
 
-#include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "core/CachedSetting.h"
 #include "core/PrivateExceptions.h"
 #include "Quorvane/RPC/ClientObject.h"
-#include "results/CounterHistory.h"
-#include "results/ResultHistory.h"
+#include "results/SampleLists.h"
 
 namespace API {
 
-template <class Sample, class Traits> class SampledResultHistory : public ResultHistory<Sample> {
+template <class Sample, class Traits> class SampledResultHistory : public SampleLists<Sample, Traits> {
 public:
     using Samples = CounterHistory<Sample, Traits>;
 
@@ -41,7 +39,7 @@ public:
     }
     // Once the server took the new interval: keeps it and empties both lists.
     void SamplingIntervalDurationSet(long long duration) override {
-        intervalDuration_.Set(duration, [&] { samples_.SamplingIntervalDurationSet(owner_, duration); });
+        intervalDuration_.Set(duration, [&] { this->samples_.SamplingIntervalDurationSet(owner_, duration); });
     }
     long long SamplingBufferLengthGet() const override {
         return bufferLength_.Get([this] { return Samples::SamplingBufferLengthGet(owner_); });
@@ -50,21 +48,6 @@ public:
     void SamplingBufferLengthSet(long long length) override {
         bufferLength_.Set(length, [&] { Samples::SamplingBufferLengthSet(owner_, length); });
     }
-
-    std::vector<Sample*> CumulativeGet() const override { return samples_.CumulativeGet(); }
-    std::vector<Sample*> IntervalGet() const override { return samples_.IntervalGet(); }
-    Sample* CumulativeGetByIndex(std::size_t index) const override { return samples_.CumulativeGetByIndex(index); }
-    Sample* IntervalGetByIndex(std::size_t index) const override { return samples_.IntervalGetByIndex(index); }
-    Sample* CumulativeGetByTime(long long timestamp) const override { return samples_.CumulativeGetByTime(timestamp); }
-    Sample* IntervalGetByTime(long long timestamp) const override { return samples_.IntervalGetByTime(timestamp); }
-    Sample* CumulativeLatestGet() const override { return samples_.CumulativeLatestGet(); }
-    Sample* IntervalLatestGet() const override { return samples_.IntervalLatestGet(); }
-    std::size_t CumulativeLengthGet() const override { return samples_.CumulativeLengthGet(); }
-    std::size_t IntervalLengthGet() const override { return samples_.IntervalLengthGet(); }
-    long long RefreshTimestampGet() const override { return samples_.RefreshTimestampGet(); }
-
-    // Empties both lists; sends nothing. The refresh time stamp and the settings stay.
-    void Clear() { samples_.Clear(); }
 
 protected:
     ~SampledResultHistory() override = default;
@@ -82,14 +65,13 @@ protected:
         typename Samples::Samples intervalSamples, cumulativeSamples;
         for (const Counters& counters : interval) intervalSamples.emplace_back(make(counters, false));
         for (const Counters& counters : cumulative) cumulativeSamples.emplace_back(make(counters, true));
-        samples_.Accept(timestamp, std::move(intervalSamples), std::move(cumulativeSamples));
+        this->samples_.Accept(timestamp, std::move(intervalSamples), std::move(cumulativeSamples));
     }
 
 private:
     const Quorvane::RPC::AbstractClientObject& owner_;
     CachedSetting<long long, GetterRule::AskOnce> intervalDuration_;
     CachedSetting<long long, GetterRule::AskOnce> bufferLength_;
-    Samples samples_;
 };
 
 }  // namespace API
