@@ -43,6 +43,9 @@ rm -rf "$fuzz/fuzz/corpus" && mkdir -p "$fuzz/fuzz/corpus"
 echo "== Python tests"
 ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q "$root/tests/python"
 
+echo "== every example against the bundled fake servers"
+bash "$root/scripts/examples.sh" "$root/build" >/dev/null
+
 echo "== the module installed as a package, running the first example"
 bash "$root/scripts/installed_session.sh" "$root/build"
 echo "== all tests passed"
