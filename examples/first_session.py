@@ -8,8 +8,10 @@ time tag, growing from 64 to 128 bytes and sent in bursts, prints the stream's r
 before and after the start and the transmit counters of the stream and of its frame, obtains an
 address by DHCPv4 and prints the DHCP session counters, opens a PPPoE session with PAP credentials
 and prints its description, runs an HTTP server on the first port and an HTTP request to it from a
-third port (printing the request's status, HTTP counters and TCP state), captures the port's frames
-into a pcap file, prints an interface monitor's counters, and disconnects.
+third port (printing the request's status, HTTP counters and TCP state), runs an HTTP load of
+many sessions from a multi-client on the third port against a multi-server on the first (printing
+the run's status and both sides' aggregate counters), captures the port's frames into a pcap file,
+prints an interface monitor's counters, and disconnects.
 
 usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/P] [--gateway G]
                         [--igmp-group G] [--mld-group G] [--mld-source S] [--service NAME]
@@ -338,6 +340,50 @@ def run_http_request(server, server_port, server_address, interface_name, mac, a
         http_server.Stop()
 
 
+LOAD_COUNTERS = [("connections", "ConnectionsEstablishedGet"), ("sessions", "SessionsFinishedGet"),
+                 ("received bytes", "RxByteCountGet"), ("sent bytes", "TxByteCountGet")]
+
+
+def run_http_load(server, server_port, server_address, interface_name, mac, address, poll_seconds=10):
+    """A multi-server on `server_port` and a multi-client with small limits against it from a new
+    port on `interface_name`: starts both, waits (bounded) until the run is finished, prints both
+    snapshots and stops."""
+    multi_server = server_port.ProtocolHttpMultiServerAdd()
+    port = server.PortCreate(interface_name)
+    try:
+        multi_server.PortSet(8080)
+        multi_server.Start()
+        port.Layer2EthIISet().MacSet(mac)
+        port.Layer3IPv4Set().IpSet(address)
+        client = port.ProtocolHttpMultiClientAdd()
+        client.RemoteAddressSet(server_address.split("/")[0])
+        client.RemotePortSet(8080)
+        client.HttpMethodSet("GET")
+        client.MaximumConcurrentRequestsSet(4)
+        client.CumulativeConnectionLimitSet(20)
+        client.SessionSizeSet(65536)
+        client.DurationSet(5 * 1000000000)
+        client.Start()
+        deadline = time.monotonic() + poll_seconds
+        finished = client.FinishedGet()
+        while not finished and time.monotonic() < deadline:
+            time.sleep(0.1)
+            finished = client.FinishedGet()
+        print("HTTP load from %s to %s port 8080: %s%s" % (
+            port.InterfaceNameGet(), server_port.InterfaceNameGet(),
+            zephrodyne.ConvertHTTPMultiClientStatusToString(client.StatusGet()),
+            "" if finished else " (still going after %d s)" % poll_seconds))
+        for side, owner in (("client", client), ("server", multi_server)):
+            snapshot = owner.ResultGet()
+            print("  %-7s %s" % (side, ", ".join("%s %s" % (label, counter_text(snapshot, getter))
+                                                  for label, getter in LOAD_COUNTERS)))
+        client.Stop()
+    finally:
+        server.PortDestroy(port)
+        multi_server.Stop()
+        server_port.ProtocolHttpMultiServerRemove(multi_server)
+
+
 def print_port(root, server, interface_name, mac, address, gateway, multicast, access, client, pcap):
     """False when the server has no interface of that name."""
     if interface_name not in server.InterfaceNamesGet():
@@ -363,6 +409,7 @@ def print_port(root, server, interface_name, mac, address, gateway, multicast, a
         optional_step("PPPoE", lambda: run_pppoe(port, *access))
         if addressed:
             optional_step("HTTP", lambda: run_http_request(server, port, ipv4.IpGet(), *client))
+            optional_step("HTTP load", lambda: run_http_load(server, port, ipv4.IpGet(), *client))
         optional_step("Capture", lambda: print_capture(port, pcap))
         optional_step("Interface monitor", lambda: print_monitor(server, interface_name))
     finally:

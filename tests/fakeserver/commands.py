@@ -341,6 +341,30 @@ TCP_SESSION_INFO = tuple("TCP.SessionInfo." + name for name in (
 
 TRAFFIC = TRAFFIC + HTTP_SERVER + HTTP_CLIENT + HTTP_SESSION_INFO + TCP_SESSION_INFO
 
+# The HTTP multi-client and multi-server, with the batched forms of their results.
+HTTP_MULTI_CLIENT = tuple("HTTP.MultiClient." + name for name in (
+    "Create", "Destroy", "Start", "Stop", "GetStatus", "IsFinished", "SetTotalDuration", "SetTotalSize",
+    "SetSessionDuration", "SetSessionSize", "SetSessionRateLimit", "SetInitialTimeToWait",
+    "SetMaximumConcurrentRequests", "SetCumulativeConnectionLimit", "SetMaximumConcurrentConnectionAttempts",
+    "GetMaximumConcurrentConnectionAttempts", "SetRemoteAddress", "SetRemotePort", "SetLocalPortRange",
+    "GetLocalPortRange", "SetMaximumSegmentSize", "GetMaximumSegmentSize", "SetInitialWindowSize",
+    "GetInitialWindowSize", "SetWindowScaleEnabled", "IsWindowScaleEnabled", "SetReceiveWindowScale",
+    "GetReceiveWindowScale", "SetSlowStartThreshold", "GetSlowStartThreshold", "SetCongestionAvoidanceAlgorithm",
+    "GetCongestionAvoidanceAlgorithm", "SetPragueEnabled", "IsPragueEnabled", "SetTypeOfService", "SetFlowLabel",
+    "SetHTTPMethod", "GetHTTPMethod", "SetSnapshotInterval", "GetSnapshotInterval", "SetSnapshotBufferLength",
+    "GetSnapshotBufferLength", "GetCumulativeSnapshot", "GetCumulativeSnapshot/Batch", "GetHistory",
+    "GetHistory/Batch"))
+
+HTTP_MULTI_SERVER = tuple("HTTP.MultiServer." + name for name in (
+    "Create", "Destroy", "Start", "Stop", "SetPort", "GetPort", "SetMaximumSegmentSize", "GetMaximumSegmentSize",
+    "SetInitialWindowSize", "GetInitialWindowSize", "SetWindowScaleEnabled", "IsWindowScaleEnabled",
+    "SetWindowScaleFactor", "GetWindowScaleFactor", "SetSlowStartThreshold", "GetSlowStartThreshold",
+    "SetCongestionAvoidanceAlgorithm", "GetCongestionAvoidanceAlgorithm", "SetPragueEnabled", "IsPragueEnabled",
+    "SetSnapshotInterval", "GetSnapshotInterval", "SetSnapshotBufferLength", "GetSnapshotBufferLength",
+    "GetCumulativeSnapshot", "GetCumulativeSnapshot/Batch", "GetHistory", "GetHistory/Batch"))
+
+TRAFFIC = TRAFFIC + HTTP_MULTI_CLIENT + HTTP_MULTI_SERVER
+
 COORDINATION = (
     GET_COMMANDS,
     "CVDaemon.GetType",
@@ -461,6 +485,50 @@ ADDING_COMMANDS = {
     "Capture.Add": {},
 }
 
+def _stored_as(noun, default):
+    """A switch read with "IsNoun", which its setter "SetNoun" stored."""
+    def answer(values, args, _noun):
+        return _stored_or(default)(values, args, noun)
+    return answer
+
+
+def _port_range(values, args, noun):
+    """The range its setter stored as a list of two numbers, read back as one number vector."""
+    stored = values.get((_key(args[0]), noun)) if args else None
+    if stored is not None and stored.kind == T.LIST:
+        return T.I32(*(child[0] for child in stored))
+    return stored if stored is not None else T.parse("i32(1024, 65535)")
+
+
+# The settings a new multi-client or multi-server reports until they are set (noun -> literal).
+_MULTI_TCP_SETTINGS = {
+    "GetMaximumSegmentSize": "1460", "GetInitialWindowSize": "65535", "GetSlowStartThreshold": "65535",
+    "GetCongestionAvoidanceAlgorithm": '"newreno"', "GetSnapshotInterval": "1000000000L",
+    "GetSnapshotBufferLength": "60L", "GetCumulativeSnapshot": "[i32(), i64()]", "GetHistory": _NO_SAMPLES,
+}
+
+
+def _multi_answers():
+    answers = {}
+    for area in ("HTTP.MultiClient.", "HTTP.MultiServer."):
+        for command, literal in _MULTI_TCP_SETTINGS.items():
+            answers[area + command] = _stored_or(literal)
+        answers[area + "IsWindowScaleEnabled"] = _stored_as("WindowScaleEnabled", "0")
+        answers[area + "IsPragueEnabled"] = _stored_as("PragueEnabled", "0")
+    answers.update({
+        "HTTP.MultiClient.GetStatus": _stored_or("100"),
+        # A run of the test server is over as soon as it starts.
+        "HTTP.MultiClient.IsFinished": _stored_as("Finished", "1"),
+        "HTTP.MultiClient.GetMaximumConcurrentConnectionAttempts": _stored_or("1"),
+        "HTTP.MultiClient.GetReceiveWindowScale": _stored_or("0"),
+        "HTTP.MultiClient.GetHTTPMethod": _stored_or('"GET"'),
+        "HTTP.MultiClient.GetLocalPortRange": _port_range,
+        "HTTP.MultiServer.GetPort": _stored_or("80"),
+        "HTTP.MultiServer.GetWindowScaleFactor": _stored_or("0"),
+    })
+    return answers
+
+
 DEFAULT_ANSWERS = {
     "Frame.GetL3AutoChecksumEnabled": _stored_or("0"),
     "Frame.GetL3AutoLengthEnabled": _stored_or("0"),
@@ -491,6 +559,7 @@ DEFAULT_ANSWERS = {
     "InterfaceMonitor.GetIntervalDuration": _stored_or("1000000000L"),
     "InterfaceMonitor.GetIntervalBufferLength": _stored_or("60L"),
     "HTTP.Client.GetCapture": _stored_or('""'),
+    **_multi_answers(),
 }
 
 

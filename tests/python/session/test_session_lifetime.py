@@ -111,6 +111,11 @@ def test_first_session_example_against_the_fake_server():
                                         "  average speed   1.00 MiB/s", "  TCP state       TIME_WAIT",
                                         "  TCP segments    371"]
     assert "HTTP server on nontrunk-1 port 80: running" in lines
+    # The HTTP load between two ports: the run's status and both sides' aggregate counters.
+    load = lines.index("HTTP load from trunk-1-1 to nontrunk-1 port 8080: Finished")
+    assert lines[load + 1:load + 3] == [
+        "  client  connections 20, sessions 20, received bytes 1310720, sent bytes 2240",
+        "  server  connections 20, sessions 20, received bytes 2240, sent bytes 1310720"]
     assert lines[-1] == "Disconnected"
 
 

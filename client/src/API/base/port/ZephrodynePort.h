@@ -25,6 +25,8 @@ class CaptureRawPacket;
 class EthernetConfiguration;
 class HTTPClient;
 class HTTPServer;
+class HTTPMultiClient;
+class HTTPMultiServer;
 class IPv4Configuration;
 class IPv6Configuration;
 class Layer2Configuration;
@@ -163,6 +165,12 @@ public:
     HTTPClient* ProtocolHttpClientAdd();
     std::vector<HTTPClient*> ProtocolHttpClientGet() const;
     void ProtocolHttpClientRemove(HTTPClient& client);
+    HTTPMultiClient* ProtocolHttpMultiClientAdd();
+    std::vector<HTTPMultiClient*> ProtocolHttpMultiClientGet() const;
+    void ProtocolHttpMultiClientRemove(HTTPMultiClient& client);
+    HTTPMultiServer* ProtocolHttpMultiServerAdd();
+    std::vector<HTTPMultiServer*> ProtocolHttpMultiServerGet() const;
+    void ProtocolHttpMultiServerRemove(HTTPMultiServer& server);
 
     // ---- RTP and RTCP endpoints ----------------------------------------------------------------
     // Add builds an endpoint on the port (its server object first; an error adds nothing), Get

@@ -121,6 +121,13 @@
 %include "http/HTTPSessionInfo.i"
 %include "http/HTTPServer.i"
 %include "http/HTTPClient.i"
+%include "httpmulti/HTTPMultiEnums.i"
+%include "httpmulti/HTTPMultiResultCounters.i"
+%include "httpmulti/HTTPMultiResultData.i"
+%include "httpmulti/HTTPMultiResultSnapshot.i"
+%include "httpmulti/HTTPMultiResultHistory.i"
+%include "httpmulti/HTTPMultiClient.i"
+%include "httpmulti/HTTPMultiServer.i"
 
 // The list, map and pair types get their default constructors and destructors again.
 %include "zephrodyne_lists.i"

@@ -45,6 +45,9 @@
 %zeph_list_option(API::TCPResultData *, empty)
 %zeph_list_option(API::TCPResultData *, size)
 %zeph_list_end(TCPResultDataList, API::TCPResultData *)
+%zeph_list(HTTPMultiClientList, API::HTTPMultiClient *)
+%zeph_list(HTTPMultiServerList, API::HTTPMultiServer *)
+%zeph_list(HTTPMultiDataList, API::HTTPMultiResultData *)
 
 %zeph_list_begin(API::ZephrodynePort *)
 %zeph_list_option(API::ZephrodynePort *, append)

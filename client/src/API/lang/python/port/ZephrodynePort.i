@@ -18,6 +18,8 @@
 #include "capture/CaptureRawPacket.h"
 #include "http/HTTPClient.h"
 #include "http/HTTPServer.h"
+#include "httpmulti/HTTPMultiClient.h"
+#include "httpmulti/HTTPMultiServer.h"
 %}
 
 namespace API {
@@ -35,6 +37,8 @@ class Stream;
 class CaptureRawPacket;
 class HTTPClient;
 class HTTPServer;
+class HTTPMultiClient;
+class HTTPMultiServer;
 
 %feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
 %feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
@@ -75,6 +79,12 @@ class HTTPServer;
 %feature("docstring") ZephrodynePort::ProtocolHttpClientAdd "Adds an HTTP client to the port.\n\n:rtype: HTTPClient"
 %feature("docstring") ZephrodynePort::ProtocolHttpClientGet "The port's HTTP clients in the order in which they were added.\n\n:rtype: HTTPClientList"
 %feature("docstring") ZephrodynePort::ProtocolHttpClientRemove "Removes one of the port's HTTP clients; another client is left alone.\n\n:param client: the client\n:type client: HTTPClient"
+%feature("docstring") ZephrodynePort::ProtocolHttpMultiClientAdd "Adds an HTTP multi-client to the port.\n\n:rtype: HTTPMultiClient"
+%feature("docstring") ZephrodynePort::ProtocolHttpMultiClientGet "The port's HTTP multi-clients in the order in which they were added.\n\n:rtype: HTTPMultiClientList"
+%feature("docstring") ZephrodynePort::ProtocolHttpMultiClientRemove "Removes one of the port's HTTP multi-clients; another one is left alone.\n\n:param client: the multi-client\n:type client: HTTPMultiClient"
+%feature("docstring") ZephrodynePort::ProtocolHttpMultiServerAdd "Adds an HTTP multi-server to the port.\n\n:rtype: HTTPMultiServer"
+%feature("docstring") ZephrodynePort::ProtocolHttpMultiServerGet "The port's HTTP multi-servers in the order in which they were added.\n\n:rtype: HTTPMultiServerList"
+%feature("docstring") ZephrodynePort::ProtocolHttpMultiServerRemove "Removes one of the port's HTTP multi-servers; another one is left alone.\n\n:param server: the multi-server\n:type server: HTTPMultiServer"
 %feature("docstring") ZephrodynePort::CapabilityIsSupported "Whether the capability of that name is supported; False for an unknown name.\n\n:param name: the capability's name\n:type name: str\n:rtype: bool"
 
 class ZephrodynePort : public AbstractObject {
@@ -131,6 +141,12 @@ public:
     HTTPClient* ProtocolHttpClientAdd();
     std::vector<API::HTTPClient*> ProtocolHttpClientGet();
     void ProtocolHttpClientRemove(HTTPClient& client);
+    HTTPMultiClient* ProtocolHttpMultiClientAdd();
+    std::vector<API::HTTPMultiClient*> ProtocolHttpMultiClientGet();
+    void ProtocolHttpMultiClientRemove(HTTPMultiClient& client);
+    HTTPMultiServer* ProtocolHttpMultiServerAdd();
+    std::vector<API::HTTPMultiServer*> ProtocolHttpMultiServerGet();
+    void ProtocolHttpMultiServerRemove(HTTPMultiServer& server);
 };
 
 }  // namespace API

@@ -1,0 +1,171 @@
+#include "httpmulti/HTTPMultiClient.h"
+
+#include "core/ChildObject.h"
+#include "core/DataSize.h"
+#include "core/Duration.h"
+#include "httpmulti/HTTPMultiResultHistory.h"
+#include "httpmulti/HTTPMultiResultSnapshot.h"
+#include "httpmulti/HTTPMultiSettings.h"
+#include "httpmulti/RemoteSetting.h"
+#include "port/ZephrodynePort.h"
+#include "Quorvane/Communication/Commands/HTTPMultiClient.h"
+
+namespace API {
+namespace {
+
+namespace C = Quorvane::Communication::HTTP::MultiClient;
+using Rule = GetterRule;
+
+// The range travels as two numbers, first and last.
+struct PortRange {
+    template <class Owner> static std::tuple<int, int> ToWire(const Owner&, const std::vector<int>& range) {
+        return std::tuple<int, int>(range.at(0), range.at(1));
+    }
+    static std::vector<int> FromWire(std::vector<int> range) { return range; }
+};
+
+}  // namespace
+
+class HTTPMultiClient::Impl {
+public:
+    // The settings: value, getter rule, set command, get command, wire form, whether empty is unknown.
+    RemoteSetting<long long, Rule::Cache, C::SetTotalDuration> duration{0};
+    RemoteSetting<long long, Rule::Cache, C::SetTotalSize> size{0};
+    RemoteSetting<long long, Rule::Cache, C::SetSessionDuration> sessionDuration{0};
+    RemoteSetting<long long, Rule::Cache, C::SetSessionSize> sessionSize{0};
+    RemoteSetting<long long, Rule::Cache, C::SetSessionRateLimit> sessionRateLimit{0};
+    RemoteSetting<long long, Rule::Cache, C::SetInitialTimeToWait> initialTimeToWait{0};
+    RemoteSetting<int, Rule::Cache, C::SetMaximumConcurrentRequests> maximumConcurrentRequests{1};
+    RemoteSetting<int, Rule::Cache, C::SetCumulativeConnectionLimit> cumulativeConnectionLimit{0};
+    RemoteSetting<int, Rule::AskOnce, C::SetMaximumConcurrentConnectionAttempts,
+                  C::GetMaximumConcurrentConnectionAttempts>
+        maximumConcurrentConnectionAttempts;
+    RemoteSetting<std::string, Rule::Cache, C::SetRemoteAddress> remoteAddress{std::string()};
+    RemoteSetting<int, Rule::Cache, C::SetRemotePort> remotePort{0};
+    RemoteSetting<std::vector<int>, Rule::AskOnce, C::SetLocalPortRange, C::GetLocalPortRange, PortRange,
+                  EmptyIs::Unknown>
+        localPortRange;
+    RemoteSetting<int, Rule::AskOnce, C::SetMaximumSegmentSize, C::GetMaximumSegmentSize, AsIs<int>, EmptyIs::Unknown>
+        maximumSegmentSize;
+    RemoteSetting<int, Rule::AskAlways, C::SetInitialWindowSize, C::GetInitialWindowSize> receiveWindowInitialSize;
+    RemoteSetting<bool, Rule::AskAlways, C::SetWindowScaleEnabled, C::IsWindowScaleEnabled> receiveWindowScaling;
+    RemoteSetting<int, Rule::AskOnce, C::SetReceiveWindowScale, C::GetReceiveWindowScale> receiveWindowScale;
+    RemoteSetting<int, Rule::AskAlways, C::SetSlowStartThreshold, C::GetSlowStartThreshold> slowStartThreshold;
+    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskAlways, C::SetCongestionAvoidanceAlgorithm,
+                  C::GetCongestionAvoidanceAlgorithm, AlgorithmText>
+        congestionAvoidanceAlgorithm;
+    RemoteSetting<bool, Rule::AskWhileUnset, C::SetPragueEnabled, C::IsPragueEnabled> prague;
+    RemoteSetting<int, Rule::Cache, C::SetTypeOfService> typeOfService{0};
+    RemoteSetting<int, Rule::Cache, C::SetFlowLabel> flowLabel{0};
+    RemoteSetting<HTTPRequestMethod, Rule::AskOnce, C::SetHTTPMethod, C::GetHTTPMethod, MethodText> method;
+    RemoteSetting<long long, Rule::AskOnce, C::SetSnapshotInterval, C::GetSnapshotInterval> samplingInterval;
+    RemoteSetting<long long, Rule::AskOnce, C::SetSnapshotBufferLength, C::GetSnapshotBufferLength> samplingBufferLength;
+
+    // Declared last, released first: the history, then the snapshot.
+    ChildObject<HTTPMultiResultSnapshot> snapshot;
+    ChildObject<HTTPMultiResultHistory> history;
+};
+
+HTTPMultiClient::HTTPMultiClient(ZephrodynePort& port)
+    : AbstractObject(port, "HTTPMultiClient"),
+      ClientObject(port.getClient(), port.send<C::Create>()),
+      impl_(std::make_unique<Impl>()) {}
+
+HTTPMultiClient::~HTTPMultiClient() = default;
+
+void HTTPMultiClient::Initialize() {
+    const auto duration = [](long long ns) { return ToStringImpl(Duration(ns), Identity<Duration>()); };
+    const auto size = [](long long bytes) { return ToStringImpl(DataSize(bytes), Identity<DataSize>()); };
+    RegisterAttribute("RemoteAddress", &HTTPMultiClient::RemoteAddressGet);
+    RegisterAttributeImpl("RemotePort", [this] { return std::to_string(RemotePortGet()); });
+    RegisterAttributeImpl("Duration", [this, duration] { return duration(DurationGet()); });
+    RegisterAttributeImpl("Size", [this, size] { return size(SizeGet()); });
+    RegisterAttributeImpl("SessionDuration", [this, duration] { return duration(SessionDurationGet()); });
+    RegisterAttributeImpl("SessionSize", [this, size] { return size(SessionSizeGet()); });
+    RegisterAttributeImpl("NumberOfConnections", [this] { return std::to_string(MaximumConcurrentRequestsGet()); });
+    RegisterAttributeImpl("CumulativeConnectionLimit", [this] { return std::to_string(CumulativeConnectionLimitGet()); });
+    AbstractObject::Initialize();
+}
+
+void HTTPMultiClient::Finalize() {
+    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<C::Destroy>(getRemoteId());
+    AbstractObject::Finalize();
+}
+
+void HTTPMultiClient::Start() { send<C::Start>(); }
+void HTTPMultiClient::Stop() { send<C::Stop>(); }
+HTTPMultiClientStatus HTTPMultiClient::StatusGet() const { return HTTPMultiClientStatusFromWire(send<C::GetStatus>()); }
+bool HTTPMultiClient::FinishedGet() const { return send<C::IsFinished>(); }
+
+void HTTPMultiClient::DurationSet(long long v) { impl_->duration.Set(*this, v); }
+long long HTTPMultiClient::DurationGet() noexcept { return impl_->duration.Get(*this); }
+void HTTPMultiClient::SizeSet(long long v) { impl_->size.Set(*this, v); }
+long long HTTPMultiClient::SizeGet() noexcept { return impl_->size.Get(*this); }
+void HTTPMultiClient::SessionDurationSet(long long v) { impl_->sessionDuration.Set(*this, v); }
+long long HTTPMultiClient::SessionDurationGet() const noexcept { return impl_->sessionDuration.Get(*this); }
+void HTTPMultiClient::SessionSizeSet(long long v) { impl_->sessionSize.Set(*this, v); }
+long long HTTPMultiClient::SessionSizeGet() const noexcept { return impl_->sessionSize.Get(*this); }
+void HTTPMultiClient::SessionRateLimitSet(long long v) { impl_->sessionRateLimit.Set(*this, v); }
+long long HTTPMultiClient::SessionRateLimitGet() const noexcept { return impl_->sessionRateLimit.Get(*this); }
+void HTTPMultiClient::InitialTimeToWaitSet(long long v) { impl_->initialTimeToWait.Set(*this, v); }
+long long HTTPMultiClient::InitialTimeToWaitGet() const noexcept { return impl_->initialTimeToWait.Get(*this); }
+void HTTPMultiClient::MaximumConcurrentRequestsSet(int v) { impl_->maximumConcurrentRequests.Set(*this, v); }
+int HTTPMultiClient::MaximumConcurrentRequestsGet() noexcept { return impl_->maximumConcurrentRequests.Get(*this); }
+void HTTPMultiClient::CumulativeConnectionLimitSet(int v) { impl_->cumulativeConnectionLimit.Set(*this, v); }
+int HTTPMultiClient::CumulativeConnectionLimitGet() noexcept { return impl_->cumulativeConnectionLimit.Get(*this); }
+void HTTPMultiClient::MaximumConcurrentConnectionAttemptsSet(int v) {
+    impl_->maximumConcurrentConnectionAttempts.Set(*this, v);
+}
+int HTTPMultiClient::MaximumConcurrentConnectionAttemptsGet() {
+    return impl_->maximumConcurrentConnectionAttempts.Get(*this);
+}
+
+void HTTPMultiClient::RemoteAddressSet(const std::string& v) { impl_->remoteAddress.Set(*this, v); }
+std::string HTTPMultiClient::RemoteAddressGet() const { return impl_->remoteAddress.Get(*this); }
+void HTTPMultiClient::RemotePortSet(int v) { impl_->remotePort.Set(*this, v); }
+int HTTPMultiClient::RemotePortGet() const noexcept { return impl_->remotePort.Get(*this); }
+void HTTPMultiClient::LocalPortRangeSet(int first, int last) { impl_->localPortRange.Set(*this, {first, last}); }
+std::vector<int> HTTPMultiClient::LocalPortRangeGet() const { return impl_->localPortRange.Get(*this); }
+
+void HTTPMultiClient::MaximumSegmentSizeSet(int v) { impl_->maximumSegmentSize.Set(*this, v); }
+int HTTPMultiClient::MaximumSegmentSizeGet() const { return impl_->maximumSegmentSize.Get(*this); }
+void HTTPMultiClient::ReceiveWindowInitialSizeSet(int v) { impl_->receiveWindowInitialSize.Set(*this, v); }
+int HTTPMultiClient::ReceiveWindowInitialSizeGet() const { return impl_->receiveWindowInitialSize.Get(*this); }
+void HTTPMultiClient::ReceiveWindowScalingEnable(bool v) { impl_->receiveWindowScaling.Set(*this, v); }
+bool HTTPMultiClient::ReceiveWindowScalingIsEnabled() const { return impl_->receiveWindowScaling.Get(*this); }
+void HTTPMultiClient::ReceiveWindowScalingValueSet(int v) { impl_->receiveWindowScale.Set(*this, v); }
+int HTTPMultiClient::ReceiveWindowScalingValueGet() const { return impl_->receiveWindowScale.Get(*this); }
+void HTTPMultiClient::SlowStartThresholdSet(int v) { impl_->slowStartThreshold.Set(*this, v); }
+int HTTPMultiClient::SlowStartThresholdGet() const { return impl_->slowStartThreshold.Get(*this); }
+void HTTPMultiClient::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm v) {
+    impl_->congestionAvoidanceAlgorithm.Set(*this, v);
+}
+TCPCongestionAvoidanceAlgorithm HTTPMultiClient::TcpCongestionAvoidanceAlgorithmGet() const {
+    return impl_->congestionAvoidanceAlgorithm.Get(*this);
+}
+void HTTPMultiClient::TcpPragueEnable(bool v) { impl_->prague.Set(*this, v); }
+bool HTTPMultiClient::TcpPragueIsEnabled() { return impl_->prague.Get(*this); }
+void HTTPMultiClient::TypeOfServiceSet(int v) { impl_->typeOfService.Set(*this, v); }
+int HTTPMultiClient::TypeOfServiceGet() const noexcept { return impl_->typeOfService.Get(*this); }
+void HTTPMultiClient::FlowLabelSet(int v) { impl_->flowLabel.Set(*this, v); }
+int HTTPMultiClient::FlowLabelGet() const noexcept { return impl_->flowLabel.Get(*this); }
+void HTTPMultiClient::HttpMethodSet(HTTPRequestMethod v) { impl_->method.Set(*this, v); }
+void HTTPMultiClient::HttpMethodSet(const std::string& v) { HttpMethodSet(ParseHTTPRequestMethodFromString(v)); }
+HTTPRequestMethod HTTPMultiClient::HttpMethodGet() const { return impl_->method.Get(*this); }
+
+void HTTPMultiClient::SamplingIntervalDurationSet(long long v) { impl_->samplingInterval.Set(*this, v); }
+long long HTTPMultiClient::SamplingIntervalDurationGet() const { return impl_->samplingInterval.Get(*this); }
+void HTTPMultiClient::SamplingBufferLengthSet(long long v) { impl_->samplingBufferLength.Set(*this, v); }
+long long HTTPMultiClient::SamplingBufferLengthGet() const { return impl_->samplingBufferLength.Get(*this); }
+
+HTTPMultiResultSnapshot* HTTPMultiClient::ResultGet() {
+    if (!impl_->snapshot) impl_->snapshot = ChildObject<HTTPMultiResultSnapshot>(HTTPMultiResultSnapshot::Create(*this));
+    return impl_->snapshot.Get();
+}
+
+HTTPMultiResultHistory* HTTPMultiClient::ResultHistoryGet() {
+    if (!impl_->history) impl_->history = ChildObject<HTTPMultiResultHistory>(HTTPMultiResultHistory::Create(*this));
+    return impl_->history.Get();
+}
+
+}  // namespace API

@@ -1,0 +1,42 @@
+#include "httpmulti/HTTPMultiEnums.h"
+
+#include "core/EnumText.h"
+#include "core/WireEnum.h"
+#include "Quorvane/Communication/Commands/HTTPMultiClient.h"
+
+namespace API {
+namespace {
+
+using Status = HTTPMultiClientStatus;
+using Wire = Quorvane::Communication::HTTP::MultiClient::Status;
+
+const auto sStatuses = MakeEnumTextTable<Status>({{Status::Configuration, "Configuration"},
+                                                  {Status::Scheduled, "Scheduled"},
+                                                  {Status::Running, "Running"},
+                                                  {Status::Finished, "Finished"},
+                                                  {Status::Stopped, "Stopped"}},
+                                                 EnumTextMatch::Exact);
+
+const auto sWireStatuses = MakeWireEnumMap<Wire, Status>({{Wire::Configuration, Status::Configuration},
+                                                          {Wire::Scheduled, Status::Scheduled},
+                                                          {Wire::Running, Status::Running},
+                                                          {Wire::Finished, Status::Finished},
+                                                          {Wire::Stopped, Status::Stopped}});
+
+}  // namespace
+
+std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status) { return sStatuses.Text(status); }
+
+std::ostream& operator<<(std::ostream& out, HTTPMultiClientStatus status) { return sStatuses.Write(out, status); }
+
+HTTPMultiClientStatus HTTPMultiClientStatusFromWire(long long number) { return sWireStatuses.FromWire(number); }
+
+std::ostream& operator<<(std::ostream& out, HTTPMultiServerStatus status) {
+    switch (status) {
+        case HTTPMultiServerStatus::Stopped: return out << "Stopped";
+        case HTTPMultiServerStatus::Started: return out << "Started";
+    }
+    return out << "(Invalid: " << static_cast<int>(status) << ")";
+}
+
+}  // namespace API

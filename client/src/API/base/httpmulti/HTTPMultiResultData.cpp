@@ -1,0 +1,23 @@
+#include "httpmulti/HTTPMultiResultData.h"
+
+#include "httpmulti/HTTPMultiResultHistory.h"
+
+namespace API {
+
+HTTPMultiResultData::HTTPMultiResultData(HTTPMultiResultHistory& history, const Counters& counters)
+    : AbstractObject(history, "HTTPMultiResultData"), HTTPMultiResultCounters(counters) {
+    history.UnregisterChild(this);
+}
+
+HTTPMultiResultData::~HTTPMultiResultData() = default;
+
+void HTTPMultiResultData::Initialize() {
+    RegisterCounterAttributes(*this);
+    AbstractObject::Initialize();
+}
+
+void HTTPMultiResultData::Finalize() { AbstractObject::Finalize(); }
+
+void HTTPMultiResultData::UpdateCounters(const HTTPMultiResultData& other) { SetCounters(other.CountersGet()); }
+
+}  // namespace API

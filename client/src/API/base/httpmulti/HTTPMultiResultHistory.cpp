@@ -1,0 +1,83 @@
+#include "httpmulti/HTTPMultiResultHistory.h"
+
+#include "core/PrivateExceptions.h"
+#include "httpmulti/HTTPMultiClient.h"
+#include "httpmulti/HTTPMultiServer.h"
+#include "Quorvane/Communication/Commands/HTTPMultiClient.h"
+#include "Quorvane/Communication/Commands/HTTPMultiServer.h"
+#include "results/RefreshableResultImpl.h"
+
+namespace API {
+namespace {
+
+// The history of one owner kind, bound to that kind's command: its class is the key under which
+// batched refreshes group histories.
+template <class Command> class OwnedHistory : public HTTPMultiResultHistory,
+                                              private RefreshableResultImpl<OwnedHistory<Command>, Command> {
+    friend class RefreshableResultImpl<OwnedHistory<Command>, Command>;
+    using Batched = RefreshableResultImpl<OwnedHistory<Command>, Command>;
+
+public:
+    template <class Owner> explicit OwnedHistory(Owner& owner) : HTTPMultiResultHistory(owner, owner) {}
+
+    void RefreshImpl() override { Batched::RefreshAlone(*this, *getClient()); }
+};
+
+using ClientHistory = OwnedHistory<Quorvane::Communication::HTTP::MultiClient::GetHistory>;
+using ServerHistory = OwnedHistory<Quorvane::Communication::HTTP::MultiServer::GetHistory>;
+
+using CounterId = HTTPMultiResultCounters::CounterId;
+
+}  // namespace
+
+HTTPMultiResultHistory::HTTPMultiResultHistory(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& remote)
+    : AbstractRefreshableResult(owner, "HTTPMultiResultHistory"),
+      AbstractClientObject(remote.getClient(), remote.getRemoteId()) {}
+
+HTTPMultiResultHistory::~HTTPMultiResultHistory() { samples_.Clear(); }
+
+HTTPMultiResultHistory* HTTPMultiResultHistory::Create(HTTPMultiClient& owner) { return new ClientHistory(owner); }
+
+HTTPMultiResultHistory* HTTPMultiResultHistory::Create(HTTPMultiServer& owner) { return new ServerHistory(owner); }
+
+void HTTPMultiResultHistory::Initialize() {
+    RegisterAttribute("RefreshTimestamp", &HTTPMultiResultHistory::RefreshTimestampGet);
+    Refresh();
+    AbstractObject::Initialize();
+}
+
+void HTTPMultiResultHistory::Finalize() { AbstractObject::Finalize(); }
+
+void HTTPMultiResultHistory::setResult(const Record& record) {
+    using Samples = decltype(samples_)::Samples;
+    for (const auto* list : {&record.interval, &record.cumulative})
+        for (const HTTPMultiResultData::Counters& counters : *list)
+            if (!counters.contains(CounterId::Timestamp)) throw PrivateExceptions::CounterUnavailable(CounterId::Timestamp);
+    Samples interval, cumulative;
+    for (const auto& counters : record.interval) interval.emplace_back(new HTTPMultiResultData(*this, counters));
+    for (const auto& counters : record.cumulative) cumulative.emplace_back(new HTTPMultiResultData(*this, counters));
+    samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
+}
+
+std::vector<HTTPMultiResultData*> HTTPMultiResultHistory::CumulativeGet() const { return samples_.CumulativeGet(); }
+std::vector<HTTPMultiResultData*> HTTPMultiResultHistory::IntervalGet() const { return samples_.IntervalGet(); }
+HTTPMultiResultData* HTTPMultiResultHistory::CumulativeGetByIndex(std::size_t index) const {
+    return samples_.CumulativeGetByIndex(index);
+}
+HTTPMultiResultData* HTTPMultiResultHistory::IntervalGetByIndex(std::size_t index) const {
+    return samples_.IntervalGetByIndex(index);
+}
+HTTPMultiResultData* HTTPMultiResultHistory::CumulativeGetByTime(long long timestamp) const {
+    return samples_.CumulativeGetByTime(timestamp);
+}
+HTTPMultiResultData* HTTPMultiResultHistory::IntervalGetByTime(long long timestamp) const {
+    return samples_.IntervalGetByTime(timestamp);
+}
+HTTPMultiResultData* HTTPMultiResultHistory::CumulativeLatestGet() const { return samples_.CumulativeLatestGet(); }
+HTTPMultiResultData* HTTPMultiResultHistory::IntervalLatestGet() const { return samples_.IntervalLatestGet(); }
+std::size_t HTTPMultiResultHistory::CumulativeLengthGet() const { return samples_.CumulativeLengthGet(); }
+std::size_t HTTPMultiResultHistory::IntervalLengthGet() const { return samples_.IntervalLengthGet(); }
+long long HTTPMultiResultHistory::RefreshTimestampGet() const { return samples_.RefreshTimestampGet(); }
+void HTTPMultiResultHistory::Clear() { samples_.Clear(); }
+
+}  // namespace API

@@ -1,0 +1,88 @@
+#pragma once
+// The aggregate counters of an HTTP multi-client or multi-server sampled by the server: each
+// refresh fetches the samples the server holds ready and merges them into two lists kept on the
+// client, one of cumulative and one of interval samples, by the one insert rule of the result
+// histories (results/MergeSample.h: a sample whose time stamp is held updates that sample in
+// place, rebuilding its by-name view; an older one is dropped with a warning; a newer one is
+// appended). The lists grow until Clear. The sampling settings belong to the owner.
+//
+// The owner makes it on first request with Create; it sends nothing when built and refreshes
+// once in Initialize (a failure there leaves no history). It has no server object: it asks with
+// its owner's connection and remote id, and client and server histories refresh in separate
+// batched groups, each with its own command.
+//
+// A reply is taken whole or not at all: a failed request, a reply that does not decode, or a
+// sample without its time stamp (CounterUnavailable for "Timestamp") leaves both lists and the
+// refresh time stamp as they were.
+
+#include <cstddef>
+#include <vector>
+
+#include "core/Proxy.h"
+#include "httpmulti/HTTPMultiResultData.h"
+#include "Quorvane/Communication/HTTPMultiClient.h"
+#include "Quorvane/RPC/ClientObject.h"
+#include "results/AbstractRefreshableResult.h"
+#include "results/CounterHistory.h"
+
+namespace API {
+
+class HTTPMultiClient;
+class HTTPMultiServer;
+
+namespace Detail {
+
+struct HTTPMultiHistoryTraits {
+    static constexpr const char* LogName = "HTTP Multi History";
+    // The server's interval samples are closed ones: the latest is the newest.
+    static constexpr bool LastIntervalIsClosed = true;
+};
+
+}  // namespace Detail
+
+class HTTPMultiResultHistory : public AbstractRefreshableResult,
+                               public Quorvane::RPC::AbstractClientObject,
+                               public proxy::Proxiable<HTTPMultiResultHistory> {
+public:
+    using Record = Quorvane::Communication::HTTP::MultiClient::History;
+
+    // A new history of `owner` (object name "HTTPMultiResultHistory", not yet initialized); sends
+    // nothing. The caller owns it (a child handle, which initializes it).
+    static HTTPMultiResultHistory* Create(HTTPMultiClient& owner);
+    static HTTPMultiResultHistory* Create(HTTPMultiServer& owner);
+    // Releases the interval samples, then the cumulative ones, each from the newest.
+    ~HTTPMultiResultHistory() override;
+
+    // Registers "RefreshTimestamp", then refreshes once.
+    void Initialize() override;
+    void Finalize() override;
+
+    std::vector<HTTPMultiResultData*> CumulativeGet() const;
+    std::vector<HTTPMultiResultData*> IntervalGet() const;
+    // OutOfRange at or past the end.
+    HTTPMultiResultData* CumulativeGetByIndex(std::size_t index) const;
+    HTTPMultiResultData* IntervalGetByIndex(std::size_t index) const;
+    // The sample of exactly that time stamp; OutOfRange for none.
+    HTTPMultiResultData* CumulativeGetByTime(long long timestamp) const;
+    HTTPMultiResultData* IntervalGetByTime(long long timestamp) const;
+    // The newest sample; OutOfRange when the list is empty.
+    HTTPMultiResultData* CumulativeLatestGet() const;
+    HTTPMultiResultData* IntervalLatestGet() const;
+    std::size_t CumulativeLengthGet() const;
+    std::size_t IntervalLengthGet() const;
+    // The server's time of the last reply taken; 0 before the first.
+    long long RefreshTimestampGet() const;
+    // Empties both lists; sends nothing. The refresh time stamp stays.
+    void Clear();
+
+    // Takes one reply (the store step of a single or batched refresh).
+    void setResult(const Record& record);
+
+protected:
+    HTTPMultiResultHistory(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& remote);
+
+private:
+    CounterHistory<HTTPMultiResultData, Detail::HTTPMultiHistoryTraits> samples_;
+};
+
+}  // namespace API

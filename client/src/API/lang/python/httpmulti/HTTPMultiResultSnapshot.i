@@ -1,0 +1,20 @@
+// The cumulative aggregate counters of an HTTP multi-client or multi-server as of its last
+// refresh, owned by the multi-client or multi-server. A counter that the server did not report
+// raises DomainError. Rates come back as new DataRate objects that the script owns.
+
+%{
+#include "httpmulti/HTTPMultiResultSnapshot.h"
+%}
+
+namespace API {
+
+%feature("docstring") HTTPMultiResultSnapshot "The cumulative aggregate counters of an HTTP multi-client or multi-server as of its last refresh."
+%feature("docstring") HTTPMultiResultSnapshot::RefreshTimestampGet "The client's time of the last refresh, in nanoseconds since the epoch (microsecond resolution).\n\n:rtype: int"
+
+class HTTPMultiResultSnapshot : public AbstractRefreshableResult {
+public:
+    %zeph_multi_counters(HTTPMultiResultSnapshot)
+    int64_t RefreshTimestampGet() const;
+};
+
+}  // namespace API
