@@ -33,6 +33,11 @@ def sample(timestamp, **values):
     return counters(Timestamp=timestamp, **values)
 
 
+def ids(*objects):
+    """The addresses of the objects that proxies refer to (None for none), to compare identities."""
+    return [None if o is None else int(o.this) for o in objects]
+
+
 def area(owner):
     """The command area of a multi-client or multi-server."""
     return CLIENT if type(owner).__name__ == "HTTPMultiClient" else SERVER

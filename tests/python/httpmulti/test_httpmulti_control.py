@@ -7,7 +7,7 @@ import pytest
 import _zephrodyne
 import zephrodyne
 from fakeserver import error
-from httpmulti_support import CLIENT, SERVER, port, root, traffic  # noqa: F401
+from httpmulti_support import CLIENT, SERVER, ids, port, root, traffic  # noqa: F401
 
 
 @pytest.mark.parametrize("wire, status", [(100, 0), (110, 1), (120, 2), (130, 3), (140, 4)])
@@ -124,20 +124,20 @@ def test_a_foreign_multi_client_is_ignored(root, port, traffic):
     other_port = port.ServerGet().PortCreate("trunk-1-1")
     foreign = other_port.ProtocolHttpMultiClientAdd()
     port.ProtocolHttpMultiClientRemove(foreign)
-    assert list(other_port.ProtocolHttpMultiClientGet()) == [foreign] and not traffic.requests(CLIENT + "Destroy")
+    assert ids(*other_port.ProtocolHttpMultiClientGet()) == ids(foreign) and not traffic.requests(CLIENT + "Destroy")
 
 
 def test_port_lists_and_removal(port, traffic):
     clients = [port.ProtocolHttpMultiClientAdd() for _ in range(3)]
     servers = [port.ProtocolHttpMultiServerAdd() for _ in range(2)]
-    assert list(port.ProtocolHttpMultiClientGet()) == clients
+    assert ids(*port.ProtocolHttpMultiClientGet()) == ids(*clients)
     assert isinstance(port.ProtocolHttpMultiServerGet(), zephrodyne.HTTPMultiServerList)
-    assert list(port.ProtocolHttpMultiServerGet()) == servers
+    assert ids(*port.ProtocolHttpMultiServerGet()) == ids(*servers)
     traffic.clear_log()
     port.ProtocolHttpMultiClientRemove(clients[1])
     port.ProtocolHttpMultiServerRemove(servers[0])
     assert [r.name for r in traffic.requests()] == [CLIENT + "Destroy", SERVER + "Destroy"]
-    assert list(port.ProtocolHttpMultiClientGet()) == [clients[0], clients[2]]
+    assert ids(*port.ProtocolHttpMultiClientGet()) == ids(clients[0], clients[2])
     with pytest.raises(ReferenceError):
         clients[1].DurationGet()
     with pytest.raises(ReferenceError):

@@ -8,7 +8,7 @@ import pytest
 
 import zephrodyne
 from fakeserver import error, with_batch
-from httpmulti_support import (CLIENT, SERVER, area, counters, history, owner, port, root, sample,  # noqa: F401
+from httpmulti_support import (CLIENT, SERVER, area, counters, history, ids, owner, port, root, sample,  # noqa: F401
                                start_traffic_server, traffic)
 
 # getter -> (the counters it reads, in the order it reads them; what it returns for `VALUES`)
@@ -138,10 +138,10 @@ def test_description_prints_unavailable_counters(owner, traffic):
 def test_results_are_made_once_and_not_each_other(owner, traffic):
     prefix = area(owner)
     snapshot = owner.ResultGet()
-    assert owner.ResultGet() == snapshot
+    assert ids(owner.ResultGet()) == ids(snapshot)
     assert len(traffic.requests(prefix + "GetCumulativeSnapshot")) == 1 and not traffic.requests(prefix + "GetHistory")
     samples = owner.ResultHistoryGet()
-    assert owner.ResultHistoryGet() == samples
+    assert ids(owner.ResultHistoryGet()) == ids(samples)
     assert len(traffic.requests(prefix + "GetHistory")) == 1
     assert len(traffic.requests(prefix + "GetCumulativeSnapshot")) == 1
 
@@ -154,7 +154,7 @@ def test_a_failed_creation_keeps_nothing(owner, traffic):
         with pytest.raises(zephrodyne.ConfigError):
             getattr(owner, getter)()
         made = getattr(owner, getter)()
-        assert getattr(owner, getter)() == made
+        assert ids(getattr(owner, getter)()) == ids(made)
         assert len(traffic.requests(prefix + command)) == 2
 
 
@@ -191,7 +191,7 @@ def test_history_merges_by_time_stamp(owner, traffic):
     # The held time stamps update in place, the older one is dropped, the newer ones appended.
     assert [s.TimestampGet() for s in samples.IntervalGet()] == [1, 2, 4]
     assert [s.TimestampGet() for s in samples.CumulativeGet()] == [1, 2, 3, 5]
-    assert samples.IntervalGetByTime(2) == held and held.RxByteCountGet() == 7
+    assert ids(samples.IntervalGetByTime(2)) == ids(held) and held.RxByteCountGet() == 7
     assert list(held.DebugCountersNamesGet()) == ["Timestamp", "RxBytes"]
     assert samples.CumulativeGetByTime(3).DebugCountersGetByName("RxBytes") == 9
     assert samples.IntervalLatestGet().TimestampGet() == 4 and samples.CumulativeLatestGet().TimestampGet() == 5

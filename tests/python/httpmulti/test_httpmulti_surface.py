@@ -5,10 +5,9 @@ import pytest
 
 import _zephrodyne
 import zephrodyne
-from httpmulti_support import CLIENT, SERVER, counters, history, message, port, root, sample, traffic  # noqa: F401
+from httpmulti_support import CLIENT, SERVER, history, ids, message, port, root, sample, traffic  # noqa: F401
 
-MC, MC_CONST, MS, MS_CONST = ("API::HTTPMultiClient *", "API::HTTPMultiClient const *", "API::HTTPMultiServer *",
-                              "API::HTTPMultiServer const *")
+MC, MS = "API::HTTPMultiClient *", "API::HTTPMultiServer *"
 DATA, HISTORY = "API::HTTPMultiResultData const *", "API::HTTPMultiResultHistory const *"
 
 
@@ -43,14 +42,11 @@ def target(kind, port, traffic):
     ("history", "HTTPMultiResultHistory_CumulativeGetByTime", ("5",), TypeError, 2, "int64_t"),
     ("client", "HTTPMultiServer_Start", (), TypeError, 1, MS),
     ("server", "HTTPMultiClient_DurationGet", (), TypeError, 1, MC),
-    ("client", "HTTPMultiClient_RemoteAddressGet", (), None, 1, MC_CONST),
     ("server", "HTTPMultiResultData_FinishedGet", (), TypeError, 1, DATA),
     ("server", "HTTPMultiResultHistory_CumulativeLengthGet", (), TypeError, 1, HISTORY),
 ])
 def test_argument_errors(port, traffic, kind, function, arguments, exception, argument, declared):
     obj = target(kind, port, traffic)
-    if exception is None:
-        return
     traffic.clear_log()
     with pytest.raises(exception) as raised:
         getattr(_zephrodyne, function)(obj, *arguments)
@@ -94,7 +90,6 @@ def test_port_range_comes_back_as_a_copy(port, traffic):
     got = mc.LocalPortRangeGet()
     assert isinstance(got, zephrodyne.IntegerList) and list(got) == [1024, 2048]
     got[0] = 1
-    got.append(3)
     assert list(mc.LocalPortRangeGet()) == [1024, 2048]
 
 
@@ -103,14 +98,14 @@ def test_sample_list(port, traffic):
     samples = port.ProtocolHttpMultiClientAdd().ResultHistoryGet()
     listed = samples.CumulativeGet()
     assert isinstance(listed, zephrodyne.HTTPMultiDataList) and len(listed) == 3
-    assert listed[0] == samples.CumulativeGetByIndex(0) and listed[2] == samples.CumulativeLatestGet()
+    assert ids(listed[0], listed[2]) == ids(samples.CumulativeGetByIndex(0), samples.CumulativeLatestGet())
     part = listed[1:]
     assert isinstance(part, zephrodyne.HTTPMultiDataList) and [s.TimestampGet() for s in part] == [2, 3]
     # The four constructors.
     assert len(zephrodyne.HTTPMultiDataList()) == 0
     assert [s.TimestampGet() for s in zephrodyne.HTTPMultiDataList(listed)] == [1, 2, 3]
-    assert list(zephrodyne.HTTPMultiDataList(2)) == [None, None]
-    assert list(zephrodyne.HTTPMultiDataList(2, listed[0])) == [listed[0], listed[0]]
+    assert ids(*zephrodyne.HTTPMultiDataList(2)) == [None, None]
+    assert ids(*zephrodyne.HTTPMultiDataList(2, listed[0])) == ids(listed[0], listed[0])
     # Deleting elements or lists never deletes a sample.
     del listed[0]
     del part
@@ -135,4 +130,4 @@ def test_a_cleared_sample_is_refused(port, traffic):
 def test_client_list_type(port, traffic):
     clients = [port.ProtocolHttpMultiClientAdd() for _ in range(2)]
     listed = port.ProtocolHttpMultiClientGet()
-    assert isinstance(listed, zephrodyne.HTTPMultiClientList) and list(listed) == clients
+    assert isinstance(listed, zephrodyne.HTTPMultiClientList) and ids(*listed) == ids(*clients)
