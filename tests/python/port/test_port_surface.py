@@ -187,7 +187,9 @@ PORT_FUNCTIONS = {"ServerGet", "InterfaceNameGet", "InterfaceSpeedGet", "Interfa
                   "Layer25PPPoEAdd", "Layer25PPPoEGet", "Layer25PPPoERemove",
                   "RxCaptureBasicAdd", "RxCaptureBasicGet", "RxCaptureBasicRemove",
                   "ProtocolHttpServerAdd", "ProtocolHttpServerGet", "ProtocolHttpServerRemove",
-                  "ProtocolHttpClientAdd", "ProtocolHttpClientGet", "ProtocolHttpClientRemove"}
+                  "ProtocolHttpClientAdd", "ProtocolHttpClientGet", "ProtocolHttpClientRemove",
+                  "ProtocolHttpMultiClientAdd", "ProtocolHttpMultiClientGet", "ProtocolHttpMultiClientRemove",
+                  "ProtocolHttpMultiServerAdd", "ProtocolHttpMultiServerGet", "ProtocolHttpMultiServerRemove"}
 
 
 def test_port_results_and_layer_bases_are_made_by_the_api_only():
@@ -251,7 +253,8 @@ READ_ONLY = {"InterfaceNameGet", "InterfaceSpeedGet", "InterfaceSwitchIdGet", "M
 SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "CapabilityIsSupported": ("IPv4",),
                    "Layer25VlanRemove": (None,), "TxStreamRemove": (None,),
                    "Layer25PPPoERemove": (None,), "RxCaptureBasicRemove": (None,),
-                   "ProtocolHttpServerRemove": (None,), "ProtocolHttpClientRemove": (None,)}
+                   "ProtocolHttpServerRemove": (None,), "ProtocolHttpClientRemove": (None,),
+                   "ProtocolHttpMultiClientRemove": (None,), "ProtocolHttpMultiServerRemove": (None,)}
 
 
 @pytest.mark.parametrize("operation", sorted(PORT_FUNCTIONS - {"swigregister"}))
