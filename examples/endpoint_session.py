@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Connects to a coordination server, prints its service information and the endpoint agents
-registered at it with their device and network data, then locks one agent, prepares, starts and
-stops it, releases its lock and disconnects.
+registered at it with their device and network data, then locks one agent, gives it a scenario (a
+UDP stream with one frame and an HTTP client, both aimed at a traffic port), prepares and starts
+it, prints the stream's and the HTTP client's results, stops it, releases its lock and disconnects.
 
-usage: endpoint_session.py HOST [PORT] [--agent DEVICE_ID] [--timeout SECONDS]
+usage: endpoint_session.py HOST [PORT] [--agent DEVICE_ID] [--target ADDRESS] [--http-port PORT]
+                           [--timeout SECONDS]
 
 The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 """
@@ -54,14 +56,46 @@ def print_agent(agent):
                                       interface.MacGet(), " ".join(addresses)))
 
 
-def run_agent(agent):
+def add_scenario(agent, target, http_port):
+    """A UDP stream of 1000 frames with a 100-byte payload, and an HTTP GET of 5 seconds, both to
+    the traffic port at `target` (its HTTP server listens on `http_port`)."""
+    stream = agent.TxStreamAdd()
+    stream.DestinationAddressSet(target)
+    stream.DestinationPortSet(4000)
+    stream.SourcePortSet(4001)
+    stream.NumberOfFramesSet(1000)
+    stream.InterFrameGapSet(1000000)
+    stream.FrameAdd().PayloadSet("ab" * 100)
+    client = agent.ProtocolHttpClientAdd()
+    client.RemoteAddressSet(target)
+    client.RemotePortSet(http_port)
+    client.HttpMethodSet("get")
+    client.RequestDurationSet(5000000000)
+    print("  scenario: stream to %s:%d, HTTP %s to %s:%d" % (
+        stream.DestinationAddressGet(), stream.DestinationPortGet(),
+        zephrodyne.ConvertHTTPRequestMethodToString(client.HttpMethodGet()), client.RemoteAddressGet(),
+        client.RemotePortGet()))
+    return stream, client
+
+
+def print_results(stream, client):
+    counters = stream.ResultGet()
+    print("  stream:   %d frames, %d bytes sent" % (counters.PacketCountGet(), counters.ByteCountGet()))
+    http = client.ResultGet()
+    print("  HTTP:     %s, %d bytes received" % (
+        zephrodyne.ConvertHTTPRequestStatusToString(client.RequestStatusGet()), http.RxByteCountTotalGet()))
+
+
+def run_agent(agent, target, http_port):
     print("Running %s" % agent.DeviceIdentifierGet())
     agent.Lock(True)
     try:
         print("  locked by %s" % agent.LockOwnerGet())
+        stream, client = add_scenario(agent, target, http_port)
         agent.Prepare()
         print("  prepared")
         print("  started at %d ns (coordination server clock)" % agent.Start())
+        print_results(stream, client)
         agent.Stop()
         print("  stopped")
     finally:
@@ -73,6 +107,9 @@ def main(argv):
     parser.add_argument("host", help="host name or address of the coordination server")
     parser.add_argument("port", nargs="?", type=int, default=9101, help="TCP port (default 9101)")
     parser.add_argument("--agent", help="device id of the agent to run (default: the first one)")
+    parser.add_argument("--target", default="198.51.100.10",
+                        help="address of the traffic port that the scenario aims at (default 198.51.100.10)")
+    parser.add_argument("--http-port", type=int, default=80, help="TCP port of its HTTP server (default 80)")
     parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
     args = parser.parse_args(argv)
 
@@ -93,7 +130,7 @@ def main(argv):
         if not chosen:
             print("No agent %s" % args.agent, file=sys.stderr)
             return 1
-        run_agent(chosen[0])
+        run_agent(chosen[0], args.target, args.http_port)
     finally:
         root.ConvalloRemove(convallo)
         print("Disconnected")

@@ -427,6 +427,29 @@ COORDINATION = (
     "MobileDevice.NetworkInfoMonitorIntervalDurationSet",
 )
 
+# The scenario children of endpoint agents: their streams with their frames, and their HTTP
+# clients with their session information. They share the command areas of a traffic port's
+# streams, frames and HTTP clients; a few commands are the agents' own.
+ENDPOINT_STREAM = tuple(name for name in STREAM if not name.startswith(("Stream.Start", "Stream.Stop",
+                                                                        "Stream.SetMultipleBurst",
+                                                                        "Stream.SetNormalDistribution",
+                                                                        "Stream.GetRuntimeStatus"))) + tuple(
+    "Stream." + name for name in ("SetLocalPort", "GetLocalPort", "SetRemoteAddress", "GetRemoteAddress",
+                                  "SetRemotePort", "GetRemotePort", "SetTypeOfService"))
+ENDPOINT_FRAME = tuple(name for name in FRAME if name.startswith((
+    "Frame.Create", "Frame.Destroy", "Frame.EnableTag", "Frame.GetTag", "Frame.SetTag", "Frame.SetAutomaticTag",
+    "Frame.ClearCounters", "Frame.GetCumulativeSnapshot", "Frame.GetHistoryCounters", "Frame.GetInterval",
+    "Frame.SetInterval"))) + ("Frame.SetPayload",)
+ENDPOINT_HTTP_CLIENT = tuple("HTTP.Client." + name for name in (
+    "Create", "Destroy", "SetRequestSize", "SetRequestDuration", "SetRateLimit", "SetRequestInitialTimeToWait",
+    "SetMethod", "SetRemoteAddress", "GetRemoteAddress", "SetRemotePort", "GetRemotePort", "SetLocalPort",
+    "GetLocalPort", "SetTypeOfService", "SetHistoryIntervalDuration", "GetHistoryIntervalDuration",
+    "EnableTcpRestart", "SetPragueEnabled", "IsPragueEnabled", "SetLatencyEnabled", "GetClientId", "GetServerId",
+    "GetServerClientId", "GetRequestStatus"))
+ENDPOINT_HTTP_SESSION_INFO = tuple(name for name in HTTP_SESSION_INFO if "ServerInfo" not in name)
+
+COORDINATION += ENDPOINT_STREAM + ENDPOINT_FRAME + ENDPOINT_HTTP_CLIENT + ENDPOINT_HTTP_SESSION_INFO
+
 
 # Default answers of commands whose generic answer (see tests/README.md) a client cannot read:
 # name -> function(values, args) giving the reply value, where `values` is the store of the
@@ -560,6 +583,10 @@ DEFAULT_ANSWERS = {
     "InterfaceMonitor.GetIntervalBufferLength": _stored_or("60L"),
     "HTTP.Client.GetCapture": _stored_or('""'),
     **_multi_answers(),
+    # An endpoint agent's stream that was given no ports or address yet.
+    "Stream.GetLocalPort": _stored_or("0"),
+    "Stream.GetRemotePort": _stored_or("0"),
+    "Stream.GetRemoteAddress": _stored_or('""'),
 }
 
 

@@ -38,6 +38,8 @@ struct Options {
     bool stop = true;                 // MobileDevice.Stop
     bool prepare = true;              // MobileDevice.Prepare
     bool scenarioHeartbeat = true;    // MobileDevice.GetScenarioHeartbeatInterval
+    // Adds further commands before the server listens (the test records what it needs).
+    std::function<void(Quorvane::RPC::Server&)> commands;
 };
 
 class CoordinationServer {
@@ -61,6 +63,7 @@ public:
         addStep("MobileDevice.Start", true);
         if (options.stop) addStep("MobileDevice.Stop", false);
         addStep("MobileDevice.GetResult", false);
+        if (options.commands) options.commands(server_);
 
         thread_ = std::thread([this] { server_.listen(0, "127.0.0.1"); });
         EXPECT_TRUE(server_.waitUntilListening(5s));

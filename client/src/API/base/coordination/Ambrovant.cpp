@@ -21,14 +21,6 @@
 
 namespace API {
 
-// The scenario children: their classes come with their own areas; until then the lists stay
-// empty and only fix the order of tear-down.
-class HTTPClientMobile;
-class TriggerBasicMobile;
-class LatencyBasicMobile;
-class LatencyDistributionMobile;
-class StreamMobile;
-
 namespace {
 
 namespace Commands = Quorvane::Communication::MobileDevice;
@@ -117,11 +109,7 @@ public:
 
     Convallo& convallo;
     const std::string deviceId;
-    ChildObjects<HTTPClientMobile> httpClients;
-    ChildObjects<TriggerBasicMobile> triggers;
-    ChildObjects<LatencyBasicMobile> latencyBasics;
-    ChildObjects<LatencyDistributionMobile> latencyDistributions;
-    ChildObjects<StreamMobile> streams;
+    Detail::AgentChildLists children;  // each child class adds its kind (AgentChildLists.h)
     ChildObjects<Capability> capabilities;
     ChildObject<DeviceInfo> deviceInfo;
     Ambrovant& owner;
@@ -201,6 +189,8 @@ Ambrovant::Impl& Ambrovant::impl() const {
     if (!impl_) throw std::runtime_error("Ambrovant: used after Finalize");
     return *impl_;
 }
+
+Detail::AgentChildLists& Ambrovant::childLists() const { return impl().children; }
 
 std::string Ambrovant::DeviceIdentifierGet() const { return impl().deviceId; }
 

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "coordination/AgentChildLists.h"
 #include "coordination/AmbrovantTypes.h"
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
@@ -36,6 +37,8 @@ namespace API {
 class Capability;
 class Convallo;
 class DeviceInfo;
+class HTTPClientMobile;
+class StreamMobile;
 
 class Ambrovant : public AbstractObject, public Quorvane::RPC::ClientObject<Ambrovant>, public proxy::Proxiable<Ambrovant> {
 public:
@@ -114,9 +117,31 @@ public:
     // A plain request; the slots stay as they are.
     void ResultClear();
 
+    // ---- scenario children (see AgentChildLists.h) ---------------------------------------------
+    // Add makes a new child (its constructor creates it on the server with the agent's id) and
+    // appends it; a refused create or Initialize leaves the list as it was. Get lists the
+    // children in the order added and sends nothing. Remove finalizes and deletes that very
+    // object (its Destroy is sent); an object the list does not hold is ignored.
+    StreamMobile* TxStreamAdd();
+    std::vector<StreamMobile*> TxStreamGet();
+    void TxStreamRemove(StreamMobile& stream);
+    HTTPClientMobile* ProtocolHttpClientAdd();
+    std::vector<HTTPClientMobile*> ProtocolHttpClientGet();
+    void ProtocolHttpClientRemove(HTTPClientMobile& client);
+
+    template <class T> T* ChildAdd() { return childLists().template get<T>().Add(new T(*this)); }
+    template <class T> std::vector<T*> ChildGet() const {
+        const ChildObjects<T>* list = childLists().template find<T>();
+        return list == nullptr ? std::vector<T*>() : list->Get();
+    }
+    template <class T> void ChildRemove(T& object) {
+        if (ChildObjects<T>* list = childLists().template find<T>()) list->Remove(object);
+    }
+
 private:
     class Impl;
     Impl& impl() const;
+    Detail::AgentChildLists& childLists() const;
 
     std::unique_ptr<Impl> impl_;
 };

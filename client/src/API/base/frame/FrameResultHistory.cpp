@@ -1,10 +1,15 @@
 #include "frame/FrameResultHistory.h"
 
 #include "frame/Frame.h"
+#include "frame/FrameMobile.h"
 
 namespace API {
 
 FrameResultHistory::FrameResultHistory(Frame& frame) : FrameLevelHistory(frame, frame, "FrameResultHistory") {
+    RefreshImpl();
+}
+
+FrameResultHistory::FrameResultHistory(FrameMobile& frame) : FrameLevelHistory(frame, frame, "FrameResultHistory") {
     RefreshImpl();
 }
 

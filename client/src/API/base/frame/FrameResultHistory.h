@@ -11,6 +11,7 @@
 namespace API {
 
 class Frame;
+class FrameMobile;
 
 namespace Detail {
 
@@ -31,6 +32,8 @@ public:
     // Object name "FrameResultHistory", below `frame`; refreshes once (an error leaves the
     // constructor).
     explicit FrameResultHistory(Frame& frame);
+    // The same below a frame of an endpoint agent's stream.
+    explicit FrameResultHistory(FrameMobile& frame);
     ~FrameResultHistory() override;
 };
 

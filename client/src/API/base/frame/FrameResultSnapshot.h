@@ -13,6 +13,7 @@
 namespace API {
 
 class Frame;
+class FrameMobile;
 
 class FrameResultSnapshot
     : public FrameLevelSnapshot<FrameResultSnapshot, Quorvane::Communication::Frame::GetCumulativeSnapshot> {
@@ -20,6 +21,8 @@ public:
     // Object name "FrameResultSnapshot", below `frame`; refreshes once (an error leaves the
     // constructor).
     explicit FrameResultSnapshot(Frame& frame);
+    // The same below a frame of an endpoint agent's stream.
+    explicit FrameResultSnapshot(FrameMobile& frame);
     ~FrameResultSnapshot() override;
 };
 

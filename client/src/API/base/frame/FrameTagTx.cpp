@@ -7,6 +7,7 @@
 #include "core/Exception.h"
 #include "core/InvalidEnumException.h"
 #include "frame/Frame.h"
+#include "frame/FrameMobile.h"
 #include "Quorvane/Communication/Commands/Frame.h"
 #include "Quorvane/RPC/ClientObject.h"
 
@@ -30,6 +31,8 @@ public:
 };
 
 FrameTagTx::FrameTagTx(Frame& frame, FrameTagType type) : FrameTagTx(frame, frame, type) {}
+
+FrameTagTx::FrameTagTx(FrameMobile& frame, FrameTagType type) : FrameTagTx(frame, frame, type) {}
 
 FrameTagTx::FrameTagTx(AbstractObject& parent, const Quorvane::RPC::AbstractClientObject& frame, FrameTagType type)
     : FrameTag(parent, "FrameTagTx", type), impl_(std::make_unique<Impl>(frame, type)) {}

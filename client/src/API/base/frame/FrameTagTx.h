@@ -20,11 +20,13 @@ class AbstractClientObject;
 namespace API {
 
 class Frame;
+class FrameMobile;
 
 class FrameTagTx : public FrameTag, public proxy::Proxiable<FrameTagTx> {
 public:
     // Object name "FrameTagTx", below `frame`; sends nothing.
     FrameTagTx(Frame& frame, FrameTagType type);
+    FrameTagTx(FrameMobile& frame, FrameTagType type);
     ~FrameTagTx() override;
 
     // Switches the tag off on the server, then registers "Enabled" and the tag's attributes.

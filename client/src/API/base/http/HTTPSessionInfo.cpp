@@ -4,8 +4,10 @@
 #include "core/DataSize.h"
 #include "core/Duration.h"
 #include "core/EnumText.h"
+#include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
 #include "http/HTTPClient.h"
+#include "http/HTTPClientMobile.h"
 #include "http/HTTPResultHistory.h"
 #include "http/HTTPResultSnapshot.h"
 #include "http/HTTPServer.h"
@@ -49,6 +51,7 @@ class HTTPSessionInfo::Impl {
 public:
     Impl(HTTPClient* client, HTTPServer* server, std::string clientId, Request request)
         : client(client), server(server), clientId(std::move(clientId)), request(request) {}
+    Impl(HTTPClientMobile* mobile, Request request) : mobile(mobile), request(request) {}
 
     // Released in this order: TCP session information, history, snapshot.
     ~Impl() {
@@ -58,8 +61,9 @@ public:
     }
 
     // Exactly one owner is set.
-    HTTPClient* client;
-    HTTPServer* server;
+    HTTPClient* client = nullptr;
+    HTTPServer* server = nullptr;
+    HTTPClientMobile* mobile = nullptr;
     std::string clientId;
     Request request;
     ChildObject<HTTPResultSnapshot> snapshot;
@@ -74,6 +78,11 @@ HTTPSessionInfo::HTTPSessionInfo(HTTPClient& client)
       ClientObject(client.getClient(), client.send<Commands::CreateClientInfo>()),
       impl_(std::make_unique<Impl>(&client, nullptr, std::string(), ReadRequest(*this))) {}
 
+HTTPSessionInfo::HTTPSessionInfo(HTTPClientMobile& client)
+    : AbstractObject(client, "HTTPSessionInfo"),
+      ClientObject(client.getClient(), client.send<Commands::CreateClientInfo>()),
+      impl_(std::make_unique<Impl>(&client, ReadRequest(*this))) {}
+
 HTTPSessionInfo::HTTPSessionInfo(HTTPServer& server, const std::string& clientId)
     : AbstractObject(server, "HTTPSessionInfo"),
       ClientObject(server.getClient(), server.send<Commands::CreateServerInfoForClient>(clientId)),
@@ -83,7 +92,7 @@ HTTPSessionInfo::~HTTPSessionInfo() = default;
 
 void HTTPSessionInfo::Initialize() {
     RegisterAttributeImpl("Role", [this] { return ConvertRoleToString(RoleGet()); });
-    if (impl_->client != nullptr) RegisterAttribute("Request.Status", &HTTPSessionInfo::RequestStatusGet);
+    if (impl_->client != nullptr || impl_->mobile != nullptr) RegisterAttribute("Request.Status", &HTTPSessionInfo::RequestStatusGet);
     RegisterAttribute("Request.Method", &HTTPSessionInfo::RequestMethodGet);
     switch (RequestTypeGet()) {
         case HTTPRequestType::Size:
@@ -125,17 +134,21 @@ long long HTTPSessionInfo::RequestDurationGet() const {
 
 HTTPRequestStatus HTTPSessionInfo::RequestStatusGet() const {
     if (impl_->client != nullptr) return impl_->client->RequestStatusGet();
+    if (impl_->mobile != nullptr) return impl_->mobile->RequestStatusGet();
     return HTTPRequestStatusFromWire(static_cast<long long>(send<Commands::GetRequestStatus>()));
 }
 
 std::string HTTPSessionInfo::ErrorMessageGet() const {
     if (impl_->client != nullptr) return impl_->client->ErrorMessageGet();
+    if (impl_->mobile != nullptr) return impl_->mobile->ErrorMessageGet();
     return RequestStatusGet() == HTTPRequestStatus::Error ? TCPConnectionResetByPeer().getMessage() : std::string();
 }
 
 std::string HTTPSessionInfo::ServerClientIdGet() const { return impl_->clientId; }
 
 TCPSessionInfo* HTTPSessionInfo::TcpSessionInfoGet() {
+    if (impl_->mobile != nullptr)
+        throw PrivateExceptions::UnsupportedConfig("TCP session information of an endpoint agent's HTTP client");
     if (!impl_->tcp) impl_->tcp = ChildObject<TCPSessionInfo>(new TCPSessionInfo(*this, *this));
     return impl_->tcp.Get();
 }
@@ -154,6 +167,8 @@ void HTTPSessionInfo::Destroy() {
     if (impl_->server != nullptr) {
         const std::string clientId = impl_->clientId;
         impl_->server->HttpSessionInfoDestroy(clientId);
+    } else if (impl_->mobile != nullptr) {
+        impl_->mobile->HttpSessionInfoDestroy();
     } else {
         impl_->client->HttpSessionInfoDestroy();
     }

@@ -20,6 +20,7 @@
 namespace API {
 
 class HTTPClient;
+class HTTPClientMobile;
 class HTTPResultHistory;
 class HTTPResultSnapshot;
 class HTTPServer;
@@ -38,6 +39,8 @@ public:
     // object, then reads the request's type, value and method; any error leaves the constructor
     // (after removing the server object it made).
     explicit HTTPSessionInfo(HTTPClient& client);
+    // The client role of an endpoint agent's HTTP client, on the coordination server's connection.
+    explicit HTTPSessionInfo(HTTPClientMobile& client);
     HTTPSessionInfo(HTTPServer& server, const std::string& clientId);
     ~HTTPSessionInfo() override;
 
@@ -64,7 +67,8 @@ public:
     // The client identifier of the server role; empty in the client role.
     std::string ServerClientIdGet() const;
 
-    // Made on first use, then the same object.
+    // Made on first use, then the same object. The session of an endpoint agent's HTTP client
+    // has none: PrivateExceptions::UnsupportedConfig, nothing sent.
     TCPSessionInfo* TcpSessionInfoGet();
     HTTPResultSnapshot* ResultGet();
     HTTPResultHistory* ResultHistoryGet();

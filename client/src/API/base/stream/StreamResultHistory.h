@@ -11,6 +11,7 @@
 namespace API {
 
 class Stream;
+class StreamMobile;
 
 namespace Detail {
 
@@ -31,6 +32,8 @@ public:
     // Object name "StreamResultHistory", below `stream`; refreshes once (an error leaves the
     // constructor).
     explicit StreamResultHistory(Stream& stream);
+    // The same below a stream of an endpoint agent, over the coordination server's connection.
+    explicit StreamResultHistory(StreamMobile& stream);
     ~StreamResultHistory() override;
 };
 

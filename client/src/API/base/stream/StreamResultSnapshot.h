@@ -13,6 +13,7 @@
 namespace API {
 
 class Stream;
+class StreamMobile;
 
 class StreamResultSnapshot
     : public FrameLevelSnapshot<StreamResultSnapshot, Quorvane::Communication::Stream::GetCounters> {
@@ -20,6 +21,8 @@ public:
     // Object name "StreamResultSnapshot", below `stream`; refreshes once (an error leaves the
     // constructor).
     explicit StreamResultSnapshot(Stream& stream);
+    // The same below a stream of an endpoint agent, over the coordination server's connection.
+    explicit StreamResultSnapshot(StreamMobile& stream);
     ~StreamResultSnapshot() override;
 };
 

@@ -128,6 +128,9 @@
 %include "httpmulti/HTTPMultiResultHistory.i"
 %include "httpmulti/HTTPMultiClient.i"
 %include "httpmulti/HTTPMultiServer.i"
+%include "stream/StreamMobile.i"
+%include "frame/FrameMobile.i"
+%include "http/HTTPClientMobile.i"
 
 // The list, map and pair types get their default constructors and destructors again.
 %include "zephrodyne_lists.i"

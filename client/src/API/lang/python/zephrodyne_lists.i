@@ -107,6 +107,11 @@
 %zeph_list(NetworkInterfaceList, API::NetworkInterface *)
 %zeph_list(WiFiLinkList, API::WiFiLink *)
 %zeph_list(NetworkInfoMonitorResultList, API::NetworkInfoMonitorResultData *)
+%zeph_list_begin(API::StreamMobile *)
+%zeph_list_option(API::StreamMobile *, size)
+%zeph_list_end(StreamMobileList, API::StreamMobile *)
+%zeph_list(FrameMobileList, API::FrameMobile *)
+%zeph_list(HTTPClientMobileList, API::HTTPClientMobile *)
 
 %zeph_list_begin(API::User *)
 %zeph_list_option(API::User *, empty)

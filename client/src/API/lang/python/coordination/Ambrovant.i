@@ -8,6 +8,8 @@
 #include "coordination/Convallo.h"
 #include "coordination/DeviceInfo.h"
 #include "core/Capability.h"
+#include "http/HTTPClientMobile.h"
+#include "stream/StreamMobile.h"
 %}
 
 // The setters whose C++ declarations name std::int64_t report it so.
@@ -28,6 +30,8 @@ LogLevel ConvertLogLevelFromString(const std::string& text);
 class Capability;
 class Convallo;
 class DeviceInfo;
+class HTTPClientMobile;
+class StreamMobile;
 
 %feature("docstring") Ambrovant "An endpoint agent registered at a coordination server. Every getter asks the server."
 %feature("docstring") Ambrovant::ConvalloGet "The coordination server that holds the agent.\n\n:rtype: Convallo"
@@ -61,6 +65,12 @@ class DeviceInfo;
 %feature("docstring") Ambrovant::ResultGet "Has the agent hand in its results and waits for it, at most its response time-out."
 %feature("docstring") Ambrovant::ResultAsyncGet "Asks the agent to hand in its results, without waiting."
 %feature("docstring") Ambrovant::ResultClear "Clears the agent's results."
+%feature("docstring") Ambrovant::TxStreamAdd "Adds a transmit stream to the agent's scenario.\n\n:rtype: StreamMobile"
+%feature("docstring") Ambrovant::TxStreamGet "The agent's transmit streams in the order they were added.\n\n:rtype: StreamMobileList"
+%feature("docstring") Ambrovant::TxStreamRemove "Removes a transmit stream (with its frames) from the agent and the server; a stream of another agent is ignored.\n\n:param stream: the stream\n:type stream: StreamMobile"
+%feature("docstring") Ambrovant::ProtocolHttpClientAdd "Adds an HTTP client to the agent's scenario.\n\n:rtype: HTTPClientMobile"
+%feature("docstring") Ambrovant::ProtocolHttpClientGet "The agent's HTTP clients in the order they were added.\n\n:rtype: HTTPClientMobileList"
+%feature("docstring") Ambrovant::ProtocolHttpClientRemove "Removes an HTTP client from the agent and the server; a client of another agent is ignored.\n\n:param client: the client\n:type client: HTTPClientMobile"
 %feature("docstring") Ambrovant::StatusGet "The agent's state.\n\n:rtype: int (a ``DeviceStatus_`` constant)"
 %feature("docstring") Ambrovant::ScenarioDurationGet "The duration of the agent's scenario, in nanoseconds.\n\n:rtype: int"
 %feature("docstring") Ambrovant::ScenarioDurationSet "Sets the duration of the agent's scenario.\n\n:param duration: nanoseconds\n:type duration: int"
@@ -105,6 +115,12 @@ public:
     void ScenarioDurationSet(long long scenario_duration) const;
     int64_t ScenarioHeartbeatIntervalGet() const;
     void ScenarioHeartbeatIntervalSet(long long scenario_interval);
+    HTTPClientMobile* ProtocolHttpClientAdd();
+    std::vector<API::HTTPClientMobile*> ProtocolHttpClientGet();
+    void ProtocolHttpClientRemove(HTTPClientMobile& client);
+    StreamMobile* TxStreamAdd();
+    std::vector<API::StreamMobile*> TxStreamGet();
+    void TxStreamRemove(StreamMobile& stream);
 };
 
 }  // namespace API

@@ -21,6 +21,8 @@ struct Destroy : RPC::CommandType<void, RPC::RemoteId> {};
 
 // The frame without its frame check sequence, as raw bytes.
 struct SetBytes : RPC::CommandType<void, RPC::RemoteId, std::vector<unsigned char>> {};
+// The UDP payload of a frame of an endpoint agent's stream, as raw bytes.
+struct SetPayload : RPC::CommandType<void, RPC::RemoteId, std::vector<unsigned char>> {};
 
 // The switches that make the server fill in a field before each transmission. The queries are
 // optional: a server that does not list one has the switch off.

@@ -88,6 +88,11 @@ struct GetCapture : RPC::CommandType<std::string, RemoteId> {};
 // 1 switches latency measurement on, 0 off.
 struct SetLatencyEnabled : RPC::CommandType<void, RemoteId, int> {};
 
+// Clients of endpoint agents only: the wait before the request (nanoseconds) and whether the
+// agent restarts the session when its connection fails.
+struct SetRequestInitialTimeToWait : RPC::CommandType<void, RemoteId, long long> {};
+struct EnableTcpRestart : RPC::CommandType<void, RemoteId, bool> {};
+
 }  // namespace Client
 }  // namespace HTTP
 }  // namespace Communication

@@ -4,6 +4,9 @@
 // its counters with their sample buffer.
 // Times are nanoseconds; no value is checked by the client.
 
+#include <string>
+
+#include "Quorvane/Communication/RangedValue.h"
 #include "Quorvane/Communication/Stream.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/RemoteId.h"
@@ -42,6 +45,17 @@ struct GetIntervalDuration : RPC::CommandType<long long, RPC::RemoteId> {};
 struct SetIntervalDuration : RPC::CommandType<void, RPC::RemoteId, long long> {};
 struct GetIntervalBufferLength : RPC::CommandType<long long, RPC::RemoteId> {};
 struct SetIntervalBufferLength : RPC::CommandType<void, RPC::RemoteId, long long> {};
+
+// Streams of endpoint agents only (created with the agent's remote id): the UDP ports, the
+// destination address and the IP type-of-service field of the frames the agent sends. Ports are
+// at least 1; the replies are plain integers.
+struct SetLocalPort : RPC::CommandType<void, RPC::RemoteId, RangedValue<int, 1, 2147483647>> {};
+struct GetLocalPort : RPC::CommandType<int, RPC::RemoteId> {};
+struct SetRemoteAddress : RPC::CommandType<void, RPC::RemoteId, std::string> {};
+struct GetRemoteAddress : RPC::CommandType<std::string, RPC::RemoteId> {};
+struct SetRemotePort : RPC::CommandType<void, RPC::RemoteId, RangedValue<int, 1, 2147483647>> {};
+struct GetRemotePort : RPC::CommandType<int, RPC::RemoteId> {};
+struct SetTypeOfService : RPC::CommandType<void, RPC::RemoteId, int> {};
 
 }  // namespace Stream
 }  // namespace Communication

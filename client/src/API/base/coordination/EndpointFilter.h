@@ -1,0 +1,85 @@
+#pragma once
+// The receive filter of an analyser that an endpoint agent runs (basic trigger, basic latency,
+// latency distribution): the source address, the UDP source and destination ports and how long
+// the agent listens, each a local copy in front of the server. `Commands` is the area's
+// FilterCommands (Quorvane/Communication/Commands/EndpointFilter.h); every command names the
+// analyser's remote id on its connection.
+//
+// - Setters send, then keep the value. A port or duration below 1 raises
+//   Quorvane::Communication::InvalidConfig with the value before anything is sent; it is no reply
+//   error, so the connection's error table does not translate it. The address is sent unchecked.
+// - Getters ask while the copy is unknown (an empty address, a port of -1, a duration of 0) and
+//   keep the answer. A port or duration answer below 1 raises InvalidConfig and keeps nothing; an
+//   empty address answer stays unknown, so the next read asks again.
+// - FilterGet composes the filter text from the three getters, in the order address, source
+//   port, destination port: " ip src <address> && udp src <port> && udp dst <port>".
+// - The analysers' free filter text has no place here: their FilterSet does nothing.
+//
+//     class TriggerBasicMobile : ... {
+//         EndpointFilter<Quorvane::Communication::Trigger::FilterCommands> filter_{*this};
+//     };
+
+#include <string>
+
+#include "core/CachedSetting.h"
+#include "Quorvane/Communication/Commands/EndpointFilter.h"
+#include "Quorvane/RPC/ClientObject.h"
+
+namespace API {
+
+template <class Commands> class EndpointFilter {
+public:
+    using Port = Quorvane::Communication::EndpointFilterPort;
+    using Duration = Quorvane::Communication::EndpointFilterDuration;
+
+    // `owner` is the analyser: its connection and remote id. Sends nothing.
+    explicit EndpointFilter(const Quorvane::RPC::AbstractClientObject& owner) : owner_(owner) {}
+
+    std::string SourceAddressGet() const {
+        const std::string address =
+            address_.Get([this] { return owner_.send<typename Commands::GetSourceAddress>(); });
+        if (address.empty()) address_.Forget();
+        return address;
+    }
+    void SourceAddressSet(const std::string& address) {
+        address_.Set(address, [&] { owner_.send<typename Commands::SetSourceAddress>(address); });
+        if (address.empty()) address_.Forget();
+    }
+
+    int UdpSourcePortGet() const { return AskChecked<Port, typename Commands::GetSourcePort>(sourcePort_); }
+    void UdpSourcePortSet(int port) { SetChecked<Port, typename Commands::SetSourcePort>(sourcePort_, port); }
+    int UdpDestinationPortGet() const {
+        return AskChecked<Port, typename Commands::GetDestinationPort>(destinationPort_);
+    }
+    void UdpDestinationPortSet(int port) {
+        SetChecked<Port, typename Commands::SetDestinationPort>(destinationPort_, port);
+    }
+    long long DurationGet() const { return AskChecked<Duration, typename Commands::GetListenDuration>(duration_); }
+    void DurationSet(long long duration) {
+        SetChecked<Duration, typename Commands::SetListenDuration>(duration_, duration);
+    }
+
+    std::string FilterGet() const {
+        std::string text = " ip src " + SourceAddressGet();
+        text += " && udp src " + std::to_string(UdpSourcePortGet());
+        text += " && udp dst " + std::to_string(UdpDestinationPortGet());
+        return text;
+    }
+
+private:
+    template <class Ranged, class Get, class T> T AskChecked(CachedSetting<T, GetterRule::AskOnce>& setting) const {
+        return setting.Get([this] { return Ranged::Check(owner_.send<Get>()); });
+    }
+    template <class Ranged, class Set, class T> void SetChecked(CachedSetting<T, GetterRule::AskOnce>& setting, T value) {
+        const Ranged checked(value);  // raises before anything is sent
+        setting.Set(value, [&] { owner_.send<Set>(checked); });
+    }
+
+    const Quorvane::RPC::AbstractClientObject& owner_;
+    mutable CachedSetting<std::string, GetterRule::AskOnce> address_;
+    mutable CachedSetting<int, GetterRule::AskOnce> sourcePort_;
+    mutable CachedSetting<int, GetterRule::AskOnce> destinationPort_;
+    mutable CachedSetting<long long, GetterRule::AskOnce> duration_;
+};
+
+}  // namespace API
