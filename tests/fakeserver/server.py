@@ -294,7 +294,8 @@ class Server:
             if sourced is not None:
                 return sourced
         segment = name.rsplit(".", 1)[-1]
-        if self.kind == "traffic" and name in DEFAULT_ANSWERS:
+        # The endpoint agents' streams, frames and HTTP clients share these areas.
+        if self.kind in ("traffic", "coordination") and name in DEFAULT_ANSWERS:
             return DEFAULT_ANSWERS[name](self.values, arglist, _noun(segment, "Get") or _noun(segment, "Set"))
         if "Create" in name or name in ADDING_COMMANDS:
             value = T.I64(self.next_id)

@@ -123,7 +123,7 @@ TYPED_TEST(EndpointFilterTest, ValuesBelowOneRaiseTheProtocolErrorAndSendNothing
     try {
         this->filter.UdpSourcePortSet(-5);
     } catch (const Comm::InvalidConfig& e) {
-        EXPECT_EQ(std::string(e.what()), "-5");
+        EXPECT_EQ(e.getMessage(), "-5");
     }
     EXPECT_TRUE(this->state.take().empty());
 
@@ -137,7 +137,16 @@ TYPED_TEST(EndpointFilterTest, ValuesBelowOneRaiseTheProtocolErrorAndSendNothing
 }
 
 TYPED_TEST(EndpointFilterTest, UnknownAnswersAreAskedAgain) {
-    // A port or duration answer below 1 raises and keeps nothing.
+    // An empty address stays unknown.
+    this->state.address = "";
+    EXPECT_EQ(this->filter.SourceAddressGet(), "");
+    this->state.address = "10.0.0.2";
+    EXPECT_EQ(this->filter.SourceAddressGet(), "10.0.0.2");
+    this->state.take();
+    EXPECT_EQ(this->filter.SourceAddressGet(), "10.0.0.2");
+    EXPECT_TRUE(this->state.take().empty());
+
+    // A port or duration answer below 1 raises, also from FilterGet, and keeps nothing.
     this->state.sourcePort = 0;
     this->state.duration = 0;
     EXPECT_THROW(this->filter.UdpSourcePortGet(), Comm::InvalidConfig);
@@ -147,15 +156,7 @@ TYPED_TEST(EndpointFilterTest, UnknownAnswersAreAskedAgain) {
     this->state.duration = 5;
     EXPECT_EQ(this->filter.UdpSourcePortGet(), 4001);
     EXPECT_EQ(this->filter.DurationGet(), 5);
-
-    // An empty address stays unknown.
-    this->state.address = "";
-    EXPECT_EQ(this->filter.SourceAddressGet(), "");
-    this->state.address = "10.0.0.2";
-    EXPECT_EQ(this->filter.SourceAddressGet(), "10.0.0.2");
-    this->state.take();
-    EXPECT_EQ(this->filter.SourceAddressGet(), "10.0.0.2");
-    EXPECT_TRUE(this->state.take().empty());
+    EXPECT_EQ(this->state.take().size(), 5u);
 }
 
 TYPED_TEST(EndpointFilterTest, ARefusedSetterKeepsThePreviousValue) {

@@ -40,9 +40,11 @@ def test_children_are_made_listed_and_removed_by_identity(phone, convallo, coord
     getattr(phone, remove)(made[0])
     assert coordination.wait_for(destroy).args == "[1L]"
     assert pointers(getattr(phone, get)()) == pointers(made[1:])
-    assert pointers(listed) == pointers(made)  # the earlier list is a copy
-    with pytest.raises(ReferenceError):
-        made[0].DescriptionGet()
+    # The earlier list is a copy: it keeps three entries, the removed one now refused.
+    assert len(listed) == 3 and pointers(listed[1:]) == pointers(made[1:])
+    for stale in (made[0], listed[0]):
+        with pytest.raises(ReferenceError):
+            stale.DescriptionGet()
 
 
 @pytest.mark.parametrize("add, get, remove, create, destroy, cls", KINDS, ids=KIND_IDS)

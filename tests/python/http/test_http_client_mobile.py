@@ -140,7 +140,7 @@ def test_session_information(client, coordination):
     assert client.HttpSessionInfoGet().this == session.this
     assert coordination.requests("HTTP.SessionInfo.CreateClientInfo")[0].args == "[1L]"
     assert (session.RoleGet(), session.RequestDurationGet(), session.RequestMethodGet(), session.ErrorMessageGet()) == (
-        zephrodyne.HTTPSessionInfo_Role_Client, 5000000000, zephrodyne.HTTPRequestMethod_Put, "")
+        _zephrodyne.HTTPSessionInfo_Role_Client, 5000000000, zephrodyne.HTTPRequestMethod_Put, "")
     assert client.ResultGet().this == session.ResultGet().this
 
     coordination.clear_log()
@@ -148,12 +148,12 @@ def test_session_information(client, coordination):
         session.TcpSessionInfoGet()
     assert coordination.requests() == []
 
-    session.Destroy()                                      # goes through the client
+    client.HttpSessionInfoDestroy()
     assert coordination.wait_for("HTTP.SessionInfo.Destroy").args == "[2L]"
     with pytest.raises(ReferenceError):
         session.RoleGet()
-    assert client.HttpSessionInfoGet().this != session.this
-    assert len(coordination.requests("HTTP.SessionInfo.CreateClientInfo")) == 1
+    assert client.HttpSessionInfoGet().RequestMethodGet() == zephrodyne.HTTPRequestMethod_Put   # a new one
+    assert len(coordination.requests("HTTP.SessionInfo.CreateClientInfo")) == 2
 
 
 @pytest.mark.parametrize("method, received", [("GET", True), ("PUT", False)])
@@ -179,16 +179,21 @@ def test_removing_the_client_destroys_it_before_its_session(phone, client, coord
 
 # ---- Script dispatch and error texts -------------------------------------------------------------------
 
+def prototypes(function, *signatures):
+    return ("Wrong number or type of arguments for overloaded function '%s'.\n"
+            "  Possible C/C++ prototypes are:\n" % function + "".join("    %s\n" % s for s in signatures))
+
+
 def test_overloads_that_do_not_fit(client, coordination):
     with pytest.raises(NotImplementedError) as raised:
         client.HttpMethodSet(1.5)
-    assert "HTTPClientMobile_HttpMethodSet" in str(raised.value)
-    assert ("API::HTTPClientMobile::HttpMethodSet(API::HTTPRequestMethod)\n"
-            "    API::HTTPClientMobile::HttpMethodSet(std::string const &)") in str(raised.value)
+    assert str(raised.value) == prototypes("HTTPClientMobile_HttpMethodSet",
+                                           "API::HTTPClientMobile::HttpMethodSet(API::HTTPRequestMethod)",
+                                           "API::HTTPClientMobile::HttpMethodSet(std::string const &)")
     with pytest.raises(NotImplementedError) as raised:
         _zephrodyne.HTTPClientMobile_LatencyEnable(client, 0)
-    assert ("API::HTTPClientMobile::LatencyEnable(bool)\n"
-            "    API::HTTPClientMobile::LatencyEnable()") in str(raised.value)
+    assert str(raised.value) == prototypes("HTTPClientMobile_LatencyEnable", "API::HTTPClientMobile::LatencyEnable(bool)",
+                                           "API::HTTPClientMobile::LatencyEnable()")
     assert coordination.requests() == []
 
 
@@ -208,9 +213,9 @@ def test_client_argument_errors(client, coordination, function, argument, except
     assert coordination.requests() == []
 
 
-def test_self_texts_follow_constness(coordination, client):
+def test_self_texts_follow_constness():
     with pytest.raises(TypeError) as raised:
-        _zephrodyne.HTTPClientMobile_RequestSizeGet(coordination and 5)
+        _zephrodyne.HTTPClientMobile_RequestSizeGet(5)
     assert str(raised.value) == message("HTTPClientMobile_RequestSizeGet", 1, "API::HTTPClientMobile const *")
     with pytest.raises(TypeError) as raised:
         _zephrodyne.HTTPClientMobile_HttpSessionInfoGet(5)

@@ -125,6 +125,7 @@ std::string StreamMobile::DestinationAddressGet() const {
 
 void StreamMobile::DestinationAddressSet(const std::string& address) {
     impl().destinationAddress.Set(address, [&] { send<Commands::SetRemoteAddress>(address); });
+    if (address.empty()) impl().destinationAddress.Forget();  // an empty address counts as none
 }
 
 int StreamMobile::DestinationPortGet() const {
