@@ -153,7 +153,7 @@ def test_session_information(client, coordination):
     with pytest.raises(ReferenceError):
         session.RoleGet()
     assert client.HttpSessionInfoGet().RequestMethodGet() == zephrodyne.HTTPRequestMethod_Put   # a new one
-    assert len(coordination.requests("HTTP.SessionInfo.CreateClientInfo")) == 2
+    assert len(coordination.requests("HTTP.SessionInfo.CreateClientInfo")) == 1   # since the log was cleared
 
 
 @pytest.mark.parametrize("method, received", [("GET", True), ("PUT", False)])
