@@ -37,6 +37,7 @@
 #include "Quorvane/Communication/Commands/ScheduleGroup.h"
 #include "Quorvane/Communication/Commands/Server.h"
 #include "Quorvane/Communication/Commands/Stream.h"
+#include "Quorvane/Communication/Commands/Trigger.h"
 #include "Quorvane/Communication/Exception.h"
 #include "Quorvane/RPC/ClientObject.h"
 #include "Quorvane/RPC/Server.h"
@@ -181,6 +182,7 @@ public:
         addPortCommands();
         addAddressingCommands();
         addStreamCommands();
+        addTriggerCommands();
         server_.add<Comm::Test::Fail>([](const std::vector<std::string>& types, const std::string& message) {
             throw Quorvane::RPC::Exception(types, message);
         });
@@ -726,6 +728,32 @@ private:
         });
         server_.add<F::GetIntervalDuration>([this](const RemoteId& id) {
             port("Frame.GetIntervalDuration", id);
+            return intervalDuration.load();
+        });
+    }
+    // Receive triggers, recorded and refused like the stream commands; SetFilter records its
+    // text in quotes, the result commands answer empty readings.
+    void addTriggerCommands() {
+        namespace T = Comm::Trigger;
+        const auto plain = [this](const char* wire) { return [this, wire](const RemoteId& id) { port(wire, id); }; };
+        server_.add<T::CreateBasic>([this](const RemoteId& parent) {
+            port("Trigger.CreateBasic", parent);
+            return RemoteId(++nextId_);
+        });
+        server_.add<T::Destroy>(plain("Trigger.Destroy"));
+        server_.add<T::SetFilter>(
+            [this](const RemoteId& id, const std::string& text) { port("Trigger.SetFilter", id, "'" + text + "'"); });
+        server_.add<T::ClearCounters>(plain("Trigger.ClearCounters"));
+        server_.add<T::GetCounters>([this](const RemoteId& id) {
+            port("Trigger.GetCounters", id);
+            return T::Result();
+        });
+        server_.add<T::GetHistoryCounters>([this](const RemoteId& id) {
+            port("Trigger.GetHistoryCounters", id);
+            return T::History();
+        });
+        server_.add<T::GetIntervalDuration>([this](const RemoteId& id) {
+            port("Trigger.GetIntervalDuration", id);
             return intervalDuration.load();
         });
     }

@@ -31,6 +31,7 @@
 #include "session/ZephrodyneServer.h"
 #include "session/ZephrodyneServerServiceInfo.h"
 #include "stream/Stream.h"
+#include "trigger/TriggerBasic.h"
 
 namespace API {
 namespace {
@@ -398,5 +399,11 @@ RTCPProtocol* ZephrodynePort::ProtocolRtcpAdd() { return ChildAdd<RTCPProtocol>(
 std::vector<RTCPProtocol*> ZephrodynePort::ProtocolRtcpGet() const { return ChildGet<RTCPProtocol>(); }
 
 void ZephrodynePort::ProtocolRtcpRemove(RTCPProtocol& endpoint) { ChildRemove(endpoint); }
+
+TriggerBasic* ZephrodynePort::RxTriggerBasicAdd() { return ChildAdd<TriggerBasic>(); }
+
+std::vector<TriggerBasic*> ZephrodynePort::RxTriggerBasicGet() const { return ChildGet<TriggerBasic>(); }
+
+void ZephrodynePort::RxTriggerBasicRemove(TriggerBasic& trigger) { ChildRemove(trigger); }
 
 }  // namespace API

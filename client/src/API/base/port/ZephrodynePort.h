@@ -35,6 +35,8 @@ class PPPoEClient;
 class Stream;
 class RTCPProtocol;
 class RTPProtocol;
+
+class TriggerBasic;
 class ZephrodyneInterface;
 class ZephrodynePortResultHistory;
 class ZephrodynePortResultSnapshot;
@@ -182,6 +184,16 @@ public:
     RTCPProtocol* ProtocolRtcpAdd();
     std::vector<RTCPProtocol*> ProtocolRtcpGet() const;
     void ProtocolRtcpRemove(RTCPProtocol& endpoint);
+
+    // ---- receive triggers and analysers --------------------------------------------------------
+    // A new basic trigger at the end of the list (created on the server, then given the empty
+    // filter); on any failure the list is unchanged.
+    TriggerBasic* RxTriggerBasicAdd();
+    // The basic triggers in the order they were added; sends nothing.
+    std::vector<TriggerBasic*> RxTriggerBasicGet() const;
+    // Finalizes and deletes the trigger (its results, then its Destroy); one the port does not
+    // hold is ignored.
+    void RxTriggerBasicRemove(TriggerBasic& trigger);
 
     // ---- child lists (see PortChildLists.h) -----------------------------------------------------
     // Builds a T on this port (its constructor creates the server object), initializes it and

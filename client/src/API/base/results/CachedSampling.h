@@ -1,14 +1,33 @@
 #pragma once
 // The sampling settings of a server-side sample buffer (the interval and the number of samples
 // the server keeps), kept on the client: a getter asks the server only while nothing is known,
-// a setter sends first and keeps the value once the server took it. The server's -1 means "no
-// value" and is not kept: the next read asks again. `Traits` names the four commands as
-// CounterHistory does; the owner sends them (AbstractClientObject::send):
+// a setter sends first and keeps the value once the server took it. `Traits` names the four
+// commands as CounterHistory does; the owner sends them (AbstractClientObject::send):
 //
 //     mutable CachedSampling<StreamHistoryTraits> sampling_;
 //     long long SamplingIntervalDurationGet() const { return sampling_.IntervalDurationGet(stream_); }
+//
+// What counts as known is the traits' `Cache` (SamplingCache::UnknownMarker when they name none):
+// with UnknownMarker the server's -1 means "no value" and is not kept, so the next read asks
+// again; with KeepAnswer every value the server gave or took is kept, -1 included.
+
+#include <optional>
+#include <type_traits>
 
 namespace API {
+
+enum class SamplingCache { UnknownMarker, KeepAnswer };
+
+namespace Detail {
+
+template <class Traits, class = void> struct SamplingCacheOf {
+    static constexpr SamplingCache value = SamplingCache::UnknownMarker;
+};
+template <class Traits> struct SamplingCacheOf<Traits, std::void_t<decltype(Traits::Cache)>> {
+    static constexpr SamplingCache value = Traits::Cache;
+};
+
+}  // namespace Detail
 
 template <class Traits> class CachedSampling {
 public:
@@ -24,15 +43,16 @@ public:
     void BufferLengthTaken(long long length) noexcept { length_ = length; }
 
 private:
+    static constexpr bool KeepsMarker = Detail::SamplingCacheOf<Traits>::value == SamplingCache::KeepAnswer;
     static constexpr long long Unknown = -1;
 
-    template <class Command, class Owner> static long long Get(const Owner& owner, long long& cached) {
-        if (cached == Unknown) cached = owner.template send<Command>();
-        return cached;
+    template <class Command, class Owner> static long long Get(const Owner& owner, std::optional<long long>& cached) {
+        if (!cached || (!KeepsMarker && *cached == Unknown)) cached = owner.template send<Command>();
+        return *cached;
     }
 
-    long long interval_ = Unknown;
-    long long length_ = Unknown;
+    std::optional<long long> interval_;
+    std::optional<long long> length_;
 };
 
 }  // namespace API

@@ -110,6 +110,10 @@ private:
 
 }  // namespace Detail
 
+// What a snapshot's Clear leaves: no counters at all, or an empty reading at time 0 whose
+// interval duration is filled in like that of a reply without one.
+enum class SnapshotClear { Empty, FilledReading };
+
 // The owner's counters as of the last refresh. Cmd answers a Reading (a refresh time stamp and
 // the counter map). Made by its owner on first request and refreshed then; refreshed alone
 // (Refresh, the owner's Refresh or description) or batched with the results of its server
@@ -150,8 +154,15 @@ public:
     // Adds the owner's remote id to a batched request.
     void AppendToBatch(Batch& batch) const { batch.Emplace(source_.getRemoteId()); }
     // Drops every counter (and every count of the distribution) and sets the refresh time stamp
-    // to 0; sends nothing.
-    void Clear() { snapshot_.Clear(*this); }
+    // to 0. With SnapshotClear::FilledReading the cleared reading then takes the sampling
+    // interval as a reply without one would (which may ask the owner for it; an error of that
+    // leaves the snapshot as it was); otherwise it sends nothing.
+    void Clear() {
+        if (clear_ == SnapshotClear::FilledReading)
+            snapshot_.Accept(*this, Record{}, samplingInterval_);
+        else
+            snapshot_.Clear(*this);
+    }
     // The server's time of the last reply taken; 0 before the first and after Clear.
     long long RefreshTimestampGet() const noexcept { return snapshot_.RefreshTimestampGet(); }
     const Counters& CountersGet() const { return snapshot_.Get(Views::Kind::All)->CountersGet(); }
@@ -163,8 +174,11 @@ private:
 
 protected:
     FrameLevelSnapshot(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& source, const std::string& name,
-                       SamplingInterval samplingInterval)
-        : AbstractRefreshableResult(owner, name), source_(source), samplingInterval_(std::move(samplingInterval)) {}
+                       SamplingInterval samplingInterval, SnapshotClear clear = SnapshotClear::Empty)
+        : AbstractRefreshableResult(owner, name),
+          source_(source),
+          samplingInterval_(std::move(samplingInterval)),
+          clear_(clear) {}
     ~FrameLevelSnapshot() override = default;
 
     // The counters and the counts of the last reply taken.
@@ -175,6 +189,7 @@ private:
 
     const Quorvane::RPC::AbstractClientObject& source_;
     SamplingInterval samplingInterval_;
+    SnapshotClear clear_;
     Reading snapshot_;
 };
 

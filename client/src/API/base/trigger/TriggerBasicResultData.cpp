@@ -1,0 +1,19 @@
+#include "trigger/TriggerBasicResultData.h"
+
+#include "trigger/TriggerBasicResultHistory.h"
+
+namespace API {
+
+TriggerBasicResultData::TriggerBasicResultData(TriggerBasicResultHistory& history,
+                                               const Quorvane::Communication::Trigger::Counters& counters,
+                                               ResultDataType type, const SamplingInterval& samplingInterval)
+    : FrameLevelSample(history, counters, type, samplingInterval, "TriggerBasicResult") {}
+
+TriggerBasicResultData::~TriggerBasicResultData() = default;
+
+void TriggerBasicResultData::Initialize() {
+    RegisterAttribute("Snapshot.Type", &TriggerBasicResultData::TypeGet);
+    FrameLevelSample::Initialize();
+}
+
+}  // namespace API

@@ -1,0 +1,17 @@
+#include "trigger/TriggerBasicResultSnapshot.h"
+
+#include "trigger/TriggerBasic.h"
+#include "trigger/TriggerBasicResultHistory.h"
+
+namespace API {
+
+TriggerBasicResultSnapshot::TriggerBasicResultSnapshot(TriggerBasic& trigger)
+    : FrameLevelSnapshot(trigger, trigger, "TriggerBasicResult",
+                         [&trigger] { return trigger.ResultHistoryGet()->SamplingIntervalDurationGet(); },
+                         SnapshotClear::FilledReading) {
+    RefreshImpl();
+}
+
+TriggerBasicResultSnapshot::~TriggerBasicResultSnapshot() = default;
+
+}  // namespace API

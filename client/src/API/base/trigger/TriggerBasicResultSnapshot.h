@@ -1,0 +1,27 @@
+#pragma once
+// The counters of a basic trigger as of its last refresh: frames and bytes that matched the
+// filter, the times of the counters and of the first and last frame, the smallest and largest
+// frame, and the sampling interval. Made by the trigger on first request
+// (TriggerBasic::ResultGet) and refreshed once then; see FrameLevelResults.h for the rest.
+//
+// A reply without the interval duration takes the sampling interval of the trigger's history,
+// which this makes when the trigger has none yet. Clear leaves an empty reading at time 0 that
+// takes the sampling interval the same way.
+
+#include "Quorvane/Communication/Commands/Trigger.h"
+#include "results/FrameLevelResults.h"
+
+namespace API {
+
+class TriggerBasic;
+
+class TriggerBasicResultSnapshot
+    : public FrameLevelSnapshot<TriggerBasicResultSnapshot, Quorvane::Communication::Trigger::GetCounters> {
+public:
+    // Object name "TriggerBasicResult", below `trigger`; refreshes once (an error leaves the
+    // constructor).
+    explicit TriggerBasicResultSnapshot(TriggerBasic& trigger);
+    ~TriggerBasicResultSnapshot() override;
+};
+
+}  // namespace API
