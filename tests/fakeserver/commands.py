@@ -365,6 +365,24 @@ HTTP_MULTI_SERVER = tuple("HTTP.MultiServer." + name for name in (
 
 TRAFFIC = TRAFFIC + HTTP_MULTI_CLIENT + HTTP_MULTI_SERVER
 
+# Receive triggers of a port, with the batched forms of their result commands.
+TRIGGER = (
+    "Trigger.CreateBasic",
+    "Trigger.Destroy",
+    "Trigger.SetFilter",
+    "Trigger.ClearCounters",
+    "Trigger.GetCounters",
+    "Trigger.GetCounters/Batch",
+    "Trigger.GetHistoryCounters",
+    "Trigger.GetHistoryCounters/Batch",
+    "Trigger.GetIntervalDuration",
+    "Trigger.SetIntervalDuration",
+    "Trigger.GetIntervalBufferLength",
+    "Trigger.SetIntervalBufferLength",
+)
+
+TRAFFIC += TRIGGER
+
 COORDINATION = (
     GET_COMMANDS,
     "CVDaemon.GetType",
@@ -587,6 +605,12 @@ DEFAULT_ANSWERS = {
     "Stream.GetLocalPort": _stored_or("0"),
     "Stream.GetRemotePort": _stored_or("0"),
     "Stream.GetRemoteAddress": _stored_or('""'),
+
+
+    "Trigger.GetCounters": _stored_or(_NO_COUNTERS),
+    "Trigger.GetHistoryCounters": _stored_or(_NO_SAMPLES),
+    "Trigger.GetIntervalDuration": _stored_or("1000000000L"),
+    "Trigger.GetIntervalBufferLength": _stored_or("60L"),
 }
 
 

@@ -78,6 +78,8 @@
 
 %zeph_list(FrameList, API::Frame *)
 %zeph_list(FrameResultDataList, API::FrameResultData *)
+%zeph_list(TriggerBasicList, API::TriggerBasic *)
+%zeph_list(TriggerBasicResultDataList, API::TriggerBasicResultData *)
 %zeph_list(FrameModifierFieldIncrementalList, API::FrameFieldModifierIncremental *)
 %zeph_list(FrameModifierFieldRandomList, API::FrameFieldModifierRandom *)
 

@@ -20,6 +20,7 @@
 #include "http/HTTPServer.h"
 #include "httpmulti/HTTPMultiClient.h"
 #include "httpmulti/HTTPMultiServer.h"
+#include "trigger/TriggerBasic.h"
 %}
 
 namespace API {
@@ -39,6 +40,7 @@ class HTTPClient;
 class HTTPServer;
 class HTTPMultiClient;
 class HTTPMultiServer;
+class TriggerBasic;
 
 %feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
 %feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
@@ -69,6 +71,9 @@ class HTTPMultiServer;
 %feature("docstring") ZephrodynePort::CapabilityGetByName "The capability of exactly that name; ``ConfigError`` when there is none.\n\n:param name: the capability's name\n:type name: str\n:rtype: Capability"
 %feature("docstring") ZephrodynePort::TxStreamAdd "Adds a transmit stream to the port.\n\n:rtype: Stream"
 %feature("docstring") ZephrodynePort::TxStreamGet "The port's transmit streams in the order they were added.\n\n:rtype: StreamList"
+%feature("docstring") ZephrodynePort::RxTriggerBasicAdd "Adds a basic trigger to the port; it starts with the empty filter and cleared counters.\n\n:rtype: TriggerBasic"
+%feature("docstring") ZephrodynePort::RxTriggerBasicGet "The port's basic triggers in the order they were added.\n\n:rtype: TriggerBasicList"
+%feature("docstring") ZephrodynePort::RxTriggerBasicRemove "Removes a basic trigger (its results with it) from the port and the server; a trigger of another port is ignored.\n\n:param trigger: the trigger\n:type trigger: TriggerBasic"
 %feature("docstring") ZephrodynePort::TxStreamRemove "Removes a transmit stream (its frames and results with it) from the port and the server; a stream of another port is ignored.\n\n:param stream: the stream\n:type stream: Stream"
 %feature("docstring") ZephrodynePort::RxCaptureBasicAdd "Adds a frame capture to the port.\n\n:rtype: CaptureRawPacket"
 %feature("docstring") ZephrodynePort::RxCaptureBasicGet "The port's captures in the order in which they were added.\n\n:rtype: CaptureRawPacketList"
@@ -147,6 +152,9 @@ public:
     HTTPMultiServer* ProtocolHttpMultiServerAdd();
     std::vector<API::HTTPMultiServer*> ProtocolHttpMultiServerGet();
     void ProtocolHttpMultiServerRemove(HTTPMultiServer& server);
+    TriggerBasic* RxTriggerBasicAdd();
+    std::vector<API::TriggerBasic*> RxTriggerBasicGet();
+    void RxTriggerBasicRemove(TriggerBasic& trigger);
 };
 
 }  // namespace API
