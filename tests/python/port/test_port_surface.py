@@ -189,7 +189,8 @@ PORT_FUNCTIONS = {"ServerGet", "InterfaceNameGet", "InterfaceSpeedGet", "Interfa
                   "ProtocolHttpServerAdd", "ProtocolHttpServerGet", "ProtocolHttpServerRemove",
                   "ProtocolHttpClientAdd", "ProtocolHttpClientGet", "ProtocolHttpClientRemove",
                   "ProtocolHttpMultiClientAdd", "ProtocolHttpMultiClientGet", "ProtocolHttpMultiClientRemove",
-                  "ProtocolHttpMultiServerAdd", "ProtocolHttpMultiServerGet", "ProtocolHttpMultiServerRemove"}
+                  "ProtocolHttpMultiServerAdd", "ProtocolHttpMultiServerGet", "ProtocolHttpMultiServerRemove",
+                  "RxTriggerBasicAdd", "RxTriggerBasicGet", "RxTriggerBasicRemove"}
 
 
 def test_port_results_and_layer_bases_are_made_by_the_api_only():
@@ -254,7 +255,8 @@ SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "Capabil
                    "Layer25VlanRemove": (None,), "TxStreamRemove": (None,),
                    "Layer25PPPoERemove": (None,), "RxCaptureBasicRemove": (None,),
                    "ProtocolHttpServerRemove": (None,), "ProtocolHttpClientRemove": (None,),
-                   "ProtocolHttpMultiClientRemove": (None,), "ProtocolHttpMultiServerRemove": (None,)}
+                   "ProtocolHttpMultiClientRemove": (None,), "ProtocolHttpMultiServerRemove": (None,),
+                   "RxTriggerBasicRemove": (None,)}
 
 
 @pytest.mark.parametrize("operation", sorted(PORT_FUNCTIONS - {"swigregister"}))
