@@ -381,7 +381,32 @@ TRIGGER = (
     "Trigger.SetIntervalBufferLength",
 )
 
-TRAFFIC += TRIGGER
+# Out-of-sequence analysers of a port: filter, the sequence tag they read, and their results.
+OUT_OF_SEQUENCE = (
+    "OutOfSequence.Create",
+    "OutOfSequence.Destroy",
+    "OutOfSequence.SetFilter",
+    "OutOfSequence.SetTagFormat",
+    "OutOfSequence.SetTagMetrics",
+    "OutOfSequence.SetTagPosition",
+    "OutOfSequence.SetDefaultTagFormat",
+    "OutOfSequence.SetDefaultTagMetrics",
+    "OutOfSequence.SetDefaultTagPosition",
+    "OutOfSequence.GetTagFormat",
+    "OutOfSequence.GetTagMetrics",
+    "OutOfSequence.GetTagPosition",
+    "OutOfSequence.ClearCounters",
+    "OutOfSequence.GetCounters",
+    "OutOfSequence.GetCounters/Batch",
+    "OutOfSequence.GetHistoryCounters",
+    "OutOfSequence.GetHistoryCounters/Batch",
+    "OutOfSequence.GetIntervalDuration",
+    "OutOfSequence.SetIntervalDuration",
+    "OutOfSequence.GetIntervalBufferLength",
+    "OutOfSequence.SetIntervalBufferLength",
+)
+
+TRAFFIC += TRIGGER + OUT_OF_SEQUENCE
 
 COORDINATION = (
     GET_COMMANDS,
@@ -611,6 +636,13 @@ DEFAULT_ANSWERS = {
     "Trigger.GetHistoryCounters": _stored_or(_NO_SAMPLES),
     "Trigger.GetIntervalDuration": _stored_or("1000000000L"),
     "Trigger.GetIntervalBufferLength": _stored_or("60L"),
+    "OutOfSequence.GetTagFormat": _stored_or("[1, 0]"),
+    "OutOfSequence.GetTagMetrics": _stored_or("[8, 1]"),
+    "OutOfSequence.GetTagPosition": _stored_or("0"),
+    "OutOfSequence.GetCounters": _stored_or(_NO_COUNTERS),
+    "OutOfSequence.GetHistoryCounters": _stored_or(_NO_SAMPLES),
+    "OutOfSequence.GetIntervalDuration": _stored_or("1000000000L"),
+    "OutOfSequence.GetIntervalBufferLength": _stored_or("60L"),
 }
 
 

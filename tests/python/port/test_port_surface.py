@@ -190,7 +190,8 @@ PORT_FUNCTIONS = {"ServerGet", "InterfaceNameGet", "InterfaceSpeedGet", "Interfa
                   "ProtocolHttpClientAdd", "ProtocolHttpClientGet", "ProtocolHttpClientRemove",
                   "ProtocolHttpMultiClientAdd", "ProtocolHttpMultiClientGet", "ProtocolHttpMultiClientRemove",
                   "ProtocolHttpMultiServerAdd", "ProtocolHttpMultiServerGet", "ProtocolHttpMultiServerRemove",
-                  "RxTriggerBasicAdd", "RxTriggerBasicGet", "RxTriggerBasicRemove"}
+                  "RxTriggerBasicAdd", "RxTriggerBasicGet", "RxTriggerBasicRemove",
+                  "RxOutOfSequenceBasicAdd", "RxOutOfSequenceBasicGet", "RxOutOfSequenceBasicRemove"}
 
 
 def test_port_results_and_layer_bases_are_made_by_the_api_only():
@@ -256,7 +257,8 @@ SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "Capabil
                    "Layer25PPPoERemove": (None,), "RxCaptureBasicRemove": (None,),
                    "ProtocolHttpServerRemove": (None,), "ProtocolHttpClientRemove": (None,),
                    "ProtocolHttpMultiClientRemove": (None,), "ProtocolHttpMultiServerRemove": (None,),
-                   "RxTriggerBasicRemove": (None,)}
+                   "RxTriggerBasicRemove": (None,),
+                   "RxOutOfSequenceBasicRemove": (None,)}
 
 
 @pytest.mark.parametrize("operation", sorted(PORT_FUNCTIONS - {"swigregister"}))

@@ -29,6 +29,7 @@ class HTTPMultiClient;
 class HTTPMultiServer;
 class IPv4Configuration;
 class IPv6Configuration;
+class OutOfSequence;
 class Layer2Configuration;
 class Layer3Configuration;
 class PPPoEClient;
@@ -194,6 +195,10 @@ public:
     // Finalizes and deletes the trigger (its results, then its Destroy); one the port does not
     // hold is ignored.
     void RxTriggerBasicRemove(TriggerBasic& trigger);
+    // The same for the out-of-sequence analysers.
+    OutOfSequence* RxOutOfSequenceBasicAdd();
+    std::vector<OutOfSequence*> RxOutOfSequenceBasicGet() const;
+    void RxOutOfSequenceBasicRemove(OutOfSequence& analyser);
 
     // ---- child lists (see PortChildLists.h) -----------------------------------------------------
     // Builds a T on this port (its constructor creates the server object), initializes it and

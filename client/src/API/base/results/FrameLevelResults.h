@@ -196,14 +196,17 @@ private:
 // One sample of a history: cumulative or interval counters of one sampling interval. Its parent
 // is the history, but it stays out of the history's child list, so descriptions and refreshes
 // of the object tree do not visit it; the history's lists own it.
-template <class T, class History, class Counters>
-class FrameLevelSample : public AbstractObject,
-                         public Detail::FrameLevelReadings<FrameLevelSample<T, History, Counters>, Counters>,
-                         public proxy::Proxiable<T> {
+//
+// `Interface` is as for FrameLevelSnapshot: ResultCounters or an interface that extends it.
+template <class T, class History, class Counters, class Interface = ResultCounters>
+class FrameLevelSample
+    : public AbstractObject,
+      public Detail::FrameLevelReadings<FrameLevelSample<T, History, Counters, Interface>, Counters, Interface>,
+      public proxy::Proxiable<T> {
 public:
-    // Registers the counter attributes.
+    // Registers the counter attributes ("Interval.Duration" through T's IntervalDurationGet).
     void Initialize() override {
-        RegisterCounterAttributes(*this, *this, [this] { return this->IntervalDurationGet(); });
+        RegisterCounterAttributes(*this, *this, [this] { return static_cast<const T&>(*this).IntervalDurationGet(); });
         AbstractObject::Initialize();
     }
     void Finalize() override { AbstractObject::Finalize(); }
@@ -230,6 +233,19 @@ private:
     ResultDataType type_;
     CounterViews<Views> views_;
 };
+
+namespace Detail {
+
+// The attribute name of a history's sampling interval: the traits' `IntervalAttribute`, else
+// "Sampling.IntervalDuration".
+template <class Traits, class = void> struct IntervalAttributeOf {
+    static const char* Name() { return "Sampling.IntervalDuration"; }
+};
+template <class Traits> struct IntervalAttributeOf<Traits, std::void_t<decltype(Traits::IntervalAttribute)>> {
+    static const char* Name() { return Traits::IntervalAttribute; }
+};
+
+}  // namespace Detail
 
 // The owner's counters sampled by the server: each refresh fetches the server's sample buffer
 // and merges it into two lists kept on the client, cumulative and interval, by the one insert
@@ -261,7 +277,7 @@ public:
     void Initialize() override {
         RegisterAttributeImpl("Refresh.Timestamp",
                               [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
-        RegisterAttributeImpl("Sampling.IntervalDuration", [this] {
+        RegisterAttributeImpl(Detail::IntervalAttributeOf<Traits>::Name(), [this] {
             return ToStringImpl(Duration(SamplingIntervalDurationGet()), Identity<Duration>());
         });
         RegisterAttributeImpl("Sampling.BufferLength", [this] { return std::to_string(SamplingBufferLengthGet()); });

@@ -20,6 +20,7 @@
 #include "http/HTTPServer.h"
 #include "httpmulti/HTTPMultiClient.h"
 #include "httpmulti/HTTPMultiServer.h"
+#include "trigger/OutOfSequence.h"
 #include "trigger/TriggerBasic.h"
 %}
 
@@ -41,6 +42,7 @@ class HTTPServer;
 class HTTPMultiClient;
 class HTTPMultiServer;
 class TriggerBasic;
+class OutOfSequence;
 
 %feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
 %feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
@@ -74,6 +76,9 @@ class TriggerBasic;
 %feature("docstring") ZephrodynePort::RxTriggerBasicAdd "Adds a basic trigger to the port; it starts with the empty filter and cleared counters.\n\n:rtype: TriggerBasic"
 %feature("docstring") ZephrodynePort::RxTriggerBasicGet "The port's basic triggers in the order they were added.\n\n:rtype: TriggerBasicList"
 %feature("docstring") ZephrodynePort::RxTriggerBasicRemove "Removes a basic trigger (its results with it) from the port and the server; a trigger of another port is ignored.\n\n:param trigger: the trigger\n:type trigger: TriggerBasic"
+%feature("docstring") ZephrodynePort::RxOutOfSequenceBasicAdd "Adds an out-of-sequence analyser to the port; it starts with the empty filter and cleared counters.\n\n:rtype: OutOfSequence"
+%feature("docstring") ZephrodynePort::RxOutOfSequenceBasicGet "The port's out-of-sequence analysers in the order they were added.\n\n:rtype: OutOfSequenceList"
+%feature("docstring") ZephrodynePort::RxOutOfSequenceBasicRemove "Removes an out-of-sequence analyser (its results with it) from the port and the server; one of another port is ignored.\n\n:param analyser: the analyser\n:type analyser: OutOfSequence"
 %feature("docstring") ZephrodynePort::TxStreamRemove "Removes a transmit stream (its frames and results with it) from the port and the server; a stream of another port is ignored.\n\n:param stream: the stream\n:type stream: Stream"
 %feature("docstring") ZephrodynePort::RxCaptureBasicAdd "Adds a frame capture to the port.\n\n:rtype: CaptureRawPacket"
 %feature("docstring") ZephrodynePort::RxCaptureBasicGet "The port's captures in the order in which they were added.\n\n:rtype: CaptureRawPacketList"
@@ -155,6 +160,9 @@ public:
     TriggerBasic* RxTriggerBasicAdd();
     std::vector<API::TriggerBasic*> RxTriggerBasicGet();
     void RxTriggerBasicRemove(TriggerBasic& trigger);
+    OutOfSequence* RxOutOfSequenceBasicAdd();
+    std::vector<API::OutOfSequence*> RxOutOfSequenceBasicGet();
+    void RxOutOfSequenceBasicRemove(OutOfSequence& analyser);
 };
 
 }  // namespace API

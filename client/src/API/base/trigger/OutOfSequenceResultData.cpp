@@ -1,0 +1,26 @@
+#include "trigger/OutOfSequenceResultData.h"
+
+#include "trigger/OutOfSequenceResultHistory.h"
+
+namespace API {
+
+OutOfSequenceResultData::OutOfSequenceResultData(OutOfSequenceResultHistory& history,
+                                                 const Quorvane::Communication::OutOfSequence::Counters& counters,
+                                                 ResultDataType type, const SamplingInterval&)
+    : FrameLevelSample(history, counters, type, SamplingInterval(), "OutOfSequenceResultData"), history_(history) {}
+
+OutOfSequenceResultData::~OutOfSequenceResultData() = default;
+
+void OutOfSequenceResultData::Initialize() {
+    RegisterAttribute("Snapshot.Type", &OutOfSequenceResultData::TypeGet);
+    RegisterOutOfSequenceAttributes(*this);
+    FrameLevelSample::Initialize();
+}
+
+long long OutOfSequenceResultData::IntervalDurationGet() const {
+    using Id = Quorvane::Communication::OutOfSequence::CounterId;
+    if (CountersGet().contains(Id::IntervalDuration)) return FrameLevelSample::IntervalDurationGet();
+    return history_.SamplingIntervalDurationGet();
+}
+
+}  // namespace API

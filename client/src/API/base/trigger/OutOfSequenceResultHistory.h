@@ -1,0 +1,47 @@
+#pragma once
+// An out-of-sequence analyser's counters sampled by the server at a fixed interval, with the
+// server's sampling settings. Made by the analyser on first request
+// (OutOfSequence::ResultHistoryGet), or by its snapshot when that needs the sampling interval,
+// and refreshed once then; see FrameLevelResults.h for the rest.
+//
+// The sampling settings are kept once the server gave or took them, whatever the value (-1
+// included). The samples go when the history is finalized.
+
+#include "Quorvane/Communication/Commands/OutOfSequence.h"
+#include "results/CachedSampling.h"
+#include "results/FrameLevelResults.h"
+#include "trigger/OutOfSequenceResultData.h"
+
+namespace API {
+
+class OutOfSequence;
+
+namespace Detail {
+
+struct OutOfSequenceHistoryTraits {
+    static constexpr const char* LogName = "OutOfSequence History";
+    static constexpr const char* IntervalAttribute = "Sampling.Duration";
+    static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
+    using GetIntervalDuration = Quorvane::Communication::OutOfSequence::GetIntervalDuration;
+    using SetIntervalDuration = Quorvane::Communication::OutOfSequence::SetIntervalDuration;
+    using GetIntervalCount = Quorvane::Communication::OutOfSequence::GetIntervalBufferLength;
+    using SetIntervalCount = Quorvane::Communication::OutOfSequence::SetIntervalBufferLength;
+};
+
+}  // namespace Detail
+
+class OutOfSequenceResultHistory
+    : public FrameLevelHistory<OutOfSequenceResultHistory, OutOfSequenceResultData,
+                               Quorvane::Communication::OutOfSequence::GetHistoryCounters,
+                               Detail::OutOfSequenceHistoryTraits> {
+public:
+    // Object name "OutOfSequenceBasicResultHistory", below `analyser`; refreshes once (an error
+    // leaves the constructor).
+    explicit OutOfSequenceResultHistory(OutOfSequence& analyser);
+    ~OutOfSequenceResultHistory() override;
+
+    // Releases every sample, then the object core's Finalize; sends nothing.
+    void Finalize() override;
+};
+
+}  // namespace API

@@ -1,0 +1,21 @@
+#include "trigger/OutOfSequenceResultSnapshot.h"
+
+#include "trigger/OutOfSequence.h"
+#include "trigger/OutOfSequenceResultHistory.h"
+
+namespace API {
+
+OutOfSequenceResultSnapshot::OutOfSequenceResultSnapshot(OutOfSequence& analyser)
+    : FrameLevelSnapshot(analyser, analyser, "OutOfSequenceResultSnapshot",
+                         [&analyser] { return analyser.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
+    RefreshImpl();
+}
+
+OutOfSequenceResultSnapshot::~OutOfSequenceResultSnapshot() = default;
+
+void OutOfSequenceResultSnapshot::Initialize() {
+    RegisterOutOfSequenceAttributes(*this);
+    FrameLevelSnapshot::Initialize();
+}
+
+}  // namespace API

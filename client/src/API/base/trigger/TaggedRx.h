@@ -1,0 +1,47 @@
+#pragma once
+// The base of the receive analysers that read a tag which the sending side writes into its
+// frames (a sequence number or a time stamp). The kind of tag is fixed when the analyser is
+// made. The analyser reads and writes its tag configuration on the server through the nine tag
+// operations below, one request each; nothing of it is kept here.
+
+#include <memory>
+#include <string>
+
+#include "frame/FrameTagConversions.h"
+#include "packet/TagFormat.h"
+#include "trigger/Rx.h"
+
+namespace API {
+
+class TaggedRx : public Rx {
+public:
+    ~TaggedRx() override;
+
+    // Exactly Rx::Initialize (sets the empty filter).
+    void Initialize() override = 0;
+    // Run last by the concrete analyser's Finalize, after its server object was destroyed.
+    void Finalize() override = 0;
+
+    FrameTagType TagTypeGet() const noexcept { return type_; }
+
+    // The tag configuration on the server: the format, the length and alignment, and the
+    // position in bytes from the end of the frame; each with a reset to the server's default.
+    virtual void SetTagFormat(const packet::TagFormat& format) = 0;
+    virtual void SetTagMetrics(const packet::TagMetrics& metrics) = 0;
+    virtual void SetTagPosition(unsigned int position) = 0;
+    virtual void SetDefaultTagFormat() = 0;
+    virtual void SetDefaultTagMetrics() = 0;
+    virtual void SetDefaultTagPosition() = 0;
+    virtual packet::TagFormat GetTagFormat() const = 0;
+    virtual packet::TagMetrics GetTagMetrics() const = 0;
+    virtual unsigned int GetTagPosition() const = 0;
+
+protected:
+    // Sends nothing.
+    TaggedRx(AbstractObject& parent, const std::string& name, FrameTagType type);
+
+private:
+    FrameTagType type_;
+};
+
+}  // namespace API
