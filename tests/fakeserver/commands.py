@@ -406,7 +406,17 @@ OUT_OF_SEQUENCE = (
     "OutOfSequence.SetIntervalBufferLength",
 )
 
-TRAFFIC += TRIGGER + OUT_OF_SEQUENCE
+# Frame size distribution triggers of a port.
+SIZE_DISTRIBUTION = (
+    "SizeDistribution.Create",
+    "SizeDistribution.Destroy",
+    "SizeDistribution.SetFilter",
+    "SizeDistribution.ClearCounters",
+    "SizeDistribution.GetCounters",
+    "SizeDistribution.GetCounters/Batch",
+)
+
+TRAFFIC += TRIGGER + OUT_OF_SEQUENCE + SIZE_DISTRIBUTION
 
 COORDINATION = (
     GET_COMMANDS,
@@ -643,6 +653,7 @@ DEFAULT_ANSWERS = {
     "OutOfSequence.GetHistoryCounters": _stored_or(_NO_SAMPLES),
     "OutOfSequence.GetIntervalDuration": _stored_or("1000000000L"),
     "OutOfSequence.GetIntervalBufferLength": _stored_or("60L"),
+    "SizeDistribution.GetCounters": _stored_or("[0L, [i32(), i64()], [i32(), i64()]]"),
 }
 
 

@@ -191,7 +191,8 @@ PORT_FUNCTIONS = {"ServerGet", "InterfaceNameGet", "InterfaceSpeedGet", "Interfa
                   "ProtocolHttpMultiClientAdd", "ProtocolHttpMultiClientGet", "ProtocolHttpMultiClientRemove",
                   "ProtocolHttpMultiServerAdd", "ProtocolHttpMultiServerGet", "ProtocolHttpMultiServerRemove",
                   "RxTriggerBasicAdd", "RxTriggerBasicGet", "RxTriggerBasicRemove",
-                  "RxOutOfSequenceBasicAdd", "RxOutOfSequenceBasicGet", "RxOutOfSequenceBasicRemove"}
+                  "RxOutOfSequenceBasicAdd", "RxOutOfSequenceBasicGet", "RxOutOfSequenceBasicRemove",
+                  "RxTriggerSizeDistributionAdd", "RxTriggerSizeDistributionGet", "RxTriggerSizeDistributionRemove", "Layer25PPPoEAdd", "Layer25PPPoEGet", "Layer25PPPoERemove"}
 
 
 def test_port_results_and_layer_bases_are_made_by_the_api_only():
@@ -258,7 +259,8 @@ SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "Capabil
                    "ProtocolHttpServerRemove": (None,), "ProtocolHttpClientRemove": (None,),
                    "ProtocolHttpMultiClientRemove": (None,), "ProtocolHttpMultiServerRemove": (None,),
                    "RxTriggerBasicRemove": (None,),
-                   "RxOutOfSequenceBasicRemove": (None,)}
+                   "RxOutOfSequenceBasicRemove": (None,),
+                   "RxTriggerSizeDistributionRemove": (None,)}
 
 
 @pytest.mark.parametrize("operation", sorted(PORT_FUNCTIONS - {"swigregister"}))

@@ -33,6 +33,7 @@
 #include "stream/Stream.h"
 #include "trigger/OutOfSequence.h"
 #include "trigger/TriggerBasic.h"
+#include "trigger/TriggerSizeDistribution.h"
 
 namespace API {
 namespace {
@@ -412,5 +413,13 @@ OutOfSequence* ZephrodynePort::RxOutOfSequenceBasicAdd() { return ChildAdd<OutOf
 std::vector<OutOfSequence*> ZephrodynePort::RxOutOfSequenceBasicGet() const { return ChildGet<OutOfSequence>(); }
 
 void ZephrodynePort::RxOutOfSequenceBasicRemove(OutOfSequence& analyser) { ChildRemove(analyser); }
+
+TriggerSizeDistribution* ZephrodynePort::RxTriggerSizeDistributionAdd() { return ChildAdd<TriggerSizeDistribution>(); }
+
+std::vector<TriggerSizeDistribution*> ZephrodynePort::RxTriggerSizeDistributionGet() const {
+    return ChildGet<TriggerSizeDistribution>();
+}
+
+void ZephrodynePort::RxTriggerSizeDistributionRemove(TriggerSizeDistribution& trigger) { ChildRemove(trigger); }
 
 }  // namespace API

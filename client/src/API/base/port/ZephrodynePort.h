@@ -38,6 +38,7 @@ class RTCPProtocol;
 class RTPProtocol;
 
 class TriggerBasic;
+class TriggerSizeDistribution;
 class ZephrodyneInterface;
 class ZephrodynePortResultHistory;
 class ZephrodynePortResultSnapshot;
@@ -199,6 +200,10 @@ public:
     OutOfSequence* RxOutOfSequenceBasicAdd();
     std::vector<OutOfSequence*> RxOutOfSequenceBasicGet() const;
     void RxOutOfSequenceBasicRemove(OutOfSequence& analyser);
+    // The same for the frame size distribution triggers.
+    TriggerSizeDistribution* RxTriggerSizeDistributionAdd();
+    std::vector<TriggerSizeDistribution*> RxTriggerSizeDistributionGet() const;
+    void RxTriggerSizeDistributionRemove(TriggerSizeDistribution& trigger);
 
     // ---- child lists (see PortChildLists.h) -----------------------------------------------------
     // Builds a T on this port (its constructor creates the server object), initializes it and

@@ -64,6 +64,10 @@ private:
     Counters counters_;
 };
 
+// Whether a counter area reports an interval duration (readings without one are not filled).
+template <class Id, class = void> struct HasIntervalDuration : std::false_type {};
+template <class Id> struct HasIntervalDuration<Id, std::void_t<decltype(Id::IntervalDuration)>> : std::true_type {};
+
 // The CounterSnapshot traits of a frame-level reading (see CounterSnapshot.h).
 template <class C> struct FrameLevelViews {
     using Counters = C;
@@ -75,12 +79,13 @@ template <class C> struct FrameLevelViews {
     static constexpr std::array<Kind, 1> Views{Kind::All};
     static constexpr std::array<Kind, 1> ReleaseOrder{Kind::All};
     static constexpr Id TimestampId = Id::Timestamp;
-    static constexpr Id IntervalDurationId = Id::IntervalDuration;
 
     static std::array<Counters, 1> Split(const Counters& sample, const SamplingInterval& samplingInterval) {
         Counters counters = sample;
-        if (samplingInterval && !counters.contains(IntervalDurationId))
-            FillIntervalDuration<Counters>(counters, IntervalDurationId, samplingInterval);
+        if constexpr (HasIntervalDuration<Id>::value) {
+            if (samplingInterval && !counters.contains(Id::IntervalDuration))
+                FillIntervalDuration<Counters>(counters, Id::IntervalDuration, samplingInterval);
+        }
         return {std::move(counters)};
     }
 };
@@ -138,9 +143,13 @@ public:
     using Counters = decltype(std::declval<Record>().counters);
     using Batch = typename Refresher::Batch;
 
-    // Registers the counter attributes and "Refresh.Timestamp".
+    // Registers the counter attributes (without "Interval.Duration" for an area that has none)
+    // and "Refresh.Timestamp".
     void Initialize() override {
-        RegisterCounterAttributes(*this, *this, [this] { return this->IntervalDurationGet(); });
+        if constexpr (Detail::HasIntervalDuration<typename Counters::key_type>::value)
+            RegisterCounterAttributes(*this, *this, [this] { return this->IntervalDurationGet(); });
+        else
+            RegisterCounterAttributes(*this, *this, {});
         RegisterAttributeImpl("Refresh.Timestamp",
                               [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
         AbstractObject::Initialize();

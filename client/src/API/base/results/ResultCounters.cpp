@@ -21,8 +21,9 @@ void RegisterCounterAttributes(MetaData& object, const ResultCounters& result,
     object.RegisterAttributeImpl("Timestamp.Last", [r, duration] { return duration(r->TimestampLastGet()); });
     object.RegisterAttributeImpl("Framesize.Minimum", [r, size] { return size(r->FramesizeMinimumGet()); });
     object.RegisterAttributeImpl("Framesize.Maximum", [r, size] { return size(r->FramesizeMaximumGet()); });
-    object.RegisterAttributeImpl("Interval.Duration",
-                                 [interval = std::move(intervalDuration), duration] { return duration(interval()); });
+    if (intervalDuration)
+        object.RegisterAttributeImpl("Interval.Duration",
+                                     [interval = std::move(intervalDuration), duration] { return duration(interval()); });
 }
 
 }  // namespace API

@@ -40,7 +40,7 @@ public:
 
 // Registers on `object` the attributes of `result`'s counters: "PacketCount", "ByteCount",
 // "Timestamp", "Timestamp.First", "Timestamp.Last", "Framesize.Minimum", "Framesize.Maximum"
-// and "Interval.Duration" (read through `intervalDuration`); counts print as numbers, bytes and
+// and "Interval.Duration" (read through `intervalDuration`, left out when that is empty); counts print as numbers, bytes and
 // frame sizes as sizes, times as durations, and an absent counter as "(unavailable)".
 void RegisterCounterAttributes(MetaData& object, const ResultCounters& result,
                                std::function<long long()> intervalDuration);

@@ -85,6 +85,8 @@
 %include "trigger/TriggerBasicResultSnapshot.i"
 %include "trigger/TriggerBasicResultData.i"
 %include "trigger/TriggerBasicResultHistory.i"
+%include "trigger/TriggerSizeDistribution.i"
+%include "trigger/TriggerSizeDistributionResultSnapshot.i"
 %include "trigger/TaggedRx.i"
 %include "trigger/OutOfSequence.i"
 %include "trigger/OutOfSequenceResultSnapshot.i"

@@ -81,6 +81,7 @@
 %zeph_list(TriggerBasicList, API::TriggerBasic *)
 %zeph_list(TriggerBasicResultDataList, API::TriggerBasicResultData *)
 %zeph_list(OutOfSequenceList, API::OutOfSequence *)
+%zeph_list(TriggerSizeDistributionList, API::TriggerSizeDistribution *)
 %zeph_list(OutOfSequenceResultDataList, API::OutOfSequenceResultData *)
 %zeph_list(FrameModifierFieldIncrementalList, API::FrameFieldModifierIncremental *)
 %zeph_list(FrameModifierFieldRandomList, API::FrameFieldModifierRandom *)

@@ -22,6 +22,7 @@
 #include "httpmulti/HTTPMultiServer.h"
 #include "trigger/OutOfSequence.h"
 #include "trigger/TriggerBasic.h"
+#include "trigger/TriggerSizeDistribution.h"
 %}
 
 namespace API {
@@ -43,6 +44,7 @@ class HTTPMultiClient;
 class HTTPMultiServer;
 class TriggerBasic;
 class OutOfSequence;
+class TriggerSizeDistribution;
 
 %feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
 %feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
@@ -79,6 +81,9 @@ class OutOfSequence;
 %feature("docstring") ZephrodynePort::RxOutOfSequenceBasicAdd "Adds an out-of-sequence analyser to the port; it starts with the empty filter and cleared counters.\n\n:rtype: OutOfSequence"
 %feature("docstring") ZephrodynePort::RxOutOfSequenceBasicGet "The port's out-of-sequence analysers in the order they were added.\n\n:rtype: OutOfSequenceList"
 %feature("docstring") ZephrodynePort::RxOutOfSequenceBasicRemove "Removes an out-of-sequence analyser (its results with it) from the port and the server; one of another port is ignored.\n\n:param analyser: the analyser\n:type analyser: OutOfSequence"
+%feature("docstring") ZephrodynePort::RxTriggerSizeDistributionAdd "Adds a frame size distribution trigger to the port; it starts with the empty filter.\n\n:rtype: TriggerSizeDistribution"
+%feature("docstring") ZephrodynePort::RxTriggerSizeDistributionGet "The port's frame size distribution triggers in the order they were added.\n\n:rtype: TriggerSizeDistributionList"
+%feature("docstring") ZephrodynePort::RxTriggerSizeDistributionRemove "Removes a frame size distribution trigger (its snapshot with it) from the port and the server; one of another port is ignored.\n\n:param trigger: the trigger\n:type trigger: TriggerSizeDistribution"
 %feature("docstring") ZephrodynePort::TxStreamRemove "Removes a transmit stream (its frames and results with it) from the port and the server; a stream of another port is ignored.\n\n:param stream: the stream\n:type stream: Stream"
 %feature("docstring") ZephrodynePort::RxCaptureBasicAdd "Adds a frame capture to the port.\n\n:rtype: CaptureRawPacket"
 %feature("docstring") ZephrodynePort::RxCaptureBasicGet "The port's captures in the order in which they were added.\n\n:rtype: CaptureRawPacketList"
@@ -163,6 +168,9 @@ public:
     OutOfSequence* RxOutOfSequenceBasicAdd();
     std::vector<API::OutOfSequence*> RxOutOfSequenceBasicGet();
     void RxOutOfSequenceBasicRemove(OutOfSequence& analyser);
+    TriggerSizeDistribution* RxTriggerSizeDistributionAdd();
+    std::vector<API::TriggerSizeDistribution*> RxTriggerSizeDistributionGet();
+    void RxTriggerSizeDistributionRemove(TriggerSizeDistribution& trigger);
 };
 
 }  // namespace API

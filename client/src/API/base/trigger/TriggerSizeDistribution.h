@@ -1,0 +1,57 @@
+#pragma once
+// A frame size distribution trigger on a traffic port: counts the frames the port receives that
+// match its filter, per frame size and below and above the server's size range. Made by the port
+// (RxTriggerSizeDistributionAdd), which owns it; the trigger owns its snapshot, made on first
+// request. It has no history.
+//
+// Setting a filter clears nothing (the counts go on until ResultClear). A new trigger has the
+// empty filter, set on the server while the port adds it.
+
+#include <memory>
+#include <string>
+
+#include "core/Proxy.h"
+#include "port/PortChildLists.h"
+#include "Quorvane/RPC/ClientObject.h"
+#include "trigger/Trigger.h"
+
+namespace API {
+
+class TriggerSizeDistributionResultSnapshot;
+class ZephrodynePort;
+
+class TriggerSizeDistribution : public Trigger,
+                                public Quorvane::RPC::ClientObject<TriggerSizeDistribution>,
+                                public proxy::Proxiable<TriggerSizeDistribution> {
+public:
+    static constexpr PortChildKind PortKind = PortChildKind::TriggerSizeDistribution;
+
+    // Object name "TriggerSizeDistribution", below `port`, on the port's connection: creates the
+    // server's trigger with the port's id (an error of the command propagates; nothing is left
+    // behind).
+    explicit TriggerSizeDistribution(ZephrodynePort& port);
+    ~TriggerSizeDistribution() override;
+
+    // Sets the empty filter; registers no attribute.
+    void Initialize() override;
+    // Releases the snapshot, then sends the trigger's Destroy without waiting; errors are
+    // swallowed.
+    void Finalize() override;
+
+    // Sends the text as given and keeps it once the server took it; clears nothing.
+    void FilterSet(const std::string& filter) override;
+    std::string FilterGet() const override;
+
+    // Resets the server's counters; once the server did, clears the snapshot if there is one.
+    void ResultClear();
+    // Made (and refreshed once) on first use, then the same object; a failure keeps none.
+    TriggerSizeDistributionResultSnapshot* ResultGet();
+
+private:
+    class Impl;
+    Impl& impl() const;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace API
