@@ -6,7 +6,8 @@ an IPv4 multicast group with IGMPv2, listens to an IPv6 multicast group from cho
 MLDv2 on a second port, prints both sessions' counters, sends a stream of one UDP frame with a
 time tag, growing from 64 to 128 bytes and sent in bursts, prints the stream's runtime status
 before and after the start and the transmit counters of the stream and of its frame beside the
-receive counters of a basic trigger on the port (UDP frames only), obtains an
+receive counters of a basic trigger (UDP frames only) and of a size distribution trigger on the
+port with a few of its counts per frame size, obtains an
 address by DHCPv4 and prints the DHCP session counters, opens a PPPoE session with PAP credentials
 and prints its description, runs an HTTP server on the first port and an HTTP request to it from a
 third port (printing the request's status, HTTP counters and TCP state), runs an HTTP load of
@@ -146,13 +147,15 @@ def send_stream(root, port, frame_text, frames=1000, gap=100000):
     """Sends `frames` copies of one frame with a time tag, `gap` nanoseconds apart, its size growing
     from 64 to 128 bytes in bursts of 100 frames, prints the stream's runtime status before and
     after the start, and the transmit counters of the stream and of its frame beside the receive
-    counters of a basic trigger that counts the port's UDP frames, refreshed with one request per
-    kind."""
+    counters of a basic trigger that counts the port's UDP frames and of a size distribution
+    trigger, refreshed with one request per kind, and a few of the counts per frame size."""
     stream = port.TxStreamAdd()
     frame = stream.FrameAdd()
     # A basic trigger counts the UDP frames that the port receives.
     trigger = port.RxTriggerBasicAdd()
     trigger.FilterSet("udp")
+    # A size distribution trigger counts every received frame per frame size.
+    sizes_seen = port.RxTriggerSizeDistributionAdd()
     frame.BytesSet(frame_text)
     frame.L3AutoChecksumEnable(True)
     frame.L4AutoChecksumEnable(True)
@@ -178,12 +181,16 @@ def send_stream(root, port, frame_text, frames=1000, gap=100000):
     print("Runtime status after start: %s" % status_text(status))
     time.sleep(min(2.0, frames * gap / 1e9 + 0.1))
     port.Stop()
-    snapshots = [("stream", stream.ResultGet()), ("frame", frame.ResultGet()), ("trigger", trigger.ResultGet())]
+    snapshots = [("stream", stream.ResultGet()), ("frame", frame.ResultGet()), ("trigger", trigger.ResultGet()),
+                 ("sizes", sizes_seen.ResultGet())]
     root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([snapshot for _, snapshot in snapshots]))
     print("Transmit and receive counters (trigger filter %r):" % trigger.FilterGet())
     print("  %-15s %s" % ("", "".join("%15s" % name for name, _ in snapshots)))
     for label, getter in STREAM_COUNTERS:
         print("  %-15s %s" % (label, "".join("%15s" % counter_text(snapshot, getter) for _, snapshot in snapshots)))
+    distribution = sizes_seen.ResultGet()
+    print("Frames received per size: %s" % ", ".join("%d B: %d" % (size, distribution.PacketCountGet(size))
+                                                      for size in (64, 80, 96, 112, 128)))
 
 
 def counter_line(info, getters):
