@@ -192,7 +192,7 @@ PORT_FUNCTIONS = {"ServerGet", "InterfaceNameGet", "InterfaceSpeedGet", "Interfa
                   "ProtocolHttpMultiServerAdd", "ProtocolHttpMultiServerGet", "ProtocolHttpMultiServerRemove",
                   "RxTriggerBasicAdd", "RxTriggerBasicGet", "RxTriggerBasicRemove",
                   "RxOutOfSequenceBasicAdd", "RxOutOfSequenceBasicGet", "RxOutOfSequenceBasicRemove",
-                  "RxTriggerSizeDistributionAdd", "RxTriggerSizeDistributionGet", "RxTriggerSizeDistributionRemove", "Layer25PPPoEAdd", "Layer25PPPoEGet", "Layer25PPPoERemove"}
+                  "RxTriggerSizeDistributionAdd", "RxTriggerSizeDistributionGet", "RxTriggerSizeDistributionRemove"}
 
 
 def test_port_results_and_layer_bases_are_made_by_the_api_only():
