@@ -1,14 +1,61 @@
 #include "trigger/TaggedRx.h"
 
+#include <stdexcept>
+
+#include "core/ChildObject.h"
+#include "core/PrivateExceptions.h"
+#include "frame/FrameTagFormat.h"
+#include "frame/FrameTagMetrics.h"
+#include "frame/FrameTagRx.h"
+#include "frame/FrameTagTx.h"
+
 namespace API {
 
+class TaggedRx::Impl {
+public:
+    ChildObject<FrameTagRx> view;
+};
+
 TaggedRx::TaggedRx(AbstractObject& parent, const std::string& name, FrameTagType type)
-    : Rx(parent, name), type_(type) {}
+    : Rx(parent, name), type_(type), impl_(std::make_unique<Impl>()) {}
 
 TaggedRx::~TaggedRx() = default;
 
 void TaggedRx::Initialize() { Rx::Initialize(); }
 
-void TaggedRx::Finalize() { Rx::Finalize(); }
+void TaggedRx::Finalize() {
+    if (impl_) impl_->view.reset();
+    impl_.reset();
+    Rx::Finalize();
+}
+
+TaggedRx::Impl& TaggedRx::impl() const {
+    if (!impl_) throw std::runtime_error("TaggedRx: used after Finalize");
+    return *impl_;
+}
+
+FrameTagRx* TaggedRx::FrameTagGet() {
+    Impl& i = impl();
+    if (!i.view) i.view = ChildObject<FrameTagRx>(new FrameTagRx(*this, type_));
+    return i.view.Get();
+}
+
+void TaggedRx::FrameTagSet(FrameTagTx& tag) {
+    if (tag.TypeGet() != type_) throw PrivateExceptions::InvalidArgumentException("FrameTag is of incorrect Type");
+    FrameTagFormat* format = tag.FormatGet();
+    FrameTagMetrics* metrics = tag.MetricsGet();
+    const FrameTag::frame_position_type position = tag.PositionGet();
+    FrameTagRx* view = FrameTagGet();
+    view->FormatSet(*format);
+    view->MetricsSet(*metrics);
+    view->PositionSet(position);
+}
+
+void TaggedRx::FrameTagDefaultSet() {
+    FrameTagRx* view = FrameTagGet();
+    view->FormatDefaultSet();
+    view->MetricsDefaultSet();
+    view->PositionDefaultSet();
+}
 
 }  // namespace API

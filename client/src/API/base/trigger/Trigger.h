@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "trigger/Rx.h"
+#include "port/Rx.h"
 
 namespace API {
 

@@ -73,6 +73,7 @@
 %include "frame/FrameTagMetrics.i"
 %include "frame/FrameTag.i"
 %include "frame/FrameTagTx.i"
+%include "frame/FrameTagRx.i"
 %include "frame/Frame.i"
 %include "frame/FrameResultSnapshot.i"
 %include "frame/FrameResultData.i"

@@ -2,7 +2,7 @@
 // frames that match it.
 
 %{
-#include "trigger/Rx.h"
+#include "port/Rx.h"
 #include "trigger/Trigger.h"
 %}
 
