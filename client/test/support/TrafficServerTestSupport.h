@@ -31,11 +31,13 @@
 #include "Quorvane/Communication/Commands/IPv4.h"
 #include "Quorvane/Communication/Commands/IPv6.h"
 #include "Quorvane/Communication/Commands/Interface.h"
+#include "Quorvane/Communication/Commands/OutOfSequence.h"
 #include "Quorvane/Communication/Commands/Port.h"
 #include "Quorvane/Communication/Commands/VLAN.h"
 #include "Quorvane/Communication/Commands/Schedule.h"
 #include "Quorvane/Communication/Commands/ScheduleGroup.h"
 #include "Quorvane/Communication/Commands/Server.h"
+#include "Quorvane/Communication/Commands/SizeDistribution.h"
 #include "Quorvane/Communication/Commands/Stream.h"
 #include "Quorvane/Communication/Commands/Trigger.h"
 #include "Quorvane/Communication/Exception.h"
@@ -755,6 +757,64 @@ private:
         server_.add<T::GetIntervalDuration>([this](const RemoteId& id) {
             port("Trigger.GetIntervalDuration", id);
             return intervalDuration.load();
+        });
+        addOutOfSequenceCommands();
+        addSizeDistributionCommands();
+    }
+    // Out-of-sequence analysers, alike; the tag getters answer a sequence tag's defaults.
+    void addOutOfSequenceCommands() {
+        namespace O = Comm::OutOfSequence;
+        const auto plain = [this](const char* wire) { return [this, wire](const RemoteId& id) { port(wire, id); }; };
+        server_.add<O::Create>([this](const RemoteId& parent) {
+            port("OutOfSequence.Create", parent);
+            return RemoteId(++nextId_);
+        });
+        server_.add<O::Destroy>(plain("OutOfSequence.Destroy"));
+        server_.add<O::SetFilter>(
+            [this](const RemoteId& id, const std::string& text) { port("OutOfSequence.SetFilter", id, "'" + text + "'"); });
+        server_.add<O::ClearCounters>(plain("OutOfSequence.ClearCounters"));
+        server_.add<O::GetCounters>([this](const RemoteId& id) {
+            port("OutOfSequence.GetCounters", id);
+            return O::Result();
+        });
+        server_.add<O::GetHistoryCounters>([this](const RemoteId& id) {
+            port("OutOfSequence.GetHistoryCounters", id);
+            return O::History();
+        });
+        server_.add<O::GetIntervalDuration>([this](const RemoteId& id) {
+            port("OutOfSequence.GetIntervalDuration", id);
+            return intervalDuration.load();
+        });
+        server_.add<O::GetTagFormat>([this](const RemoteId& id) {
+            port("OutOfSequence.GetTagFormat", id);
+            packet::TagFormat format;
+            format.type = packet::TagType::SequenceNumber;
+            return format;
+        });
+        server_.add<O::GetTagMetrics>([this](const RemoteId& id) {
+            port("OutOfSequence.GetTagMetrics", id);
+            return packet::TagMetrics{8, 1};
+        });
+        server_.add<O::GetTagPosition>([this](const RemoteId& id) {
+            port("OutOfSequence.GetTagPosition", id);
+            return 0;
+        });
+    }
+    // Frame size distribution triggers, alike.
+    void addSizeDistributionCommands() {
+        namespace D = Comm::SizeDistribution;
+        server_.add<D::Create>([this](const RemoteId& parent) {
+            port("SizeDistribution.Create", parent);
+            return RemoteId(++nextId_);
+        });
+        server_.add<D::Destroy>([this](const RemoteId& id) { port("SizeDistribution.Destroy", id); });
+        server_.add<D::SetFilter>([this](const RemoteId& id, const std::string& text) {
+            port("SizeDistribution.SetFilter", id, "'" + text + "'");
+        });
+        server_.add<D::ClearCounters>([this](const RemoteId& id) { port("SizeDistribution.ClearCounters", id); });
+        server_.add<D::GetCounters>([this](const RemoteId& id) {
+            port("SizeDistribution.GetCounters", id);
+            return D::SizeDistributionCounters();
         });
     }
     // Records "<name> <id>[ <value>]" and refuses when the command was set to fail.
