@@ -42,6 +42,10 @@ def test_the_view_is_made_once_without_a_request_and_released_after_the_analyser
     assert analyser.FrameTagGet().this == view.this
     assert (view.TypeGet(), traffic.requests()) == (zephrodyne.FrameTagType_SequenceNumber, [])
     assert "FrameTagRx" in analyser.DescriptionGet()
+    traffic.on("OutOfSequence.GetTagPosition", "-2")
+    assert view.DescriptionGet() == "FrameTagRx: {\n  Position: 4294967294\n  Type: SequenceNumber\n}\n"
+    # Each description asks the analyser for the position: the analyser's, which shows the view, and the view's.
+    assert sent(traffic) == [("OutOfSequence.GetTagPosition", "[51L]")] * 2
 
     format_, metrics = view.FormatGet(), view.MetricsGet()
     traffic.clear_log()
