@@ -418,6 +418,18 @@ SIZE_DISTRIBUTION = (
 
 TRAFFIC += TRIGGER + OUT_OF_SEQUENCE + SIZE_DISTRIBUTION
 
+# The server-side sockets of TCP tunnels (answered by the data path of fakeserver/sockets.py) and
+# the telnet clients.
+TCP_SOCKET = tuple("TCP.Socket." + name for name in (
+    "Create", "Destroy", "SetRemotePort", "SetRemoteAddress", "Open", "Send", "Shutdown", "Receive"))
+
+TELNET_CLIENT = tuple("Telnet.Client." + name for name in (
+    "Create", "Destroy", "SetRemoteAddress", "GetRemoteAddress", "SetRemotePort", "GetRemotePort",
+    "SetLocalPort", "GetLocalPort", "Open", "Close", "Send", "Receive", "GetConnectionState",
+    "GetByteCounters"))
+
+TRAFFIC = TRAFFIC + TCP_SOCKET + TELNET_CLIENT
+
 COORDINATION = (
     GET_COMMANDS,
     "CVDaemon.GetType",
@@ -654,6 +666,10 @@ DEFAULT_ANSWERS = {
     "OutOfSequence.GetIntervalDuration": _stored_or("1000000000L"),
     "OutOfSequence.GetIntervalBufferLength": _stored_or("60L"),
     "SizeDistribution.GetCounters": _stored_or("[0L, [i32(), i64()], [i32(), i64()]]"),
+
+    "Telnet.Client.GetByteCounters": _stored_or("[0L, 0L]"),
+    "Telnet.Client.GetConnectionState": _stored_or("1"),
+    "Telnet.Client.Receive": _stored_or('""'),
 }
 
 

@@ -342,6 +342,19 @@ class FakeServer:
 
     # -- connections --------------------------------------------------------
 
+    def pause_reading(self, conn, paused=True):
+        """Stops (paused=False: resumes) reading requests from one RPC connection."""
+        self.call("pause_reading", conn=conn, paused=paused)
+
+    def peer(self, kind, size=0):
+        """Starts a peer for TCP sockets in the server process: "echo", "source" (size bytes, byte i
+        is i mod 251, then closes) or "sink". Returns {id, port, kind, accepted, received, ended}."""
+        return self.call("peer", kind=kind, size=size)
+
+    def peer_info(self, peer_id):
+        """{id, port, kind, accepted, received, ended} of a peer."""
+        return self.call("peer_info", id=peer_id)
+
     def connections(self):
         """One dict per accepted connection: conn, open, peer, kind, received, note."""
         return self.call("connections")

@@ -11,6 +11,7 @@ from . import framing
 from . import tree as T
 from .commands import ADDING_COMMANDS, DEFAULT_ANSWERS, default_commands
 from .sources import CaptureSource, DumpSource, Sources
+from .sockets import DATA_PATH, SocketError, Sockets
 
 GET_COMMANDS = "RPC.Server.GetCommands"
 
@@ -86,6 +87,8 @@ class Connection:
         peer = writer.get_extra_info("peername")
         self.peer = "%s:%d" % peer[:2] if peer else "?"
         self.note = None
+        self.reading = asyncio.Event()  # cleared while the server does not read the connection
+        self.reading.set()
 
     def describe(self):
         return {"conn": self.id, "open": self.open, "peer": self.peer, "kind": self.kind,
@@ -115,6 +118,7 @@ class Server:
         self.programs = {}          # name -> {"replies": [...], "then": "last"|"default"}
         self.values = {}            # (id key, noun) -> Node
         self.sources = Sources()    # capture frames and dump bytes by object id
+        self.sockets = Sockets(self.values, _id_key)   # the TCP.Socket data path and its peers
         self.log = []
         self.conns = {}
         self.holds = []             # [(command name, future)]
@@ -162,6 +166,7 @@ class Server:
         self._changed()
         try:
             while conn.open:
+                await conn.reading.wait()
                 head = await reader.readexactly(framing.HEADER_SIZE)
                 conn.received += len(head)
                 try:
@@ -231,7 +236,29 @@ class Server:
         self.holds = still
         self._changed()
         plan = self.choose(name)
+        arglist = list(args) if args is not None and args.kind == T.LIST else []
+        if plan.get("default") and self.kind == "traffic" and name in DATA_PATH and arglist:
+            if name in ("TCP.Socket.Open", "TCP.Socket.Receive"):
+                task = asyncio.get_running_loop().create_task(self._answer_socket(conn, msg_id, plan, name, arglist))
+                self.tasks.add(task)
+                task.add_done_callback(self.tasks.discard)
+                self.sockets.track(name, arglist, task)
+                return
+            self.sockets.act(name, arglist)
         self.deliver(conn, msg_id, self.resolve(plan, name, args), plan)
+
+    async def _answer_socket(self, conn, msg_id, plan, name, arglist):
+        """Open and Receive: answered when due (after the plan's gate or delay, if any)."""
+        hold = None
+        if plan.get("gate"):
+            hold = asyncio.get_running_loop().create_future()
+            self.gates.setdefault(plan["gate"], []).append(hold)
+        await self._wait_hold(plan, hold, float(plan.get("delay") or 0))
+        try:
+            tree = framing.reply_tree(framing.RESULT, await self.sockets.answer(name, arglist))
+        except SocketError as exc:
+            tree = framing.reply_tree(framing.REMOTE_ERROR, framing.error_payload(exc.types, str(exc)))
+        self.send(conn, msg_id, T.encode(tree), plan)
 
     def choose(self, name):
         program = self.programs.get(name)
@@ -330,6 +357,10 @@ class Server:
             self._spawn(self._deliver_later(conn, msg_id, body, plan, hold, delay))
 
     async def _deliver_later(self, conn, msg_id, body, plan, hold, delay):
+        await self._wait_hold(plan, hold, delay)
+        self.send(conn, msg_id, body, plan)
+
+    async def _wait_hold(self, plan, hold, delay):
         if hold is not None:
             limit = plan.get("gate_timeout")
             if limit is None:
@@ -342,7 +373,6 @@ class Server:
                         hold.set_result(None)   # release() no longer counts it
         if delay > 0:
             await asyncio.sleep(delay)
-        self.send(conn, msg_id, body, plan)
 
     def send(self, conn, msg_id, body, plan):
         if "frame_hex" in plan:
@@ -516,6 +546,21 @@ class Server:
         c = self.conns[conn]
         self.deliver(c, msg_id, self.resolve(reply, None, None), reply)
 
+    async def op_pause_reading(self, conn, paused=True):
+        """Stops (or resumes) reading requests from one RPC connection."""
+        c = self.conns[conn]
+        if paused:
+            c.reading.clear()
+        else:
+            c.reading.set()
+
+    async def op_peer(self, kind, size=0):
+        """Starts a peer for TCP.Socket.Open on a free loopback port (see sockets.py)."""
+        return await self.sockets.start_peer(kind, size)
+
+    async def op_peer_info(self, id):
+        return self.sockets.peer_info(id)
+
     async def op_shutdown(self):
         return "bye"
 
@@ -560,6 +605,7 @@ async def serve(kind, host, port, control_port, commands=None, strict=True, scen
         control.close()
         for c in srv.conns.values():
             c.close("server stopped")
+        srv.sockets.close_all()
         for task in list(srv.tasks):
             task.cancel()
 

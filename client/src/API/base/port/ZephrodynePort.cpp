@@ -35,6 +35,9 @@
 #include "trigger/TriggerBasic.h"
 #include "trigger/TriggerSizeDistribution.h"
 
+#include "tcp/TCPTunnel.h"
+#include "tcp/TelnetClient.h"
+
 namespace API {
 namespace {
 
@@ -371,6 +374,18 @@ HTTPServer* ZephrodynePort::ProtocolHttpServerAdd() { return ChildAdd<HTTPServer
 std::vector<HTTPServer*> ZephrodynePort::ProtocolHttpServerGet() const { return ChildGet<HTTPServer>(); }
 
 void ZephrodynePort::ProtocolHttpServerRemove(HTTPServer& server) { ChildRemove(server); }
+
+TCPTunnel* ZephrodynePort::TunnelTcpAdd() { return ChildAdd<TCPTunnel>(); }
+
+std::vector<TCPTunnel*> ZephrodynePort::TunnelTcpGet() const { return ChildGet<TCPTunnel>(); }
+
+void ZephrodynePort::TunnelTcpRemove(TCPTunnel& tunnel) { ChildRemove(tunnel); }
+
+TelnetClient* ZephrodynePort::ProtocolTelnetClientAdd() { return ChildAdd<TelnetClient>(); }
+
+std::vector<TelnetClient*> ZephrodynePort::ProtocolTelnetClientGet() const { return ChildGet<TelnetClient>(); }
+
+void ZephrodynePort::ProtocolTelnetClientRemove(TelnetClient& client) { ChildRemove(client); }
 
 HTTPClient* ZephrodynePort::ProtocolHttpClientAdd() { return ChildAdd<HTTPClient>(); }
 

@@ -34,6 +34,8 @@ class Layer2Configuration;
 class Layer3Configuration;
 class PPPoEClient;
 class Stream;
+class TCPTunnel;
+class TelnetClient;
 class RTCPProtocol;
 class RTPProtocol;
 
@@ -175,6 +177,18 @@ public:
     HTTPMultiServer* ProtocolHttpMultiServerAdd();
     std::vector<HTTPMultiServer*> ProtocolHttpMultiServerGet() const;
     void ProtocolHttpMultiServerRemove(HTTPMultiServer& server);
+
+    // ---- TCP tunnels and telnet clients ----------------------------------------------------------
+    // A tunnel sends nothing when added or removed (a running one stops first); a telnet client
+    // is created on the server when added (Layer3NotSet without a layer-3 configuration) and
+    // removed there when removed. Get lists them in order of addition; an object the port does
+    // not hold is ignored.
+    TCPTunnel* TunnelTcpAdd();
+    std::vector<TCPTunnel*> TunnelTcpGet() const;
+    void TunnelTcpRemove(TCPTunnel& tunnel);
+    TelnetClient* ProtocolTelnetClientAdd();
+    std::vector<TelnetClient*> ProtocolTelnetClientGet() const;
+    void ProtocolTelnetClientRemove(TelnetClient& client);
 
     // ---- RTP and RTCP endpoints ----------------------------------------------------------------
     // Add builds an endpoint on the port (its server object first; an error adds nothing), Get

@@ -144,6 +144,8 @@
 %include "stream/StreamMobile.i"
 %include "frame/FrameMobile.i"
 %include "http/HTTPClientMobile.i"
+%include "tcp/TCPTunnel.i"
+%include "tcp/TelnetClient.i"
 
 // The list, map and pair types get their default constructors and destructors again.
 %include "zephrodyne_lists.i"

@@ -48,6 +48,8 @@
 %zeph_list(HTTPMultiClientList, API::HTTPMultiClient *)
 %zeph_list(HTTPMultiServerList, API::HTTPMultiServer *)
 %zeph_list(HTTPMultiDataList, API::HTTPMultiResultData *)
+%zeph_list(TCPTunnelList, API::TCPTunnel *)
+%zeph_list(TelnetClientList, API::TelnetClient *)
 
 %zeph_list_begin(API::ZephrodynePort *)
 %zeph_list_option(API::ZephrodynePort *, append)

@@ -62,7 +62,24 @@ struct Request {
     std::promise<std::string> promise;
     std::atomic<bool> claimed{false};
     Detail::Benchmark benchmark;
+    // Runs once the future is ready (Client::do_send_async with a ready notice).
+    std::function<void()> ready;
     bool claim() noexcept { return !claimed.exchange(true, std::memory_order_acq_rel); }
+    void set_value(std::string value) {
+        promise.set_value(std::move(value));
+        notify();
+    }
+    void set_exception(std::exception_ptr error) {
+        promise.set_exception(std::move(error));
+        notify();
+    }
+    void notify() noexcept {
+        if (!ready) return;
+        try {
+            ready();
+        } catch (...) {
+        }
+    }
 };
 
 // The hand-over of a persistent request: the caller waits for its message id.
@@ -81,7 +98,8 @@ public:
 
     // `id`, when given, receives the request's message id (see forget).
     std::future<std::string> send(const std::string& name, const RecursiveAttribute& args,
-                                  const ExceptionMapperPtr& mapper, unsigned int* id = nullptr);
+                                  const ExceptionMapperPtr& mapper, unsigned int* id = nullptr,
+                                  std::function<void()> ready = {});
     // Nobody waits for the reply of request `id` any more (MessageClient::forget).
     void forget(unsigned int id);
     unsigned int send_with_persistent_callback(const std::string& name, const RecursiveAttribute& args,
@@ -140,7 +158,7 @@ struct Client::Impl::SendStep {
     SendStep(SendStep&&) = default;
     SendStep& operator=(SendStep&&) = delete;
     ~SendStep() {
-        if (request && request->claim()) request->promise.set_exception(impl->lostConnection(mapper));
+        if (request && request->claim()) request->set_exception(impl->lostConnection(mapper));
     }
 
     // The transport's callback: hands the reply, or the error, to the waiting caller. A lost
@@ -150,16 +168,16 @@ struct Client::Impl::SendStep {
         return [r = std::move(r), impl, mapper = std::move(mapper)](Expected<std::string> reply) {
             r->benchmark.report();
             if (reply.valid()) {
-                r->promise.set_value(std::move(reply.get()));
+                r->set_value(std::move(reply.get()));
                 return;
             }
             try {
                 std::rethrow_exception(reply.exception());
             } catch (const MessageClient::ConnectionError& e) {
-                r->promise.set_exception(
+                r->set_exception(
                     MapException(impl->mapperFor(mapper).get(), ClientConnectionError(e.host, e.port)));
             } catch (...) {
-                r->promise.set_exception(std::current_exception());
+                r->set_exception(std::current_exception());
             }
         };
     }
@@ -172,9 +190,9 @@ struct Client::Impl::SendStep {
             impl->transport_->send(std::move(message), Completing(r, impl, mapper), false);
         } catch (const MessageClient::ConnectionError& e) {
             const ExceptionMapperPtr m = impl->mapperFor(mapper);
-            r->promise.set_exception(MapException(m.get(), ClientConnectionError(e.host, e.port)));
+            r->set_exception(MapException(m.get(), ClientConnectionError(e.host, e.port)));
         } catch (...) {
-            r->promise.set_exception(std::current_exception());
+            r->set_exception(std::current_exception());
         }
     }
 };
@@ -262,12 +280,14 @@ std::string Client::Impl::Frame(const std::string& name, const RecursiveAttribut
 }
 
 std::future<std::string> Client::Impl::send(const std::string& name, const RecursiveAttribute& args,
-                                            const ExceptionMapperPtr& mapper, unsigned int* id) {
+                                            const ExceptionMapperPtr& mapper, unsigned int* id,
+                                            std::function<void()> ready) {
     auto request = std::make_shared<Request>();
+    request->ready = std::move(ready);
     std::future<std::string> result = request->promise.get_future();
     if (loopDone_.load()) {
         request->claim();
-        request->promise.set_exception(lostConnection(mapper));
+        request->set_exception(lostConnection(mapper));
         return result;
     }
     // Framed (and compressed when large) here, off the I/O thread.
@@ -277,7 +297,7 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
         message = Message(Message::Framed(), std::move(framed));
     } catch (...) {
         request->claim();
-        request->promise.set_exception(std::current_exception());  // the message is too long
+        request->set_exception(std::current_exception());  // the message is too long
         return result;
     }
     if (id != nullptr) *id = message.id();
@@ -290,7 +310,7 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
     }
     boost::asio::post(io_, SendStep(this, request, std::move(message), mapper));
     // The loop may have ended between the check and the post.
-    if (loopDone_.load() && request->claim()) request->promise.set_exception(lostConnection(mapper));
+    if (loopDone_.load() && request->claim()) request->set_exception(lostConnection(mapper));
     return result;
 }
 
@@ -412,6 +432,19 @@ std::future<std::string> Client::sendTracked(const std::string& name, const Recu
 }
 
 void Client::forget(unsigned int id) const { impl_->forget(id); }
+
+std::future<std::string> Client::sendNotifying(const std::string& name, const RecursiveAttribute& args,
+                                               const ExceptionMapperPtr& mapper, std::function<void()> ready,
+                                               unsigned int* id) const {
+    if (!hasCommandImpl(name)) {
+        std::future<std::string> refused = sendImpl(name, args, mapper);
+        if (ready) ready();
+        return refused;
+    }
+    return impl_->send(name, args, mapper, id, std::move(ready));
+}
+
+void Client::forgetReply(unsigned int id) const { impl_->forget(id); }
 
 void Client::raiseTimeout(const ExceptionMapperPtr& mapper) const {
     const ExceptionMapperPtr m = impl_->mapperFor(mapper);

@@ -5,6 +5,7 @@
 // thread. A request is framed on the caller's thread; on an idle connection it is also written
 // from there (MessageClient::try_send), else the I/O thread writes it.
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -128,6 +129,22 @@ public:
                          &Client::decodeReply<R>);
     }
 
+    // As do_send_async, for a thread that must not block: `ready` runs once the returned Future
+    // is ready (its get() then returns at once): on the I/O thread, or on the calling thread when
+    // the request fails before it leaves. It must be brief and must not call into this client.
+    // `id`, when given, receives the request's message id (0 for a refused name), for
+    // forgetReply.
+    template <class C>
+    Future<typename C::result_type> do_send_async(typename C::argument_type args, const ExceptionMapperPtr& mapper,
+                                                  std::function<void()> ready, unsigned int* id = nullptr) const {
+        using R = typename C::result_type;
+        return Future<R>(sendNotifying(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, std::move(ready), id),
+                         *this, mapper, &Client::decodeReply<R>);
+    }
+    // Nobody waits for the reply of request `id` any more: it is dropped when it comes, and
+    // closing the connection does not wait for it. Any thread.
+    void forgetReply(unsigned int id) const;
+
     // Sends C and returns at once; the reply is never read and every error is swallowed. The
     // request carries the default mapper.
     template <class C, class... X> void send_no_return(X&&... x) const noexcept {
@@ -181,6 +198,9 @@ private:
     // Nobody waits for the reply of request `id` any more: it is dropped when it comes, and
     // closing does not wait for it.
     void forget(unsigned int id) const;
+    std::future<std::string> sendNotifying(const std::string& name, const RecursiveAttribute& args,
+                                           const ExceptionMapperPtr& mapper, std::function<void()> ready,
+                                           unsigned int* id) const;
     // Raises ConnectionTimeout for this connection, through the mapper.
     [[noreturn]] void raiseTimeout(const ExceptionMapperPtr& mapper) const;
 

@@ -23,6 +23,8 @@
 #include "trigger/OutOfSequence.h"
 #include "trigger/TriggerBasic.h"
 #include "trigger/TriggerSizeDistribution.h"
+#include "tcp/TCPTunnel.h"
+#include "tcp/TelnetClient.h"
 %}
 
 namespace API {
@@ -45,6 +47,8 @@ class HTTPMultiServer;
 class TriggerBasic;
 class OutOfSequence;
 class TriggerSizeDistribution;
+class TCPTunnel;
+class TelnetClient;
 
 %feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
 %feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
@@ -93,6 +97,12 @@ class TriggerSizeDistribution;
 %feature("docstring") ZephrodynePort::ProtocolHttpServerRemove "Removes one of the port's HTTP servers; another server is left alone.\n\n:param server: the server\n:type server: HTTPServer"
 %feature("docstring") ZephrodynePort::ProtocolHttpClientAdd "Adds an HTTP client to the port.\n\n:rtype: HTTPClient"
 %feature("docstring") ZephrodynePort::ProtocolHttpClientGet "The port's HTTP clients in the order in which they were added.\n\n:rtype: HTTPClientList"
+%feature("docstring") ZephrodynePort::TunnelTcpAdd "Adds a TCP tunnel to the port.\n\n:rtype: TCPTunnel"
+%feature("docstring") ZephrodynePort::TunnelTcpGet "The port's TCP tunnels in the order in which they were added.\n\n:rtype: TCPTunnelList"
+%feature("docstring") ZephrodynePort::TunnelTcpRemove "Removes one of the port's TCP tunnels, stopping it first; another tunnel is left alone.\n\n:param tunnel: the tunnel\n:type tunnel: TCPTunnel"
+%feature("docstring") ZephrodynePort::ProtocolTelnetClientAdd "Adds a telnet client to the port; ``ConfigError`` without a layer-3 configuration.\n\n:rtype: TelnetClient"
+%feature("docstring") ZephrodynePort::ProtocolTelnetClientGet "The port's telnet clients in the order in which they were added.\n\n:rtype: TelnetClientList"
+%feature("docstring") ZephrodynePort::ProtocolTelnetClientRemove "Removes one of the port's telnet clients; another client is left alone.\n\n:param client: the client\n:type client: TelnetClient"
 %feature("docstring") ZephrodynePort::ProtocolHttpClientRemove "Removes one of the port's HTTP clients; another client is left alone.\n\n:param client: the client\n:type client: HTTPClient"
 %feature("docstring") ZephrodynePort::ProtocolHttpMultiClientAdd "Adds an HTTP multi-client to the port.\n\n:rtype: HTTPMultiClient"
 %feature("docstring") ZephrodynePort::ProtocolHttpMultiClientGet "The port's HTTP multi-clients in the order in which they were added.\n\n:rtype: HTTPMultiClientList"
@@ -171,6 +181,12 @@ public:
     TriggerSizeDistribution* RxTriggerSizeDistributionAdd();
     std::vector<API::TriggerSizeDistribution*> RxTriggerSizeDistributionGet();
     void RxTriggerSizeDistributionRemove(TriggerSizeDistribution& trigger);
+    TCPTunnel* TunnelTcpAdd();
+    std::vector<API::TCPTunnel*> TunnelTcpGet();
+    void TunnelTcpRemove(TCPTunnel& tunnel);
+    TelnetClient* ProtocolTelnetClientAdd();
+    std::vector<API::TelnetClient*> ProtocolTelnetClientGet();
+    void ProtocolTelnetClientRemove(TelnetClient& client);
 };
 
 }  // namespace API

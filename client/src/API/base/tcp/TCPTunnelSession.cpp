@@ -1,0 +1,226 @@
+#include "tcp/TCPTunnelSession.h"
+
+#include <algorithm>
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/write.hpp>
+#include <exception>
+
+#include "Quorvane/Communication/Commands/TCPSocket.h"
+#include "Quorvane/Logging/Logging.h"
+#include "Quorvane/RPC/Client.h"
+#include "tcp/TCPTunnelServer.h"
+
+namespace API {
+namespace {
+
+namespace Socket = Quorvane::Communication::TCP::Socket;
+using Quorvane::RPC::Client;
+
+}  // namespace
+
+TCPTunnelSession::TCPTunnelSession(TCPTunnelServer& server, const TunnelTarget& target,
+                                   std::shared_ptr<Detail::TunnelMailbox> mailbox, boost::asio::ip::tcp::socket local)
+    : server_(server), target_(target), mailbox_(std::move(mailbox)), local_(std::move(local)), readBuffer_(ReadSize) {}
+
+TCPTunnelSession::~TCPTunnelSession() {
+    const Client& client = *target_.client;
+    // Replies that the server may hold for good (a Receive, an Open) are not waited for when the
+    // connection closes.
+    if (receiveRequest_ != 0) client.forgetReply(receiveRequest_);
+    if (stepRequest_ != 0 && stage_ != Stage::Relaying) client.forgetReply(stepRequest_);
+    if (id_) client.send_no_return<Socket::Destroy>(*id_);
+    boost::system::error_code ignored;
+    local_.close(ignored);
+}
+
+std::function<void()> TCPTunnelSession::notice(void (TCPTunnelSession::*event)()) {
+    return [mailbox = mailbox_, self = weak_from_this(), event] {
+        mailbox->post([self, event] {
+            if (const std::shared_ptr<TCPTunnelSession> session = self.lock()) session->guarded([&] { ((*session).*event)(); });
+        });
+    };
+}
+
+void TCPTunnelSession::guarded(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        QUORVANE_LOG(Quorvane::Logging::WARNING) << "TCP Tunnel: connection to " << target_.remoteAddress << ":"
+                                                 << target_.remotePort << " ended. Reason: " << e.what();
+        if (!ended_) {
+            ended_ = true;
+            server_.SessionEnded(shared_from_this());
+        }
+    }
+}
+
+void TCPTunnelSession::start() {
+    const Client& client = *target_.client;
+    created_ = client.do_send_async<Socket::Create>(Socket::Create::argument_type(target_.port), client.exceptionMapper(),
+                                                    notice(&TCPTunnelSession::setUpReplied), &stepRequest_);
+}
+
+void TCPTunnelSession::setUpReplied() {
+    const Client& client = *target_.client;
+    const auto next = [&](auto command, auto... values) {
+        using C = decltype(command);
+        step_ = client.do_send_async<C>(typename C::argument_type(*id_, values...), client.exceptionMapper(),
+                                        notice(&TCPTunnelSession::setUpReplied), &stepRequest_);
+    };
+    try {
+        switch (stage_) {
+            case Stage::Creating:
+                id_ = created_.get();
+                stage_ = Stage::SettingPort;
+                next(Socket::SetRemotePort(), target_.remotePort);
+                return;
+            case Stage::SettingPort:
+                step_.get();
+                stage_ = Stage::SettingAddress;
+                next(Socket::SetRemoteAddress(), target_.remoteAddress);
+                return;
+            case Stage::SettingAddress:
+                step_.get();
+                stage_ = Stage::Opening;
+                next(Socket::Open());
+                return;
+            case Stage::Opening:
+                step_.get();
+                stage_ = Stage::Relaying;
+                stepRequest_ = 0;
+                break;
+            case Stage::Relaying:
+                return;
+        }
+    } catch (const std::exception& e) {
+        setUpFailed(std::string(". Reason: ") + e.what());
+        return;
+    } catch (...) {
+        setUpFailed(".");
+        return;
+    }
+    receive();
+    readLocal();
+}
+
+void TCPTunnelSession::setUpFailed(const std::string& reason) {
+    stepRequest_ = 0;
+    QUORVANE_LOG(Quorvane::Logging::WARNING) << "TCP Tunnel: failed to create a connection to " << target_.remoteAddress
+                                             << ":" << target_.remotePort << reason;
+    boost::system::error_code ignored;
+    local_.close(ignored);
+    ended_ = true;
+    server_.SessionEnded(shared_from_this());
+}
+
+// ---- local to remote -------------------------------------------------------------------------
+
+void TCPTunnelSession::readLocal() {
+    reading_ = true;
+    local_.async_read_some(boost::asio::buffer(readBuffer_),
+                           [self = weak_from_this()](const boost::system::error_code& error, std::size_t bytes) {
+                               if (const std::shared_ptr<TCPTunnelSession> session = self.lock())
+                                   session->guarded([&] { session->localRead(error, bytes); });
+                           });
+}
+
+void TCPTunnelSession::localRead(const boost::system::error_code& error, std::size_t bytes) {
+    reading_ = false;
+    if (error) {
+        endLocal();
+        return;
+    }
+    const Client& client = *target_.client;
+    inFlight_ += bytes;
+    // The reply only tells that the server has the bytes; the Future is dropped unread.
+    client.do_send_async<Socket::Send>(
+        Socket::Send::argument_type(*id_, std::string(readBuffer_.data(), bytes)), Client::DefaultMapper(),
+        [mailbox = mailbox_, self = weak_from_this(), bytes] {
+            mailbox->post([self, bytes] {
+                if (const std::shared_ptr<TCPTunnelSession> session = self.lock())
+                    session->guarded([&] { session->sendReplied(bytes); });
+            });
+        });
+    if (inFlight_ < MaxBytesInFlight) readLocal();
+}
+
+void TCPTunnelSession::sendReplied(std::size_t bytes) {
+    inFlight_ -= std::min(bytes, inFlight_);
+    if (!reading_ && !localEnded_ && local_.is_open() && inFlight_ < MaxBytesInFlight) readLocal();
+}
+
+void TCPTunnelSession::endLocal() {
+    if (!localEnded_) {
+        localEnded_ = true;
+        target_.client->send_no_return<Socket::Shutdown>(*id_);
+    }
+    endIfDone();
+}
+
+// ---- remote to local -------------------------------------------------------------------------
+
+void TCPTunnelSession::receive() {
+    const Client& client = *target_.client;
+    received_ = client.do_send_async<Socket::Receive>(Socket::Receive::argument_type(*id_), client.exceptionMapper(),
+                                                      notice(&TCPTunnelSession::received), &receiveRequest_);
+}
+
+void TCPTunnelSession::received() {
+    receiveRequest_ = 0;
+    std::string bytes;
+    try {
+        bytes = received_.get();
+    } catch (...) {
+        // The server socket failed: the local program learns it by a closed connection.
+        boost::system::error_code ignored;
+        local_.close(ignored);
+        if (!reading_) endLocal();  // a pending read ends the other direction itself
+        endRemote();
+        return;
+    }
+    if (bytes.empty()) {
+        boost::system::error_code ignored;
+        local_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+        endRemote();
+        return;
+    }
+    outgoing_ = std::move(bytes);
+    written_ = 0;
+    writeLocal();
+}
+
+void TCPTunnelSession::writeLocal() {
+    const std::size_t piece = std::min(outgoing_.size() - written_, WriteChunk);
+    boost::asio::async_write(
+        local_, boost::asio::buffer(outgoing_.data() + written_, piece),
+        [self = weak_from_this()](const boost::system::error_code& error, std::size_t bytes) {
+            const std::shared_ptr<TCPTunnelSession> session = self.lock();
+            if (!session) return;
+            session->guarded([&] {
+                if (error) {
+                    session->endRemote();
+                    return;
+                }
+                session->written_ += bytes;
+                if (session->written_ < session->outgoing_.size()) {
+                    session->writeLocal();
+                } else {
+                    session->outgoing_.clear();
+                    session->receive();
+                }
+            });
+        });
+}
+
+void TCPTunnelSession::endRemote() {
+    remoteEnded_ = true;
+    endIfDone();
+}
+
+void TCPTunnelSession::endIfDone() {
+    if (ended_ || !localEnded_ || !remoteEnded_) return;
+    ended_ = true;
+    server_.SessionEnded(shared_from_this());
+}
+
+}  // namespace API

@@ -1,0 +1,116 @@
+#pragma once
+// One relayed connection of a TCP tunnel, alive on the tunnel's event loop only. It has the
+// traffic server make a TCP socket on the port ("TCP.Socket.Create", then SetRemotePort,
+// SetRemoteAddress and Open) and then carries bytes both ways:
+//
+// - local to remote: each read of the local socket (up to 1 MiB) goes out as one
+//   "TCP.Socket.Send" of exactly those bytes, whose reply nobody reads. The next read is armed
+//   at once while the Send bytes the server has not answered yet stay under MaxBytesInFlight,
+//   else when enough replies have come. The end of the local stream (or a read error) sends one
+//   "TCP.Socket.Shutdown".
+// - remote to local: one "TCP.Socket.Receive" is outstanding at a time; its bytes are written to
+//   the local socket in pieces of at most 64 KiB, then the next Receive goes out. An empty reply
+//   shuts the local socket down for sending; an error reply closes it; a failed write ends this
+//   direction only.
+//
+// Every request goes out without waiting; its reply comes back to the loop as a posted event
+// that holds the connection only weakly. The tunnel server owns the connection: it drops it
+// when both directions have ended or the set-up failed, or when the tunnel stops. Going away
+// sends "TCP.Socket.Destroy" once the server socket exists (also after a failed set-up).
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Quorvane/RPC/Future.h"
+#include "Quorvane/RPC/RemoteId.h"
+
+namespace API {
+
+class TCPTunnelServer;
+struct TunnelTarget;
+
+namespace Detail {
+
+// Posts from any thread into a tunnel's loop until the tunnel cuts it (before its loop goes).
+struct TunnelMailbox {
+    explicit TunnelMailbox(boost::asio::io_context& loop) : io(&loop) {}
+    void post(std::function<void()> event) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (io != nullptr) boost::asio::post(*io, std::move(event));
+    }
+    void cut() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        io = nullptr;
+    }
+
+    std::mutex mutex;
+    boost::asio::io_context* io;
+};
+
+}  // namespace Detail
+
+class TCPTunnelSession : public std::enable_shared_from_this<TCPTunnelSession> {
+public:
+    // Send bytes without a reply beyond which the local socket is not read.
+    static constexpr std::size_t MaxBytesInFlight = std::size_t(4) << 20;
+    static constexpr std::size_t ReadSize = std::size_t(1) << 20;
+    static constexpr std::size_t WriteChunk = std::size_t(64) << 10;
+
+    TCPTunnelSession(TCPTunnelServer& server, const TunnelTarget& target,
+                     std::shared_ptr<Detail::TunnelMailbox> mailbox, boost::asio::ip::tcp::socket local);
+    ~TCPTunnelSession();
+    TCPTunnelSession(const TCPTunnelSession&) = delete;
+    TCPTunnelSession& operator=(const TCPTunnelSession&) = delete;
+
+    // Sends "TCP.Socket.Create"; the rest follows on the loop.
+    void start();
+
+private:
+    enum class Stage { Creating, SettingPort, SettingAddress, Opening, Relaying };
+
+    // A notice for the RPC connection's I/O thread: posts `event` to the loop.
+    std::function<void()> notice(void (TCPTunnelSession::*event)());
+    // Runs an event of the loop; a failure inside it ends the connection.
+    void guarded(const std::function<void()>& body);
+    void setUpReplied();
+    void setUpFailed(const std::string& reason);
+    void readLocal();
+    void localRead(const boost::system::error_code& error, std::size_t bytes);
+    void sendReplied(std::size_t bytes);
+    void endLocal();
+    void receive();
+    void received();
+    void writeLocal();
+    void endRemote();
+    void endIfDone();
+
+    TCPTunnelServer& server_;
+    const TunnelTarget& target_;
+    std::shared_ptr<Detail::TunnelMailbox> mailbox_;
+    boost::asio::ip::tcp::socket local_;
+    Stage stage_ = Stage::Creating;
+    std::optional<Quorvane::RPC::RemoteId> id_;
+    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> created_;
+    Quorvane::RPC::Future<void> step_;
+    unsigned int stepRequest_ = 0;
+    Quorvane::RPC::Future<std::string> received_;
+    unsigned int receiveRequest_ = 0;
+    std::vector<char> readBuffer_;
+    std::size_t inFlight_ = 0;
+    bool reading_ = false;
+    bool localEnded_ = false;
+    bool remoteEnded_ = false;
+    bool ended_ = false;
+    std::string outgoing_;
+    std::size_t written_ = 0;
+};
+
+}  // namespace API

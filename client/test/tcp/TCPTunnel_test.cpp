@@ -1,0 +1,178 @@
+// The tunnel's listener and relayed connections against an in-memory "TCP.Socket" stand-in:
+// bytes both ways, Stop with open connections, and the WARNING line of a connection whose set-up
+// fails. The tunnel's thread, the RPC connection's I/O thread and the test's thread meet here, so
+// this test also runs under ThreadSanitizer (scripts/test.sh).
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "Quorvane/RPC/Client.h"
+#include "support/ObjectTestSupport.h"
+#include "support/TCPSocketStandIn.h"
+#include "tcp/TCPTunnelServer.h"
+
+namespace {
+
+using TunnelTest::TCPSocketStandIn;
+using Clock = std::chrono::steady_clock;
+
+// A blocking local client with a time-out on every wait.
+class LocalClient {
+public:
+    explicit LocalClient(unsigned short port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        timeval limit{10, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(port);
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) throw std::runtime_error("connect");
+    }
+    ~LocalClient() { ::close(fd_); }
+    void sendAll(const std::string& bytes) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n <= 0) throw std::runtime_error("send");
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    void shutdownSending() { ::shutdown(fd_, SHUT_WR); }
+    // Until the end of the stream; throws on a time-out.
+    std::string readAll() {
+        std::string all;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n == 0) return all;
+            if (n < 0) {
+                if (errno == ECONNRESET) return all;
+                throw std::runtime_error("recv timed out");
+            }
+            all.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    std::string readSome(std::size_t count) {
+        std::string got(count, '\0');
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t n = ::recv(fd_, &got[done], count - done, 0);
+            if (n <= 0) throw std::runtime_error("recv");
+            done += static_cast<std::size_t>(n);
+        }
+        return got;
+    }
+
+private:
+    int fd_;
+};
+
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (Clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+std::string Payload(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 4096) & 0xff);
+    return bytes;
+}
+
+struct Tunnel {
+    explicit Tunnel(TCPSocketStandIn::Options options = TCPSocketStandIn::Options())
+        : standIn(options), client("127.0.0.1", standIn.port()) {
+        server = std::make_unique<API::TCPTunnelServer>(
+            API::TunnelTarget{&client, Quorvane::RPC::RemoteId(7LL), "127.0.0.1", 7}, 0);
+    }
+    TCPSocketStandIn standIn;
+    Quorvane::RPC::Client client;
+    std::unique_ptr<API::TCPTunnelServer> server;
+};
+
+TEST(TCPTunnel, RelaysBothWaysAndReleasesOpenConnectionsOnStop) {
+    Tunnel t;
+    const unsigned short local = t.server->LocalPortGet();
+    {
+        LocalClient c(local);
+        const std::string data = Payload(3 << 20);
+        std::thread sender([&] {
+            c.sendAll(data);
+            c.shutdownSending();
+        });
+        const std::string echoed = c.readAll();
+        sender.join();
+        EXPECT_EQ(echoed, data);
+    }
+    ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
+    EXPECT_EQ(t.standIn.shutdowns(), 1);
+
+    LocalClient a(local);
+    LocalClient b(local);
+    for (LocalClient* c : {&a, &b}) {
+        c->sendAll("ping");
+        EXPECT_EQ(c->readSome(4), "ping");
+    }
+    const auto begun = Clock::now();
+    t.server.reset();  // Stop: joins, then releases both connections
+    EXPECT_LT(Clock::now() - begun, std::chrono::seconds(2));
+    EXPECT_EQ(a.readAll(), "");
+    EXPECT_EQ(b.readAll(), "");
+    ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 3; }));
+    EXPECT_EQ(t.standIn.created(), 3);
+}
+
+TEST(TCPTunnel, RemoteBytesReachALocalProgramThatHasStoppedSending) {
+    TCPSocketStandIn::Options options;
+    options.peer = TCPSocketStandIn::Peer::Source;
+    options.sourceBytes = 200000;
+    Tunnel t(options);
+    LocalClient c(t.server->LocalPortGet());
+    c.shutdownSending();
+    const std::string got = c.readAll();
+    ASSERT_EQ(got.size(), 200000u);
+    for (std::size_t i = 0; i < got.size(); ++i) ASSERT_EQ(static_cast<unsigned char>(got[i]), i % 251) << i;
+    ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
+    EXPECT_EQ(t.standIn.shutdowns(), 1);
+}
+
+TEST(TCPTunnel, AFailedSetUpIsLoggedClosesTheLocalConnectionAndRemovesTheSocket) {
+    TreeTest::LogCapture log;
+    TCPSocketStandIn::Options options;
+    options.refuseOpen = true;
+    Tunnel t(options);
+    LocalClient c(t.server->LocalPortGet());
+    EXPECT_EQ(c.readAll(), "");
+    ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
+    std::vector<std::string> warnings;
+    for (const auto& line : log.lines())
+        if (line.first == Quorvane::Logging::WARNING) warnings.push_back(line.second);
+    ASSERT_EQ(warnings.size(), 1u);
+    const std::string prefix = "TCP Tunnel: failed to create a connection to 127.0.0.1:7. Reason: ";
+    EXPECT_EQ(warnings[0].substr(0, prefix.size()), prefix);
+    EXPECT_NE(warnings[0].find("connection refused"), std::string::npos) << warnings[0];
+}
+
+TEST(TCPTunnel, AHeldLocalPortFailsWithTheStep) {
+    Tunnel t;
+    try {
+        API::TCPTunnelServer second(API::TunnelTarget{&t.client, Quorvane::RPC::RemoteId(7LL), "127.0.0.1", 7},
+                                    t.server->LocalPortGet());
+        FAIL() << "bound a held port";
+    } catch (const boost::system::system_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("bind: ", 0), 0u) << e.what();
+    }
+}
+
+}  // namespace
