@@ -13,12 +13,13 @@ and prints its description, runs an HTTP server on the first port and an HTTP re
 third port (printing the request's status, HTTP counters and TCP state), runs an HTTP load of
 many sessions from a multi-client on the third port against a multi-server on the first (printing
 the run's status and both sides' aggregate counters), captures the port's frames into a pcap file,
-prints an interface monitor's counters, and disconnects.
+prints an interface monitor's counters, relays one line through a TCP tunnel on a free loopback
+port and the port to a remote echo service (printing the echo), and disconnects.
 
 usage: first_session.py HOST [PORT] [--interface NAME] [--mac MAC] [--address A/P] [--gateway G]
                         [--igmp-group G] [--mld-group G] [--mld-source S] [--service NAME]
                         [--pap-peer ID] [--client-interface NAME] [--client-mac MAC]
-                        [--client-address A/P] [--pcap FILE]
+                        [--client-address A/P] [--pcap FILE] [--tunnel-remote ADDRESS:PORT]
 
 The PAP password is read from the environment variable ZEPH_PAP_PASSWORD (a placeholder when it
 is not set), so that it does not show in the process list; descriptions print it masked.
@@ -32,6 +33,7 @@ The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 
 import argparse
 import os
+import socket
 import sys
 import tempfile
 import time
@@ -396,7 +398,40 @@ def run_http_load(server, server_port, server_address, interface_name, mac, addr
         server_port.ProtocolHttpMultiServerRemove(multi_server)
 
 
-def print_port(root, server, interface_name, mac, address, gateway, multicast, access, client, pcap):
+def free_local_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def run_tunnel(port, remote):
+    """One line through a TCP tunnel to an echo service at `remote` ("address:port")."""
+    address, remote_port = remote.rsplit(":", 1)
+    tunnel = port.TunnelTcpAdd()
+    try:
+        local = free_local_port()
+        tunnel.LocalPortSet(local)
+        tunnel.RemoteAddressSet(address)
+        tunnel.RemotePortSet(int(remote_port))
+        tunnel.Start()
+        with socket.create_connection(("127.0.0.1", local), timeout=5) as relayed:
+            relayed.sendall(b"hello through the tunnel\n")
+            echoed = b""
+            while not echoed.endswith(b"\n"):
+                data = relayed.recv(4096)
+                if not data:
+                    break
+                echoed += data
+        print('Tunnel 127.0.0.1:%d -> %s: echo "%s"' % (local, remote, echoed.decode("utf-8", "replace").rstrip("\n")))
+    except OSError as exc:
+        print("Tunnel 127.0.0.1 -> %s: %s" % (remote, exc))
+    finally:
+        tunnel.Stop()
+        port.TunnelTcpRemove(tunnel)
+
+
+def print_port(root, server, interface_name, mac, address, gateway, multicast, access, client, pcap,
+               tunnel_remote):
     """False when the server has no interface of that name."""
     if interface_name not in server.InterfaceNamesGet():
         print("No interface %s on this server; its interfaces: %s"
@@ -424,6 +459,7 @@ def print_port(root, server, interface_name, mac, address, gateway, multicast, a
             optional_step("HTTP load", lambda: run_http_load(server, port, ipv4.IpGet(), *client))
         optional_step("Capture", lambda: print_capture(port, pcap))
         optional_step("Interface monitor", lambda: print_monitor(server, interface_name))
+        optional_step("Tunnel", lambda: run_tunnel(port, tunnel_remote))
     finally:
         server.PortDestroy(port)
     return True
@@ -448,6 +484,8 @@ def main(argv):
     parser.add_argument("--client-address", default="192.0.2.20/24", help="IPv4 address of the HTTP client's port")
     parser.add_argument("--pcap", default=os.path.join(tempfile.gettempdir(), "first_session.pcap"),
                         help="file for the port's captured frames (default: first_session.pcap in the temporary folder)")
+    parser.add_argument("--tunnel-remote", default="127.0.0.1:7",
+                        help="echo service that the TCP tunnel relays to, ADDRESS:PORT (default 127.0.0.1:7)")
     parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
     args = parser.parse_args(argv)
 
@@ -464,7 +502,8 @@ def main(argv):
         found = print_port(root, server, args.interface, args.mac, args.address, args.gateway,
                            (args.igmp_group, args.mld_group, args.mld_source),
                            (args.service, args.pap_peer, os.environ.get("ZEPH_PAP_PASSWORD", "example-password")),
-                           (args.client_interface, args.client_mac, args.client_address), args.pcap)
+                           (args.client_interface, args.client_mac, args.client_address), args.pcap,
+                           args.tunnel_remote)
     finally:
         root.ServerRemove(server)
         print("Disconnected")

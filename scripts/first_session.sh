@@ -7,5 +7,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-exec bash "$root/scripts/with_fake_server.sh" traffic "$root/tests/fakeserver/scenarios/default.json" \
-    env PYTHONPATH="$build/python" timeout 60 /usr/bin/python3 "$root/examples/first_session.py" 127.0.0.1 {port} --timeout 5
+# The default scenario, plus an echo service on a free loopback port for the TCP tunnel's step.
+scenario=$(mktemp)
+trap 'rm -f "$scenario"' EXIT
+echo_port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+/usr/bin/python3 - "$root/tests/fakeserver/scenarios/default.json" "$echo_port" >"$scenario" <<'PY'
+import json, sys
+ops = json.load(open(sys.argv[1]))
+print(json.dumps(ops + [{"op": "peer", "kind": "echo", "port": int(sys.argv[2])}]))
+PY
+bash "$root/scripts/with_fake_server.sh" traffic "$scenario" \
+    env PYTHONPATH="$build/python" timeout 60 /usr/bin/python3 "$root/examples/first_session.py" 127.0.0.1 {port} --timeout 5 \
+    --tunnel-remote "127.0.0.1:$echo_port"

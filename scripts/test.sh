@@ -19,14 +19,15 @@ echo "== C++ tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$(nproc)" --timeout 600)
 
-echo "== threaded tests with ThreadSanitizer (the RPC client and server, the packet dump's download)"
+echo "== threaded tests with ThreadSanitizer (the RPC client and server, the packet dump's download, the TCP tunnel)"
 tsan="$root/build-tsan"
 cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPH_TSAN=ON >/dev/null
-cmake --build "$tsan" -j "$jobs" --target zeph_rpc_test zeph_api_capture_test
+cmake --build "$tsan" -j "$jobs" --target zeph_rpc_test zeph_api_capture_test zeph_api_tcp_test
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/shared/rpc/test/tsan-suppressions.txt"
 "$tsan/shared/rpc/zeph_rpc_test" --gtest_brief=1 \
   --gtest_filter='ClientServer.*:ClientLifecycle.*:Client.*:Server*.*:MessageClient.*:-Client.HeaderAndBodyFaultsCloseTheConnection'
 "$tsan/client/test/capture/zeph_api_capture_test" --gtest_brief=1 --gtest_filter='PacketDump.*'
+"$tsan/client/test/tcp/zeph_api_tcp_test" --gtest_brief=1 --gtest_filter='TCPTunnel.*'
 unset TSAN_OPTIONS
 
 echo "== fuzzing the client's read path"

@@ -554,9 +554,9 @@ class Server:
         else:
             c.reading.set()
 
-    async def op_peer(self, kind, size=0):
-        """Starts a peer for TCP.Socket.Open on a free loopback port (see sockets.py)."""
-        return await self.sockets.start_peer(kind, size)
+    async def op_peer(self, kind, size=0, port=0):
+        """Starts a peer for TCP.Socket.Open on a loopback port (0: a free one; see sockets.py)."""
+        return await self.sockets.start_peer(kind, size, port)
 
     async def op_peer_info(self, id):
         return self.sockets.peer_info(id)

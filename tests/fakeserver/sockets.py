@@ -83,9 +83,9 @@ class Sockets:
 
     # -- peers ---------------------------------------------------------------
 
-    async def start_peer(self, kind, size=0):
+    async def start_peer(self, kind, size=0, port=0):
         peer = Peer(kind, size)
-        peer.server = await asyncio.start_server(peer.handle, "127.0.0.1", 0)
+        peer.server = await asyncio.start_server(peer.handle, "127.0.0.1", int(port))
         self.peers.append(peer)
         return dict(peer.describe(), id=len(self.peers) - 1)
 

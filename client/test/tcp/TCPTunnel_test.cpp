@@ -159,9 +159,9 @@ TEST(TCPTunnel, AFailedSetUpIsLoggedClosesTheLocalConnectionAndRemovesTheSocket)
     for (const auto& line : log.lines())
         if (line.first == Quorvane::Logging::WARNING) warnings.push_back(line.second);
     ASSERT_EQ(warnings.size(), 1u);
-    const std::string prefix = "TCP Tunnel: failed to create a connection to 127.0.0.1:7. Reason: ";
-    EXPECT_EQ(warnings[0].substr(0, prefix.size()), prefix);
-    EXPECT_NE(warnings[0].find("connection refused"), std::string::npos) << warnings[0];
+    // The reason is the error's text as the connection's mapper made it (none here: the remote
+    // error's type).
+    EXPECT_EQ(warnings[0], "TCP Tunnel: failed to create a connection to 127.0.0.1:7. Reason: TechnicalError");
 }
 
 TEST(TCPTunnel, AHeldLocalPortFailsWithTheStep) {

@@ -117,6 +117,8 @@ def test_first_session_example_against_the_fake_server():
     assert lines[load + 1:load + 3] == [
         "  client  connections 20, sessions 20, received bytes 1310720, sent bytes 2240",
         "  server  connections 20, sessions 20, received bytes 2240, sent bytes 1310720"]
+    tunnel = [line for line in lines if line.startswith("Tunnel 127.0.0.1:")]
+    assert len(tunnel) == 1 and tunnel[0].endswith(': echo "hello through the tunnel"'), result.stdout
     assert lines[-1] == "Disconnected"
 
 
