@@ -11,7 +11,7 @@ import time
 import pytest
 
 import zephrodyne
-from fakeserver import error, reply
+from fakeserver import WaitTimeout, error, reply
 from port_support import port, root, traffic  # noqa: F401
 
 LIMIT = 4 << 20       # Send bytes without a reply beyond which the tunnel stops reading
@@ -191,7 +191,12 @@ def test_a_held_local_port_fails_the_start_until_it_is_free(port, traffic):
 
 def test_bytes_arrive_whole_and_in_order(port, traffic):
     tunnel, local, _ = started(port, traffic)
-    for number, size in enumerate((0, 1, 64 * 1024, 200000, 8 << 20)):
+    big = payload(8 << 20, 9)
+    with connect(local) as sock:
+        assert echo_once(sock, big) == big
+    traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
+    traffic.clear_log()                                               # it holds every byte sent
+    for number, size in enumerate((0, 1, 64 * 1024, 200000)):
         data = payload(size, number)
         with connect(local) as sock:
             assert echo_once(sock, data) == data, size
@@ -199,8 +204,8 @@ def test_bytes_arrive_whole_and_in_order(port, traffic):
     # One Shutdown and one Destroy per connection, each for its own socket.
     shutdowns = [r.args for r in traffic.requests("TCP.Socket.Shutdown")]
     destroys = [r.args for r in traffic.requests("TCP.Socket.Destroy")]
-    assert len(shutdowns) == 5 and sorted(shutdowns, key=str) == sorted(destroys, key=str)
-    assert len(set(map(str, destroys))) == 5
+    assert len(shutdowns) == 4 and shutdowns == destroys
+    assert len(set(map(str, destroys))) == 4
 
 
 def test_connections_relay_side_by_side(port, traffic):
