@@ -192,7 +192,8 @@ PORT_FUNCTIONS = {"ServerGet", "InterfaceNameGet", "InterfaceSpeedGet", "Interfa
                   "ProtocolHttpMultiServerAdd", "ProtocolHttpMultiServerGet", "ProtocolHttpMultiServerRemove",
                   "RxTriggerBasicAdd", "RxTriggerBasicGet", "RxTriggerBasicRemove",
                   "RxOutOfSequenceBasicAdd", "RxOutOfSequenceBasicGet", "RxOutOfSequenceBasicRemove",
-                  "RxTriggerSizeDistributionAdd", "RxTriggerSizeDistributionGet", "RxTriggerSizeDistributionRemove"}
+                  "RxTriggerSizeDistributionAdd", "RxTriggerSizeDistributionGet", "RxTriggerSizeDistributionRemove",
+                  "TunnelTcpAdd", "TunnelTcpGet", "TunnelTcpRemove", "ProtocolTelnetClientAdd", "ProtocolTelnetClientGet", "ProtocolTelnetClientRemove"}
 
 
 def test_port_results_and_layer_bases_are_made_by_the_api_only():
