@@ -261,7 +261,8 @@ SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "Capabil
                    "ProtocolHttpMultiClientRemove": (None,), "ProtocolHttpMultiServerRemove": (None,),
                    "RxTriggerBasicRemove": (None,),
                    "RxOutOfSequenceBasicRemove": (None,),
-                   "RxTriggerSizeDistributionRemove": (None,)}
+                   "RxTriggerSizeDistributionRemove": (None,),
+                   "TunnelTcpRemove": (None,), "ProtocolTelnetClientRemove": (None,)}
 
 
 @pytest.mark.parametrize("operation", sorted(PORT_FUNCTIONS - {"swigregister"}))
