@@ -39,6 +39,7 @@
 #include "Quorvane/Communication/Commands/Server.h"
 #include "Quorvane/Communication/Commands/SizeDistribution.h"
 #include "Quorvane/Communication/Commands/Stream.h"
+#include "Quorvane/Communication/Commands/Latency.h"
 #include "Quorvane/Communication/Commands/Trigger.h"
 #include "Quorvane/Communication/Exception.h"
 #include "Quorvane/RPC/ClientObject.h"
@@ -185,6 +186,7 @@ public:
         addAddressingCommands();
         addStreamCommands();
         addTriggerCommands();
+        addLatencyCommands();
         server_.add<Comm::Test::Fail>([](const std::vector<std::string>& types, const std::string& message) {
             throw Quorvane::RPC::Exception(types, message);
         });
@@ -815,6 +817,31 @@ private:
         server_.add<D::GetCounters>([this](const RemoteId& id) {
             port("SizeDistribution.GetCounters", id);
             return D::SizeDistributionCounters();
+        });
+    }
+    // Latency distribution analysers, recorded and refused like the stream commands: a new one
+    // reports the range (0, 1000); the result commands answer empty readings.
+    void addLatencyCommands() {
+        namespace L = Comm::Latency::Tracker;
+        server_.add<L::Create>([this](const RemoteId& parent) {
+            port("Latency.Tracker.Create", parent);
+            return RemoteId(++nextId_);
+        });
+        server_.add<L::Destroy>([this](const RemoteId& id) { port("Latency.Tracker.Destroy", id); });
+        server_.add<L::SetFilter>([this](const RemoteId& id, const std::string& text) {
+            port("Latency.Tracker.SetFilter", id, "'" + text + "'");
+        });
+        server_.add<L::GetRange>([this](const RemoteId& id) {
+            port("Latency.Tracker.GetRange", id);
+            return std::pair<long long, long long>(0, 1000);
+        });
+        server_.add<L::GetCounters>([this](const RemoteId& id) {
+            port("Latency.Tracker.GetCounters", id);
+            return L::Result();
+        });
+        server_.add<L::GetHistoryCounters>([this](const RemoteId& id) {
+            port("Latency.Tracker.GetHistoryCounters", id);
+            return L::ResultHistory();
         });
     }
     // Records "<name> <id>[ <value>]" and refuses when the command was set to fail.

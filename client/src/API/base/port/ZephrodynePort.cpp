@@ -34,6 +34,8 @@
 #include "trigger/OutOfSequence.h"
 #include "trigger/TriggerBasic.h"
 #include "trigger/TriggerSizeDistribution.h"
+#include "latency/LatencyBasic.h"
+#include "latency/LatencyDistribution.h"
 
 #include "tcp/TCPTunnel.h"
 #include "tcp/TelnetClient.h"
@@ -436,5 +438,19 @@ std::vector<TriggerSizeDistribution*> ZephrodynePort::RxTriggerSizeDistributionG
 }
 
 void ZephrodynePort::RxTriggerSizeDistributionRemove(TriggerSizeDistribution& trigger) { ChildRemove(trigger); }
+
+LatencyBasic* ZephrodynePort::RxLatencyBasicAdd() { return ChildAdd<LatencyBasic>(); }
+
+std::vector<LatencyBasic*> ZephrodynePort::RxLatencyBasicGet() const { return ChildGet<LatencyBasic>(); }
+
+void ZephrodynePort::RxLatencyBasicRemove(LatencyBasic& analyser) { ChildRemove(analyser); }
+
+LatencyDistribution* ZephrodynePort::RxLatencyDistributionAdd() { return ChildAdd<LatencyDistribution>(); }
+
+std::vector<LatencyDistribution*> ZephrodynePort::RxLatencyDistributionGet() const {
+    return ChildGet<LatencyDistribution>();
+}
+
+void ZephrodynePort::RxLatencyDistributionRemove(LatencyDistribution& analyser) { ChildRemove(analyser); }
 
 }  // namespace API

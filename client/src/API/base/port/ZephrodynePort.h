@@ -29,6 +29,8 @@ class HTTPMultiClient;
 class HTTPMultiServer;
 class IPv4Configuration;
 class IPv6Configuration;
+class LatencyBasic;
+class LatencyDistribution;
 class OutOfSequence;
 class Layer2Configuration;
 class Layer3Configuration;
@@ -218,6 +220,13 @@ public:
     TriggerSizeDistribution* RxTriggerSizeDistributionAdd();
     std::vector<TriggerSizeDistribution*> RxTriggerSizeDistributionGet() const;
     void RxTriggerSizeDistributionRemove(TriggerSizeDistribution& trigger);
+    // The same for the basic and the distribution latency analysers.
+    LatencyBasic* RxLatencyBasicAdd();
+    std::vector<LatencyBasic*> RxLatencyBasicGet() const;
+    void RxLatencyBasicRemove(LatencyBasic& analyser);
+    LatencyDistribution* RxLatencyDistributionAdd();
+    std::vector<LatencyDistribution*> RxLatencyDistributionGet() const;
+    void RxLatencyDistributionRemove(LatencyDistribution& analyser);
 
     // ---- child lists (see PortChildLists.h) -----------------------------------------------------
     // Builds a T on this port (its constructor creates the server object), initializes it and

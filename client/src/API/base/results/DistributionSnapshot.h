@@ -16,9 +16,15 @@
 //     reading_.CountGet(64);                                 // 0 for a key without a count
 //
 // Only the counts reported are kept: a key the reply does not name reads 0.
+//
+// Counts that the record keeps as a plain list (one count per position, as latency buckets)
+// name that list type as `Counts`; they are held as the record gives them.
 
+#include <cstddef>
 #include <map>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "results/CounterSnapshot.h"
 
@@ -32,10 +38,29 @@ struct SizeCounts {
     }
 };
 
+// The packet counts per latency bucket of a record that carries them as `buckets`, in the
+// server's bucket order.
+struct BucketCounts {
+    using Key = std::size_t;
+    using Counts = std::vector<long long>;
+    template <class Record> static const Counts& Of(const Record& record) { return record.buckets; }
+};
+
+namespace Detail {
+
+template <class Distribution, class = void> struct CountsOf {
+    using type = std::map<typename Distribution::Key, long long>;
+};
+template <class Distribution> struct CountsOf<Distribution, std::void_t<typename Distribution::Counts>> {
+    using type = typename Distribution::Counts;
+};
+
+}  // namespace Detail
+
 template <class Traits, class Distribution> class DistributionSnapshot : public CounterSnapshot<Traits> {
 public:
     using Key = typename Distribution::Key;
-    using Counts = std::map<Key, long long>;
+    using Counts = typename Detail::CountsOf<Distribution>::type;
 
     // Takes the counters (see CounterSnapshot::Accept) and the counts of `record`; when the
     // counters are refused, the counts stay as they were too.
@@ -54,8 +79,12 @@ public:
 
     // The count of `key`; 0 when the last reply named none.
     long long CountGet(const Key& key) const {
-        const auto found = counts_.find(key);
-        return found == counts_.end() ? 0 : found->second;
+        if constexpr (std::is_same_v<Counts, std::map<Key, long long>>) {
+            const auto found = counts_.find(key);
+            return found == counts_.end() ? 0 : found->second;
+        } else {
+            return key < counts_.size() ? counts_[key] : 0;
+        }
     }
     const Counts& CountsGet() const noexcept { return counts_; }
 

@@ -68,6 +68,33 @@ private:
 template <class Id, class = void> struct HasIntervalDuration : std::false_type {};
 template <class Id> struct HasIntervalDuration<Id, std::void_t<decltype(Id::IntervalDuration)>> : std::true_type {};
 
+// Whether a snapshot class shows the interval duration among its attributes: unless it says
+// `static constexpr bool ShowsIntervalDuration = false;`, every snapshot of an area that reports
+// one does.
+template <class T, class = void> struct ShowsIntervalDuration : std::true_type {};
+template <class T>
+struct ShowsIntervalDuration<T, std::void_t<decltype(T::ShowsIntervalDuration)>>
+    : std::bool_constant<T::ShowsIntervalDuration> {};
+
+// Whether a history class builds its samples itself (records that carry more than counter maps):
+//     static Sample* MakeSample(T& history, const Record& record, ResultDataType type, std::size_t index,
+//                               const SamplingInterval& samplingInterval);
+// builds the sample of map `index` of the record's list of `type`; otherwise a sample is made
+// from its counter map alone.
+template <class T, class Record, class = void> struct MakesSamples : std::false_type {};
+template <class T, class Record>
+struct MakesSamples<T, Record,
+                    std::void_t<decltype(T::MakeSample(std::declval<T&>(), std::declval<const Record&>(),
+                                                       ResultDataType::Interval, std::size_t(),
+                                                       std::declval<const SamplingInterval&>()))>>
+    : std::true_type {};
+
+// Whether a result class checks a record before taking it (see RefreshableResultImpl.h).
+template <class T, class Record, class = void> struct ChecksResult : std::false_type {};
+template <class T, class Record>
+struct ChecksResult<T, Record, std::void_t<decltype(T::CheckResult(std::declval<const Record&>()))>>
+    : std::true_type {};
+
 // The CounterSnapshot traits of a frame-level reading (see CounterSnapshot.h).
 template <class C> struct FrameLevelViews {
     using Counters = C;
@@ -146,7 +173,8 @@ public:
     // Registers the counter attributes (without "Interval.Duration" for an area that has none)
     // and "Refresh.Timestamp".
     void Initialize() override {
-        if constexpr (Detail::HasIntervalDuration<typename Counters::key_type>::value)
+        if constexpr (Detail::HasIntervalDuration<typename Counters::key_type>::value &&
+                      Detail::ShowsIntervalDuration<T>::value)
             RegisterCounterAttributes(*this, *this, [this] { return this->IntervalDurationGet(); });
         else
             RegisterCounterAttributes(*this, *this, {});
@@ -340,14 +368,24 @@ private:
             for (const auto& s : *list)
                 if (!s.contains(Id::Timestamp)) throw PrivateExceptions::CounterUnavailable(Id::Timestamp);
 
+        if constexpr (Detail::ChecksResult<T, Record>::value) T::CheckResult(record);
+
         // Build every sample before the first change; the sampling interval is asked at most once.
         T& self = static_cast<T&>(*this);
         const SamplingInterval samplingInterval = AskedOnce([this] { return SamplingIntervalDurationGet(); });
+        const auto make = [&](ResultDataType type, std::size_t index) -> Sample* {
+            if constexpr (Detail::MakesSamples<T, Record>::value) {
+                return T::MakeSample(self, record, type, index, samplingInterval);
+            } else {
+                const auto& maps = type == ResultDataType::Interval ? record.interval : record.cumulative;
+                return new Sample(self, maps[index], type, samplingInterval);
+            }
+        };
         typename Samples::Samples interval, cumulative;
-        for (const auto& s : record.interval)
-            interval.emplace_back(new Sample(self, s, ResultDataType::Interval, samplingInterval));
-        for (const auto& s : record.cumulative)
-            cumulative.emplace_back(new Sample(self, s, ResultDataType::Cumulative, samplingInterval));
+        for (std::size_t i = 0; i < record.interval.size(); ++i)
+            interval.emplace_back(make(ResultDataType::Interval, i));
+        for (std::size_t i = 0; i < record.cumulative.size(); ++i)
+            cumulative.emplace_back(make(ResultDataType::Cumulative, i));
         samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
     }
 

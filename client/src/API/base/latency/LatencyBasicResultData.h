@@ -1,0 +1,40 @@
+#pragma once
+// One sample of a basic latency analyser's history: the analyser's counters, cumulative or over
+// one sampling interval. Made and owned by the history (see results/FrameLevelResults.h).
+//
+// A sample without an interval duration keeps none: IntervalDurationGet then answers the
+// history's sampling interval, asked on every call (the history keeps it once known).
+
+#include "latency/LatencyReadings.h"
+#include "Quorvane/Communication/Latency.h"
+#include "results/FrameLevelResults.h"
+
+namespace API {
+
+class LatencyBasicResultHistory;
+
+class LatencyBasicResultData
+    : public FrameLevelSample<LatencyBasicResultData, LatencyBasicResultHistory,
+                              Quorvane::Communication::Latency::Basic::Counters,
+                              Detail::LatencyReadings<LatencyBasicResultData,
+                                                      Quorvane::Communication::Latency::Basic::Counters,
+                                                      Detail::AbsentCount::Unavailable>> {
+public:
+    // Object name "LatencyBasicResult", below `history` but out of its child list. The history's
+    // sampling interval is not taken here (see above).
+    LatencyBasicResultData(LatencyBasicResultHistory& history,
+                           const Quorvane::Communication::Latency::Basic::Counters& counters, ResultDataType type,
+                           const SamplingInterval& samplingInterval);
+    ~LatencyBasicResultData() override;
+
+    // Registers "Snapshot.Type", the counters and the latency attributes.
+    void Initialize() override;
+
+    // The sample's interval duration, else the history's sampling interval.
+    long long IntervalDurationGet() const;
+
+private:
+    LatencyBasicResultHistory& history_;
+};
+
+}  // namespace API

@@ -1,0 +1,19 @@
+#include "latency/LatencyBasicResultHistory.h"
+
+#include "latency/LatencyBasic.h"
+
+namespace API {
+
+LatencyBasicResultHistory::LatencyBasicResultHistory(LatencyBasic& analyser)
+    : FrameLevelHistory(analyser, analyser, "LatencyBasicResultHistory") {
+    RefreshImpl();
+}
+
+LatencyBasicResultHistory::~LatencyBasicResultHistory() = default;
+
+void LatencyBasicResultHistory::Finalize() {
+    Clear();
+    FrameLevelHistory::Finalize();
+}
+
+}  // namespace API

@@ -1,0 +1,19 @@
+#include "latency/LatencyBasicResultSnapshot.h"
+
+#include "latency/LatencyBasic.h"
+
+namespace API {
+
+LatencyBasicResultSnapshot::LatencyBasicResultSnapshot(LatencyBasic& analyser)
+    : FrameLevelSnapshot(analyser, analyser, "LatencyBasicResultSnapshot", SamplingInterval()) {
+    RefreshImpl();
+}
+
+LatencyBasicResultSnapshot::~LatencyBasicResultSnapshot() = default;
+
+void LatencyBasicResultSnapshot::Initialize() {
+    RegisterLatencyAttributes(*this);
+    FrameLevelSnapshot::Initialize();
+}
+
+}  // namespace API

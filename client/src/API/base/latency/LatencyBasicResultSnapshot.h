@@ -1,0 +1,34 @@
+#pragma once
+// The counters of a basic latency analyser as of its last refresh: the frame-level counters, the
+// invalid and valid frames, the minimum, average and maximum latency and the jitter. Made by the
+// analyser on first request (LatencyBasic::ResultGet) and refreshed once then; see
+// results/FrameLevelResults.h for the rest.
+//
+// Nothing is filled in: a reply without the interval duration leaves it unavailable (the
+// snapshot never makes the analyser's history). Clear leaves no counters at all.
+
+#include "latency/LatencyReadings.h"
+#include "Quorvane/Communication/Commands/Latency.h"
+#include "results/FrameLevelResults.h"
+
+namespace API {
+
+class LatencyBasic;
+class LatencyBasicResultSnapshot;
+
+class LatencyBasicResultSnapshot
+    : public FrameLevelSnapshot<LatencyBasicResultSnapshot, Quorvane::Communication::Latency::Basic::GetCounters, void,
+                                Detail::LatencyReadings<LatencyBasicResultSnapshot,
+                                                        Quorvane::Communication::Latency::Basic::Counters,
+                                                        Detail::AbsentCount::Unavailable>> {
+public:
+    // Object name "LatencyBasicResultSnapshot", below `analyser`; refreshes once (an error leaves
+    // the constructor).
+    explicit LatencyBasicResultSnapshot(LatencyBasic& analyser);
+    ~LatencyBasicResultSnapshot() override;
+
+    // The frame-level attributes, "Refresh.Timestamp" and the latency attributes.
+    void Initialize() override;
+};
+
+}  // namespace API

@@ -1,0 +1,28 @@
+#include "latency/LatencyDistributionResultData.h"
+
+#include <utility>
+
+#include "latency/LatencyDistributionResultHistory.h"
+
+namespace API {
+
+LatencyDistributionResultData::LatencyDistributionResultData(
+    LatencyDistributionResultHistory& history, const Quorvane::Communication::Latency::Tracker::Counters& counters,
+    std::vector<long long> buckets, ResultDataType type)
+    : FrameLevelSample(history, counters, type, SamplingInterval(), "LatencyDistributionResult"),
+      buckets_(std::move(buckets)) {}
+
+LatencyDistributionResultData::~LatencyDistributionResultData() = default;
+
+void LatencyDistributionResultData::Initialize() {
+    RegisterAttribute("Snapshot.Type", &LatencyDistributionResultData::TypeGet);
+    RegisterDistributionAttributes(*this, false);
+    FrameLevelSample::Initialize();
+}
+
+void LatencyDistributionResultData::UpdateCounters(const LatencyDistributionResultData& other) {
+    FrameLevelSample::UpdateCounters(other);
+    buckets_ = other.buckets_;
+}
+
+}  // namespace API

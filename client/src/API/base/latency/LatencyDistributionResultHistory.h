@@ -1,0 +1,67 @@
+#pragma once
+// A latency distribution analyser's counters and frames per bucket, sampled by the server at a
+// fixed interval, with the server's sampling settings. Made by the analyser on first request
+// (LatencyDistribution::ResultHistoryGet) and refreshed once then; see
+// results/FrameLevelResults.h for the rest.
+//
+// The server's reply carries, beside each list of counter maps, one list of bucket counts per
+// map: the k-th bucket list of a kind belongs to the k-th map of that kind. A reply with fewer
+// bucket lists than maps of a kind is malformed and taken not at all (API::TechnicalError);
+// bucket lists beyond the maps are ignored.
+//
+// The completed lists leave out the newest sample of their kind, the one the server still fills.
+// The analyser's ResultClear leaves the samples alone; Clear and a new sampling interval drop them.
+
+#include <cstddef>
+#include <vector>
+
+#include "latency/LatencyDistributionResultData.h"
+#include "Quorvane/Communication/Commands/Latency.h"
+#include "results/CachedSampling.h"
+#include "results/FrameLevelResults.h"
+
+namespace API {
+
+class LatencyDistribution;
+
+namespace Detail {
+
+struct LatencyDistributionHistoryTraits {
+    static constexpr const char* LogName = "LatencyDistribution History";
+    static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
+    using GetIntervalDuration = Quorvane::Communication::Latency::Tracker::GetIntervalDuration;
+    using SetIntervalDuration = Quorvane::Communication::Latency::Tracker::SetIntervalDuration;
+    using GetIntervalCount = Quorvane::Communication::Latency::Tracker::GetIntervalBufferLength;
+    using SetIntervalCount = Quorvane::Communication::Latency::Tracker::SetIntervalBufferLength;
+};
+
+}  // namespace Detail
+
+class LatencyDistributionResultHistory
+    : public FrameLevelHistory<LatencyDistributionResultHistory, LatencyDistributionResultData,
+                               Quorvane::Communication::Latency::Tracker::GetHistoryCounters,
+                               Detail::LatencyDistributionHistoryTraits> {
+public:
+    using Record = Quorvane::Communication::Latency::Tracker::ResultHistory;
+
+    // Object name "LatencyDistributionResultHistory", below `analyser`; refreshes once (an error
+    // leaves the constructor).
+    explicit LatencyDistributionResultHistory(LatencyDistribution& analyser);
+    ~LatencyDistributionResultHistory() override;
+
+    // Releases every sample, then the object core's Finalize; sends nothing.
+    void Finalize() override;
+
+    // The samples of each list without its newest one; empty for a list of at most one sample.
+    std::vector<LatencyDistributionResultData*> CumulativeCompletedGet() const;
+    std::vector<LatencyDistributionResultData*> IntervalCompletedGet() const;
+
+    // Raises API::TechnicalError for a reply with fewer bucket lists than counter maps of a kind.
+    static void CheckResult(const Record& record);
+    // The sample of map `index` of the record's list of `type`, with that map's bucket list.
+    static LatencyDistributionResultData* MakeSample(LatencyDistributionResultHistory& history, const Record& record,
+                                                     ResultDataType type, std::size_t index,
+                                                     const SamplingInterval& samplingInterval);
+};
+
+}  // namespace API

@@ -1,0 +1,19 @@
+#include "latency/LatencyDistributionResultSnapshot.h"
+
+#include "latency/LatencyDistribution.h"
+
+namespace API {
+
+LatencyDistributionResultSnapshot::LatencyDistributionResultSnapshot(LatencyDistribution& analyser)
+    : FrameLevelSnapshot(analyser, analyser, "LatencyDistributionResult", SamplingInterval()) {
+    RefreshImpl();
+}
+
+LatencyDistributionResultSnapshot::~LatencyDistributionResultSnapshot() = default;
+
+void LatencyDistributionResultSnapshot::Initialize() {
+    RegisterDistributionAttributes(*this, true);
+    FrameLevelSnapshot::Initialize();
+}
+
+}  // namespace API

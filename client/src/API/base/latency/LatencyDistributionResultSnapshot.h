@@ -1,0 +1,43 @@
+#pragma once
+// The counters of a latency distribution analyser as of its last refresh: the frame-level
+// counters, the latency counters, the range of the buckets with their width and number, the
+// frames below and above the range, and the frames per bucket. The analyser makes a new one on
+// every request (LatencyDistribution::ResultGet), refreshed once then; see
+// results/FrameLevelResults.h for the rest.
+//
+// The invalid frames and the frames below and above the range read 0 when the server did not
+// report them. The snapshot has no interval duration.
+
+#include <vector>
+
+#include "latency/LatencyReadings.h"
+#include "Quorvane/Communication/Commands/Latency.h"
+#include "results/FrameLevelResults.h"
+
+namespace API {
+
+class LatencyDistribution;
+class LatencyDistributionResultSnapshot;
+
+class LatencyDistributionResultSnapshot
+    : public FrameLevelSnapshot<LatencyDistributionResultSnapshot,
+                                Quorvane::Communication::Latency::Tracker::GetCounters, BucketCounts,
+                                Detail::LatencyDistributionReadings<LatencyDistributionResultSnapshot,
+                                                                    Detail::AbsentCount::Zero>> {
+public:
+    static constexpr bool ShowsIntervalDuration = false;
+
+    // Object name "LatencyDistributionResult", below `analyser`; refreshes once (an error leaves
+    // the constructor).
+    explicit LatencyDistributionResultSnapshot(LatencyDistribution& analyser);
+    ~LatencyDistributionResultSnapshot() override;
+
+    // "Range.Minimum", "Range.Maximum", the frame-level attributes, the latency attributes, the
+    // frames above and below the range and "Refresh.Timestamp".
+    void Initialize() override;
+
+    // The frames per bucket of the last reading.
+    const std::vector<long long>& BucketsGet() const noexcept { return DistributionGet().CountsGet(); }
+};
+
+}  // namespace API

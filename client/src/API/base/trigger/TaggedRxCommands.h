@@ -1,0 +1,52 @@
+#pragma once
+// The nine tag operations of a tagged receive analyser (see TaggedRx.h), each one request of the
+// analyser's own command area. An analyser class derives from this between its tagged base and
+// itself and names the area whose commands it sends:
+//
+//     class LatencyBasic : public TaggedRxCommands<LatencyBasic, Latency::Basic::TagCommands, Latency>, ... {
+//         using TaggedRxCommands::TaggedRxCommands;   // Base's constructors
+//     };
+//
+// `Commands` (a struct of command types) has SetTagFormat, SetTagMetrics, SetTagPosition, SetDefaultTagFormat,
+// SetDefaultTagMetrics, SetDefaultTagPosition, GetTagFormat, GetTagMetrics and GetTagPosition;
+// Derived sends them with its remote id (Quorvane::RPC::AbstractClientObject::send). Nothing is
+// kept: every getter asks the server. A position travels as a signed 32-bit integer with the same
+// bits.
+
+#include "packet/TagFormat.h"
+
+namespace API {
+
+template <class Derived, class Commands, class Base> class TaggedRxCommands : public Base {
+public:
+    void SetTagFormat(const packet::TagFormat& format) override {
+        self().template send<typename Commands::SetTagFormat>(format);
+    }
+    void SetTagMetrics(const packet::TagMetrics& metrics) override {
+        self().template send<typename Commands::SetTagMetrics>(metrics);
+    }
+    void SetTagPosition(unsigned int position) override {
+        self().template send<typename Commands::SetTagPosition>(static_cast<int>(position));
+    }
+    void SetDefaultTagFormat() override { self().template send<typename Commands::SetDefaultTagFormat>(); }
+    void SetDefaultTagMetrics() override { self().template send<typename Commands::SetDefaultTagMetrics>(); }
+    void SetDefaultTagPosition() override { self().template send<typename Commands::SetDefaultTagPosition>(); }
+    packet::TagFormat GetTagFormat() const override {
+        return self().template send<typename Commands::GetTagFormat>();
+    }
+    packet::TagMetrics GetTagMetrics() const override {
+        return self().template send<typename Commands::GetTagMetrics>();
+    }
+    unsigned int GetTagPosition() const override {
+        return static_cast<unsigned int>(self().template send<typename Commands::GetTagPosition>());
+    }
+
+protected:
+    using Base::Base;
+    ~TaggedRxCommands() override = default;
+
+private:
+    const Derived& self() const { return static_cast<const Derived&>(*this); }
+};
+
+}  // namespace API
