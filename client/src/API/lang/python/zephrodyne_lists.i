@@ -85,6 +85,10 @@
 %zeph_list(OutOfSequenceList, API::OutOfSequence *)
 %zeph_list(TriggerSizeDistributionList, API::TriggerSizeDistribution *)
 %zeph_list(OutOfSequenceResultDataList, API::OutOfSequenceResultData *)
+%zeph_list(LatencyBasicList, API::LatencyBasic *)
+%zeph_list(LatencyBasicResultDataList, API::LatencyBasicResultData *)
+%zeph_list(LatencyDistributionList, API::LatencyDistribution *)
+%zeph_list(LatencyDistributionResultDataList, API::LatencyDistributionResultData *)
 %zeph_list(FrameModifierFieldIncrementalList, API::FrameFieldModifierIncremental *)
 %zeph_list(FrameModifierFieldRandomList, API::FrameFieldModifierRandom *)
 

@@ -25,6 +25,8 @@
 #include "trigger/TriggerSizeDistribution.h"
 #include "tcp/TCPTunnel.h"
 #include "tcp/TelnetClient.h"
+#include "latency/LatencyBasic.h"
+#include "latency/LatencyDistribution.h"
 %}
 
 namespace API {
@@ -49,6 +51,8 @@ class OutOfSequence;
 class TriggerSizeDistribution;
 class TCPTunnel;
 class TelnetClient;
+class LatencyBasic;
+class LatencyDistribution;
 
 %feature("docstring") ZephrodynePort "A traffic port on an interface of a traffic server."
 %feature("docstring") ZephrodynePort::ServerGet "Private: the traffic server of the port's interface.\n\n:rtype: ZephrodyneServer"
@@ -85,6 +89,12 @@ class TelnetClient;
 %feature("docstring") ZephrodynePort::RxOutOfSequenceBasicAdd "Adds an out-of-sequence analyser to the port; it starts with the empty filter and cleared counters.\n\n:rtype: OutOfSequence"
 %feature("docstring") ZephrodynePort::RxOutOfSequenceBasicGet "The port's out-of-sequence analysers in the order they were added.\n\n:rtype: OutOfSequenceList"
 %feature("docstring") ZephrodynePort::RxOutOfSequenceBasicRemove "Removes an out-of-sequence analyser (its results with it) from the port and the server; one of another port is ignored.\n\n:param analyser: the analyser\n:type analyser: OutOfSequence"
+%feature("docstring") ZephrodynePort::RxLatencyBasicAdd "Adds a basic latency analyser to the port; it starts with the empty filter and cleared counters.\n\n:rtype: LatencyBasic"
+%feature("docstring") ZephrodynePort::RxLatencyBasicGet "The port's basic latency analysers in the order they were added.\n\n:rtype: LatencyBasicList"
+%feature("docstring") ZephrodynePort::RxLatencyBasicRemove "Removes a basic latency analyser (its results with it) from the port and the server; one of another port is ignored.\n\n:param analyser: the analyser\n:type analyser: LatencyBasic"
+%feature("docstring") ZephrodynePort::RxLatencyDistributionAdd "Adds a latency distribution analyser to the port; it starts with the empty filter and the server's range.\n\n:rtype: LatencyDistribution"
+%feature("docstring") ZephrodynePort::RxLatencyDistributionGet "The port's latency distribution analysers in the order they were added.\n\n:rtype: LatencyDistributionList"
+%feature("docstring") ZephrodynePort::RxLatencyDistributionRemove "Removes a latency distribution analyser (its results with it) from the port and the server; one of another port is ignored.\n\n:param analyser: the analyser\n:type analyser: LatencyDistribution"
 %feature("docstring") ZephrodynePort::RxTriggerSizeDistributionAdd "Adds a frame size distribution trigger to the port; it starts with the empty filter.\n\n:rtype: TriggerSizeDistribution"
 %feature("docstring") ZephrodynePort::RxTriggerSizeDistributionGet "The port's frame size distribution triggers in the order they were added.\n\n:rtype: TriggerSizeDistributionList"
 %feature("docstring") ZephrodynePort::RxTriggerSizeDistributionRemove "Removes a frame size distribution trigger (its snapshot with it) from the port and the server; one of another port is ignored.\n\n:param trigger: the trigger\n:type trigger: TriggerSizeDistribution"
@@ -178,6 +188,12 @@ public:
     OutOfSequence* RxOutOfSequenceBasicAdd();
     std::vector<API::OutOfSequence*> RxOutOfSequenceBasicGet();
     void RxOutOfSequenceBasicRemove(OutOfSequence& analyser);
+    LatencyBasic* RxLatencyBasicAdd();
+    std::vector<API::LatencyBasic*> RxLatencyBasicGet();
+    void RxLatencyBasicRemove(LatencyBasic& analyser);
+    LatencyDistribution* RxLatencyDistributionAdd();
+    std::vector<API::LatencyDistribution*> RxLatencyDistributionGet();
+    void RxLatencyDistributionRemove(LatencyDistribution& analyser);
     TriggerSizeDistribution* RxTriggerSizeDistributionAdd();
     std::vector<API::TriggerSizeDistribution*> RxTriggerSizeDistributionGet();
     void RxTriggerSizeDistributionRemove(TriggerSizeDistribution& trigger);
