@@ -150,7 +150,8 @@ def send_stream(root, port, frame_text, frames=1000, gap=100000):
     from 64 to 128 bytes in bursts of 100 frames, prints the stream's runtime status before and
     after the start, and the transmit counters of the stream and of its frame beside the receive
     counters of a basic trigger that counts the port's UDP frames and of a size distribution
-    trigger, refreshed with one request per kind, and a few of the counts per frame size."""
+    trigger, refreshed with one request per kind, a few of the counts per frame size, and the
+    latency of the frames with their counts per latency bucket."""
     stream = port.TxStreamAdd()
     frame = stream.FrameAdd()
     # A basic trigger counts the UDP frames that the port receives.
@@ -158,10 +159,14 @@ def send_stream(root, port, frame_text, frames=1000, gap=100000):
     trigger.FilterSet("udp")
     # A size distribution trigger counts every received frame per frame size.
     sizes_seen = port.RxTriggerSizeDistributionAdd()
+    # A latency distribution analyser sorts the latency of the received frames into buckets.
+    latency = port.RxLatencyDistributionAdd()
+    latency.RangeSet(0, 1000000)
     frame.BytesSet(frame_text)
     frame.L3AutoChecksumEnable(True)
     frame.L4AutoChecksumEnable(True)
     frame.FrameTagTimeGet().Enable(True)
+    latency.FrameTagSet(frame.FrameTagTimeGet())
     stream.NumberOfFramesSet(frames)
     stream.InterFrameGapSet(gap)
     print("Stream: %d frames of %d bytes, %d ns apart, time tag %s"
@@ -193,6 +198,13 @@ def send_stream(root, port, frame_text, frames=1000, gap=100000):
     distribution = sizes_seen.ResultGet()
     print("Frames received per size: %s" % ", ".join("%d B: %d" % (size, distribution.PacketCountGet(size))
                                                       for size in (64, 80, 96, 112, 128)))
+    result = latency.ResultGet()
+    print("Latency (range %d to %d ns): minimum %s, average %s, maximum %s, jitter %s ns"
+          % (latency.RangeMinimumGet(), latency.RangeMaximumGet(), counter_text(result, "LatencyMinimumGet"),
+             counter_text(result, "LatencyAverageGet"), counter_text(result, "LatencyMaximumGet"),
+             counter_text(result, "JitterGet")))
+    print("Frames per latency bucket of %d ns: %s"
+          % (latency.BucketWidthGet(), ", ".join(str(count) for count in result.PacketCountBucketsGet())))
 
 
 def counter_line(info, getters):

@@ -416,7 +416,31 @@ SIZE_DISTRIBUTION = (
     "SizeDistribution.GetCounters/Batch",
 )
 
-TRAFFIC += TRIGGER + OUT_OF_SEQUENCE + SIZE_DISTRIBUTION
+# The time tag commands of a tagged receive analyser of the area `area`.
+def _tag_commands(area):
+    return tuple("%s.%s" % (area, name) for name in (
+        "SetTagFormat", "SetTagMetrics", "SetTagPosition", "SetDefaultTagFormat", "SetDefaultTagMetrics",
+        "SetDefaultTagPosition", "GetTagFormat", "GetTagMetrics", "GetTagPosition"))
+
+
+# The sampled results of an analyser of the area `area`, with the batched forms.
+def _sampled_results(area):
+    return tuple("%s.%s" % (area, name) for name in (
+        "GetCounters", "GetCounters/Batch", "GetHistoryCounters", "GetHistoryCounters/Batch",
+        "GetIntervalDuration", "SetIntervalDuration", "GetIntervalBufferLength", "SetIntervalBufferLength"))
+
+
+# Basic latency analysers of a port.
+LATENCY_BASIC = ("Latency.Basic.Create", "Latency.Basic.Destroy", "Latency.Basic.SetFilter",
+                 "Latency.Basic.ClearCounters") + _tag_commands("Latency.Basic") + _sampled_results("Latency.Basic")
+
+# Latency distribution analysers of a port: the range of their buckets beside the basic ones'.
+LATENCY_TRACKER = ("Latency.Tracker.Create", "Latency.Tracker.Destroy", "Latency.Tracker.SetFilter",
+                   "Latency.Tracker.Reset", "Latency.Tracker.GetRange", "Latency.Tracker.SetRange",
+                   "Latency.Tracker.GetBucketWidth", "Latency.Tracker.GetBucketCount") + \
+    _tag_commands("Latency.Tracker") + _sampled_results("Latency.Tracker")
+
+TRAFFIC += TRIGGER + OUT_OF_SEQUENCE + SIZE_DISTRIBUTION + LATENCY_BASIC + LATENCY_TRACKER
 
 # The server-side sockets of TCP tunnels (answered by the data path of fakeserver/sockets.py) and
 # the telnet clients.
@@ -670,6 +694,24 @@ DEFAULT_ANSWERS = {
     "Telnet.Client.GetByteCounters": _stored_or("[0L, 0L]"),
     "Telnet.Client.GetConnectionState": _stored_or("1"),
     "Telnet.Client.Receive": _stored_or('""'),
+    "Latency.Basic.GetTagFormat": _stored_or("[0, 0]"),
+    "Latency.Basic.GetTagMetrics": _stored_or("[8, 1]"),
+    "Latency.Basic.GetTagPosition": _stored_or("0"),
+    "Latency.Basic.GetCounters": _stored_or(_NO_COUNTERS),
+    "Latency.Basic.GetHistoryCounters": _stored_or(_NO_SAMPLES),
+    "Latency.Basic.GetIntervalDuration": _stored_or("1000000000L"),
+    "Latency.Basic.GetIntervalBufferLength": _stored_or("60L"),
+    "Latency.Tracker.GetTagFormat": _stored_or("[0, 0]"),
+    "Latency.Tracker.GetTagMetrics": _stored_or("[8, 1]"),
+    "Latency.Tracker.GetTagPosition": _stored_or("0"),
+    # A range as SetRange stores it ([minimum, maximum]); the bucket figures do not follow it.
+    "Latency.Tracker.GetRange": _stored_or("[0L, 1000000L]"),
+    "Latency.Tracker.GetBucketWidth": _stored_or("10000L"),
+    "Latency.Tracker.GetBucketCount": _stored_or("100"),
+    "Latency.Tracker.GetCounters": _stored_or("[0L, [i32(), i64()], i64()]"),
+    "Latency.Tracker.GetHistoryCounters": _stored_or("[0L, [], [], [], []]"),
+    "Latency.Tracker.GetIntervalDuration": _stored_or("1000000000L"),
+    "Latency.Tracker.GetIntervalBufferLength": _stored_or("60L"),
 }
 
 

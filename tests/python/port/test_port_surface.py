@@ -193,7 +193,8 @@ PORT_FUNCTIONS = {"ServerGet", "InterfaceNameGet", "InterfaceSpeedGet", "Interfa
                   "RxTriggerBasicAdd", "RxTriggerBasicGet", "RxTriggerBasicRemove",
                   "RxOutOfSequenceBasicAdd", "RxOutOfSequenceBasicGet", "RxOutOfSequenceBasicRemove",
                   "RxTriggerSizeDistributionAdd", "RxTriggerSizeDistributionGet", "RxTriggerSizeDistributionRemove",
-                  "TunnelTcpAdd", "TunnelTcpGet", "TunnelTcpRemove", "ProtocolTelnetClientAdd", "ProtocolTelnetClientGet", "ProtocolTelnetClientRemove"}
+                  "TunnelTcpAdd", "TunnelTcpGet", "TunnelTcpRemove", "ProtocolTelnetClientAdd", "ProtocolTelnetClientGet", "ProtocolTelnetClientRemove",
+                  "RxLatencyBasicAdd", "RxLatencyBasicGet", "RxLatencyBasicRemove", "RxLatencyDistributionAdd", "RxLatencyDistributionGet", "RxLatencyDistributionRemove"}
 
 
 def test_port_results_and_layer_bases_are_made_by_the_api_only():
@@ -262,7 +263,8 @@ SECOND_ARGUMENT = {"MDLSet": (1500,), "CapabilityGetByName": ("IPv4",), "Capabil
                    "RxTriggerBasicRemove": (None,),
                    "RxOutOfSequenceBasicRemove": (None,),
                    "RxTriggerSizeDistributionRemove": (None,),
-                   "TunnelTcpRemove": (None,), "ProtocolTelnetClientRemove": (None,)}
+                   "TunnelTcpRemove": (None,), "ProtocolTelnetClientRemove": (None,),
+                   "RxLatencyBasicRemove": (None,), "RxLatencyDistributionRemove": (None,)}
 
 
 @pytest.mark.parametrize("operation", sorted(PORT_FUNCTIONS - {"swigregister"}))

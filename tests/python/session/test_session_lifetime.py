@@ -95,6 +95,8 @@ def test_first_session_example_against_the_fake_server():
     assert [line.split()[1:] for line in lines if line.startswith("  frames ")] == \
         [["1200", "30", "1230"], ["1000", "1000", "998", "1000"]]
     assert "Frames received per size: 64 B: 200, 80 B: 200, 96 B: 200, 112 B: 200, 128 B: 200" in lines
+    assert "Latency (range 0 to 1000000 ns): minimum 20000, average 25000, maximum 40000, jitter 3000 ns" in lines
+    assert "Frames per latency bucket of 250000 ns: 990, 8, 0, 0" in lines
     assert "IGMPv2 member of 239.1.1.1" in lines
     assert "MLDv2 listener of ff3e:0000:0000:0000:0000:0000:8000:0001, include 2001:db8::5" in lines
     assert "IGMP session counters: rx 3, tx 2, v2 reports sent 2" in lines
