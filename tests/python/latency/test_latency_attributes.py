@@ -17,7 +17,7 @@ def attributes(text):
     """The attribute names of a description's first object."""
     names = set()
     for line in text.splitlines()[1:]:
-        if not line.startswith("  ") or line.startswith("   ") or line.strip() == "}":
+        if not line.startswith("  ") or line.startswith("   ") or line.rstrip().endswith(("{", "}")):
             break
         names.add(line.strip().split(":")[0])
     return names

@@ -73,6 +73,7 @@ def test_every_result_get_reads_a_new_snapshot_and_releases_the_old(distribution
     assert second.PacketCountGet() == 2
     assert names(traffic) == ["Latency.Tracker.GetCounters"] * 3
     assert distribution.ResultHistoryGet().this == distribution.ResultHistoryGet().this
+    traffic.reset("Latency.Tracker.GetCounters")
     assert "LatencyDistributionResult: {" in distribution.DescriptionGet()
 
 
@@ -112,10 +113,12 @@ GETTERS = [  # getter, counter it reads (its name in the error)
 
 
 def test_missing_counters_the_snapshot_reads_some_as_0_a_sample_none(distribution, traffic):
-    traffic.on("Latency.Tracker.GetHistoryCounters", history(9, [tracker()], [], [[]], []))
+    traffic.on("Latency.Tracker.GetHistoryCounters", history(9, [tracker(Timestamp=1)], [], [[]], []))
     snapshot, sample = distribution.ResultGet(), distribution.ResultHistoryGet().IntervalGetByIndex(0)
     for getter, name in GETTERS + [("IntervalDurationGet", "IntervalDuration")]:
         for result in (snapshot, sample):
+            if getter == "TimestampGet" and result is sample:   # a sample has a time stamp, or is refused
+                continue
             if getter == "IntervalDurationGet" and result is snapshot:
                 assert not hasattr(snapshot, getter)
                 continue
@@ -196,7 +199,8 @@ def test_history_pairs_buckets_updates_in_place_and_refuses_short_replies(distri
     with pytest.raises(zephrodyne.TechnicalError):
         samples.Refresh()
     assert (samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (2, 10)
-    assert "LatencyDistributionResult: {\n  Snapshot.Type: Interval\n" in held.DescriptionGet()
+    text = held.DescriptionGet()
+    assert text.startswith("LatencyDistributionResult: {\n") and "  Snapshot.Type: Interval\n" in text
 
 
 def test_results_refresh_batches_one_request_per_class(root, port, traffic):

@@ -161,14 +161,15 @@ public:
         static_assert(Derived < Views::Count, "a reading has a view of its own");
         std::exception_ptr intervalFailure;
         const SamplingInterval asked = AskedOnce(samplingInterval);
-        const SamplingInterval watched = [&asked, &intervalFailure] {
+        // An owner without a sampling interval gives none: nothing is filled.
+        const SamplingInterval watched = !asked ? SamplingInterval() : SamplingInterval([&asked, &intervalFailure] {
             try {
                 return asked();
             } catch (...) {
                 intervalFailure = std::current_exception();
                 throw;
             }
-        };
+        });
         typename Views::Split counters;
         try {
             counters = Traits::Split(record.counters, watched);
