@@ -72,7 +72,10 @@ public:
     int BucketCountGet() const;
 
     // Applies the format, the metrics and the position of a transmit tag (three requests, in
-    // this order), whatever the tag's type; what was set before a failure stays set.
+    // this order), whatever the tag's type; what was set before a failure stays set. Once all
+    // three were taken, a tag view made before (FrameTagGet) drops its format and metrics objects,
+    // so that it reads them again; no view is made. TaggedRx::FrameTagSet, which checks the
+    // type and goes through the view, stays reachable through a TaggedRx.
     virtual void FrameTagSet(FrameTagTx& tag);
 
 private:

@@ -26,7 +26,7 @@ public:
 };
 
 OutOfSequence::OutOfSequence(ZephrodynePort& port)
-    : TaggedRx(port, "OutOfSequence", FrameTagType::SequenceNumber),
+    : TaggedRxCommands(port, "OutOfSequence", FrameTagType::SequenceNumber),
       ClientObject(port.getClient(), port.send<Commands::Create>()) {
     try {
         impl_ = std::make_unique<Impl>();
@@ -80,28 +80,6 @@ OutOfSequenceResultHistory* OutOfSequence::ResultHistoryGet() {
     Impl& i = impl();
     if (!i.history) i.history = ChildObject<OutOfSequenceResultHistory>(new OutOfSequenceResultHistory(*this));
     return i.history.Get();
-}
-
-void OutOfSequence::SetTagFormat(const packet::TagFormat& format) { send<Commands::SetTagFormat>(format); }
-
-void OutOfSequence::SetTagMetrics(const packet::TagMetrics& metrics) { send<Commands::SetTagMetrics>(metrics); }
-
-void OutOfSequence::SetTagPosition(unsigned int position) {
-    send<Commands::SetTagPosition>(static_cast<int>(position));
-}
-
-void OutOfSequence::SetDefaultTagFormat() { send<Commands::SetDefaultTagFormat>(); }
-
-void OutOfSequence::SetDefaultTagMetrics() { send<Commands::SetDefaultTagMetrics>(); }
-
-void OutOfSequence::SetDefaultTagPosition() { send<Commands::SetDefaultTagPosition>(); }
-
-packet::TagFormat OutOfSequence::GetTagFormat() const { return send<Commands::GetTagFormat>(); }
-
-packet::TagMetrics OutOfSequence::GetTagMetrics() const { return send<Commands::GetTagMetrics>(); }
-
-unsigned int OutOfSequence::GetTagPosition() const {
-    return static_cast<unsigned int>(send<Commands::GetTagPosition>());
 }
 
 }  // namespace API

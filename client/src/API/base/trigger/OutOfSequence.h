@@ -15,7 +15,9 @@
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
 #include "Quorvane/RPC/ClientObject.h"
+#include "Quorvane/Communication/Commands/OutOfSequence.h"
 #include "trigger/TaggedRx.h"
+#include "trigger/TaggedRxCommands.h"
 
 namespace API {
 
@@ -23,7 +25,7 @@ class OutOfSequenceResultHistory;
 class OutOfSequenceResultSnapshot;
 class ZephrodynePort;
 
-class OutOfSequence : public TaggedRx,
+class OutOfSequence : public TaggedRxCommands<OutOfSequence, Quorvane::Communication::OutOfSequence::TagCommands, TaggedRx>,
                       public Quorvane::RPC::ClientObject<OutOfSequence>,
                       public proxy::Proxiable<OutOfSequence> {
 public:
@@ -52,17 +54,6 @@ public:
     // Made (and refreshed once) on first use, then the same object; a failure keeps none.
     OutOfSequenceResultSnapshot* ResultGet();
     OutOfSequenceResultHistory* ResultHistoryGet();
-
-    void SetTagFormat(const packet::TagFormat& format) override;
-    void SetTagMetrics(const packet::TagMetrics& metrics) override;
-    // A position travels as a signed 32-bit integer with the same bits.
-    void SetTagPosition(unsigned int position) override;
-    void SetDefaultTagFormat() override;
-    void SetDefaultTagMetrics() override;
-    void SetDefaultTagPosition() override;
-    packet::TagFormat GetTagFormat() const override;
-    packet::TagMetrics GetTagMetrics() const override;
-    unsigned int GetTagPosition() const override;
 
 private:
     class Impl;

@@ -34,6 +34,8 @@ TaggedRx::Impl& TaggedRx::impl() const {
     return *impl_;
 }
 
+FrameTagRx* TaggedRx::FrameTagFound() const noexcept { return impl_ ? impl_->view.GetIfSet() : nullptr; }
+
 FrameTagRx* TaggedRx::FrameTagGet() {
     Impl& i = impl();
     if (!i.view) i.view = ChildObject<FrameTagRx>(new FrameTagRx(*this, type_));

@@ -33,6 +33,19 @@ struct GetTagFormat : RPC::CommandType<packet::TagFormat, RPC::RemoteId> {};
 struct GetTagMetrics : RPC::CommandType<packet::TagMetrics, RPC::RemoteId> {};
 struct GetTagPosition : RPC::CommandType<int, RPC::RemoteId> {};
 
+// The tag commands above as one type, for code written once for every tagged analyser.
+struct TagCommands {
+    using SetTagFormat = OutOfSequence::SetTagFormat;
+    using SetTagMetrics = OutOfSequence::SetTagMetrics;
+    using SetTagPosition = OutOfSequence::SetTagPosition;
+    using SetDefaultTagFormat = OutOfSequence::SetDefaultTagFormat;
+    using SetDefaultTagMetrics = OutOfSequence::SetDefaultTagMetrics;
+    using SetDefaultTagPosition = OutOfSequence::SetDefaultTagPosition;
+    using GetTagFormat = OutOfSequence::GetTagFormat;
+    using GetTagMetrics = OutOfSequence::GetTagMetrics;
+    using GetTagPosition = OutOfSequence::GetTagPosition;
+};
+
 struct ClearCounters : RPC::CommandType<void, RPC::RemoteId> {};
 struct GetCounters : RPC::CommandType<Result, RPC::RemoteId> {};
 struct GetHistoryCounters : RPC::CommandType<History, RPC::RemoteId> {};
