@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "packet/TagFormat.h"
 #include "Quorvane/Communication/Latency.h"
+#include "Quorvane/Communication/Commands/ReceiveTag.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/RemoteId.h"
 
@@ -26,28 +26,7 @@ struct SetFilter : RPC::CommandType<void, RPC::RemoteId, std::string> {};
 
 // The tag the analyser reads: its format, its length and alignment, and its position; each can
 // go back to the server's default.
-struct SetTagFormat : RPC::CommandType<void, RPC::RemoteId, packet::TagFormat> {};
-struct SetTagMetrics : RPC::CommandType<void, RPC::RemoteId, packet::TagMetrics> {};
-struct SetTagPosition : RPC::CommandType<void, RPC::RemoteId, int> {};
-struct SetDefaultTagFormat : RPC::CommandType<void, RPC::RemoteId> {};
-struct SetDefaultTagMetrics : RPC::CommandType<void, RPC::RemoteId> {};
-struct SetDefaultTagPosition : RPC::CommandType<void, RPC::RemoteId> {};
-struct GetTagFormat : RPC::CommandType<packet::TagFormat, RPC::RemoteId> {};
-struct GetTagMetrics : RPC::CommandType<packet::TagMetrics, RPC::RemoteId> {};
-struct GetTagPosition : RPC::CommandType<int, RPC::RemoteId> {};
-
-// The tag commands above as one type, for code written once for every tagged analyser.
-struct TagCommands {
-    using SetTagFormat = Basic::SetTagFormat;
-    using SetTagMetrics = Basic::SetTagMetrics;
-    using SetTagPosition = Basic::SetTagPosition;
-    using SetDefaultTagFormat = Basic::SetDefaultTagFormat;
-    using SetDefaultTagMetrics = Basic::SetDefaultTagMetrics;
-    using SetDefaultTagPosition = Basic::SetDefaultTagPosition;
-    using GetTagFormat = Basic::GetTagFormat;
-    using GetTagMetrics = Basic::GetTagMetrics;
-    using GetTagPosition = Basic::GetTagPosition;
-};
+QUORVANE_RECEIVE_TAG_COMMANDS(Basic)
 
 struct ClearCounters : RPC::CommandType<void, RPC::RemoteId> {};
 struct GetCounters : RPC::CommandType<Result, RPC::RemoteId> {};
@@ -74,28 +53,7 @@ struct SetRange : RPC::CommandType<void, RPC::RemoteId, long long, long long> {}
 struct GetBucketWidth : RPC::CommandType<long long, RPC::RemoteId> {};
 struct GetBucketCount : RPC::CommandType<int, RPC::RemoteId> {};
 
-struct SetTagFormat : RPC::CommandType<void, RPC::RemoteId, packet::TagFormat> {};
-struct SetTagMetrics : RPC::CommandType<void, RPC::RemoteId, packet::TagMetrics> {};
-struct SetTagPosition : RPC::CommandType<void, RPC::RemoteId, int> {};
-struct SetDefaultTagFormat : RPC::CommandType<void, RPC::RemoteId> {};
-struct SetDefaultTagMetrics : RPC::CommandType<void, RPC::RemoteId> {};
-struct SetDefaultTagPosition : RPC::CommandType<void, RPC::RemoteId> {};
-struct GetTagFormat : RPC::CommandType<packet::TagFormat, RPC::RemoteId> {};
-struct GetTagMetrics : RPC::CommandType<packet::TagMetrics, RPC::RemoteId> {};
-struct GetTagPosition : RPC::CommandType<int, RPC::RemoteId> {};
-
-// The tag commands above as one type, for code written once for every tagged analyser.
-struct TagCommands {
-    using SetTagFormat = Tracker::SetTagFormat;
-    using SetTagMetrics = Tracker::SetTagMetrics;
-    using SetTagPosition = Tracker::SetTagPosition;
-    using SetDefaultTagFormat = Tracker::SetDefaultTagFormat;
-    using SetDefaultTagMetrics = Tracker::SetDefaultTagMetrics;
-    using SetDefaultTagPosition = Tracker::SetDefaultTagPosition;
-    using GetTagFormat = Tracker::GetTagFormat;
-    using GetTagMetrics = Tracker::GetTagMetrics;
-    using GetTagPosition = Tracker::GetTagPosition;
-};
+QUORVANE_RECEIVE_TAG_COMMANDS(Tracker)
 
 // Resets the counters and the buckets.
 struct Reset : RPC::CommandType<void, RPC::RemoteId> {};

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "packet/TagFormat.h"
 #include "Quorvane/Communication/OutOfSequence.h"
+#include "Quorvane/Communication/Commands/ReceiveTag.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/RemoteId.h"
 
@@ -23,28 +23,7 @@ struct SetFilter : RPC::CommandType<void, RPC::RemoteId, std::string> {};
 
 // The tag the analyser reads: its format, its length and alignment, and its position in bytes
 // from the end of the frame; each can go back to the server's default.
-struct SetTagFormat : RPC::CommandType<void, RPC::RemoteId, packet::TagFormat> {};
-struct SetTagMetrics : RPC::CommandType<void, RPC::RemoteId, packet::TagMetrics> {};
-struct SetTagPosition : RPC::CommandType<void, RPC::RemoteId, int> {};
-struct SetDefaultTagFormat : RPC::CommandType<void, RPC::RemoteId> {};
-struct SetDefaultTagMetrics : RPC::CommandType<void, RPC::RemoteId> {};
-struct SetDefaultTagPosition : RPC::CommandType<void, RPC::RemoteId> {};
-struct GetTagFormat : RPC::CommandType<packet::TagFormat, RPC::RemoteId> {};
-struct GetTagMetrics : RPC::CommandType<packet::TagMetrics, RPC::RemoteId> {};
-struct GetTagPosition : RPC::CommandType<int, RPC::RemoteId> {};
-
-// The tag commands above as one type, for code written once for every tagged analyser.
-struct TagCommands {
-    using SetTagFormat = OutOfSequence::SetTagFormat;
-    using SetTagMetrics = OutOfSequence::SetTagMetrics;
-    using SetTagPosition = OutOfSequence::SetTagPosition;
-    using SetDefaultTagFormat = OutOfSequence::SetDefaultTagFormat;
-    using SetDefaultTagMetrics = OutOfSequence::SetDefaultTagMetrics;
-    using SetDefaultTagPosition = OutOfSequence::SetDefaultTagPosition;
-    using GetTagFormat = OutOfSequence::GetTagFormat;
-    using GetTagMetrics = OutOfSequence::GetTagMetrics;
-    using GetTagPosition = OutOfSequence::GetTagPosition;
-};
+QUORVANE_RECEIVE_TAG_COMMANDS(OutOfSequence)
 
 struct ClearCounters : RPC::CommandType<void, RPC::RemoteId> {};
 struct GetCounters : RPC::CommandType<Result, RPC::RemoteId> {};
