@@ -82,6 +82,38 @@ TEST(Description, AttributesPrintInByteOrderOfTheirNamesWithTheTextOfTheirValues
     EXPECT_EQ(object->GetAttributeGetters().count("Replaced"), 0u);
 }
 
+// A class's attributes, made when they are first needed.
+class WithOwnAttributes : public Described {
+public:
+    using Described::Described;
+    void RegisterAttributes() override {
+        ++made;
+        RegisterAttribute("Label", &Described::Label);
+        RegisterAttributeImpl("Shared", [] { return std::string("class"); });
+        Described::RegisterAttributes();
+    }
+    int made = 0;
+};
+
+TEST(Description, AClassMakesItsAttributesOnceWhenFirstNeededAndLaterRegistrationsWin) {
+    Journal journal;
+    ChildObject<WithOwnAttributes> untouched(new WithOwnAttributes(nullptr, "Untouched", journal));
+    EXPECT_EQ(untouched->made, 0);  // an object that is never described holds none
+
+    ChildObject<WithOwnAttributes> object(new WithOwnAttributes(nullptr, "Object", journal));
+    object->Set("Shared", [] { return std::string("object"); });  // the class's come first
+    EXPECT_EQ(object->made, 1);
+    EXPECT_EQ(object->DescriptionGet(), "Object: {\n  Label: lbl\n  Shared: object\n}\n");
+    object->UnregisterAttribute("Label");
+    EXPECT_EQ(object->DescriptionGet(), "Object: {\n  Shared: object\n}\n");
+    EXPECT_EQ(object->made, 1);
+
+    ChildObject<WithOwnAttributes> printed(new WithOwnAttributes(nullptr, "Printed", journal));
+    EXPECT_EQ(printed->DescriptionGet(), "Printed: {\n  Label: lbl\n  Shared: class\n}\n");
+    EXPECT_EQ(printed->GetAttributeGetters().size(), 2u);
+    EXPECT_EQ(printed->made, 1);
+}
+
 TEST(Description, AFailingGetterShowsItsErrorAndPrintingGoesOn) {
     struct Case {
         std::string name;

@@ -220,12 +220,13 @@ class Node : public API::AbstractObject, public proxy::Proxiable<Node> {
 public:
     Node(API::AbstractObject* parent, const std::string& name) : AbstractObject(parent, name) {}
 
-    void Initialize() override {
+    void RegisterAttributes() override {
         RegisterAttribute("Label", &Node::LabelGet);
         RegisterAttribute("Sizes", &Node::SizesGet);
         RegisterAttributeImpl("Note", [] { return std::string(); });
-        AbstractObject::Initialize();
+        AbstractObject::RegisterAttributes();
     }
+    void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override {
         results_.clear();
         capabilities_.clear();
@@ -258,10 +259,11 @@ class Result : public API::AbstractRefreshableResult, public proxy::Proxiable<Re
 public:
     explicit Result(API::AbstractObject* parent) : AbstractRefreshableResult(parent, "Probe.Result") {}
 
-    void Initialize() override {
+    void RegisterAttributes() override {
         RegisterAttribute("Refreshes", &Result::RefreshesGet);
-        AbstractRefreshableResult::Initialize();
+        AbstractRefreshableResult::RegisterAttributes();
     }
+    void Initialize() override { AbstractRefreshableResult::Initialize(); }
     void Finalize() override { AbstractRefreshableResult::Finalize(); }
     void RefreshImpl() override {
         if (failing_) throw API::PrivateExceptions::InvalidConfig("refresh refused");

@@ -51,10 +51,14 @@ Capability::Capability(AbstractObject* parent, const Quorvane::Communication::Ca
 
 Capability::~Capability() = default;
 
-void Capability::Initialize() {
+void Capability::RegisterAttributes() {
     RegisterAttribute("Name", &Capability::NameGet);
     RegisterAttribute("Description", &Capability::CapabilityDescriptionGet);
     RegisterAttribute("Version Added", &Capability::VersionAddedGet);
+    AbstractObject::RegisterAttributes();
+}
+
+void Capability::Initialize() {
     AbstractObject::Initialize();
 }
 

@@ -27,6 +27,7 @@ public:
     ~Capability() override;
 
     // Registers "Name", "Description" and "Version Added".
+    void RegisterAttributes() override;
     void Initialize() override;
     // Releases the value child.
     void Finalize() override;

@@ -17,9 +17,13 @@ CapabilityValue::CapabilityValue(AbstractObject* parent, std::string value)
 
 CapabilityValue::~CapabilityValue() = default;
 
-void CapabilityValue::Initialize() {
+void CapabilityValue::RegisterAttributes() {
     RegisterAttributeImpl("Value", [this] { return ValueText(); });
     RegisterAttribute("Type", &CapabilityValue::TypeGet);
+    AbstractObject::RegisterAttributes();
+}
+
+void CapabilityValue::Initialize() {
     AbstractObject::Initialize();
 }
 

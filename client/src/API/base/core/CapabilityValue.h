@@ -24,6 +24,7 @@ public:
     ~CapabilityValue() override;
 
     // Registers "Value" (the text, the integer in decimal, or "yes"/"no") and "Type".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -36,10 +36,26 @@ void MetaData::LeaveParent() noexcept {
     parent_ = nullptr;
 }
 
-void MetaData::RegisterAttributeImpl(const std::string& name, AttributeGetter getter) {
-    attributes_[name] = std::move(getter);
+void MetaData::MakeAttributes() const {
+    if (attributes_) return;
+    attributes_ = std::make_unique<AttributeGetters>();
+    // Made on demand from a const path (descriptions): API objects are never const themselves.
+    const_cast<MetaData*>(this)->RegisterAttributes();
 }
 
-void MetaData::UnregisterAttribute(const std::string& name) { attributes_.erase(name); }
+void MetaData::RegisterAttributeImpl(const std::string& name, AttributeGetter getter) {
+    MakeAttributes();
+    (*attributes_)[name] = std::move(getter);
+}
+
+void MetaData::UnregisterAttribute(const std::string& name) {
+    MakeAttributes();
+    attributes_->erase(name);
+}
+
+const MetaData::AttributeGetters& MetaData::GetAttributeGetters() const {
+    MakeAttributes();
+    return *attributes_;
+}
 
 }  // namespace API

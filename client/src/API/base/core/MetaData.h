@@ -4,18 +4,27 @@
 // printed.
 //
 // A node does not own its children; owners hold them through API::ChildObject handles and
-// release them before the node goes. Attributes are registered by each class in its Initialize
-// step:
+// release them before the node goes.
 //
-//     RegisterAttribute("Name", &Capability::NameGet);            // text of the getter's value
-//     RegisterAttributeImpl("Value", [this] { return text(); });   // text made by the caller
+// Attributes are made when they are first needed (a description, GetAttributeGetters), not when
+// the object is built: most objects are never described, and a getter per attribute and object
+// would cost far more memory than the object itself. Each class registers its own in an override
+// of RegisterAttributes, which calls the base's as well:
+//
+//     void Capability::RegisterAttributes() {
+//         RegisterAttribute("Name", &Capability::NameGet);            // text of the getter's value
+//         RegisterAttributeImpl("Value", [this] { return text(); });   // text made by the caller
+//         AbstractObject::RegisterAttributes();
+//     }
 //
 // Attributes print in byte-wise order of their names. A name holds one getter; registering it
-// again replaces the getter.
+// again replaces the getter. Registering or removing one from outside first makes the class's
+// own, so the later call wins.
 
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -83,7 +92,8 @@ public:
     template <class T, class C> void RegisterAttribute(const std::string& name, T (C::*getter)() const);
     void RegisterAttributeImpl(const std::string& name, AttributeGetter getter);
     void UnregisterAttribute(const std::string& name);
-    const AttributeGetters& GetAttributeGetters() const noexcept { return attributes_; }
+    // The attributes, made on the first call. Not while the object is being built or torn down.
+    const AttributeGetters& GetAttributeGetters() const;
 
     // The text of a value: what its stream output operator writes into a fresh stream.
     template <class T> static std::string ToStringImpl(const T& value, Identity<T>) {
@@ -101,11 +111,19 @@ public:
         return text;
     }
 
+protected:
+    // Registers the class's attributes; run once, when they are first needed.
+    virtual void RegisterAttributes() {}
+
 private:
+    // Runs RegisterAttributes unless it has run.
+    void MakeAttributes() const;
+
     MetaData* parent_;
     std::vector<MetaData*> children_;
     std::string name_;
-    AttributeGetters attributes_;
+    // Empty until the attributes are made.
+    mutable std::unique_ptr<AttributeGetters> attributes_;
 };
 
 namespace Detail {

@@ -33,8 +33,12 @@ Schedule::Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, 
 
 Schedule::~Schedule() = default;
 
-void Schedule::Initialize() {
+void Schedule::RegisterAttributes() {
     RegisterAttributeImpl("InitialTimeToWait", [this] { return initialTimeToWaitText(); });
+    AbstractObject::RegisterAttributes();
+}
+
+void Schedule::Initialize() {
     AbstractObject::Initialize();
 }
 

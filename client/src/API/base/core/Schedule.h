@@ -37,6 +37,7 @@ public:
     ~Schedule() override;
 
     // Registers "InitialTimeToWait".
+    void RegisterAttributes() override;
     void Initialize() override;
     // Sends the schedule's Destroy without waiting; errors are swallowed. A detached schedule
     // sends nothing.

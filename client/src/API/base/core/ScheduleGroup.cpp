@@ -76,9 +76,13 @@ ScheduleGroup::ScheduleGroup(AbstractObject& root) : AbstractObject(root, "Sched
 
 ScheduleGroup::~ScheduleGroup() = default;
 
-void ScheduleGroup::Initialize() {
+void ScheduleGroup::RegisterAttributes() {
     RegisterAttribute("Number of members", &ScheduleGroup::MembersLengthGet);
     RegisterAttributeImpl("Status", [this] { return ConvertScheduleGroupStatusToString(StatusGet()); });
+    AbstractObject::RegisterAttributes();
+}
+
+void ScheduleGroup::Initialize() {
     AbstractObject::Initialize();
 }
 

@@ -28,10 +28,14 @@ IGMPMemberSession::IGMPMemberSession(IGMPProtocol& protocol, const Quorvane::RPC
 
 IGMPMemberSession::~IGMPMemberSession() = default;
 
-void IGMPMemberSession::Initialize() {
-    SchedulableObject::Initialize();
+void IGMPMemberSession::RegisterAttributes() {
+    SchedulableObject::RegisterAttributes();
     RegisterAttribute("MulticastAddress", &IGMPMemberSession::MulticastAddressGet);
     RegisterAttribute("Version", &IGMPMemberSession::VersionGet);
+}
+
+void IGMPMemberSession::Initialize() {
+    SchedulableObject::Initialize();
 }
 
 void IGMPMemberSession::Finalize() {

@@ -13,10 +13,14 @@ IGMPv3MemberSession::IGMPv3MemberSession(IGMPProtocol& protocol, const Quorvane:
 
 IGMPv3MemberSession::~IGMPv3MemberSession() = default;
 
-void IGMPv3MemberSession::Initialize() {
-    IGMPMemberSession::Initialize();
+void IGMPv3MemberSession::RegisterAttributes() {
+    IGMPMemberSession::RegisterAttributes();
     RegisterAttribute("SourceFilterMode", &IGMPv3MemberSession::SourceFilterModeGet);
     RegisterAttribute("SourceList", &IGMPv3MemberSession::SourceListGet);
+}
+
+void IGMPv3MemberSession::Initialize() {
+    IGMPMemberSession::Initialize();
 }
 
 void IGMPv3MemberSession::Finalize() {

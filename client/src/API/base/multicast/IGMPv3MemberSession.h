@@ -21,6 +21,7 @@ public:
     ~IGMPv3MemberSession() override;
 
     // Registers "SourceFilterMode" and "SourceList" after the base's attributes.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

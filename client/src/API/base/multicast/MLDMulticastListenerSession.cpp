@@ -28,9 +28,13 @@ MLDMulticastListenerSession::MLDMulticastListenerSession(MLDProtocol& protocol, 
 
 MLDMulticastListenerSession::~MLDMulticastListenerSession() = default;
 
-void MLDMulticastListenerSession::Initialize() {
+void MLDMulticastListenerSession::RegisterAttributes() {
     RegisterAttribute("MulticastAddress", &MLDMulticastListenerSession::MulticastAddressGet);
     RegisterAttribute("Version", &MLDMulticastListenerSession::VersionGet);
+    SchedulableObject::RegisterAttributes();
+}
+
+void MLDMulticastListenerSession::Initialize() {
     SchedulableObject::Initialize();
 }
 

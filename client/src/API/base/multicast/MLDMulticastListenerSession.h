@@ -31,6 +31,7 @@ public:
     ~MLDMulticastListenerSession() override;
 
     // Registers "MulticastAddress" and "Version".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

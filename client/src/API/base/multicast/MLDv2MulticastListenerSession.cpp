@@ -13,9 +13,13 @@ MLDv2MulticastListenerSession::MLDv2MulticastListenerSession(MLDProtocol& protoc
 
 MLDv2MulticastListenerSession::~MLDv2MulticastListenerSession() = default;
 
-void MLDv2MulticastListenerSession::Initialize() {
+void MLDv2MulticastListenerSession::RegisterAttributes() {
     RegisterAttribute("SourceFilterMode", &MLDv2MulticastListenerSession::SourceFilterModeGet);
     RegisterAttribute("SourceList", &MLDv2MulticastListenerSession::SourceListGet);
+    MLDMulticastListenerSession::RegisterAttributes();
+}
+
+void MLDv2MulticastListenerSession::Initialize() {
     MLDMulticastListenerSession::Initialize();
 }
 

@@ -21,6 +21,7 @@ public:
     ~MLDv2MulticastListenerSession() override;
 
     // Registers "SourceFilterMode" and "SourceList", then the base's attributes.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -42,8 +42,12 @@ EthernetConfiguration::EthernetConfiguration(ZephrodynePort* port)
 
 EthernetConfiguration::~EthernetConfiguration() = default;
 
-void EthernetConfiguration::Initialize() {
+void EthernetConfiguration::RegisterAttributes() {
     RegisterAttribute("MAC", &EthernetConfiguration::AddressGet);
+    Layer2Configuration::RegisterAttributes();
+}
+
+void EthernetConfiguration::Initialize() {
     Layer2Configuration::Initialize();
 }
 

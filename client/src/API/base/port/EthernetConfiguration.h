@@ -29,6 +29,7 @@ public:
     ~EthernetConfiguration() override;
 
     // Registers "MAC" (the last accepted MAC text).
+    void RegisterAttributes() override;
     void Initialize() override;
     // Sends nothing.
     void Finalize() override;

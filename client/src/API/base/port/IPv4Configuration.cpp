@@ -78,10 +78,14 @@ IPv4Configuration::Impl& IPv4Configuration::impl() const {
     return *impl_;
 }
 
-void IPv4Configuration::Initialize() {
+void IPv4Configuration::RegisterAttributes() {
     RegisterAttribute("IP", &IPv4Configuration::IpGet);
     RegisterAttribute("Gateway", &IPv4Configuration::GatewayGet);
     RegisterAttribute("Netmask", &IPv4Configuration::NetmaskGet);
+    Layer3Configuration::RegisterAttributes();
+}
+
+void IPv4Configuration::Initialize() {
     Layer3Configuration::Initialize();
 }
 

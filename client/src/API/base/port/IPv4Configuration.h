@@ -32,6 +32,7 @@ public:
     ~IPv4Configuration() override;
 
     // Registers "IP", "Gateway" and "Netmask" (each asks the server when printed).
+    void RegisterAttributes() override;
     void Initialize() override;
     // Releases the protocol children (IGMP, DHCP, ICMP) and drops the uncollected resolutions;
     // sends nothing for the IPv4 object.

@@ -60,13 +60,17 @@ IPv6Configuration::Impl& IPv6Configuration::impl() const {
     return *impl_;
 }
 
-void IPv6Configuration::Initialize() {
+void IPv6Configuration::RegisterAttributes() {
     RegisterAttribute("LinkLocalIP", &IPv6Configuration::IpLinkLocalGet);
     RegisterAttribute("ManualIP", &IPv6Configuration::IpManualGet);
     RegisterAttribute("StatelessIP", &IPv6Configuration::IpStatelessGet);
     RegisterAttribute("DHCPIP", &IPv6Configuration::IpDhcpGet);
     RegisterAttribute("ManualGateway", &IPv6Configuration::GatewayGet);
     RegisterAttribute("AdvertisedGateways", &IPv6Configuration::GatewayAdvertisedGet);
+    Layer3Configuration::RegisterAttributes();
+}
+
+void IPv6Configuration::Initialize() {
     Layer3Configuration::Initialize();
 }
 

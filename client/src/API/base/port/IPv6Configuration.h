@@ -34,6 +34,7 @@ public:
 
     // Registers "LinkLocalIP", "ManualIP", "StatelessIP", "DHCPIP", "ManualGateway" and
     // "AdvertisedGateways" (each asks the server when printed; lists join with ", ").
+    void RegisterAttributes() override;
     void Initialize() override;
     // Releases the protocol children (MLD, DHCPv6, ICMPv6) and drops an uncollected
     // autoconfiguration; sends nothing for the IPv6 object.

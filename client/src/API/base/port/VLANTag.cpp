@@ -106,7 +106,7 @@ VLANTag::Impl& VLANTag::impl() const {
     return *impl_;
 }
 
-void VLANTag::Initialize() {
+void VLANTag::RegisterAttributes() {
     RegisterAttribute("ID", &VLANTag::IDGet);
     RegisterAttributeImpl("TPID", [this] {
         char text[16];
@@ -115,6 +115,10 @@ void VLANTag::Initialize() {
     });
     RegisterAttribute("Priority", &VLANTag::PriorityGet);
     RegisterAttributeImpl("DropEligible", [this] { return std::string(DropEligibleGet() ? "1" : "0"); });
+    Layer25Configuration::RegisterAttributes();
+}
+
+void VLANTag::Initialize() {
     Layer25Configuration::Initialize();
 }
 

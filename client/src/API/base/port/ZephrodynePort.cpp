@@ -218,10 +218,14 @@ ZephrodynePort::ZephrodynePort(ZephrodyneInterface& interface)
 
 ZephrodynePort::~ZephrodynePort() = default;
 
-void ZephrodynePort::Initialize() {
+void ZephrodynePort::RegisterAttributes() {
     RegisterAttribute("Name", &ZephrodynePort::InterfaceNameGet);
     RegisterAttribute("MDL", &ZephrodynePort::MDLGet);
     RegisterAttribute("Maximum MDL", &ZephrodynePort::MDLMaximumGet);
+    AbstractObject::RegisterAttributes();
+}
+
+void ZephrodynePort::Initialize() {
     AbstractObject::Initialize();
 }
 

@@ -29,9 +29,13 @@ ZephrodynePortResultData::ZephrodynePortResultData(ZephrodynePortResultHistory& 
 
 ZephrodynePortResultData::~ZephrodynePortResultData() = default;
 
-void ZephrodynePortResultData::Initialize() {
+void ZephrodynePortResultData::RegisterAttributes() {
     RegisterAttribute("Snapshot.Type", &ZephrodynePortResultData::TypeGet);
     RegisterAttributeImpl("Timestamp", [this] { return ToStringImpl(Duration(TimestampGet()), Identity<Duration>()); });
+    AbstractObject::RegisterAttributes();
+}
+
+void ZephrodynePortResultData::Initialize() {
     AbstractObject::Initialize();
 }
 

@@ -27,6 +27,7 @@ public:
     ~ZephrodynePortResultData() override;
 
     // Registers "Snapshot.Type" and "Timestamp".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

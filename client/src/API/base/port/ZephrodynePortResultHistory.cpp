@@ -27,13 +27,17 @@ ZephrodynePortResultHistory::ZephrodynePortResultHistory(ZephrodynePort& port)
 
 ZephrodynePortResultHistory::~ZephrodynePortResultHistory() = default;
 
-void ZephrodynePortResultHistory::Initialize() {
+void ZephrodynePortResultHistory::RegisterAttributes() {
     RegisterAttributeImpl("Refresh.Timestamp",
                           [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
     RegisterAttributeImpl("Sampling.IntervalDuration", [this] {
         return ToStringImpl(Duration(SamplingIntervalDurationGet()), Identity<Duration>());
     });
     RegisterAttribute("Sampling.BufferLength", &ZephrodynePortResultHistory::SamplingBufferLengthGet);
+    AbstractObject::RegisterAttributes();
+}
+
+void ZephrodynePortResultHistory::Initialize() {
     AbstractObject::Initialize();
 }
 

@@ -49,6 +49,7 @@ public:
 
     // Registers "Refresh.Timestamp", "Sampling.IntervalDuration" and "Sampling.BufferLength"
     // (the last two ask the server when printed).
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
     void RefreshImpl() override;

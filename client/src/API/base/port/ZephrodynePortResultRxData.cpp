@@ -33,7 +33,7 @@ ZephrodynePortResultRxData::ZephrodynePortResultRxData(AbstractObject& owner, Co
 
 ZephrodynePortResultRxData::~ZephrodynePortResultRxData() = default;
 
-void ZephrodynePortResultRxData::Initialize() {
+void ZephrodynePortResultRxData::RegisterAttributes() {
     using Self = ZephrodynePortResultRxData;
     RegisterAttribute("Counter.Type", &Self::CounterTypeGet);
     RegisterAttribute("PacketCount", &Self::PacketCountGet);
@@ -51,6 +51,10 @@ void ZephrodynePortResultRxData::Initialize() {
                           [this] { return ToStringImpl(DataSize(FramesizeMaximumGet()), Identity<DataSize>()); });
     RegisterAttributeImpl("Interval.Duration",
                           [this] { return ToStringImpl(Duration(IntervalDurationGet()), Identity<Duration>()); });
+    AbstractObject::RegisterAttributes();
+}
+
+void ZephrodynePortResultRxData::Initialize() {
     AbstractObject::Initialize();
 }
 

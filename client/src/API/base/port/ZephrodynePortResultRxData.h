@@ -27,6 +27,7 @@ public:
     ~ZephrodynePortResultRxData() override;
 
     // Registers "Counter.Type" and the counters.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -26,10 +26,14 @@ ZephrodynePortResultSnapshot::ZephrodynePortResultSnapshot(ZephrodynePort& port)
 
 ZephrodynePortResultSnapshot::~ZephrodynePortResultSnapshot() = default;
 
-void ZephrodynePortResultSnapshot::Initialize() {
+void ZephrodynePortResultSnapshot::RegisterAttributes() {
     RegisterAttributeImpl("Timestamp", [this] { return ToStringImpl(Duration(TimestampGet()), Identity<Duration>()); });
     RegisterAttributeImpl("Refresh.Timestamp",
                           [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+    AbstractObject::RegisterAttributes();
+}
+
+void ZephrodynePortResultSnapshot::Initialize() {
     AbstractObject::Initialize();
 }
 

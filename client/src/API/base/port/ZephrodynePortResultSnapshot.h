@@ -34,6 +34,7 @@ public:
     ~ZephrodynePortResultSnapshot() override;
 
     // Registers "Timestamp" and "Refresh.Timestamp".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
     void RefreshImpl() override;

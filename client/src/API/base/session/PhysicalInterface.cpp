@@ -30,12 +30,15 @@ PhysicalInterface::PhysicalInterface(ZephrodyneServer& server, const Descriptor&
 
 PhysicalInterface::~PhysicalInterface() = default;
 
-void PhysicalInterface::Initialize() {
+void PhysicalInterface::RegisterAttributes() {
     RegisterAttribute("Name", &PhysicalInterface::NameGet);
     RegisterAttributeImpl("Type", [this] { return ConvertPhysicalInterfaceTypeToString(TypeGet()); });
     RegisterAttribute("NumberOfInterfaces", &PhysicalInterface::ZephrodyneInterfaceCountGet);
     RegisterAttributeImpl("LinkStatus", [this] { return ConvertLinkStatusToString(LinkStatusGet()); });
+    AbstractObject::RegisterAttributes();
+}
 
+void PhysicalInterface::Initialize() {
     const std::vector<Quorvane::RPC::RemoteId> ids = impl_->descriptor.getInterfaceIds();
     if (ParsePhysicalInterfaceType(impl_->descriptor.getInterfaceType()) == PhysicalInterfaceType::Trunk) {
         int portId = 0;

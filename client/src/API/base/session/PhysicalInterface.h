@@ -27,8 +27,10 @@ public:
     PhysicalInterface(ZephrodyneServer& server, const Descriptor& descriptor, const std::string& name);
     ~PhysicalInterface() override;
 
-    // Registers the attributes and builds the interfaces. Raises ParseEnumException for an
-    // unknown type text and std::out_of_range for a non-trunk descriptor without interface id.
+    // Registers "Name", "Type", "NumberOfInterfaces" and "LinkStatus".
+    void RegisterAttributes() override;
+    // Builds the interfaces. Raises ParseEnumException for an unknown type text and
+    // std::out_of_range for a non-trunk descriptor without interface id.
     void Initialize() override;
     // Releases the interfaces, last first. Sends nothing: the interface belongs to the server.
     void Finalize() override;

@@ -21,13 +21,17 @@ ServiceInfo::ServiceInfo(AbstractObject& parent, const std::string& name) : Abst
 
 ServiceInfo::~ServiceInfo() = default;
 
-void ServiceInfo::Initialize() {
-    AbstractObject::Initialize();
+void ServiceInfo::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Type", &ServiceInfo::TypeGet);
     RegisterAttribute("Series", &ServiceInfo::SeriesGet);
     RegisterAttribute("Version", &ServiceInfo::VersionGet);
     RegisterAttribute("MachineID", &ServiceInfo::MachineIDGet);
     RegisterAttribute("ServiceID", &ServiceInfo::ServiceIDGet);
+}
+
+void ServiceInfo::Initialize() {
+    AbstractObject::Initialize();
 }
 
 void ServiceInfo::Finalize() { AbstractObject::Finalize(); }

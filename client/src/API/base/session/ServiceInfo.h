@@ -16,6 +16,7 @@ public:
     ~ServiceInfo() override;
 
     // Registers "Type", "Series", "Version", "MachineID" and "ServiceID".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -9,8 +9,12 @@ User::User(ZephrodyneInterface* interface, const std::string& name)
 
 User::~User() = default;
 
-void User::Initialize() {
+void User::RegisterAttributes() {
     RegisterAttribute("Name", &User::NameGet);
+    AbstractObject::RegisterAttributes();
+}
+
+void User::Initialize() {
     AbstractObject::Initialize();
 }
 

@@ -16,6 +16,7 @@ public:
     ~User() override;
 
     // Registers "Name".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -34,8 +34,12 @@ ZephrodyneInterface::ZephrodyneInterface(PhysicalInterface& physical, const Quor
 
 ZephrodyneInterface::~ZephrodyneInterface() = default;
 
-void ZephrodyneInterface::Initialize() {
+void ZephrodyneInterface::RegisterAttributes() {
     RegisterAttribute("Name", &ZephrodyneInterface::NameGet);
+    AbstractObject::RegisterAttributes();
+}
+
+void ZephrodyneInterface::Initialize() {
     AbstractObject::Initialize();
 }
 

@@ -29,6 +29,7 @@ public:
     ~ZephrodyneInterface() override;
 
     // Registers "Name".
+    void RegisterAttributes() override;
     void Initialize() override;
     // Releases the ports, then the packet dumps, then the interface monitors, each list last
     // first (each object tears down its server object). Sends nothing itself.

@@ -82,10 +82,14 @@ ZephrodyneServer::~ZephrodyneServer() {
     QUORVANE_LOG(Quorvane::Logging::TRACE) << "Destroyed ZephrodyneServer " << static_cast<const void*>(this);
 }
 
+void ZephrodyneServer::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
+    RegisterAttribute("Timestamp", &ZephrodyneServer::TimestampGet);
+}
+
 void ZephrodyneServer::Initialize() {
     AbstractObject::Initialize();
     applyDescriptors(impl_->client->do_send_before<Commands::GetInterfaces>({}, impl_->setupDeadline));
-    RegisterAttribute("Timestamp", &ZephrodyneServer::TimestampGet);
 
     impl_->errors.InstallOn<ZephrodyneServerUnreachable>(*impl_->client);
 }

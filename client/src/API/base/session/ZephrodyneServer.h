@@ -52,7 +52,9 @@ public:
     ZephrodyneServer(Zephrodyne& root, const std::string& host, int port, long long timeoutNs);
     ~ZephrodyneServer() override;
 
-    // Reads the interfaces, registers "Timestamp", installs the error table.
+    // Registers "Timestamp" (asks the server when printed).
+    void RegisterAttributes() override;
+    // Reads the interfaces and installs the error table.
     void Initialize() override;
     // Puts the connection's default error mapping back, releases the users, the physical
     // interfaces (their ports send their Destroy commands) and the service information, then

@@ -29,12 +29,16 @@ ZephrodyneServerServiceInfo::ZephrodyneServerServiceInfo(ZephrodyneServer& serve
 
 ZephrodyneServerServiceInfo::~ZephrodyneServerServiceInfo() = default;
 
-void ZephrodyneServerServiceInfo::Initialize() {
-    ServiceInfo::Initialize();
+void ZephrodyneServerServiceInfo::RegisterAttributes() {
+    ServiceInfo::RegisterAttributes();
     RegisterAttribute("Management.IPAddress", &ZephrodyneServerServiceInfo::ManagementIPAddressGet);
     RegisterAttribute("Connection.Host", &ZephrodyneServerServiceInfo::ConnectionHostGet);
     RegisterAttribute("Connection.IPAddress", &ZephrodyneServerServiceInfo::ConnectionIPAddressGet);
     RegisterAttribute("Connection.PortNumber", &ZephrodyneServerServiceInfo::ConnectionPortNumberGet);
+}
+
+void ZephrodyneServerServiceInfo::Initialize() {
+    ServiceInfo::Initialize();
 }
 
 void ZephrodyneServerServiceInfo::Finalize() {
