@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+
+#include "proto/PbMessage.pb.h"
 
 #include "TestTrees.h"
 
@@ -72,6 +76,85 @@ TEST(WireCarrier, RejectsMalformedBodies) {
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), "Failed to deserialize message.");
         }
+    }
+}
+
+// What the protocol-buffer runtime makes of a body: the tree (its fields of the node's own kind),
+// or nothing when it refuses the body.
+static std::optional<RecursiveAttribute> RuntimeRead(const PbMessage& m) {
+    switch (m.type()) {
+        case PbMessage::LIST: {
+            std::vector<RecursiveAttribute> children;
+            for (const PbMessage& child : m.list()) children.push_back(*RuntimeRead(child));
+            return List(std::move(children));
+        }
+        case PbMessage::INT32: return I32({m.int32value().begin(), m.int32value().end()});
+        case PbMessage::INT64: return I64({m.int64value().begin(), m.int64value().end()});
+        case PbMessage::DOUBLE: return Dbl({m.doublevalue().begin(), m.doublevalue().end()});
+        case PbMessage::STRING: return Str({m.stringvalue().begin(), m.stringvalue().end()});
+    }
+    return std::nullopt;
+}
+
+static std::optional<RecursiveAttribute> RuntimeRead(const std::string& bytes) {
+    PbMessage m;
+    if (!m.ParsePartialFromString(bytes) || !m.IsInitialized()) return std::nullopt;
+    return RuntimeRead(m);
+}
+
+// The same answer as the runtime: the same tree, or the same refusal.
+static void ExpectReadAsTheRuntimeDoes(const std::string& bytes) {
+    const std::optional<RecursiveAttribute> expected = RuntimeRead(bytes);
+    try {
+        const RecursiveAttribute tree = Deserialize(bytes);
+        ASSERT_TRUE(expected) << "accepted what the runtime refuses: " << Hex(bytes);
+        EXPECT_EQ(Serialize(tree), Serialize(*expected)) << Hex(bytes);
+    } catch (const std::runtime_error&) {
+        EXPECT_FALSE(expected) << "refused what the runtime accepts: " << Hex(bytes);
+    }
+}
+
+TEST(WireCarrier, WritesWhatTheRuntimeWritesAndReadsWhatItReads) {
+    const std::string binary("\x00\xFF\x80", 3);
+    const RecursiveAttribute tree =
+        List({I32({0, 1, -1, 127, 128, -2147483647 - 1, 2147483647}), I32({}),
+              I64({0, -1, 300, -9223372036854775807LL - 1, 9223372036854775807LL}), I64({}),
+              Dbl({0.0, -0.5, 1e300, 5e-324}), Dbl({}), Str({binary, "", std::string(300, 'x')}), Str({}),
+              List({}), List({List({I32({5})}), Str({"a"})})});
+    const std::string bytes = Serialize(tree);
+    PbMessage parsed;
+    ASSERT_TRUE(parsed.ParseFromString(bytes));
+    EXPECT_EQ(Hex(parsed.SerializeAsString()), Hex(bytes));
+    EXPECT_EQ(Serialize(Deserialize(bytes)), bytes);
+
+    // Forms the runtime accepts although no writer produces them.
+    const std::string others[] = {
+        std::string("\x12\x02\x08\x02\x08\x01", 6),          // a child before the type
+        std::string("\x08\x02\x18\x05\x18\x7F", 6),          // unpacked numbers
+        std::string("\x08\x02\x1A\x00", 4),                    // an empty packed run
+        std::string("\x08\x05\x08\x02\x1A\x01\x07", 7),      // the type twice
+        std::string("\x08\x03\x50\x01\x22\x01\x02", 7),      // an unknown field
+        std::string("\x08\x02\x08\x09\x1A\x01\x05", 7),      // a later type outside the enumeration
+        std::string("\x08\x81\x00\x1A\x01\x05", 6),          // a type in two bytes
+    };
+    for (const std::string& other : others) ExpectReadAsTheRuntimeDoes(other);
+
+    // Damaged bodies: every answer is the runtime's.
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::string damaged = bytes;
+        const int changes = 1 + static_cast<int>(random() % 3);
+        for (int i = 0; i < changes; ++i) {
+            const std::size_t at = random() % damaged.size();
+            switch (random() % 3) {
+                case 0: damaged[at] = static_cast<char>(random()); break;
+                case 1: damaged.erase(at, 1 + random() % 4); break;
+                default: damaged.insert(at, 1, static_cast<char>(random())); break;
+            }
+            if (damaged.empty()) damaged = "\x08";
+        }
+        ExpectReadAsTheRuntimeDoes(damaged);
+        if (HasFatalFailure() || HasNonfatalFailure()) break;
     }
 }
 

@@ -1,4 +1,16 @@
 // Conversion between value trees and PbMessage body bytes.
+//
+// Bodies are written directly in the protocol-buffer encoding of PbMessage, byte for byte what
+// the runtime writes (fields in number order, numbers packed, empty fields left out): building a
+// PbMessage tree first would cost an allocation per node, which is most of the cost of a large
+// batched reply. Reading takes the same direct path for bodies in exactly that form, which is how
+// peers write them, and leaves every other body to the runtime's parser, so that what is
+// accepted and what is refused is the runtime's decision. The runtime parses into an arena: the
+// PbMessage tree lives only while the body is converted.
+#include <google/protobuf/arena.h>
+
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "Quorvane/RPC/RecursiveAttribute.h"
@@ -8,44 +20,266 @@ namespace Quorvane {
 namespace RPC {
 namespace {
 
-// Fills one PbMessage from one node, recursing into the children of a LIST.
-struct Composer {
-    PbMessage* message;
+using Kind = RecursiveAttribute::Kind;
 
-    template <class T, class Field>
-    static void copyNumbers(const std::vector<T>& values, Field* field) {
-        field->Reserve(static_cast<int>(values.size()));
-        field->Add(values.begin(), values.end());
-    }
+// The runtime's limits: nesting below the root, and the part of a body it reads.
+constexpr int MaxDepth = 100;
+constexpr std::size_t MaxParsedBytes = 64u << 20;
 
-    void operator()(const std::vector<int>& values) {
-        copyNumbers(values, message->mutable_int32value());
-        message->set_type(PbMessage::INT32);
+// Field tags of PbMessage (field number << 3 | wire type).
+constexpr unsigned char TypeTag = 0x08;      // 1, varint
+constexpr unsigned char ListTag = 0x12;      // 2, length-delimited
+constexpr unsigned char Int32Tag = 0x1A;     // 3, packed
+constexpr unsigned char Int64Tag = 0x22;     // 4, packed
+constexpr unsigned char DoubleTag = 0x2A;    // 5, packed
+constexpr unsigned char StringTag = 0x32;    // 6, length-delimited
+
+std::size_t VarintSize(std::uint64_t value) {
+    std::size_t n = 1;
+    while (value >= 0x80) {
+        value >>= 7;
+        ++n;
     }
-    void operator()(const std::vector<long long>& values) {
-        copyNumbers(values, message->mutable_int64value());
-        message->set_type(PbMessage::INT64);
-    }
-    void operator()(const std::vector<double>& values) {
-        copyNumbers(values, message->mutable_doublevalue());
-        message->set_type(PbMessage::DOUBLE);
-    }
-    void operator()(const std::vector<std::string>& values) {
-        auto* field = message->mutable_stringvalue();
-        field->Reserve(static_cast<int>(values.size()));
-        for (const std::string& s : values) field->Add()->assign(s);
-        message->set_type(PbMessage::STRING);
-    }
-    void operator()(const std::vector<RecursiveAttribute>& children) {
-        auto* field = message->mutable_list();
-        field->Reserve(static_cast<int>(children.size()));
-        for (const RecursiveAttribute& child : children) {
-            if (child.isEmpty()) throw std::logic_error("Cannot serialize an empty RecursiveAttribute.");
-            Composer composer{field->Add()};
-            RecursiveAttribute::GenericVisitorWrapper<Composer> wrapper(composer);
-            child.apply(wrapper);
+    return n;
+}
+
+// Negative 32-bit numbers are written sign-extended, in ten bytes.
+std::uint64_t Int32Bits(int value) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(value)); }
+
+// ---- writing ---------------------------------------------------------------------------------
+
+// The encoded size of every node, in pre-order, so that each message's length is known before
+// it is written.
+class Sizes {
+public:
+    std::size_t measure(const RecursiveAttribute& node) {
+        if (node.isEmpty()) throw std::logic_error("Cannot serialize an empty RecursiveAttribute.");
+        const std::size_t slot = sizes_.size();
+        sizes_.push_back(0);
+        std::size_t size = 2;  // the type
+        switch (node.kind()) {
+            case Kind::LIST:
+                for (const RecursiveAttribute& child : node.get_vector<RecursiveAttribute>()) {
+                    const std::size_t n = measure(child);
+                    size += 1 + VarintSize(n) + n;
+                }
+                break;
+            case Kind::INT32: {
+                std::size_t payload = 0;
+                for (int v : node.get_vector<int>()) payload += VarintSize(Int32Bits(v));
+                size += Packed(payload);
+                break;
+            }
+            case Kind::INT64: {
+                std::size_t payload = 0;
+                for (long long v : node.get_vector<long long>()) payload += VarintSize(static_cast<std::uint64_t>(v));
+                size += Packed(payload);
+                break;
+            }
+            case Kind::DOUBLE:
+                size += Packed(8 * node.size());
+                break;
+            case Kind::STRING:
+                for (const std::string& v : node.get_vector<std::string>()) size += 1 + VarintSize(v.size()) + v.size();
+                break;
         }
-        message->set_type(PbMessage::LIST);
+        sizes_[slot] = size;
+        return size;
+    }
+    std::size_t operator[](std::size_t i) const { return sizes_[i]; }
+
+private:
+    static std::size_t Packed(std::size_t payload) { return payload == 0 ? 0 : 1 + VarintSize(payload) + payload; }
+    std::vector<std::size_t> sizes_;
+};
+
+class Writer {
+public:
+    Writer(const Sizes& sizes, char* out) : sizes_(sizes), out_(reinterpret_cast<unsigned char*>(out)) {}
+
+    void message(const RecursiveAttribute& node) {
+        ++next_;  // this node's own size was written by its parent (or is the body's)
+        byte(TypeTag);
+        byte(static_cast<unsigned char>(node.kind()));
+        switch (node.kind()) {
+            case Kind::LIST:
+                for (const RecursiveAttribute& child : node.get_vector<RecursiveAttribute>()) {
+                    byte(ListTag);
+                    varint(sizes_[next_]);
+                    message(child);
+                }
+                break;
+            case Kind::INT32: {
+                const std::vector<int>& values = node.get_vector<int>();
+                std::size_t payload = 0;
+                for (int v : values) payload += VarintSize(Int32Bits(v));
+                if (payload == 0) break;
+                byte(Int32Tag);
+                varint(payload);
+                for (int v : values) varint(Int32Bits(v));
+                break;
+            }
+            case Kind::INT64: {
+                const std::vector<long long>& values = node.get_vector<long long>();
+                std::size_t payload = 0;
+                for (long long v : values) payload += VarintSize(static_cast<std::uint64_t>(v));
+                if (payload == 0) break;
+                byte(Int64Tag);
+                varint(payload);
+                for (long long v : values) varint(static_cast<std::uint64_t>(v));
+                break;
+            }
+            case Kind::DOUBLE: {
+                const std::vector<double>& values = node.get_vector<double>();
+                if (values.empty()) break;
+                byte(DoubleTag);
+                varint(8 * values.size());
+                for (double v : values) {
+                    std::uint64_t bits;
+                    std::memcpy(&bits, &v, sizeof bits);
+                    for (int i = 0; i < 8; ++i) byte(static_cast<unsigned char>(bits >> (8 * i)));
+                }
+                break;
+            }
+            case Kind::STRING:
+                for (const std::string& v : node.get_vector<std::string>()) {
+                    byte(StringTag);
+                    varint(v.size());
+                    std::memcpy(out_, v.data(), v.size());
+                    out_ += v.size();
+                }
+                break;
+        }
+    }
+
+private:
+    void byte(unsigned char b) { *out_++ = b; }
+    void varint(std::uint64_t v) {
+        while (v >= 0x80) {
+            *out_++ = static_cast<unsigned char>(v | 0x80);
+            v >>= 7;
+        }
+        *out_++ = static_cast<unsigned char>(v);
+    }
+
+    const Sizes& sizes_;
+    unsigned char* out_;
+    std::size_t next_ = 0;
+};
+
+// ---- reading ---------------------------------------------------------------------------------
+
+// Reads a body written in exactly the form above. Any other form (fields in another order,
+// unpacked or empty numbers, fields of another kind, unknown fields, a missing or unknown type,
+// nesting deeper than the runtime allows) makes it give up, and the runtime's parser decides.
+class DirectReader {
+public:
+    // On success `out` holds the body's tree as its one element.
+    static bool Read(const char* data, std::size_t size, std::vector<RecursiveAttribute>& out) {
+        if (size > MaxParsedBytes) return false;
+        const auto* p = reinterpret_cast<const unsigned char*>(data);
+        return message(p, p + size, 0, out);
+    }
+
+private:
+    using Byte = const unsigned char*;
+
+    // A varint of at most ten bytes whose value fits 64 bits.
+    static bool varint(Byte& p, Byte end, std::uint64_t& value) {
+        value = 0;
+        for (int shift = 0; shift < 70; shift += 7) {
+            if (p == end) return false;
+            const unsigned char b = *p++;
+            if (shift == 63 && b > 1) return false;
+            value |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+            if (b < 0x80) return true;
+        }
+        return false;
+    }
+
+    // The bytes of one length-delimited field after its tag.
+    static bool field(Byte& p, Byte end, Byte& begin, Byte& stop) {
+        std::uint64_t length;
+        if (!varint(p, end, length) || length > static_cast<std::uint64_t>(end - p)) return false;
+        begin = p;
+        stop = p + length;
+        p = stop;
+        return true;
+    }
+
+    // One packed run of varints, non-empty, filling `values` through `convert`.
+    template <class T> static bool numbers(Byte& p, Byte end, unsigned char tag, std::vector<T>& values) {
+        if (p == end) return true;
+        Byte begin, stop;
+        if (*p++ != tag || !field(p, end, begin, stop) || begin == stop) return false;
+        std::size_t count = 0;
+        for (Byte q = begin; q != stop; ++q) count += *q < 0x80;
+        values.reserve(count);
+        while (begin != stop) {
+            std::uint64_t v;
+            if (!varint(begin, stop, v)) return false;
+            values.push_back(static_cast<T>(static_cast<std::int64_t>(v)));
+        }
+        return true;
+    }
+
+    // Appends the node to `out` (a default node would cost an allocation of its own).
+    static bool message(Byte p, Byte end, int depth, std::vector<RecursiveAttribute>& out) {
+        if (depth > MaxDepth || end - p < 2 || *p++ != TypeTag) return false;
+        std::uint64_t type;
+        if (!varint(p, end, type) || type < 1 || type > 5) return false;
+        switch (static_cast<Kind>(type)) {
+            case Kind::LIST: {
+                std::vector<RecursiveAttribute> children;
+                while (p != end) {
+                    Byte begin, stop;
+                    if (*p++ != ListTag || !field(p, end, begin, stop)) return false;
+                    if (!message(begin, stop, depth + 1, children)) return false;
+                }
+                out.emplace_back(std::move(children));
+                return true;
+            }
+            case Kind::INT32: {
+                std::vector<int> values;
+                if (!numbers(p, end, Int32Tag, values) || p != end) return false;
+                out.emplace_back(std::move(values));
+                return true;
+            }
+            case Kind::INT64: {
+                std::vector<long long> values;
+                if (!numbers(p, end, Int64Tag, values) || p != end) return false;
+                out.emplace_back(std::move(values));
+                return true;
+            }
+            case Kind::DOUBLE: {
+                std::vector<double> values;
+                if (p != end) {
+                    Byte begin, stop;
+                    if (*p++ != DoubleTag || !field(p, end, begin, stop) || begin == stop || (stop - begin) % 8 != 0)
+                        return false;
+                    values.resize(static_cast<std::size_t>(stop - begin) / 8);
+                    for (double& v : values) {
+                        std::uint64_t bits = 0;
+                        for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(*begin++) << (8 * i);
+                        std::memcpy(&v, &bits, sizeof v);
+                    }
+                }
+                if (p != end) return false;
+                out.emplace_back(std::move(values));
+                return true;
+            }
+            case Kind::STRING: {
+                std::vector<std::string> values;
+                while (p != end) {
+                    Byte begin, stop;
+                    if (*p++ != StringTag || !field(p, end, begin, stop)) return false;
+                    values.emplace_back(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(stop - begin));
+                }
+                out.emplace_back(std::move(values));
+                return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -75,29 +309,26 @@ RecursiveAttribute DecomposePbMessage(const PbMessage& message) {
 
 }  // namespace
 
-namespace {
-void Compose(const RecursiveAttribute& tree, PbMessage& message) {
-    if (tree.isEmpty()) throw std::logic_error("Cannot serialize an empty RecursiveAttribute.");
-    Composer composer{&message};
-    RecursiveAttribute::GenericVisitorWrapper<Composer> wrapper(composer);
-    tree.apply(wrapper);
+void SerializeAppend(const RecursiveAttribute& tree, std::string& out) {
+    Sizes sizes;
+    const std::size_t size = sizes.measure(tree);
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    Writer(sizes, &out[start]).message(tree);
 }
-}  // namespace
 
 std::string Serialize(const RecursiveAttribute& tree) {
-    PbMessage message;
-    Compose(tree, message);
-    return message.SerializeAsString();
-}
-
-void SerializeAppend(const RecursiveAttribute& tree, std::string& out) {
-    PbMessage message;
-    Compose(tree, message);
-    if (!message.AppendToString(&out)) throw std::runtime_error("Failed to serialize message.");
+    std::string out;
+    SerializeAppend(tree, out);
+    return out;
 }
 
 RecursiveAttribute Deserialize(const char* data, std::size_t size) {
-    PbMessage message;
+    std::vector<RecursiveAttribute> read;
+    if (DirectReader::Read(data, size, read)) return std::move(read.front());
+
+    google::protobuf::Arena arena;
+    PbMessage& message = *google::protobuf::Arena::CreateMessage<PbMessage>(&arena);
     // A partial parse followed by the required-field check refuses the same bodies as a full
     // parse, without the runtime printing a line for every body a peer gets wrong.
     if (size > static_cast<std::size_t>(INT32_MAX) ||
