@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,18 @@
 
 namespace Quorvane {
 namespace RPC {
+
+namespace {
+std::atomic<int> level{Z_DEFAULT_COMPRESSION};
+}
+
+void SetCompressionLevel(int value) {
+    if (value < Z_DEFAULT_COMPRESSION || value > Z_BEST_COMPRESSION)
+        throw std::invalid_argument("Compression level out of range: " + std::to_string(value));
+    level.store(value, std::memory_order_relaxed);
+}
+
+int CompressionLevel() { return level.load(std::memory_order_relaxed); }
 
 std::string Compress(const std::string& input) { return Compress(input.data(), input.size()); }
 
@@ -20,7 +33,7 @@ std::string Compress(const char* data, std::size_t size) {
         uLongf produced = static_cast<uLongf>(output.size());
         const int rc = compress2(reinterpret_cast<Bytef*>(&output[0]), &produced,
                                  reinterpret_cast<const Bytef*>(data), static_cast<uLong>(size),
-                                 Z_DEFAULT_COMPRESSION);
+                                 CompressionLevel());
         switch (rc) {
             case Z_OK:
                 output.resize(produced);
