@@ -1,8 +1,9 @@
 #include "port/ZephrodynePortResultRxData.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <sstream>
+#include <utility>
 
 #include "results/CounterSnapshot.h"
 #include "core/DataSize.h"
@@ -100,7 +101,18 @@ namespace Detail {
 
 Counters MergeRxAll(const Counters& unicast, const Counters& broadcast,
                     const std::function<long long()>& samplingInterval) {
-    std::map<Id, long long> merged;
+    // At most one entry per id of the loop below; made in the loop's order, then sorted by id.
+    struct Merged {
+        std::array<std::pair<Id, long long>, 8> entries{};
+        std::size_t count = 0;
+        std::size_t size() const noexcept { return count; }
+        long long& operator[](Id id) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (entries[i].first == id) return entries[i].second;
+            entries[count] = {id, 0};
+            return entries[count++].second;
+        }
+    } merged;
     const auto valueOf = [](const Counters& map, Id id) {
         const long long* value = map.find(id);
         return value == nullptr ? 0 : *value;
@@ -151,7 +163,11 @@ Counters MergeRxAll(const Counters& unicast, const Counters& broadcast,
                 break;
         }
     }
-    return Counters(std::move(merged));
+    std::sort(merged.entries.begin(), merged.entries.begin() + merged.count,
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    Counters result;
+    for (std::size_t i = 0; i < merged.count; ++i) result[merged.entries[i].first] = merged.entries[i].second;
+    return result;
 }
 
 }  // namespace Detail

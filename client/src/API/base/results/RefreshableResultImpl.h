@@ -82,7 +82,7 @@ public:
             return std::make_shared<Detail::AsyncNoResult>();
         }
         Batch batch;
-        for (AbstractRefreshableResult* object : objects) AppendEntry(dynamic_cast<const T&>(*object), batch);
+        for (AbstractRefreshableResult* object : objects) AppendEntry(As(*object), batch);
         Quorvane::RPC::Future<Records> future = client.send_bound_async<Cmd>(batch);
         return std::make_shared<AsyncResult>(objects, std::move(future));
     }
@@ -98,7 +98,7 @@ public:
         }
         if constexpr (HasCheckResult<T>::value)
             for (const Record& record : records) T::CheckResult(record);
-        for (std::size_t i = 0; i < records.size(); ++i) dynamic_cast<T&>(*objects[i]).setResult(records[i]);
+        for (std::size_t i = 0; i < records.size(); ++i) As(*objects[i]).setResult(records[i]);
     }
 
 protected:
@@ -117,6 +117,14 @@ private:
     template <class U, class = void> struct HasCheckResult : std::false_type {};
     template <class U>
     struct HasCheckResult<U, std::void_t<decltype(U::CheckResult(std::declval<const Record&>()))>> : std::true_type {};
+
+    // The object as a T. A group holds objects of exactly the class T (RefreshResults groups them
+    // by their dynamic class), which needs no search of the class tree; any other object takes
+    // the checked cast.
+    static T& As(AbstractRefreshableResult& object) {
+        if (typeid(object) == typeid(T)) return static_cast<T&>(object);
+        return dynamic_cast<T&>(object);
+    }
 
     template <class U, class = void> struct HasAppendToBatch : std::false_type {};
     template <class U>

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "results/AbstractAsyncResult.h"
@@ -221,19 +222,44 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
     // Ordered by the owner's address: a fixed order within a run.
     std::map<ZephrodyneServer*, std::vector<AbstractRefreshableResult*>> servers;
     std::map<Convallo*, std::vector<AbstractRefreshableResult*>> convallos;
+    // The owner's group and distance already found above an ancestor: results share most of
+    // their ancestors, and the class tests of a walk cost more than the rest of the refresh.
+    struct Owner {
+        std::vector<AbstractRefreshableResult*>* group;
+        int distance;
+    };
+    std::unordered_map<const AbstractObject*, Owner> known;
+    std::vector<const AbstractObject*> path;
     for (AbstractRefreshableResult* result : results) {
         if (result == nullptr) continue;
+        path.clear();
+        std::vector<AbstractRefreshableResult*>* group = nullptr;
+        int ownerStep = 0;
         AbstractObject* ancestor = result->ParentGet();
         for (int step = 0; step < MaxSteps && ancestor != nullptr; ++step, ancestor = ancestor->ParentGet()) {
+            const auto found = known.find(ancestor);
+            if (found != known.end()) {
+                if (step + found->second.distance < MaxSteps) {
+                    group = found->second.group;
+                    ownerStep = step + found->second.distance;
+                }
+                break;
+            }
+            path.push_back(ancestor);
             if (auto* server = dynamic_cast<ZephrodyneServer*>(ancestor)) {
-                servers[server].push_back(result);
+                group = &servers[server];
+                ownerStep = step;
                 break;
             }
             if (auto* convallo = dynamic_cast<Convallo*>(ancestor)) {
-                convallos[convallo].push_back(result);
+                group = &convallos[convallo];
+                ownerStep = step;
                 break;
             }
         }
+        if (group == nullptr) continue;
+        for (std::size_t i = 0; i < path.size(); ++i) known.emplace(path[i], Owner{group, ownerStep - static_cast<int>(i)});
+        group->push_back(result);
     }
 
     std::vector<std::shared_ptr<AbstractAsyncResult>> pending;
