@@ -24,10 +24,22 @@
 namespace Zephrodyne {
 namespace Python {
 
-// Argument tuples are parsed by the interpreter's tuple parser with one "O" per argument and the
-// wrapper's name ("OO:ZephrodynePort_MDLSet"), so a wrong count raises the interpreter's own
-// TypeError. Same signature as the interpreter's PyArg_UnpackTuple, which it stands in for.
+// Argument tuples are taken as they are when they have an allowed number of arguments (each
+// argument one object, as the format "O" gives it). Any other count goes to the interpreter's
+// tuple parser with one "O" per argument and the wrapper's name ("OO:ZephrodynePort_MDLSet"),
+// so that it raises the interpreter's own TypeError. Same signature as the interpreter's
+// PyArg_UnpackTuple, which it stands in for.
 static int ParseArguments(PyObject* args, const char* name, Py_ssize_t min, Py_ssize_t max, ...) {
+    if (PyTuple_Check(args)) {
+        const Py_ssize_t count = PyTuple_GET_SIZE(args);
+        if (count >= min && count <= max) {
+            va_list objects;
+            va_start(objects, max);
+            for (Py_ssize_t i = 0; i < count; ++i) *va_arg(objects, PyObject**) = PyTuple_GET_ITEM(args, i);
+            va_end(objects);
+            return 1;
+        }
+    }
     std::string format(static_cast<std::size_t>(min), 'O');
     if (max > min) {
         format += '|';
