@@ -1,0 +1,442 @@
+#!/usr/bin/env python3
+"""What a test script pays for the library, each figure beside a floor measured in the same run.
+
+usage: python3 bench/python_bench.py [--seconds S] [--smoke] [--build DIR]
+
+It starts the stand-in traffic server (<build>/bench/standin_server) on 127.0.0.1 and a free
+port, stops it at the end, and measures:
+
+  1. floor: a raw TCP ping-pong of 64 bytes from Python (blocking socket) against an echo in
+     the stand-in's process;
+  2. one call with a server round trip (port.MDLSet(1514), port.MDLGet()), and its ratio to 1;
+  3. calls that need no server: a DataRate getter, and a result getter whose object passes the
+     live-object check, beside a plain call of a built-in method;
+  4. ResultsRefresh of N port snapshots, N = 1, 100, 1000, 10000: requests sent, time per
+     result, and the ratio to N single Refresh() calls;
+  5. `import zephrodyne` in a fresh interpreter (median of 10), beside a bare interpreter start;
+  6. resident memory per port with its two result objects, over 10,000 ports.
+
+Each time is the median of several timed batches. A table goes to standard output, followed by
+one line per figure: RESULT <name> <value> <unit>.
+
+--smoke runs every figure briefly (smaller N, fewer ports) to prove that the benchmark works: it
+checks the request counts of 4 (one request per server and result class, N for N single
+refreshes) and exits non-zero when one is wrong. Nothing about time is checked.
+"""
+
+import argparse
+import gc
+import json
+import os
+import select
+import socket
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PYTHON = "/usr/bin/python3"
+
+# Figures whose names are fixed, with their targets: (name, limit, "max" or "min").
+TARGETS = {
+    "call_ratio": (2.2, "max"),
+    "local_call_ns": (150.0, "max"),
+    "batch_requests_1000": (1, "max"),
+    "batch_speedup_1000": (20.0, "min"),
+    "import_ms_over_bare": (100.0, "max"),
+    "bytes_per_port": (4096.0, "max"),
+}
+
+
+class BenchError(Exception):
+    pass
+
+
+# ---- the stand-in server ------------------------------------------------------------------------
+
+class StandIn:
+    """The stand-in traffic server in a process of its own; its standard input carries the
+    control lines, and closing it stops the server."""
+
+    def __init__(self, executable, timeout=10.0):
+        if not os.access(executable, os.X_OK):
+            raise BenchError("no stand-in server at %s (build the project first)" % executable)
+        self.process = subprocess.Popen([executable], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True, bufsize=1)
+        try:
+            info = json.loads(self._line(timeout))
+        except (ValueError, BenchError):
+            self.stop()
+            raise BenchError("the stand-in server did not start")
+        self.host, self.port, self.echo_port = info["host"], info["port"], info["echo_port"]
+
+    def _line(self, timeout):
+        ready, _, _ = select.select([self.process.stdout], [], [], timeout)
+        if not ready:
+            raise BenchError("no answer from the stand-in server within %.0f s" % timeout)
+        line = self.process.stdout.readline()
+        if not line:
+            raise BenchError("the stand-in server ended (exit code %s)" % self.process.poll())
+        return line
+
+    def _control(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        return json.loads(self._line(5.0))
+
+    def reset_counts(self):
+        self._control("reset")
+
+    def counts(self):
+        """Requests per command name since the last reset_counts()."""
+        return self._control("counts")
+
+    def stop(self):
+        try:
+            self.process.stdin.close()
+        except OSError:
+            pass
+        try:
+            self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.process.stdout.close()
+
+
+# ---- timing -------------------------------------------------------------------------------------
+
+def timed_batches(run, seconds, batches=7, min_batches=3, unit_count=1):
+    """Times run(n) (which does n operations of unit_count units each) in batches; returns the
+    median seconds per unit. The batch size is chosen so that all batches take about `seconds`."""
+    run(1)
+    n = 1
+    while True:
+        start = time.perf_counter()
+        run(n)
+        elapsed = time.perf_counter() - start
+        if elapsed >= seconds / batches / 4 or n >= 1 << 24:
+            break
+        n *= 4
+    per_op = elapsed / n
+    size = max(1, int(seconds / batches / per_op)) if per_op > 0 else n
+    samples = []
+    deadline = time.perf_counter() + seconds * 2
+    while len(samples) < batches and (len(samples) < min_batches or time.perf_counter() < deadline):
+        start = time.perf_counter()
+        run(size)
+        samples.append((time.perf_counter() - start) / (size * unit_count))
+    return statistics.median(samples)
+
+
+def paired_batches(run_a, run_b, size_a, size_b, batches):
+    """Alternates batches of a and b; returns the medians of a and b per operation and the median
+    of the ratios a/b of neighbouring batches, so that both see the same load."""
+    a, b, ratios = [], [], []
+    for _ in range(batches):
+        start = time.perf_counter()
+        run_a(size_a)
+        ta = (time.perf_counter() - start) / size_a
+        start = time.perf_counter()
+        run_b(size_b)
+        tb = (time.perf_counter() - start) / size_b
+        a.append(ta)
+        b.append(tb)
+        ratios.append(ta / tb)
+    return statistics.median(a), statistics.median(b), statistics.median(ratios)
+
+
+# ---- the figures --------------------------------------------------------------------------------
+
+def ping_pong(standin):
+    sock = socket.create_connection((standin.host, standin.echo_port), timeout=10)
+    sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    sock.settimeout(None)
+    message = b"\x5a" * 64
+    view = memoryview(bytearray(64))
+
+    def run(n):
+        send, recv_into = sock.sendall, sock.recv_into
+        for _ in range(n):
+            send(message)
+            got = 0
+            while got < 64:
+                k = recv_into(view[got:])
+                if k == 0:
+                    raise BenchError("the echo closed the connection")
+                got += k
+    return sock, run
+
+
+def figure_round_trip(figures, standin, port, seconds, batches):
+    sock, floor = ping_pong(standin)
+    set_mdl, get_mdl = port.MDLSet, port.MDLGet
+
+    def call(n):
+        for _ in range(n // 2 + 1):
+            set_mdl(1514)
+            get_mdl()
+
+    try:
+        floor(200)
+        call(200)
+        floor_s = timed_batches(floor, 0.05, batches=1, min_batches=1)
+        call_s = timed_batches(call, 0.05, batches=1, min_batches=1)
+        # Both sizes make batches of about seconds / batches / 2.
+        per_batch = max(seconds / batches / 2, 0.002)
+        size_call = max(2, int(per_batch / call_s)) & ~1
+        size_floor = max(1, int(per_batch / floor_s))
+
+        def call_exact(n):
+            for _ in range(n // 2):
+                set_mdl(1514)
+                get_mdl()
+        call_s, floor_s, ratio = paired_batches(call_exact, floor, size_call, size_floor, batches)
+    finally:
+        sock.close()
+    if get_mdl() != 1514:
+        raise BenchError("Port.GetMDL does not return what Port.SetMDL stored")
+    figures.add("floor_us", floor_s * 1e6, "us", "1. raw TCP ping-pong from Python, 64 bytes")
+    figures.add("call_us", call_s * 1e6, "us", "2. port.MDLSet / port.MDLGet, one server round trip")
+    figures.add("call_ratio", ratio, "x", "   time of 2 / time of 1")
+
+
+def figure_local_calls(figures, modules, port, seconds, batches):
+    zephrodyne, probe = modules
+    snapshot = port.ResultGet()
+    rate = probe.Scalars().Rate(1000, 1000000000) if probe else None
+    floor_call = (12345).bit_length
+    seconds = seconds / 3
+
+    def loop(function):
+        def run(n):
+            for _ in range(n):
+                function()
+        return run
+
+    floor_s = timed_batches(loop(floor_call), seconds, batches)
+    figures.add("python_call_ns", floor_s * 1e9, "ns", "3. floor: a built-in method, (12345).bit_length()")
+    if rate is not None:
+        if rate.ByteRateGet() != 1000.0:
+            raise BenchError("DataRate.ByteRateGet gives %r" % rate.ByteRateGet())
+        local_s = timed_batches(loop(rate.ByteRateGet), seconds, batches)
+        figures.add("local_call_ns", local_s * 1e9, "ns", "3. rate.ByteRateGet(), no server")
+        # Made by the probe module, whose type has no destructor of its own: released here.
+        rate.this.disown()
+        zephrodyne._zephrodyne.delete_DataRate(rate)
+    else:
+        figures.note("3. DataRate getter skipped: the test-only probe module is not built")
+    identity_s = timed_batches(loop(snapshot.RefreshTimestampGet), seconds, batches)
+    figures.add("identity_call_ns", identity_s * 1e9, "ns",
+                "3. snapshot.RefreshTimestampGet(), live-object check, no server")
+
+
+def figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, seconds, check):
+    ports = []
+    for _ in range(max(sizes)):
+        ports.append(server.PortCreate("nontrunk-1"))
+    snapshots = [p.ResultGet() for p in ports]
+
+    def results(items):
+        listed = zephrodyne.AbstractRefreshableResultList()
+        for item in items:
+            listed.append(item)
+        return listed
+
+    failures = []
+    for n in sizes:
+        listed = results(snapshots[:n])
+        singles = snapshots[:n]
+
+        def batched(k, listed=listed):
+            for _ in range(k):
+                root.ResultsRefresh(listed)
+
+        def single(k, singles=singles):
+            for _ in range(k):
+                for snapshot in singles:
+                    snapshot.Refresh()
+
+        standin.reset_counts()
+        batched(1)
+        counts = standin.counts()
+        requests = sum(counts.values())
+        if counts != {"Port.GetCounters/Batch": 1}:
+            failures.append("ResultsRefresh of %d snapshots sent %s" % (n, counts))
+        standin.reset_counts()
+        single(1)
+        counts = standin.counts()
+        if counts != {"Port.GetCounters": n}:
+            failures.append("%d single refreshes sent %s" % (n, counts))
+
+        budget = seconds / len(sizes)
+        batch_s = timed_batches(batched, budget / 2, unit_count=n)
+        single_s = timed_batches(single, budget / 2, batches=5, unit_count=n)
+        figures.add("batch_requests_%d" % n, requests, "requests",
+                    "4. ResultsRefresh of %d snapshots: requests" % n)
+        figures.add("batch_us_per_result_%d" % n, batch_s * 1e6, "us", "   batched, per result")
+        figures.add("single_us_per_result_%d" % n, single_s * 1e6, "us", "   single Refresh(), per result")
+        figures.add("batch_speedup_%d" % n, single_s / batch_s, "x", "   single time / batched time")
+
+    # Two result classes of the same ports: one request per class.
+    n = min(100, max(sizes))
+    mixed = results([r for p in ports[:n] for r in (p.ResultGet(), p.ResultHistoryGet())])
+    standin.reset_counts()
+    root.ResultsRefresh(mixed)
+    counts = standin.counts()
+    if counts != {"Port.GetCounters/Batch": 1, "Port.GetHistoryCounters/Batch": 1}:
+        failures.append("ResultsRefresh of %d snapshots and %d histories sent %s" % (n, n, counts))
+    if check and failures:
+        raise BenchError("; ".join(failures))
+    for port in ports:
+        server.PortDestroy(port)
+
+
+IMPORT_SCRIPT = "import zephrodyne"
+
+
+def figure_import(figures, build, runs):
+    env = dict(os.environ, PYTHONPATH=os.path.join(build, "python"))
+
+    def start(code):
+        begin = time.perf_counter()
+        subprocess.run([PYTHON, "-c", code], env=env, check=True)
+        return time.perf_counter() - begin
+
+    start(IMPORT_SCRIPT)
+    bare, imported = [], []
+    for _ in range(runs):
+        bare.append(start("pass"))
+        imported.append(start(IMPORT_SCRIPT))
+    bare_s, import_s = statistics.median(bare), statistics.median(imported)
+    figures.add("bare_start_ms", bare_s * 1e3, "ms", "5. floor: a bare interpreter start")
+    figures.add("import_ms", import_s * 1e3, "ms", "5. an interpreter start with import zephrodyne")
+    figures.add("import_ms_over_bare", (import_s - bare_s) * 1e3, "ms", "   the difference")
+
+
+MEMORY_SCRIPT = r"""
+import gc, json, os, sys
+import zephrodyne
+
+def resident():
+    with open("/proc/self/statm") as f:
+        return int(f.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+
+host, port, count = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+root = zephrodyne.QX()
+server = root.ServerAdd(host, port)
+warm = server.PortCreate("nontrunk-1")
+warm.ResultGet(), warm.ResultHistoryGet()
+server.PortDestroy(warm)
+gc.collect()
+before = resident()
+ports, results = [], []
+for _ in range(count):
+    p = server.PortCreate("nontrunk-1")
+    ports.append(p)
+    results.append((p.ResultGet(), p.ResultHistoryGet()))
+gc.collect()
+after = resident()
+print(json.dumps({"bytes": after - before, "ports": count}))
+root.ServerRemoveAll()
+"""
+
+
+def figure_memory(figures, build, standin, count):
+    env = dict(os.environ, PYTHONPATH=os.path.join(build, "python"))
+    result = subprocess.run([PYTHON, "-c", MEMORY_SCRIPT, standin.host, str(standin.port), str(count)],
+                            env=env, check=True, capture_output=True, text=True, timeout=600)
+    measured = json.loads(result.stdout.strip().splitlines()[-1])
+    figures.add("bytes_per_port", measured["bytes"] / measured["ports"], "bytes",
+                "6. resident bytes per port with its snapshot and history (%d ports)" % count)
+
+
+# ---- output -------------------------------------------------------------------------------------
+
+class Figures:
+    def __init__(self):
+        self.rows = []
+
+    def add(self, name, value, unit, label):
+        self.rows.append((name, value, unit, label))
+        target = TARGETS.get(name)
+        mark = ""
+        if target:
+            limit, kind = target
+            met = value <= limit if kind == "max" else value >= limit
+            mark = "  (target: %s %g)  %s" % ("at most" if kind == "max" else "at least", limit,
+                                               "met" if met else "MISSED")
+        print("%-62s %12s %-8s%s" % (label, format_value(value), unit, mark), flush=True)
+
+    def note(self, text):
+        print(text, flush=True)
+
+    def results(self):
+        for name, value, unit, _ in self.rows:
+            print("RESULT %s %s %s" % (name, format_value(value), unit))
+
+
+def format_value(value):
+    if isinstance(value, int):
+        return str(value)
+    if abs(value) >= 100:
+        return "%.0f" % value
+    return "%.3g" % value if abs(value) < 1 else "%.2f" % value
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--seconds", type=float, default=2.0,
+                        help="time spent on each figure (default 2; --smoke: 0.1)")
+    parser.add_argument("--smoke", action="store_true",
+                        help="a brief run that checks the request counts, not the times")
+    parser.add_argument("--build", default=os.environ.get("ZEPH_BUILD_DIR") or os.path.join(ROOT, "build"),
+                        help="the build directory (default: ZEPH_BUILD_DIR or <repository>/build)")
+    args = parser.parse_args(argv)
+    seconds = 0.1 if args.smoke and "--seconds" not in " ".join(argv) else args.seconds
+    if not 0 < seconds <= 600:
+        parser.error("--seconds: more than 0, at most 600")
+    build = os.path.abspath(args.build)
+
+    sys.path.insert(0, os.path.join(build, "python"))
+    sys.path.insert(1, os.path.join(build, "python-probe"))
+    import zephrodyne
+    try:
+        import zephrodyne_probe as probe
+    except ImportError:
+        probe = None
+
+    sizes = (1, 100, 1000) if args.smoke else (1, 100, 1000, 10000)
+    memory_ports = 1000 if args.smoke else 10000
+    import_runs = 3 if args.smoke else 10
+    batches = 5 if args.smoke else 9
+
+    figures = Figures()
+    standin = StandIn(os.path.join(build, "bench", "standin_server"))
+    root = zephrodyne.QX()
+    try:
+        server = root.ServerAdd(standin.host, standin.port)
+        port = server.PortCreate("nontrunk-1")
+        gc.disable()
+        try:
+            figure_round_trip(figures, standin, port, seconds, batches)
+            figure_local_calls(figures, (zephrodyne, probe), port, seconds, batches)
+            figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, seconds * 2, args.smoke)
+        finally:
+            gc.enable()
+        figure_import(figures, build, import_runs)
+        figure_memory(figures, build, standin, memory_ports)
+    finally:
+        root.ServerRemoveAll()
+        standin.stop()
+    figures.results()
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main(sys.argv[1:]))
+    except BenchError as error:
+        print("python_bench: %s" % error, file=sys.stderr)
+        sys.exit(1)
