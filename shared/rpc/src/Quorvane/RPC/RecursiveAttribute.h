@@ -74,6 +74,11 @@ class RecursiveAttribute::ImplBase {
 public:
     explicit ImplBase(Kind kind) : refcount_(1), kind_(kind) {}
     virtual ~ImplBase() = default;
+
+    // Nodes are made and dropped by the thousand for every large reply: each thread keeps a
+    // bounded stock of freed nodes for the next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size) noexcept;
     virtual void destroy() const { delete this; }
     virtual void apply(VisitorWrapper& visitor) const = 0;
 

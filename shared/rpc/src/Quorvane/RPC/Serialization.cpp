@@ -230,7 +230,14 @@ private:
         if (!varint(p, end, type) || type < 1 || type > 5) return false;
         switch (static_cast<Kind>(type)) {
             case Kind::LIST: {
+                // Counted first: a list that grew child by child would cost reallocations.
+                std::size_t count = 0;
+                for (Byte q = p; q != end; ++count) {
+                    Byte begin, stop;
+                    if (*q++ != ListTag || !field(q, end, begin, stop)) return false;
+                }
                 std::vector<RecursiveAttribute> children;
+                children.reserve(count);
                 while (p != end) {
                     Byte begin, stop;
                     if (*p++ != ListTag || !field(p, end, begin, stop)) return false;
