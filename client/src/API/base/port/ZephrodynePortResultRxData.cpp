@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
-#include <utility>
 
 #include "results/CounterSnapshot.h"
 #include "core/DataSize.h"
@@ -101,30 +100,34 @@ namespace Detail {
 
 Counters MergeRxAll(const Counters& unicast, const Counters& broadcast,
                     const std::function<long long()>& samplingInterval) {
-    // At most one entry per id of the loop below; made in the loop's order, then sorted by id.
+    // One slot per id of the loop below, in ascending id order (the ids run from 100 to 170 in
+    // steps of 10).
+    static_assert(static_cast<int>(Id::PacketCount) == 100 && static_cast<int>(Id::IntervalDuration) == 170,
+                  "the merged ids are 100, 110, ..., 170");
     struct Merged {
-        std::array<std::pair<Id, long long>, 8> entries{};
+        std::array<long long, 8> values{};
+        std::array<bool, 8> present{};
         std::size_t count = 0;
         std::size_t size() const noexcept { return count; }
         long long& operator[](Id id) {
-            for (std::size_t i = 0; i < count; ++i)
-                if (entries[i].first == id) return entries[i].second;
-            entries[count] = {id, 0};
-            return entries[count++].second;
+            const std::size_t slot = static_cast<std::size_t>((static_cast<int>(id) - 100) / 10);
+            if (!present[slot]) {
+                present[slot] = true;
+                ++count;
+            }
+            return values[slot];
         }
     } merged;
-    const auto valueOf = [](const Counters& map, Id id) {
-        const long long* value = map.find(id);
-        return value == nullptr ? 0 : *value;
-    };
 
     // Ids in the order of their checks, so that the warnings come out in that order.
     for (const Id id : {Id::Timestamp, Id::ByteCount, Id::PacketCount, Id::FramesizeMaximum, Id::FramesizeMinimum,
                         Id::TimestampLast, Id::TimestampFirst, Id::IntervalDuration}) {
-        const bool inU = unicast.contains(id);
-        const bool inB = broadcast.contains(id);
-        const long long u = valueOf(unicast, id);
-        const long long b = valueOf(broadcast, id);
+        const long long* inUnicast = unicast.find(id);
+        const long long* inBroadcast = broadcast.find(id);
+        const bool inU = inUnicast != nullptr;
+        const bool inB = inBroadcast != nullptr;
+        const long long u = inU ? *inUnicast : 0;
+        const long long b = inB ? *inBroadcast : 0;
         switch (id) {
             case Id::PacketCount:
             case Id::ByteCount:
@@ -163,10 +166,9 @@ Counters MergeRxAll(const Counters& unicast, const Counters& broadcast,
                 break;
         }
     }
-    std::sort(merged.entries.begin(), merged.entries.begin() + merged.count,
-              [](const auto& a, const auto& b) { return a.first < b.first; });
     Counters result;
-    for (std::size_t i = 0; i < merged.count; ++i) result[merged.entries[i].first] = merged.entries[i].second;
+    for (std::size_t slot = 0; slot < merged.values.size(); ++slot)
+        if (merged.present[slot]) result[static_cast<Id>(100 + 10 * static_cast<int>(slot))] = merged.values[slot];
     return result;
 }
 

@@ -20,11 +20,19 @@ std::vector<std::shared_ptr<AbstractAsyncResult>> RefreshResults(const Quorvane:
                                                                  const std::vector<AbstractRefreshableResult*>& objects) {
     std::vector<std::type_index> order;
     std::unordered_map<std::type_index, std::vector<AbstractRefreshableResult*>> groups;
+    // Neighbours are mostly of one class: its group is kept at hand (hashing a class costs more
+    // than the rest of the grouping).
+    const std::type_info* lastType = nullptr;
+    std::vector<AbstractRefreshableResult*>* lastGroup = nullptr;
     for (AbstractRefreshableResult* object : objects) {
-        const std::type_index type(typeid(*object));  // std::bad_typeid for a null entry
-        auto [group, added] = groups.try_emplace(type);
-        if (added) order.push_back(type);
-        group->second.push_back(object);
+        const std::type_info& type = typeid(*object);  // std::bad_typeid for a null entry
+        if (&type != lastType) {
+            auto [group, added] = groups.try_emplace(std::type_index(type));
+            if (added) order.push_back(std::type_index(type));
+            lastType = &type;
+            lastGroup = &group->second;
+        }
+        lastGroup->push_back(object);
     }
 
     std::vector<std::shared_ptr<AbstractAsyncResult>> pending;

@@ -1,5 +1,6 @@
 #include "session/Zephrodyne.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <stdexcept>
@@ -230,6 +231,8 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
     };
     std::unordered_map<const AbstractObject*, Owner> known;
     std::vector<const AbstractObject*> path;
+    // The classes found to be neither kind of owner (ports, streams, interfaces, ...): few.
+    std::vector<const std::type_info*> notOwners;
     for (AbstractRefreshableResult* result : results) {
         if (result == nullptr) continue;
         path.clear();
@@ -246,6 +249,8 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
                 break;
             }
             path.push_back(ancestor);
+            const std::type_info* type = &typeid(*ancestor);
+            if (std::find(notOwners.begin(), notOwners.end(), type) != notOwners.end()) continue;
             if (auto* server = dynamic_cast<ZephrodyneServer*>(ancestor)) {
                 group = &servers[server];
                 ownerStep = step;
@@ -256,6 +261,7 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
                 ownerStep = step;
                 break;
             }
+            notOwners.push_back(type);
         }
         if (group == nullptr) continue;
         for (std::size_t i = 0; i < path.size(); ++i) known.emplace(path[i], Owner{group, ownerStep - static_cast<int>(i)});
