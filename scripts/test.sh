@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test from scratch: installs what is missing, builds, runs the C++ tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the threaded RPC tests under ThreadSanitizer,
-# a bounded fuzzing run of the RPC client's read path, and the Python tests.
+# a bounded fuzzing run of the RPC client's read path, the Python tests, and a brief run of the
+# script benchmark.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/jobs.sh"
@@ -49,4 +50,7 @@ bash "$root/scripts/examples.sh" "$root/build" >/dev/null
 
 echo "== the module installed as a package, running the first example"
 bash "$root/scripts/installed_session.sh" "$root/build"
+
+echo "== script benchmark, brief run (request counts only, no times)"
+/usr/bin/python3 "$root/bench/python_bench.py" --smoke --build "$root/build"
 echo "== all tests passed"
