@@ -14,10 +14,12 @@ port, stops it at the end, and measures:
   4. ResultsRefresh of N port snapshots, N = 1, 100, 1000, 10000: requests sent, time per
      result, and the ratio to N single Refresh() calls;
   5. `import zephrodyne` in a fresh interpreter (median of 10), beside a bare interpreter start;
-  6. resident memory per port with its two result objects, over 10,000 ports.
+  6. resident memory per port with its two result objects, over 10,000 ports, beside as many
+     plain Python objects.
 
-Each time is the median of several timed batches. A table goes to standard output, followed by
-one line per figure: RESULT <name> <value> <unit>.
+Each time is the median of several timed batches. A table goes to standard output, each figure
+beside its floor as a ratio, followed by one line per figure: RESULT <name> <value> <unit>, and
+one RESULT <name>_over_floor <ratio> x per figure that has a floor.
 
 --smoke runs every figure briefly (smaller N, fewer ports) to prove that the benchmark works: it
 checks the request counts of 4 (one request per server and result class, N for N single
@@ -198,7 +200,7 @@ def figure_round_trip(figures, standin, port, seconds, batches):
     if get_mdl() != 1514:
         raise BenchError("Port.GetMDL does not return what Port.SetMDL stored")
     figures.add("floor_us", floor_s * 1e6, "us", "1. raw TCP ping-pong from Python, 64 bytes")
-    figures.add("call_us", call_s * 1e6, "us", "2. port.MDLSet / port.MDLGet, one server round trip")
+    figures.add("call_us", call_s * 1e6, "us", "2. port.MDLSet / port.MDLGet, one server round trip", floor_s * 1e6)
     figures.add("call_ratio", ratio, "x", "   time of 2 / time of 1")
 
 
@@ -221,7 +223,7 @@ def figure_local_calls(figures, modules, port, seconds, batches):
         if rate.ByteRateGet() != 1000.0:
             raise BenchError("DataRate.ByteRateGet gives %r" % rate.ByteRateGet())
         local_s = timed_batches(loop(rate.ByteRateGet), seconds, batches)
-        figures.add("local_call_ns", local_s * 1e9, "ns", "3. rate.ByteRateGet(), no server")
+        figures.add("local_call_ns", local_s * 1e9, "ns", "3. rate.ByteRateGet(), no server", floor_s * 1e9)
         # Made by the probe module, whose type has no destructor of its own: released here.
         rate.this.disown()
         zephrodyne._zephrodyne.delete_DataRate(rate)
@@ -229,7 +231,7 @@ def figure_local_calls(figures, modules, port, seconds, batches):
         figures.note("3. DataRate getter skipped: the test-only probe module is not built")
     identity_s = timed_batches(loop(snapshot.RefreshTimestampGet), seconds, batches)
     figures.add("identity_call_ns", identity_s * 1e9, "ns",
-                "3. snapshot.RefreshTimestampGet(), live-object check, no server")
+                "3. snapshot.RefreshTimestampGet(), live-object check, no server", floor_s * 1e9)
 
 
 def figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, seconds, check):
@@ -275,7 +277,7 @@ def figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, se
         single_s = timed_batches(single, budget / 2, batches=5, unit_count=n)
         figures.add("batch_requests_%d" % n, requests, "requests",
                     "4. ResultsRefresh of %d snapshots: requests" % n)
-        figures.add("batch_us_per_result_%d" % n, batch_s * 1e6, "us", "   batched, per result")
+        figures.add("batch_us_per_result_%d" % n, batch_s * 1e6, "us", "   batched, per result", single_s * 1e6)
         figures.add("single_us_per_result_%d" % n, single_s * 1e6, "us", "   single Refresh(), per result")
         figures.add("batch_speedup_%d" % n, single_s / batch_s, "x", "   single time / batched time")
 
@@ -311,7 +313,7 @@ def figure_import(figures, build, runs):
         imported.append(start(IMPORT_SCRIPT))
     bare_s, import_s = statistics.median(bare), statistics.median(imported)
     figures.add("bare_start_ms", bare_s * 1e3, "ms", "5. floor: a bare interpreter start")
-    figures.add("import_ms", import_s * 1e3, "ms", "5. an interpreter start with import zephrodyne")
+    figures.add("import_ms", import_s * 1e3, "ms", "5. an interpreter start with import zephrodyne", bare_s * 1e3)
     figures.add("import_ms_over_bare", (import_s - bare_s) * 1e3, "ms", "   the difference")
 
 
@@ -329,6 +331,18 @@ server = root.ServerAdd(host, port)
 warm = server.PortCreate("nontrunk-1")
 warm.ResultGet(), warm.ResultHistoryGet()
 server.PortDestroy(warm)
+# The floor: what the script's own bookkeeping of three objects a port costs, with plain
+# Python objects of one attribute each in place of the proxies.
+class Plain:
+    def __init__(self):
+        self.this = None
+
+gc.collect()
+before = resident()
+plain = [(Plain(), (Plain(), Plain())) for _ in range(count)]
+gc.collect()
+floor = resident() - before
+del plain
 gc.collect()
 before = resident()
 ports, results = [], []
@@ -338,7 +352,7 @@ for _ in range(count):
     results.append((p.ResultGet(), p.ResultHistoryGet()))
 gc.collect()
 after = resident()
-print(json.dumps({"bytes": after - before, "ports": count}))
+print(json.dumps({"bytes": after - before, "floor": floor, "ports": count}))
 root.ServerRemoveAll()
 """
 
@@ -348,8 +362,10 @@ def figure_memory(figures, build, standin, count):
     result = subprocess.run([PYTHON, "-c", MEMORY_SCRIPT, standin.host, str(standin.port), str(count)],
                             env=env, check=True, capture_output=True, text=True, timeout=600)
     measured = json.loads(result.stdout.strip().splitlines()[-1])
+    floor = measured["floor"] / measured["ports"]
+    figures.add("plain_bytes_per_port", floor, "bytes", "6. floor: three plain Python objects a port")
     figures.add("bytes_per_port", measured["bytes"] / measured["ports"], "bytes",
-                "6. resident bytes per port with its snapshot and history (%d ports)" % count)
+                "6. resident bytes per port with its snapshot and history (%d ports)" % count, floor)
 
 
 # ---- output -------------------------------------------------------------------------------------
@@ -357,15 +373,21 @@ def figure_memory(figures, build, standin, count):
 class Figures:
     def __init__(self):
         self.rows = []
+        self.ratios = []
 
-    def add(self, name, value, unit, label):
+    def add(self, name, value, unit, label, floor=None):
+        """Adds a figure; with `floor` (the same-run floor in the same unit), also the ratio of
+        the figure to it, as the figure <name>_over_floor."""
         self.rows.append((name, value, unit, label))
         target = TARGETS.get(name)
         mark = ""
+        if floor is not None and floor > 0:
+            self.ratios.append((name, value, floor))
+            mark += "  (%s x floor)" % format_value(value / floor)
         if target:
             limit, kind = target
             met = value <= limit if kind == "max" else value >= limit
-            mark = "  (target: %s %g)  %s" % ("at most" if kind == "max" else "at least", limit,
+            mark += "  (target: %s %g)  %s" % ("at most" if kind == "max" else "at least", limit,
                                                "met" if met else "MISSED")
         print("%-62s %12s %-8s%s" % (label, format_value(value), unit, mark), flush=True)
 
@@ -375,6 +397,8 @@ class Figures:
     def results(self):
         for name, value, unit, _ in self.rows:
             print("RESULT %s %s %s" % (name, format_value(value), unit))
+        for name, value, floor in self.ratios:
+            print("RESULT %s_over_floor %s x" % (name, format_value(value / floor)))
 
 
 def format_value(value):

@@ -498,11 +498,11 @@ int main(int argc, char** argv) {
     }
 
     // As fast as the server half allows: the heap keeps what large replies free (no page faults
-    // for the next one), and bodies are compressed at zlib's fastest level (the client still
-    // inflates them, as it does any server's).
+    // for the next one), and large bodies go out as zlib streams of stored blocks, level 0 (the
+    // client still inflates them, as it does any server's; on loopback the size costs nothing).
     ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
     ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    RPC::SetCompressionLevel(1);
+    RPC::SetCompressionLevel(0);
 
     if (::pipe2(g_signalPipe, O_CLOEXEC) != 0) Fail("pipe");
     struct sigaction action {};
