@@ -67,15 +67,19 @@ def test_history_samples_dropped_by_a_clear_are_refused(stream, traffic, area): 
     traffic.on(area + ".GetHistoryCounters", history(9, cumulative=[sample(100, 3)]))
     samples = owner.ResultHistoryGet()
     reused = 0
+    # Every dropped sample's handle is kept: a new sample may take the address of one dropped
+    # some rounds before, not only the last one.
+    stale_handles = {}
     for _ in range(ROUNDS):
         old = samples.CumulativeLatestGet()
         listed = samples.CumulativeGet()
         samples.Clear()
         samples.Refresh()
+        stale_handles.setdefault(int(old.this), []).extend((old, listed[0]))
         new = samples.CumulativeLatestGet()
-        reused += int(old.this) == int(new.this)
+        reused += int(new.this) in stale_handles
         assert new.PacketCountGet() == 3
-        for stale in (old, listed[0]):
+        for stale in stale_handles.get(int(new.this), []) + [old, listed[0]]:
             with pytest.raises(ReferenceError):
                 stale.PacketCountGet()
     assert reused > 0, "no new sample took an old one's address: the test shows nothing"
