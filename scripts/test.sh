@@ -26,7 +26,7 @@ cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPH_TSAN=ON >/d
 cmake --build "$tsan" -j "$jobs" --target zeph_rpc_test zeph_api_capture_test zeph_api_tcp_test
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/shared/rpc/test/tsan-suppressions.txt"
 "$tsan/shared/rpc/zeph_rpc_test" --gtest_brief=1 \
-  --gtest_filter='ClientServer.*:ClientLifecycle.*:Client.*:Server*.*:MessageClient.*:-Client.HeaderAndBodyFaultsCloseTheConnection'
+  --gtest_filter='ClientServer.*:ClientLifecycle.*:ClientOwnReply.*:Client.*:Server*.*:MessageClient.*:-Client.HeaderAndBodyFaultsCloseTheConnection'
 "$tsan/client/test/capture/zeph_api_capture_test" --gtest_brief=1 --gtest_filter='PacketDump.*'
 "$tsan/client/test/tcp/zeph_api_tcp_test" --gtest_brief=1 --gtest_filter='TCPTunnel.*'
 unset TSAN_OPTIONS

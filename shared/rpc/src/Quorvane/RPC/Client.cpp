@@ -96,10 +96,15 @@ public:
     Impl(const std::string& host, unsigned short port, int timeoutSeconds);
     ~Impl();
 
-    // `id`, when given, receives the request's message id (see forget).
+    // `id`, when given, receives the request's message id (see forget). `direct`, when given,
+    // says whether the request went out from this thread, whose caller then waits for its reply
+    // (read_reply); else a request that went out from here is left to the loop to read.
     std::future<std::string> send(const std::string& name, const RecursiveAttribute& args,
                                   const ExceptionMapperPtr& mapper, unsigned int* id = nullptr,
-                                  std::function<void()> ready = {});
+                                  bool* direct = nullptr, std::function<void()> ready = {});
+    bool read_reply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
+        return transport_->read_reply(id, deadline);
+    }
     // Nobody waits for the reply of request `id` any more (MessageClient::forget).
     void forget(unsigned int id);
     unsigned int send_with_persistent_callback(const std::string& name, const RecursiveAttribute& args,
@@ -280,7 +285,7 @@ std::string Client::Impl::Frame(const std::string& name, const RecursiveAttribut
 }
 
 std::future<std::string> Client::Impl::send(const std::string& name, const RecursiveAttribute& args,
-                                            const ExceptionMapperPtr& mapper, unsigned int* id,
+                                            const ExceptionMapperPtr& mapper, unsigned int* id, bool* direct,
                                             std::function<void()> ready) {
     auto request = std::make_shared<Request>();
     request->ready = std::move(ready);
@@ -306,6 +311,11 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
     MessageClient::Callback callback = SendStep::Completing(request, this, mapper);
     if (transport_->try_send(message, callback)) {
         request->claim();
+        if (direct != nullptr) {
+            *direct = true;
+        } else {
+            transport_->leave_replies_to_loop();
+        }
         return result;
     }
     boost::asio::post(io_, SendStep(this, request, std::move(message), mapper));
@@ -425,13 +435,15 @@ void Client::rethrow_mapped_exception() const {
     RethrowMapped(m.get());
 }
 
-std::future<std::string> Client::sendTracked(const std::string& name, const RecursiveAttribute& args,
-                                             const ExceptionMapperPtr& mapper, unsigned int& id) const {
+std::future<std::string> Client::sendWaited(const std::string& name, const RecursiveAttribute& args,
+                                            const ExceptionMapperPtr& mapper, Sent& sent) const {
     if (!hasCommandImpl(name)) return sendImpl(name, args, mapper);
-    return impl_->send(name, args, mapper, &id);
+    return impl_->send(name, args, mapper, &sent.id, &sent.direct);
 }
 
-void Client::forget(unsigned int id) const { impl_->forget(id); }
+bool Client::readOwnReply(const Sent& sent, std::chrono::steady_clock::time_point deadline) const {
+    return sent.direct && impl_->read_reply(sent.id, deadline);
+}
 
 std::future<std::string> Client::sendNotifying(const std::string& name, const RecursiveAttribute& args,
                                                const ExceptionMapperPtr& mapper, std::function<void()> ready,
@@ -441,7 +453,7 @@ std::future<std::string> Client::sendNotifying(const std::string& name, const Re
         if (ready) ready();
         return refused;
     }
-    return impl_->send(name, args, mapper, id, std::move(ready));
+    return impl_->send(name, args, mapper, id, nullptr, std::move(ready));
 }
 
 void Client::forgetReply(unsigned int id) const { impl_->forget(id); }

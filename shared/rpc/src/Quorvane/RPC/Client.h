@@ -3,7 +3,10 @@
 // offers, sends named commands with packed arguments and hands back the pending reply of each.
 // The client owns an I/O loop and the one thread that runs it; requests may be made from any
 // thread. A request is framed on the caller's thread; on an idle connection it is also written
-// from there (MessageClient::try_send), else the I/O thread writes it.
+// from there (MessageClient::try_send), else the I/O thread writes it. The synchronous calls
+// (do_send, do_send_before) then read their replies on the caller's thread as well
+// (MessageClient::read_reply), under the same wait rules; every other reply is read by the I/O
+// thread.
 
 #include <functional>
 #include <future>
@@ -95,9 +98,12 @@ public:
     }
     template <class C>
     typename C::result_type do_send(typename C::argument_type args, const ExceptionMapperPtr& mapper) const {
-        std::future<std::string> pending = sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper);
-        Detail::SpinBriefly(pending);
-        Detail::Wait(pending);
+        Sent sent;
+        std::future<std::string> pending = sendWaited(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, sent);
+        if (!readOwnReply(sent, std::chrono::steady_clock::time_point::max())) {
+            Detail::SpinBriefly(pending);
+            Detail::Wait(pending);
+        }
         const std::string body = pending.get();
         return deserialize_maybe_result<typename C::result_type>(body, mapper);
     }
@@ -108,10 +114,12 @@ public:
     typename C::result_type do_send_before(typename C::argument_type args,
                                            const std::chrono::time_point<Clock, Duration>& deadline,
                                            const ExceptionMapperPtr& mapper = nullptr) const {
-        unsigned int id = 0;
-        std::future<std::string> pending = sendTracked(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, id);
+        Sent sent;
+        std::future<std::string> pending = sendWaited(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, sent);
+        readOwnReply(sent, std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                                  deadline - Clock::now()));
         if (Detail::WaitUntil(pending, deadline) != std::future_status::ready) {
-            forget(id);
+            forgetReply(sent.id);
             raiseTimeout(mapper);
         }
         const std::string body = pending.get();
@@ -192,12 +200,20 @@ private:
 
     // The payload of a code-100 reply; raises for every other reply.
     RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
-    // sendImpl that also gives the request's message id (left as it was for a refused name).
-    std::future<std::string> sendTracked(const std::string& name, const RecursiveAttribute& args,
-                                         const ExceptionMapperPtr& mapper, unsigned int& id) const;
-    // Nobody waits for the reply of request `id` any more: it is dropped when it comes, and
-    // closing does not wait for it.
-    void forget(unsigned int id) const;
+    // What sendWaited did with a request: its message id (when it was sent), and whether it
+    // went out from the caller's thread.
+    struct Sent {
+        unsigned int id = 0;
+        bool direct = false;
+    };
+    // sendImpl for a caller that waits for the reply at once, with readOwnReply first.
+    std::future<std::string> sendWaited(const std::string& name, const RecursiveAttribute& args,
+                                        const ExceptionMapperPtr& mapper, Sent& sent) const;
+    // Reads the reply of a request that went out from this thread, on this thread, while the
+    // connection allows (MessageClient::read_reply): true once the request's future is ready.
+    // False when the caller must wait on the future, which the I/O thread then completes. Runs
+    // the wait check; what it raises leaves.
+    bool readOwnReply(const Sent& sent, std::chrono::steady_clock::time_point deadline) const;
     std::future<std::string> sendNotifying(const std::string& name, const RecursiveAttribute& args,
                                            const ExceptionMapperPtr& mapper, std::function<void()> ready,
                                            unsigned int* id) const;

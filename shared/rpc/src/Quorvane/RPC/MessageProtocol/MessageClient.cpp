@@ -5,12 +5,18 @@
 #include <boost/asio/write.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/core/demangle.hpp>
+#include <fcntl.h>
 #include <linux/sockios.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <typeinfo>
 #include <utility>
@@ -44,6 +50,8 @@ MessageClient::~MessageClient() {
     // Only reached when no operation holds a share any more; nobody else can be waiting for
     // these callbacks, so they are told the connection is gone rather than left hanging.
     fail_pending();
+    if (readFd_ >= 0) ::close(readFd_);
+    if (wakeFd_ >= 0) ::close(wakeFd_);
 }
 
 void MessageClient::connect(const std::string& host, unsigned short port,
@@ -119,6 +127,13 @@ void MessageClient::connect(const std::string& host, unsigned short port,
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         directFd_ = socket_.native_handle();
+        readFd_ = ::fcntl(directFd_, F_DUPFD_CLOEXEC, 0);
+        wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (readFd_ < 0 || wakeFd_ < 0) {  // then the loop reads every reply
+            if (readFd_ >= 0) ::close(readFd_);
+            if (wakeFd_ >= 0) ::close(wakeFd_);
+            readFd_ = wakeFd_ = -1;
+        }
     }
     start_read();
     refresh_idle();
@@ -161,6 +176,7 @@ void MessageClient::fail() noexcept {
 }
 
 void MessageClient::start_read() {
+    if (park_reading()) return;
     if (inBegin_ == inEnd_) {
         inBegin_ = inEnd_ = 0;
     } else if (inBegin_ > 0) {
@@ -325,13 +341,237 @@ bool MessageClient::try_send(Message& message, Callback& callback) {
     direct_.rest = std::move(message);
     direct_.restOffset = sent;
     lock.unlock();
+    give_back_reading();
+    return true;
+}
+
+// Any thread. The loop takes the request of try_send over (and writes the rest of its message),
+// and reads again.
+void MessageClient::give_back_reading() {
     boost::asio::post(io_, [self = shared_from_this()] {
-        self->guarded("send", [&] {
+        self->guarded("read", [&] {
             self->take_direct();
             if (self->inFlight_ == 0 && !self->writeQueue_.empty()) self->start_write();
+            self->resume_reading();
         });
     });
+}
+
+void MessageClient::leave_replies_to_loop() {
+    {
+        const std::lock_guard<std::mutex> lock(directMutex_);
+        if (!parked_ || borrowed_ || !direct_.active) return;
+    }
+    give_back_reading();
+}
+
+// ---- reading on the caller's thread ----------------------------------------------------------
+
+// Loop thread, instead of the next read: an idle connection is read by the caller that waits
+// for its reply. Not while a request of try_send waits: its caller may have found the loop
+// reading and wait for the loop to read its reply.
+bool MessageClient::park_reading() {
+    if (!idleCached_ || closing_ || !persistentCallbacks_.empty() || !socket_.is_open()) return false;
+    {
+        const std::lock_guard<std::mutex> lock(directMutex_);
+        if (readFd_ < 0 || direct_.active || reserved_ != 0) return false;
+        parked_ = true;
+        resumeWanted_ = false;
+    }
+    parkedWork_.emplace(io_.get_executor());
     return true;
+}
+
+// Loop thread: reads again, first what a caller left in the buffer. A caller that is reading is
+// told to stop; it gives reading back itself (leave_reading).
+void MessageClient::resume_reading() {
+    {
+        const std::lock_guard<std::mutex> lock(directMutex_);
+        if (!parked_) return;
+        if (borrowed_) {
+            resumeWanted_ = true;
+            if (!wakeSignalled_) {
+                wakeSignalled_ = true;
+                const std::uint64_t one = 1;
+                const ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
+                (void)ignored;
+            }
+            return;
+        }
+        parked_ = false;
+        resumeWanted_ = false;
+    }
+    parkedWork_.reset();
+    if (socket_.is_open()) process_input();
+}
+
+// Loop thread, when the connection ends: nothing is read any more, and the input buffer is not
+// touched again by the loop.
+void MessageClient::stop_parking() {
+    {
+        const std::lock_guard<std::mutex> lock(directMutex_);
+        parked_ = false;
+        resumeWanted_ = false;
+    }
+    parkedWork_.reset();
+}
+
+// The reading caller leaves; reading goes back to the loop when asked or when the loop wants it.
+void MessageClient::leave_reading(bool giveBack) {
+    {
+        const std::lock_guard<std::mutex> lock(directMutex_);
+        if (wakeSignalled_) {  // a wake-up meant for this caller must not wake the next one
+            std::uint64_t count;
+            const ssize_t ignored = ::read(wakeFd_, &count, sizeof count);
+            (void)ignored;
+            wakeSignalled_ = false;
+        }
+        borrowed_ = false;
+        if (readFdOrphaned_) {
+            ::close(readFd_);
+            readFd_ = -1;
+            readFdOrphaned_ = false;
+        }
+        if (resumeWanted_) giveBack = true;
+    }
+    if (giveBack) give_back_reading();
+}
+
+// Loop thread, once the socket is closed.
+void MessageClient::close_read_fd() {
+    const std::lock_guard<std::mutex> lock(directMutex_);
+    if (readFd_ < 0) return;
+    if (borrowed_) {
+        readFdOrphaned_ = true;  // the reading caller closes it
+    } else {
+        ::close(readFd_);
+        readFd_ = -1;
+    }
+}
+
+bool MessageClient::read_reply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
+    int fd, wake;
+    {
+        const std::lock_guard<std::mutex> lock(directMutex_);
+        if (!parked_ || borrowed_ || resumeWanted_ || !direct_.active || direct_.id != id || direct_.hasRest ||
+            readFd_ < 0) {
+            return false;
+        }
+        borrowed_ = true;
+        fd = readFd_;
+        wake = wakeFd_;
+    }
+    // From here until leave_reading, this thread owns the input buffer.
+    bool left = false;
+    const auto leave = [&](bool giveBack) {
+        left = true;
+        leave_reading(giveBack);
+    };
+    try {
+        auto lastCheck = std::chrono::steady_clock::now();
+        bool wait = true;  // the request has just gone out: wait before reading
+        for (;;) {
+            const std::size_t buffered = inEnd_ - inBegin_;
+            if (buffered >= HeaderLength) {
+                Message reply;
+                std::memcpy(reply.data(), in_.data() + inBegin_, HeaderLength);
+                // Anything the loop would refuse, and messages larger than the buffer, are the
+                // loop's to read.
+                if (!reply.check_header() || reply.total_length() > in_.size()) {
+                    leave(true);
+                    return false;
+                }
+                const std::size_t total = reply.total_length();
+                if (buffered >= total) {
+                    if (total > HeaderLength) {
+                        std::memcpy(reply.grow(total - HeaderLength), in_.data() + inBegin_ + HeaderLength,
+                                    total - HeaderLength);
+                    }
+                    if (!reply.decode_body()) {
+                        leave(true);
+                        return false;
+                    }
+                    Callback callback;
+                    bool more = false;
+                    {
+                        const std::lock_guard<std::mutex> lock(directMutex_);
+                        if (direct_.active && direct_.id == reply.id()) {
+                            callback = std::move(direct_.callback);
+                            direct_.callback = nullptr;
+                            direct_.active = false;
+                            inBegin_ += total;
+                            more = inBegin_ != inEnd_;
+                            // Idle again, unless more came or a send waits for the loop.
+                            if (!more && reserved_ == 0 && !resumeWanted_) directAllowed_ = true;
+                        }
+                    }
+                    if (!callback) {
+                        leave(true);
+                        return false;
+                    }
+                    leave(more);
+                    try {
+                        callback(Expected<std::string>(reply.release_body()));
+                    } catch (const std::exception& e) {
+                        QUORVANE_LOG(Logging::ERROR) << "Caught exception from the client callback: " << e.what();
+                    } catch (...) {
+                        QUORVANE_LOG(Logging::ERROR) << "Caught exception from the client callback: unknown exception.";
+                    }
+                    return true;
+                }
+            }
+            if (inBegin_ == inEnd_) {
+                inBegin_ = inEnd_ = 0;
+            } else if (inEnd_ == in_.size()) {
+                std::memmove(in_.data(), in_.data() + inBegin_, inEnd_ - inBegin_);
+                inEnd_ -= inBegin_;
+                inBegin_ = 0;
+            }
+            if (wait) {
+                bool stop;
+                {
+                    const std::lock_guard<std::mutex> lock(directMutex_);
+                    stop = resumeWanted_ || !direct_.active;
+                }
+                auto now = std::chrono::steady_clock::now();
+                if (stop || now >= deadline) {
+                    leave(true);
+                    return false;
+                }
+                if (now - lastCheck >= WaitSlice) {
+                    lastCheck = now;
+                    RunWaitCheck();
+                }
+                const auto slice = std::min<std::chrono::steady_clock::duration>(deadline - now, WaitSlice);
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(slice).count() + 1;
+                pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
+                const int ready = ::poll(fds, 2, static_cast<int>(ms));
+                if (ready == 0) {
+                    lastCheck = std::chrono::steady_clock::now();
+                    RunWaitCheck();
+                    continue;
+                }
+                if (ready < 0) continue;  // interrupted; the deadline and the check come next
+            }
+            const ssize_t n = ::recv(fd, in_.data() + inEnd_, in_.size() - inEnd_, MSG_DONTWAIT);
+            if (n > 0) {
+                inEnd_ += static_cast<std::size_t>(n);
+                wait = false;
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                // The end of the connection, or its failure: the loop reads it again and fails
+                // the requests.
+                leave(true);
+                return false;
+            }
+            wait = true;
+        }
+    } catch (...) {
+        if (!left) leave_reading(true);
+        throw;
+    }
 }
 
 void MessageClient::reserve_send() {
@@ -386,6 +626,7 @@ void MessageClient::do_write(Message&& message) {
     take_direct();  // a direct request goes first
     writeQueue_.push_back(std::move(message));
     if (inFlight_ == 0) start_write();
+    resume_reading();  // its reply is the loop's to read
 }
 
 void MessageClient::start_write() {
@@ -424,6 +665,7 @@ void MessageClient::handle_write(const boost::system::error_code& ec) {
 // ---- failure and closing ---------------------------------------------------------------------
 
 void MessageClient::handle_error() {
+    stop_parking();
     take_direct();
     std::map<unsigned int, Callback> taken;
     taken.swap(callbacks_);
@@ -456,6 +698,7 @@ void MessageClient::close(CloseHandler done) {
     if (closing_) return;
     closing_ = true;
     take_direct();
+    resume_reading();
     // Messages already queued are written out first; handle_write goes on with the close.
     if (inFlight_ != 0) return;
     if (writeQueue_.empty()) {
@@ -547,9 +790,11 @@ void MessageClient::shutdown_socket() {
     } else {
         QUORVANE_LOG(Logging::WARNING) << "MessageClient::close: Socket is no longer open after shutdown.";
     }
+    close_read_fd();
 }
 
 void MessageClient::fail_pending() {
+    stop_parking();
     take_direct();
     std::map<unsigned int, Callback> taken;
     taken.swap(callbacks_);

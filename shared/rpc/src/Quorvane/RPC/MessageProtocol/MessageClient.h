@@ -10,12 +10,25 @@
 // one-shot callback is taken out of its map before it is called, a persistent one stays until
 // it is removed. When the connection fails every one-shot callback receives ConnectionError,
 // lowest id first; persistent callbacks are not called.
+//
+// Replies read on the caller's thread: a synchronous call on an idle connection otherwise costs
+// two thread wake-ups besides the round trip itself, the loop's for the reply and then the
+// caller's. The loop therefore stops reading ("parks") while the connection is idle (nothing
+// written or awaited, no persistent callback). The caller of the one request that try_send let
+// out then reads its reply itself (read_reply), and hands reading back to the loop for anything
+// else: another message first, the end or a fault of the connection, its deadline, a wait check
+// that raises, or the loop wanting to read (a send through the loop, a close), which it learns
+// through a wake-up descriptor at once. Whoever reads owns the input buffer; the hand-overs
+// happen under the small lock. A request of try_send whose caller does not read its reply must
+// be left to the loop (leave_replies_to_loop).
 
 #include <boost/asio/deadline_timer.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <exception>
@@ -23,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +99,15 @@ public:
     // were, when the connection is not idle: the send is then reserved (as by reserve_send) and
     // must be made through the loop.
     bool try_send(Message& message, Callback& callback);
+    // Any thread but the loop's. While the loop is parked and the request of try_send is `id`,
+    // reads the socket on the calling thread until its reply has been given to its callback (on
+    // this thread): true. Returns false at once when that is not the case; gives reading back to
+    // the loop and returns false when anything but that reply comes first, the connection ends
+    // or fails, the loop wants to read, or `deadline` passes. Runs the wait check (Wait.h) at
+    // least every WaitSlice; what it raises leaves, after reading was given back.
+    bool read_reply(unsigned int id, std::chrono::steady_clock::time_point deadline);
+    // Any thread. The request of try_send, if it still waits, is the loop's to read.
+    void leave_replies_to_loop();
     // Any thread: a send through the loop is on its way. Until it has been made and
     // release_send() has run on the loop's thread, no request leaves from a caller's thread, so
     // that requests go out in the order in which they were made.
@@ -141,6 +164,12 @@ private:
     void handle_error();
     void take_direct();
     void refresh_idle();
+    bool park_reading();
+    void resume_reading();
+    void stop_parking();
+    void give_back_reading();
+    void leave_reading(bool giveBack);
+    void close_read_fd();
     void half_close();
     bool delivered();
     void await_delivery();
@@ -187,6 +216,21 @@ private:
     // Loop thread: direct sends were allowed and not taken back since; a direct request can only
     // be pending while this is set.
     bool idleCached_ = false;
+
+    // Reading on the caller's thread. Guarded by directMutex_: the loop has parked (reads
+    // nothing); a caller reads (it owns in_, inBegin_ and inEnd_ until it leaves); the loop wants
+    // to read again; the wake-up was signalled; the socket was closed while a caller read (the
+    // caller closes readFd_ when it leaves).
+    bool parked_ = false;
+    bool borrowed_ = false;
+    bool resumeWanted_ = false;
+    bool wakeSignalled_ = false;
+    bool readFdOrphaned_ = false;
+    int readFd_ = -1;  // guarded by directMutex_: a duplicate of the socket's descriptor, so that a
+                       // reading caller never meets a number that was closed and given out again
+    int wakeFd_ = -1;  // an eventfd that tells a reading caller to give reading back
+    // Loop thread: keeps the loop running while it reads nothing.
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> parkedWork_;
 };
 
 }  // namespace MessageProtocol

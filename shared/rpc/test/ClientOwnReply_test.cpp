@@ -1,0 +1,222 @@
+// A synchronous call on an idle connection reads its own reply on the caller's thread. These
+// tests drive that path together with the I/O thread: a second thread's request, replies that
+// arrive together or out of order, a time-out, a wait check that raises, and the loss of the
+// connection while the caller reads. They run under ThreadSanitizer in the test command.
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ClientTestSupport.h"
+#include "Quorvane/RPC/Wait.h"
+#include "TestTrees.h"
+
+namespace Quorvane {
+namespace RPC {
+namespace Testing {
+namespace {
+
+// The text argument of an Echo request.
+std::string EchoText(const Frame& request) {
+    const RecursiveAttribute tree = PeerConnection::Tree(request);
+    const RecursiveAttribute& args = tree.get_vector<RecursiveAttribute>().at(1);
+    return args.get_vector<RecursiveAttribute>().at(0).get_vector<std::string>().at(0);
+}
+
+// Lets the I/O thread finish the set-up and stop reading the idle connection, so that the next
+// call goes out, and is answered, on the caller's thread.
+void LetTheConnectionSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+
+TEST(ClientOwnReply, TwoCallersReplyOrders) {
+    // The first caller is reading its own reply when a second thread's request goes out through
+    // the loop; the peer then answers in one of these orders. Each caller gets its own reply.
+    enum class Order { SecondFirst, BothInOneWrite, FirstThenSecond };
+    for (const Order order : {Order::SecondFirst, Order::BothInOneWrite, Order::FirstThenSecond}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        Signal firstAsked;
+        TestPeer peer([&](PeerConnection& c) {
+            c.serveCommandList(kCommands);
+            const Frame first = c.read();
+            firstAsked.notify();
+            const Frame second = c.read();
+            const std::string a = PeerConnection::ReplyBody(100, Str({EchoText(first)}));
+            const std::string b = PeerConnection::ReplyBody(100, Str({EchoText(second)}));
+            switch (order) {
+                case Order::SecondFirst:
+                    c.write(second.id, b);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    c.write(first.id, a);
+                    break;
+                case Order::BothInOneWrite:
+                    c.writeRaw(Header(1, 0, 0, first.id, static_cast<unsigned>(12 + a.size())) + a +
+                               Header(1, 0, 0, second.id, static_cast<unsigned>(12 + b.size())) + b);
+                    break;
+                case Order::FirstThenSecond:
+                    c.write(first.id, a);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    c.write(second.id, b);
+                    break;
+            }
+            const Frame last = c.read();
+            c.reply(last.id, 100, Str({EchoText(last)}));
+        });
+        auto client = Connect(peer);
+        LetTheConnectionSettle();
+        std::string firstResult;
+        std::thread firstCaller([&] { firstResult = client->do_send<Probe::Echo>({"first"}); });
+        ASSERT_TRUE(firstAsked.wait());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // the first caller reads by now
+        EXPECT_EQ(client->do_send<Probe::Echo>({"second"}), "second");
+        firstCaller.join();
+        EXPECT_EQ(firstResult, "first");
+        // Reading went back and forth without losing the connection's order.
+        EXPECT_EQ(client->do_send<Probe::Echo>({"last"}), "last");
+    }
+}
+
+TEST(ClientOwnReply, ManyCallersOfEveryKindGetTheirOwnReplies) {
+    // Synchronous calls from two threads, asynchronous calls from a third and one-way sends from
+    // a fourth, all on one connection that a peer answers as fast as it can.
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        Frame r;
+        while (c.tryRead(r)) {
+            const RecursiveAttribute tree = PeerConnection::Tree(r);
+            if (tree.get_vector<RecursiveAttribute>().at(0).get_vector<std::string>().at(0) != "Probe.Echo") continue;
+            c.reply(r.id, 100, Str({EchoText(r)}));
+        }
+    });
+    auto client = Connect(peer);
+    LetTheConnectionSettle();
+    constexpr int kCalls = 300;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kCalls; ++i) {
+                const std::string text = std::to_string(t) + "/" + std::to_string(i);
+                if (client->do_send<Probe::Echo>({text}) != text) ++wrong;
+            }
+        });
+    }
+    threads.emplace_back([&] {
+        for (int i = 0; i < kCalls / 10; ++i) {
+            const std::string text = "async/" + std::to_string(i);
+            Future<std::string> f = client->do_send_async<Probe::Echo>({text});
+            if (f.get() != text) ++wrong;
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < kCalls / 10; ++i) {
+            client->send_no_return<Probe::Destroy>(RemoteId(i));
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST(ClientOwnReply, ATimedOutCallLeavesItsLateReplyToBeDropped) {
+    Signal lateSent;
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const Frame slow = c.read();
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        c.reply(slow.id, 100, Str({"late"}));
+        lateSent.notify();
+        const Frame next = c.read();
+        c.reply(next.id, 100, Str({EchoText(next)}));
+    });
+    auto client = Connect(peer);
+    client->setExceptionMapper(&MapToLogicError);
+    LetTheConnectionSettle();
+    const auto start = Clock::now();
+    const std::exception_ptr e =
+        Raised([&] { client->do_send_before<Probe::Echo>({"slow"}, Clock::now() + std::chrono::milliseconds(100)); });
+    const double waited = SecondsSince(start);
+    EXPECT_EQ(WhatIf<std::logic_error>(e), "mapped ConnectionTimeout");
+    EXPECT_GE(waited, 0.09);
+    EXPECT_LT(waited, 0.2);
+    ASSERT_TRUE(lateSent.wait());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the late reply has arrived
+    EXPECT_EQ(client->do_send<Probe::Echo>({"next"}), "next");
+}
+
+int sChecksLeft = 0;
+std::atomic<int> sChecks{0};
+struct Interrupted {};
+
+void InterruptWhenNoChecksAreLeft() {
+    ++sChecks;
+    if (--sChecksLeft < 0) throw Interrupted();
+}
+
+TEST(ClientOwnReply, TheWaitCheckRunsWhileTheCallerReads) {
+    // The peer never answers the first call: the caller's wait check runs every slice and ends
+    // the wait; the connection stays usable.
+    Signal asked;
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        c.read();
+        asked.notify();
+        const Frame next = c.read();
+        c.reply(next.id, 100, Str({EchoText(next)}));
+    });
+    auto client = Connect(peer);
+    LetTheConnectionSettle();
+    sChecks = 0;
+    sChecksLeft = 4;
+    const WaitCheck previous = SetWaitCheck(&InterruptWhenNoChecksAreLeft);
+    const auto start = Clock::now();
+    const std::exception_ptr e = Raised([&] { client->do_send<Probe::Echo>({"unanswered"}); });
+    const double waited = SecondsSince(start);
+    SetWaitCheck(previous);
+    EXPECT_NE(e, nullptr);
+    EXPECT_EQ(sChecks.load(), 5);
+    EXPECT_LT(waited, 5 * 0.1);  // a check at least every slice of 50 ms, with room for load
+    ASSERT_TRUE(asked.wait());
+    EXPECT_EQ(client->do_send<Probe::Echo>({"next"}), "next");
+}
+
+TEST(ClientOwnReply, ConnectionLostWhileTheCallerReads) {
+    // The peer ends the connection with no reply, or after half of one; the caller's error is the
+    // lost connection through the request's mapper (or the installed one), as for a request the
+    // loop reads, and so is every later call.
+    for (const bool halfReply : {false, true}) {
+        for (const bool ownMapper : {false, true}) {
+            SCOPED_TRACE(std::string(halfReply ? "half a reply" : "no reply") + (ownMapper ? ", own mapper" : ""));
+            TestPeer peer([&](PeerConnection& c) {
+                c.serveCommandList(kCommands);
+                const Frame r = c.read();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (halfReply) {
+                    const std::string body = PeerConnection::ReplyBody(100, Str({"cut"}));
+                    c.writeRaw(Header(1, 0, 0, r.id, static_cast<unsigned>(12 + body.size())) +
+                               body.substr(0, body.size() / 2));
+                }
+                c.close();
+            });
+            auto client = Connect(peer);
+            const auto mapper = std::make_shared<const Client::ExceptionMapper>(&MapToLogicError);
+            if (!ownMapper) client->setExceptionMapper(&MapToLogicError);
+            LetTheConnectionSettle();
+            const auto start = Clock::now();
+            const std::exception_ptr lost =
+                Raised([&] { client->do_send<Probe::Echo>({"x"}, ownMapper ? mapper : nullptr); });
+            EXPECT_LT(SecondsSince(start), 1.0);
+            EXPECT_EQ(WhatIf<std::logic_error>(lost), "mapped ConnectionError");
+            const std::exception_ptr later =
+                Raised([&] { client->do_send<Probe::Echo>({"y"}, ownMapper ? mapper : nullptr); });
+            EXPECT_EQ(WhatIf<std::logic_error>(later), "mapped ConnectionError");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
+}  // namespace RPC
+}  // namespace Quorvane
