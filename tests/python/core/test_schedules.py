@@ -1,16 +1,19 @@
-"""Schedule group membership across the three member kinds: a schedule, an HTTP client and a
-transmit stream join and leave through their own overloads, each on the same traffic server, and
-the script errors of arguments that fit no overload."""
+"""Schedules and schedule groups from scripts: a schedule's own commands and those its owner and
+the root send for it, and group membership across the three member kinds (a schedule, an HTTP
+client and a transmit stream) joining and leaving through their own overloads, with the script
+errors of arguments that fit no overload."""
 
 import pytest
 
 import _zephrodyne
+from fakeserver import error
 import zephrodyne
 from port_support import message, start_traffic_server
 from coordination_support import convallo, coordination, phone, root  # noqa: F401
 
-SCHEDULE_COMMANDS = ["Schedule.SetInitialTimeToWait", "Schedule.Destroy", "ScheduleGroup.Prepare",
-                     "ScheduleGroup.Start", "ScheduleGroup.Stop"]
+SCHEDULE_COMMANDS = ["Schedule.SetInitialTimeToWait", "Schedule.Prepare", "Schedule.Start", "Schedule.Stop",
+                     "Schedule.Destroy", "ScheduleGroup.Prepare", "ScheduleGroup.Start", "ScheduleGroup.Stop"]
+REFUSED = error(["DomainError", "ConfigError"], "refused")
 # Remote ids the server gives each kind.
 IDS = {"stream": 21, "client": 31, "schedule": 41}
 ADD_PROTOTYPES = ["API::ScheduleGroup::MembersAdd(API::%s &)" % t for t in ("Schedule", "HTTPClient", "Stream")]
@@ -24,14 +27,80 @@ def members(root, fake_servers):
     traffic = start_traffic_server(fake_servers, {"op": "add_commands", "names": SCHEDULE_COMMANDS})
     traffic.on("Stream.Create", "%dL" % IDS["stream"], then="default")
     traffic.on("HTTP.Client.Create", "%dL" % IDS["client"], then="default")
-    traffic.on("HTTP.Client.CreatePageRequestSchedule", "%dL" % IDS["schedule"], then="default")
+    traffic.on("HTTP.Client.CreatePageRequestSchedule", "%dL" % IDS["schedule"], "42L", then="default")
     port = root.ServerAdd(traffic.host, traffic.port).PortCreate("nontrunk-1")
     stream = port.TxStreamAdd()
     client = port.ProtocolHttpClientAdd()
     client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)
     schedule, = client.ScheduleGet()
     traffic.clear_log()
-    return traffic, {"stream": stream, "client": client, "schedule": schedule}
+    return traffic, {"stream": stream, "client": client, "schedule": schedule, "port": port}
+
+
+def sent(traffic):
+    return [(r.name, str(r.args)) for r in traffic.requests()]
+
+
+def test_a_schedule_and_its_owners_send_its_commands(root, members):
+    traffic, objects = members
+    schedule, client = objects["schedule"], objects["client"]
+    own = "[%dL]" % IDS["schedule"]
+    for call, command in ((schedule.Prepare, "Schedule.Prepare"), (schedule.Start, "Schedule.Start"),
+                          (schedule.Stop, "Schedule.Stop"), (client.ScheduleStart, "Schedule.Start"),
+                          (client.ScheduleStop, "Schedule.Stop"),
+                          (lambda: root.SchedulesStart(zephrodyne.ScheduleList([schedule])), "Schedule.Start"),
+                          (lambda: root.SchedulesStop(zephrodyne.ScheduleList([schedule])), "Schedule.Stop")):
+        traffic.clear_log()
+        call()
+        assert sent(traffic) == [(command, own)]
+
+    # The wait is sent as given, negative too; a refused one keeps the last accepted value.
+    schedule.InitialTimeToWaitSet(-5)
+    assert schedule.InitialTimeToWaitGet() == -5
+    traffic.on("Schedule.SetInitialTimeToWait", REFUSED)
+    with pytest.raises(zephrodyne.ConfigError):
+        schedule.InitialTimeToWaitSet(5000000000)
+    assert schedule.InitialTimeToWaitGet() == -5
+    traffic.on("Schedule.Start", REFUSED)
+    with pytest.raises(zephrodyne.ConfigError):
+        client.ScheduleStart()
+
+    # Another owner's schedule is not removed; the owner's own one is destroyed on the server.
+    traffic.reset("Schedule.SetInitialTimeToWait")
+    other = objects["port"].ProtocolHttpClientAdd()
+    other.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)
+    traffic.clear_log()
+    other.ScheduleRemove(schedule)
+    assert (len(client.ScheduleGet()), len(other.ScheduleGet()), traffic.requests()) == (1, 1, [])
+    client.ScheduleRemove(schedule)
+    assert traffic.wait_for("Schedule.Destroy").args == own
+    assert list(client.ScheduleGet()) == []
+    with pytest.raises(ReferenceError):
+        schedule.InitialTimeToWaitGet()
+    other.ScheduleRemoveAll()
+    assert traffic.wait_for("Schedule.Destroy", count=2).args == "[42L]"
+
+
+@pytest.mark.parametrize("function, argument, exception, declared", [
+    ("Schedule_Start", "client", TypeError, "API::Schedule *"),
+    ("Schedule_InitialTimeToWaitGet", "client", TypeError, "API::Schedule const *"),
+    ("SchedulableObject_ScheduleStart", "schedule", TypeError, "API::SchedulableObject *"),
+    ("SchedulableObject_ScheduleRemove", None, ValueError, "API::Schedule &"),
+    ("Schedule_InitialTimeToWaitSet", 1.5, TypeError, "int64_t"),
+    ("Schedule_InitialTimeToWaitSet", 2 ** 63, OverflowError, "int64_t"),
+])
+def test_schedule_function_argument_errors(members, function, argument, exception, declared):
+    traffic, objects = members
+    if function == "Schedule_InitialTimeToWaitSet":
+        arguments, position = (objects["schedule"], argument), 2
+    elif function == "SchedulableObject_ScheduleRemove":
+        arguments, position = (objects["client"], argument), 2
+    else:
+        arguments, position = (objects[argument],), 1
+    with pytest.raises(exception) as raised:
+        getattr(_zephrodyne, function)(*arguments)
+    assert message(function, position, declared) in str(raised.value)
+    assert traffic.requests() == []
 
 
 def prepared_ids(group, traffic):
