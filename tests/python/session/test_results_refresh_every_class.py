@@ -1,5 +1,6 @@
-"""One ResultsRefresh over one result of every class that the traffic server can read in batches:
-each class goes out as a single batched request, and every result takes the record of its reply."""
+"""One ResultsRefresh over one result of every class that a traffic server can read in batches, on
+two servers: each class goes out as a single batched request per server, and every result takes
+the record of its reply."""
 
 import zephrodyne
 from capture_support import INTERFACE, capture_id
@@ -146,34 +147,41 @@ CLASSES = [
 ]
 
 
-def test_one_batched_request_per_class_and_each_result_takes_its_record(root, fake_servers):
-    traffic = start_echo_server(fake_servers)
-    objects = Objects(root, traffic)
-    for command, record, _ in CLASSES:
-        if record is not None:
-            traffic.on(command, record % {"t": 1})                      # the reading taken when made
-    results = [make(objects) for _, _, make in CLASSES]
+def test_one_batched_request_per_class_and_server_and_each_result_takes_its_record(root, fake_servers):
+    servers = [start_echo_server(fake_servers) for _ in range(2)]
+    made = []                                   # per server: the result of each class, in table order
+    for traffic in servers:
+        objects = Objects(root, traffic)
+        for command, record, _ in CLASSES:
+            if record is not None:
+                traffic.on(command, record % {"t": 1})              # the reading taken when made
+        made.append([make(objects) for _, _, make in CLASSES])
     # Every class of the binding that is read in batches is here, once (the endpoint agents'
     # monitor history is read from another kind of server).
     refreshable = {name for name in dir(zephrodyne) if isinstance(getattr(zephrodyne, name), type) and
                    issubclass(getattr(zephrodyne, name), zephrodyne.AbstractRefreshableResult)}
-    assert refreshable - {type(r).__name__ for r in results} == {
+    assert refreshable - {type(r).__name__ for r in made[0]} == {
         "AbstractRefreshableResult", "NetworkInfoMonitorResultHistory"}
-    for command, record, _ in CLASSES:
-        if record is not None:
-            traffic.on(command + "/Batch", "[%s]" % (record % {"t": T}))
-    traffic.clear_log()
+    stamps = (T, T + 1)
+    for traffic, stamp in zip(servers, stamps):
+        for command, record, _ in CLASSES:
+            if record is not None:
+                traffic.on(command + "/Batch", "[%s]" % (record % {"t": stamp}))
+        traffic.clear_log()
 
-    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
-    sent = traffic.names()
-    # The two multi-session owners share their result classes but not their commands.
-    assert sorted(n for n in sent if n.endswith("/Batch")) == sorted(c + "/Batch" for c, _, _ in CLASSES)
-    assert [n for n in sent if n in {c for c, _, _ in CLASSES}] == []
-    for (command, record, _), result in zip(CLASSES, results):
-        if record is None:
-            taken = len(result.FramesGet())
-        elif record is MULTI:
-            taken = result.RxByteCountGet()
-        else:
-            taken = result.RefreshTimestampGet()
-        assert (command, taken) == (command, 3 if record is None else T)
+    # The results of both servers, interleaved.
+    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([r for pair in zip(*made) for r in pair]))
+    for traffic, results, stamp in zip(servers, made, stamps):
+        sent = traffic.requests()
+        # The two multi-session owners share their result classes but not their commands.
+        assert sorted(r.name for r in sent if r.name.endswith("/Batch")) == sorted(c + "/Batch" for c, _, _ in CLASSES)
+        assert all(len(r.args[0]) == 1 for r in sent if r.name.endswith("/Batch"))
+        assert [r.name for r in sent if r.name in {c for c, _, _ in CLASSES}] == []
+        for (command, record, _), result in zip(CLASSES, results):
+            if record is None:
+                taken = len(result.FramesGet())
+            elif record is MULTI:
+                taken = result.RxByteCountGet()
+            else:
+                taken = result.RefreshTimestampGet()
+            assert (command, taken) == (command, 3 if record is None else stamp)
