@@ -1,0 +1,187 @@
+"""One ResultsRefresh over one result of every class that a traffic server can read in batches, on
+two servers: each class goes out as a single batched request per server, and every result takes
+the record of its reply."""
+
+import zephrodyne
+from capture_support import INTERFACE, capture_id
+from icmp_support import start_echo_server
+from port_support import counters, root  # noqa: F401
+
+T = 77                                          # the refresh time stamp of every batched record
+FRAME_LEVEL = "[%%(t)dL, %s]" % counters(PacketCount=5, IntervalDuration=10)
+PORT = "[%%(t)dL, [%s, [i32(), i64()]]]" % counters(PacketCount=5, IntervalDuration=10)
+EMPTY_HISTORY = "[%(t)dL, [], []]"
+LATENCY = "[%(t)dL, [i32(100, 220), i64(5, 10)]]"
+TRACKER = "[%(t)dL, [i32(100, 290), i64(5, 10)], i64(1, 2)]"
+TRACKER_HISTORY = "[%(t)dL, [], [], [], []]"
+HTTP = "[%(t)dL, [i32(130), i64(%(t)d)]]"
+MULTI = "[i32(200), i64(%(t)d)]"      # no time stamp: the client stamps it
+ECHO = "[%(t)dL, [1L, 2L, 3L, 4L]]"
+MEMBERSHIP = "[%(t)dL, [i32(100), i64(5)]]"
+
+
+class Objects:
+    """The owners of the results, all on one traffic server: one port with streams, frames and
+    receive analysers, an HTTP client with its TCP session, the HTTP multi-session owners, and two
+    more ports with an IPv4 and an IPv6 configuration for the echo and membership protocols."""
+
+    def __init__(self, root, traffic):
+        self.traffic = traffic
+        self.owners = {}
+        traffic.on("Latency.Tracker.GetRange", "[0L, 1000L]")
+        traffic.on("HTTP.SessionInfo.GetRequestType", "1")
+        traffic.on("HTTP.SessionInfo.GetRequestValue", "1000L")
+        traffic.on("HTTP.SessionInfo.GetMethod", '"GET"')
+        self.server = root.ServerAdd(traffic.host, traffic.port)
+        self.port = self.server.PortCreate("nontrunk-1")
+        self.stream = self.port.TxStreamAdd()
+        self.frame = self.stream.FrameAdd()
+        self.http = self.port.ProtocolHttpClientAdd()
+        self.ipv4 = self._layer3("Layer3IPv4Set")
+        self.ipv6 = self._layer3("Layer3IPv6Set")
+
+    def once(self, make):
+        """The owner that `make` builds, built on the first call only."""
+        if make not in self.owners:
+            self.owners[make] = make(self)
+        return self.owners[make]
+
+    def _layer3(self, setter):
+        port = self.server.PortCreate("nontrunk-1")
+        port.Layer2EthIISet()
+        return getattr(port, setter)()
+
+    def capture(self):
+        capture = self.port.RxCaptureBasicAdd()
+        result = capture.ResultGet()
+        self.traffic.capture_source(capture_id(capture), generate={"count": 3})
+        return result
+
+
+def monitor(o):
+    return o.server.InterfaceMonitorCreate(INTERFACE)
+
+
+def trigger(o):
+    return o.port.RxTriggerBasicAdd()
+
+
+def out_of_sequence(o):
+    return o.port.RxOutOfSequenceBasicAdd()
+
+
+def latency(o):
+    return o.port.RxLatencyBasicAdd()
+
+
+def distribution(o):
+    return o.port.RxLatencyDistributionAdd()
+
+
+def tcp(o):
+    return o.http.HttpSessionInfoGet().TcpSessionInfoGet()
+
+
+def multi_client(o):
+    return o.port.ProtocolHttpMultiClientAdd()
+
+
+def multi_server(o):
+    return o.port.ProtocolHttpMultiServerAdd()
+
+
+def igmp(o):
+    return o.ipv4.ProtocolIgmpGet()
+
+
+def mld(o):
+    return o.ipv6.ProtocolMldGet()
+
+
+# (batched command, the record of its reply for refresh time T, the result of one owner)
+CLASSES = [
+    ("Port.GetCounters", PORT, lambda o: o.port.ResultGet()),
+    ("Port.GetHistoryCounters", EMPTY_HISTORY, lambda o: o.port.ResultHistoryGet()),
+    ("Stream.GetCounters", FRAME_LEVEL, lambda o: o.stream.ResultGet()),
+    ("Stream.GetHistoryCounters", EMPTY_HISTORY, lambda o: o.stream.ResultHistoryGet()),
+    ("Stream.GetRuntimeStatus", "[%(t)dL, [i32(1), i32(2)]]", lambda o: o.stream.StatusGet()),
+    ("Frame.GetCumulativeSnapshot", FRAME_LEVEL, lambda o: o.frame.ResultGet()),
+    ("Frame.GetHistoryCounters", EMPTY_HISTORY, lambda o: o.frame.ResultHistoryGet()),
+    ("Frame.GetFrameSizeModifierResult", "[%%(t)dL, %s, [i32(64), i64(3)]]" % counters(PacketCount=3),
+     lambda o: o.frame.ModifierSizeGrowingSet().ResultGet()),
+    ("Capture.GetFrames", None, Objects.capture),
+    ("InterfaceMonitor.GetCounters", "[%(t)dL, [i32(), i64()]]",
+     lambda o: o.once(monitor).ResultGet()),
+    ("InterfaceMonitor.GetHistoryCounters", EMPTY_HISTORY,
+     lambda o: o.once(monitor).ResultHistoryGet()),
+    ("Trigger.GetCounters", FRAME_LEVEL, lambda o: o.once(trigger).ResultGet()),
+    ("Trigger.GetHistoryCounters", EMPTY_HISTORY, lambda o: o.once(trigger).ResultHistoryGet()),
+    ("SizeDistribution.GetCounters", "[%(t)dL, [i32(100), i64(5)], [i32(64), i64(5)]]",
+     lambda o: o.port.RxTriggerSizeDistributionAdd().ResultGet()),
+    ("OutOfSequence.GetCounters", FRAME_LEVEL, lambda o: o.once(out_of_sequence).ResultGet()),
+    ("OutOfSequence.GetHistoryCounters", EMPTY_HISTORY,
+     lambda o: o.once(out_of_sequence).ResultHistoryGet()),
+    ("Latency.Basic.GetCounters", LATENCY, lambda o: o.once(latency).ResultGet()),
+    ("Latency.Basic.GetHistoryCounters", EMPTY_HISTORY, lambda o: o.once(latency).ResultHistoryGet()),
+    ("Latency.Tracker.GetCounters", TRACKER, lambda o: o.once(distribution).ResultGet()),
+    ("Latency.Tracker.GetHistoryCounters", TRACKER_HISTORY,
+     lambda o: o.once(distribution).ResultHistoryGet()),
+    ("HTTP.SessionInfo.GetCumulativeSnapshot", HTTP, lambda o: o.http.ResultGet()),
+    ("HTTP.SessionInfo.GetCombinedSnapshotHistory", EMPTY_HISTORY, lambda o: o.http.ResultHistoryGet()),
+    ("TCP.SessionInfo.GetCumulativeSnapshot", HTTP,
+     lambda o: o.once(tcp).ResultGet()),
+    ("TCP.SessionInfo.GetCombinedSnapshotHistory", EMPTY_HISTORY,
+     lambda o: o.once(tcp).ResultHistoryGet()),
+    ("HTTP.MultiClient.GetCumulativeSnapshot", MULTI, lambda o: o.once(multi_client).ResultGet()),
+    ("HTTP.MultiClient.GetHistory", EMPTY_HISTORY, lambda o: o.once(multi_client).ResultHistoryGet()),
+    ("HTTP.MultiServer.GetCumulativeSnapshot", MULTI, lambda o: o.once(multi_server).ResultGet()),
+    ("HTTP.MultiServer.GetHistory", EMPTY_HISTORY, lambda o: o.once(multi_server).ResultHistoryGet()),
+    ("ICMPv4.SessionInfo.GetCumulativeSnapshot", ECHO, lambda o: o.ipv4.ProtocolIcmpGet().SessionAdd().SessionInfoGet()),
+    ("ICMPv6.SessionInfo.GetCumulativeSnapshot", ECHO, lambda o: o.ipv6.ProtocolIcmpGet().SessionAdd().SessionInfoGet()),
+    ("IGMP.ProtocolInfo.GetCumulativeSnapshot", MEMBERSHIP, lambda o: o.once(igmp).ProtocolInfoGet()),
+    ("IGMP.SessionInfo.GetCumulativeSnapshot", MEMBERSHIP,
+     lambda o: o.once(igmp).SessionV2Add("239.0.0.1").SessionInfoGet()),
+    ("MLD.ProtocolInfo.GetCumulativeSnapshot", MEMBERSHIP, lambda o: o.once(mld).ProtocolInfoGet()),
+    ("MLD.SessionInfo.GetCumulativeSnapshot", MEMBERSHIP,
+     lambda o: o.once(mld).SessionV1Add("ff02::1").SessionInfoGet()),
+]
+
+
+def test_one_batched_request_per_class_and_server_and_each_result_takes_its_record(root, fake_servers):
+    servers = [start_echo_server(fake_servers) for _ in range(2)]
+    made = []                                   # per server: the result of each class, in table order
+    for traffic in servers:
+        objects = Objects(root, traffic)
+        for command, record, _ in CLASSES:
+            if record is not None:
+                traffic.on(command, record % {"t": 1})              # the reading taken when made
+        made.append([make(objects) for _, _, make in CLASSES])
+    # Every class of the binding that is read in batches is here, once (the endpoint agents'
+    # monitor history is read from another kind of server).
+    refreshable = {name for name in dir(zephrodyne) if isinstance(getattr(zephrodyne, name), type) and
+                   issubclass(getattr(zephrodyne, name), zephrodyne.AbstractRefreshableResult)}
+    assert refreshable - {type(r).__name__ for r in made[0]} == {
+        "AbstractRefreshableResult", "NetworkInfoMonitorResultHistory"}
+    stamps = (T, T + 1)
+    for traffic, stamp in zip(servers, stamps):
+        for command, record, _ in CLASSES:
+            if record is not None:
+                traffic.on(command + "/Batch", "[%s]" % (record % {"t": stamp}))
+        traffic.clear_log()
+
+    # The results of both servers, interleaved.
+    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([r for pair in zip(*made) for r in pair]))
+    for traffic, results, stamp in zip(servers, made, stamps):
+        sent = traffic.requests()
+        # The two multi-session owners share their result classes but not their commands.
+        assert sorted(r.name for r in sent if r.name.endswith("/Batch")) == sorted(c + "/Batch" for c, _, _ in CLASSES)
+        assert all(len(r.args[0]) == 1 for r in sent if r.name.endswith("/Batch"))
+        assert [r.name for r in sent if r.name in {c for c, _, _ in CLASSES}] == []
+        for (command, record, _), result in zip(CLASSES, results):
+            if record is None:
+                taken = len(result.FramesGet())
+            elif record is MULTI:
+                taken = result.RxByteCountGet()
+            else:
+                taken = result.RefreshTimestampGet()
+            assert (command, taken) == (command, 3 if record is None else stamp)
