@@ -200,6 +200,10 @@ def test_a_group_sends_each_server_its_clients(root, fake_servers):
         assert sorted(prepare.args[0]) == sorted(i[0] for i in ids[:members])  # one request per server
     group.Start()
     assert [len(t.requests("ScheduleGroup.Start")) for t in servers] == [1, 1]
+    clients[1][0].RequestStop()
+    stop, = servers[1].requests("HTTP.Client.StopRequest")
+    assert stop.args[0] == servers[1].requests("HTTP.Client.StartRequest")[0].args[0]
+    assert servers[0].requests("HTTP.Client.StopRequest") == []
 
     with pytest.raises(NotImplementedError) as raised:
         _zephrodyne.ScheduleGroup_MembersAdd(group, 1)

@@ -158,20 +158,29 @@ def test_history_merges_by_time_stamp(http_client, traffic):
     assert (samples.CumulativeLengthGet(), samples.RefreshTimestampGet()) == (3, 4)
 
 
-def test_snapshots_refresh_in_one_batch(root, fake_servers):
+@pytest.mark.parametrize("batched", [True, False])
+def test_snapshots_refresh_in_one_batch(root, fake_servers, batched):
     traffic = start_traffic_server(fake_servers)
+    if not batched:
+        traffic.remove_commands("HTTP.SessionInfo.GetCumulativeSnapshot/Batch")
     port = root.ServerAdd(traffic.host, traffic.port).PortCreate("nontrunk-1")
     program_session(traffic)
     snapshots = [port.ProtocolHttpClientAdd().ResultGet() for _ in range(3)]
     results = zephrodyne.AbstractRefreshableResultList()
     for snapshot in snapshots:
         results.append(snapshot)
-    traffic.on("HTTP.SessionInfo.GetCumulativeSnapshot/Batch",
-               "[%s]" % ", ".join(reading(n, http_counters(TimeSnapshotRequested=n)) for n in (7, 8, 9)))
+    replies = [reading(n, http_counters(TimeSnapshotRequested=n)) for n in (7, 8, 9)]
+    if batched:
+        traffic.on("HTTP.SessionInfo.GetCumulativeSnapshot/Batch", "[%s]" % ", ".join(replies))
+    else:
+        traffic.on("HTTP.SessionInfo.GetCumulativeSnapshot", *replies)
     traffic.clear_log()
     root.ResultsRefresh(results)
-    batch, = traffic.requests()
-    assert batch.name == "HTTP.SessionInfo.GetCumulativeSnapshot/Batch" and len(batch.args[0]) == 3
+    if batched:
+        batch, = traffic.requests()
+        assert batch.name == "HTTP.SessionInfo.GetCumulativeSnapshot/Batch" and len(batch.args[0]) == 3
+    else:   # one plain request per snapshot, in list order
+        assert traffic.names() == ["HTTP.SessionInfo.GetCumulativeSnapshot"] * 3
     assert [s.RefreshTimestampGet() for s in snapshots] == [7, 8, 9]
 
 
