@@ -43,6 +43,13 @@ def test_settings_go_out_without_waiting_and_are_kept_even_when_refused(monitor,
     text = monitor.DescriptionGet()
     for line in ["Rx.Enabled: 0", "Tx.Enabled: 1", "Rx.Filter: tcp or", "Tx.Filter: udp"]:
         assert line in text
+    traffic.clear_log()
+    monitor.RxFilterSet("arp")                                   # the receive side only
+    monitor.TxEnabledSet(False)
+    traffic.wait_for("InterfaceMonitor.SetTxEnabled")
+    assert monitor_requests(traffic) == [("InterfaceMonitor.SetRxFilter", '[%s, "arp"]' % ID),
+                                         ("InterfaceMonitor.SetTxEnabled", "[%s, 0]" % ID)]
+    assert (monitor.RxFilterGet(), monitor.TxFilterGet(), monitor.TxEnabledGet()) == ("arp", "udp", False)
 
 
 @pytest.mark.parametrize("setter, getter, command", [
