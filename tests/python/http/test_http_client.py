@@ -321,6 +321,16 @@ def test_removal_releases_session_and_schedules_before_the_client(scheduling):
         info.RoleGet()
     assert len(port.ProtocolHttpClientGet()) == 0
 
+    # With the connection lost, a removal still releases everything and reports nothing.
+    client = port.ProtocolHttpClientAdd()
+    client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)
+    info = client.HttpSessionInfoGet()
+    traffic.disconnect()
+    port.ProtocolHttpClientRemove(client)
+    assert len(port.ProtocolHttpClientGet()) == 0
+    with pytest.raises(ReferenceError):
+        info.RoleGet()
+
 
 # ---- Script surface ------------------------------------------------------------------------------
 
