@@ -6,9 +6,9 @@ import pytest
 
 import _zephrodyne
 import zephrodyne
-from capture_support import MONITOR_ID, history, message, monitor, names, reading, sent, server  # noqa: F401
+from capture_support import INTERFACE, MONITOR_ID, history, message, monitor, names, reading, sent, server  # noqa: F401
 from fakeserver import error
-from port_support import port, root, traffic  # noqa: F401
+from port_support import port, root, start_traffic_server, traffic  # noqa: F401
 
 TIMESTAMP, INTERVAL, RX_PACKETS, RX_BYTES, RX_FIRST, RX_LAST, RX_MIN, RX_MAX = 100, 110, 200, 210, 220, 230, 240, 250
 TX_PACKETS, TX_BYTES, TX_FIRST, TX_LAST, TX_MIN, TX_MAX = 300, 310, 320, 330, 340, 350
@@ -43,6 +43,13 @@ def test_settings_go_out_without_waiting_and_are_kept_even_when_refused(monitor,
     text = monitor.DescriptionGet()
     for line in ["Rx.Enabled: 0", "Tx.Enabled: 1", "Rx.Filter: tcp or", "Tx.Filter: udp"]:
         assert line in text
+    traffic.clear_log()
+    monitor.RxFilterSet("arp")                                   # the receive side only
+    monitor.TxEnabledSet(False)
+    traffic.wait_for("InterfaceMonitor.SetTxEnabled")
+    assert monitor_requests(traffic) == [("InterfaceMonitor.SetRxFilter", '[%s, "arp"]' % ID),
+                                         ("InterfaceMonitor.SetTxEnabled", "[%s, 0]" % ID)]
+    assert (monitor.RxFilterGet(), monitor.TxFilterGet(), monitor.TxEnabledGet()) == ("arp", "udp", False)
 
 
 @pytest.mark.parametrize("setter, getter, command", [
@@ -145,6 +152,49 @@ def test_the_same_samples_twice_are_held_once(monitor, traffic):
     for gone in held:
         with pytest.raises(ReferenceError):
             gone.TimestampGet()
+
+
+@pytest.mark.parametrize("batched", [True, False])
+def test_a_group_refresh_of_snapshots_and_histories(root, fake_servers, batched):
+    traffic = start_traffic_server(fake_servers)
+    if not batched:
+        traffic.remove_commands("InterfaceMonitor.GetCounters/Batch", "InterfaceMonitor.GetHistoryCounters/Batch")
+    server = root.ServerAdd(traffic.host, traffic.port)
+    traffic.on("InterfaceMonitor.Create", "800L", "801L", then="default")
+    monitors = [server.InterfaceMonitorCreate(INTERFACE) for _ in range(2)]
+    traffic.on("InterfaceMonitor.GetCounters", *[reading(10, [(RX_PACKETS, 1)])] * 2)
+    traffic.on("InterfaceMonitor.GetHistoryCounters", *[history(10, [[(TIMESTAMP, 1)]])] * 2)
+    snapshots = [m.ResultGet() for m in monitors]
+    histories = [m.ResultHistoryGet() for m in monitors]
+    group = zephrodyne.AbstractRefreshableResultList(snapshots + histories)
+    readings = [reading(20 + n, [(RX_PACKETS, 5 + n)]) for n in range(2)]
+    samples = [history(30 + n, [[(TIMESTAMP, 2 + n)]]) for n in range(2)]
+    if batched:
+        traffic.on("InterfaceMonitor.GetCounters/Batch", "[%s]" % ", ".join(readings))
+        traffic.on("InterfaceMonitor.GetHistoryCounters/Batch", "[%s]" % ", ".join(samples))
+    else:
+        traffic.on("InterfaceMonitor.GetCounters", *readings)
+        traffic.on("InterfaceMonitor.GetHistoryCounters", *samples)
+    traffic.clear_log()
+    root.ResultsRefresh(group)
+    if batched:
+        assert sent(traffic, "InterfaceMonitor.") == [("InterfaceMonitor.GetCounters/Batch", "[i64(800, 801)]"),
+                                                      ("InterfaceMonitor.GetHistoryCounters/Batch", "[i64(800, 801)]")]
+    else:   # one plain refresh each, in group order
+        assert sent(traffic, "InterfaceMonitor.") == [("InterfaceMonitor.GetCounters", "[800L]"),
+                                                      ("InterfaceMonitor.GetCounters", "[801L]"),
+                                                      ("InterfaceMonitor.GetHistoryCounters", "[800L]"),
+                                                      ("InterfaceMonitor.GetHistoryCounters", "[801L]")]
+    assert [(s.RxPacketCountGet(), s.RefreshTimestampGet()) for s in snapshots] == [(5, 20), (6, 21)]
+    assert [[d.TimestampGet() for d in h.IntervalGet()] for h in histories] == [[1, 2], [1, 3]]
+
+    if batched:   # a reply one record short changes no result of the group
+        traffic.on("InterfaceMonitor.GetCounters/Batch", "[%s]" % reading(40, [(RX_PACKETS, 9)]))
+        traffic.on("InterfaceMonitor.GetHistoryCounters/Batch", "[%s]" % history(40, [[(TIMESTAMP, 9)]]))
+        with pytest.raises(zephrodyne.TechnicalError):
+            root.ResultsRefresh(group)
+        assert [s.RxPacketCountGet() for s in snapshots] == [5, 6]
+        assert [h.IntervalLengthGet() for h in histories] == [2, 2]
 
 
 @pytest.mark.parametrize("call", [

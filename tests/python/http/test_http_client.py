@@ -200,6 +200,10 @@ def test_a_group_sends_each_server_its_clients(root, fake_servers):
         assert sorted(prepare.args[0]) == sorted(i[0] for i in ids[:members])  # one request per server
     group.Start()
     assert [len(t.requests("ScheduleGroup.Start")) for t in servers] == [1, 1]
+    clients[1][0].RequestStop()
+    stop, = servers[1].requests("HTTP.Client.StopRequest")
+    assert stop.args[0] == servers[1].requests("HTTP.Client.StartRequest")[0].args[0]
+    assert servers[0].requests("HTTP.Client.StopRequest") == []
 
     with pytest.raises(NotImplementedError) as raised:
         _zephrodyne.ScheduleGroup_MembersAdd(group, 1)
@@ -316,6 +320,16 @@ def test_removal_releases_session_and_schedules_before_the_client(scheduling):
     with pytest.raises(ReferenceError):
         info.RoleGet()
     assert len(port.ProtocolHttpClientGet()) == 0
+
+    # With the connection lost, a removal still releases everything and reports nothing.
+    client = port.ProtocolHttpClientAdd()
+    client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)
+    info = client.HttpSessionInfoGet()
+    traffic.disconnect()
+    port.ProtocolHttpClientRemove(client)
+    assert len(port.ProtocolHttpClientGet()) == 0
+    with pytest.raises(ReferenceError):
+        info.RoleGet()
 
 
 # ---- Script surface ------------------------------------------------------------------------------

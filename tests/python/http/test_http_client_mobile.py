@@ -61,6 +61,20 @@ def test_getter_rules(phone, coordination, getter, setter, value, command, alway
     assert len(coordination.requests()) == (1 if always else 0)
 
 
+# The settings kept here go to the agent as they are set: setter, value, command, its value on the wire.
+SETTERS = [("RequestRateLimitSet", 1000, "HTTP.Client.SetRateLimit", "1000L"),
+           ("RequestInitialTimeToWaitSet", 5000000, "HTTP.Client.SetRequestInitialTimeToWait", "5000000L"),
+           ("TypeOfServiceSet", 184, "HTTP.Client.SetTypeOfService", "184"),
+           ("RestartEnable", True, "HTTP.Client.EnableTcpRestart", "1")]
+
+
+def test_setters_send_their_values(client, coordination):
+    for setter, value, _, _ in SETTERS:
+        getattr(client, setter)(value)
+    assert [(r.name, r.args) for r in coordination.requests()] == [
+        (command, "[1L, %s]" % wire) for _, _, command, wire in SETTERS]
+
+
 def test_unknown_server_answers_are_asked_again(client, coordination):
     coordination.on("HTTP.Client.GetRemotePort", "-1", "-1", "80")
     coordination.on("HTTP.Client.GetRemoteAddress", '""', '"192.0.2.1"')

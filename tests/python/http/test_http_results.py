@@ -158,21 +158,39 @@ def test_history_merges_by_time_stamp(http_client, traffic):
     assert (samples.CumulativeLengthGet(), samples.RefreshTimestampGet()) == (3, 4)
 
 
-def test_snapshots_refresh_in_one_batch(root, fake_servers):
+@pytest.mark.parametrize("batched", [True, False])
+def test_snapshots_refresh_in_one_batch(root, fake_servers, batched):
     traffic = start_traffic_server(fake_servers)
+    if not batched:
+        traffic.remove_commands("HTTP.SessionInfo.GetCumulativeSnapshot/Batch",
+                                "HTTP.SessionInfo.GetCombinedSnapshotHistory/Batch")
     port = root.ServerAdd(traffic.host, traffic.port).PortCreate("nontrunk-1")
     program_session(traffic)
-    snapshots = [port.ProtocolHttpClientAdd().ResultGet() for _ in range(3)]
+    traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", *[history(1)] * 3)
+    clients = [port.ProtocolHttpClientAdd() for _ in range(3)]
+    snapshots = [c.ResultGet() for c in clients]
+    histories = [c.ResultHistoryGet() for c in clients]
     results = zephrodyne.AbstractRefreshableResultList()
-    for snapshot in snapshots:
-        results.append(snapshot)
-    traffic.on("HTTP.SessionInfo.GetCumulativeSnapshot/Batch",
-               "[%s]" % ", ".join(reading(n, http_counters(TimeSnapshotRequested=n)) for n in (7, 8, 9)))
+    for result in snapshots + histories:
+        results.append(result)
+    replies = [reading(n, http_counters(TimeSnapshotRequested=n)) for n in (7, 8, 9)]
+    records = [history(n, cumulative=[sample(n)]) for n in (7, 8, 9)]
+    if batched:
+        traffic.on("HTTP.SessionInfo.GetCumulativeSnapshot/Batch", "[%s]" % ", ".join(replies))
+        traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory/Batch", "[%s]" % ", ".join(records))
+    else:
+        traffic.on("HTTP.SessionInfo.GetCumulativeSnapshot", *replies)
+        traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", *records)
     traffic.clear_log()
     root.ResultsRefresh(results)
-    batch, = traffic.requests()
-    assert batch.name == "HTTP.SessionInfo.GetCumulativeSnapshot/Batch" and len(batch.args[0]) == 3
+    if batched:
+        assert [(r.name, len(r.args[0])) for r in traffic.requests()] == [
+            ("HTTP.SessionInfo.GetCumulativeSnapshot/Batch", 3), ("HTTP.SessionInfo.GetCombinedSnapshotHistory/Batch", 3)]
+    else:   # one plain request per result, in list order
+        assert traffic.names() == (["HTTP.SessionInfo.GetCumulativeSnapshot"] * 3
+                                   + ["HTTP.SessionInfo.GetCombinedSnapshotHistory"] * 3)
     assert [s.RefreshTimestampGet() for s in snapshots] == [7, 8, 9]
+    assert [[d.TimestampGet() for d in h.CumulativeGet()] for h in histories] == [[7], [8], [9]]
 
 
 DATA = "API::HTTPResultData const *"
@@ -201,3 +219,34 @@ def test_argument_errors(port, traffic, function, arguments, exception, text):
     with pytest.raises(TypeError) as raised:
         _zephrodyne.HTTPResultData_TimestampGet(snapshot)
     assert str(raised.value) == message("HTTPResultData_TimestampGet", 1, DATA)
+
+
+def test_history_sampling_settings(http_client, traffic):
+    program_session(traffic)
+    traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", history(1, [sample(10)], [sample(10)]))
+    samples = http_client.ResultHistoryGet()
+    traffic.on("HTTP.SessionInfo.GetIntervalDuration", "1000L")
+    traffic.on("HTTP.SessionInfo.GetBufferLength", "60L")
+    traffic.clear_log()
+    # Asked once each, then kept.
+    assert [samples.SamplingIntervalDurationGet() for _ in range(2)] == [1000, 1000]
+    assert [samples.SamplingBufferLengthGet() for _ in range(2)] == [60, 60]
+    assert traffic.names() == ["HTTP.SessionInfo.GetIntervalDuration", "HTTP.SessionInfo.GetBufferLength"]
+
+    # A new buffer length keeps the samples, a new interval drops them; both are kept once taken.
+    samples.SamplingBufferLengthSet(6)
+    assert (samples.IntervalLengthGet(), samples.CumulativeLengthGet()) == (1, 1)
+    samples.SamplingIntervalDurationSet(5000)
+    assert (samples.IntervalLengthGet(), samples.CumulativeLengthGet(), samples.RefreshTimestampGet()) == (0, 0, 1)
+    traffic.on("HTTP.SessionInfo.SetIntervalDuration", error(["DomainError", "ConfigError"], "refused"))
+    samples.Refresh()
+    with pytest.raises(zephrodyne.ConfigError):
+        samples.SamplingIntervalDurationSet(7000)
+    assert (samples.SamplingIntervalDurationGet(), samples.SamplingBufferLengthGet()) == (5000, 6)
+    assert samples.CumulativeLengthGet() == 1                    # a refused interval drops nothing
+    assert [(r.name, r.args[1]) for r in traffic.requests() if ".Set" in r.name] == [
+        ("HTTP.SessionInfo.SetIntervalBufferLength", "6L"), ("HTTP.SessionInfo.SetIntervalDuration", "5000L"),
+        ("HTTP.SessionInfo.SetIntervalDuration", "7000L")]
+    traffic.clear_log()
+    samples.Clear()
+    assert (samples.CumulativeLengthGet(), samples.RefreshTimestampGet(), traffic.requests()) == (0, 1, [])
