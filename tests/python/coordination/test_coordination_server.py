@@ -84,6 +84,19 @@ def test_device_destroy_releases_only_its_own_proxy(root, convallo, coordination
     assert len(coordination.requests("MobileDevice.Create")) == 2
 
 
+def test_two_objects_of_one_server_keep_their_own_connection_and_registry(root, convallo, coordination):
+    twin = root.ConvalloAdd(coordination.host, coordination.port)
+    mine, theirs = convallo.DeviceGet("phone-a"), twin.DeviceGet("phone-a")
+    assert int(mine.this) != int(theirs.this)
+    creates = coordination.requests("MobileDevice.Create")
+    assert len(creates) == 2 and creates[0].conn != creates[1].conn
+    root.ConvalloRemove(twin)
+    with pytest.raises(ReferenceError):
+        theirs.DeviceIdentifierGet()
+    assert mine.DeviceIdentifierGet() == "phone-a"
+    assert convallo.TimestampGet() == 1700000000000000000
+
+
 def test_devices_start_refuses_foreign_agents_before_sending(root, convallo, coordination, fake_servers):
     other_server = start_coordination_server(fake_servers)
     stranger = root.ConvalloAdd(other_server.host, other_server.port).DeviceGet("tablet-c")

@@ -119,6 +119,8 @@ def test_new_listen_state(listen, traffic):
     else:
         assert traffic.requests() == []
         assert listen.cached()[0] == zephrodyne.MulticastSourceFilter_Include
+        description = listen.holder.DescriptionGet()
+        assert "SourceFilterMode: include" in description and "SourceList: (empty)" in description
     assert list(listen.cached()[1]) == []
 
 
