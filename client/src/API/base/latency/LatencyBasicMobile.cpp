@@ -17,8 +17,8 @@ public:
     explicit Impl(const LatencyBasicMobile& analyser) : filter(analyser) {}
     // Releases the children in the analyser's tear-down order.
     ~Impl() {
-        snapshot.reset();
         history.reset();
+        snapshot.reset();
     }
 
     EndpointFilter<Commands::FilterCommands> filter;

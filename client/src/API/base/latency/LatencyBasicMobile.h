@@ -42,7 +42,7 @@ public:
     // Registers "Duration", "Filter.SourceAddress", "Filter.Udp.SourcePort" and
     // "Filter.Udp.DestinationPort" (printing them asks while unknown); sends nothing.
     void Initialize() override;
-    // Releases the snapshot, then the history, sends the analyser's Destroy without waiting
+    // Releases the history, then the snapshot, sends the analyser's Destroy without waiting
     // (errors swallowed), then the tagged base's tear-down.
     void Finalize() override;
 
