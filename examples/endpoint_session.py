@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Connects to a coordination server, prints its service information and the endpoint agents
 registered at it with their device and network data, then locks one agent, gives it a scenario (a
-UDP stream with one frame and an HTTP client, both aimed at a traffic port), prepares and starts
-it, prints the stream's and the HTTP client's results, stops it, releases its lock and disconnects.
+UDP stream with one frame and an HTTP client, both aimed at a traffic port, and a basic trigger and
+a basic latency analyser for the frames that port sends back), prepares and starts it, prints their
+results, stops it, releases its lock and disconnects.
 
 usage: endpoint_session.py HOST [PORT] [--agent DEVICE_ID] [--target ADDRESS] [--http-port PORT]
                            [--timeout SECONDS]
@@ -58,7 +59,8 @@ def print_agent(agent):
 
 def add_scenario(agent, target, http_port):
     """A UDP stream of 1000 frames with a 100-byte payload, and an HTTP GET of 5 seconds, both to
-    the traffic port at `target` (its HTTP server listens on `http_port`)."""
+    the traffic port at `target` (its HTTP server listens on `http_port`); a trigger and a latency
+    analyser count the frames that port sends back, from UDP port 4000 to 4001."""
     stream = agent.TxStreamAdd()
     stream.DestinationAddressSet(target)
     stream.DestinationPortSet(4000)
@@ -71,19 +73,31 @@ def add_scenario(agent, target, http_port):
     client.RemotePortSet(http_port)
     client.HttpMethodSet("get")
     client.RequestDurationSet(5000000000)
+    trigger = agent.RxTriggerBasicAdd()
+    latency = agent.RxLatencyBasicAdd()
+    for analyser in (trigger, latency):
+        analyser.FilterSourceAddressSet(target)
+        analyser.FilterUdpSourcePortSet(4000)
+        analyser.FilterUdpDestinationPortSet(4001)
+        analyser.DurationSet(10000000000)
     print("  scenario: stream to %s:%d, HTTP %s to %s:%d" % (
         stream.DestinationAddressGet(), stream.DestinationPortGet(),
         zephrodyne.ConvertHTTPRequestMethodToString(client.HttpMethodGet()), client.RemoteAddressGet(),
         client.RemotePortGet()))
-    return stream, client
+    print("  receive:  %s" % trigger.FilterGet().strip())
+    return stream, client, trigger, latency
 
 
-def print_results(stream, client):
+def print_results(stream, client, trigger, latency):
     counters = stream.ResultGet()
     print("  stream:   %d frames, %d bytes sent" % (counters.PacketCountGet(), counters.ByteCountGet()))
     http = client.ResultGet()
     print("  HTTP:     %s, %d bytes received" % (
         zephrodyne.ConvertHTTPRequestStatusToString(client.RequestStatusGet()), http.RxByteCountTotalGet()))
+    counted = trigger.ResultGet()
+    print("  trigger:  %d frames, %d bytes received" % (counted.PacketCountGet(), counted.ByteCountGet()))
+    measured = latency.ResultGet()
+    print("  latency:  %d frames, %d ns on average" % (measured.PacketCountGet(), measured.LatencyAverageGet()))
 
 
 def run_agent(agent, target, http_port):
@@ -91,11 +105,11 @@ def run_agent(agent, target, http_port):
     agent.Lock(True)
     try:
         print("  locked by %s" % agent.LockOwnerGet())
-        stream, client = add_scenario(agent, target, http_port)
+        scenario = add_scenario(agent, target, http_port)
         agent.Prepare()
         print("  prepared")
         print("  started at %d ns (coordination server clock)" % agent.Start())
-        print_results(stream, client)
+        print_results(*scenario)
         agent.Stop()
         print("  stopped")
     finally:

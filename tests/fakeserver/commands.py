@@ -539,6 +539,20 @@ ENDPOINT_HTTP_SESSION_INFO = tuple(name for name in HTTP_SESSION_INFO if "Server
 
 COORDINATION += ENDPOINT_STREAM + ENDPOINT_FRAME + ENDPOINT_HTTP_CLIENT + ENDPOINT_HTTP_SESSION_INFO
 
+# The receive analysers of endpoint agents: a port's basic triggers and latency analysers without
+# their filter text, with a filter of source address, UDP ports and listening duration instead.
+def _endpoint_filter(area):
+    return tuple("%s.%s%s" % (area, verb, noun) for noun in (
+        "FilterSourceAddress", "FilterSourceUdpPort", "FilterDestinationUdpPort", "Duration")
+        for verb in ("Set", "Get"))
+
+
+ENDPOINT_ANALYSERS = tuple(name for name in TRIGGER + LATENCY_BASIC + LATENCY_TRACKER
+                           if not name.endswith(".SetFilter")) + \
+    _endpoint_filter("Trigger") + _endpoint_filter("Latency.Basic") + _endpoint_filter("Latency.Tracker")
+
+COORDINATION += ENDPOINT_ANALYSERS
+
 
 # Default answers of commands whose generic answer (see tests/README.md) a client cannot read:
 # name -> function(values, args) giving the reply value, where `values` is the store of the
@@ -676,6 +690,10 @@ DEFAULT_ANSWERS = {
     "Stream.GetLocalPort": _stored_or("0"),
     "Stream.GetRemotePort": _stored_or("0"),
     "Stream.GetRemoteAddress": _stored_or('""'),
+    # An endpoint agent's analyser that was given no filter or duration yet.
+    **{area + ".Get" + noun: _stored_or(literal) for area in ("Trigger", "Latency.Basic", "Latency.Tracker")
+       for noun, literal in (("FilterSourceAddress", '""'), ("FilterSourceUdpPort", "0"),
+                             ("FilterDestinationUdpPort", "0"), ("Duration", "0L"))},
 
 
     "Trigger.GetCounters": _stored_or(_NO_COUNTERS),

@@ -350,8 +350,10 @@ def test_endpoint_session_example_against_the_fake_server():
     assert [line.split()[1] for line in lines if line.startswith("Agent ")] == ["laptop-b", "phone-a"]
     assert '  device:   Pixel 8 "Alice\'s phone", Android 14, battery 87' in lines
     assert "  Wi-Fi:    lab-5g (02:00:5e:00:53:ff)" in lines
-    assert lines[-9:] == ["Running laptop-b", "  locked by tester@lab",
-                          "  scenario: stream to 198.51.100.10:4000, HTTP GET to 198.51.100.10:80", "  prepared",
-                          "  started at 1700000005000000000 ns (coordination server clock)",
-                          "  stream:   1000 frames, 100000 bytes sent", "  HTTP:     Running, 62500400 bytes received",
-                          "  stopped", "Disconnected"]
+    assert lines[-12:] == ["Running laptop-b", "  locked by tester@lab",
+                           "  scenario: stream to 198.51.100.10:4000, HTTP GET to 198.51.100.10:80",
+                           "  receive:  ip src 198.51.100.10 && udp src 4000 && udp dst 4001", "  prepared",
+                           "  started at 1700000005000000000 ns (coordination server clock)",
+                           "  stream:   1000 frames, 100000 bytes sent", "  HTTP:     Running, 62500400 bytes received",
+                           "  trigger:  990 frames, 99000 bytes received",
+                           "  latency:  990 frames, 2500000 ns on average", "  stopped", "Disconnected"]

@@ -38,7 +38,10 @@ class Capability;
 class Convallo;
 class DeviceInfo;
 class HTTPClientMobile;
+class LatencyBasicMobile;
+class LatencyDistributionMobile;
 class StreamMobile;
+class TriggerBasicMobile;
 
 class Ambrovant : public AbstractObject, public Quorvane::RPC::ClientObject<Ambrovant>, public proxy::Proxiable<Ambrovant> {
 public:
@@ -128,6 +131,15 @@ public:
     HTTPClientMobile* ProtocolHttpClientAdd();
     std::vector<HTTPClientMobile*> ProtocolHttpClientGet();
     void ProtocolHttpClientRemove(HTTPClientMobile& client);
+    TriggerBasicMobile* RxTriggerBasicAdd();
+    std::vector<TriggerBasicMobile*> RxTriggerBasicGet();
+    void RxTriggerBasicRemove(TriggerBasicMobile& trigger);
+    LatencyBasicMobile* RxLatencyBasicAdd();
+    std::vector<LatencyBasicMobile*> RxLatencyBasicGet();
+    void RxLatencyBasicRemove(LatencyBasicMobile& analyser);
+    LatencyDistributionMobile* RxLatencyDistributionAdd();
+    std::vector<LatencyDistributionMobile*> RxLatencyDistributionGet();
+    void RxLatencyDistributionRemove(LatencyDistributionMobile& analyser);
 
     template <class T> T* ChildAdd() { return childLists().template get<T>().Add(new T(*this)); }
     template <class T> std::vector<T*> ChildGet() const {

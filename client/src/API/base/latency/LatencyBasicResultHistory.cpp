@@ -1,10 +1,16 @@
 #include "latency/LatencyBasicResultHistory.h"
 
 #include "latency/LatencyBasic.h"
+#include "latency/LatencyBasicMobile.h"
 
 namespace API {
 
 LatencyBasicResultHistory::LatencyBasicResultHistory(LatencyBasic& analyser)
+    : FrameLevelHistory(analyser, analyser, "LatencyBasicResultHistory") {
+    RefreshImpl();
+}
+
+LatencyBasicResultHistory::LatencyBasicResultHistory(LatencyBasicMobile& analyser)
     : FrameLevelHistory(analyser, analyser, "LatencyBasicResultHistory") {
     RefreshImpl();
 }

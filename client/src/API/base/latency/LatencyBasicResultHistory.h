@@ -15,6 +15,7 @@
 namespace API {
 
 class LatencyBasic;
+class LatencyBasicMobile;
 
 namespace Detail {
 
@@ -37,6 +38,8 @@ public:
     // Object name "LatencyBasicResultHistory", below `analyser`; refreshes once (an error leaves
     // the constructor).
     explicit LatencyBasicResultHistory(LatencyBasic& analyser);
+    // The same for an endpoint agent's analyser, over the coordination server's connection.
+    explicit LatencyBasicResultHistory(LatencyBasicMobile& analyser);
     ~LatencyBasicResultHistory() override;
 
     // Releases every sample, then the object core's Finalize; sends nothing.

@@ -1,10 +1,16 @@
 #include "latency/LatencyBasicResultSnapshot.h"
 
 #include "latency/LatencyBasic.h"
+#include "latency/LatencyBasicMobile.h"
 
 namespace API {
 
 LatencyBasicResultSnapshot::LatencyBasicResultSnapshot(LatencyBasic& analyser)
+    : FrameLevelSnapshot(analyser, analyser, "LatencyBasicResultSnapshot", SamplingInterval()) {
+    RefreshImpl();
+}
+
+LatencyBasicResultSnapshot::LatencyBasicResultSnapshot(LatencyBasicMobile& analyser)
     : FrameLevelSnapshot(analyser, analyser, "LatencyBasicResultSnapshot", SamplingInterval()) {
     RefreshImpl();
 }

@@ -14,6 +14,7 @@
 namespace API {
 
 class LatencyBasic;
+class LatencyBasicMobile;
 class LatencyBasicResultSnapshot;
 
 class LatencyBasicResultSnapshot
@@ -25,6 +26,8 @@ public:
     // Object name "LatencyBasicResultSnapshot", below `analyser`; refreshes once (an error leaves
     // the constructor).
     explicit LatencyBasicResultSnapshot(LatencyBasic& analyser);
+    // The same for an endpoint agent's analyser, over the coordination server's connection.
+    explicit LatencyBasicResultSnapshot(LatencyBasicMobile& analyser);
     ~LatencyBasicResultSnapshot() override;
 
     // The frame-level attributes, "Refresh.Timestamp" and the latency attributes.

@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 #include "core/MakeString.h"
 #include "latency/LatencyDistribution.h"
+#include "latency/LatencyDistributionMobile.h"
 
 namespace API {
 
@@ -16,6 +17,11 @@ std::vector<LatencyDistributionResultData*> WithoutNewest(std::vector<LatencyDis
 }  // namespace
 
 LatencyDistributionResultHistory::LatencyDistributionResultHistory(LatencyDistribution& analyser)
+    : FrameLevelHistory(analyser, analyser, "LatencyDistributionResultHistory") {
+    RefreshImpl();
+}
+
+LatencyDistributionResultHistory::LatencyDistributionResultHistory(LatencyDistributionMobile& analyser)
     : FrameLevelHistory(analyser, analyser, "LatencyDistributionResultHistory") {
     RefreshImpl();
 }

@@ -23,6 +23,7 @@
 namespace API {
 
 class LatencyDistribution;
+class LatencyDistributionMobile;
 
 namespace Detail {
 
@@ -47,6 +48,8 @@ public:
     // Object name "LatencyDistributionResultHistory", below `analyser`; refreshes once (an error
     // leaves the constructor).
     explicit LatencyDistributionResultHistory(LatencyDistribution& analyser);
+    // The same for an endpoint agent's analyser, over the coordination server's connection.
+    explicit LatencyDistributionResultHistory(LatencyDistributionMobile& analyser);
     ~LatencyDistributionResultHistory() override;
 
     // Releases every sample, then the object core's Finalize; sends nothing.

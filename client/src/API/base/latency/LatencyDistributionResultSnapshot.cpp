@@ -1,10 +1,16 @@
 #include "latency/LatencyDistributionResultSnapshot.h"
 
 #include "latency/LatencyDistribution.h"
+#include "latency/LatencyDistributionMobile.h"
 
 namespace API {
 
 LatencyDistributionResultSnapshot::LatencyDistributionResultSnapshot(LatencyDistribution& analyser)
+    : FrameLevelSnapshot(analyser, analyser, "LatencyDistributionResult", SamplingInterval()) {
+    RefreshImpl();
+}
+
+LatencyDistributionResultSnapshot::LatencyDistributionResultSnapshot(LatencyDistributionMobile& analyser)
     : FrameLevelSnapshot(analyser, analyser, "LatencyDistributionResult", SamplingInterval()) {
     RefreshImpl();
 }

@@ -17,6 +17,7 @@
 namespace API {
 
 class LatencyDistribution;
+class LatencyDistributionMobile;
 class LatencyDistributionResultSnapshot;
 
 class LatencyDistributionResultSnapshot
@@ -30,6 +31,8 @@ public:
     // Object name "LatencyDistributionResult", below `analyser`; refreshes once (an error leaves
     // the constructor).
     explicit LatencyDistributionResultSnapshot(LatencyDistribution& analyser);
+    // The same for an endpoint agent's analyser, over the coordination server's connection.
+    explicit LatencyDistributionResultSnapshot(LatencyDistributionMobile& analyser);
     ~LatencyDistributionResultSnapshot() override;
 
     // "Range.Minimum", "Range.Maximum", the frame-level attributes, the latency attributes, the

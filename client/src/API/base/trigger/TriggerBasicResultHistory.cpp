@@ -1,10 +1,16 @@
 #include "trigger/TriggerBasicResultHistory.h"
 
 #include "trigger/TriggerBasic.h"
+#include "trigger/TriggerBasicMobile.h"
 
 namespace API {
 
 TriggerBasicResultHistory::TriggerBasicResultHistory(TriggerBasic& trigger)
+    : FrameLevelHistory(trigger, trigger, "TriggerBasicResultHistory") {
+    RefreshImpl();
+}
+
+TriggerBasicResultHistory::TriggerBasicResultHistory(TriggerBasicMobile& trigger)
     : FrameLevelHistory(trigger, trigger, "TriggerBasicResultHistory") {
     RefreshImpl();
 }

@@ -15,6 +15,7 @@
 namespace API {
 
 class TriggerBasic;
+class TriggerBasicMobile;
 
 namespace Detail {
 
@@ -36,6 +37,8 @@ public:
     // Object name "TriggerBasicResultHistory", below `trigger`; refreshes once (an error leaves
     // the constructor).
     explicit TriggerBasicResultHistory(TriggerBasic& trigger);
+    // The same for an endpoint agent's trigger, over the coordination server's connection.
+    explicit TriggerBasicResultHistory(TriggerBasicMobile& trigger);
     ~TriggerBasicResultHistory() override;
 };
 

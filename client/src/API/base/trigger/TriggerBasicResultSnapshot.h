@@ -2,7 +2,7 @@
 // The counters of a basic trigger as of its last refresh: frames and bytes that matched the
 // filter, the times of the counters and of the first and last frame, the smallest and largest
 // frame, and the sampling interval. Made by the trigger on first request
-// (TriggerBasic::ResultGet) and refreshed once then; see FrameLevelResults.h for the rest.
+// (TriggerBasic::ResultGet, TriggerBasicMobile::ResultGet) and refreshed once then; see FrameLevelResults.h for the rest.
 //
 // A reply without the interval duration takes the sampling interval of the trigger's history,
 // which this makes when the trigger has none yet. Clear leaves an empty reading at time 0 that
@@ -14,6 +14,7 @@
 namespace API {
 
 class TriggerBasic;
+class TriggerBasicMobile;
 
 class TriggerBasicResultSnapshot
     : public FrameLevelSnapshot<TriggerBasicResultSnapshot, Quorvane::Communication::Trigger::GetCounters> {
@@ -21,6 +22,8 @@ public:
     // Object name "TriggerBasicResult", below `trigger`; refreshes once (an error leaves the
     // constructor).
     explicit TriggerBasicResultSnapshot(TriggerBasic& trigger);
+    // The same for an endpoint agent's trigger, over the coordination server's connection.
+    explicit TriggerBasicResultSnapshot(TriggerBasicMobile& trigger);
     ~TriggerBasicResultSnapshot() override;
 };
 

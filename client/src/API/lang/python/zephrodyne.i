@@ -153,6 +153,9 @@
 %include "stream/StreamMobile.i"
 %include "frame/FrameMobile.i"
 %include "http/HTTPClientMobile.i"
+%include "trigger/TriggerBasicMobile.i"
+%include "latency/LatencyBasicMobile.i"
+%include "latency/LatencyDistributionMobile.i"
 %include "tcp/TCPTunnel.i"
 %include "tcp/TelnetClient.i"
 

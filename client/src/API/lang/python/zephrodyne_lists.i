@@ -137,6 +137,12 @@
 %zeph_list_end(StreamMobileList, API::StreamMobile *)
 %zeph_list(FrameMobileList, API::FrameMobile *)
 %zeph_list(HTTPClientMobileList, API::HTTPClientMobile *)
+%zeph_list_begin(API::TriggerBasicMobile *)
+%zeph_list_option(API::TriggerBasicMobile *, empty)
+%zeph_list_option(API::TriggerBasicMobile *, size)
+%zeph_list_end(TriggerBasicMobileList, API::TriggerBasicMobile *)
+%zeph_list_all(LatencyBasicMobileList, API::LatencyBasicMobile *)
+%zeph_list(LatencyDistributionMobileList, API::LatencyDistributionMobile *)
 
 %zeph_list_begin(API::User *)
 %zeph_list_option(API::User *, empty)

@@ -9,7 +9,10 @@
 #include "coordination/DeviceInfo.h"
 #include "core/Capability.h"
 #include "http/HTTPClientMobile.h"
+#include "latency/LatencyBasicMobile.h"
+#include "latency/LatencyDistributionMobile.h"
 #include "stream/StreamMobile.h"
+#include "trigger/TriggerBasicMobile.h"
 %}
 
 // The setters whose C++ declarations name std::int64_t report it so.
@@ -31,7 +34,10 @@ class Capability;
 class Convallo;
 class DeviceInfo;
 class HTTPClientMobile;
+class LatencyBasicMobile;
+class LatencyDistributionMobile;
 class StreamMobile;
+class TriggerBasicMobile;
 
 %feature("docstring") Ambrovant "An endpoint agent registered at a coordination server. Every getter asks the server."
 %feature("docstring") Ambrovant::ConvalloGet "The coordination server that holds the agent.\n\n:rtype: Convallo"
@@ -71,6 +77,15 @@ class StreamMobile;
 %feature("docstring") Ambrovant::ProtocolHttpClientAdd "Adds an HTTP client to the agent's scenario.\n\n:rtype: HTTPClientMobile"
 %feature("docstring") Ambrovant::ProtocolHttpClientGet "The agent's HTTP clients in the order they were added.\n\n:rtype: HTTPClientMobileList"
 %feature("docstring") Ambrovant::ProtocolHttpClientRemove "Removes an HTTP client from the agent and the server; a client of another agent is ignored.\n\n:param client: the client\n:type client: HTTPClientMobile"
+%feature("docstring") Ambrovant::RxTriggerBasicAdd "Adds a basic trigger to the agent's scenario.\n\n:rtype: TriggerBasicMobile"
+%feature("docstring") Ambrovant::RxTriggerBasicGet "The agent's basic triggers in the order they were added.\n\n:rtype: TriggerBasicMobileList"
+%feature("docstring") Ambrovant::RxTriggerBasicRemove "Removes a basic trigger from the agent and the server; a trigger of another agent is ignored.\n\n:param trigger: the trigger\n:type trigger: TriggerBasicMobile"
+%feature("docstring") Ambrovant::RxLatencyBasicAdd "Adds a basic latency analyser to the agent's scenario.\n\n:rtype: LatencyBasicMobile"
+%feature("docstring") Ambrovant::RxLatencyBasicGet "The agent's basic latency analysers in the order they were added.\n\n:rtype: LatencyBasicMobileList"
+%feature("docstring") Ambrovant::RxLatencyBasicRemove "Removes a basic latency analyser from the agent and the server; an analyser of another agent is ignored.\n\n:param analyser: the analyser\n:type analyser: LatencyBasicMobile"
+%feature("docstring") Ambrovant::RxLatencyDistributionAdd "Adds a latency distribution analyser to the agent's scenario.\n\n:rtype: LatencyDistributionMobile"
+%feature("docstring") Ambrovant::RxLatencyDistributionGet "The agent's latency distribution analysers in the order they were added.\n\n:rtype: LatencyDistributionMobileList"
+%feature("docstring") Ambrovant::RxLatencyDistributionRemove "Removes a latency distribution analyser from the agent and the server; an analyser of another agent is ignored.\n\n:param analyser: the analyser\n:type analyser: LatencyDistributionMobile"
 %feature("docstring") Ambrovant::StatusGet "The agent's state.\n\n:rtype: int (a ``DeviceStatus_`` constant)"
 %feature("docstring") Ambrovant::ScenarioDurationGet "The duration of the agent's scenario, in nanoseconds.\n\n:rtype: int"
 %feature("docstring") Ambrovant::ScenarioDurationSet "Sets the duration of the agent's scenario.\n\n:param duration: nanoseconds\n:type duration: int"
@@ -121,6 +136,15 @@ public:
     StreamMobile* TxStreamAdd();
     std::vector<API::StreamMobile*> TxStreamGet();
     void TxStreamRemove(StreamMobile& stream);
+    TriggerBasicMobile* RxTriggerBasicAdd();
+    std::vector<API::TriggerBasicMobile*> RxTriggerBasicGet();
+    void RxTriggerBasicRemove(TriggerBasicMobile& trigger);
+    LatencyBasicMobile* RxLatencyBasicAdd();
+    std::vector<API::LatencyBasicMobile*> RxLatencyBasicGet();
+    void RxLatencyBasicRemove(LatencyBasicMobile& analyser);
+    LatencyDistributionMobile* RxLatencyDistributionAdd();
+    std::vector<API::LatencyDistributionMobile*> RxLatencyDistributionGet();
+    void RxLatencyDistributionRemove(LatencyDistributionMobile& analyser);
 };
 
 }  // namespace API
