@@ -136,6 +136,7 @@ def test_port_lists_and_removal(port, traffic):
     traffic.clear_log()
     port.ProtocolHttpMultiClientRemove(clients[1])
     port.ProtocolHttpMultiServerRemove(servers[0])
+    traffic.wait_for(SERVER + "Destroy")  # sent one-way
     assert [r.name for r in traffic.requests()] == [CLIENT + "Destroy", SERVER + "Destroy"]
     assert ids(*port.ProtocolHttpMultiClientGet()) == ids(clients[0], clients[2])
     with pytest.raises(ReferenceError):
