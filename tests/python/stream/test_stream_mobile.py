@@ -164,6 +164,13 @@ def test_frame_children_are_made_once_and_result_clear_makes_none(frame, coordin
     assert [r.name for r in coordination.requests()] == ["Frame.ClearCounters"]
     for getter in ("FrameTagTimeGet", "ResultGet", "ResultHistoryGet"):
         assert getattr(frame, getter)().this == getattr(frame, getter)().this
+    # The time tag speaks for its frame on the coordination server.
+    tag = frame.FrameTagTimeGet()
+    tag.Enable(True)
+    tag.PositionSet(16)
+    assert [(r.name, r.args) for r in coordination.requests() if "Tag" in r.name] == [
+        ("Frame.EnableTag", "[2L, 0, 0]"), ("Frame.EnableTag", "[2L, 0, 1]"), ("Frame.SetTagPosition", "[2L, 0, 16]")]
+    assert tag.IsEnabled() is True
 
 
 def test_counters_without_an_interval_duration(frame, coordination):
