@@ -107,7 +107,10 @@ def test_a_frame_knows_its_stream(frame, stream):
 
 
 def test_result_clear_without_result_objects_makes_none(frame, traffic):
+    frame.ModifierSizeGrowingSet()
+    traffic.clear_log()
     frame.ResultClear()
-    # No counters are asked, now or when the frame is described.
-    frame.DescriptionGet()
+    # No counters are asked, now or when the frame and its size modifier are described.
+    described = frame.DescriptionGet()
+    assert "FrameSizeModifierGrowing: {" in described and "Result" not in described
     assert sent(traffic) == [("Frame.ClearCounters", "[31L]")]
