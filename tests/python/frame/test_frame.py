@@ -104,3 +104,13 @@ def test_argument_errors_send_nothing(frame, stream, traffic, function, argument
 
 def test_a_frame_knows_its_stream(frame, stream):
     assert frame.StreamGet().this == stream.this
+
+
+def test_result_clear_without_result_objects_makes_none(frame, traffic):
+    frame.ModifierSizeGrowingSet()
+    traffic.clear_log()
+    frame.ResultClear()
+    # No counters are asked, now or when the frame and its size modifier are described.
+    described = frame.DescriptionGet()
+    assert "FrameSizeModifierGrowing: {" in described and "Result" not in described
+    assert sent(traffic) == [("Frame.ClearCounters", "[31L]")]

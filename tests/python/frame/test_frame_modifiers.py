@@ -49,6 +49,13 @@ def test_field_modifier_is_made_with_the_frame_id_and_reads_its_settings_back(fr
     assert modifier.FrameGet().this == frame.this
     # Either kind through the base's functions.
     assert _zephrodyne.FrameFieldModifier_OffsetGet(modifier) == 14
+    # A description shows the cached settings by name and asks the server nothing.
+    traffic.clear_log()
+    shown = [line.strip() for line in modifier.DescriptionGet().splitlines()[1:-1]]
+    assert shown == (["Initial value: 5", "Length: 2", "Maximum value: 9", "Minimum value: 1", "Offset: 14",
+                      "Step: 3"] if kind == "Incremental" else
+                     ["Length: 2", "Maximum value: 9", "Minimum value: 1", "Offset: 14"])
+    assert traffic.requests() == []
 
 
 @pytest.mark.parametrize("kind, other", [("Incremental", "Random"), ("Random", "Incremental")])

@@ -5,7 +5,9 @@ text, and the error texts of their script functions."""
 import pytest
 
 import _zephrodyne
+import zephrodyne
 from fakeserver import error
+from port_support import counters
 from coordination_support import PHONE, convallo, coordination, message, phone, root  # noqa: F401
 
 
@@ -162,6 +164,32 @@ def test_frame_children_are_made_once_and_result_clear_makes_none(frame, coordin
     assert [r.name for r in coordination.requests()] == ["Frame.ClearCounters"]
     for getter in ("FrameTagTimeGet", "ResultGet", "ResultHistoryGet"):
         assert getattr(frame, getter)().this == getattr(frame, getter)().this
+    # The time tag speaks for its frame on the coordination server.
+    tag = frame.FrameTagTimeGet()
+    tag.Enable(True)
+    tag.PositionSet(16)
+    assert [(r.name, r.args) for r in coordination.requests() if "Tag" in r.name] == [
+        ("Frame.EnableTag", "[2L, 0, 0]"), ("Frame.EnableTag", "[2L, 0, 1]"), ("Frame.SetTagPosition", "[2L, 0, 16]")]
+    assert tag.IsEnabled() is True
+
+
+def test_counters_without_an_interval_duration(frame, coordination):
+    """The snapshot of an agent's frame leaves a missing interval duration unavailable and asks
+    no history; a history sample without one takes the history's sampling interval."""
+    coordination.on("Frame.GetCumulativeSnapshot", "[7L, %s]" % counters(PacketCount=5, ByteCount=300))
+    snapshot = frame.ResultGet()
+    assert (snapshot.PacketCountGet(), snapshot.ByteCountGet(), snapshot.RefreshTimestampGet()) == (5, 300, 7)
+    with pytest.raises(zephrodyne.DomainError) as raised:
+        snapshot.IntervalDurationGet()
+    assert "The counter IntervalDuration is unavailable" in str(raised.value)
+    assert "Interval.Duration: (unavailable)" in snapshot.DescriptionGet()
+    assert set(names(coordination)) == {"Frame.GetCumulativeSnapshot"}
+
+    coordination.on("Frame.GetHistoryCounters", "[8L, [%s], []]" % counters(Timestamp=100, PacketCount=1))
+    coordination.on("Frame.GetIntervalDuration", "2000L")
+    entry = frame.ResultHistoryGet().IntervalLatestGet()
+    assert (entry.IntervalDurationGet(), entry.IntervalDurationGet()) == (2000, 2000)
+    assert len(coordination.requests("Frame.GetIntervalDuration")) == 1
 
 
 # ---- Script error texts --------------------------------------------------------------------------------

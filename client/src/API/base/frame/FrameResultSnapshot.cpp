@@ -12,9 +12,10 @@ FrameResultSnapshot::FrameResultSnapshot(Frame& frame)
     RefreshImpl();
 }
 
+// An endpoint agent's frame reports its interval duration or none: a reply without one leaves
+// it unavailable, and nothing is asked of the frame's history.
 FrameResultSnapshot::FrameResultSnapshot(FrameMobile& frame)
-    : FrameLevelSnapshot(frame, frame, "FrameResultSnapshot",
-                         [&frame] { return frame.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
+    : FrameLevelSnapshot(frame, frame, "FrameResultSnapshot", SamplingInterval()) {
     RefreshImpl();
 }
 

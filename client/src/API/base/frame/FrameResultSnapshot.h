@@ -5,7 +5,8 @@
 // request (Frame::ResultGet) and refreshed once then; see FrameLevelResults.h for the rest.
 //
 // A reply without the interval duration takes the sampling interval of the frame's history,
-// which this makes when the frame has none yet.
+// which this makes when the frame has none yet; below an endpoint agent's frame the interval
+// duration then stays unavailable.
 
 #include "Quorvane/Communication/Commands/Frame.h"
 #include "results/FrameLevelResults.h"
