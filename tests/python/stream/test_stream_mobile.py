@@ -1,6 +1,6 @@
 """Streams of endpoint agents and their frames: the values kept without asking, the addressing
-asked until known, the port checks, the snapshot that a refresh replaces, the frames' payload
-text, and the error texts of their script functions."""
+asked until known, the port checks, the snapshot that a refresh replaces, the results over the
+coordination server, the frames' payload text, and the error texts of their script functions."""
 
 import pytest
 
@@ -9,6 +9,8 @@ import zephrodyne
 from fakeserver import error
 from port_support import counters
 from coordination_support import PHONE, convallo, coordination, message, phone, root  # noqa: F401
+from port_support import counters, history
+from stream_support import reading
 
 
 @pytest.fixture
@@ -88,6 +90,42 @@ def test_a_refresh_replaces_the_snapshot(stream, coordination):
     assert "StreamMobile: {" in stream.DescriptionGet()
     with pytest.raises(ReferenceError):
         second.RefreshTimestampGet()
+
+
+def test_results_take_the_reply_as_it_is_and_refresh_batched_over_the_coordination_server(root, phone, stream,
+                                                                                           coordination):
+    # A reply without the interval duration leaves it absent: nothing is filled in, no history made.
+    coordination.on("Stream.GetCounters", reading(5, counters(PacketCount=3)))
+    snapshot = stream.ResultGet()
+    with pytest.raises(zephrodyne.DomainError) as raised:
+        snapshot.IntervalDurationGet()
+    assert "The counter IntervalDuration is unavailable" in str(raised.value)
+    assert "  Interval.Duration: (unavailable)\n" in snapshot.DescriptionGet()
+    assert names(coordination) == ["Stream.GetCounters"] * 2
+
+    # A sample without one still answers its history's sampling interval.
+    coordination.on("Stream.GetHistoryCounters", history(9, cumulative=[counters(Timestamp=100, PacketCount=3)]))
+    coordination.on("Stream.GetIntervalDuration", "250000000L")
+    samples = stream.ResultHistoryGet()
+    assert samples.CumulativeLatestGet().IntervalDurationGet() == 250000000
+
+    # The clear reaches the server first; a refused one keeps both results.
+    coordination.on("Stream.ClearCounters", error(["DomainError", "ConfigError"], "no"))
+    with pytest.raises(zephrodyne.ConfigError):
+        stream.ResultClear()
+    assert (snapshot.PacketCountGet(), samples.CumulativeLengthGet()) == (3, 1)
+    coordination.reset("Stream.ClearCounters")
+    stream.ResultClear()
+    assert (snapshot.RefreshTimestampGet(), samples.CumulativeLengthGet()) == (0, 0)
+
+    # The root's refresh batches them per class on the coordination server's connection.
+    results = [snapshot, phone.TxStreamAdd().ResultGet(), samples]
+    coordination.store(1, "Counters", reading(6, counters(PacketCount=4)))
+    coordination.clear_log()
+    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
+    assert [(r.name, r.args) for r in coordination.requests()] == [
+        ("Stream.GetCounters/Batch", "[i64(1, 2)]"), ("Stream.GetHistoryCounters/Batch", "[i64(1)]")]
+    assert (snapshot.PacketCountGet(), snapshot.RefreshTimestampGet()) == (4, 6)
 
 
 def test_result_clear_sends_only_its_command_without_results(stream, coordination):

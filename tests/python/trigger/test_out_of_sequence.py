@@ -1,6 +1,6 @@
 """Out-of-sequence analysers of a port from scripts: their life on the port, the filter, the
-clear that goes to the server first, their counters with the valid count, and their samples that
-ask the history for a missing interval."""
+clear that goes to the server first, their counters with the valid count, their samples that ask
+the history for a missing interval, and the history's insert rule and sampling settings."""
 
 import pytest
 
@@ -122,6 +122,45 @@ def test_snapshot_fills_the_interval_from_the_history_samples_ask_it_each_time(a
     text = samples.DescriptionGet()
     assert text.startswith("OutOfSequenceBasicResultHistory: {\n") and "  Sampling.Duration: " in text
     assert "  Snapshot.Type: Interval\n" in samples.IntervalGetByIndex(0).DescriptionGet()
+
+
+def test_history_merges_by_the_insert_rule_and_its_settings_go_to_the_analyser(analyser, traffic):
+    command = "OutOfSequence.GetHistoryCounters"
+
+    def held(timestamp, packets, invalid=0):
+        return counters(Timestamp=timestamp, PacketCount=packets, InvalidSequenceCount=invalid, IntervalDuration=5)
+
+    traffic.on(command, history(9, interval=[held(100, 1), held(200, 2), held(300, 3)], cumulative=[held(100, 10, 3)]))
+    samples = analyser.ResultHistoryGet()
+    assert samples.IntervalLatestGet().TimestampGet() == 200            # the last interval is still running
+    first = samples.CumulativeLatestGet()
+    assert first.PacketCountValidGet() == 7
+    assert "  Snapshot.Type: Cumulative\n" in first.DescriptionGet()
+
+    # A held time stamp updates that sample in place, an older one is dropped, a newer one appended.
+    traffic.on(command, history(10, cumulative=[held(50, 1), held(100, 20, 3), held(200, 30)]))
+    samples.Refresh()
+    assert [(s.TimestampGet(), s.PacketCountGet()) for s in samples.CumulativeGet()] == [(100, 20), (200, 30)]
+    assert (first.PacketCountValidGet(), samples.CumulativeGetByTime(200).PacketCountGet()) == (17, 30)
+    with pytest.raises(zephrodyne.ConfigError):
+        samples.CumulativeGetByTime(150)
+
+    # The sampling settings: a new interval drops the samples, a new buffer length keeps them, a
+    # refused one changes nothing.
+    traffic.clear_log()
+    samples.SamplingBufferLengthSet(30)
+    assert samples.CumulativeLengthGet() == 2
+    samples.SamplingIntervalDurationSet(7)
+    assert (samples.SamplingIntervalDurationGet(), samples.SamplingBufferLengthGet(), samples.CumulativeLengthGet(),
+            samples.IntervalLengthGet()) == (7, 30, 0, 0)
+    assert sent(traffic) == [("OutOfSequence.SetIntervalBufferLength", "[51L, 30L]"),
+                             ("OutOfSequence.SetIntervalDuration", "[51L, 7L]")]
+    with pytest.raises(ReferenceError):
+        first.PacketCountGet()
+    traffic.on("OutOfSequence.SetIntervalBufferLength", REFUSED)
+    with pytest.raises(zephrodyne.ConfigError):
+        samples.SamplingBufferLengthSet(1)
+    assert samples.SamplingBufferLengthGet() == 30
 
 
 def test_results_refresh_batches_one_request_per_class(root, port, traffic):

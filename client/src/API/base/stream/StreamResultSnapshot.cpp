@@ -12,9 +12,10 @@ StreamResultSnapshot::StreamResultSnapshot(Stream& stream)
     RefreshImpl();
 }
 
+// An endpoint agent's stream fills in nothing: a reply without the interval duration leaves it
+// absent, and no history is made for it.
 StreamResultSnapshot::StreamResultSnapshot(StreamMobile& stream)
-    : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot",
-                         [&stream] { return stream.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
+    : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot", SamplingInterval()) {
     RefreshImpl();
 }
 

@@ -5,7 +5,8 @@
 // then; see FrameLevelResults.h for the rest.
 //
 // A reply without the interval duration takes the sampling interval of the stream's history,
-// which this makes when the stream has none yet.
+// which this makes when the stream has none yet; for a stream of an endpoint agent the interval
+// duration stays absent.
 
 #include "Quorvane/Communication/Commands/Stream.h"
 #include "results/FrameLevelResults.h"
@@ -21,7 +22,8 @@ public:
     // Object name "StreamResultSnapshot", below `stream`; refreshes once (an error leaves the
     // constructor).
     explicit StreamResultSnapshot(Stream& stream);
-    // The same below a stream of an endpoint agent, over the coordination server's connection.
+    // The same below a stream of an endpoint agent, over the coordination server's connection,
+    // without filling in the interval duration.
     explicit StreamResultSnapshot(StreamMobile& stream);
     ~StreamResultSnapshot() override;
 };
