@@ -1,6 +1,7 @@
 // Tear-down of the access objects below a port: a PPPoE client releases its PPP object, which
 // releases its protocols kind by kind (IPv6CP, IPv4CP, CHAP, PAP); an IPv4 layer releases its
-// DHCPv4 client, which releases its session information. None of them sends anything.
+// DHCPv4 client, which releases its session information, and its three protocols in the order
+// IGMP, DHCP, ICMP. None of the access objects sends anything.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -13,7 +14,10 @@
 #include "access/PPPoEClient.h"
 #include "port/IPv4Configuration.h"
 #include "port/ZephrodynePort.h"
+#include "icmp/ICMPProtocol.h"
+#include "multicast/IGMPProtocol.h"
 #include "Quorvane/Communication/Commands/DHCPv4.h"
+#include "Quorvane/Communication/Commands/IGMP.h"
 #include "Quorvane/Communication/Commands/PPP.h"
 #include "Quorvane/Communication/Commands/PPPoE.h"
 #include "support/ObjectTestSupport.h"
@@ -65,6 +69,11 @@ ServerOptions AccessServer(AccessCommands& log) {
             log.record("DHCPv4.SessionInfo.GetCurrentStats " + info.toString());
             return Comm::DHCPv4::SessionInfo::CurrentStats{1, {{"Rx", 2}}};
         });
+        server.add<Comm::IGMP::Create>([&log](const RemoteId& layer) {
+            log.record("IGMP.Create " + layer.toString());
+            return RemoteId(800LL);
+        });
+        server.add<Comm::IGMP::Destroy>([&log](const RemoteId& id) { log.record("IGMP.Destroy " + id.toString()); });
     };
     return options;
 }
@@ -131,6 +140,29 @@ TEST(AccessTeardown, IPv4LayerReleasesItsDHCPClientAndSendsNothingForIt) {
     EXPECT_TRUE(s.server.received("Port.Destroy " + id));
     EXPECT_EQ(s.server.requests(), Lines{"Port.Destroy " + id});
     EXPECT_EQ(access.lines().size(), 3u);
+}
+
+TEST(AccessTeardown, IPv4LayerReleasesIGMPThenDHCPThenICMP) {
+    AccessCommands access;
+    Session s(AccessServer(access));
+    API::ZephrodynePort* port = s.api->PortCreate("nontrunk-1");
+    const std::string portId = port->getRemoteId().toString();
+    port->Layer2EthIISet();
+    API::IPv4Configuration* ipv4 = port->Layer3IPv4Set();
+    ipv4->ProtocolIcmpGet();  // made first, released last
+    ipv4->ProtocolDhcpGet();
+    ipv4->ProtocolIgmpGet();
+    const Lines handles = Finalized([&] { s.api->PortDestroy(*port); });
+    Lines slots;
+    for (const std::string& handle : handles)
+        if (handle == "API::ChildObject<API::IGMPProtocol>*" || handle == "API::ChildObject<API::DHCPv4Protocol>*" ||
+            handle == "API::ChildObject<API::ICMPProtocol>*")
+            slots.push_back(handle);
+    EXPECT_EQ(slots, (Lines{"API::ChildObject<API::IGMPProtocol>*", "API::ChildObject<API::DHCPv4Protocol>*",
+                            "API::ChildObject<API::ICMPProtocol>*"}));
+    // One-way, before the port's own Destroy on the same connection.
+    ASSERT_TRUE(s.server.received("Port.Destroy " + portId));
+    EXPECT_EQ(access.lines().back(), "IGMP.Destroy 800");
 }
 
 }  // namespace

@@ -30,6 +30,19 @@ TEST(RTCPEndpoint, CreateAndDestroySendNothingAndTheEndpointIsOnThePortsConnecti
     rtcp->SessionCreate();
     rtcp->SessionDestroy();
     EXPECT_TRUE(f.commands.requests().empty());
+
+    // Removal: another port's endpoint is ignored; the port's own goes without a command.
+    API::RTCPProtocol* second = f.port->ProtocolRtcpAdd();
+    PortFixture other;
+    API::RTCPProtocol* foreign = other.port->ProtocolRtcpAdd();
+    f.commands.clear();
+    f.port->ProtocolRtcpRemove(*foreign);
+    EXPECT_EQ(other.port->ProtocolRtcpGet(), std::vector<API::RTCPProtocol*>{foreign});
+    proxy::Proxy<API::RTCPProtocol> removed(rtcp);
+    f.port->ProtocolRtcpRemove(*rtcp);
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(f.port->ProtocolRtcpGet(), std::vector<API::RTCPProtocol*>{second});
+    EXPECT_TRUE(f.commands.requests().empty());
 }
 
 TEST(RTCPEndpoint, WatchesAnRTPEndpointOfItsOwnServerOnly) {

@@ -61,6 +61,26 @@ def test_destroy_instance_releases_the_servers(fake_server):
     fake_server.wait_closed(connection["conn"])
 
 
+def test_destroy_instance_releases_the_last_added_server_first(fake_servers):
+    servers = []
+    for _ in range(2):
+        with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:
+            servers.append(fake_servers.start("traffic", scenario=json.load(scenario)))
+    result = run_script("""
+        import zephrodyne
+        root = zephrodyne.QX()
+        for port in (%d, %d):
+            root.ServerAdd("127.0.0.1", port).PortCreate("nontrunk-1")
+        root.ScheduleGroupCreate()
+        zephrodyne.Zephrodyne.DestroyInstance()
+        print("ok")
+    """ % tuple(s.port for s in servers))
+    assert (result.returncode, result.stdout, result.stderr) == (0, "ok\n", "")
+    first, second = (s.wait_for("Port.Destroy") for s in servers)
+    # A server is closed (its peer has every byte) before the next one is released.
+    assert second.time < first.time
+
+
 def test_exit_while_connected_releases_the_tree_cleanly(fake_server):
     # No ServerRemove: the root is released at exit, and its port's Destroy still goes out.
     with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:

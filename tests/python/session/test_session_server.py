@@ -276,6 +276,24 @@ def test_port_destroy_sends_destroy(scenario_server, server):
         server.PortDestroy(port)
 
 
+def test_removing_the_server_releases_each_interfaces_ports_last_first_then_its_dumps(scenario_server, root, server):
+    scenario_server.on("PacketDump.Create", "801L", then="default")
+    scenario_server.on("InterfaceMonitor.Create", "802L", then="default")
+    dump = server.PacketDumpCreate("nontrunk-1")
+    monitor = server.InterfaceMonitorCreate("nontrunk-1")
+    first, second = server.PortCreate("nontrunk-1"), server.PortCreate("nontrunk-1")
+    scenario_server.clear_log()
+
+    root.ServerRemove(server)
+    scenario_server.wait_for("PacketDump.Destroy")
+    # The fake server numbers ports 1, 2, ...; the monitor has nothing to destroy on the server.
+    assert [(r.name, str(r.args)) for r in scenario_server.requests() if "Destroy" in r.name] == [
+        ("Port.Destroy", "[2L]"), ("Port.Destroy", "[1L]"), ("PacketDump.Destroy", "[801L]")]
+    for gone in (first, second, dump, monitor):
+        with pytest.raises(ReferenceError):
+            gone.DescriptionGet()
+
+
 # ---- Remote errors ------------------------------------------------------------------------------
 
 @pytest.mark.parametrize("types, expected", [
