@@ -177,6 +177,21 @@ def test_scheduled_start_makes_one_request_page_schedule(scheduling):
     assert traffic.requests() == []
 
 
+def test_a_refused_schedule_leaves_the_client_direct_and_without_a_schedule(scheduling):
+    port, traffic = scheduling
+    client = port.ProtocolHttpClientAdd()
+    traffic.on("HTTP.Client.CreatePageRequestSchedule", error(["DomainError", "ConfigError"], "no schedules"),
+               then="default")
+    traffic.clear_log()
+    with pytest.raises(zephrodyne.ConfigError):
+        client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)
+    assert traffic.names() == ["HTTP.Client.CreatePageRequestSchedule"]
+    assert (len(client.ScheduleGet()), client.RequestStartTypeGet()) == \
+        (0, _zephrodyne.HTTPClient_RequestStartType_Direct)
+    client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)     # the next attempt makes one
+    assert len(client.ScheduleGet()) == 1
+
+
 def test_a_group_sends_each_server_its_clients(root, fake_servers):
     clients, servers = [], []
     for _ in range(2):

@@ -75,6 +75,20 @@ def test_result_clear_before_any_result_sends_only_the_clear(basic_analyser, tra
     assert names(traffic) == ["Latency.Basic.ClearCounters"]
 
 
+@pytest.mark.parametrize("command, getter", [("Latency.Basic.GetCounters", "ResultGet"),
+                                             ("Latency.Basic.GetHistoryCounters", "ResultHistoryGet")])
+def test_a_result_whose_first_read_fails_is_not_kept_and_the_next_request_reads_again(basic_analyser, traffic,
+                                                                                      command, getter):
+    traffic.on(command, REFUSED, then="default")
+    with pytest.raises(zephrodyne.ConfigError):
+        getattr(basic_analyser, getter)()
+    assert basic_analyser.DescriptionGet() == "LatencyBasic: {\n  Filter: (empty)\n}\n"   # no child left behind
+    made = getattr(basic_analyser, getter)()
+    assert names(traffic) == [command] * 2
+    traffic.clear_log()
+    assert getattr(basic_analyser, getter)().this == made.this and traffic.requests() == []
+
+
 GETTERS = [  # getter, counter it reads (its name in the error)
     ("TimestampGet", "Timestamp"), ("TimestampFirstGet", "TimestampFirst"), ("TimestampLastGet", "TimestampLast"),
     ("PacketCountGet", "PacketCount"), ("ByteCountGet", "ByteCount"), ("FramesizeMinimumGet", "FramesizeMinimum"),

@@ -1,12 +1,13 @@
-"""The time tag of a latency distribution analyser set from a frame's transmit tag: its own
-function applies any tag's format, metrics and position and leaves no stale tag view, while the
-tagged analysers' function checks the tag's kind."""
+"""The time tag of the latency analysers: the tag view of each kind reaches that kind's own
+commands; a distribution analyser's own copy of a frame's transmit tag applies any tag's format,
+metrics and position and leaves no stale tag view, while the tagged analysers' function checks the
+tag's kind."""
 
 import pytest
 
 import _zephrodyne
 import zephrodyne
-from latency_support import REFUSED, distribution, port, root, sent, traffic  # noqa: F401
+from latency_support import REFUSED, basic_analyser, distribution, port, root, sent, traffic  # noqa: F401
 from stream_support import frame, stream  # noqa: F401
 
 
@@ -54,3 +55,34 @@ def test_a_tag_view_made_before_drops_its_format_and_metrics_once_all_three_were
     traffic.clear_log()
     assert view.FormatGet().TimeStampFormatGet() == 2            # read again from the analyser
     assert [name for name, _ in sent(traffic)] == ["Latency.Tracker.GetTagFormat"]
+
+
+@pytest.mark.parametrize("kind, area, remote", [("basic", "Latency.Basic", 61),
+                                                ("distribution", "Latency.Tracker", 71)])
+def test_the_tag_view_and_the_tagged_copy_reach_the_analysers_own_commands(port, basic_analyser, distribution,
+                                                                           frame, traffic, kind, area, remote):
+    analyser = basic_analyser if kind == "basic" else distribution
+    view = analyser.FrameTagGet()
+    traffic.on(area + ".GetTagPosition", "12")
+    traffic.clear_log()
+    view.PositionSet(8)
+    assert [view.PositionGet() for _ in range(2)] == [12, 12]          # asked on every call
+    analyser.FrameTagDefaultSet()
+    own = "[%dL]" % remote
+    assert sent(traffic) == [(area + ".SetTagPosition", "[%dL, 8]" % remote), (area + ".GetTagPosition", own),
+                             (area + ".GetTagPosition", own), (area + ".SetDefaultTagFormat", own),
+                             (area + ".SetDefaultTagMetrics", own), (area + ".SetDefaultTagPosition", own)]
+    tag = frame.FrameTagTimeGet()
+    tag.PositionSet(20)
+    traffic.on("Frame.GetTagFormat", "[0, 2]")
+    traffic.on("Frame.GetTagMetrics", "[8, 1]")
+    traffic.on(area + ".GetTagFormat", "[0, 0]")
+    traffic.clear_log()
+    _zephrodyne.TaggedRx_FrameTagSet(analyser, tag)
+    assert sent(traffic, area) == [(area + ".GetTagFormat", own), (area + ".SetTagFormat", "[%dL, [0, 2]]" % remote),
+                                   (area + ".SetTagMetrics", "[%dL, [8, 1]]" % remote),
+                                   (area + ".SetTagPosition", "[%dL, 20]" % remote)]
+    traffic.clear_log()
+    getattr(port, "RxLatency%sRemove" % kind.capitalize())(analyser)
+    traffic.wait_for(area + ".Destroy")
+    assert sent(traffic) == [(area + ".Destroy", own)] and not alive(view)

@@ -33,6 +33,22 @@ def test_an_algorithm_that_does_not_parse_is_asked_again(port, traffic):
     assert len(traffic.requests("TCP.SessionInfo.GetCongestionAvoidanceAlgorithm")) == 2
 
 
+@pytest.mark.parametrize("failing", ["TCP.SessionInfo.Create", "TCP.SessionInfo.GetCumulativeSnapshot"])
+def test_a_tcp_side_that_cannot_be_made_is_not_kept_and_the_next_request_tries_again(port, traffic, failing):
+    program_session(traffic)
+    program_tcp(traffic)
+    traffic.on("HTTP.Client.GetRequestStatus", "130")
+    info = port.ProtocolHttpClientAdd().HttpSessionInfoGet()
+    traffic.on(failing, error(["TechnicalError"], "busy"), then="default")
+    with pytest.raises(zephrodyne.TechnicalError):
+        info.TcpSessionInfoGet()
+    assert "TCPSessionInfo" not in info.DescriptionGet()
+    program_tcp(traffic)
+    tcp = info.TcpSessionInfoGet()
+    assert info.TcpSessionInfoGet().this == tcp.this
+    assert len(traffic.requests("TCP.SessionInfo.Create")) == 2
+
+
 # Every counter getter of the snapshot and of a sample, and the counters it reads.
 GETTERS = {
     "TimestampGet": ["TimeSnapshotCreated"], "RxSegmentCountTotalGet": ["RxSegments"],
