@@ -2,13 +2,11 @@
 
 #include <stdexcept>
 
-#include "core/ChildObject.h"
 #include "frame/FrameTagFormat.h"
 #include "frame/FrameTagMetrics.h"
 #include "frame/FrameTagRx.h"
 #include "frame/FrameTagTx.h"
-#include "latency/LatencyDistributionResultHistory.h"
-#include "latency/LatencyDistributionResultSnapshot.h"
+#include "latency/LatencyDistributionState.h"
 #include "port/ZephrodynePort.h"
 
 namespace API {
@@ -17,14 +15,7 @@ namespace Commands = Quorvane::Communication::Latency::Tracker;
 
 class LatencyDistribution::Impl {
 public:
-    ~Impl() {
-        history.reset();
-        snapshot.reset();
-    }
-
-    ChildObject<LatencyDistributionResultSnapshot> snapshot;
-    ChildObject<LatencyDistributionResultHistory> history;
-    LatencyDistributionRange range{0, 0};
+    LatencyDistributionState<LatencyDistribution> state;
     std::string filter;
 };
 
@@ -32,7 +23,7 @@ LatencyDistribution::LatencyDistribution(ZephrodynePort& port)
     : TaggedRxCommands(port, "LatencyDistribution"), ClientObject(port.getClient(), port.send<Commands::Create>()) {
     try {
         impl_ = std::make_unique<Impl>();
-        impl_->range = send<Commands::GetRange>();
+        impl_->state.ReadRange(*this);
     } catch (...) {
         getClient()->send_no_return<Commands::Destroy>(getRemoteId());
         throw;
@@ -64,37 +55,23 @@ void LatencyDistribution::FilterSet(const std::string& filter) {
 
 std::string LatencyDistribution::FilterGet() const { return impl().filter; }
 
-void LatencyDistribution::ResultClear() { send<Commands::Reset>(); }
+void LatencyDistribution::ResultClear() { impl().state.ResultClear(*this); }
 
-LatencyDistributionResultSnapshot* LatencyDistribution::ResultGet() {
-    Impl& i = impl();
-    ChildObject<LatencyDistributionResultSnapshot> made(new LatencyDistributionResultSnapshot(*this));
-    std::swap(i.snapshot, made);  // the previous snapshot goes with `made`
-    return i.snapshot.Get();
-}
+LatencyDistributionResultSnapshot* LatencyDistribution::ResultGet() { return impl().state.ResultGet(*this); }
 
-LatencyDistributionResultHistory* LatencyDistribution::ResultHistoryGet() {
-    Impl& i = impl();
-    if (!i.history)
-        i.history = ChildObject<LatencyDistributionResultHistory>(new LatencyDistributionResultHistory(*this));
-    return i.history.Get();
-}
+LatencyDistributionResultHistory* LatencyDistribution::ResultHistoryGet() { return impl().state.ResultHistoryGet(*this); }
 
-void LatencyDistribution::RangeSet(long long minimum, long long maximum) {
-    Impl& i = impl();
-    send<Commands::SetRange>(minimum, maximum);
-    i.range = {minimum, maximum};
-}
+void LatencyDistribution::RangeSet(long long minimum, long long maximum) { impl().state.RangeSet(*this, minimum, maximum); }
 
-LatencyDistributionRange LatencyDistribution::RangeGet() const { return impl().range; }
+LatencyDistributionRange LatencyDistribution::RangeGet() const { return impl().state.Range(); }
 
-long long LatencyDistribution::RangeMinimumGet() const { return impl().range.first; }
+long long LatencyDistribution::RangeMinimumGet() const { return impl().state.Range().first; }
 
-long long LatencyDistribution::RangeMaximumGet() const { return impl().range.second; }
+long long LatencyDistribution::RangeMaximumGet() const { return impl().state.Range().second; }
 
-long long LatencyDistribution::BucketWidthGet() const { return send<Commands::GetBucketWidth>(); }
+long long LatencyDistribution::BucketWidthGet() const { return impl().state.BucketWidthGet(*this); }
 
-int LatencyDistribution::BucketCountGet() const { return send<Commands::GetBucketCount>(); }
+int LatencyDistribution::BucketCountGet() const { return impl().state.BucketCountGet(*this); }
 
 void LatencyDistribution::FrameTagSet(FrameTagTx& tag) {
     SetTagFormat(tag.FormatGet()->GetPacketTagFormat());

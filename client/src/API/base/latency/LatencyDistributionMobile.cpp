@@ -1,13 +1,10 @@
 #include "latency/LatencyDistributionMobile.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "coordination/Ambrovant.h"
 #include "coordination/EndpointFilter.h"
-#include "core/ChildObject.h"
-#include "latency/LatencyDistributionResultHistory.h"
-#include "latency/LatencyDistributionResultSnapshot.h"
+#include "latency/LatencyDistributionState.h"
 
 namespace API {
 
@@ -16,15 +13,8 @@ namespace Commands = Quorvane::Communication::Latency::Tracker;
 class LatencyDistributionMobile::Impl {
 public:
     explicit Impl(const LatencyDistributionMobile& analyser) : filter(analyser) {}
-    ~Impl() {
-        history.reset();
-        snapshot.reset();
-    }
-
-    ChildObject<LatencyDistributionResultSnapshot> snapshot;
-    ChildObject<LatencyDistributionResultHistory> history;
-    LatencyDistributionRange range{0, 0};
     EndpointFilter<Commands::FilterCommands> filter;
+    LatencyDistributionState<LatencyDistributionMobile> state;  // its results go first
 };
 
 LatencyDistributionMobile::LatencyDistributionMobile(Ambrovant& agent)
@@ -32,7 +22,7 @@ LatencyDistributionMobile::LatencyDistributionMobile(Ambrovant& agent)
       ClientObject(agent.getClient(), agent.send<Commands::Create>()) {
     try {
         impl_ = std::make_unique<Impl>(*this);
-        impl_->range = send<Commands::GetRange>();
+        impl_->state.ReadRange(*this);
     } catch (...) {
         getClient()->send_no_return<Commands::Destroy>(getRemoteId());
         throw;
@@ -83,37 +73,23 @@ long long LatencyDistributionMobile::DurationGet() const { return impl().filter.
 
 void LatencyDistributionMobile::DurationSet(long long duration) { impl().filter.DurationSet(duration); }
 
-void LatencyDistributionMobile::ResultClear() { send<Commands::Reset>(); }
+void LatencyDistributionMobile::ResultClear() { impl().state.ResultClear(*this); }
 
-LatencyDistributionResultSnapshot* LatencyDistributionMobile::ResultGet() {
-    Impl& i = impl();
-    ChildObject<LatencyDistributionResultSnapshot> made(new LatencyDistributionResultSnapshot(*this));
-    std::swap(i.snapshot, made);  // the previous snapshot goes with `made`
-    return i.snapshot.Get();
-}
+LatencyDistributionResultSnapshot* LatencyDistributionMobile::ResultGet() { return impl().state.ResultGet(*this); }
 
-LatencyDistributionResultHistory* LatencyDistributionMobile::ResultHistoryGet() {
-    Impl& i = impl();
-    if (!i.history)
-        i.history = ChildObject<LatencyDistributionResultHistory>(new LatencyDistributionResultHistory(*this));
-    return i.history.Get();
-}
+LatencyDistributionResultHistory* LatencyDistributionMobile::ResultHistoryGet() { return impl().state.ResultHistoryGet(*this); }
 
-void LatencyDistributionMobile::RangeSet(long long minimum, long long maximum) {
-    Impl& i = impl();
-    send<Commands::SetRange>(minimum, maximum);
-    i.range = {minimum, maximum};
-}
+void LatencyDistributionMobile::RangeSet(long long minimum, long long maximum) { impl().state.RangeSet(*this, minimum, maximum); }
 
-LatencyDistributionRange LatencyDistributionMobile::RangeGet() const { return impl().range; }
+LatencyDistributionRange LatencyDistributionMobile::RangeGet() const { return impl().state.Range(); }
 
-long long LatencyDistributionMobile::RangeMinimumGet() const { return impl().range.first; }
+long long LatencyDistributionMobile::RangeMinimumGet() const { return impl().state.Range().first; }
 
-long long LatencyDistributionMobile::RangeMaximumGet() const { return impl().range.second; }
+long long LatencyDistributionMobile::RangeMaximumGet() const { return impl().state.Range().second; }
 
-long long LatencyDistributionMobile::BucketWidthGet() const { return send<Commands::GetBucketWidth>(); }
+long long LatencyDistributionMobile::BucketWidthGet() const { return impl().state.BucketWidthGet(*this); }
 
-int LatencyDistributionMobile::BucketCountGet() const { return send<Commands::GetBucketCount>(); }
+int LatencyDistributionMobile::BucketCountGet() const { return impl().state.BucketCountGet(*this); }
 
 LatencyDistributionMobile* Ambrovant::RxLatencyDistributionAdd() { return ChildAdd<LatencyDistributionMobile>(); }
 
