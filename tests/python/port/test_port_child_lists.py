@@ -82,6 +82,7 @@ def test_add_lists_in_order_and_remove_releases_only_that_object(server, traffic
     with pytest.raises(ReferenceError):
         made[1].DescriptionGet()
     if destroy:
+        traffic.wait_for(destroy)                # sent one-way
         assert [str(r.args) for r in traffic.requests(destroy)] == ["[702L]"]
     else:
         assert traffic.requests() == []           # nothing on the server to release
