@@ -6,24 +6,28 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/jobs.sh"
+source "$root/scripts/stages.sh"
+trap stage_end EXIT
 
+stage "install what is missing"
 bash "$root/scripts/install-deps.sh"
 
 # One build serves each purpose: the plain build makes the scripting module, the probe module, the
 # benchmarks and the example; the C++ tests are built and run under the sanitizers only.
-echo "== build"
+stage "build"
 bash "$root/scripts/build.sh" "$root/build" -DZEPH_BUILD_TESTS=OFF
 
-echo "== build the C++ tests with sanitizers"
+stage "build the C++ tests with sanitizers"
 bash "$root/scripts/build.sh" "$root/build-sanitize" -DZEPH_SANITIZE=ON -DZEPH_BUILD_PYTHON=OFF -DZEPH_BUILD_TOOLS=OFF
-echo "== C++ tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "C++ tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$(nproc)" --timeout 600)
 
-echo "== threaded tests with ThreadSanitizer (the RPC client and server, the packet dump's download, the TCP tunnel)"
+stage "build the threaded tests with ThreadSanitizer"
 tsan="$root/build-tsan"
 cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPH_TSAN=ON >/dev/null
 cmake --build "$tsan" -j "$jobs" --target zeph_rpc_test zeph_api_capture_test zeph_api_tcp_test
+stage "threaded tests with ThreadSanitizer (the RPC client and server, the packet dump's download, the TCP tunnel)"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/shared/rpc/test/tsan-suppressions.txt"
 "$tsan/shared/rpc/zeph_rpc_test" --gtest_brief=1 \
   --gtest_filter='ClientServer.*:ClientLifecycle.*:ClientOwnReply.*:Client.*:Server*.*:MessageClient.*:-Client.HeaderAndBodyFaultsCloseTheConnection'
@@ -31,10 +35,11 @@ export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/
 "$tsan/client/test/tcp/zeph_api_tcp_test" --gtest_brief=1 --gtest_filter='TCPTunnel.*'
 unset TSAN_OPTIONS
 
-echo "== fuzzing the client's read path"
+stage "build the fuzz target"
 fuzz="$root/build-fuzz"
 cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZEPH_FUZZ=ON >/dev/null
 cmake --build "$fuzz" -j "$jobs" --target reply_stream_fuzz reply_stream_seeds
+stage "fuzzing the client's read path"
 rm -rf "$fuzz/fuzz/corpus" && mkdir -p "$fuzz/fuzz/corpus"
 # -timeout is generous because a loaded machine can stall one unit for seconds. -max_len bounds
 # what one input can expand to (zlib: about 1000 times), so that the decoded value trees stay
@@ -42,15 +47,16 @@ rm -rf "$fuzz/fuzz/corpus" && mkdir -p "$fuzz/fuzz/corpus"
 "$fuzz/fuzz/reply_stream_fuzz" -runs=1000000 -max_total_time=60 -timeout=60 -rss_limit_mb=2048 -max_len=8192 \
   -print_final_stats=1 -artifact_prefix="$fuzz/fuzz/" "$fuzz/fuzz/corpus" "$fuzz/fuzz/seeds"
 
-echo "== Python tests"
+stage "Python tests"
 ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q "$root/tests/python"
 
-echo "== every example against the bundled fake servers"
+stage "every example against the bundled fake servers"
 bash "$root/scripts/examples.sh" "$root/build" >/dev/null
 
-echo "== the module installed as a package, running the first example"
+stage "the module installed as a package, running the first example"
 bash "$root/scripts/installed_session.sh" "$root/build"
 
-echo "== script benchmark, brief run (request counts only, no times)"
+stage "script benchmark, brief run (request counts only, no times)"
 /usr/bin/python3 "$root/bench/python_bench.py" --smoke --build "$root/build"
+stages_done
 echo "== all tests passed"
