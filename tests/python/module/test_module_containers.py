@@ -163,6 +163,65 @@ def test_slice_errors():
     assert list(values) == [0, 1, 2]
 
 
+# Every list type of the module, and the probe's list with every operation.
+LIST_TYPES = sorted((c for c in vars(zephrodyne).values() if isinstance(c, type) and hasattr(c, "__getslice__")),
+                    key=lambda c: c.__name__) + [probe.ProbeList]
+VALUE_LISTS = (zephrodyne.IntegerList, zephrodyne.Int64List, zephrodyne.Buffer)
+
+
+def elements(cls, count, first=0):
+    """Elements that a list of that type holds: numbers, texts, or None for object lists."""
+    if cls in VALUE_LISTS:
+        return [first + i for i in range(count)]
+    if cls is zephrodyne.StringList:
+        return [str(first + i) for i in range(count)]
+    return [None] * count
+
+
+def outcome(operation, values):
+    try:
+        operation()
+    except Exception as error:
+        return type(error).__name__, str(error)
+    return list(values)
+
+
+# Slices over lists of 0, 1 and 3 elements, with steps 1 and other, and 0 to 2 given elements.
+SLICE_ASSIGNMENTS = [(length, slice(start, stop, step), given)
+                     for length in (0, 1, 3) for start in (None, 0, 2, 5, -1, -5) for stop in (None, 0, 2, -1, -5)
+                     for step in (None, 2, 3, 7, -1, -2, -7) for given in (0, 1, 2)]
+
+
+def test_every_list_type_is_in_the_tables():
+    assert len(LIST_TYPES) == 64
+
+
+@pytest.mark.parametrize("cls", LIST_TYPES, ids=lambda c: c.__name__)
+def test_slice_assignment_follows_the_interpreters_lists(cls):
+    wrong = []
+    for length, key, given in SLICE_ASSIGNMENTS:
+        expected = elements(cls, length)
+        made = cls(elements(cls, length))
+        values = elements(cls, given, 100)
+        wanted = outcome(lambda: expected.__setitem__(key, values), expected)
+        got = outcome(lambda: made.__setitem__(key, values), made)
+        if got != wanted:
+            wrong.append((length, key, given, got, wanted))
+    assert wrong == []
+
+
+@pytest.mark.parametrize("values, key, given", [
+    (zephrodyne.IntegerList([]), slice(None, None, 2), [231]),
+    (zephrodyne.Buffer([1]), slice(5, None, 3), [7]),
+    (zephrodyne.StringList(["a"]), slice(0, 0, -2), ["x"]),
+])
+def test_extended_slice_assignment_to_an_empty_selection_raises(values, key, given):
+    before = list(values)
+    with pytest.raises(ValueError, match=r"^attempt to assign sequence of size 1 to extended slice of size 0$"):
+        values[key] = given
+    assert list(values) == before
+
+
 def test_explicit_slice_functions_do_not_count_from_the_end():
     values = zephrodyne.IntegerList([0, 1, 2, 3])
     assert list(values.__getslice__(-1, 2)) == [0, 1]
