@@ -7,6 +7,7 @@ import weakref
 import pytest
 
 import _zephrodyne
+import _zephrodyne_probe
 import zephrodyne
 import zephrodyne_probe as probe
 
@@ -319,10 +320,35 @@ def test_iterators_of_another_list_or_kind_are_refused(ports):
     with pytest.raises(ValueError, match=r"^invalid null reference"):
         ports.erase(None)
     assert len(ports) == 3 and len(other) == 1
-    with pytest.raises(RuntimeError):
-        ports.begin().distance(other.begin())
-    with pytest.raises(RuntimeError):
-        ports.begin() == ports.rbegin()
+
+
+@pytest.mark.parametrize("compare, error, text", [
+    (lambda a, b: a.begin().distance(b.begin()), ValueError, "iterators of different containers"),
+    (lambda a, b: a.begin() == b.end(), ValueError, "iterators of different containers"),
+    (lambda a, b: a.begin().distance(a.rbegin()), RuntimeError, "iterators of different kinds"),
+    (lambda a, b: a.begin() == a.rbegin(), RuntimeError, "iterators of different kinds"),
+    (lambda a, b: a.begin() != zephrodyne.IntegerList([1]).iterator(), RuntimeError, "iterators of different kinds"),
+    (lambda a, b: zephrodyne.Int64StringMap({1: "a"}).iterator().distance(zephrodyne.Int64StringMap().iterator()),
+     ValueError, "iterators of different containers"),
+    (lambda a, b: zephrodyne.Int64StringMap().iterator() == zephrodyne.Int64StringMap().key_iterator(),
+     RuntimeError, "iterators of different kinds"),
+])
+def test_iterators_compared_across_containers_or_kinds_raise_and_leak_nothing(ports, capfd, compare, error, text):
+    other = probe.ProbeList([probe.Element(4)])
+    with pytest.raises(Exception) as raised:
+        compare(ports, other)
+    assert (type(raised.value), str(raised.value)) == (error, text)
+    del raised
+    gc.collect()
+    assert capfd.readouterr().err == ""
+
+
+def test_distances_within_one_container():
+    options = zephrodyne.Int64StringMap({1: "a", 2: "b", 5: "e"})
+    first, found = options.iterator(), options.find(5)
+    assert (first.distance(found), found.distance(first), found.distance(options.find(7))) == (2, -2, 1)
+    values = probe.ProbeList(3)
+    assert (values.begin().distance(values.end()), values.rend().distance(values.rbegin())) == (3, -3)
 
 
 def test_iteration_and_iterators_moving():
@@ -368,6 +394,58 @@ def test_iterators_keep_their_list_alive_and_survive_changes():
     del ports
     gc.collect()
     assert end.previous() is not None
+
+
+@pytest.mark.parametrize("move", [
+    lambda it: it.incr(), lambda it: it.decr(), lambda it: it.advance(1), lambda it: it.__iadd__(1),
+    lambda it: it.__isub__(-1), lambda it: _zephrodyne.SwigPyIterator_incr(it, 1),
+])
+def test_moving_an_iterator_gives_back_the_same_object(move):
+    values = zephrodyne.IntegerList([1, 2, 3])
+    it = values.iterator()
+    it.next()
+    moved = move(it)
+    assert moved is it and it.thisown
+    it = values.iterator()
+    alias = it
+    it += 2
+    it -= 1
+    assert it is alias and alias.value() == 2
+
+
+def delete(container):
+    """Deletes the container with its class's destructor function."""
+    module = _zephrodyne_probe if type(container) is probe.ProbeList else _zephrodyne
+    getattr(module, "delete_" + type(container).__name__)(container)
+
+
+@pytest.mark.parametrize("make, read", [
+    (lambda: zephrodyne.StringList(["a"]), lambda it: it.next()),
+    (lambda: zephrodyne.Buffer([1, 2]), lambda it: it.value()),
+    (lambda: probe.ProbeList(2), lambda it: it.previous()),
+    (lambda: probe.ProbeList(2), lambda it: it.incr(1)),
+    (lambda: probe.ProbeList(2), lambda it: it.copy().value()),
+    (lambda: zephrodyne.Int64StringMap({1: "a"}), lambda it: it.next()),
+    (lambda: zephrodyne.Int64StringMap({1: "a"}), lambda it: it.decr()),
+    (lambda: zephrodyne.Int64StringMap({1: "a"}), lambda it: it == it.copy()),
+])
+def test_iterators_of_a_deleted_container_raise_reference_error(make, read):
+    container = make()
+    it = container.iterator() if not hasattr(container, "end") else container.end()
+    delete(container)
+    with pytest.raises(ReferenceError, match=r"^the container of the iterator was destroyed$"):
+        read(it)
+
+
+def test_erase_and_insert_refuse_an_iterator_of_a_deleted_list():
+    gone = probe.ProbeList(2)
+    it = gone.begin()
+    delete(gone)
+    values = probe.ProbeList(2)
+    for operation in (lambda: values.erase(it), lambda: values.insert(it, None), lambda: values.insert(it, 2, None)):
+        with pytest.raises(ReferenceError):
+            operation()
+    assert len(values) == 2
 
 
 def test_deleting_a_list_leaves_its_elements():
