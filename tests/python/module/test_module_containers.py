@@ -223,6 +223,49 @@ def test_extended_slice_assignment_to_an_empty_selection_raises(values, key, giv
     assert list(values) == before
 
 
+def size_message(function, argument, declared):
+    return "in method '%s', argument %d of type '%s::size_type'" % (function, argument, declared)
+
+
+@pytest.mark.parametrize("cls", LIST_TYPES, ids=lambda c: c.__name__)
+def test_absurd_sizes_raise_as_for_the_interpreters_lists(cls):
+    element = elements(cls, 1)[0]
+    for args, error in [((2 ** 62,), MemoryError), ((2 ** 62, element), MemoryError),
+                        ((2 ** 63,), OverflowError), ((2 ** 64 - 1, element), OverflowError)]:
+        with pytest.raises(error) as raised:
+            cls(*args)
+        assert type(raised.value) is error
+        if error is MemoryError:
+            assert str(raised.value) == ""
+        else:
+            assert str(raised.value).startswith("in method 'new_%s', argument 1 of type 'std::vector< " % cls.__name__)
+            assert str(raised.value).endswith(" >::size_type'")
+
+
+@pytest.mark.parametrize("cls", [zephrodyne.PAPProtocolList, zephrodyne.LatencyBasicMobileList, probe.ProbeList],
+                         ids=lambda c: c.__name__)
+def test_absurd_counts_of_the_list_operations(cls):
+    values = cls(2)
+    name = cls.__name__
+    declared = {zephrodyne.PAPProtocolList: "std::vector< API::PAPProtocol * >",
+                zephrodyne.LatencyBasicMobileList: "std::vector< API::LatencyBasicMobile * >",
+                probe.ProbeList: "std::vector< Probe::Scalars * >"}[cls]
+    for operation in (lambda: values.resize(2 ** 62), lambda: values.resize(2 ** 62, None),
+                      lambda: values.reserve(2 ** 62), lambda: values.assign(2 ** 62, None),
+                      lambda: values.insert(values.begin(), 2 ** 62, None)):
+        with pytest.raises(MemoryError):
+            operation()
+    for operation, function, argument in [(lambda: values.resize(2 ** 63), "resize", 2),
+                                          (lambda: values.reserve(2 ** 63), "reserve", 2),
+                                          (lambda: values.assign(2 ** 64 - 1, None), "assign", 2),
+                                          (lambda: values.resize(2 ** 64), "resize", 2),
+                                          (lambda: values.insert(values.begin(), 2 ** 63, None), "insert", 3)]:
+        with pytest.raises(OverflowError) as raised:
+            operation()
+        assert str(raised.value) == size_message("%s_%s" % (name, function), argument, declared)
+    assert list(values) == [None, None]
+
+
 def test_explicit_slice_functions_do_not_count_from_the_end():
     values = zephrodyne.IntegerList([0, 1, 2, 3])
     assert list(values.__getslice__(-1, 2)) == [0, 1]

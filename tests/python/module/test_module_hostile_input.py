@@ -1,8 +1,8 @@
 """Scripts that misuse the module's own objects: each case runs in a process of its own and must
 end with an interpreter exception (or the interpreter's list result), never with a signal or a
 hang. Deleted objects and iterators over deleted containers, iterators moved by hostile counts,
-dicts whose items() misbehave, lists and pairs read and written at their edges, and pointer objects
-linked into cycles."""
+dicts whose items() misbehave, lists and pairs read and written at their edges, lists larger than
+memory, and pointer objects linked into cycles."""
 
 import os
 import subprocess
@@ -90,6 +90,13 @@ CASES = [
     ("map iterator moved back by the largest count",
      "it = Int64StringMap({1: 'a'}).iterator(); it.next(); result = _zephrodyne.SwigPyIterator_decr(it, 2**64 - 1)",
      "StopIteration"),
+    # A list larger than the process may hold: MemoryError, without touching the memory first.
+    ("buffer beyond the memory limit",
+     "import resource; resource.setrlimit(resource.RLIMIT_AS, (4 << 30, 4 << 30))\n"
+     "result = _zephrodyne.new_Buffer(2**34)", "MemoryError"),
+    ("object list resized beyond the memory limit",
+     "import resource; resource.setrlimit(resource.RLIMIT_AS, (4 << 30, 4 << 30))\n"
+     "l = zephrodyne.PAPProtocolList(); result = l.resize(2**31)", "MemoryError"),
     # Dicts whose items() misbehave fit no overload of the map's constructor.
     ("items() returns no sequence",
      "D = type('D', (dict,), {'items': lambda s: 5}); result = Int64StringMap(D({1: 'a'}))",
