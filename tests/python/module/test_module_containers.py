@@ -7,6 +7,7 @@ import weakref
 import pytest
 
 import _zephrodyne
+import _zephrodyne_probe
 import zephrodyne
 import zephrodyne_probe as probe
 
@@ -163,6 +164,108 @@ def test_slice_errors():
     assert list(values) == [0, 1, 2]
 
 
+# Every list type of the module, and the probe's list with every operation.
+LIST_TYPES = sorted((c for c in vars(zephrodyne).values() if isinstance(c, type) and hasattr(c, "__getslice__")),
+                    key=lambda c: c.__name__) + [probe.ProbeList]
+VALUE_LISTS = (zephrodyne.IntegerList, zephrodyne.Int64List, zephrodyne.Buffer)
+
+
+def elements(cls, count, first=0):
+    """Elements that a list of that type holds: numbers, texts, or None for object lists."""
+    if cls in VALUE_LISTS:
+        return [first + i for i in range(count)]
+    if cls is zephrodyne.StringList:
+        return [str(first + i) for i in range(count)]
+    return [None] * count
+
+
+def outcome(operation, values):
+    try:
+        operation()
+    except Exception as error:
+        return type(error).__name__, str(error)
+    return list(values)
+
+
+# Slices over lists of 0, 1 and 3 elements, with steps 1 and other, and 0 to 2 given elements.
+SLICE_ASSIGNMENTS = [(length, slice(start, stop, step), given)
+                     for length in (0, 1, 3) for start in (None, 0, 2, 5, -1, -5) for stop in (None, 0, 2, -1, -5)
+                     for step in (None, 2, 3, 7, -1, -2, -7) for given in (0, 1, 2)]
+
+
+def test_every_list_type_is_in_the_tables():
+    assert len(LIST_TYPES) == 64
+
+
+@pytest.mark.parametrize("cls", LIST_TYPES, ids=lambda c: c.__name__)
+def test_slice_assignment_follows_the_interpreters_lists(cls):
+    wrong = []
+    for length, key, given in SLICE_ASSIGNMENTS:
+        expected = elements(cls, length)
+        made = cls(elements(cls, length))
+        values = elements(cls, given, 100)
+        wanted = outcome(lambda: expected.__setitem__(key, values), expected)
+        got = outcome(lambda: made.__setitem__(key, values), made)
+        if got != wanted:
+            wrong.append((length, key, given, got, wanted))
+    assert wrong == []
+
+
+@pytest.mark.parametrize("values, key, given", [
+    (zephrodyne.IntegerList([]), slice(None, None, 2), [231]),
+    (zephrodyne.Buffer([1]), slice(5, None, 3), [7]),
+    (zephrodyne.StringList(["a"]), slice(0, 0, -2), ["x"]),
+])
+def test_extended_slice_assignment_to_an_empty_selection_raises(values, key, given):
+    before = list(values)
+    with pytest.raises(ValueError, match=r"^attempt to assign sequence of size 1 to extended slice of size 0$"):
+        values[key] = given
+    assert list(values) == before
+
+
+def size_message(function, argument, declared):
+    return "in method '%s', argument %d of type '%s::size_type'" % (function, argument, declared)
+
+
+@pytest.mark.parametrize("cls", LIST_TYPES, ids=lambda c: c.__name__)
+def test_absurd_sizes_raise_as_for_the_interpreters_lists(cls):
+    element = elements(cls, 1)[0]
+    for args, error in [((2 ** 62,), MemoryError), ((2 ** 62, element), MemoryError),
+                        ((2 ** 63,), OverflowError), ((2 ** 64 - 1, element), OverflowError)]:
+        with pytest.raises(error) as raised:
+            cls(*args)
+        assert type(raised.value) is error
+        if error is MemoryError:
+            assert str(raised.value) == ""
+        else:
+            assert str(raised.value).startswith("in method 'new_%s', argument 1 of type 'std::vector< " % cls.__name__)
+            assert str(raised.value).endswith(" >::size_type'")
+
+
+@pytest.mark.parametrize("cls", [zephrodyne.PAPProtocolList, zephrodyne.LatencyBasicMobileList, probe.ProbeList],
+                         ids=lambda c: c.__name__)
+def test_absurd_counts_of_the_list_operations(cls):
+    values = cls(2)
+    name = cls.__name__
+    declared = {zephrodyne.PAPProtocolList: "std::vector< API::PAPProtocol * >",
+                zephrodyne.LatencyBasicMobileList: "std::vector< API::LatencyBasicMobile * >",
+                probe.ProbeList: "std::vector< Probe::Scalars * >"}[cls]
+    for operation in (lambda: values.resize(2 ** 62), lambda: values.resize(2 ** 62, None),
+                      lambda: values.reserve(2 ** 62), lambda: values.assign(2 ** 62, None),
+                      lambda: values.insert(values.begin(), 2 ** 62, None)):
+        with pytest.raises(MemoryError):
+            operation()
+    for operation, function, argument in [(lambda: values.resize(2 ** 63), "resize", 2),
+                                          (lambda: values.reserve(2 ** 63), "reserve", 2),
+                                          (lambda: values.assign(2 ** 64 - 1, None), "assign", 2),
+                                          (lambda: values.resize(2 ** 64), "resize", 2),
+                                          (lambda: values.insert(values.begin(), 2 ** 63, None), "insert", 3)]:
+        with pytest.raises(OverflowError) as raised:
+            operation()
+        assert str(raised.value) == size_message("%s_%s" % (name, function), argument, declared)
+    assert list(values) == [None, None]
+
+
 def test_explicit_slice_functions_do_not_count_from_the_end():
     values = zephrodyne.IntegerList([0, 1, 2, 3])
     assert list(values.__getslice__(-1, 2)) == [0, 1]
@@ -260,10 +363,35 @@ def test_iterators_of_another_list_or_kind_are_refused(ports):
     with pytest.raises(ValueError, match=r"^invalid null reference"):
         ports.erase(None)
     assert len(ports) == 3 and len(other) == 1
-    with pytest.raises(RuntimeError):
-        ports.begin().distance(other.begin())
-    with pytest.raises(RuntimeError):
-        ports.begin() == ports.rbegin()
+
+
+@pytest.mark.parametrize("compare, error, text", [
+    (lambda a, b: a.begin().distance(b.begin()), ValueError, "iterators of different containers"),
+    (lambda a, b: a.begin() == b.end(), ValueError, "iterators of different containers"),
+    (lambda a, b: a.begin().distance(a.rbegin()), RuntimeError, "iterators of different kinds"),
+    (lambda a, b: a.begin() == a.rbegin(), RuntimeError, "iterators of different kinds"),
+    (lambda a, b: a.begin() != zephrodyne.IntegerList([1]).iterator(), RuntimeError, "iterators of different kinds"),
+    (lambda a, b: zephrodyne.Int64StringMap({1: "a"}).iterator().distance(zephrodyne.Int64StringMap().iterator()),
+     ValueError, "iterators of different containers"),
+    (lambda a, b: zephrodyne.Int64StringMap().iterator() == zephrodyne.Int64StringMap().key_iterator(),
+     RuntimeError, "iterators of different kinds"),
+])
+def test_iterators_compared_across_containers_or_kinds_raise_and_leak_nothing(ports, capfd, compare, error, text):
+    other = probe.ProbeList([probe.Element(4)])
+    with pytest.raises(Exception) as raised:
+        compare(ports, other)
+    assert (type(raised.value), str(raised.value)) == (error, text)
+    del raised
+    gc.collect()
+    assert capfd.readouterr().err == ""
+
+
+def test_distances_within_one_container():
+    options = zephrodyne.Int64StringMap({1: "a", 2: "b", 5: "e"})
+    first, found = options.iterator(), options.find(5)
+    assert (first.distance(found), found.distance(first), found.distance(options.find(7))) == (2, -2, 1)
+    values = probe.ProbeList(3)
+    assert (values.begin().distance(values.end()), values.rend().distance(values.rbegin())) == (3, -3)
 
 
 def test_iteration_and_iterators_moving():
@@ -309,6 +437,58 @@ def test_iterators_keep_their_list_alive_and_survive_changes():
     del ports
     gc.collect()
     assert end.previous() is not None
+
+
+@pytest.mark.parametrize("move", [
+    lambda it: it.incr(), lambda it: it.decr(), lambda it: it.advance(1), lambda it: it.__iadd__(1),
+    lambda it: it.__isub__(-1), lambda it: _zephrodyne.SwigPyIterator_incr(it, 1),
+])
+def test_moving_an_iterator_gives_back_the_same_object(move):
+    values = zephrodyne.IntegerList([1, 2, 3])
+    it = values.iterator()
+    it.next()
+    moved = move(it)
+    assert moved is it and it.thisown
+    it = values.iterator()
+    alias = it
+    it += 2
+    it -= 1
+    assert it is alias and alias.value() == 2
+
+
+def delete(container):
+    """Deletes the container with its class's destructor function."""
+    module = _zephrodyne_probe if type(container) is probe.ProbeList else _zephrodyne
+    getattr(module, "delete_" + type(container).__name__)(container)
+
+
+@pytest.mark.parametrize("make, read", [
+    (lambda: zephrodyne.StringList(["a"]), lambda it: it.next()),
+    (lambda: zephrodyne.Buffer([1, 2]), lambda it: it.value()),
+    (lambda: probe.ProbeList(2), lambda it: it.previous()),
+    (lambda: probe.ProbeList(2), lambda it: it.incr(1)),
+    (lambda: probe.ProbeList(2), lambda it: it.copy().value()),
+    (lambda: zephrodyne.Int64StringMap({1: "a"}), lambda it: it.next()),
+    (lambda: zephrodyne.Int64StringMap({1: "a"}), lambda it: it.decr()),
+    (lambda: zephrodyne.Int64StringMap({1: "a"}), lambda it: it == it.copy()),
+])
+def test_iterators_of_a_deleted_container_raise_reference_error(make, read):
+    container = make()
+    it = container.iterator() if not hasattr(container, "end") else container.end()
+    delete(container)
+    with pytest.raises(ReferenceError, match=r"^the container of the iterator was destroyed$"):
+        read(it)
+
+
+def test_erase_and_insert_refuse_an_iterator_of_a_deleted_list():
+    gone = probe.ProbeList(2)
+    it = gone.begin()
+    delete(gone)
+    values = probe.ProbeList(2)
+    for operation in (lambda: values.erase(it), lambda: values.insert(it, None), lambda: values.insert(it, 2, None)):
+        with pytest.raises(ReferenceError):
+            operation()
+    assert len(values) == 2
 
 
 def test_deleting_a_list_leaves_its_elements():

@@ -1,7 +1,8 @@
 """Scripts that misuse the module's own objects: each case runs in a process of its own and must
 end with an interpreter exception (or the interpreter's list result), never with a signal or a
-hang. Deleted objects, dicts whose items() misbehave, lists and pairs read and written at their
-edges, and pointer objects linked into cycles."""
+hang. Deleted objects and iterators over deleted containers, iterators moved by hostile counts,
+dicts whose items() misbehave, lists and pairs read and written at their edges, lists larger than
+memory, and pointer objects linked into cycles."""
 
 import os
 import subprocess
@@ -47,6 +48,55 @@ CASES = [
     ("deleted map as an argument",
      "a = Int64StringMap(); b = Int64StringMap(); _zephrodyne.delete_Int64StringMap(b); result = a.swap(b)",
      "ReferenceError"),
+    # An iterator whose container a destructor function deleted refuses to read or move.
+    ("list iterator read after delete",
+     "l = StringList(['a', 'b']); it = l.iterator(); _zephrodyne.delete_StringList(l); result = it.next()",
+     "ReferenceError"),
+    ("list iterator moved back after delete",
+     "l = IntegerList([1, 2]); it = l.iterator(); it.next(); _zephrodyne.delete_IntegerList(l)\n"
+     "result = it.previous()", "ReferenceError"),
+    ("flat value of an iterator after delete",
+     "l = Int64List([1]); it = l.iterator(); _zephrodyne.delete_Int64List(l)\n"
+     "result = _zephrodyne.SwigPyIterator_value(it)", "ReferenceError"),
+    ("map iterator after delete",
+     "m = Int64StringMap({1: 'a', 2: 'b'}); it = m.iterator(); _zephrodyne.delete_Int64StringMap(m)\n"
+     "result = it.next()", "ReferenceError"),
+    ("map iterator moved far after delete",
+     "m = Int64StringMap({1: 'a'}); it = m.key_iterator(); _zephrodyne.delete_Int64StringMap(m)\n"
+     "result = _zephrodyne.SwigPyIterator_incr(it, 2**64 - 1)", "ReferenceError"),
+    ("iterators compared after one list is deleted",
+     "a = zephrodyne.PAPProtocolList(2); b = a.begin(); e = a.end(); _zephrodyne.delete_PAPProtocolList(a)\n"
+     "result = b.distance(e)", "ReferenceError"),
+    ("erase with the iterator of a deleted list",
+     "a = zephrodyne.PAPProtocolList(2); it = a.begin(); _zephrodyne.delete_PAPProtocolList(a)\n"
+     "b = zephrodyne.PAPProtocolList(2); result = (outcome(lambda: b.erase(it)), len(b))",
+     "('ReferenceError', 2)"),
+    # Moving an iterator gives back the same script object: no second one owns the iterator.
+    ("iterator moved in place and its alias kept",
+     "l = IntegerList([1, 2, 3]); it = l.iterator(); alias = it; it += 1; del it; result = alias.value()", "2"),
+    ("iterator moved back in place and its alias kept",
+     "l = zephrodyne.PAPProtocolList(3); it = l.end(); alias = it; it -= 1; del it; result = alias.value()",
+     "None"),
+    ("result of incr outlives its temporary",
+     "l = IntegerList([1, 2, 3]); moved = l.iterator().incr(); result = (moved.value(), moved.next())", "(2, 2)"),
+    ("result of advance and decr",
+     "l = IntegerList([1, 2, 3]); it = l.iterator(); same = (it.advance(2) is it, it.decr() is it)\n"
+     "result = (same, it.value())", "((True, True), 2)"),
+    # Step counts at the edges of their types end at once.
+    ("advance by the most negative count",
+     "it = IntegerList([1]).iterator(); result = _zephrodyne.SwigPyIterator_advance(it, -2**63)", "StopIteration"),
+    ("in-place subtraction of the most negative count",
+     "it = IntegerList([1]).iterator(); result = _zephrodyne.SwigPyIterator___isub__(it, -2**63)", "StopIteration"),
+    ("map iterator moved back by the largest count",
+     "it = Int64StringMap({1: 'a'}).iterator(); it.next(); result = _zephrodyne.SwigPyIterator_decr(it, 2**64 - 1)",
+     "StopIteration"),
+    # A list larger than the process may hold: MemoryError, without touching the memory first.
+    ("buffer beyond the memory limit",
+     "import resource; resource.setrlimit(resource.RLIMIT_AS, (4 << 30, 4 << 30))\n"
+     "result = _zephrodyne.new_Buffer(2**34)", "MemoryError"),
+    ("object list resized beyond the memory limit",
+     "import resource; resource.setrlimit(resource.RLIMIT_AS, (4 << 30, 4 << 30))\n"
+     "l = zephrodyne.PAPProtocolList(); result = l.resize(2**31)", "MemoryError"),
     # Dicts whose items() misbehave fit no overload of the map's constructor.
     ("items() returns no sequence",
      "D = type('D', (dict,), {'items': lambda s: 5}); result = Int64StringMap(D({1: 'a'}))",

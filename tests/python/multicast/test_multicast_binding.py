@@ -116,6 +116,22 @@ def test_delete_frees_the_schedule_without_a_command(igmp, mld, traffic, make):
     assert [n for n in names(traffic, "") if "Destroy" in n] == []
 
 
+@pytest.mark.parametrize("make_session, cls, name", [
+    (lambda i, m: i.SessionV2Add("239.0.0.1"), zephrodyne.IGMPJoin, "IgmpJoin"),
+    (lambda i, m: i.SessionV3Add("232.0.0.1"), zephrodyne.IGMPIPMulticastListen, "IpMulticastListen"),
+    (lambda i, m: m.SessionV1Add("ff02::1"), zephrodyne.MLDv1StartListening, "MLDv1StartListening"),
+    (lambda i, m: m.SessionV2Add("ff02::1"), zephrodyne.MLDv2IPMulticastListen, "MLDv2IPMulticastListen"),
+])
+def test_a_script_built_schedule_lists_no_attribute_in_its_sessions_description(igmp, mld, make_session, cls, name):
+    session = make_session(igmp, mld)
+    before = session.DescriptionGet().splitlines()
+    schedule = cls(session)
+    # The schedule is the session's one new child, with nothing between its braces.
+    added = [line for line in session.DescriptionGet().splitlines() if line not in before]
+    assert added == ["  %s: {" % name, "  }"]
+    del schedule
+
+
 # ---- Schedules whose session went first ---------------------------------------------------------
 
 def detach_by_session_destroy(root, protocol, session):

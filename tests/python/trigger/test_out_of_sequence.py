@@ -187,7 +187,8 @@ def test_results_refresh_without_batches_sends_single_requests(root, fake_server
 
 @pytest.mark.parametrize("function, value, exception, declared, prefix", [
     ("OutOfSequenceResultHistory_SamplingIntervalDurationSet", 1.5, TypeError, "int64_t", ""),
-    ("OutOfSequenceResultHistory_CumulativeGetByIndex", -1, OverflowError, "size_t", ""),
+    ("OutOfSequenceResultHistory_CumulativeGetByIndex", -1, OverflowError, "std::size_t", ""),
+    ("OutOfSequenceResultHistory_IntervalGetByIndex", -1, OverflowError, "std::size_t", ""),
     ("OutOfSequence_FilterSet", 5, TypeError, "std::string const &", ""),
     ("OutOfSequence_FilterSet", None, ValueError, "std::string const &", "invalid null reference "),
 ])

@@ -34,11 +34,12 @@ Schedule::Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, 
 Schedule::~Schedule() = default;
 
 void Schedule::RegisterAttributes() {
-    RegisterAttributeImpl("InitialTimeToWait", [this] { return initialTimeToWaitText(); });
+    if (initialized_) RegisterAttributeImpl("InitialTimeToWait", [this] { return initialTimeToWaitText(); });
     AbstractObject::RegisterAttributes();
 }
 
 void Schedule::Initialize() {
+    initialized_ = true;
     AbstractObject::Initialize();
 }
 

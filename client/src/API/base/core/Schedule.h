@@ -36,7 +36,8 @@ public:
     Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, const std::string& name);
     ~Schedule() override;
 
-    // Registers "InitialTimeToWait".
+    // Registers "InitialTimeToWait" once Initialize ran: a schedule that no owning handle took
+    // (one a script built) was never set up and lists no attribute.
     void RegisterAttributes() override;
     void Initialize() override;
     // Sends the schedule's Destroy without waiting; errors are swallowed. A detached schedule
@@ -77,6 +78,7 @@ private:
     std::string ownerName_;
     TrafficServerLink* server_;
     bool detached_ = false;
+    bool initialized_ = false;
     long long initialTimeToWait_ = 0;
 };
 

@@ -24,7 +24,13 @@
 //
 // Iterators over lists and maps refer to their container by position (lists) or by key (maps)
 // and keep it alive, so changing the container while an iterator is in use never reaches freed
-// memory: an iterator past the end reads nothing.
+// memory: an iterator past the end reads nothing. An iterator whose container a destructor
+// function deleted raises ReferenceError. Each script object of an iterator owns its own native
+// iterator: moving one gives back the same script object, copying makes a new one.
+//
+// Counts of elements (construction, resize, assign, reserve, insert) beyond the interpreter's
+// index range raise OverflowError, and a list that cannot be had raises MemoryError, as for the
+// interpreter's own lists.
 
 %{
 #include <cstddef>
@@ -38,6 +44,24 @@
 // Comparing iterators of different kinds is an error, not an inequality.
 %feature("python:maybecall", "0") swig::SwigPyIterator::operator==;
 %feature("python:maybecall", "0") swig::SwigPyIterator::operator!=;
+
+// Moving an iterator moves it in place and gives back the script object it was asked of: a
+// method that returns the iterator it was called on returns the script object it was called on.
+// The stock forms hand out a second script object of the one native iterator (owning it, for
+// += and -=), which dies with whichever of the two goes first. The wrappers name their first
+// argument obj0.
+%feature("del", "0") swig::SwigPyIterator::operator+=;
+%feature("new", "0") swig::SwigPyIterator::operator+=;
+%feature("del", "0") swig::SwigPyIterator::operator-=;
+%feature("new", "0") swig::SwigPyIterator::operator-=;
+%typemap(out, noblock=1) swig::SwigPyIterator *, swig::SwigPyIterator & {
+  if (static_cast<const void*>($1) == static_cast<const void*>(arg1)) {
+    $result = obj0;
+    Py_INCREF($result);
+  } else {
+    %set_output(Zephrodyne::Python::NewPointer($1, $descriptor, $owner | %newpointer_flags));
+  }
+}
 
 %include <std_string.i>
 %include <std_vector.i>
@@ -89,6 +113,60 @@ inline void setslice(std::vector<T, A>* self, Difference i, Difference j, Py_ssi
 namespace Zephrodyne {
 namespace Python {
 
+// Raises the interpreter error `type` with `text` from inside an iterator operation.
+[[noreturn]] inline void RaiseFromIterator(PyObject* type, const char* text) {
+    PyErr_SetString(type, text);
+    throw InterpreterErrorSet();
+}
+
+// The container an iterator walks, and whether it is still there. The iterator keeps the
+// script object it was made from alive (so the container is not released while the iterator
+// lives) and holds the pointer object that owns the container: a destructor function that deletes
+// the container leaves that pointer object holding nothing, and the iterator then refuses to
+// read, with ReferenceError, instead of reaching freed memory.
+class ContainerLink {
+public:
+    ContainerLink(const void* container, PyObject* owner) : owner_(owner), holder_(nullptr), container_(container) {
+        for (SwigPyObject* link = SWIG_Python_GetSwigThis(owner); link != nullptr;
+             link = reinterpret_cast<SwigPyObject*>(link->next)) {
+            if (link->ptr == container) {
+                holder_ = reinterpret_cast<PyObject*>(link);
+                break;
+            }
+        }
+    }
+
+    PyObject* Owner() const { return owner_; }
+
+    bool Live() const {
+        return static_cast<PyObject*>(holder_) != nullptr &&
+               reinterpret_cast<SwigPyObject*>(static_cast<PyObject*>(holder_))->ptr == container_;
+    }
+
+    // ReferenceError unless the container is there.
+    void Require() const {
+        if (!Live()) {
+            RaiseFromIterator(PyExc_ReferenceError, "the container of the iterator was destroyed");
+        }
+    }
+
+private:
+    swig::SwigPtr_PyObject owner_;
+    swig::SwigPtr_PyObject holder_;
+    const void* container_;
+};
+
+// Comparing or measuring two iterators: RuntimeError for iterators of different kinds (forward
+// and reverse, list and map, other element types), ValueError for two of one kind over different
+// containers, ReferenceError when a container is gone.
+template <class Iterator> const Iterator& SameKind(const swig::SwigPyIterator& other) {
+    const Iterator* it = dynamic_cast<const Iterator*>(&other);
+    if (it == nullptr) {
+        RaiseFromIterator(PyExc_RuntimeError, "iterators of different kinds");
+    }
+    return *it;
+}
+
 // An iterator over a list by position. Forward iterators stand at an element or at the end;
 // reverse ones at the element before their position. The list object stays alive as long as
 // the iterator. Iterators made for a script's for-loop are "closed": reading past the end stops
@@ -96,13 +174,16 @@ namespace Python {
 template <class List> class ListIterator : public swig::SwigPyIterator {
 public:
     ListIterator(List* list, std::ptrdiff_t position, bool reverse, bool closed, PyObject* owner)
-        : swig::SwigPyIterator(owner), owner_(owner), list_(list), position_(position), reverse_(reverse),
+        : swig::SwigPyIterator(owner), link_(list, owner), list_(list), position_(position), reverse_(reverse),
           closed_(closed) {}
 
-    // The script object of the list.
-    PyObject* Owner() const { return owner_; }
+    // A forward iterator at `position` of the list that `from` walks.
+    ListIterator(const ListIterator& from, std::ptrdiff_t position)
+        : swig::SwigPyIterator(from.link_.Owner()), link_(from.link_), list_(from.list_), position_(position),
+          reverse_(false), closed_(false) {}
 
     PyObject* value() const override {
+        link_.Require();
         const std::ptrdiff_t index = reverse_ ? position_ - 1 : position_;
         if (index < 0 || index >= Size()) {
             if (closed_) {
@@ -128,17 +209,22 @@ public:
 
     // The index of the element a forward iterator of `list` stands at, from 0 to the size;
     // std::invalid_argument for an iterator of another list or kind, std::out_of_range for one
-    // outside the list.
-    static std::ptrdiff_t IndexIn(const swig::SwigPyIterator& iterator, const List* list) {
+    // outside the list, ReferenceError for one whose list is gone.
+    static const ListIterator& In(const swig::SwigPyIterator& iterator, const List* list) {
         const ListIterator* it = dynamic_cast<const ListIterator*>(&iterator);
-        if (it == nullptr || it->list_ != list || it->reverse_) {
+        if (it == nullptr || it->reverse_) {
+            throw std::invalid_argument("iterator of another container");
+        }
+        it->link_.Require();
+        if (it->list_ != list) {
             throw std::invalid_argument("iterator of another container");
         }
         if (it->position_ > it->Size()) {
             throw std::out_of_range("iterator out of range");
         }
-        return it->position_;
+        return *it;
     }
+    std::ptrdiff_t Position() const { return position_; }
 
 private:
     std::ptrdiff_t Size() const { return static_cast<std::ptrdiff_t>(list_->size()); }
@@ -151,6 +237,7 @@ private:
     }
 
     swig::SwigPyIterator* Move(std::ptrdiff_t by) {
+        link_.Require();
         const std::ptrdiff_t low = 0;
         const std::ptrdiff_t high = Size();
         if ((by > 0 && by > high - position_) || (by < 0 && -by > position_ - low)) {
@@ -161,14 +248,19 @@ private:
     }
 
     const ListIterator& Same(const swig::SwigPyIterator& other) const {
-        const ListIterator* it = dynamic_cast<const ListIterator*>(&other);
-        if (it == nullptr || it->list_ != list_ || it->reverse_ != reverse_) {
-            throw std::invalid_argument("bad iterator type");
+        const ListIterator& it = SameKind<ListIterator>(other);
+        if (it.reverse_ != reverse_) {
+            RaiseFromIterator(PyExc_RuntimeError, "iterators of different kinds");
         }
-        return *it;
+        link_.Require();
+        it.link_.Require();
+        if (it.list_ != list_) {
+            RaiseFromIterator(PyExc_ValueError, "iterators of different containers");
+        }
+        return it;
     }
 
-    swig::SwigPtr_PyObject owner_;
+    ContainerLink link_;
     List* list_;
     std::ptrdiff_t position_;
     bool reverse_;
@@ -186,7 +278,8 @@ public:
     typedef typename Map::key_type key_type;
 
     MapIterator(Map* map, typename Map::const_iterator at, MapPart part, bool closed, PyObject* owner)
-        : swig::SwigPyIterator(owner), map_(map), atEnd_(at == map->end()), key_(), part_(part), closed_(closed) {
+        : swig::SwigPyIterator(owner), link_(map, owner), map_(map), atEnd_(at == map->end()), key_(), part_(part),
+          closed_(closed) {
         if (!atEnd_) {
             key_ = at->first;
         }
@@ -236,18 +329,24 @@ public:
         return this;
     }
 
-    bool equal(const swig::SwigPyIterator& other) const override {
-        const MapIterator* it = dynamic_cast<const MapIterator*>(&other);
-        if (it == nullptr || it->map_ != map_ || it->part_ != part_) {
-            throw std::invalid_argument("bad iterator type");
-        }
-        return Current() == it->Current();
+    // The number of entries from this iterator to `other` (negative when `other` comes first).
+    std::ptrdiff_t distance(const swig::SwigPyIterator& other) const override {
+        const MapIterator& o = Same(other);
+        typename Map::const_iterator from = Current();
+        typename Map::const_iterator to = o.Current();
+        const bool forward = from == map_->end() ? to == map_->end()
+                             : to == map_->end() ? true
+                                                 : !map_->key_comp()(to->first, from->first);
+        return forward ? std::distance(from, to) : -std::distance(to, from);
     }
+
+    bool equal(const swig::SwigPyIterator& other) const override { return Current() == Same(other).Current(); }
 
     swig::SwigPyIterator* copy() const override { return new MapIterator(*this); }
 
 private:
     typename Map::const_iterator Current() const {
+        link_.Require();
         return atEnd_ ? map_->end() : static_cast<const Map*>(map_)->lower_bound(key_);
     }
 
@@ -258,6 +357,20 @@ private:
         }
     }
 
+    const MapIterator& Same(const swig::SwigPyIterator& other) const {
+        const MapIterator& it = SameKind<MapIterator>(other);
+        if (it.part_ != part_) {
+            RaiseFromIterator(PyExc_RuntimeError, "iterators of different kinds");
+        }
+        link_.Require();
+        it.link_.Require();
+        if (it.map_ != map_) {
+            RaiseFromIterator(PyExc_ValueError, "iterators of different containers");
+        }
+        return it;
+    }
+
+    ContainerLink link_;
     Map* map_;
     bool atEnd_;
     key_type key_;
@@ -270,11 +383,46 @@ private:
 %}
 %fragment("ZephIterators");
 
+// An operation of a list type that allocates for a count of elements: a list that cannot be had
+// raises MemoryError, as the interpreter's lists do (the wrapper otherwise as every other).
+%define %zeph_list_allocating(T, Operation)
+%exception std::vector< T >::Operation {
+    try {
+        $action
+    } catch (const std::bad_alloc&) {
+        PyErr_NoMemory();
+        SWIG_fail;
+    } catch (const std::length_error&) {
+        PyErr_NoMemory();
+        SWIG_fail;
+    } catch (...) {
+        SetPythonException();
+        SWIG_fail;
+    }
+    if (PyErr_Occurred()) {
+        SWIG_fail;
+    }
+}
+%enddef
+
 // The operations of a list that stock containers leave unchecked are replaced by checked ones:
 // they check their iterators and the list's size. erase and insert take the module's iterators
 // and keep their names; the others are named zeph_<operation> and get the operation's name when
 // a list type has the operation.
 %define %zeph_list_checked_operations(T)
+// Counts of elements: one beyond the interpreter's index range fails the argument with
+// OverflowError, as a count given to an interpreter's list does.
+%typemap(check, noblock=1) std::vector< T >::size_type size, std::vector< T >::size_type new_size,
+                           std::vector< T >::size_type n {
+    if ($1 > static_cast<size_t>(PY_SSIZE_T_MAX)) {
+        %argument_fail(SWIG_OverflowError, "$type", $symname, $argnum);
+    }
+}
+%zeph_list_allocating(T, vector)
+%zeph_list_allocating(T, resize)
+%zeph_list_allocating(T, assign)
+%zeph_list_allocating(T, reserve)
+%zeph_list_allocating(T, insert)
 // The list's own operations copy, swap and assign element pointers without reading their
 // objects, so they take lists with elements of destroyed objects; API functions do not (their
 // check is restored after the list type, in %zeph_list_end).
@@ -344,35 +492,37 @@ private:
     }
     swig::SwigPyIterator* erase(const swig::SwigPyIterator& position) throw(std::out_of_range, std::invalid_argument) {
         typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
-        const std::ptrdiff_t index = It::IndexIn(position, $self);
+        const It& at = It::In(position, $self);
+        const std::ptrdiff_t index = at.Position();
         if (index >= static_cast<std::ptrdiff_t>($self->size())) {
             throw std::out_of_range("iterator out of range");
         }
         $self->erase($self->begin() + index);
-        return new It($self, index, false, false, static_cast<const It&>(position).Owner());
+        return new It(at, index);
     }
     swig::SwigPyIterator* erase(const swig::SwigPyIterator& first, const swig::SwigPyIterator& last)
         throw(std::out_of_range, std::invalid_argument) {
         typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
-        const std::ptrdiff_t from = It::IndexIn(first, $self);
-        const std::ptrdiff_t to = It::IndexIn(last, $self);
-        if (to < from) {
+        const It& from = It::In(first, $self);
+        const std::ptrdiff_t to = It::In(last, $self).Position();
+        if (to < from.Position()) {
             throw std::invalid_argument("iterators in the wrong order");
         }
-        $self->erase($self->begin() + from, $self->begin() + to);
-        return new It($self, from, false, false, static_cast<const It&>(first).Owner());
+        $self->erase($self->begin() + from.Position(), $self->begin() + to);
+        return new It(from, from.Position());
     }
     swig::SwigPyIterator* insert(const swig::SwigPyIterator& position, const value_type& x)
         throw(std::out_of_range, std::invalid_argument) {
         typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
-        const std::ptrdiff_t index = It::IndexIn(position, $self);
+        const It& at = It::In(position, $self);
+        const std::ptrdiff_t index = at.Position();
         $self->insert($self->begin() + index, x);
-        return new It($self, index, false, false, static_cast<const It&>(position).Owner());
+        return new It(at, index);
     }
     void insert(const swig::SwigPyIterator& position, size_type n, const value_type& x)
         throw(std::out_of_range, std::invalid_argument) {
         typedef Zephrodyne::Python::ListIterator< std::vector< T > > It;
-        const std::ptrdiff_t index = It::IndexIn(position, $self);
+        const std::ptrdiff_t index = It::In(position, $self).Position();
         $self->insert($self->begin() + index, n, x);
     }
 }

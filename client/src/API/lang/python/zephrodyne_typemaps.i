@@ -257,8 +257,9 @@ inline int SliceIndices(PyObject* slice, Py_ssize_t length, Py_ssize_t* start, P
     }
     PySlice_AdjustIndices(length, start, stop, *step);
     // A step as long as the list selects one element at most: a longer one would overflow the
-    // list code's arithmetic.
-    const Py_ssize_t longest = length > 0 ? length : 1;
+    // list code's arithmetic. A step other than 1 stays one (an extended slice, whose assignment
+    // needs as many elements as it selects), also over an empty or one-element list.
+    const Py_ssize_t longest = length > 1 ? length : 2;
     if (*step > longest) {
         *step = longest;
     } else if (*step < -longest) {

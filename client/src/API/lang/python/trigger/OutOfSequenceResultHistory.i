@@ -35,8 +35,8 @@ public:
     void SamplingBufferLengthSet(int64_t length);
     std::vector<API::OutOfSequenceResultData*> CumulativeGet() const;
     std::vector<API::OutOfSequenceResultData*> IntervalGet() const;
-    OutOfSequenceResultData* CumulativeGetByIndex(size_t index) const;
-    OutOfSequenceResultData* IntervalGetByIndex(size_t index) const;
+    OutOfSequenceResultData* CumulativeGetByIndex(std::size_t index) const;
+    OutOfSequenceResultData* IntervalGetByIndex(std::size_t index) const;
     OutOfSequenceResultData* CumulativeGetByTime(long long timestamp) const;
     OutOfSequenceResultData* IntervalGetByTime(long long timestamp) const;
     OutOfSequenceResultData* CumulativeLatestGet() const;
