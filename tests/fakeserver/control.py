@@ -294,6 +294,10 @@ class FakeServer:
         """Stores what the getter of the noun returns for the object."""
         self.call("store", id=_tree_json(self._id(obj_id)), noun=noun, value=_tree_json(T.as_node(value)))
 
+    def answer(self, name, value):
+        """The answer of the query `name` (a getter) for every object that has no value of its own."""
+        self.call("answer", name=name, value=_tree_json(T.as_node(value)))
+
     def stored(self, obj_id, noun):
         """The value stored for the object and noun, or None."""
         out = self.call("stored", id=_tree_json(self._id(obj_id)), noun=noun)
