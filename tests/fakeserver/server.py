@@ -665,6 +665,8 @@ def main(argv=None):
     try:
         asyncio.run(serve(opts.kind, opts.host, port, opts.control_port, commands=commands,
                           strict=not opts.lenient, scenario=scenario, ready=ready))
+    except KeyboardInterrupt:           # Ctrl-C ends a server started by hand
+        return 130
     except OSError as exc:
         print(json.dumps({"error": "cannot listen: %s" % exc}), flush=True)
         return 1
