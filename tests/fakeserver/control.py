@@ -260,7 +260,7 @@ class FakeServer:
         self.call("on", name=name, replies=[_plan(r) for r in replies], then=then)
 
     def reset(self, name=None):
-        """Forgets the programming of one command; without a name, returns the
+        """Forgets the programming of one command (replies and answer); without a name, returns the
         server to its start state (programming, stored values, log, the command
         list it started with, strict mode) and drops held replies; connections
         stay open."""

@@ -482,11 +482,12 @@ class Server:
         self.programs[name] = {"replies": list(replies), "then": then}
 
     async def op_reset(self, name=None):
-        """Forgets one command's programming; without a name, returns the server
+        """Forgets one command's programming (replies and answer); without a name, returns the server
         to its start state (programming, stored values, log, command list,
         strictness) and drops the replies still held; connections stay open."""
         if name is not None:
             self.programs.pop(name, None)
+            self.answers.pop(name, None)
             return
         self.programs.clear()
         self.values.clear()

@@ -130,8 +130,7 @@ def test_answers_for_every_object_and_stored_switches(srv, client):
     assert client.call("HTTP.Client.IsPragueEnabled", "[5L]")[1] == "0"
     client.call("HTTP.Client.SetPragueEnabled", "[5L, 1]")
     assert client.call("HTTP.Client.IsPragueEnabled", "[5L]")[1] == "1"
-    srv.reset()
-    srv.add_commands("Stream.GetCounters")
+    srv.reset("Stream.GetCounters")                  # forgets the answer with the command's programming
     assert client.call("Stream.GetCounters", "[6L]")[1] == "[0L, [i32(), i64()]]"
 
 
