@@ -5,12 +5,17 @@ names another build folder; only the module's target is built. Offline, with Deb
 
     python3 -m venv --system-site-packages /tmp/venv
     /tmp/venv/bin/python3 -m pip install --no-build-isolation .
+
+pip shows nothing of a build's output unless it fails (or with -v), and a first build takes
+minutes; so the build's progress goes straight to the terminal when there is one.
 """
+import contextlib
 import glob
 import os
 import re
 import shutil
 import subprocess
+import sys
 import sysconfig
 
 from setuptools import Extension, setup
@@ -29,6 +34,34 @@ def project_version():
     return match.group(1)
 
 
+@contextlib.contextmanager
+def progress_output():
+    """Where the build's progress goes: the terminal when pip keeps our output to itself and
+    there is one, else standard output (which pip shows with -v)."""
+    if not sys.stdout.isatty():
+        try:
+            terminal = open("/dev/tty", "w")
+        except OSError:
+            terminal = None
+        if terminal is not None:
+            with terminal:
+                yield terminal
+            return
+    yield sys.stdout
+
+
+def run_showing_progress(command, out):
+    """Runs a build step with its output copied line by line to `out`; its errors go to standard
+    error as they are (pip shows them when the build fails)."""
+    out.flush()
+    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True, errors="replace") as step:
+        for line in step.stdout:
+            out.write(line)
+            out.flush()
+    if step.returncode != 0:
+        raise subprocess.CalledProcessError(step.returncode, command)
+
+
 class CMakeExtension(Extension):
     def __init__(self, name):
         super().__init__(name, sources=[])
@@ -41,9 +74,13 @@ class CMakeBuild(build_ext):
         build = os.path.abspath(os.environ.get("ZEPH_BUILD_DIR", os.path.join(ROOT, "build")))
         jobs = subprocess.run(["bash", "-c", "source scripts/jobs.sh && echo $jobs"], cwd=ROOT,
                               check=True, capture_output=True, text=True).stdout.strip() or "2"
-        subprocess.run(["cmake", "-S", ROOT, "-B", build, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                        "-DPython3_EXECUTABLE=" + PYTHON], check=True)
-        subprocess.run(["cmake", "--build", build, "--target", "_zephrodyne", "-j", jobs], check=True)
+        with progress_output() as out:
+            out.write("zephrodyne %s: building the library and its Python module with CMake in %s, %s jobs "
+                      "(about 15 minutes from scratch with 3 jobs; seconds when the build is up to date)\n"
+                      % (project_version(), build, jobs))
+            run_showing_progress(["cmake", "-S", ROOT, "-B", build, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                                  "-DPython3_EXECUTABLE=" + PYTHON], out)
+            run_showing_progress(["cmake", "--build", build, "--target", "_zephrodyne", "-j", jobs], out)
 
         suffix = sysconfig.get_config_var("EXT_SUFFIX")
         built = os.path.join(build, "python", "_zephrodyne" + suffix)

@@ -128,7 +128,6 @@ def main(argv):
     args = parser.parse_args(argv)
 
     root = zephrodyne.QX()
-    print("Client library %s" % root.APIVersionGet())
     try:
         convallo = root.ConvalloAdd(args.host, args.port, int(args.timeout * 1e9))
     except zephrodyne.ZephrodyneAPIException as exc:

@@ -10,8 +10,6 @@
 using namespace Quorvane::RPC;
 
 int main() {
-    std::printf("zephrodyne client library %s\n", ZEPH_VERSION_TEXT);
-
     const RemoteId port(7LL);
     RecursiveAttribute request = Pack(std::make_tuple(std::string("Port.SetMDL"), std::make_tuple(port, 1514)));
     const std::string body = Serialize(request);

@@ -25,8 +25,9 @@ The PAP password is read from the environment variable ZEPH_PAP_PASSWORD (a plac
 is not set), so that it does not show in the process list; descriptions print it masked.
 
 Steps that a server may not offer (addressing, ping, multicast, counters, stream, DHCP, PPPoE) say
-so and the session goes on; an interface name that the server does not have ends it with the list
-of those it has.
+so and the session goes on. A step that fails prints one line "step error: STEP: MESSAGE" on
+standard error and the session goes on; the exit status is then 3. An interface name that the
+server does not have ends it with the list of those it has (exit status 2).
 
 The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 """
@@ -246,6 +247,17 @@ def run_pppoe(port, service, peer, password):
         port.Layer25PPPoERemove(pppoe)
 
 
+# The steps that failed, in order; main() ends with exit status 3 when there is one.
+FAILED_STEPS = []
+
+
+def step_error(name, message):
+    """Reports a failed step on standard error (one line) and remembers it."""
+    sys.stdout.flush()
+    print("step error: %s: %s" % (name, message), file=sys.stderr, flush=True)
+    FAILED_STEPS.append(name)
+
+
 def optional_step(name, step):
     """Runs one step that a server may not offer; says so and goes on when it does not."""
     try:
@@ -255,7 +267,7 @@ def optional_step(name, step):
     except zephrodyne.ZephrodyneServerUnreachable:
         raise
     except zephrodyne.ZephrodyneAPIException as exc:
-        print("%s: failed: %s" % (name, exc))
+        step_error(name, exc)
 
 
 def print_addressing(port, mac, address, gateway):
@@ -436,7 +448,7 @@ def run_tunnel(port, remote):
                 echoed += data
         print('Tunnel 127.0.0.1:%d -> %s: echo "%s"' % (local, remote, echoed.decode("utf-8", "replace").rstrip("\n")))
     except OSError as exc:
-        print("Tunnel 127.0.0.1 -> %s: %s" % (remote, exc))
+        step_error("Tunnel", "127.0.0.1 -> %s: %s" % (remote, exc))
     finally:
         tunnel.Stop()
         port.TunnelTcpRemove(tunnel)
@@ -519,7 +531,9 @@ def main(argv):
     finally:
         root.ServerRemove(server)
         print("Disconnected")
-    return 0 if found else 2
+    if not found:
+        return 2
+    return 3 if FAILED_STEPS else 0
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the scripting module as a package into a fresh virtual environment (with the system's
-# site packages, offline) and runs examples/first_session.py from there against the bundled fake
-# traffic server, outside the repository and without PYTHONPATH.
+# site packages, offline), checks that the package's version is the library's, and runs
+# examples/first_session.py from there against the bundled fake traffic server (with the echo
+# service for its tunnel, as scripts/examples.sh runs it), outside the repository and without
+# PYTHONPATH. Fails when the example does not exit 0: a step that fails makes it exit 3.
 #
 # usage: installed_session.sh [BUILD_DIR]   (default: <repo>/build; the module is built there)
 set -euo pipefail
@@ -12,6 +14,11 @@ rm -rf "$venv"
 /usr/bin/python3 -m venv --system-site-packages "$venv"
 (cd "$root" && ZEPH_BUILD_DIR="$build" "$venv/bin/python3" -m pip install --quiet --no-build-isolation \
     --no-index --no-cache-dir .)
-cd /tmp
-exec bash "$root/scripts/with_fake_server.sh" traffic "$root/tests/fakeserver/scenarios/default.json" \
-    env -u PYTHONPATH timeout 60 "$venv/bin/python3" "$root/examples/first_session.py" 127.0.0.1 {port} --timeout 5
+(cd /tmp && env -u PYTHONPATH "$venv/bin/python3" -c '
+import importlib.metadata, sys, zephrodyne
+package, library = importlib.metadata.version("zephrodyne"), zephrodyne.QX().APIVersionGet()
+if package != library:
+    sys.exit("the package zephrodyne is version %s, its library %s" % (package, library))
+print("zephrodyne %s installed in %s" % (package, sys.prefix))
+')
+exec bash "$root/scripts/first_session.sh" "$build" "$venv/bin/python3"

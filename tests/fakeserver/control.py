@@ -260,7 +260,7 @@ class FakeServer:
         self.call("on", name=name, replies=[_plan(r) for r in replies], then=then)
 
     def reset(self, name=None):
-        """Forgets the programming of one command; without a name, returns the
+        """Forgets the programming of one command (replies and answer); without a name, returns the
         server to its start state (programming, stored values, log, the command
         list it started with, strict mode) and drops held replies; connections
         stay open."""
@@ -293,6 +293,10 @@ class FakeServer:
     def store(self, obj_id, noun, value):
         """Stores what the getter of the noun returns for the object."""
         self.call("store", id=_tree_json(self._id(obj_id)), noun=noun, value=_tree_json(T.as_node(value)))
+
+    def answer(self, name, value):
+        """The answer of the query `name` (a getter) for every object that has no value of its own."""
+        self.call("answer", name=name, value=_tree_json(T.as_node(value)))
 
     def stored(self, obj_id, noun):
         """The value stored for the object and noun, or None."""

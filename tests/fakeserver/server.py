@@ -12,6 +12,7 @@ from . import tree as T
 from .commands import ADDING_COMMANDS, DEFAULT_ANSWERS, default_commands
 from .sources import CaptureSource, DumpSource, Sources
 from .sockets import DATA_PATH, SocketError, Sockets
+from .vocabulary import vocabulary
 
 GET_COMMANDS = "RPC.Server.GetCommands"
 
@@ -117,6 +118,7 @@ class Server:
         self.next_id = first_id
         self.programs = {}          # name -> {"replies": [...], "then": "last"|"default"}
         self.values = {}            # (id key, noun) -> Node
+        self.answers = {}           # query name -> Node: its answer for every object
         self.sources = Sources()    # capture frames and dump bytes by object id
         self.sockets = Sockets(self.values, _id_key)   # the TCP.Socket data path and its peers
         self.log = []
@@ -321,6 +323,10 @@ class Server:
             if sourced is not None:
                 return sourced
         segment = name.rsplit(".", 1)[-1]
+        if name in self.answers:
+            noun = _noun(segment, "Get")
+            stored = self.values.get((_id_key(arglist[0]), noun)) if arglist and noun else None
+            return stored if stored is not None else self.answers[name]
         # The endpoint agents' streams, frames and HTTP clients share these areas.
         if self.kind in ("traffic", "coordination") and name in DEFAULT_ANSWERS:
             return DEFAULT_ANSWERS[name](self.values, arglist, _noun(segment, "Get") or _noun(segment, "Set"))
@@ -335,10 +341,21 @@ class Server:
             value = arglist[1] if len(arglist) == 2 else T.Node(T.LIST, arglist[1:])
             self.values[(_id_key(arglist[0]), noun)] = value
             return T.List()
-        noun = _noun(segment, "Get")
-        if noun is not None:
-            key = (_id_key(arglist[0]) if arglist else None, noun)
-            return self.values.get(key, T.List())
+        # A getter "GetNoun", "NounGet" or "IsNoun" answers what "SetNoun" stored for the object.
+        noun = _noun(segment, "Get") or (segment[2:] if segment.startswith("Is") else None)
+        if noun is not None and arglist:
+            stored = self.values.get((_id_key(arglist[0]), noun))
+            if stored is not None:
+                return stored
+        return self.typed_default(name)
+
+    def typed_default(self, name):
+        """The answer of a query that nothing else answers: a value of the wire kind that the
+        command's result type has in the protocol's vocabulary (vocabulary.py), else an empty LIST."""
+        if self.kind in ("traffic", "coordination"):
+            answer = vocabulary().default_reply(name)
+            if answer is not None:
+                return answer
         return T.List()
 
     def deliver(self, conn, msg_id, body, plan):
@@ -465,14 +482,16 @@ class Server:
         self.programs[name] = {"replies": list(replies), "then": then}
 
     async def op_reset(self, name=None):
-        """Forgets one command's programming; without a name, returns the server
+        """Forgets one command's programming (replies and answer); without a name, returns the server
         to its start state (programming, stored values, log, command list,
         strictness) and drops the replies still held; connections stay open."""
         if name is not None:
             self.programs.pop(name, None)
+            self.answers.pop(name, None)
             return
         self.programs.clear()
         self.values.clear()
+        self.answers.clear()
         self.sources.clear()
         self.log.clear()
         self.commands = set(self.initial_commands)
@@ -485,6 +504,10 @@ class Server:
 
     async def op_store(self, id, noun, value):
         self.values[(_id_key(node_from_json(id)), noun)] = node_from_json(value)
+
+    async def op_answer(self, name, value):
+        """The answer of the query `name` for every object that has no value of its own stored."""
+        self.answers[name] = node_from_json(value)
 
     async def op_stored(self, id, noun):
         value = self.values.get((_id_key(node_from_json(id)), noun))
@@ -643,6 +666,8 @@ def main(argv=None):
     try:
         asyncio.run(serve(opts.kind, opts.host, port, opts.control_port, commands=commands,
                           strict=not opts.lenient, scenario=scenario, ready=ready))
+    except KeyboardInterrupt:           # Ctrl-C ends a server started by hand
+        return 130
     except OSError as exc:
         print(json.dumps({"error": "cannot listen: %s" % exc}), flush=True)
         return 1

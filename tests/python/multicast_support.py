@@ -30,9 +30,9 @@ def traffic(fake_servers):
     server = start_addressing_server(fake_servers)
     server.on("IGMP.Create", "%dL" % IGMP_ID, then="default")
     server.on("MLD.Create", "%dL" % MLD_ID, then="default")
-    # The default scenario gives the example session counters; the tests program their own.
-    server.reset("IGMP.SessionInfo.GetCumulativeSnapshot")
-    server.reset("MLD.SessionInfo.GetCumulativeSnapshot")
+    # The default scenario gives the example session and protocol counters; the tests program their own.
+    for area in ("IGMP.SessionInfo.", "MLD.SessionInfo.", "IGMP.ProtocolInfo.", "MLD.ProtocolInfo."):
+        server.reset(area + "GetCumulativeSnapshot")
     return server
 
 

@@ -15,7 +15,7 @@ from fakeserver import framing
 from fakeserver.control import ControlError, FakeServer
 
 import paths
-from fakeserver.tree import I32, I64, List, Str
+from fakeserver.tree import I32, I64, List, Str, parse
 
 GET = "RPC.Server.GetCommands"
 
@@ -76,7 +76,7 @@ def test_generic_behaviour(srv, client):
 
     assert client.call("Port.SetMDL", List(I64(port), "1514")) == (100, List())
     assert client.call("Port.GetMDL", List(I64(port)))[1] == "1514"
-    assert client.call("Port.GetMDL", "[999L]")[1] == "[]"            # nothing stored for that id
+    assert client.call("Port.GetMDL", "[999L]")[1] == "0"             # nothing stored: its reply type's kind
     client.call("MobileDevice.LogLevelSet", List(I64(port), "3", '"x"'))
     assert client.call("MobileDevice.LogLevelGet", List(I64(port)))[1] == '[3, "x"]'
     assert client.call("Port.Start", List(I64(port))) == (100, List())
@@ -90,6 +90,56 @@ def test_generic_behaviour(srv, client):
     assert client.call("Foo.Bar", "[]") == (101, List(Str("UnknownCommand"), Str("Foo.Bar")))
     srv.set_strict(False)
     assert client.call("Foo.Bar", "[]") == (100, List())
+
+
+# Queries that nothing stored or programmed answers: a value of the wire kind that the command's
+# reply type has in the command vocabulary (shared/communication), whatever form declares it.
+TYPED_DEFAULTS = [
+    ("Interface.GetSpeed", "0L"),                                 # long long
+    ("HTTP.Client.HasSession", "0"),                              # bool
+    ("HTTP.Client.GetClientId", '""'),                            # std::string
+    ("HTTP.Client.GetRequestStatus", "100"),                      # enumeration: its first enumerator
+    ("TCP.SessionInfo.GetConnectionState", "1"),                  # enumeration of another area (TCP::)
+    ("DHCPv4.GetRetransmissionPolicy", "100"),                    # written by an X-macro
+    ("Latency.Basic.GetTagPosition", "0"),                        # written by a macro inside its area
+    ("IPv6.GetRouters", "str()"),                                 # alias of a vector of strings
+    ("DHCPv4.SessionInfo.GetDHCPOptions", "[i64(), str()]"),      # map
+    ("DHCPv4.SessionInfo.GetCurrentStats", "[0L, [str(), i64()]]"),   # alias of a tuple with a map
+    ("VLAN.GetProtocolIdByIndex", "0"),                           # ranged value
+    ("Frame.GetTagFormat", "[1, 0]"),                             # an answer of DEFAULT_ANSWERS first
+    ("HTTP.Client.StartRequest", "[]"),                           # void
+    ("Meter.GetWhatever", "[]"),                                  # not in the vocabulary
+]
+
+
+@pytest.mark.parametrize("name, answer", TYPED_DEFAULTS)
+def test_queries_answer_the_wire_kind_of_their_reply_type(srv, client, name, answer):
+    srv.set_strict(False)
+    assert client.call(name, "[5L, 1]") == (100, parse(answer))
+
+
+def test_answers_for_every_object_and_stored_switches(srv, client):
+    srv.add_commands(*with_batch("Stream.GetCounters"), "HTTP.Client.SetPragueEnabled", "HTTP.Client.IsPragueEnabled")
+    srv.answer("Stream.GetCounters", "[7L, [i32(100), i64(3)]]")
+    srv.store(5, "Counters", "[10L]")
+    # Every stream without counters of its own gets the answer, in the batched form too.
+    assert client.call("Stream.GetCounters", "[6L]")[1] == "[7L, [i32(100), i64(3)]]"
+    assert client.call("Stream.GetCounters/Batch", "[i64(5, 6, 8)]")[1] == \
+        "[[10L], [7L, [i32(100), i64(3)]], [7L, [i32(100), i64(3)]]]"
+    # An "Is" getter reads what its setter stored.
+    assert client.call("HTTP.Client.IsPragueEnabled", "[5L]")[1] == "0"
+    client.call("HTTP.Client.SetPragueEnabled", "[5L, 1]")
+    assert client.call("HTTP.Client.IsPragueEnabled", "[5L]")[1] == "1"
+    srv.reset("Stream.GetCounters")                  # forgets the answer with the command's programming
+    assert client.call("Stream.GetCounters", "[6L]")[1] == "[0L, [i32(), i64()]]"
+
+
+def test_every_default_command_has_a_reply_type_in_the_vocabulary():
+    from fakeserver.commands import COORDINATION, TRAFFIC, GET_COMMANDS
+    from fakeserver.vocabulary import vocabulary
+    known = vocabulary().results
+    assert [name for name in sorted(set(TRAFFIC + COORDINATION))
+            if not name.endswith("/Batch") and name != GET_COMMANDS and name not in known] == []
 
 
 def test_capture_and_dump_sources_answer_by_offset(srv, client):

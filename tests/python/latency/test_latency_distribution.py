@@ -113,6 +113,7 @@ GETTERS = [  # getter, counter it reads (its name in the error)
 
 
 def test_missing_counters_the_snapshot_reads_some_as_0_a_sample_none(distribution, traffic):
+    traffic.on("Latency.Tracker.GetCounters", "[0L, [i32(), i64()], i64()]")     # not the scenario's reading
     traffic.on("Latency.Tracker.GetHistoryCounters", history(9, [tracker(Timestamp=1)], [], [[]], []))
     snapshot, sample = distribution.ResultGet(), distribution.ResultHistoryGet().IntervalGetByIndex(0)
     for getter, name in GETTERS + [("IntervalDurationGet", "IntervalDuration")]:

@@ -170,8 +170,9 @@ def test_first_session_example_goes_on_when_the_server_offers_no_interval(fake_s
             {"op": "on", "name": "Port.GetCounters",
              "replies": [{"result": "[5L, [[i32(120, 100), i64(7, 3)], [i32(120, 100), i64(7, 1)]]]"}]}]
     fake = fake_servers.start("traffic", scenario=ops)
-    result = run_example(fake)
-    assert (result.returncode, "Traceback" in result.stderr) == (0, False), result.stderr
+    echo = fake.peer("echo")                   # the tunnel's step needs one, or it fails the example
+    result = run_example(fake, "--tunnel-remote", "127.0.0.1:%d" % echo["port"])
+    assert (result.returncode, result.stderr) == (0, ""), result.stderr
     lines = result.stdout.splitlines()
     assert "Receive counters: not offered by this server (Port.GetHistoryCounters. Please update your server.)" \
         in lines, result.stdout

@@ -30,7 +30,8 @@
 namespace API {
 namespace {
 
-const std::string sAPIVersion = "2.24.0";
+// The project version of the build (CMakeLists.txt), which the installed package has too.
+const std::string sAPIVersion = ZEPH_VERSION_TEXT;
 
 using TransportError = Quorvane::RPC::MessageProtocol::MessageClient::ConnectionError;
 using TransportTimeout = Quorvane::RPC::MessageProtocol::MessageClient::ConnectionTimeout;

@@ -54,7 +54,7 @@ public:
     void Initialize() override;
     void Finalize() override;
 
-    // "2.24.0".
+    // The library's version, "2.24.0"; the installed Python package has the same.
     std::string APIVersionGet() const;
 
     // Connects to a traffic server and appends it (see ZephrodyneServer). A port outside 1 to
