@@ -61,8 +61,8 @@ def test_ctrl_c_ends_a_long_device_list_and_keeps_the_agents_made_so_far(fake_se
     # interruption comes at once and the connection goes on serving.
     ids = range(1000, 21000)
     listing = {"op": "on", "name": "CVDaemon.GetDevices", "replies": [{"result": "i64(%s)" % ", ".join(map(str, ids))}]}
-    server = start_coordination_server(
-        fake_servers, listing, *[{"op": "store", "id": "%dL" % i, "noun": "DeviceId", "value": '"device-%d"' % i} for i in ids])
+    stored_ids = [{"op": "store", "id": "%dL" % i, "noun": "DeviceId", "value": '"device-%d"' % i} for i in ids]
+    server = start_coordination_server(fake_servers, listing, *stored_ids)
     result = run_and_interrupt(
         setup="convallo = zephrodyne.QX().ConvalloAdd(%r, %d)" % (server.host, server.port),
         call="convallo.DeviceListGet()",
