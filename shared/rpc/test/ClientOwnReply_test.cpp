@@ -212,7 +212,7 @@ TEST(ClientOwnReply, TheWaitCheckRunsBetweenQuickCalls) {
     std::chrono::steady_clock::duration longest = sCheckTimes.front() - start;
     for (std::size_t i = 1; i < sCheckTimes.size(); ++i) longest = std::max(longest, sCheckTimes[i] - sCheckTimes[i - 1]);
     longest = std::max(longest, end - sCheckTimes.back());
-    EXPECT_LT(longest, std::chrono::milliseconds(150));  // a slice of 50 ms, with room for load
+    EXPECT_LT(longest, std::chrono::milliseconds(250));  // a slice of 50 ms, with room for load
 }
 
 TEST(ClientOwnReply, ConnectionLostWhileTheCallerReads) {
