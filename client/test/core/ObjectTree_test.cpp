@@ -146,6 +146,30 @@ TEST(ChildObjects, RemoveKeepsTheOrderAndClearReleasesTheLastAddedFirst) {
     EXPECT_TRUE(root->GetMetaDataChildren().empty());
 }
 
+TEST(ChildObjects, AStepwiseClearThatIsInterruptedKeepsTheRestListed) {
+    Journal journal;
+    ChildObject<Node> root(new Node(nullptr, "root", journal));
+    ChildObjects<Node> list;
+    for (const char* name : {"a", "b", "c", "d"}) list.Add(new Node(root.Get(), name, journal));
+    list.At(3)->AddChild("d1");
+
+    // The check before the third release raises: d and c are gone whole, a and b stay in order.
+    int checks = 0;
+    journal.clear();
+    EXPECT_THROW(list.clearStepwise([&] {
+        if (++checks == 3) throw std::runtime_error("interrupted");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(journal, (Journal{"finalize d", "finalize d1", "delete d1", "delete d", "finalize c", "delete c"}));
+    EXPECT_EQ(Names(list.Get()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"a", "b"}));
+
+    journal.clear();
+    list.clearStepwise([] {});
+    EXPECT_EQ(journal, (Journal{"finalize b", "delete b", "finalize a", "delete a"}));
+    EXPECT_TRUE(list.empty());
+}
+
 TEST(ChildObjects, AFailedInitializeFinalizesAndDeletesTheObjectAndAddsNothing) {
     Journal journal;
     ChildObjects<Node> list;

@@ -2,6 +2,7 @@
 // tests drive that path together with the I/O thread: a second thread's request, replies that
 // arrive together or out of order, a time-out, a wait check that raises, and the loss of the
 // connection while the caller reads. They run under ThreadSanitizer in the test command.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -180,6 +181,38 @@ TEST(ClientOwnReply, TheWaitCheckRunsWhileTheCallerReads) {
     EXPECT_LT(waited, 5 * 0.1);  // a check at least every slice of 50 ms, with room for load
     ASSERT_TRUE(asked.wait());
     EXPECT_EQ(client->do_send<Probe::Echo>({"next"}), "next");
+}
+
+std::vector<Clock::time_point> sCheckTimes;
+
+void RecordCheck() { sCheckTimes.push_back(Clock::now()); }
+
+TEST(ClientOwnReply, TheWaitCheckRunsBetweenQuickCalls) {
+    // Every reply comes at once, so no single wait lasts a slice: the check still runs at least
+    // every slice of the caller's time, between the calls.
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        for (;;) {
+            const Frame next = c.read();
+            const std::string text = EchoText(next);
+            c.reply(next.id, 100, Str({text}));
+            if (text == "last") return;
+        }
+    });
+    auto client = Connect(peer);
+    LetTheConnectionSettle();
+    sCheckTimes.clear();
+    const WaitCheck previous = SetWaitCheck(&RecordCheck);
+    const auto start = Clock::now();
+    while (SecondsSince(start) < 0.4) ASSERT_EQ(client->do_send<Probe::Echo>({"quick"}), "quick");
+    const auto end = Clock::now();
+    SetWaitCheck(previous);
+    EXPECT_EQ(client->do_send<Probe::Echo>({"last"}), "last");
+    ASSERT_GE(sCheckTimes.size(), 4u);
+    std::chrono::steady_clock::duration longest = sCheckTimes.front() - start;
+    for (std::size_t i = 1; i < sCheckTimes.size(); ++i) longest = std::max(longest, sCheckTimes[i] - sCheckTimes[i - 1]);
+    longest = std::max(longest, end - sCheckTimes.back());
+    EXPECT_LT(longest, std::chrono::milliseconds(250));  // a slice of 50 ms, with room for load
 }
 
 TEST(ClientOwnReply, ConnectionLostWhileTheCallerReads) {

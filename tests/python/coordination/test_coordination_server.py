@@ -10,6 +10,7 @@ import zephrodyne
 from fakeserver import error, reply
 from coordination_support import (connect_without, convallo, coordination, message, root,  # noqa: F401
                                   start_coordination_server)
+from interruption_support import run_and_interrupt
 
 AGENT_LIST = "std::vector< API::Ambrovant *,std::allocator< API::Ambrovant * > > const &"
 
@@ -53,6 +54,30 @@ def test_device_list_attaches_listed_agents_and_keeps_the_others(convallo, coord
     coordination.on("CVDaemon.GetDevices", "i64()")
     assert [int(a.this) for a in convallo.DeviceListGet()] == [int(a.this) for a in agents]
     assert len(coordination.requests("MobileDevice.DeviceIdGet")) == 2
+
+
+def test_ctrl_c_ends_a_long_device_list_and_keeps_the_agents_made_so_far(fake_servers):
+    # 20,000 listed agents cost four quick requests each: no single wait lasts long, yet the
+    # interruption comes at once and the connection goes on serving.
+    ids = range(1000, 21000)
+    listing = {"op": "on", "name": "CVDaemon.GetDevices", "replies": [{"result": "i64(%s)" % ", ".join(map(str, ids))}]}
+    stored_ids = [{"op": "store", "id": "%dL" % i, "noun": "DeviceId", "value": '"device-%d"' % i} for i in ids]
+    server = start_coordination_server(fake_servers, listing, *stored_ids)
+    result = run_and_interrupt(
+        setup="convallo = zephrodyne.QX().ConvalloAdd(%r, %d)" % (server.host, server.port),
+        call="convallo.DeviceListGet()",
+        after="""
+            result["first"] = convallo.DeviceGet("device-1000").DeviceIdentifierGet()
+            result["timestamp"] = convallo.TimestampGet()
+        """,
+        started=lambda: server.wait_for("MobileDevice.DeviceIdGet", count=500, timeout=60))
+    print("KeyboardInterrupt %.3f s after SIGINT" % result["delay"])
+    assert result["outcome"] == "interrupted"
+    assert result["delay"] < 2.0                          # the whole call takes well over 10 s
+    assert len(server.requests("MobileDevice.DeviceIdGet")) < len(ids)
+    # The first agent was registered: DeviceGet found it without creating one.
+    assert result["first"] == "device-1000" and server.requests("MobileDevice.Create") == []
+    assert result["timestamp"] == 1700000000000000000
 
 
 def test_device_list_is_in_id_order_while_start_all_goes_by_creation(convallo, coordination):

@@ -75,6 +75,18 @@ def test_a_request_uri_reply_with_a_bad_port_stores_nothing(http_client, traffic
         ("198.51.100.1", 81, "/old")
 
 
+@pytest.mark.parametrize("reply", [None, "[]", "[i32(10, 20)]"])
+def test_a_request_uri_reply_that_is_no_key_and_value_pair_stores_nothing(http_client, traffic, reply):
+    # None: the server's generic answer to a setter, an empty list.
+    http_client.RequestPageSet("/old")
+    if reply is not None:
+        traffic.on("HTTP.Client.SetRequestURI", reply)
+    with pytest.raises(RuntimeError) as raised:
+        http_client.RequestUriSet("")
+    assert str(raised.value) == "std::out_of_range: vector"
+    assert http_client.RequestPageGet() == "/old"
+
+
 def test_a_request_uri_reply_without_a_port_leaves_the_port_unknown(http_client, traffic):
     traffic.on("HTTP.Client.SetRequestURI", '[i32(10), str("192.0.2.7")]')
     http_client.RequestUriSet("http://192.0.2.7")

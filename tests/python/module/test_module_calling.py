@@ -64,6 +64,7 @@ def test_conversion_errors(scalars, method, argument, error, function, number, d
 
 @pytest.mark.parametrize("call, error, declared", [
     (lambda: zephrodyne.Demangle(1), TypeError, ("Demangle", 1, "char const *")),
+    (lambda: zephrodyne.Demangle(None), TypeError, ("Demangle", 1, "char const *")),
     (lambda: zephrodyne.ToNanoseconds("s"), TypeError, ("ToNanoseconds", 1, "API::TimeUnit")),
     (lambda: zephrodyne.ToNanoseconds(2 ** 31), OverflowError, ("ToNanoseconds", 1, "API::TimeUnit")),
     (lambda: zephrodyne.ConvertTimeUnitToString(None), TypeError, ("ConvertTimeUnitToString", 1, "API::TimeUnit")),

@@ -9,6 +9,7 @@ import textwrap
 
 import pytest
 
+from interruption_support import run_and_interrupt
 from paths import BUILD, REPO, TESTS
 
 
@@ -79,6 +80,37 @@ def test_destroy_instance_releases_the_last_added_server_first(fake_servers):
     first, second = (s.wait_for("Port.Destroy") for s in servers)
     # A server is closed (its peer has every byte) before the next one is released.
     assert second.time < first.time
+
+
+def test_ctrl_c_ends_a_long_tear_down_and_leaves_the_rest_listed(fake_server):
+    # 10,000 ports go one after another without a wait: the interruption still comes at once, the
+    # ports not released yet stay with the server, whose connection goes on serving. Each port
+    # holds its capabilities, so that the release lasts long enough to be caught half-way.
+    with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:
+        fake_server.apply(json.load(scenario))
+    count = 10000
+    result = run_and_interrupt(
+        setup="""
+            server = zephrodyne.QX().ServerAdd("127.0.0.1", %d)
+            for _ in range(%d):
+                server.PortCreate("nontrunk-1").CapabilityGetByName("IPv4")
+        """ % (fake_server.port, count),
+        call="zephrodyne.Zephrodyne.DestroyInstance()",
+        after="""
+            result["left"] = len(server.PortGet())
+            server.PortCreate("nontrunk-1")
+            result["after"] = len(server.PortGet())
+            zephrodyne.Zephrodyne.DestroyInstance()
+        """,
+        started=lambda: fake_server.wait_for("Port.Destroy", timeout=120))
+    print("KeyboardInterrupt %.3f s after SIGINT" % result["delay"])
+    assert result["outcome"] == "interrupted"
+    assert 0 < result["left"] < count and result["after"] == result["left"] + 1
+    # Every port was destroyed once: those before the interruption and the rest afterwards.
+    fake_server.wait_for("Port.Destroy", count=count + 1, timeout=30)
+    destroyed = [r.args for r in fake_server.requests("Port.Destroy")]
+    assert len(destroyed) == len(set(destroyed)) == count + 1
+    assert result["delay"] < 2.0
 
 
 def test_exit_while_connected_releases_the_tree_cleanly(fake_server):

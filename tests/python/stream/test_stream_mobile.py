@@ -177,6 +177,7 @@ def test_payload_text(frame, coordination, text, stored, sent):
 
 @pytest.mark.parametrize("text, kind, prefix", [
     ("0x123", "std::invalid_argument", "Byte string length is not an even number: "),
+    ("udp", "std::invalid_argument", "Byte string length is not an even number: "),
     ("12 3x4", "std::invalid_argument", "Byte string length is not an even number: "),  # odd wins
     ("12zz", "std::out_of_range", "Byte string contains non-hexadecimal characters: "),
 ])

@@ -60,7 +60,7 @@ def test_switching_the_timing_kind_replaces_the_modifier_and_sends_nothing_for_t
     assert traffic.requests() == []
     with pytest.raises(RuntimeError) as raised:
         stream.ModifierTimingGet()
-    assert str(raised.value).endswith(": value not set.")
+    assert str(raised.value) == "std::runtime_error: API::ChildObject<API::AbstractModifier>*: value not set."
 
 
 def test_modifier_type_constants():

@@ -1,6 +1,7 @@
 #include "coordination/Convallo.h"
 
 #include <exception>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -76,6 +77,17 @@ void Convallo::Finalize() {
     AbstractObject::Finalize();
 }
 
+void Convallo::ReleaseChildrenStepwise() {
+    Impl& i = impl();
+    while (!i.devices.empty()) {
+        Quorvane::RPC::PollWaitCheck();
+        const auto last = std::prev(i.devices.end());
+        ChildObject<Ambrovant> released = std::move(last->second);
+        i.devices.erase(last);
+    }  // each `released` goes with the registry already without it
+    i.users.clearStepwise(&Quorvane::RPC::PollWaitCheck);
+}
+
 Convallo::Impl& Convallo::impl() const {
     if (!impl_) throw std::runtime_error("Convallo: used after Finalize");
     return *impl_;
@@ -107,6 +119,9 @@ std::vector<Ambrovant*> Convallo::DeviceListGet() {
     Impl& i = impl();
     const std::vector<Quorvane::RPC::RemoteId> ids = getClient().do_send<Commands::GetDevices>(std::make_tuple(IdentifyUser()));
     for (const Quorvane::RPC::RemoteId& id : ids) {
+        // A long list is read in many short steps: the wait check runs between them, and an
+        // interruption leaves the agents made so far registered.
+        Quorvane::RPC::PollWaitCheck();
         bool known = false;
         for (const auto& entry : i.devices) {
             if (entry.second.Get()->getRemoteId() == id) {

@@ -41,6 +41,11 @@ public:
     // Puts the connection's default error mapping back, releases the agents (each destroys its
     // object on the server), the users and the service information, then closes the connection.
     void Finalize() override;
+    // Releases the agents (the last device id first, as Finalize) and then the users, one
+    // object at a time with the wait check polled before each (Quorvane::RPC::PollWaitCheck):
+    // a tear-down that the caller may interrupt, leaving listed what it did not release. The
+    // connection stays.
+    void ReleaseChildrenStepwise();
 
     Quorvane::RPC::Client& getClient();
     const Quorvane::RPC::Client& getClient() const;

@@ -63,6 +63,17 @@ public:
         }
     }
 
+    // As clear(), running `between()` before each release: what it raises leaves, and the
+    // children not released yet stay listed in order. For a tear-down that the caller may end
+    // part-way (between = Quorvane::RPC::PollWaitCheck).
+    template <class Between> void clearStepwise(Between between) {
+        while (!handles_.empty()) {
+            between();
+            ChildObject<T> released = std::move(handles_.back());
+            handles_.pop_back();
+        }
+    }
+
     std::size_t size() const noexcept { return handles_.size(); }
     bool empty() const noexcept { return handles_.empty(); }
 

@@ -57,6 +57,10 @@ void PhysicalInterface::Finalize() {
     AbstractObject::Finalize();
 }
 
+void PhysicalInterface::ReleaseChildrenStepwise() {
+    for (std::size_t i = impl_->interfaces.size(); i > 0; --i) impl_->interfaces.At(i - 1)->ReleaseChildrenStepwise();
+}
+
 std::string PhysicalInterface::NameGet() const { return impl_->name; }
 
 int PhysicalInterface::IdGet() const { return impl_->id; }

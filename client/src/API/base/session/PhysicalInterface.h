@@ -34,6 +34,9 @@ public:
     void Initialize() override;
     // Releases the interfaces, last first. Sends nothing: the interface belongs to the server.
     void Finalize() override;
+    // ZephrodyneInterface::ReleaseChildrenStepwise of each interface, last first; the
+    // interfaces stay.
+    void ReleaseChildrenStepwise();
 
     std::string NameGet() const;
     int IdGet() const;

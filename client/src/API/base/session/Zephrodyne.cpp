@@ -83,7 +83,16 @@ Zephrodyne* Zephrodyne::InstanceGet() {
     return holder->Get();
 }
 
-void Zephrodyne::DestroyInstance() { Detail::GetQXPtr().reset(); }
+void Zephrodyne::DestroyInstance() {
+    std::shared_ptr<ChildObject<Zephrodyne>>& holder = Detail::GetQXPtr();
+    if (holder != nullptr && *holder) (*holder)->releaseChildrenStepwise();
+    holder.reset();
+}
+
+void Zephrodyne::releaseChildrenStepwise() {
+    for (std::size_t i = impl_->servers.size(); i > 0; --i) impl_->servers.At(i - 1)->ReleaseChildrenStepwise();
+    for (std::size_t i = impl_->convallos.size(); i > 0; --i) impl_->convallos.At(i - 1)->ReleaseChildrenStepwise();
+}
 
 void Zephrodyne::Initialize() { AbstractObject::Initialize(); }
 
@@ -114,9 +123,15 @@ ZephrodyneServer* Zephrodyne::ServerAdd(const std::string& host, int port, long 
     }
 }
 
-void Zephrodyne::ServerRemove(ZephrodyneServer& server) { impl_->servers.Remove(server); }
+void Zephrodyne::ServerRemove(ZephrodyneServer& server) {
+    if (impl_->servers.Find([&](ZephrodyneServer& held) { return &held == &server; }) == nullptr) return;
+    server.ReleaseChildrenStepwise();
+    impl_->servers.Remove(server);
+}
 
-void Zephrodyne::ServerRemoveAll() { impl_->servers.clear(); }
+void Zephrodyne::ServerRemoveAll() {
+    while (!impl_->servers.empty()) ServerRemove(*impl_->servers.At(impl_->servers.size() - 1));
+}
 
 std::vector<ZephrodyneServer*> Zephrodyne::ServerGet() { return impl_->servers.Get(); }
 
@@ -132,9 +147,15 @@ Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long t
     }
 }
 
-void Zephrodyne::ConvalloRemove(Convallo& convallo) { impl_->convallos.Remove(convallo); }
+void Zephrodyne::ConvalloRemove(Convallo& convallo) {
+    if (impl_->convallos.Find([&](Convallo& held) { return &held == &convallo; }) == nullptr) return;
+    convallo.ReleaseChildrenStepwise();
+    impl_->convallos.Remove(convallo);
+}
 
-void Zephrodyne::ConvalloRemoveAll() { impl_->convallos.clear(); }
+void Zephrodyne::ConvalloRemoveAll() {
+    while (!impl_->convallos.empty()) ConvalloRemove(*impl_->convallos.At(impl_->convallos.size() - 1));
+}
 
 std::vector<Convallo*> Zephrodyne::ConvalloGet() { return impl_->convallos.Get(); }
 

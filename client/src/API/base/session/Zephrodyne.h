@@ -46,7 +46,9 @@ public:
     // The root, created on the first call; std::runtime_error "QX Instance already destroyed."
     // once it has been destroyed.
     static Zephrodyne* InstanceGet();
-    // Finalizes and deletes the root for good.
+    // Finalizes and deletes the root for good. The objects below the servers and coordination
+    // servers go first, one at a time, as in ServerRemove: a wait check that raises meanwhile
+    // ends the call, and the root stays with what was not released yet.
     static void DestroyInstance();
 
     ~Zephrodyne() override;
@@ -68,8 +70,11 @@ public:
     ZephrodyneServer* ServerAdd(const std::string& host, int port = DefaultServerPort,
                                 long long timeout = DefaultTimeout);
     // Removes, finalizes and deletes `server`; a server that is not a child changes nothing.
+    // The objects below the server go first, one at a time (ZephrodyneServer::
+    // ReleaseChildrenStepwise): a wait check that raises meanwhile ends the call, and the server
+    // stays with what was not released yet.
     void ServerRemove(ZephrodyneServer& server);
-    // Releases every server, the last added first.
+    // Releases every server, the last added first, each as ServerRemove does.
     void ServerRemoveAll();
     std::vector<ZephrodyneServer*> ServerGet();
     std::size_t ServerCount() const;
@@ -77,7 +82,10 @@ public:
     // Connects to a coordination server and appends it; every connection failure raises
     // ConvalloUnreachable "<host>:<port>" (no probe).
     Convallo* ConvalloAdd(const std::string& host, int port = DefaultConvalloPort, long long timeout = DefaultTimeout);
+    // Removes, finalizes and deletes `convallo` (one that is not a child changes nothing), its
+    // agents and users first, one at a time (Convallo::ReleaseChildrenStepwise), as ServerRemove.
     void ConvalloRemove(Convallo& convallo);
+    // Releases every coordination server, the last added first, each as ConvalloRemove does.
     void ConvalloRemoveAll();
     std::vector<Convallo*> ConvalloGet();
 
@@ -121,6 +129,9 @@ public:
 private:
     friend std::shared_ptr<ChildObject<Zephrodyne>>& Detail::GetQXPtr();
     Zephrodyne();
+    // The stepwise part of DestroyInstance: the servers' children, then the coordination
+    // servers', each list the last added first.
+    void releaseChildrenStepwise();
 
     class Impl;
     std::unique_ptr<Impl> impl_;

@@ -53,6 +53,12 @@ void ZephrodyneInterface::Finalize() {
     AbstractObject::Finalize();
 }
 
+void ZephrodyneInterface::ReleaseChildrenStepwise() {
+    impl_->ports.clearStepwise(&Quorvane::RPC::PollWaitCheck);
+    impl_->dumps.clearStepwise(&Quorvane::RPC::PollWaitCheck);
+    impl_->monitors.clearStepwise(&Quorvane::RPC::PollWaitCheck);
+}
+
 const std::string& ZephrodyneInterface::NameGet() const { return impl_->name; }
 
 int ZephrodyneInterface::PortIdGet() const { return impl_->portId; }

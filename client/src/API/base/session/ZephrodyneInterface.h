@@ -34,6 +34,10 @@ public:
     // Releases the ports, then the packet dumps, then the interface monitors, each list last
     // first (each object tears down its server object). Sends nothing itself.
     void Finalize() override;
+    // What Finalize releases, in the same order, one object at a time with the wait check
+    // polled before each (Quorvane::RPC::PollWaitCheck): what the check raises leaves, and the
+    // objects not released yet stay listed. For a tear-down that the caller may interrupt.
+    void ReleaseChildrenStepwise();
 
     const std::string& NameGet() const;
     int PortIdGet() const;

@@ -105,6 +105,12 @@ void ZephrodyneServer::Finalize() {
     AbstractObject::Finalize();
 }
 
+void ZephrodyneServer::ReleaseChildrenStepwise() {
+    impl_->users.clearStepwise(&Quorvane::RPC::PollWaitCheck);
+    for (std::size_t i = impl_->physicalInterfaces.size(); i > 0; --i)
+        impl_->physicalInterfaces.At(i - 1)->ReleaseChildrenStepwise();
+}
+
 void ZephrodyneServer::Update() { applyDescriptors(impl_->client->do_send<Commands::GetInterfaces>({})); }
 
 void ZephrodyneServer::applyDescriptors(const std::vector<Commands::PhysicalInterfaceDescriptor>& descriptors) {

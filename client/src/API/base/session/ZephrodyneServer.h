@@ -60,6 +60,11 @@ public:
     // interfaces (their ports send their Destroy commands) and the service information, then
     // closes the connection.
     void Finalize() override;
+    // Releases the users and every object below the interfaces in Finalize's order, one object
+    // at a time with the wait check polled before each (ChildObjects::clearStepwise): a
+    // tear-down that the caller may interrupt, leaving listed what it did not release. The
+    // physical interfaces, the interfaces and the connection stay.
+    void ReleaseChildrenStepwise();
 
     // Reads the server's interfaces again: a descriptor whose MAC address is known updates that
     // physical interface, a new one adds a physical interface named "<type>-<n>" (n counts per

@@ -437,6 +437,9 @@ void Client::rethrow_mapped_exception() const {
 
 std::future<std::string> Client::sendWaited(const std::string& name, const RecursiveAttribute& args,
                                             const ExceptionMapperPtr& mapper, Sent& sent) const {
+    // The caller waits next: a call made of many quick requests lets the wait check run
+    // between them, before anything of this one is sent.
+    PollWaitCheck();
     if (!hasCommandImpl(name)) return sendImpl(name, args, mapper);
     return impl_->send(name, args, mapper, &sent.id, &sent.direct);
 }

@@ -206,7 +206,8 @@ private:
         unsigned int id = 0;
         bool direct = false;
     };
-    // sendImpl for a caller that waits for the reply at once, with readOwnReply first.
+    // sendImpl for a caller that waits for the reply at once, with readOwnReply first. Polls the
+    // wait check first (PollWaitCheck); what it raises leaves before anything is sent.
     std::future<std::string> sendWaited(const std::string& name, const RecursiveAttribute& args,
                                         const ExceptionMapperPtr& mapper, Sent& sent) const;
     // Reads the reply of a request that went out from this thread, on this thread, while the

@@ -6,6 +6,13 @@
 // only; a request whose wait was abandoned stays on its connection, and its late reply is
 // dropped when it comes.
 //
+// A call that spends its time in many short steps (quick requests one after another, a long
+// tear-down) never waits long in one piece; it polls the check between its steps
+// (PollWaitCheck), which runs it when the thread's last run is PollSlice old or older. Every
+// wait polls before it begins and every request that is waited for polls before it is sent, so
+// the check runs at least every WaitSlice of a call's time as long as no single step between
+// two polls takes longer than WaitSlice - PollSlice.
+//
 //     Quorvane::RPC::SetWaitCheck([] { if (Interrupted()) throw MyInterrupt(); });
 
 #include <algorithm>
@@ -24,14 +31,23 @@ constexpr std::chrono::milliseconds WaitSlice{50};
 // Installs the check (null: none) and returns the previous one. Any thread.
 WaitCheck SetWaitCheck(WaitCheck check) noexcept;
 
+// The age of the thread's last check run from which PollWaitCheck runs it again.
+constexpr std::chrono::milliseconds PollSlice{10};
+
 // Runs the installed check, if any; whatever it raises leaves.
 void RunWaitCheck();
+
+// Runs the check when this thread has not run it for PollSlice or longer (or never); whatever it
+// raises leaves. Only where the caller may leave by an exception: between steps of a call, never
+// inside a release that must complete.
+void PollWaitCheck();
 
 namespace Detail {
 
 // Waits until `pending` is ready or `deadline` has passed, running the check between slices.
 template <class T, class Clock, class Duration>
 std::future_status WaitUntil(const std::future<T>& pending, const std::chrono::time_point<Clock, Duration>& deadline) {
+    PollWaitCheck();
     for (;;) {
         const auto now = Clock::now();
         if (now >= deadline) return pending.wait_for(std::chrono::seconds(0));
@@ -43,6 +59,7 @@ std::future_status WaitUntil(const std::future<T>& pending, const std::chrono::t
 
 // Waits until `pending` is ready, running the check between slices.
 template <class T> void Wait(const std::future<T>& pending) {
+    PollWaitCheck();
     while (pending.wait_for(WaitSlice) != std::future_status::ready) RunWaitCheck();
 }
 
