@@ -8,8 +8,8 @@
 # names its sources relative to itself: two checkouts with their build folders at the same place
 # (build/, build-sanitize/, ...) produce the same batches, byte for byte, and share the cache.
 #
-# Sources outside the source tree (generated code) and those of ZEPH_UNITY_ALONE are compiled on
-# their own. ZEPH_UNITY=OFF (or ZEPH_UNITY_BATCH <= 1) compiles every file on its own.
+# Sources outside the source tree (generated code), sources with compile definitions or options
+# of their own, and those of ZEPH_UNITY_ALONE are compiled on their own. ZEPH_UNITY=OFF (or ZEPH_UNITY_BATCH <= 1) compiles every file on its own.
 option(ZEPH_UNITY "Compile the libraries and tests in batches of sources" ON)
 set(ZEPH_UNITY_BATCH 8 CACHE STRING "Largest number of sources in one batch")
 
@@ -69,7 +69,11 @@ function(zeph_unity_build target)
     if(NOT IS_ABSOLUTE "${source}")
       set(source "${source_dir}/${source}")
     endif()
+    # A source with flags of its own keeps them only when it is compiled alone.
+    get_source_file_property(defines "${source}" TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
+    get_source_file_property(options "${source}" TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
     if(source MATCHES "\\.(cpp|cc)$" AND NOT source IN_LIST ZEPH_UNITY_ALONE
+       AND NOT defines AND NOT options
        AND NOT source MATCHES "^${CMAKE_BINARY_DIR}/")
       list(APPEND batched "${source}")
     else()
