@@ -100,6 +100,9 @@ void TCPTunnelSession::setUpReplied() {
         return;
     }
     receive();
+    // Reads that find nothing more return at once (localRead).
+    boost::system::error_code ignored;
+    local_.non_blocking(true, ignored);
     readLocal();
 }
 
@@ -130,6 +133,19 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
         endLocal();
         return;
     }
+    // What else the socket holds already goes into the same Send, so that a program that writes
+    // fast is relayed in few large requests (a slow one still gets each read sent at once).
+    bool ended = false;
+    while (bytes < readBuffer_.size()) {
+        boost::system::error_code more;
+        const std::size_t n = local_.read_some(boost::asio::buffer(readBuffer_.data() + bytes, readBuffer_.size() - bytes), more);
+        if (more == boost::asio::error::would_block || more == boost::asio::error::try_again) break;
+        if (more) {
+            ended = true;
+            break;
+        }
+        bytes += n;
+    }
     const Client& client = *target_.client;
     inFlight_ += bytes;
     // The reply only tells that the server has the bytes; the Future is dropped unread.
@@ -141,7 +157,11 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
                     session->guarded([&] { session->sendReplied(bytes); });
             });
         });
-    if (inFlight_ < MaxBytesInFlight) readLocal();
+    if (ended) {
+        endLocal();
+    } else if (inFlight_ < MaxBytesInFlight) {
+        readLocal();
+    }
 }
 
 void TCPTunnelSession::sendReplied(std::size_t bytes) {

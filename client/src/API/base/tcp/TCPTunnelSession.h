@@ -3,8 +3,9 @@
 // traffic server make a TCP socket on the port ("TCP.Socket.Create", then SetRemotePort,
 // SetRemoteAddress and Open) and then carries bytes both ways:
 //
-// - local to remote: each read of the local socket (up to 1 MiB) goes out as one
-//   "TCP.Socket.Send" of exactly those bytes, whose reply nobody reads. The next read is armed
+// - local to remote: each read of the local socket, with what the socket holds beside it (up to
+//   1 MiB in all), goes out as one "TCP.Socket.Send" of exactly those bytes, whose reply nobody
+//   reads. The next read is armed
 //   at once while the Send bytes the server has not answered yet stay under MaxBytesInFlight,
 //   else when enough replies have come. The end of the local stream (or a read error) sends one
 //   "TCP.Socket.Shutdown".
