@@ -4,7 +4,7 @@
 //   3. asynchronous calls, 64 kept in flight;
 //   4. synchronous calls with a 1 MiB argument and result (both bodies travel compressed);
 //   5. the same with 1 MiB of random bytes, which do not shrink and travel as they are;
-//   6. (5) with compression off (level 0), the floor of (5).
+//   6. (5) with compression off (level 0), the floor of (5), measured in turns with (5).
 // Each measurement runs for a fixed time (argument 1: seconds per measurement, default 1).
 // Targets: (2) within 2 times (1); (3) at least 8 times the calls per second of (2); (5) within
 // 1.3 times (6). The figures are also printed as RESULT lines.
@@ -189,11 +189,17 @@ int main(int argc, char** argv) {
             Check(client.do_send<Bench::Echo>({body}).size() == body.size(), "wrong echo");
             return 1;
         };
-        noisy = Measure(duration, echoRandom);
+        // In turns, each the best of five, so that a change of the machine's load does not fall
+        // on one side only.
         const int level = CompressionLevel();
-        SetCompressionLevel(0);
-        noisyPlain = Measure(duration, echoRandom);
-        SetCompressionLevel(level);
+        for (int turn = 0; turn < 5; ++turn) {
+            const Figure on = Measure(duration / 5, echoRandom);
+            SetCompressionLevel(0);
+            const Figure off = Measure(duration / 5, echoRandom);
+            SetCompressionLevel(level);
+            if (turn == 0 || on.micros() < noisy.micros()) noisy = on;
+            if (turn == 0 || off.micros() < noisyPlain.micros()) noisyPlain = off;
+        }
     }
     server.stop();
     serverThread.join();
