@@ -8,7 +8,8 @@
 //   3. the memory a save takes while the number of frames grows (it should stay flat);
 //   4. a packet dump's download into a file against the same requests made with the RPC client
 //      alone, and the memory the download takes (bounded by about one piece).
-// Targets: (2) within 2 times its floor; (3) flat; (4) a few MiB at most.
+// Targets: (1) within 2 times its floor; (2) within 1.5 times its floor; (3) flat; (4) a few MiB
+// at most. The figures are also printed as RESULT lines.
 //
 // usage: capture_bench [frames (default 200000)] [dump MiB (default 512)] [frame bytes (default 128)]
 #include <unistd.h>
@@ -286,12 +287,14 @@ int main(int argc, char** argv) {
     std::remove(plain.c_str());
     std::remove(dumpFile.c_str());
 
-    std::printf("1. fetch %lld frames of %zu bytes:  %10.0f frames/s;  RPC client alone %10.0f frames/s;  ratio %.2f\n",
-                frames, FrameSize, frames / apiFetch, frames / rawFetch, apiFetch / rawFetch);
+    std::printf("1. fetch %lld frames of %zu bytes:  %10.0f frames/s;  RPC client alone %10.0f frames/s;  ratio %.2f"
+                "  (target: at most 2)  %s\n",
+                frames, FrameSize, frames / apiFetch, frames / rawFetch, apiFetch / rawFetch,
+                apiFetch / rawFetch <= 2 ? "met" : "MISSED");
     const double mb = pcapBytes / 1e6;
     std::printf("2. pcap save of %.1f MB:            %10.1f MB/s;      plain write     %10.1f MB/s;      ratio %.2f"
-                "  (target: at most 2)  %s\n",
-                mb, mb / save, mb / plainWrite, save / plainWrite, save / plainWrite <= 2 ? "met" : "MISSED");
+                "  (target: at most 1.5)  %s\n",
+                mb, mb / save, mb / plainWrite, save / plainWrite, save / plainWrite <= 1.5 ? "met" : "MISSED");
     std::printf("3. memory taken by a save:");
     for (const auto& [n, growth] : saveGrowth) std::printf("  %lld frames: %lld KiB;", n, growth / 1024);
     std::printf("  (target: flat)\n");
@@ -300,5 +303,9 @@ int main(int argc, char** argv) {
                 "  memory taken %lld KiB (one piece: %d KiB)\n",
                 dumpMb, dumpMb / apiDump, dumpMb / rawDump, apiDump / rawDump, dumpGrowth / 1024,
                 API::PacketDump::PieceSize / 1024);
+    std::printf("RESULT capture_fetch_over_rpc %.3f x\n", apiFetch / rawFetch);
+    std::printf("RESULT pcap_save_over_write %.3f x\n", save / plainWrite);
+    std::printf("RESULT dump_over_rpc %.3f x\n", apiDump / rawDump);
+    std::printf("RESULT dump_memory_kib %lld KiB\n", dumpGrowth / 1024);
     return 0;
 }

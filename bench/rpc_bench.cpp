@@ -2,9 +2,12 @@
 //   1. a raw TCP ping-pong of 64 bytes between two threads with blocking sockets (the floor);
 //   2. synchronous calls with a small argument and result, through the client and the server;
 //   3. asynchronous calls, 64 kept in flight;
-//   4. synchronous calls with a 1 MiB argument and result (both bodies travel compressed).
+//   4. synchronous calls with a 1 MiB argument and result (both bodies travel compressed);
+//   5. the same with 1 MiB of random bytes, which do not shrink and travel as they are;
+//   6. (5) with compression off (level 0), the floor of (5), measured in turns with (5).
 // Each measurement runs for a fixed time (argument 1: seconds per measurement, default 1).
-// Targets: (2) within 2 times (1); (3) at least 8 times the calls per second of (2).
+// Targets: (2) within 2 times (1); (3) at least 8 times the calls per second of (2); (5) within
+// 1.3 times (6). The figures are also printed as RESULT lines.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -22,6 +25,7 @@
 #include <thread>
 
 #include "Quorvane/RPC/Client.h"
+#include "Quorvane/RPC/Compression.h"
 #include "Quorvane/RPC/Server.h"
 
 namespace Quorvane {
@@ -141,7 +145,7 @@ int main(int argc, char** argv) {
     server.add<Bench::Add>([](long long a, long long b) { return a + b; });
     std::thread serverThread([&server] { server.listen(0, "127.0.0.1"); });
     Check(server.waitUntilListening(std::chrono::seconds(5)), "the server does not listen");
-    Figure sync, pipelined, large;
+    Figure sync, pipelined, large, noisy, noisyPlain;
     {
         Client client("127.0.0.1", server.getListeningPort(), 5);
 
@@ -179,6 +183,23 @@ int main(int argc, char** argv) {
             Check(client.do_send<Bench::Echo>({body}).size() == body.size(), "wrong echo");
             return 1;
         });
+
+        for (char& c : body) c = static_cast<char>(random());
+        const auto echoRandom = [&] {
+            Check(client.do_send<Bench::Echo>({body}).size() == body.size(), "wrong echo");
+            return 1;
+        };
+        // In turns, each the best of five, so that a change of the machine's load does not fall
+        // on one side only.
+        const int level = CompressionLevel();
+        for (int turn = 0; turn < 5; ++turn) {
+            const Figure on = Measure(duration / 5, echoRandom);
+            SetCompressionLevel(0);
+            const Figure off = Measure(duration / 5, echoRandom);
+            SetCompressionLevel(level);
+            if (turn == 0 || on.micros() < noisy.micros()) noisy = on;
+            if (turn == 0 || off.micros() < noisyPlain.micros()) noisyPlain = off;
+        }
     }
     server.stop();
     serverThread.join();
@@ -187,10 +208,23 @@ int main(int argc, char** argv) {
     Print("2. synchronous call, small argument", sync);
     Print("3. asynchronous calls, 64 in flight", pipelined);
     Print("4. synchronous call, 1 MiB argument and result", large);
+    Print("5. the same, random bytes", noisy);
+    Print("6. the same, random bytes, compression off", noisyPlain);
     const double ratio = sync.micros() / raw.micros();
     const double speedup = pipelined.perSecond() / sync.perSecond();
     std::printf("time of (2) / time of (1):   %.2f  (target: at most 2)   %s\n", ratio, ratio <= 2 ? "met" : "MISSED");
     std::printf("calls/s of (3) / of (2):     %.2f  (target: at least 8)  %s\n", speedup,
                 speedup >= 8 ? "met" : "MISSED");
+    const double randomRatio = noisy.micros() / noisyPlain.micros();
+    std::printf("time of (5) / time of (6):   %.2f  (target: at most 1.3) %s\n", randomRatio,
+                randomRatio <= 1.3 ? "met" : "MISSED");
+    std::printf("RESULT raw_ping_pong_us %.2f us\n", raw.micros());
+    std::printf("RESULT sync_call_us %.2f us\n", sync.micros());
+    std::printf("RESULT sync_call_over_raw %.3f x\n", ratio);
+    std::printf("RESULT pipelined_over_sync %.3f x\n", speedup);
+    std::printf("RESULT rpc_text_1mib_us %.1f us\n", large.micros());
+    std::printf("RESULT rpc_random_1mib_us %.1f us\n", noisy.micros());
+    std::printf("RESULT rpc_random_1mib_plain_us %.1f us\n", noisyPlain.micros());
+    std::printf("RESULT rpc_random_1mib_over_plain %.3f x\n", randomRatio);
     return 0;
 }

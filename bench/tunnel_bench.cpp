@@ -1,30 +1,69 @@
-// Throughput of a TCP tunnel on loopback: a local program sends N MiB through the tunnel to a
-// server-side sink (up), and reads N MiB that a server-side source gives (down). The traffic
-// server is a small in-memory stand-in of its "TCP.Socket" area on the RPC server half in the
-// same process (Receive replies are deferred until there are bytes). Each figure stands beside a
-// floor measured in the same run: the same bytes copied over a plain loopback TCP connection.
+// Throughput of a TCP tunnel on loopback, each direction beside its floor from the same run: the
+// same bytes moved by plain RPC calls of the "TCP.Socket" area, without the tunnel.
+//   up:   a local program sends N MiB through the tunnel to a server-side sink; the floor sends
+//         the same bytes in 1 MiB "TCP.Socket.Send" calls whose replies are not waited for (at
+//         most as many bytes unanswered as the tunnel allows), until the sink has them all;
+//   down: a local program reads N MiB that a server-side source gives; the floor fetches the
+//         same replies by sequential "TCP.Socket.Receive" calls.
+// Both run on compressible bytes (letters from an alphabet of 16, about half their size
+// compressed) and on random bytes, made before anything is timed. The traffic server is a small
+// in-memory stand-in of its "TCP.Socket" area on the RPC server half in the same process.
+// Figures: tunnel MiB/s over floor MiB/s (target at least 0.8), also as RESULT lines; each
+// direction's figure without a suffix is the lower of its two kinds of bytes.
 //
 // usage: tunnel_bench [MiB (default 256)]
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Quorvane/Communication/Commands/TCPSocket.h"
 #include "Quorvane/RPC/Client.h"
 #include "support/TCPSocketStandIn.h"
 #include "tcp/TCPTunnelServer.h"
+#include "tcp/TCPTunnelSession.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using TunnelTest::TCPSocketStandIn;
+namespace Socket = Quorvane::Communication::TCP::Socket;
+using Bytes = std::shared_ptr<const std::string>;
+
+constexpr std::size_t MiB = std::size_t(1) << 20;
+
+Bytes Compressible(std::size_t size) {
+    std::mt19937_64 random(5);
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; i += 16) {
+        std::uint64_t r = random();
+        for (std::size_t j = i; j < std::min(size, i + 16); ++j, r >>= 4) bytes[j] = static_cast<char>('a' + (r & 15));
+    }
+    return std::make_shared<const std::string>(std::move(bytes));
+}
+
+Bytes Random(std::size_t size) {
+    std::mt19937_64 random(9);
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; i += 8) {
+        const std::uint64_t r = random();
+        std::memcpy(&bytes[i], &r, std::min<std::size_t>(8, size - i));
+    }
+    return std::make_shared<const std::string>(std::move(bytes));
+}
 
 int Connect(unsigned short port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -36,10 +75,9 @@ int Connect(unsigned short port) {
     return fd;
 }
 
-void SendAll(int fd, std::size_t total) {
-    const std::string block(1 << 20, 'x');
-    for (std::size_t done = 0; done < total;) {
-        const ssize_t n = ::send(fd, block.data(), std::min(block.size(), total - done), MSG_NOSIGNAL);
+void SendAll(int fd, const std::string& data) {
+    for (std::size_t done = 0; done < data.size();) {
+        const ssize_t n = ::send(fd, data.data() + done, std::min(MiB, data.size() - done), MSG_NOSIGNAL);
         if (n <= 0) throw std::runtime_error("send");
         done += static_cast<std::size_t>(n);
     }
@@ -47,7 +85,7 @@ void SendAll(int fd, std::size_t total) {
 }
 
 std::size_t ReadAll(int fd) {
-    std::vector<char> buffer(1 << 20);
+    std::vector<char> buffer(MiB);
     std::size_t total = 0;
     for (;;) {
         const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
@@ -58,49 +96,86 @@ std::size_t ReadAll(int fd) {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Plain loopback copy of `bytes`: the floor.
-double PlainCopy(std::size_t bytes) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof at;
-    ::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at);
-    ::listen(listener, 1);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &length);
-    const int out = Connect(ntohs(at.sin_port));
-    const int in = ::accept(listener, nullptr, nullptr);
+TCPSocketStandIn::Options StandInFor(TCPSocketStandIn::Peer peer, const Bytes& data) {
+    TCPSocketStandIn::Options options;
+    options.peer = peer;
+    options.sourceData = data;
+    return options;
+}
+
+// A server socket made and opened by plain calls.
+Quorvane::RPC::RemoteId OpenSocket(const Quorvane::RPC::Client& client) {
+    const Quorvane::RPC::RemoteId id = client.do_send<Socket::Create>({Quorvane::RPC::RemoteId(7LL)});
+    client.do_send<Socket::SetRemotePort>({id, 7});
+    client.do_send<Socket::SetRemoteAddress>({id, "127.0.0.1"});
+    client.do_send<Socket::Open>({id});
+    return id;
+}
+
+double RpcUp(const Bytes& data) {
+    TCPSocketStandIn standIn(StandInFor(TCPSocketStandIn::Peer::Sink, nullptr));
+    Quorvane::RPC::Client client("127.0.0.1", standIn.port());
+    const Quorvane::RPC::RemoteId id = OpenSocket(client);
+    const std::size_t window = API::TCPTunnelSession::MaxBytesInFlight / MiB;
+    std::deque<Quorvane::RPC::Future<void>> unanswered;
     const auto begun = Clock::now();
-    std::thread sender([&] { SendAll(out, bytes); });
-    const std::size_t got = ReadAll(in);
-    sender.join();
+    for (std::size_t at = 0; at < data->size(); at += MiB) {
+        if (unanswered.size() >= window) {
+            unanswered.front().get();
+            unanswered.pop_front();
+        }
+        unanswered.push_back(client.do_send_async<Socket::Send>({id, data->substr(at, MiB)}));
+    }
+    while (!unanswered.empty()) {
+        unanswered.front().get();
+        unanswered.pop_front();
+    }
     const double seconds = Seconds(Clock::now() - begun);
-    ::close(out);
-    ::close(in);
-    ::close(listener);
-    if (got != bytes) throw std::runtime_error("plain copy lost bytes");
+    if (static_cast<std::size_t>(standIn.received()) != data->size()) throw std::runtime_error("rpc up: bytes lost");
     return seconds;
 }
 
-double ThroughTunnel(TCPSocketStandIn::Peer peer, std::size_t bytes) {
-    TCPSocketStandIn::Options options;
-    options.peer = peer;
-    options.sourceBytes = bytes;
-    TCPSocketStandIn standIn(options);
+double RpcDown(const Bytes& data) {
+    TCPSocketStandIn standIn(StandInFor(TCPSocketStandIn::Peer::Source, data));
+    Quorvane::RPC::Client client("127.0.0.1", standIn.port());
+    const Quorvane::RPC::RemoteId id = OpenSocket(client);
+    std::size_t got = 0;
+    const auto begun = Clock::now();
+    for (;;) {
+        const std::string piece = client.do_send<Socket::Receive>({id});
+        if (piece.empty()) break;
+        got += piece.size();
+    }
+    const double seconds = Seconds(Clock::now() - begun);
+    if (got != data->size()) throw std::runtime_error("rpc down: bytes lost");
+    return seconds;
+}
+
+double TunnelUp(const Bytes& data) {
+    TCPSocketStandIn standIn(StandInFor(TCPSocketStandIn::Peer::Sink, nullptr));
     Quorvane::RPC::Client client("127.0.0.1", standIn.port());
     API::TCPTunnelServer tunnel(API::TunnelTarget{&client, Quorvane::RPC::RemoteId(7LL), "127.0.0.1", 7}, 0);
     const int fd = Connect(tunnel.LocalPortGet());
     const auto begun = Clock::now();
-    if (peer == TCPSocketStandIn::Peer::Sink) {
-        SendAll(fd, bytes);
-        ReadAll(fd);  // the end comes once the server has every byte and ended the socket
-        if (static_cast<std::size_t>(standIn.received()) != bytes) throw std::runtime_error("up: bytes lost");
-    } else {
-        ::shutdown(fd, SHUT_WR);
-        if (ReadAll(fd) != bytes) throw std::runtime_error("down: bytes lost");
-    }
+    SendAll(fd, *data);
+    ReadAll(fd);  // the end comes once the server has every byte and ended the socket
     const double seconds = Seconds(Clock::now() - begun);
     ::close(fd);
+    if (static_cast<std::size_t>(standIn.received()) != data->size()) throw std::runtime_error("tunnel up: bytes lost");
+    return seconds;
+}
+
+double TunnelDown(const Bytes& data) {
+    TCPSocketStandIn standIn(StandInFor(TCPSocketStandIn::Peer::Source, data));
+    Quorvane::RPC::Client client("127.0.0.1", standIn.port());
+    API::TCPTunnelServer tunnel(API::TunnelTarget{&client, Quorvane::RPC::RemoteId(7LL), "127.0.0.1", 7}, 0);
+    const int fd = Connect(tunnel.LocalPortGet());
+    const auto begun = Clock::now();
+    ::shutdown(fd, SHUT_WR);
+    const std::size_t got = ReadAll(fd);
+    const double seconds = Seconds(Clock::now() - begun);
+    ::close(fd);
+    if (got != data->size()) throw std::runtime_error("tunnel down: bytes lost");
     return seconds;
 }
 
@@ -108,13 +183,34 @@ double ThroughTunnel(TCPSocketStandIn::Peer peer, std::size_t bytes) {
 
 int main(int argc, char** argv) {
     const std::size_t mib = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 256;
-    const std::size_t bytes = mib << 20;
-    const double floor = PlainCopy(bytes);
-    const double up = ThroughTunnel(TCPSocketStandIn::Peer::Sink, bytes);
-    const double down = ThroughTunnel(TCPSocketStandIn::Peer::Source, bytes);
+    if (mib == 0 || mib > 4096) {
+        std::fprintf(stderr, "usage: tunnel_bench [MiB, 1 to 4096]\n");
+        return 1;
+    }
+    const std::size_t bytes = mib * MiB;
     const auto rate = [&](double seconds) { return static_cast<double>(mib) / seconds; };
-    std::printf("plain loopback copy   %8.1f MiB/s (floor)\n", rate(floor));
-    std::printf("tunnel up (send)      %8.1f MiB/s   %5.1f x the floor's time\n", rate(up), up / floor);
-    std::printf("tunnel down (receive) %8.1f MiB/s   %5.1f x the floor's time\n", rate(down), down / floor);
+    double upWorst = 1e30, downWorst = 1e30;
+    std::vector<std::string> results;
+    for (const char* kind : {"compressible", "random"}) {
+        const Bytes data = std::string(kind) == "random" ? Random(bytes) : Compressible(bytes);
+        const double upFloor = RpcUp(data), up = TunnelUp(data);
+        const double downFloor = RpcDown(data), down = TunnelDown(data);
+        std::printf("%-12s up:   tunnel %8.1f MiB/s   plain RPC %8.1f MiB/s   ratio %.2f\n", kind, rate(up),
+                    rate(upFloor), upFloor / up);
+        std::printf("%-12s down: tunnel %8.1f MiB/s   plain RPC %8.1f MiB/s   ratio %.2f\n", kind, rate(down),
+                    rate(downFloor), downFloor / down);
+        upWorst = std::min(upWorst, upFloor / up);
+        downWorst = std::min(downWorst, downFloor / down);
+        char line[160];
+        std::snprintf(line, sizeof line, "RESULT tunnel_up_over_rpc_%s %.3f x", kind, upFloor / up);
+        results.push_back(line);
+        std::snprintf(line, sizeof line, "RESULT tunnel_down_over_rpc_%s %.3f x", kind, downFloor / down);
+        results.push_back(line);
+    }
+    std::printf("tunnel MiB/s over plain RPC MiB/s, the lower kind: up %.2f, down %.2f  (target: at least 0.8)\n",
+                upWorst, downWorst);
+    for (const std::string& line : results) std::printf("%s\n", line.c_str());
+    std::printf("RESULT tunnel_up_over_rpc %.3f x\n", upWorst);
+    std::printf("RESULT tunnel_down_over_rpc %.3f x\n", downWorst);
     return 0;
 }

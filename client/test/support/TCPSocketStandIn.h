@@ -5,8 +5,9 @@
 //
 // - Echo: what a Send brings comes back through Receive; Shutdown ends the echo once it is read.
 // - Sink: counts what Sends bring; a Receive is held until Shutdown, then answered empty.
-// - Source: Receive gives `sourceBytes` bytes (byte i is i mod 251) in pieces of at most 64 KiB,
-//   then empty; Sends are counted.
+// - Source: Receive gives `sourceBytes` bytes (byte i is i mod 251), or the bytes of
+//   `sourceData` when given, in pieces of at most 64 KiB, then empty; Sends are counted. The
+//   bytes are made when the stand-in is, and every socket reads the one copy.
 //
 // A Receive with nothing to give is held (its reply deferred) until there is; Destroy drops a
 // held Receive unanswered. Open fails ("connection refused") while refusing, and is held while
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -34,6 +36,7 @@ enum class StandInPeer { Echo, Sink, Source };
 struct StandInOptions {
     StandInPeer peer = StandInPeer::Echo;
     std::size_t sourceBytes = 0;
+    std::shared_ptr<const std::string> sourceData;
     bool refuseOpen = false;
 };
 
@@ -42,7 +45,8 @@ public:
     using Peer = StandInPeer;
     using Options = StandInOptions;
 
-    explicit TCPSocketStandIn(Options options = Options()) : options_(options) {
+    explicit TCPSocketStandIn(Options options = Options()) : options_(options), source_(options.sourceData) {
+        if (options_.peer == Peer::Source && !source_) source_ = std::make_shared<const std::string>(Pattern(options_.sourceBytes));
         namespace S = Quorvane::Communication::TCP::Socket;
         using Quorvane::RPC::CommandCompletion;
         using Quorvane::RPC::RecursiveAttribute;
@@ -61,8 +65,7 @@ public:
             }
             Socket& s = sockets_.at(id);
             if (options_.peer == Peer::Source) {
-                s.pending.reserve(options_.sourceBytes);
-                for (std::size_t i = 0; i < options_.sourceBytes; ++i) s.pending.push_back(static_cast<char>(i % 251));
+                s.source = source_.get();
                 s.ended = true;
             }
             done(Quorvane::RPC::Pack(std::tuple<>()));
@@ -107,7 +110,17 @@ public:
     long long received() const { return received_; }
 
 private:
+    // `size` bytes, byte i being i mod 251.
+    static std::string Pattern(std::size_t size) {
+        std::string bytes;
+        bytes.reserve(size);
+        for (std::size_t i = 0; i < 251 && i < size; ++i) bytes.push_back(static_cast<char>(i));
+        while (bytes.size() < size) bytes.append(bytes, 0, std::min(bytes.size(), size - bytes.size()));
+        return bytes;
+    }
+
     struct Socket {
+        const std::string* source = nullptr;  // the source's bytes, read from `offset` on
         std::string pending;
         std::size_t offset = 0;
         bool ended = false;  // the peer sends nothing after `pending`
@@ -127,12 +140,13 @@ private:
     static constexpr std::size_t Piece = 64 * 1024;
     void answer(Socket& s) {
         if (!s.held) return;
-        const std::size_t left = s.pending.size() - s.offset;
+        const std::string& from = s.source != nullptr ? *s.source : s.pending;
+        const std::size_t left = from.size() - s.offset;
         if (left == 0 && !s.ended) return;
         const std::size_t n = std::min(left, Piece);
-        std::string bytes = s.pending.substr(s.offset, n);
+        std::string bytes = from.substr(s.offset, n);
         s.offset += n;
-        if (s.offset == s.pending.size()) {
+        if (s.source == nullptr && s.offset == s.pending.size()) {
             s.pending.clear();
             s.offset = 0;
         }
@@ -142,6 +156,7 @@ private:
     }
 
     Options options_;
+    std::shared_ptr<const std::string> source_;
     long long nextId_ = 100;
     std::map<long long, Socket> sockets_;  // event loop only
     std::atomic<int> created_{0};

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -157,6 +158,46 @@ TEST(TCPTunnel, RemoteBytesReachALocalProgramThatHasStoppedSending) {
     for (std::size_t i = 0; i < got.size(); ++i) ASSERT_EQ(static_cast<unsigned char>(got[i]), i % 251) << i;
     ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
     EXPECT_EQ(t.standIn.shutdowns(), 1);
+}
+
+// Both directions carry every byte in order, compressible bytes and random ones alike, across
+// many reads of the local socket and many Receive replies (at most 64 KiB each).
+TEST(TCPTunnel, BytesOfEitherKindArriveCompleteAndInOrderBothWays) {
+    std::mt19937_64 random(3);
+    std::string noise((3 << 20) + 12345, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    for (const std::string& data : {Payload((3 << 20) + 12345), noise}) {
+        {
+            Tunnel t;  // echo: up, then down again
+            LocalClient c(t.server->LocalPortGet());
+            std::thread sender([&] {
+                try {
+                    c.sendAll(data);
+                } catch (const std::exception&) {
+                }
+                c.shutdownSending();
+            });
+            std::string echoed;
+            try {
+                echoed = c.readAll();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+            sender.join();
+            EXPECT_EQ(echoed.size(), data.size());
+            EXPECT_TRUE(echoed == data);
+        }
+        TCPSocketStandIn::Options options;
+        options.peer = TCPSocketStandIn::Peer::Source;
+        options.sourceData = std::make_shared<const std::string>(data);
+        Tunnel t(options);  // down only
+        LocalClient c(t.server->LocalPortGet());
+        c.shutdownSending();
+        const std::string got = c.readAll();
+        EXPECT_EQ(got.size(), data.size());
+        EXPECT_TRUE(got == data);
+        ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
+    }
 }
 
 TEST(TCPTunnel, AFailedSetUpIsLoggedClosesTheLocalConnectionAndRemovesTheSocket) {

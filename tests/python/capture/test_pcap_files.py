@@ -11,6 +11,7 @@ import pytest
 from scapy.utils import rdpcap
 
 import zephrodyne
+from fakeserver import frame_bytes as generated
 from capture_support import capture, capture_id  # noqa: F401
 from port_support import port, root, traffic  # noqa: F401
 
@@ -96,3 +97,30 @@ def test_a_save_replaces_the_file_and_a_failed_one_is_reported(saved, precision)
         save("/dev/full")
     assert str(raised.value) == "System error: Could not write /dev/full: No space left on device"
     assert result.PcapLastFileNameGet() == path
+
+
+def test_frames_fetched_over_many_replies_are_saved_and_handed_out_byte_for_byte(capture, traffic, tmp_path):
+    # 2500 frames come in three replies, and 700 more with a later refresh; frames asked for out
+    # of turn, before and after a save, agree with the file and keep their capture order.
+    sizes = [(k * 37) % 1600 for k in range(3200)]
+    frames = [(1000 * k, generated(k, size)) for k, size in enumerate(sizes)]
+    traffic.capture_source(capture_id(capture), frames=frames[:2500])
+    result = capture.ResultGet()
+    late = result.FramesGetByIndex(2499)
+    early = result.FramesGetByIndex(3)
+    traffic.capture_source(capture_id(capture), frames=frames)
+    result.Refresh()
+    path = str(tmp_path / "many.pcap")
+    result.PcapNanoSave(path)
+    with open(path, "rb") as f:
+        got = records(f.read())
+    assert [(r[0] * SECOND + r[1], r[4]) for r in got] == frames
+    assert (late.TimestampGet(), late.BytesGet()) == (frames[2499][0], frames[2499][1].hex())
+    assert (early.TimestampGet(), early.BytesGet()) == (frames[3][0], frames[3][1].hex())
+    listed = result.FramesGet()
+    assert [f.this for f in (listed[3], listed[2499])] == [early.this, late.this]
+    assert [(f.TimestampGet(), bytes(f.BufferGet())) for f in listed] == frames
+    text = result.DescriptionGet()
+    assert text.count("CapturedFrame") == 3200
+    stamps = [int(line.split(":")[1]) for line in text.splitlines() if line.strip().startswith("Timestamp:")]
+    assert stamps == [t for t, _ in frames]

@@ -4,6 +4,7 @@ a source of N bytes, a counting sink): bytes arrive whole and in order, each dir
 own, failures close the local connection, and nothing a connection waits for holds up another one
 or Stop."""
 
+import random
 import socket
 import threading
 import time
@@ -191,10 +192,11 @@ def test_a_held_local_port_fails_the_start_until_it_is_free(port, traffic):
 
 def test_bytes_arrive_whole_and_in_order(port, traffic):
     tunnel, local, _ = started(port, traffic)
-    big = payload(8 << 20, 9)
-    with connect(local) as sock:
-        assert echo_once(sock, big) == big
-    traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
+    # Compressible and random bytes, over many Sends and many Receive replies each way.
+    for number, big in enumerate((payload(8 << 20, 9), random.Random(5).randbytes(3 << 20)), 1):
+        with connect(local) as sock:
+            assert echo_once(sock, big) == big
+        traffic.wait_for("TCP.Socket.Destroy", count=number, timeout=TIMEOUT)
     traffic.clear_log()                                               # it holds every byte sent
     for number, size in enumerate((0, 1, 64 * 1024, 200000)):
         data = payload(size, number)

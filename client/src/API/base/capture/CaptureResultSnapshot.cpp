@@ -1,6 +1,8 @@
 #include "capture/CaptureResultSnapshot.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "capture/CaptureRawPacket.h"
@@ -22,33 +24,51 @@ public:
     explicit Impl(CaptureRawPacket& capture) : capture(capture) {}
 
     // Appends the frames of one reply; returns how many came.
-    std::size_t Append(CaptureResultSnapshot& self, Commands::CaptureResult result) {
-        for (Commands::FrameInfo& frame : result.frames)
-            frames.Add(new CapturedFrame(self, frame.timestamp, std::move(frame.bytes)));
+    std::size_t Append(Commands::CaptureResult result) {
+        const std::size_t count = result.frames.size();
+        if (frames.empty()) {
+            frames = std::move(result.frames);
+        } else {
+            frames.insert(frames.end(), std::make_move_iterator(result.frames.begin()),
+                          std::make_move_iterator(result.frames.end()));
+        }
+        objects.resize(frames.size(), nullptr);
         refreshTimestamp = result.timestamp;
-        return result.frames.size();
+        return count;
     }
 
     long long Held() const { return static_cast<long long>(frames.size()); }
 
+    // The object of frame `index`, made on first use.
+    CapturedFrame* Object(CaptureResultSnapshot& self, std::size_t index) {
+        CapturedFrame*& object = objects[index];
+        if (object == nullptr) {
+            const Commands::FrameInfo& frame = frames[index];
+            object = made.Add(new CapturedFrame(self, frame.timestamp, frame.bytes));
+        }
+        return object;
+    }
+
+    // Releases the objects (last made first) and the frames.
+    void Release() {
+        made.clear();
+        objects.clear();
+        frames.clear();
+    }
+
     void Save(const std::string& fileName, Detail::PCAPPrecision precision) {
         Detail::PCAPWriter writer(fileName, precision);
-        // The frames lie apart in memory: each is fetched a few frames ahead of its turn.
-        constexpr std::size_t Ahead = 16;
-        const std::size_t count = frames.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + 2 * Ahead < count) __builtin_prefetch(&frames.At(i + 2 * Ahead)->BufferGet());
-            if (i + Ahead < count) __builtin_prefetch(frames.At(i + Ahead)->BufferGet().data());
-            const CapturedFrame* frame = frames.At(i);
-            const std::vector<unsigned char>& bytes = frame->BufferGet();
-            writer.write(frame->TimestampGet(), bytes.data(), static_cast<unsigned int>(bytes.size()));
-        }
+        for (const Commands::FrameInfo& frame : frames)
+            writer.write(frame.timestamp, frame.bytes.data(), static_cast<unsigned int>(frame.bytes.size()));
         writer.Close();
         lastFileName = fileName;
     }
 
     CaptureRawPacket& capture;
-    ChildObjects<CapturedFrame> frames;
+    std::vector<Commands::FrameInfo> frames;
+    // The object of each frame (parallel to frames), null until asked for; `made` owns them.
+    std::vector<CapturedFrame*> objects;
+    ChildObjects<CapturedFrame> made;
     CounterValues<Commands::StatusInfo> status;
     std::string lastFileName;
     long long refreshTimestamp = 0;
@@ -96,7 +116,7 @@ void CaptureResultSnapshot::RefreshImpl() {
     long long remaining = announced != nullptr && *announced > impl_->Held() ? *announced - impl_->Held() : 0;
     while (remaining > 0) {
         const long long count = remaining < FramesPerRequest ? remaining : FramesPerRequest;
-        const std::size_t received = impl_->Append(*this, capture.send<Commands::GetFrames>(impl_->Held(), count));
+        const std::size_t received = impl_->Append(capture.send<Commands::GetFrames>(impl_->Held(), count));
         // A server that announces frames it does not deliver ends the fetching.
         if (received == 0) break;
         remaining -= static_cast<long long>(received);
@@ -108,7 +128,23 @@ void CaptureResultSnapshot::AppendToBatch(Batch& batch) const {
     batch.Emplace(impl_->capture.getRemoteId(), impl_->Held(), FramesPerRequest);
 }
 
-void CaptureResultSnapshot::setResult(const Record& record) { impl_->Append(*this, record); }
+void CaptureResultSnapshot::setResult(const Record& record) { impl_->Append(record); }
+
+void CaptureResultSnapshot::PrepareDescription() {
+    const std::size_t count = impl_->frames.size();
+    for (std::size_t i = 0; i < count; ++i) impl_->Object(*this, i);
+    // Objects made out of turn are listed in capture order, ahead of frames that scripts made.
+    std::vector<MetaData*> others;
+    for (MetaData* child : GetMetaDataChildren())
+        if (std::find(impl_->objects.begin(), impl_->objects.end(), child) == impl_->objects.end()) others.push_back(child);
+    if (others.empty() && std::equal(impl_->objects.begin(), impl_->objects.end(), GetMetaDataChildren().begin(),
+                                     GetMetaDataChildren().end()))
+        return;
+    for (CapturedFrame* object : impl_->objects) UnregisterChild(object);
+    for (MetaData* other : others) UnregisterChild(other);
+    for (CapturedFrame* object : impl_->objects) RegisterChild(object);
+    for (MetaData* other : others) RegisterChild(other);
+}
 
 long long CaptureResultSnapshot::PacketCountGet() const { return impl_->status.At(StatusInfoId::PacketCount); }
 
@@ -124,15 +160,19 @@ std::string CaptureResultSnapshot::StateNameGet() const {
     return state >= 0 && state < 4 ? names[state] : "invalid";
 }
 
-std::vector<CapturedFrame*> CaptureResultSnapshot::FramesGet() { return impl_->frames.Get(); }
+std::vector<CapturedFrame*> CaptureResultSnapshot::FramesGet() {
+    const std::size_t count = impl_->frames.size();
+    for (std::size_t i = 0; i < count; ++i) impl_->Object(*this, i);
+    return impl_->objects;
+}
 
 CapturedFrame* CaptureResultSnapshot::FramesGetByIndex(std::size_t index) {
     if (index >= impl_->frames.size()) throw PrivateExceptions::OutOfRange();
-    return impl_->frames.At(index);
+    return impl_->Object(*this, index);
 }
 
 bool CaptureResultSnapshot::Holds(const CapturedFrame& frame) const {
-    return impl_->frames.Find([&](const CapturedFrame& held) { return &held == &frame; }) != nullptr;
+    return impl_->made.Find([&](const CapturedFrame& held) { return &held == &frame; }) != nullptr;
 }
 
 const std::string& CaptureResultSnapshot::PcapLastFileNameGet() const { return impl_->lastFileName; }
@@ -140,7 +180,7 @@ const std::string& CaptureResultSnapshot::PcapLastFileNameGet() const { return i
 long long CaptureResultSnapshot::RefreshTimestampGet() const { return impl_->refreshTimestamp; }
 
 void CaptureResultSnapshot::Clear() {
-    impl_->frames.clear();
+    impl_->Release();
     impl_->capture.send<Commands::Clear>();
     impl_->status.Set({});
 }

@@ -13,6 +13,10 @@
 // The counters read the last status; one that the server did not report raises
 // PrivateExceptions::CounterUnavailable with its name. Frames handed out stay valid until the
 // next Clear (also the one the capture's Start performs) or the snapshot's tear-down.
+//
+// A fetched frame is held as its time stamp and its bytes, as the reply decoded them; its
+// CapturedFrame object is made the first time it is asked for (FramesGet, FramesGetByIndex, a
+// description), so that fetching and saving thousands of frames makes no API object per frame.
 
 #include <cstddef>
 #include <memory>
@@ -83,6 +87,8 @@ public:
 private:
     class Impl;
     void AppendToBatch(Batch& batch) const;
+    // Makes the objects of every frame, and lists them in capture order.
+    void PrepareDescription() override;
     void setResult(const Record& record);
 
     std::unique_ptr<Impl> impl_;

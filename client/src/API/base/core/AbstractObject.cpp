@@ -23,6 +23,8 @@ void AbstractObject::Finalize() {}
 
 void AbstractObject::RefreshImpl() {}
 
+void AbstractObject::PrepareDescription() {}
+
 void AbstractObject::Refresh() {
     RefreshImpl();
     // The list as RefreshImpl left it; a refreshed child changes only lists below itself.
@@ -38,6 +40,7 @@ const AbstractObject* AbstractObject::ParentGet() const {
 
 std::string AbstractObject::DescriptionGet(DescriptionFormat) {
     Refresh();
+    PrepareDescription();
     std::ostringstream text;
     MetaDataPlainTextPrinter(this, 0).print(text);
     return text.str();

@@ -44,6 +44,11 @@ public:
     // Refresh, then the printed subtree. Every format gives the plain text.
     std::string DescriptionGet(DescriptionFormat format = PlainText);
 
+protected:
+    // Runs after the refresh of DescriptionGet, before the subtree is printed: an object that
+    // makes its children only when asked for them makes them here. Nothing by default.
+    virtual void PrepareDescription();
+
 private:
     int id_;
 };

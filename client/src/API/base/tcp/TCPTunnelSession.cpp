@@ -100,6 +100,9 @@ void TCPTunnelSession::setUpReplied() {
         return;
     }
     receive();
+    // Reads that find nothing more return at once (localRead).
+    boost::system::error_code ignored;
+    local_.non_blocking(true, ignored);
     readLocal();
 }
 
@@ -130,6 +133,19 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
         endLocal();
         return;
     }
+    // What else the socket holds already goes into the same Send, so that a program that writes
+    // fast is relayed in few large requests (a slow one still gets each read sent at once).
+    bool ended = false;
+    while (bytes < readBuffer_.size()) {
+        boost::system::error_code more;
+        const std::size_t n = local_.read_some(boost::asio::buffer(readBuffer_.data() + bytes, readBuffer_.size() - bytes), more);
+        if (more == boost::asio::error::would_block || more == boost::asio::error::try_again) break;
+        if (more) {
+            ended = true;
+            break;
+        }
+        bytes += n;
+    }
     const Client& client = *target_.client;
     inFlight_ += bytes;
     // The reply only tells that the server has the bytes; the Future is dropped unread.
@@ -141,7 +157,11 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
                     session->guarded([&] { session->sendReplied(bytes); });
             });
         });
-    if (inFlight_ < MaxBytesInFlight) readLocal();
+    if (ended) {
+        endLocal();
+    } else if (inFlight_ < MaxBytesInFlight) {
+        readLocal();
+    }
 }
 
 void TCPTunnelSession::sendReplied(std::size_t bytes) {
@@ -167,26 +187,31 @@ void TCPTunnelSession::receive() {
 
 void TCPTunnelSession::received() {
     receiveRequest_ = 0;
+    if (remoteEnded_) return;  // the local socket failed meanwhile
     std::string bytes;
     try {
         bytes = received_.get();
     } catch (...) {
-        // The server socket failed: the local program learns it by a closed connection.
-        boost::system::error_code ignored;
-        local_.close(ignored);
-        if (!reading_) endLocal();  // a pending read ends the other direction itself
-        endRemote();
+        // The server socket failed: the local program learns it by a closed connection, after
+        // the bytes that came before.
+        remoteEnd_ = RemoteEnd::Failed;
+        if (outgoing_.empty()) finishRemote();
         return;
     }
     if (bytes.empty()) {
-        boost::system::error_code ignored;
-        local_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
-        endRemote();
+        remoteEnd_ = RemoteEnd::Ended;
+        if (outgoing_.empty()) finishRemote();
+        return;
+    }
+    if (!outgoing_.empty()) {
+        // Written once the bytes before them are; the next Receive goes out then.
+        waiting_ = std::move(bytes);
         return;
     }
     outgoing_ = std::move(bytes);
     written_ = 0;
     writeLocal();
+    receive();
 }
 
 void TCPTunnelSession::writeLocal() {
@@ -196,23 +221,47 @@ void TCPTunnelSession::writeLocal() {
         [self = weak_from_this()](const boost::system::error_code& error, std::size_t bytes) {
             const std::shared_ptr<TCPTunnelSession> session = self.lock();
             if (!session) return;
-            session->guarded([&] {
-                if (error) {
-                    session->endRemote();
-                    return;
-                }
-                session->written_ += bytes;
-                if (session->written_ < session->outgoing_.size()) {
-                    session->writeLocal();
-                } else {
-                    session->outgoing_.clear();
-                    session->receive();
-                }
-            });
+            session->guarded([&] { session->localWritten(error, bytes); });
         });
 }
 
+void TCPTunnelSession::localWritten(const boost::system::error_code& error, std::size_t bytes) {
+    if (error) {
+        outgoing_.clear();
+        waiting_.clear();
+        endRemote();
+        return;
+    }
+    written_ += bytes;
+    if (written_ < outgoing_.size()) {
+        writeLocal();
+        return;
+    }
+    if (!waiting_.empty()) {
+        outgoing_.swap(waiting_);
+        waiting_.clear();
+        written_ = 0;
+        writeLocal();
+        if (remoteEnd_ == RemoteEnd::None) receive();
+        return;
+    }
+    outgoing_.clear();
+    if (remoteEnd_ != RemoteEnd::None) finishRemote();
+}
+
+void TCPTunnelSession::finishRemote() {
+    boost::system::error_code ignored;
+    if (remoteEnd_ == RemoteEnd::Failed) {
+        local_.close(ignored);
+        if (!reading_) endLocal();  // a pending read ends the other direction itself
+    } else {
+        local_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+    }
+    endRemote();
+}
+
 void TCPTunnelSession::endRemote() {
+    if (remoteEnded_) return;
     remoteEnded_ = true;
     endIfDone();
 }

@@ -3,15 +3,18 @@
 // traffic server make a TCP socket on the port ("TCP.Socket.Create", then SetRemotePort,
 // SetRemoteAddress and Open) and then carries bytes both ways:
 //
-// - local to remote: each read of the local socket (up to 1 MiB) goes out as one
-//   "TCP.Socket.Send" of exactly those bytes, whose reply nobody reads. The next read is armed
+// - local to remote: each read of the local socket, with what the socket holds beside it (up to
+//   1 MiB in all), goes out as one "TCP.Socket.Send" of exactly those bytes, whose reply nobody
+//   reads. The next read is armed
 //   at once while the Send bytes the server has not answered yet stay under MaxBytesInFlight,
 //   else when enough replies have come. The end of the local stream (or a read error) sends one
 //   "TCP.Socket.Shutdown".
-// - remote to local: one "TCP.Socket.Receive" is outstanding at a time; its bytes are written to
-//   the local socket in pieces of at most 64 KiB, then the next Receive goes out. An empty reply
-//   shuts the local socket down for sending; an error reply closes it; a failed write ends this
-//   direction only.
+// - remote to local: one "TCP.Socket.Receive" is outstanding at a time. Its bytes are written to
+//   the local socket in pieces of at most 64 KiB, and the next Receive goes out as the write
+//   starts, so the server's next bytes travel while these are written; a reply that comes while
+//   the write is still on waits for it, and the Receive after it waits for its own write. An
+//   empty reply shuts the local socket down for sending, an error reply closes it, each once the
+//   bytes before it are written; a failed write ends this direction only.
 //
 // Every request goes out without waiting; its reply comes back to the loop as a posted event
 // that holds the connection only weakly. The tunnel server owns the connection: it drops it
@@ -89,6 +92,9 @@ private:
     void receive();
     void received();
     void writeLocal();
+    void localWritten(const boost::system::error_code& error, std::size_t bytes);
+    // Applies the end of the remote stream that a reply brought, once nothing is left to write.
+    void finishRemote();
     void endRemote();
     void endIfDone();
 
@@ -109,8 +115,11 @@ private:
     bool localEnded_ = false;
     bool remoteEnded_ = false;
     bool ended_ = false;
-    std::string outgoing_;
+    enum class RemoteEnd { None, Ended, Failed };
+    RemoteEnd remoteEnd_ = RemoteEnd::None;
+    std::string outgoing_;  // being written to the local socket
     std::size_t written_ = 0;
+    std::string waiting_;   // the reply that came during that write
 };
 
 }  // namespace API

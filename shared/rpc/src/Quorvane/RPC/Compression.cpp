@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 namespace Quorvane {
@@ -52,9 +53,130 @@ std::string Compress(const char* data, std::size_t size) {
     }
 }
 
-std::string Uncompress(const char* begin, const char* end, std::size_t limit) {
+namespace {
+
+// A growable byte buffer that is never zero-filled, kept by a thread between messages. A buffer
+// grown past KeptCapacity is given back after its use so that one huge message does not pin
+// its memory for the thread's lifetime.
+class Scratch {
+public:
+    static constexpr std::size_t KeptCapacity = std::size_t(16) << 20;
+    char* reserve(std::size_t n) {
+        if (n > capacity_) {
+            std::size_t grown = std::max<std::size_t>(n, std::min<std::size_t>(capacity_ * 2, KeptCapacity));
+            char* fresh = static_cast<char*>(std::malloc(grown));
+            if (fresh == nullptr) throw std::bad_alloc();
+            std::free(data_);
+            data_ = fresh;
+            capacity_ = grown;
+        }
+        return data_;
+    }
+    // Keeps the bytes while growing to `n`.
+    char* grow(std::size_t n) {
+        if (n <= capacity_) return data_;
+        char* fresh = static_cast<char*>(std::realloc(data_, n));
+        if (fresh == nullptr) throw std::bad_alloc();
+        data_ = fresh;
+        capacity_ = n;
+        return data_;
+    }
+    std::size_t capacity() const { return capacity_; }
+    // Called once the bytes are no longer needed (at the start of the thread's next use).
+    void trim() {
+        if (capacity_ > KeptCapacity) {
+            std::free(data_);
+            data_ = nullptr;
+            capacity_ = 0;
+        }
+    }
+    ~Scratch() { std::free(data_); }
+
+private:
+    char* data_ = nullptr;
+    std::size_t capacity_ = 0;
+};
+
+// The deflate stream of a thread, reset for each body instead of made anew (which allocates
+// and clears its window and tables every time).
+class Deflater {
+public:
+    ~Deflater() {
+        if (ready_) deflateEnd(&stream_);
+    }
+    z_stream& start(int wanted) {
+        if (ready_ && wanted != level_) {
+            deflateEnd(&stream_);
+            ready_ = false;
+        }
+        if (!ready_) {
+            stream_ = z_stream{};
+            const int rc = deflateInit(&stream_, wanted);
+            if (rc == Z_MEM_ERROR) throw std::runtime_error("Memory error occurred during compression.");
+            if (rc != Z_OK) throw std::runtime_error("Compression failed due to invalid level parameter.");
+            ready_ = true;
+            level_ = wanted;
+        } else if (deflateReset(&stream_) != Z_OK) {
+            throw std::runtime_error("Unknown error occurred during compression.");
+        }
+        return stream_;
+    }
+
+private:
+    z_stream stream_{};
+    bool ready_ = false;
+    int level_ = 0;
+};
+
+thread_local Scratch scratch;
+thread_local Deflater deflater;
+thread_local Deflater prober;
+
+// Deflates `size` bytes into at most `room` bytes at `out`; returns the output's length, or 0
+// when it does not fit.
+std::size_t DeflateInto(Deflater& with, const char* data, std::size_t size, char* out, std::size_t room,
+                        int wanted) {
+    z_stream& stream = with.start(wanted);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    stream.next_out = reinterpret_cast<Bytef*>(out);
+    std::size_t inLeft = size;
+    std::size_t outLeft = room;
+    for (;;) {
+        const uInt in = static_cast<uInt>(std::min<std::size_t>(inLeft, UINT_MAX));
+        const uInt outNow = static_cast<uInt>(std::min<std::size_t>(outLeft, UINT_MAX));
+        stream.avail_in = in;
+        stream.avail_out = outNow;
+        const int rc = deflate(&stream, in == inLeft ? Z_FINISH : Z_NO_FLUSH);
+        inLeft -= in - stream.avail_in;
+        outLeft -= outNow - stream.avail_out;
+        if (rc == Z_STREAM_END) return room - outLeft;
+        if (rc == Z_STREAM_ERROR) throw std::runtime_error("Unknown error occurred during compression.");
+        // The output reached the room it had (or, which cannot happen, deflate made no progress).
+        if (outLeft == 0 || rc == Z_BUF_ERROR) return 0;
+    }
+}
+
+}  // namespace
+
+ScratchBytes CompressShorter(const char* data, std::size_t size) {
+    const int wanted = CompressionLevel();
+    if (size < 2 || wanted == 0) return ScratchBytes();
+    scratch.trim();
+    if (size >= ProbeFrom) {
+        // The fastest level, which shrinks what any other level shrinks at all.
+        char* out = scratch.reserve(ProbeBytes);
+        if (DeflateInto(prober, data, ProbeBytes, out, ProbeBytes - 1, Z_BEST_SPEED) == 0) return ScratchBytes();
+    }
+    // Strictly shorter: at most size - 1 bytes.
+    char* out = scratch.reserve(size - 1);
+    const std::size_t produced = DeflateInto(deflater, data, size, out, size - 1, wanted);
+    if (produced == 0) return ScratchBytes();
+    return ScratchBytes{out, produced};
+}
+
+ScratchBytes UncompressScratch(const char* begin, const char* end, std::size_t limit) {
     const std::size_t inputSize = static_cast<std::size_t>(end - begin);
-    if (inputSize == 0) return std::string();
+    if (inputSize == 0) return ScratchBytes();
     if (inputSize > UINT_MAX) throw std::runtime_error("Data error occurred during decompression.");
 
     z_stream stream{};
@@ -70,17 +192,14 @@ std::string Uncompress(const char* begin, const char* end, std::size_t limit) {
     // The output grows in a plain buffer: realloc moves a large block without copying it and
     // nothing is zero-filled first, which keeps an input that expands past the limit cheap to
     // refuse.
-    struct Free {
-        void operator()(char* p) const { std::free(p); }
-    };
-    std::size_t capacity = std::min(std::max<std::size_t>(inputSize * 2, 64), limit);
-    std::unique_ptr<char, Free> output(static_cast<char*>(std::malloc(capacity)));
-    if (!output) throw std::runtime_error("Memory error occurred during decompression.");
+    scratch.trim();
+    std::size_t capacity = std::min(std::max(std::max<std::size_t>(inputSize * 2, 64), scratch.capacity()), limit);
+    char* output = scratch.reserve(capacity);
     for (;;) {
-        stream.next_out = reinterpret_cast<Bytef*>(output.get() + stream.total_out);
-        stream.avail_out = static_cast<uInt>(capacity - stream.total_out);
+        stream.next_out = reinterpret_cast<Bytef*>(output + stream.total_out);
+        stream.avail_out = static_cast<uInt>(std::min<std::size_t>(capacity - stream.total_out, UINT_MAX));
         const int rc = inflate(&stream, Z_NO_FLUSH);
-        if (rc == Z_STREAM_END) return std::string(output.get(), stream.total_out);
+        if (rc == Z_STREAM_END) return ScratchBytes{output, static_cast<std::size_t>(stream.total_out)};
         if (rc == Z_MEM_ERROR) throw std::runtime_error("Memory error occurred during decompression.");
         if (rc == Z_DATA_ERROR || rc == Z_NEED_DICT) throw std::runtime_error("Data error occurred during decompression.");
         if (rc != Z_OK && rc != Z_BUF_ERROR) {
@@ -94,11 +213,13 @@ std::string Uncompress(const char* begin, const char* end, std::size_t limit) {
             throw std::runtime_error("Decompressed data exceeds the limit of " + std::to_string(limit) + " bytes.");
         }
         capacity = std::min(capacity * 2, limit);
-        char* grown = static_cast<char*>(std::realloc(output.get(), capacity));
-        if (!grown) throw std::runtime_error("Memory error occurred during decompression.");
-        output.release();
-        output.reset(grown);
+        output = scratch.grow(capacity);
     }
+}
+
+std::string Uncompress(const char* begin, const char* end, std::size_t limit) {
+    const ScratchBytes plain = UncompressScratch(begin, end, limit);
+    return plain.empty() ? std::string() : std::string(plain.data, plain.size);
 }
 
 std::string Uncompress(const std::string& input, std::size_t limit) {

@@ -37,20 +37,22 @@ Message::Message(const std::string& body, unsigned int id) { build(body, id); }
 
 void Message::build(const std::string& body, unsigned int id) {
     unsigned char flags = 0;
-    const std::string* kept = &body;
-    std::string compressed;
+    const char* kept = body.data();
+    std::size_t keptSize = body.size();
     if (body.size() >= CompressionThreshold) {
-        compressed = Compress(body);
-        if (compressed.size() < body.size()) {
-            kept = &compressed;
+        const ScratchBytes compressed = CompressShorter(body.data(), body.size());
+        if (!compressed.empty()) {
+            kept = compressed.data;
+            keptSize = compressed.size;
             flags = FlagCompressed;
         }
     }
-    if (kept->size() > MaxBodyLength) {
-        throw std::runtime_error("Message is too long: " + std::to_string(kept->size()));
+    if (keptSize > MaxBodyLength) {
+        throw std::runtime_error("Message is too long: " + std::to_string(keptSize));
     }
-    buffer_.resize(HeaderLength + kept->size());
-    std::memcpy(&buffer_[HeaderLength], kept->data(), kept->size());
+    buffer_.reserve(HeaderLength + keptSize);
+    buffer_.assign(HeaderLength, '\0');
+    buffer_.append(kept, keptSize);
     writeHeader(flags, id);
 }
 
@@ -59,10 +61,10 @@ Message::Message(Framed, std::string&& framed) : buffer_(std::move(framed)) {
     const std::size_t bodySize = buffer_.size() - HeaderLength;
     unsigned char flags = 0;
     if (bodySize >= CompressionThreshold) {
-        std::string compressed = Compress(buffer_.data() + HeaderLength, bodySize);
-        if (compressed.size() < bodySize) {
+        const ScratchBytes compressed = CompressShorter(buffer_.data() + HeaderLength, bodySize);
+        if (!compressed.empty()) {
             buffer_.resize(HeaderLength);
-            buffer_.append(compressed);
+            buffer_.append(compressed.data, compressed.size);
             flags = FlagCompressed;
         }
     }
@@ -131,9 +133,9 @@ bool Message::check_header() const {
 bool Message::decode_body() {
     if (!compressed()) return true;
     try {
-        std::string plain = Uncompress(body_data(), body_data() + body_size(), MaxMessageLength);
+        const ScratchBytes plain = UncompressScratch(body_data(), body_data() + body_size(), MaxMessageLength);
         buffer_.resize(HeaderLength);
-        buffer_.append(plain);
+        if (!plain.empty()) buffer_.append(plain.data, plain.size);
         buffer_[1] = static_cast<char>(flags() & ~FlagCompressed);
         return true;
     } catch (const std::exception& e) {

@@ -28,7 +28,8 @@ public:
     // A read buffer: 12 zero bytes, ready for a header.
     Message();
     // An outgoing message with a new id. Bodies of CompressionThreshold bytes or more are
-    // compressed when that makes them shorter. Raises std::runtime_error "Message is too long: "
+    // compressed when that makes them strictly shorter (CompressShorter, which also gives up on a
+    // large body whose first bytes do not shrink). Raises std::runtime_error "Message is too long: "
     // for a body that stays over MaxBodyLength.
     explicit Message(const std::string& body);
     // As above, with a given id (a reply carries the id of its request).
