@@ -45,6 +45,9 @@ rm -rf "$fuzz/fuzz/corpus" && mkdir -p "$fuzz/fuzz/corpus"
 echo "== Python tests"
 ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q "$root/tests/python"
 
+echo "== the Ctrl-C tests once more, started with SIGINT ignored (as a background job inherits it)"
+(trap '' INT; ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q -k ctrl_c "$root/tests/python")
+
 echo "== every example against the bundled fake servers"
 bash "$root/scripts/examples.sh" "$root/build" >/dev/null
 
