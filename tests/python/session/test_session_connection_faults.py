@@ -2,7 +2,9 @@
 drops the connection while a call waits, one that keeps its end open when the client closes,
 and a script interrupted with Ctrl-C while it waits. Every wait here is bounded."""
 
+import os
 import signal
+import socket
 import time
 
 import pytest
@@ -10,6 +12,7 @@ import pytest
 import zephrodyne
 from fakeserver import reply
 from child_support import ChildScript
+from coordination_support import start_coordination_server
 from port_support import root, start_traffic_server  # noqa: F401
 
 
@@ -61,6 +64,43 @@ def test_closing_does_not_wait_for_a_peer_that_keeps_its_end_open(root, fake_ser
     traffic.wait_for("Port.Destroy")
     connection, = traffic.connections()
     assert connection["peer_ended"] and connection["open"]
+
+
+def sockets_to(port):
+    """This process's TCP sockets connected to 127.0.0.1:`port` (duplicates, to be closed)."""
+    found = []
+    for name in os.listdir("/proc/self/fd"):
+        try:
+            s = socket.socket(fileno=os.dup(int(name)))
+        except OSError:
+            continue
+        try:
+            if s.type == socket.SOCK_STREAM and s.getpeername()[1] == port:
+                found.append(s)
+                continue
+        except OSError:
+            pass
+        s.close()
+    return found
+
+
+def test_every_server_connection_notices_a_vanished_peer(root, fake_servers):  # noqa: F811
+    # Keep-alive: 30 s of silence, then a probe every 10 s; three unanswered probes, or a request
+    # unacknowledged for as long, end the connection as lost.
+    traffic = start_traffic_server(fake_servers)
+    coordination = start_coordination_server(fake_servers)
+    root.ServerAdd(traffic.host, traffic.port)
+    root.ConvalloAdd(coordination.host, coordination.port)
+    for server in (traffic, coordination):
+        sockets = sockets_to(server.port)
+        assert sockets, server.kind
+        for s in sockets:
+            with s:
+                assert (s.getsockopt(socket.SOL_SOCKET, socket.SO_KEEPALIVE),
+                        s.getsockopt(socket.IPPROTO_TCP, socket.TCP_KEEPIDLE),
+                        s.getsockopt(socket.IPPROTO_TCP, socket.TCP_KEEPINTVL),
+                        s.getsockopt(socket.IPPROTO_TCP, socket.TCP_KEEPCNT),
+                        s.getsockopt(socket.IPPROTO_TCP, socket.TCP_USER_TIMEOUT)) == (1, 30, 10, 3, 60000)
 
 
 INTERRUPTED_SCRIPT = """
