@@ -8,7 +8,7 @@ packages=(
   libprotobuf-dev protobuf-compiler
   zlib1g-dev
   swig
-  python3 python3-dev python3-pytest
+  python3 python3-dev python3-pytest python3-pytest-timeout
   python3-pip python3-venv python3-setuptools python3-wheel
   googletest libgtest-dev
   clang libclang-rt-14-dev

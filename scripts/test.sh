@@ -30,7 +30,7 @@ cmake --build "$tsan" -j "$jobs" --target zeph_rpc_test zeph_api_capture_test ze
 stage "threaded tests with ThreadSanitizer (the RPC client and server, the packet dump's download, the TCP tunnel)"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/shared/rpc/test/tsan-suppressions.txt"
 "$tsan/shared/rpc/zeph_rpc_test" --gtest_brief=1 \
-  --gtest_filter='ClientServer.*:ClientLifecycle.*:ClientOwnReply.*:Client.*:Server*.*:MessageClient.*:-Client.HeaderAndBodyFaultsCloseTheConnection'
+  --gtest_filter='ClientServer.*:ClientLifecycle.*:ClientOwnReply.*:ClientKeepAlive.*:Client.*:Server*.*:MessageClient.*:-Client.HeaderAndBodyFaultsCloseTheConnection'
 "$tsan/client/test/capture/zeph_api_capture_test" --gtest_brief=1 --gtest_filter='PacketDump.*'
 "$tsan/client/test/tcp/zeph_api_tcp_test" --gtest_brief=1 --gtest_filter='TCPTunnel.*'
 unset TSAN_OPTIONS
@@ -49,6 +49,9 @@ rm -rf "$fuzz/fuzz/corpus" && mkdir -p "$fuzz/fuzz/corpus"
 
 stage "Python tests"
 ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q "$root/tests/python"
+
+stage "the Ctrl-C tests once more, started with SIGINT ignored (as a background job inherits it)"
+(trap '' INT; ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q -k ctrl_c "$root/tests/python")
 
 stage "every example against the bundled fake servers"
 bash "$root/scripts/examples.sh" "$root/build" >/dev/null

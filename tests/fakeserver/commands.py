@@ -730,6 +730,23 @@ DEFAULT_ANSWERS = {
     "Latency.Tracker.GetHistoryCounters": _stored_or("[0L, [], [], [], []]"),
     "Latency.Tracker.GetIntervalDuration": _stored_or("1000000000L"),
     "Latency.Tracker.GetIntervalBufferLength": _stored_or("60L"),
+    # The other results: a whole reading without counters, a sample buffer without samples.
+    "Port.GetCounters": _stored_or("[0L, [[i32(), i64()], [i32(), i64()]]]"),
+    "Port.GetHistoryCounters": _stored_or(_NO_SAMPLES),
+    "Port.GetIntervalDuration": _stored_or("1000000000L"),
+    "Port.GetIntervalCount": _stored_or("60L"),
+    "InterfaceMonitor.GetCounters": _stored_or(_NO_COUNTERS),
+    "InterfaceMonitor.GetHistoryCounters": _stored_or(_NO_SAMPLES),
+    "ICMPv4.SessionInfo.GetCumulativeSnapshot": _stored_or("[0L, [0L, 0L, 0L, 0L]]"),
+    "ICMPv6.SessionInfo.GetCumulativeSnapshot": _stored_or("[0L, [0L, 0L, 0L, 0L]]"),
+    "ICMPv4.GetStats": _stored_or("[0L, 0L, 0L, 0L]"),
+    "ICMPv6.GetStats": _stored_or("[0L, 0L, 0L, 0L]"),
+    **{area + ".GetCumulativeSnapshot": _stored_or(_NO_COUNTERS)
+       for area in ("IGMP.ProtocolInfo", "IGMP.SessionInfo", "MLD.ProtocolInfo", "MLD.SessionInfo",
+                    "TCP.SessionInfo", "HTTP.SessionInfo")},
+    "TCP.SessionInfo.GetCombinedSnapshotHistory": _stored_or(_NO_SAMPLES),
+    "HTTP.SessionInfo.GetCombinedSnapshotHistory": _stored_or(_NO_SAMPLES),
+    "MobileDevice.NetworkInfoMonitorHistoryGet": _stored_or("[0L, []]"),
 }
 
 

@@ -5,8 +5,6 @@ texts of their script functions."""
 import os
 import signal
 import subprocess
-import sys
-import textwrap
 
 import pytest
 
@@ -15,7 +13,8 @@ import zephrodyne
 from fakeserver import reply
 from coordination_support import (PHONE, agent_of, connect_without, convallo, coordination, message,  # noqa: F401
                                   phone, root, start_coordination_server)
-from paths import BUILD, REPO, TESTS
+from child_support import ChildScript
+from paths import BUILD, REPO
 
 
 # ---- Making agents ----------------------------------------------------------------------------------
@@ -240,7 +239,7 @@ def test_stop_needs_the_servers_stop_command(root, fake_servers):
 def test_ctrl_c_ends_the_wait_for_an_agent(fake_servers):
     server = start_coordination_server(fake_servers)
     server.on("MobileDevice.Prepare", reply(gate="never"))
-    script = textwrap.dedent("""
+    script = """
         import time, zephrodyne
         convallo = zephrodyne.QX().ConvalloAdd("127.0.0.1", %d)
         agent = [a for a in convallo.DeviceListGet() if a.DeviceIdentifierGet() == "phone-a"][0]
@@ -249,18 +248,14 @@ def test_ctrl_c_ends_the_wait_for_an_agent(fake_servers):
             agent.Prepare()
         except KeyboardInterrupt:
             print("interrupted after %%.1f s" %% (time.monotonic() - began), flush=True)
-    """ % server.port)
-    env = dict(os.environ, PYTHONPATH=os.pathsep.join([os.path.join(BUILD, "python"), TESTS]))
-    process = subprocess.Popen([sys.executable, "-c", script], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, text=True)
-    try:
+    """ % server.port
+    with ChildScript(script) as child:
         # The wait begins once the time-out is known.
         server.wait_for("MobileDevice.GetScenarioHeartbeatInterval", timeout=10)
-        process.send_signal(signal.SIGINT)
-        out, err = process.communicate(timeout=20)
-    finally:
-        process.kill()
-    assert out.startswith("interrupted after "), err
+        child.process.send_signal(signal.SIGINT)
+        out = child.line()
+        assert child.wait() == 0, child.errors()
+    assert out.startswith("interrupted after "), child.errors()
     assert float(out.split()[2]) < 5
 
 

@@ -152,10 +152,11 @@ def test_history_merges_by_time_stamp(http_client, traffic):
     with pytest.raises(zephrodyne.DomainError):
         samples.Refresh()
     assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (3, 0, 2)
-    # A reply with its time alone moves only the refresh time stamp.
+    # A reply with its time alone lacks its sample lists: refused whole as well.
     traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", "[4L]")
-    samples.Refresh()
-    assert (samples.CumulativeLengthGet(), samples.RefreshTimestampGet()) == (3, 4)
+    with pytest.raises(RuntimeError, match="out_of_range"):
+        samples.Refresh()
+    assert (samples.CumulativeLengthGet(), samples.RefreshTimestampGet()) == (3, 2)
 
 
 @pytest.mark.parametrize("batched", [True, False])

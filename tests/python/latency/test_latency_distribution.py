@@ -61,8 +61,8 @@ def test_filter_and_clear_leave_the_results_alone(distribution, traffic):
 
 
 def test_every_result_get_reads_a_new_snapshot_and_releases_the_old(distribution, traffic):
-    traffic.on("Latency.Tracker.GetCounters", reading(1, tracker(PacketCount=1)), reading(2, tracker(PacketCount=2)),
-               REFUSED)
+    traffic.on("Latency.Tracker.GetCounters", reading(1, tracker(PacketCount=1), []),
+               reading(2, tracker(PacketCount=2), []), REFUSED)
     first = distribution.ResultGet()
     second = distribution.ResultGet()
     assert first.this != second.this and second.PacketCountGet() == 2
@@ -139,7 +139,7 @@ def test_missing_counters_the_snapshot_reads_some_as_0_a_sample_none(distributio
     (dict(PacketCount=50), 50, "PacketCountInvalid"),
 ])
 def test_valid_count(distribution, traffic, values, valid_snapshot, valid_sample):
-    traffic.on("Latency.Tracker.GetCounters", reading(1, tracker(**values)))
+    traffic.on("Latency.Tracker.GetCounters", reading(1, tracker(**values), []))
     traffic.on("Latency.Tracker.GetHistoryCounters",
                history(9, [], [tracker(Timestamp=1, **values)], [], [[1]]))
     assert distribution.ResultGet().PacketCountValidGet() == valid_snapshot

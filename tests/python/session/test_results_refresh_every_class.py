@@ -1,8 +1,12 @@
 """One ResultsRefresh over one result of every class that a traffic server can read in batches, on
 two servers: each class goes out as a single batched request per server, and every result takes
-the record of its reply."""
+the record of its reply. A reply of the wrong shape, single or batched, raises and changes no
+result."""
+
+import pytest
 
 import zephrodyne
+from fakeserver import List, Str, parse
 from capture_support import INTERFACE, capture_id
 from icmp_support import start_echo_server
 from port_support import counters, root  # noqa: F401
@@ -54,7 +58,8 @@ class Objects:
     def capture(self):
         capture = self.port.RxCaptureBasicAdd()
         result = capture.ResultGet()
-        self.traffic.capture_source(capture_id(capture), generate={"count": 3})
+        self.capture_id = capture_id(capture)
+        self.traffic.capture_source(self.capture_id, generate={"count": 3})
         return result
 
 
@@ -185,3 +190,56 @@ def test_one_batched_request_per_class_and_server_and_each_result_takes_its_reco
             else:
                 taken = result.RefreshTimestampGet()
             assert (command, taken) == (command, 3 if record is None else stamp)
+
+
+# ---- Refused replies -------------------------------------------------------------------------------
+
+CAPTURE = '[%(t)dL, [[%(t)dL, "ab"]]]'     # the shape of a Capture.GetFrames reply
+
+# Replies of the wrong shape, made from a good record.
+MALFORMED = [
+    ("empty list", lambda record: List()),
+    ("wrong kind", lambda record: Str("x")),
+    ("short record", lambda record: List(*list(record)[:-1])),
+]
+
+
+def taken(record, result):
+    """What the result holds of its last reading."""
+    if record is None:
+        return len(result.FramesGet())
+    if record is MULTI:
+        return result.RxByteCountGet()
+    return result.RefreshTimestampGet()
+
+
+@pytest.mark.parametrize("batched", [False, True], ids=["single", "batched"])
+def test_a_refused_reply_raises_and_leaves_every_result_as_it_was(root, fake_servers, batched):
+    traffic = start_echo_server(fake_servers)
+    objects = Objects(root, traffic)
+    for command, record, _ in CLASSES:
+        if record is not None:
+            traffic.on(command, record % {"t": 1})
+    results = [make(objects) for _, _, make in CLASSES]
+    for (command, record, _), result in zip(CLASSES, results):
+        if record is None:                     # the capture takes its three frames, then has two more
+            result.Refresh()
+            traffic.capture_source(objects.capture_id, generate={"count": 5})
+    earlier = [taken(record, result) for (_, record, _), result in zip(CLASSES, results)]
+    assert earlier == [3 if record is None else 1 for _, record, _ in CLASSES]
+
+    for (command, record, _), result, before in zip(CLASSES, results, earlier):
+        good = parse((record or CAPTURE) % {"t": 2})
+        replies = [(name, shape(good)) for name, shape in MALFORMED]
+        if batched:
+            # Per entry, and the whole reply: of the wrong kind, or without the entry's record.
+            replies = [(name + " per id", List(reply)) for name, reply in replies]
+            replies += [("wrong kind", Str("x")), ("no record", List())]
+        for name, reply in replies:
+            traffic.on(command + "/Batch" if batched else command, reply)
+            with pytest.raises((RuntimeError, zephrodyne.TechnicalError)):
+                if batched:
+                    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))
+                else:
+                    result.Refresh()
+            assert (command, name, taken(record, result)) == (command, name, before)

@@ -2,19 +2,17 @@
 drops the connection while a call waits, one that keeps its end open when the client closes,
 and a script interrupted with Ctrl-C while it waits. Every wait here is bounded."""
 
-import json
 import os
 import signal
-import subprocess
-import sys
-import textwrap
+import socket
 import time
 
 import pytest
 
 import zephrodyne
 from fakeserver import reply
-from paths import BUILD, TESTS
+from child_support import ChildScript
+from coordination_support import start_coordination_server
 from port_support import root, start_traffic_server  # noqa: F401
 
 
@@ -68,6 +66,43 @@ def test_closing_does_not_wait_for_a_peer_that_keeps_its_end_open(root, fake_ser
     assert connection["peer_ended"] and connection["open"]
 
 
+def sockets_to(port):
+    """This process's TCP sockets connected to 127.0.0.1:`port` (duplicates, to be closed)."""
+    found = []
+    for name in os.listdir("/proc/self/fd"):
+        try:
+            s = socket.socket(fileno=os.dup(int(name)))
+        except OSError:
+            continue
+        try:
+            if s.type == socket.SOCK_STREAM and s.getpeername()[1] == port:
+                found.append(s)
+                continue
+        except OSError:
+            pass
+        s.close()
+    return found
+
+
+def test_every_server_connection_notices_a_vanished_peer(root, fake_servers):  # noqa: F811
+    # Keep-alive: 30 s of silence, then a probe every 10 s; three unanswered probes, or a request
+    # unacknowledged for as long, end the connection as lost.
+    traffic = start_traffic_server(fake_servers)
+    coordination = start_coordination_server(fake_servers)
+    root.ServerAdd(traffic.host, traffic.port)
+    root.ConvalloAdd(coordination.host, coordination.port)
+    for server in (traffic, coordination):
+        sockets = sockets_to(server.port)
+        assert sockets, server.kind
+        for s in sockets:
+            with s:
+                assert (s.getsockopt(socket.SOL_SOCKET, socket.SO_KEEPALIVE),
+                        s.getsockopt(socket.IPPROTO_TCP, socket.TCP_KEEPIDLE),
+                        s.getsockopt(socket.IPPROTO_TCP, socket.TCP_KEEPINTVL),
+                        s.getsockopt(socket.IPPROTO_TCP, socket.TCP_KEEPCNT),
+                        s.getsockopt(socket.IPPROTO_TCP, socket.TCP_USER_TIMEOUT)) == (1, 30, 10, 3, 60000)
+
+
 INTERRUPTED_SCRIPT = """
 import sys, time, zephrodyne
 server = zephrodyne.QX().ServerAdd("127.0.0.1", %d)
@@ -88,34 +123,25 @@ def test_ctrl_c_ends_a_wait_and_the_connection_stays_usable(fake_servers):
     traffic = start_traffic_server(fake_servers)
     traffic.on("Port.SetMDL", reply(gate="late"), reply(default=True))
     traffic.on("Port.GetMDL", reply(default=True))
-    env = dict(os.environ, PYTHONPATH=os.pathsep.join([os.path.join(BUILD, "python"), TESTS]))
-    child = subprocess.Popen([sys.executable, "-c", textwrap.dedent(INTERRUPTED_SCRIPT % traffic.port)],
-                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                             text=True, env=env)
-    try:
-        assert child.stdout.readline() == "waiting\n"
+    with ChildScript(INTERRUPTED_SCRIPT % traffic.port, stdin=True) as child:
+        assert child.line() == "waiting\n", child.errors()
         traffic.wait_for("Port.SetMDL")
         time.sleep(0.3)  # well inside the wait
         sent = time.monotonic()
-        child.send_signal(signal.SIGINT)
-        word, at = child.stdout.readline().split()
+        child.process.send_signal(signal.SIGINT)
+        word, at = child.line().split()
         assert word == "interrupted"
         assert float(at) - sent < 0.2
         assert traffic.release("late") == 1
-        child.stdin.write("\n")
-        child.stdin.flush()
-        assert child.stdout.readline() == "then 1400\n"
-        assert child.wait(timeout=20) == 0
-    finally:
-        if child.poll() is None:
-            child.kill()
-            child.wait()
+        child.write("\n")
+        assert child.line() == "then 1400\n", child.errors()
+        assert child.wait() == 0
 
 
 def test_ctrl_c_ends_a_set_up_that_waits_for_a_silent_server(fake_servers):
     traffic = start_traffic_server(fake_servers)
     traffic.on("RPC.Server.GetCommands", reply(no_reply=True))
-    script = textwrap.dedent("""
+    script = """
         import time, zephrodyne
         root = zephrodyne.QX()
         print("connecting", flush=True)
@@ -123,20 +149,13 @@ def test_ctrl_c_ends_a_set_up_that_waits_for_a_silent_server(fake_servers):
             root.ServerAdd("127.0.0.1", %d)
         except KeyboardInterrupt:
             print("interrupted %%.6f %%d" %% (time.monotonic(), root.ServerCount()), flush=True)
-    """ % traffic.port)
-    env = dict(os.environ, PYTHONPATH=os.path.join(BUILD, "python"))
-    child = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                             text=True, env=env)
-    try:
-        assert child.stdout.readline() == "connecting\n"
+    """ % traffic.port
+    with ChildScript(script) as child:
+        assert child.line() == "connecting\n", child.errors()
         traffic.wait_for("RPC.Server.GetCommands")
         sent = time.monotonic()
-        child.send_signal(signal.SIGINT)
-        word, at, servers = child.stdout.readline().split()
+        child.process.send_signal(signal.SIGINT)
+        word, at, servers = child.line().split()
         assert (word, servers) == ("interrupted", "0")
         assert float(at) - sent < 0.2
-        assert child.wait(timeout=20) == 0
-    finally:
-        if child.poll() is None:
-            child.kill()
-            child.wait()
+        assert child.wait() == 0

@@ -116,7 +116,8 @@ void CaptureResultSnapshot::RefreshImpl() {
     long long remaining = announced != nullptr && *announced > impl_->Held() ? *announced - impl_->Held() : 0;
     while (remaining > 0) {
         const long long count = remaining < FramesPerRequest ? remaining : FramesPerRequest;
-        const std::size_t received = impl_->Append(capture.send<Commands::GetFrames>(impl_->Held(), count));
+        const std::size_t received = impl_->Append(
+            Fetch(*capture.getClient(), std::make_tuple(capture.getRemoteId(), impl_->Held(), count)));
         // A server that announces frames it does not deliver ends the fetching.
         if (received == 0) break;
         remaining -= static_cast<long long>(received);

@@ -50,11 +50,12 @@ template <class Family> void EchoSessionInfo<Family>::Finalize() {
 template <class Family> void EchoSessionInfo<Family>::RefreshImpl() {
     Impl& i = impl();
     if (i.session.getClient()->template hasCommand<typename Family::GetCumulativeSnapshot>()) {
-        setResult(i.session.template send<typename Family::GetCumulativeSnapshot>());
+        setResult(Refreshing::Fetch(*i.session.getClient(), std::make_tuple(i.session.getRemoteId())));
         return;
     }
     QUORVANE_LOG(Quorvane::Logging::INFO) << Family::OlderCountersLine;
-    i.reading.counters = i.session.template send<typename Family::GetCounters>();
+    i.reading.counters = Detail::SendWhole<typename Family::GetCounters>(*i.session.getClient(),
+                                                                         std::make_tuple(i.session.getRemoteId()));
 }
 
 template <class Family> void EchoSessionInfo<Family>::AppendToBatch(typename Refreshing::Batch& batch) const {

@@ -63,7 +63,7 @@ public:
 
     // One plain request; a failure keeps the last reading.
     void RefreshImpl() override {
-        AcceptResult(this->getClient()->template do_send<typename Commands::Snapshot>(std::make_tuple(this->getRemoteId())));
+        AcceptResult(Impl::Fetch(*this->getClient(), std::make_tuple(this->getRemoteId())));
     }
 
     // Takes a reading: its time, and its map in place of the whole map.

@@ -21,14 +21,17 @@
 // AcceptResults, element i to object i. A server without the batched command gets one plain
 // request per object, each refreshed completely at once.
 //
-// A batched reply whose number of records differs from the number of entries is malformed:
-// AcceptResults raises API::TechnicalError and no object takes anything from it. A class whose
-// records can be malformed in themselves may add
+// A reply is decoded whole before any object takes anything from it, single or batched: every
+// record must be whole (WholeReply.h: a record of another shape raises the value tree's error),
+// and a batched reply must hold one record per entry (API::TechnicalError otherwise). A class
+// whose records can be malformed in themselves may add
 //
 //         // Raises for a record that setResult could not take whole.
 //         static void CheckResult(const Record& record);
 //
-// AcceptResults then checks every record of a batched reply before any object takes one.
+// which then runs on every record of a reply before any object takes one. A refused reply
+// leaves every object as it was. A class that sends Cmd itself (not through RefreshAlone) reads
+// the reply with Fetch, under the same rules.
 
 #include <cstddef>
 #include <memory>
@@ -46,6 +49,7 @@
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/Future.h"
 #include "results/RefreshResults.h"
+#include "results/WholeReply.h"
 
 namespace API {
 
@@ -55,19 +59,21 @@ public:
     using Record = typename Cmd::result_type;
     using Batch = Quorvane::Communication::Batch<Quorvane::Communication::Bound<Cmd>>;
     using Records = std::vector<Record>;
+    // The batched reply before decoding: one value tree per entry.
+    using Trees = std::vector<Quorvane::RPC::RecursiveAttribute>;
 
     static_assert(!std::is_void_v<Record>, "a result command returns a record");
 
     // A sent batch: the objects of the group and the future of the reply.
     class AsyncResult : public AbstractAsyncResult {
     public:
-        AsyncResult(std::vector<AbstractRefreshableResult*> objects, Quorvane::RPC::Future<Records> future)
+        AsyncResult(std::vector<AbstractRefreshableResult*> objects, Quorvane::RPC::Future<Trees> future)
             : objects_(std::move(objects)), future_(std::move(future)) {}
         void AcceptResults() override { RefreshableResultImpl::AcceptResults(objects_, future_); }
 
     private:
         std::vector<AbstractRefreshableResult*> objects_;
-        Quorvane::RPC::Future<Records> future_;
+        Quorvane::RPC::Future<Trees> future_;
     };
 
     RefreshableResultImpl() { Detail::RegisterRefreshFunction(typeid(T), &RefreshableResultImpl::RefreshObjects); }
@@ -83,21 +89,24 @@ public:
         }
         Batch batch;
         for (AbstractRefreshableResult* object : objects) AppendEntry(As(*object), batch);
-        Quorvane::RPC::Future<Records> future = client.send_bound_async<Cmd>(batch);
+        Quorvane::Communication::Batch<Quorvane::Communication::Bound<Detail::TreeReply<Cmd>>> trees;
+        trees.arguments() = std::move(batch.arguments());
+        Quorvane::RPC::Future<Trees> future = client.send_bound_async<Detail::TreeReply<Cmd>>(trees);
         return std::make_shared<AsyncResult>(objects, std::move(future));
     }
 
-    // Waits for the batched reply and hands record i to object i.
+    // Waits for the batched reply, decodes every record, then hands record i to object i.
     static void AcceptResults(const std::vector<AbstractRefreshableResult*>& objects,
-                              Quorvane::RPC::Future<Records>& future) {
-        const Records records = future.get();
-        if (records.size() != objects.size()) {
+                              Quorvane::RPC::Future<Trees>& future) {
+        const Trees trees = future.get();
+        if (trees.size() != objects.size()) {
             using Quorvane::Communication::GetTypeName;
-            throw TechnicalError(MakeString() << GetTypeName(Quorvane::RPC::Identity<Batch>()) << ": " << records.size()
+            throw TechnicalError(MakeString() << GetTypeName(Quorvane::RPC::Identity<Batch>()) << ": " << trees.size()
                                               << " results for " << objects.size() << " objects");
         }
-        if constexpr (HasCheckResult<T>::value)
-            for (const Record& record : records) T::CheckResult(record);
+        Records records;
+        records.reserve(trees.size());
+        for (const Quorvane::RPC::RecursiveAttribute& tree : trees) records.push_back(Decode(tree));
         for (std::size_t i = 0; i < records.size(); ++i) As(*objects[i]).setResult(records[i]);
     }
 
@@ -110,10 +119,22 @@ protected:
         AppendEntry(self, entry);
         typename Cmd::argument_type arguments = std::apply(
             [](auto&... columns) { return typename Cmd::argument_type(std::move(columns.at(0))...); }, entry.arguments());
-        self.setResult(client.do_send<Cmd>(std::move(arguments)));
+        self.setResult(Fetch(client, std::move(arguments)));
+    }
+
+    // Sends Cmd with `arguments`, waits for the reply and decodes it whole (see the top of the file).
+    static Record Fetch(const Quorvane::RPC::Client& client, typename Cmd::argument_type arguments) {
+        return Decode(client.do_send<Detail::TreeReply<Cmd>>(std::move(arguments)));
     }
 
 private:
+    // One record of a reply: whole, decoded and checked by T.
+    static Record Decode(const Quorvane::RPC::RecursiveAttribute& tree) {
+        Record record = Detail::ReadWhole<Record>(tree);
+        if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
+        return record;
+    }
+
     template <class U, class = void> struct HasCheckResult : std::false_type {};
     template <class U>
     struct HasCheckResult<U, std::void_t<decltype(U::CheckResult(std::declval<const Record&>()))>> : std::true_type {};

@@ -7,6 +7,8 @@
 #include <boost/core/demangle.hpp>
 #include <fcntl.h>
 #include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <typeinfo>
 #include <utility>
 
@@ -41,7 +44,45 @@ template <class F> void LogFailure(const char* what, F&& operation) {
     }
 }
 
+std::mutex sKeepAliveMutex;
+MessageClient::KeepAlive sKeepAlive;
+
+// Turns keep-alive on for a connected socket (see MessageClient::KeepAlive). A setting that the
+// system refuses is logged; the connection goes on without it.
+void EnableKeepAlive(int fd, const MessageClient::KeepAlive& settings) {
+    const int on = 1;
+    const unsigned int userTimeout = static_cast<unsigned int>(settings.idle + settings.interval * settings.count) * 1000u;
+    const struct {
+        int level, name;
+        const void* value;
+        socklen_t size;
+        const char* text;
+    } options[] = {
+        {SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on, "SO_KEEPALIVE"},
+        {IPPROTO_TCP, TCP_KEEPIDLE, &settings.idle, sizeof settings.idle, "TCP_KEEPIDLE"},
+        {IPPROTO_TCP, TCP_KEEPINTVL, &settings.interval, sizeof settings.interval, "TCP_KEEPINTVL"},
+        {IPPROTO_TCP, TCP_KEEPCNT, &settings.count, sizeof settings.count, "TCP_KEEPCNT"},
+        {IPPROTO_TCP, TCP_USER_TIMEOUT, &userTimeout, sizeof userTimeout, "TCP_USER_TIMEOUT"},
+    };
+    for (const auto& option : options) {
+        if (::setsockopt(fd, option.level, option.name, option.value, option.size) != 0) {
+            QUORVANE_LOG(Logging::WARNING) << "MessageClient::connect: " << option.text
+                                           << " not set: " << std::strerror(errno);
+        }
+    }
+}
+
 }  // namespace
+
+MessageClient::KeepAlive MessageClient::keep_alive() {
+    const std::lock_guard<std::mutex> lock(sKeepAliveMutex);
+    return sKeepAlive;
+}
+
+void MessageClient::set_keep_alive(KeepAlive settings) {
+    const std::lock_guard<std::mutex> lock(sKeepAliveMutex);
+    sKeepAlive = settings;
+}
 
 MessageClient::MessageClient(Private, boost::asio::io_context& io)
     : io_(io), in_(InputBufferSize), socket_(io), timer_(io) {}
@@ -124,6 +165,7 @@ void MessageClient::connect(const std::string& host, unsigned short port,
     timer_.cancel(ignored);
     // Small request and reply messages must not wait for the delayed acknowledgement.
     socket_.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+    EnableKeepAlive(socket_.native_handle(), keep_alive());
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         directFd_ = socket_.native_handle();

@@ -71,6 +71,20 @@ public:
         const char* what() const noexcept override { return "ConnectionTimeout"; }
     };
 
+    // How a connection watches its peer when nothing arrives: after `idle` seconds of silence it
+    // sends a probe every `interval` seconds, and it is lost (ETIMEDOUT: every waiting request
+    // fails with ConnectionError) once `count` probes went unanswered, or once a request has gone
+    // unacknowledged for as long. A live peer answers the probes however slowly it replies, so
+    // requests have no time-out of their own.
+    struct KeepAlive {
+        int idle = 30;
+        int interval = 10;
+        int count = 3;
+    };
+    // The settings that connections made from now on take (tests shorten them).
+    static KeepAlive keep_alive();
+    static void set_keep_alive(KeepAlive settings);
+
     static std::shared_ptr<MessageClient> create(boost::asio::io_context& io) {
         return std::make_shared<MessageClient>(Private(), io);
     }
