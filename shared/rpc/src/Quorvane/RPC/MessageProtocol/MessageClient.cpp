@@ -777,6 +777,7 @@ void MessageClient::finish_close() {
         try {
             handler();
         } catch (...) {
+            // The connection is closed either way; one failing handler must not skip the others.
         }
     }
 }
@@ -802,6 +803,7 @@ void MessageClient::fail_pending() {
         try {
             entry.second(Expected<std::string>::fromException(ConnectionError(host_, port_)));
         } catch (...) {
+            // One failing callback must not leave the other pending requests unanswered.
         }
     }
 }
