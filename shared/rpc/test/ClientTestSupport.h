@@ -68,6 +68,7 @@ template <class E> std::string WhatIf(const std::exception_ptr& e) {
     } catch (const E& error) {
         return error.what();
     } catch (...) {
+        // Any other exception: the text below says so.
     }
     return "<other exception>";
 }

@@ -155,6 +155,7 @@ TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
         } catch (const std::runtime_error&) {
             kind = "runtime";
         } catch (...) {
+            // Any other exception keeps the kind "other".
         }
         EXPECT_EQ(kind, k.expected) << Hex(k.body);
     }

@@ -91,6 +91,16 @@ def test_second_import_returns_the_cached_module():
     assert again.TimeUnit_Nanoseconds == 3
 
 
+def test_module_docstring_describes_the_module_with_names_it_has():
+    doc = zephrodyne.__doc__
+    assert doc and doc.strip().startswith("Scripting interface of the Zephrodyne client library.")
+    assert "automatically generated" not in doc
+    # The entry points the text names are the module's own.
+    assert callable(zephrodyne.QX)
+    assert hasattr(zephrodyne.Zephrodyne, "ServerAdd") and hasattr(zephrodyne.Zephrodyne, "ConvalloAdd")
+    assert issubclass(zephrodyne.DomainError, zephrodyne.ZephrodyneAPIException)
+
+
 def test_type_table_is_shared_through_the_capsule():
     holder = sys.modules["swig_runtime_data4"]
     capsule = holder.type_pointer_capsule

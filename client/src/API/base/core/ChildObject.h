@@ -74,11 +74,13 @@ private:
             try {
                 Detail::LogFinalizeFailure(HandleName(), e);
             } catch (...) {
+                // A log line that cannot be written must not keep the object from being deleted.
             }
         } catch (...) {
             try {
                 Detail::LogFinalizeFailure(HandleName());
             } catch (...) {
+                // A log line that cannot be written must not keep the object from being deleted.
             }
         }
         delete object;

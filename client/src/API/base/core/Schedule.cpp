@@ -90,6 +90,7 @@ void Schedule::Detach() noexcept {
         try {
             group->MembersRemove(*this);
         } catch (...) {
+            // Detach must not throw; the schedule leaves the group below all the same.
         }
     }
     UnsetScheduleGroup();

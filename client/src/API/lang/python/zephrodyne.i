@@ -1,6 +1,18 @@
 // The scripting module: the API's classes, functions and constants for test scripts.
 
-%module zephrodyne
+// The module's own docstring (zephrodyne.__doc__).
+%define ZEPH_MODULE_DOCSTRING
+"Scripting interface of the Zephrodyne client library.
+
+Every object is a local proxy of an object on a traffic server (TCP 9002) or a
+coordination server (TCP 9101), and every call is one command to that server.
+Start from the root, QX(): ServerAdd connects a traffic server, ConvalloAdd a
+coordination server; ports, streams, analysers and sessions are made from there.
+Failures raise the subclasses of ZephrodyneAPIException; a handle to a destroyed
+object raises ReferenceError."
+%enddef
+
+%module(docstring=ZEPH_MODULE_DOCSTRING) zephrodyne
 
 %include "zephrodyne_typemaps.i"
 %include "zephrodyne_containers.i"
@@ -26,7 +38,7 @@
 %include "session/ZephrodyneInterface.i"
 %include "port/ZephrodynePort.i"
 %include "port/Layer2Configuration.i"
-%include "port/Layer25Configuration.i"
+%include "port/Layer2_5Configuration.i"
 %include "port/Layer3Configuration.i"
 %include "port/EthernetConfiguration.i"
 %include "port/VLANTag.i"
@@ -81,7 +93,8 @@
 %include "frame/FrameFieldModifier.i"
 %include "frame/FrameSizeModifier.i"
 %include "frame/FrameSizeModifierResultSnapshot.i"
-%include "trigger/Rx.i"
+%include "port/Rx.i"
+%include "trigger/Trigger.i"
 %include "trigger/TriggerBasic.i"
 %include "trigger/TriggerBasicResultSnapshot.i"
 %include "trigger/TriggerBasicResultData.i"

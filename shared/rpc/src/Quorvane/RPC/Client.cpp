@@ -78,6 +78,7 @@ struct Request {
         try {
             ready();
         } catch (...) {
+            // The request is complete already; a notice that fails must not end the I/O thread.
         }
     }
 };
@@ -263,6 +264,7 @@ void Client::Impl::run() {
         io_.restart();
         io_.poll();
     } catch (...) {
+        // The loop has ended: a left-over step that fails has no caller left to tell.
     }
 }
 
@@ -270,6 +272,7 @@ Client::Impl::~Impl() {
     try {
         try_stop();
     } catch (...) {
+        // A destructor must not throw; the thread is joined below either way.
     }
     if (thread_.joinable()) thread_.join();
 }
@@ -358,6 +361,7 @@ void Client::Impl::try_stop() {
         try {
             Detail::WaitUntil(done, std::chrono::steady_clock::now() + std::chrono::seconds(4));
         } catch (...) {
+            // The wait check raised: stop now; the check's owner keeps its own record of it.
         }
     }
     io_.stop();

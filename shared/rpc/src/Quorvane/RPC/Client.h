@@ -160,6 +160,7 @@ public:
             sendImpl(Detail::CommandNameOf<C>(), Pack(typename C::argument_type(std::forward<X>(x)...)),
                      DefaultMapper());
         } catch (...) {
+            // One-way by contract (tear-down's Destroy): nobody waits to be told of a failure.
         }
     }
 

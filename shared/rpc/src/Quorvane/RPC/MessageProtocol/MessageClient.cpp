@@ -819,6 +819,7 @@ void MessageClient::finish_close() {
         try {
             handler();
         } catch (...) {
+            // The connection is closed either way; one failing handler must not skip the others.
         }
     }
 }
@@ -844,6 +845,7 @@ void MessageClient::fail_pending() {
         try {
             entry.second(Expected<std::string>::fromException(ConnectionError(host_, port_)));
         } catch (...) {
+            // One failing callback must not leave the other pending requests unanswered.
         }
     }
 }

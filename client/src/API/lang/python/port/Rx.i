@@ -1,9 +1,7 @@
-// The receive-side bases: every receive object of a port has a filter; the triggers count the
-// frames that match it.
+// The receive-side base: every receive object of a port has a filter.
 
 %{
 #include "port/Rx.h"
-#include "trigger/Trigger.h"
 %}
 
 namespace API {
@@ -16,11 +14,6 @@ class Rx : public AbstractObject {
 public:
     void FilterSet(const std::string& filter);
     std::string FilterGet() const;
-};
-
-%feature("docstring") Trigger "A receive-side object that counts the frames matching its filter."
-
-class Trigger : public Rx {
 };
 
 }  // namespace API
