@@ -14,9 +14,8 @@ option(ZEPH_UNITY "Compile the libraries and tests in batches of sources" ON)
 set(ZEPH_UNITY_BATCH 8 CACHE STRING "Largest number of sources in one batch")
 
 # Sources compiled on their own: their file-local names (an anonymous namespace's `Commands` alias
-# or settings table, a test's helpers) clash with a neighbour's in the same folder, or they carry
-# compile definitions of their own (session/Zephrodyne.cpp: the version text), which a batch would
-# not get. Paths from the top of the source tree.
+# or settings table, a test's helpers) clash with a neighbour's in the same folder. Paths from the
+# top of the source tree.
 set(ZEPH_UNITY_ALONE
   client/src/API/base/access/DHCPv4SessionInfo.cpp
   client/src/API/base/access/DHCPv6Protocol.cpp
@@ -36,7 +35,6 @@ set(ZEPH_UNITY_ALONE
   client/src/API/base/port/IPv6Configuration.cpp
   client/src/API/base/rtp/RTPOutboundResult.cpp
   client/src/API/base/rtp/RTPProtocol.cpp
-  client/src/API/base/session/Zephrodyne.cpp
   client/src/API/base/session/ZephrodyneServerServiceInfo.cpp
   client/src/API/base/trigger/TriggerBasic.cpp
   client/src/API/base/trigger/TriggerBasicMobile.cpp
