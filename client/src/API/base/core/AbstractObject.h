@@ -19,7 +19,9 @@
 
 namespace API {
 
-// The process-wide object id counter: the next object's id. Used on the script's thread only.
+// The process-wide object counter: the number of objects built so far (the ids that objects
+// once kept were never read; an object's identity is its serial, core/CountedInstance.h). Used
+// on the script's thread only.
 extern int sObjectId;
 
 class AbstractObject : public MetaData, public WithBackReference, public CountedInstance {
@@ -43,9 +45,6 @@ public:
 
     // Refresh, then the printed subtree. Every format gives the plain text.
     std::string DescriptionGet(DescriptionFormat format = PlainText);
-
-private:
-    int id_;
 };
 
 }  // namespace API
