@@ -347,15 +347,21 @@ def figure_removal(figures, server, counts, rounds=3):
     for a busy machine to stretch it several times over)."""
     best = {count: None for count in counts}
     destroy = server.PortDestroy
+    # Destroy goes out one-way: a call that waits for its reply after the last one ends the
+    # time once the server has taken every Destroy (else a small N ends while its requests
+    # still wait in the socket buffers, and a large N does not).
+    keeper = server.PortCreate("nontrunk-1")
     for _ in range(rounds):
         for count in counts:
             ports = [server.PortCreate("nontrunk-1") for _ in range(count)]
             start = time.perf_counter()
             for port in ports:
                 destroy(port)
+            keeper.MDLGet()
             elapsed = time.perf_counter() - start
             if best[count] is None or elapsed < best[count]:
                 best[count] = elapsed
+    server.PortDestroy(keeper)
     times = [best[count] for count in counts]
     for count, elapsed in zip(counts, times):
         figures.add("remove_ms_%d" % count, elapsed * 1e3, "ms", "4b. PortDestroy of %d ports one by one" % count)
