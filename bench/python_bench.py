@@ -12,7 +12,12 @@ port, stops it at the end, and measures:
   3. calls that need no server: a DataRate getter, and a result getter whose object passes the
      live-object check, beside a plain call of a built-in method;
   4. ResultsRefresh of N port snapshots, N = 1, 100, 1000, 10000: requests sent, time per
-     result, and the ratio to N single Refresh() calls;
+     result, and the ratio to N single Refresh() calls; a batch of one beside one single
+     Refresh(), and the time per result of a batch of 100,000 beside a batch of 1,000 (both
+     pairs timed in alternating batches);
+  4b. PortDestroy of N ports one by one, in the order of their creation, N = 10,000 and
+     50,000 (the least of three rounds), and the ratio of the two times (5 when a removal costs
+     the same at any size);
   5. `import zephrodyne` in a fresh interpreter (median of 10), beside a bare interpreter start;
   6. resident memory per port with its two result objects, over 10,000 ports, beside as many
      plain Python objects.
@@ -45,8 +50,11 @@ TARGETS = {
     "call_ratio": (2.2, "max"),
     "local_call_ns": (150.0, "max"),
     "batch_requests_1000": (1, "max"),
-    "batch_speedup_1000": (20.0, "min"),
-    "import_ms_over_bare": (100.0, "max"),
+    "batch_speedup_1000": (25.0, "min"),
+    "batch_one_over_single": (1.1, "max"),
+    "batch_100k_over_1k": (1.3, "max"),
+    "remove_50k_over_10k": (6.0, "max"),
+    "import_ms_over_bare": (60.0, "max"),
     "bytes_per_port": (4096.0, "max"),
 }
 
@@ -234,7 +242,7 @@ def figure_local_calls(figures, modules, port, seconds, batches):
                 "3. snapshot.RefreshTimestampGet(), live-object check, no server", floor_s * 1e9)
 
 
-def figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, seconds, check):
+def figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, large, seconds, check):
     ports = []
     for _ in range(max(sizes)):
         ports.append(server.PortCreate("nontrunk-1"))
@@ -281,6 +289,44 @@ def figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, se
         figures.add("single_us_per_result_%d" % n, single_s * 1e6, "us", "   single Refresh(), per result")
         figures.add("batch_speedup_%d" % n, single_s / batch_s, "x", "   single time / batched time")
 
+    # A batch of one beside a single refresh of the same snapshot.
+    one = results(snapshots[:1])
+    only = snapshots[0]
+
+    def batched_one(k):
+        for _ in range(k):
+            root.ResultsRefresh(one)
+
+    def single_one(k):
+        for _ in range(k):
+            only.Refresh()
+
+    size = max(1, int(seconds / 40 / timed_batches(single_one, 0.05, batches=1, min_batches=1)))
+    _, _, ratio = paired_batches(batched_one, single_one, size, size, 15)
+    figures.add("batch_one_over_single", ratio, "x", "   a batch of one / one single Refresh()")
+
+    # Per result, a large batch beside a batch of 1,000 (alternating, under the same load).
+    if large:
+        for _ in range(large - len(ports)):
+            ports.append(server.PortCreate("nontrunk-1"))
+            snapshots.append(ports[-1].ResultGet())
+        big, small = results(snapshots[:large]), results(snapshots[:1000])
+
+        def batched_big(k):
+            for _ in range(k):
+                root.ResultsRefresh(big)
+
+        def batched_small(k):
+            for _ in range(k):
+                root.ResultsRefresh(small)
+
+        batched_big(1)
+        big_s, small_s, ratio = paired_batches(batched_big, batched_small, 1, large // 1000, 7)
+        figures.add("batch_us_per_result_%d" % large, big_s / large * 1e6, "us",
+                    "   a batch of %d, per result" % large, small_s / 1000 * 1e6)
+        figures.add("batch_%dk_over_1k" % (large // 1000), ratio * 1000 / large, "x",
+                    "   per result: a batch of %d / a batch of 1000" % large)
+
     # Two result classes of the same ports: one request per class.
     n = min(100, max(sizes))
     mixed = results([r for p in ports[:n] for r in (p.ResultGet(), p.ResultHistoryGet())])
@@ -293,6 +339,34 @@ def figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, se
         raise BenchError("; ".join(failures))
     for port in ports:
         server.PortDestroy(port)
+
+
+def figure_removal(figures, server, counts, rounds=3):
+    """Destroys N ports one by one in the order of their creation, for each N of `counts`, in
+    `rounds` alternating rounds; each time is the least of its rounds (one pass is short enough
+    for a busy machine to stretch it several times over)."""
+    best = {count: None for count in counts}
+    destroy = server.PortDestroy
+    # Destroy goes out one-way: a call that waits for its reply after the last one ends the
+    # time once the server has taken every Destroy (else a small N ends while its requests
+    # still wait in the socket buffers, and a large N does not).
+    keeper = server.PortCreate("nontrunk-1")
+    for _ in range(rounds):
+        for count in counts:
+            ports = [server.PortCreate("nontrunk-1") for _ in range(count)]
+            start = time.perf_counter()
+            for port in ports:
+                destroy(port)
+            keeper.MDLGet()
+            elapsed = time.perf_counter() - start
+            if best[count] is None or elapsed < best[count]:
+                best[count] = elapsed
+    server.PortDestroy(keeper)
+    times = [best[count] for count in counts]
+    for count, elapsed in zip(counts, times):
+        figures.add("remove_ms_%d" % count, elapsed * 1e3, "ms", "4b. PortDestroy of %d ports one by one" % count)
+    figures.add("remove_%dk_over_%dk" % (counts[-1] // 1000, counts[0] // 1000), times[-1] / times[0], "x",
+                "   time of %d / time of %d (%d when linear)" % (counts[-1], counts[0], counts[-1] // counts[0]))
 
 
 IMPORT_SCRIPT = "import zephrodyne"
@@ -432,6 +506,8 @@ def main(argv):
         probe = None
 
     sizes = (1, 100, 1000) if args.smoke else (1, 100, 1000, 10000)
+    large = 10000 if args.smoke else 100000
+    removals = (1000, 5000) if args.smoke else (10000, 50000)
     memory_ports = 1000 if args.smoke else 10000
     import_runs = 3 if args.smoke else 10
     batches = 5 if args.smoke else 9
@@ -446,7 +522,8 @@ def main(argv):
         try:
             figure_round_trip(figures, standin, port, seconds, batches)
             figure_local_calls(figures, (zephrodyne, probe), port, seconds, batches)
-            figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, seconds * 2, args.smoke)
+            figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, large, seconds * 2, args.smoke)
+            figure_removal(figures, server, removals)
         finally:
             gc.enable()
         figure_import(figures, build, import_runs)

@@ -2,6 +2,7 @@
 // and tear-down order), the refresh walk and searches by type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -168,6 +169,65 @@ TEST(ChildObjects, AStepwiseClearThatIsInterruptedKeepsTheRestListed) {
     list.clearStepwise([] {});
     EXPECT_EQ(journal, (Journal{"finalize b", "delete b", "finalize a", "delete a"}));
     EXPECT_TRUE(list.empty());
+}
+
+// Removals from anywhere in long lists, in both the owner's list and the parent's child list,
+// mixed with additions, leave the rest in order; so does a list whose objects were built in
+// another order than they were added.
+TEST(ChildObjects, RemovalsFromTheMiddleKeepTheOrderOfListsAndTearDown) {
+    for (const bool builtInOrder : {true, false}) {
+        SCOPED_TRACE(builtInOrder ? "built in order" : "built out of order");
+        Journal journal;
+        ChildObject<Node> root(new Node(nullptr, "root", journal));
+        ChildObjects<Node> list;
+        std::vector<Node*> built;
+        for (int i = 0; i < 100; ++i) built.push_back(new Node(root.Get(), "n" + std::to_string(i), journal));
+        std::vector<std::string> expected;
+        for (int i = 0; i < 100; ++i) {
+            // Out of order: the second half is added first, the first half behind it.
+            const int k = builtInOrder ? i : (i + 50) % 100;
+            list.Add(built[static_cast<std::size_t>(k)]);
+            expected.push_back("n" + std::to_string(k));
+        }
+        // Every third entry from the middle outwards (to both neighbours of the ends), then the ends.
+        std::vector<std::string> gone;
+        for (int step = 0; step < 50; step += 3)
+            for (const int index : {50 + step, 49 - step}) gone.push_back(expected[static_cast<std::size_t>(index)]);
+        for (const int index : {0, 99}) gone.push_back(expected[static_cast<std::size_t>(index)]);
+        for (const std::string& name : gone) {
+            Node* node = list.Find([&](const Node& n) { return n.GetMetaDataName() == name; });
+            ASSERT_NE(node, nullptr) << name;
+            journal.clear();
+            list.Remove(*node);
+            EXPECT_EQ(journal, (Journal{"finalize " + name, "delete " + name}));
+            list.Remove(*root);  // not in the list: nothing
+            expected.erase(std::find(expected.begin(), expected.end(), name));
+            ASSERT_EQ(Names(list.Get()), expected);
+        }
+        list.Add(new Node(root.Get(), "late", journal));
+        expected.push_back("late");
+        EXPECT_EQ(Names(list.Get()), expected);
+        // The parent lists its children in the order they were built.
+        std::vector<std::string> byBuild;
+        for (int i = 0; i < 100; ++i) {
+            const std::string name = "n" + std::to_string(i);
+            if (std::find(gone.begin(), gone.end(), name) == gone.end()) byBuild.push_back(name);
+        }
+        byBuild.push_back("late");
+        EXPECT_EQ(Names(root->GetMetaDataChildren()), byBuild);
+        ASSERT_EQ(list.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list.At(i)->GetMetaDataName(), expected[i]);
+
+        journal.clear();
+        list.clear();
+        Journal teardown;
+        for (auto name = expected.rbegin(); name != expected.rend(); ++name) {
+            teardown.push_back("finalize " + *name);
+            teardown.push_back("delete " + *name);
+        }
+        EXPECT_EQ(journal, teardown);
+        EXPECT_TRUE(root->GetMetaDataChildren().empty());
+    }
 }
 
 TEST(ChildObjects, AFailedInitializeFinalizesAndDeletesTheObjectAndAddsNothing) {

@@ -232,6 +232,20 @@ TEST_F(ClientServer, BatchedCommandYieldsOneResultPerEntryInOrder) {
 
     const Batch<Bound<Loop::Scale>> empty;
     EXPECT_TRUE(client_->send_bound_async(empty).get().empty());
+
+    // A reply that the caller would read itself goes to the I/O thread when the Future is
+    // dropped or waited for; batches in flight together are read in any order.
+    { Future<std::vector<long long>> dropped = client_->send_bound_async(batch); }
+    Future<std::vector<long long>> waited = client_->send_bound_async(batch);
+    ASSERT_EQ(waited.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(waited.get(), expected);
+    Future<std::vector<long long>> first = client_->send_bound_async(batch);
+    Future<std::vector<long long>> second = client_->send_bound_async(batch);
+    ASSERT_EQ(second.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(second.get(), expected);
+    EXPECT_EQ(first.get(), expected);
+    EXPECT_EQ(client_->do_send_before<Loop::Echo>({"after"}, std::chrono::steady_clock::now() + std::chrono::seconds(10)),
+              "after");
 }
 
 TEST_F(ClientServer, PipelinedRequestsAreAnsweredOutOfOrder) {

@@ -11,7 +11,9 @@ namespace API {
 int sObjectId = 0;
 
 AbstractObject::AbstractObject(AbstractObject* parent, const std::string& name)
-    : MetaData(parent, name), id_(sObjectId++) {}
+    : MetaData(parent, name) {
+    ++sObjectId;
+}
 
 AbstractObject::AbstractObject(AbstractObject& parent, const std::string& name) : AbstractObject(&parent, name) {}
 

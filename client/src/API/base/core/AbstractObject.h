@@ -19,7 +19,9 @@
 
 namespace API {
 
-// The process-wide object id counter: the next object's id. Used on the script's thread only.
+// The process-wide object counter: the number of objects built so far (the ids that objects
+// once kept were never read; an object's identity is its serial, core/CountedInstance.h). Used
+// on the script's thread only.
 extern int sObjectId;
 
 class AbstractObject : public MetaData, public WithBackReference, public CountedInstance {
@@ -49,8 +51,6 @@ protected:
     // makes its children only when asked for them makes them here. Nothing by default.
     virtual void PrepareDescription();
 
-private:
-    int id_;
 };
 
 }  // namespace API

@@ -59,6 +59,21 @@ public:
     // "API::ChildObject<API::Capability>*" for T = API::Capability.
     static std::string HandleName() { return Demangle(typeid(ChildObject*).name()); }
 
+    // For an owner that holds its objects without handles (ChildObjects.h), the two steps of a
+    // handle: Initialize as the constructor runs it (on failure the object is released before
+    // the exception leaves), and the release of the last handle (Finalize, logged as above, and
+    // delete). Null changes nothing.
+    static void InitializeOrRelease(T* object) {
+        if (object == nullptr) return;
+        try {
+            object->Initialize();
+        } catch (...) {
+            destroy(object);
+            throw;
+        }
+    }
+    static void Release(T* object) noexcept { destroy(object); }
+
 private:
     T* checked() const {
         if (object_ == nullptr) throw std::runtime_error(HandleName() + ": value not set.");

@@ -10,25 +10,53 @@ namespace API {
 MetaData::MetaData(MetaData* parent, const std::string& name) : parent_(parent), name_(name) {
     // A node being built is in no list yet: no search for it (a parent with many children, such
     // as a capture's frames, would otherwise cost a scan per child).
-    if (parent_ != nullptr) parent_->children_.push_back(this);
+    if (parent_ != nullptr) parent_->append(this);
 }
 
 MetaData::~MetaData() {
     if (parent_ != nullptr) parent_->UnregisterChild(this);
     // Children that outlive this node (objects that others own) no longer reach it.
-    for (MetaData* child : children_) child->parent_ = nullptr;
+    for (MetaData* child : children_)
+        if (child != nullptr) child->parent_ = nullptr;
 }
 
-void MetaData::RegisterChild(MetaData* child) {
-    if (std::find(children_.begin(), children_.end(), child) != children_.end())
-        throw std::runtime_error("RegisterChild: object already registered.");
+void MetaData::append(MetaData* child) {
+    if (children_.size() >= UINT32_MAX) throw std::length_error("MetaData: too many children.");
+    child->slot_ = static_cast<std::uint32_t>(children_.size());
     children_.push_back(child);
 }
 
+void MetaData::RegisterChild(MetaData* child) {
+    if (child == nullptr) return;
+    if (std::find(children_.begin(), children_.end(), child) != children_.end())
+        throw std::runtime_error("RegisterChild: object already registered.");
+    append(child);
+}
+
 void MetaData::UnregisterChild(MetaData* child) noexcept {
-    // From the back: children mostly leave in reverse order of arrival.
-    const auto found = std::find(children_.rbegin(), children_.rend(), child);
-    if (found != children_.rend()) children_.erase(std::next(found).base());
+    if (child == nullptr) return;
+    std::size_t place = child->slot_;
+    if (place >= children_.size() || children_[place] != child) {
+        // Listed elsewhere first: searched from the back, where children mostly leave.
+        const auto found = std::find(children_.rbegin(), children_.rend(), child);
+        if (found == children_.rend()) return;
+        place = static_cast<std::size_t>(std::distance(found, children_.rend())) - 1;
+    }
+    children_[place] = nullptr;
+    ++holes_;
+    if (holes_ > 16 && 2 * static_cast<std::size_t>(holes_) > children_.size()) closeUp();
+}
+
+void MetaData::closeUp() const noexcept {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        MetaData* child = children_[i];
+        if (child == nullptr) continue;
+        if (child->slot_ == i) child->slot_ = static_cast<std::uint32_t>(out);
+        children_[out++] = child;
+    }
+    children_.resize(out);
+    holes_ = 0;
 }
 
 void MetaData::LeaveParent() noexcept {

@@ -6,6 +6,10 @@
 // A node does not own its children; owners hold them through API::ChildObject handles and
 // release them before the node goes.
 //
+// A child that leaves costs no search of its parent's list and no shift of the children after
+// it: each node keeps its place in its parent's list, and a child that leaves leaves an empty
+// place, closed up once the empty places outnumber the children (and before the list is read).
+//
 // Attributes are made when they are first needed (a description, GetAttributeGetters), not when
 // the object is built: most objects are never described, and a getter per attribute and object
 // would cost far more memory than the object itself. Each class registers its own in an override
@@ -22,6 +26,7 @@
 // own, so the later call wins.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,13 +70,16 @@ public:
 
     MetaData* GetMetaDataParent() noexcept { return parent_; }
     const MetaData* GetMetaDataParent() const noexcept { return parent_; }
-    const std::vector<MetaData*>& GetMetaDataChildren() const noexcept { return children_; }
+    const std::vector<MetaData*>& GetMetaDataChildren() const noexcept {
+        if (holes_ != 0) closeUp();
+        return children_;
+    }
     const std::string& GetMetaDataName() const noexcept { return name_; }
 
     // The topmost descendants of type T, in depth-first order: a child that is a T is taken (when
     // `accept` agrees) and its own children are not searched; any other child is searched.
     template <class T, class Predicate> void GetChildrenByType(std::vector<T*>& out, Predicate accept) const {
-        for (MetaData* child : children_) {
+        for (MetaData* child : GetMetaDataChildren()) {
             if (T* match = dynamic_cast<T*>(child)) {
                 if (accept(*match)) out.push_back(match);
             } else {
@@ -118,9 +126,18 @@ protected:
 private:
     // Runs RegisterAttributes unless it has run.
     void MakeAttributes() const;
+    // Appends `child` and notes its place.
+    void append(MetaData* child);
+    // Removes the empty places of the child list, keeping the order.
+    void closeUp() const noexcept;
 
     MetaData* parent_;
-    std::vector<MetaData*> children_;
+    // The children in order of registration; null marks the place of a child that left.
+    mutable std::vector<MetaData*> children_;
+    // The number of those places, and this node's place in the list it was last appended to
+    // (checked before use: a node may be listed elsewhere, or no longer).
+    mutable std::uint32_t holes_ = 0;
+    mutable std::uint32_t slot_ = 0;
     std::string name_;
     // Empty until the attributes are made.
     mutable std::unique_ptr<AttributeGetters> attributes_;

@@ -19,6 +19,7 @@
 
 #include "Quorvane/Communication/MapEntryIterator.h"
 #include "Quorvane/RPC/Pack.h"
+#include "Quorvane/RPC/WireReading.h"
 
 namespace Quorvane {
 namespace Communication {
@@ -140,6 +141,17 @@ template <class Keys, class Values, class Name> struct Codec<Communication::Coun
         std::tuple<Keys, Values> lists;
         Codec<std::tuple<Keys, Values>>::unpack(node, lists);
         m = Map(std::move(std::get<0>(lists)), std::move(std::get<1>(lists)));
+    }
+};
+
+template <class Keys, class Values, class Name> struct WireCodec<Communication::CounterMap<Keys, Values, Name>> {
+    using Map = Communication::CounterMap<Keys, Values, Name>;
+
+    static bool read(const Wire::Node& node, Map& m) {
+        std::tuple<Keys, Values> lists;
+        if (!WireRead(node, lists) || std::get<0>(lists).size() != std::get<1>(lists).size()) return false;
+        m = Map(std::move(std::get<0>(lists)), std::move(std::get<1>(lists)));
+        return true;
     }
 };
 

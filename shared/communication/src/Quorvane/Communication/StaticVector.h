@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Quorvane/RPC/Pack.h"
+#include "Quorvane/RPC/WireReading.h"
 
 namespace Quorvane {
 namespace Communication {
@@ -90,6 +91,22 @@ template <class T, std::size_t N> struct Codec<Communication::StaticVector<T, N>
     }
     static void unpack(const RecursiveAttribute& node, Communication::StaticVector<T, N>& v) {
         Communication::Unpack(node, v);
+    }
+};
+
+// Integers and enumerations, read in place; more than N elements give up (Unpack raises).
+template <class T, std::size_t N> struct WireCodec<Communication::StaticVector<T, N>, std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>>> {
+    static bool read(const Wire::Node& node, Communication::StaticVector<T, N>& target) {
+        using W = typename Detail::WireIntegerOf<T>::type;
+        T elements[N];
+        std::size_t count = 0;
+        const bool ok = Wire::ForEachInteger<W>(node, [&](W v) {
+            if (count < N) elements[count] = static_cast<T>(v);
+            ++count;
+        });
+        if (!ok || count > N) return false;
+        target.assign(elements, elements + count);
+        return true;
     }
 };
 

@@ -106,6 +106,7 @@ public:
     bool read_reply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
         return transport_->read_reply(id, deadline);
     }
+    void leave_replies_to_loop() { transport_->leave_replies_to_loop(); }
     // Nobody waits for the reply of request `id` any more (MessageClient::forget).
     void forget(unsigned int id);
     unsigned int send_with_persistent_callback(const std::string& name, const RecursiveAttribute& args,
@@ -464,6 +465,14 @@ std::future<std::string> Client::sendNotifying(const std::string& name, const Re
 }
 
 void Client::forgetReply(unsigned int id) const { impl_->forget(id); }
+
+void Client::leaveOwnReply(const Client& client) noexcept {
+    try {
+        client.impl_->leave_replies_to_loop();
+    } catch (...) {
+        // Only a failed lock: the loop takes the connection back with its next request.
+    }
+}
 
 void Client::raiseTimeout(const ExceptionMapperPtr& mapper) const {
     const ExceptionMapperPtr m = impl_->mapperFor(mapper);

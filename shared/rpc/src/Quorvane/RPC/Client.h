@@ -27,6 +27,7 @@
 #include "Quorvane/RPC/RecursiveAttribute.h"
 #include "Quorvane/RPC/ResultReading.h"
 #include "Quorvane/RPC/Wait.h"
+#include "Quorvane/RPC/WireReading.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -165,12 +166,19 @@ public:
     }
 
     // One request for every entry of the batch; the result holds one value per entry, in order.
+    // On an idle connection the request goes out from this thread, and the Future's get() reads
+    // its reply on the thread that calls it, as do_send does, unless the connection was used
+    // otherwise in between.
     template <class C>
     Future<typename Communication::Batch<Communication::Bound<C>>::result_type> send_bound_async(
         const Communication::Batch<Communication::Bound<C>>& batch, const ExceptionMapperPtr& mapper = nullptr) const {
         using B = Communication::Batch<Communication::Bound<C>>;
-        return Future<typename B::result_type>(sendImpl(Detail::CommandNameOf<B>(), Pack(batch.arguments()), mapper),
-                                               *this, mapper, &Client::decodeBatchReply<typename C::result_type>);
+        Sent sent;
+        std::future<std::string> pending = sendWaited(Detail::CommandNameOf<B>(), Pack(batch.arguments()), mapper, sent);
+        OwnReply own;
+        if (sent.direct) own = OwnReply{sent.id, &Client::readOwnReplyOf, &Client::leaveOwnReply};
+        return Future<typename B::result_type>(std::move(pending), *this, mapper,
+                                               &Client::decodeBatchReply<typename C::result_type>, own);
     }
 
     // ---- reply decoding ------------------------------------------------------------------------
@@ -226,15 +234,28 @@ private:
     static R decodeReply(const Client& client, const std::string& body, const ExceptionMapperPtr& mapper) {
         return client.deserialize_maybe_result<R>(body, mapper);
     }
+    // A reply read in place when it can be (WireReading.h), else through its value tree.
     template <class R>
     static typename Communication::Detail::BatchResultOf<R>::type decodeBatchReply(const Client& client,
                                                                                   const std::string& body,
                                                                                   const ExceptionMapperPtr& mapper) {
+        if constexpr (!std::is_void_v<R>) {
+            std::vector<R> results;
+            if (WireReadBatchReply(body, results)) return results;
+        }
         RecursiveAttribute payload = client.readReply(body, mapper);
         if constexpr (!std::is_void_v<R>) {
             return ReadBatchResult(payload, Identity<R>());
         }
     }
+    // The OwnReply hooks of a request that sendWaited let out from the caller's thread.
+    static bool readOwnReplyOf(const Client& client, unsigned int id) {
+        Sent sent;
+        sent.id = id;
+        sent.direct = true;
+        return client.readOwnReply(sent, std::chrono::steady_clock::time_point::max());
+    }
+    static void leaveOwnReply(const Client& client) noexcept;
 
     std::unique_ptr<Impl> impl_;
 };

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "Quorvane/RPC/RecursiveAttribute.h"
+#include "Quorvane/RPC/WireReading.h"
 #include "proto/PbMessage.pb.h"
 
 namespace Quorvane {
@@ -22,17 +23,14 @@ namespace {
 
 using Kind = RecursiveAttribute::Kind;
 
-// The runtime's limits: nesting below the root, and the part of a body it reads.
-constexpr int MaxDepth = 100;
-constexpr std::size_t MaxParsedBytes = 64u << 20;
-
-// Field tags of PbMessage (field number << 3 | wire type).
-constexpr unsigned char TypeTag = 0x08;      // 1, varint
-constexpr unsigned char ListTag = 0x12;      // 2, length-delimited
-constexpr unsigned char Int32Tag = 0x1A;     // 3, packed
-constexpr unsigned char Int64Tag = 0x22;     // 4, packed
-constexpr unsigned char DoubleTag = 0x2A;    // 5, packed
-constexpr unsigned char StringTag = 0x32;    // 6, length-delimited
+using Wire::DoubleTag;
+using Wire::Int32Tag;
+using Wire::Int64Tag;
+using Wire::ListTag;
+using Wire::MaxDepth;
+using Wire::MaxParsedBytes;
+using Wire::StringTag;
+using Wire::TypeTag;
 
 std::size_t VarintSize(std::uint64_t value) {
     std::size_t n = 1;
@@ -228,7 +226,13 @@ private:
         if (depth > MaxDepth || end - p < 2 || *p++ != TypeTag) return false;
         std::uint64_t type;
         if (!varint(p, end, type) || type < 1 || type > 5) return false;
-        switch (static_cast<Kind>(type)) {
+        return fields(static_cast<Kind>(type), p, end, depth, out);
+    }
+
+public:
+    // The node of kind `kind` whose fields after the type are [p, end).
+    static bool fields(Kind kind, Byte p, Byte end, int depth, std::vector<RecursiveAttribute>& out) {
+        switch (kind) {
             case Kind::LIST: {
                 // Counted first: a list that grew child by child would cost reallocations.
                 std::size_t count = 0;
@@ -289,6 +293,33 @@ private:
         return false;
     }
 };
+
+}  // namespace
+
+bool Wire::Check(const Node& node) {
+    switch (node.kind) {
+        case Kind::LIST:
+            return ForEachChild(node, [](const Node& child) { return Check(child); });
+        case Kind::INT32:
+            return ForEachInteger<int>(node, [](int) {});
+        case Kind::INT64:
+            return ForEachInteger<long long>(node, [](long long) {});
+        case Kind::DOUBLE:
+            return ForEachDouble(node, [](double) {});
+        case Kind::STRING:
+            return ForEachString(node, [](const char*, std::size_t) {});
+    }
+    return false;
+}
+
+bool Wire::ToTree(const Node& node, RecursiveAttribute& out) {
+    std::vector<RecursiveAttribute> read;
+    if (!DirectReader::fields(node.kind, node.begin, node.end, node.depth, read)) return false;
+    out = std::move(read.front());
+    return true;
+}
+
+namespace {
 
 RecursiveAttribute DecomposePbMessage(const PbMessage& message) {
     switch (message.type()) {
