@@ -76,7 +76,7 @@ class CMakeBuild(build_ext):
                               check=True, capture_output=True, text=True).stdout.strip() or "2"
         with progress_output() as out:
             out.write("zephrodyne %s: building the library and its Python module with CMake in %s, %s jobs "
-                      "(about 15 minutes from scratch with 3 jobs; seconds when the build is up to date)\n"
+                      "(about 8 minutes from scratch on 2 cores; seconds when the build is up to date)\n"
                       % (project_version(), build, jobs))
             run_showing_progress(["cmake", "-S", ROOT, "-B", build, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
                                   "-DPython3_EXECUTABLE=" + PYTHON], out)
