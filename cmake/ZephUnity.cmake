@@ -153,4 +153,7 @@ function(zeph_unity_build target)
   # The original files stay listed (for editors and `make` dependencies) but are not compiled.
   set_source_files_properties(${batched} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
   target_sources(${target} PRIVATE ${unity_sources})
+  # GCC takes an included source for a header and warns that a class of it holds a member of an
+  # anonymous namespace's type; compiled alone the same code draws no warning.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
