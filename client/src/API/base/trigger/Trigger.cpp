@@ -6,8 +6,6 @@ Trigger::Trigger(AbstractObject& parent, const std::string& name) : Rx(parent, n
 
 Trigger::~Trigger() = default;
 
-void Trigger::Initialize() { Rx::Initialize(); }
-
 void Trigger::Finalize() { Rx::Finalize(); }
 
 }  // namespace API

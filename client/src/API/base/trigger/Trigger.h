@@ -11,7 +11,6 @@ class Trigger : public Rx {
 public:
     ~Trigger() override;
 
-    void Initialize() override = 0;
     void Finalize() override = 0;
 
 protected:

@@ -1,7 +1,5 @@
 #include "trigger/TriggerBasic.h"
 
-#include <stdexcept>
-
 #include "core/ChildObject.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/Trigger.h"
@@ -26,32 +24,24 @@ public:
 };
 
 TriggerBasic::TriggerBasic(ZephrodynePort& port)
-    : Trigger(port, "TriggerBasic"), ClientObject(port.getClient(), port.send<Commands::CreateBasic>()) {
-    try {
-        impl_ = std::make_unique<Impl>();
-    } catch (...) {
-        getClient()->send_no_return<Commands::Destroy>(getRemoteId());
-        throw;
-    }
-}
+    : Trigger(port, "TriggerBasic"),
+      RemoteObject(port.getClient(), port.send<Commands::CreateBasic>()),
+      impl_(std::make_unique<Impl>()) {}
 
 TriggerBasic::~TriggerBasic() = default;
 
-void TriggerBasic::Initialize() {
+void TriggerBasic::RegisterAttributes() {
+    Trigger::RegisterAttributes();
     RegisterAttributeImpl("Filter", [this] { return FilterGet(); });
-    Trigger::Initialize();
 }
 
 void TriggerBasic::Finalize() {
     impl_.reset();
-    getClient()->send_no_return<Commands::Destroy>(getRemoteId());
+    ReleaseRemote();
     Trigger::Finalize();
 }
 
-TriggerBasic::Impl& TriggerBasic::impl() const {
-    if (!impl_) throw std::runtime_error("TriggerBasic: used after Finalize");
-    return *impl_;
-}
+TriggerBasic::Impl& TriggerBasic::impl() const { return Live(impl_); }
 
 void TriggerBasic::FilterSet(const std::string& filter) {
     Impl& i = impl();

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "core/Proxy.h"
+#include "core/RemoteObject.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "Quorvane/Communication/Commands/Trigger.h"
 #include "trigger/Trigger.h"
 
 namespace API {
@@ -22,7 +23,7 @@ class TriggerBasicResultSnapshot;
 class ZephrodynePort;
 
 class TriggerBasic : public Trigger,
-                     public Quorvane::RPC::ClientObject<TriggerBasic>,
+                     public RemoteObject<TriggerBasic, Quorvane::Communication::Trigger::Destroy>,
                      public proxy::Proxiable<TriggerBasic> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::TriggerBasic;
@@ -32,8 +33,8 @@ public:
     explicit TriggerBasic(ZephrodynePort& port);
     ~TriggerBasic() override;
 
-    // Registers "Filter", then sets the empty filter (Rx::Initialize).
-    void Initialize() override;
+    // "Filter" after the base's attributes.
+    void RegisterAttributes() override;
     // Releases the snapshot, then the history, then sends the trigger's Destroy without waiting;
     // errors are swallowed.
     void Finalize() override;

@@ -1,0 +1,98 @@
+#pragma once
+// The base of every API class that owns an object on a server: its connection, its remote id,
+// and the one place that tears the server object down.
+//
+//     namespace Commands = Quorvane::Communication::Trigger;
+//
+//     class TriggerBasic : public Trigger, public RemoteObject<TriggerBasic, Commands::Destroy> {...};
+//
+//     TriggerBasic::TriggerBasic(ZephrodynePort& port)
+//         : Trigger(port, "TriggerBasic"),
+//           RemoteObject(port.getClient(), port.send<Commands::CreateBasic>()),
+//           impl_(std::make_unique<Impl>()) {}
+//     void TriggerBasic::Finalize() {
+//         impl_.reset();
+//         ReleaseRemote();
+//         Trigger::Finalize();
+//     }
+//     TriggerBasic::Impl& TriggerBasic::impl() const { return Live(impl_); }
+//
+// - Set-up: the constructor takes the id that the area's create command returned. When the rest
+//   of the object's construction fails, this base's destructor sends the Destroy: the server
+//   object is not left behind. (Initialize failing is handled by the owner, which finalizes.)
+// - Finalize: ReleaseRemote sends the Destroy once, one way with errors swallowed; a class whose
+//   area tears down by a request that is awaited names DestroyWait::Reply (its errors reach the
+//   caller). Nothing is sent again by the destructor.
+// - Live(state): the object's private state, or std::runtime_error "<Class>: used after Finalize"
+//   once Finalize let the state go.
+//
+// `Destroy` is the area's command; its argument is the object's remote id. A base without a
+// destroy command (an area whose objects are torn down with their parent) names `NoDestroy`.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+#include "Quorvane/RPC/ClientObject.h"
+
+namespace API {
+
+// How an area's Destroy is sent by ReleaseRemote.
+enum class DestroyWait { None, Reply };
+
+// For objects whose server side goes with their parent: nothing is sent.
+struct NoDestroy {};
+
+namespace Detail {
+
+// Raises std::runtime_error "<Class>: used after Finalize", the class named without "API::".
+[[noreturn]] void ThrowUsedAfterFinalize(const std::type_info& type);
+
+}  // namespace Detail
+
+template <class Self, class Destroy, DestroyWait Wait = DestroyWait::None>
+class RemoteObject : public Quorvane::RPC::AbstractClientObject {
+public:
+    RemoteObject(Quorvane::RPC::Client* client, Quorvane::RPC::RemoteId id)
+        : AbstractClientObject(client, std::move(id)) {}
+    RemoteObject(const RemoteObject&) = delete;
+    RemoteObject& operator=(const RemoteObject&) = delete;
+
+    // Reached without ReleaseRemote only when the object's construction failed.
+    ~RemoteObject() override {
+        if (!released_) sendOneWay();
+    }
+
+protected:
+    // Sends the Destroy once (see above); later calls send nothing.
+    void ReleaseRemote() {
+        if (released_) return;
+        released_ = true;
+        if constexpr (Wait == DestroyWait::Reply) {
+            send<Destroy>();
+        } else {
+            sendOneWay();
+        }
+    }
+    // Whether ReleaseRemote has run.
+    bool RemoteReleased() const noexcept { return released_; }
+
+    template <class State> State& Live(const std::unique_ptr<State>& state) const {
+        if (!state) Detail::ThrowUsedAfterFinalize(typeid(Self));
+        return *state;
+    }
+
+private:
+    void sendOneWay() noexcept {
+        if constexpr (!std::is_same_v<Destroy, NoDestroy>) {
+            if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Destroy>(getRemoteId());
+        }
+    }
+
+    bool released_ = false;
+};
+
+}  // namespace API

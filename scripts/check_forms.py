@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Fails on the forms of the client API that its shared mechanisms replaced.
+
+- description attributes registered in Initialize (they belong in RegisterAttributes);
+- a Destroy sent one way by hand (core/RemoteObject.h sends it, once, for every remote object);
+- a hand-written "used after Finalize" guard (RemoteObject::Live);
+- the bare connection bases ClientObject/AbstractClientObject in a class (RemoteObject is the base).
+
+Usage: scripts/check_forms.py [source root]; prints one line per finding and exits 1 if any.
+"""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "client/src/API/base"
+
+# Places where an old form is the right one, with the reason. Paths are relative to ROOT.
+ALLOWED = {
+    ("core/RemoteObject.h", "one-way Destroy"): "the one place that sends it",
+}
+
+FORMS = [
+    ("one-way Destroy", re.compile(r"send_no_return<[^>]*Destroy[^>]*>")),
+    ("hand-written Finalize guard", re.compile(r'used after Finalize"')),
+    ("bare connection base", re.compile(r"\b(?:Quorvane::RPC::)?ClientObject<|public\s+(?:Quorvane::RPC::)?AbstractClientObject\b")),
+]
+
+INITIALIZE = re.compile(r"^\S.*::Initialize\(\)\s*(?:const\s*)?\{", re.M)
+
+
+def function_body(text, start):
+    """The text from the opening brace at or after start to its matching closing brace."""
+    open_at = text.index("{", start)
+    depth = 0
+    for i in range(open_at, len(text)):
+        if text[i] == "{":
+            depth += 1
+        elif text[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return text[open_at : i + 1]
+    return text[open_at:]
+
+
+def findings():
+    for path in sorted(ROOT.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        rel = path.relative_to(ROOT).as_posix()
+        text = path.read_text(encoding="utf-8")
+        for name, pattern in FORMS:
+            if (rel, name) in ALLOWED:
+                continue
+            for match in pattern.finditer(text):
+                line = text.count("\n", 0, match.start()) + 1
+                yield f"{rel}:{line}: {name}"
+        if (rel, "attributes in Initialize") in ALLOWED:
+            continue
+        for match in INITIALIZE.finditer(text):
+            if "RegisterAttribute" in function_body(text, match.end() - 1):
+                line = text.count("\n", 0, match.start()) + 1
+                yield f"{rel}:{line}: attributes in Initialize"
+
+
+def main():
+    found = list(findings())
+    for line in found:
+        print(line)
+    if found:
+        print(f"{len(found)} old forms (see scripts/check_forms.py for the rule of each)", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
