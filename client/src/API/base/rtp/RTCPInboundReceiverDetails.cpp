@@ -4,12 +4,12 @@
 
 namespace API {
 
-RTCPInboundReceiverDetails::RTCPInboundReceiverDetails(RTCPInboundResult& result, const Record& record)
-    : AbstractObject(result, "ReceiverDetails"), record_(record) {}
+RTCPInboundReceiverDetails::RTCPInboundReceiverDetails(RTCPInboundResult& result,
+                                                       const Quorvane::Communication::RTCP::ReceiverDetails& record)
+    : RecordObject(result, "ReceiverDetails", record) {}
 
-RTCPInboundReceiverDetails::~RTCPInboundReceiverDetails() = default;
-
-void RTCPInboundReceiverDetails::Initialize() {
+void RTCPInboundReceiverDetails::RegisterAttributes() {
+    RecordObject::RegisterAttributes();
     RegisterAttribute("SSRC", &RTCPInboundReceiverDetails::SSRCGet);
     RegisterAttribute("RemoteJitter", &RTCPInboundReceiverDetails::RemoteJitterGet);
     RegisterAttribute("RemotePacketLoss", &RTCPInboundReceiverDetails::RemotePacketLossGet);
@@ -19,10 +19,7 @@ void RTCPInboundReceiverDetails::Initialize() {
     RegisterAttribute("RemoteDelaySinceLastSenderReport",
                       &RTCPInboundReceiverDetails::RemoteDelaySinceLastSenderReportGet);
     RegisterAttribute("RemoteAverageTransmissionDelay", &RTCPInboundReceiverDetails::RemoteAverageTransmissionDelayGet);
-    AbstractObject::Initialize();
 }
-
-void RTCPInboundReceiverDetails::Finalize() { AbstractObject::Finalize(); }
 
 long long RTCPInboundReceiverDetails::SSRCGet() const { return record_.ssrc; }
 long long RTCPInboundReceiverDetails::RemoteJitterGet() const { return record_.jitter; }

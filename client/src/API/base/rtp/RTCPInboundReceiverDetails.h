@@ -1,23 +1,20 @@
 #pragma once
 // One reception report that a remote source of an RTCP endpoint sent: a copy of one record.
 
-#include "core/AbstractObject.h"
 #include "Quorvane/Communication/RTCP.h"
+#include "rtp/RecordObject.h"
 
 namespace API {
 
 class RTCPInboundResult;
 
-class RTCPInboundReceiverDetails : public AbstractObject {
+class RTCPInboundReceiverDetails : public RecordObject<Quorvane::Communication::RTCP::ReceiverDetails> {
 public:
-    using Record = Quorvane::Communication::RTCP::ReceiverDetails;
 
     // Object name "ReceiverDetails" below the inbound result.
-    RTCPInboundReceiverDetails(RTCPInboundResult& result, const Record& record);
-    ~RTCPInboundReceiverDetails() override;
+    RTCPInboundReceiverDetails(RTCPInboundResult& result, const Quorvane::Communication::RTCP::ReceiverDetails& record);
 
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
 
     long long SSRCGet() const;
     long long RemoteJitterGet() const;
@@ -27,9 +24,6 @@ public:
     long long RemoteLastSenderReportGet() const;
     long long RemoteDelaySinceLastSenderReportGet() const;
     double RemoteAverageTransmissionDelayGet() const;
-
-private:
-    Record record_;
 };
 
 }  // namespace API

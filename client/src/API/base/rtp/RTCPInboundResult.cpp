@@ -6,15 +6,17 @@
 
 namespace API {
 
-RTCPInboundResult::RTCPInboundResult(RTCPSessionInfo& sessionInfo, const Record& record)
-    : AbstractObject(sessionInfo, "InboundResult"), sessionInfo_(sessionInfo), record_(record) {
+RTCPInboundResult::RTCPInboundResult(RTCPSessionInfo& sessionInfo,
+                                     const Quorvane::Communication::RTCP::InboundResult& record)
+    : RecordObject(sessionInfo, "InboundResult", record), sessionInfo_(sessionInfo) {
     for (const Quorvane::Communication::RTCP::ReceiverDetails& details : record_.receivers)
         receivers_.Add(new RTCPInboundReceiverDetails(*this, details));
 }
 
 RTCPInboundResult::~RTCPInboundResult() = default;
 
-void RTCPInboundResult::Initialize() {
+void RTCPInboundResult::RegisterAttributes() {
+    RecordObject::RegisterAttributes();
     RegisterAttribute("SSRC", &RTCPInboundResult::SSRCGet);
     RegisterAttribute("PacketsReceived", &RTCPInboundResult::PacketsReceivedGet);
     RegisterAttribute("RemotePacketsSent", &RTCPInboundResult::RemotePacketsSentGet);
@@ -31,12 +33,11 @@ void RTCPInboundResult::Initialize() {
     RegisterAttribute("RemoteTool", &RTCPInboundResult::RemoteToolGet);
     RegisterAttribute("RemoteNote", &RTCPInboundResult::RemoteNoteGet);
     RegisterAttribute("RemotePriv", &RTCPInboundResult::RemotePrivGet);
-    AbstractObject::Initialize();
 }
 
 void RTCPInboundResult::Finalize() {
     receivers_.clear();
-    AbstractObject::Finalize();
+    RecordObject::Finalize();
 }
 
 long long RTCPInboundResult::SSRCGet() const { return record_.ssrc; }

@@ -6,25 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "core/AbstractObject.h"
 #include "core/ChildObjects.h"
 #include "Quorvane/Communication/RTCP.h"
+#include "rtp/RecordObject.h"
 
 namespace API {
 
 class RTCPInboundReceiverDetails;
 class RTCPSessionInfo;
 
-class RTCPInboundResult : public AbstractObject {
+class RTCPInboundResult : public RecordObject<Quorvane::Communication::RTCP::InboundResult> {
 public:
-    using Record = Quorvane::Communication::RTCP::InboundResult;
 
     // Object name "InboundResult" below the session information; makes one receiver details child
     // per reception report of the record, in order.
-    RTCPInboundResult(RTCPSessionInfo& sessionInfo, const Record& record);
+    RTCPInboundResult(RTCPSessionInfo& sessionInfo, const Quorvane::Communication::RTCP::InboundResult& record);
     ~RTCPInboundResult() override;
 
-    void Initialize() override;
+    void RegisterAttributes() override;
+    // Releases the receiver details.
     void Finalize() override;
 
     long long SSRCGet() const;
@@ -50,7 +50,6 @@ public:
 
 private:
     RTCPSessionInfo& sessionInfo_;
-    Record record_;
     ChildObjects<RTCPInboundReceiverDetails> receivers_;
 };
 

@@ -4,17 +4,14 @@
 
 namespace API {
 
-RTCPOutboundResult::RTCPOutboundResult(RTCPSessionInfo& sessionInfo, const Record& record)
-    : AbstractObject(sessionInfo, "Outbound"), record_(record) {}
+RTCPOutboundResult::RTCPOutboundResult(RTCPSessionInfo& sessionInfo,
+                                       const Quorvane::Communication::RTCP::OutboundResult& record)
+    : RecordObject(sessionInfo, "Outbound", record) {}
 
-RTCPOutboundResult::~RTCPOutboundResult() = default;
-
-void RTCPOutboundResult::Initialize() {
+void RTCPOutboundResult::RegisterAttributes() {
+    RecordObject::RegisterAttributes();
     RegisterAttribute("PacketsSent", &RTCPOutboundResult::NumberOfPacketsSentGet);
-    AbstractObject::Initialize();
 }
-
-void RTCPOutboundResult::Finalize() { AbstractObject::Finalize(); }
 
 long long RTCPOutboundResult::NumberOfPacketsSentGet() const { return record_.packetsSent; }
 

@@ -1,28 +1,22 @@
 #pragma once
 // The number of packets an RTCP endpoint sent, as of the fetch that made this object.
 
-#include "core/AbstractObject.h"
 #include "Quorvane/Communication/RTCP.h"
+#include "rtp/RecordObject.h"
 
 namespace API {
 
 class RTCPSessionInfo;
 
-class RTCPOutboundResult : public AbstractObject {
+class RTCPOutboundResult : public RecordObject<Quorvane::Communication::RTCP::OutboundResult> {
 public:
-    using Record = Quorvane::Communication::RTCP::OutboundResult;
 
     // Object name "Outbound" below the session information.
-    RTCPOutboundResult(RTCPSessionInfo& sessionInfo, const Record& record);
-    ~RTCPOutboundResult() override;
+    RTCPOutboundResult(RTCPSessionInfo& sessionInfo, const Quorvane::Communication::RTCP::OutboundResult& record);
 
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
 
     long long NumberOfPacketsSentGet() const;
-
-private:
-    Record record_;
 };
 
 }  // namespace API

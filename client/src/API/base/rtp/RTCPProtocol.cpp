@@ -1,7 +1,5 @@
 #include "rtp/RTCPProtocol.h"
 
-#include <stdexcept>
-
 #include "capture/CaptureRawPacket.h"
 #include "core/ChildObject.h"
 #include "core/PublicExceptions.h"
@@ -14,48 +12,40 @@
 namespace API {
 
 namespace Commands = Quorvane::Communication::RTCP;
+using Detail::KeptSetting;
 using Detail::SendAndKeep;
 using Detail::SendOnly;
 
 class RTCPProtocol::Impl {
 public:
-    explicit Impl(ZephrodynePort& owner) : port(owner) {}
-
-    ZephrodynePort& port;
     ChildObject<RTCPSessionInfo> sessionInfo;
-    int localPort = 0;
-    int remotePort = 0;
-    std::string remoteAddress;
-    long long localSSRC = 0;
-    int packetizationPeriod = 0;
-    int sessionBandwidth = 0;
-    int timestampUnit = 0;
-    double controlTrafficFrag = 0.0;
-    std::string sdesCName, sdesName, sdesEmail, sdesPhone, sdesLoc, sdesNote, sdesTool;
-    bool sendCName = false, sendName = false, sendEmail = false, sendPhone = false, sendLoc = false,
-         sendNote = false, sendTool = false;
-    EncryptionProtocol inboundEncryption{};
-    EncryptionProtocol outboundEncryption{};
-    AuthenticationProtocol inboundAuthentication{};
-    AuthenticationProtocol outboundAuthentication{};
-    int minRtcpPacketSize = 0;
-    bool disableReports = false;
-    bool disableBye = false;
-    bool enableXr = false;
-    long long outboundCaptureId = 0;
+    KeptSetting<long long> localSSRC{0};
+    KeptSetting<int> packetizationPeriod{0};
+    KeptSetting<int> sessionBandwidth{0};
+    KeptSetting<int> timestampUnit{0};
+    KeptSetting<double> controlTrafficFrag{0.0};
+    KeptSetting<std::string> sdesCName{""}, sdesName{""}, sdesEmail{""}, sdesPhone{""}, sdesLoc{""}, sdesNote{""},
+        sdesTool{""};
+    KeptSetting<bool> sendCName{false}, sendName{false}, sendEmail{false}, sendPhone{false}, sendLoc{false},
+        sendNote{false}, sendTool{false};
+    KeptSetting<int> minRtcpPacketSize{0};
+    KeptSetting<bool> disableReports{false};
+    KeptSetting<bool> disableBye{false};
+    KeptSetting<bool> enableXr{false};
+    KeptSetting<long long> outboundCaptureId{0};
     // Cleared by the capture when it dies, however it left the port.
     proxy::Proxy<CaptureRawPacket> inboundCapture;
     proxy::Proxy<CaptureRawPacket> outboundCapture;
 };
 
-RTCPProtocol::RTCPProtocol(ZephrodynePort& port)
-    : AbstractObject(port, "RTCPProtocol"),
-      ClientObject(port.getClient(), port.send<Commands::Create>()),
-      impl_(std::make_unique<Impl>(port)) {}
+RTCPProtocol::RTCPProtocol(ZephrodynePort& port) : MediaEndpoint(port), impl_(std::make_unique<Impl>()) {}
 
 RTCPProtocol::~RTCPProtocol() = default;
 
-void RTCPProtocol::Initialize() {
+void RTCPProtocol::Initialize() { MediaEndpoint::Initialize(); }
+
+void RTCPProtocol::RegisterAttributes() {
+    MediaEndpoint::RegisterAttributes();
     RegisterAttribute("LocalPort", &RTCPProtocol::LocalPortGet);
     RegisterAttribute("RemotePort", &RTCPProtocol::RemotePortGet);
     RegisterAttribute("RemoteAddress", &RTCPProtocol::RemoteAddressGet);
@@ -86,34 +76,22 @@ void RTCPProtocol::Initialize() {
     RegisterAttribute("InboundCaptureId", &RTCPProtocol::InboundCaptureIdGet);
     RegisterAttribute("OutboundCaptureId", &RTCPProtocol::OutboundCaptureIdGet);
     RegisterAttribute("EnableRtcpXr", &RTCPProtocol::EnableRtcpXrGet);
-    AbstractObject::Initialize();
 }
 
 void RTCPProtocol::Finalize() {
     impl_.reset();
-    AbstractObject::Finalize();
+    MediaEndpoint::Finalize();
 }
 
 void RTCPProtocol::RefreshImpl() { SessionInfo(); }
 
-RTCPProtocol::Impl& RTCPProtocol::impl() const {
-    if (impl_ == nullptr) throw std::logic_error("RTCPProtocol: the endpoint was finalized");
-    return *impl_;
-}
-
-ZephrodynePort* RTCPProtocol::PortGet() const { return &impl().port; }
+RTCPProtocol::Impl& RTCPProtocol::impl() const { return Live(impl_); }
 
 // ---- sessions -----------------------------------------------------------------------------------
 
 void RTCPProtocol::SessionCreate() {}
 
 void RTCPProtocol::SessionDestroy() {}
-
-void RTCPProtocol::SessionAddDestination(const std::string& address, int port) {
-    RemoteAddressSet(address);
-    RemotePortSet(port);
-    send<Commands::StartOutbound>();
-}
 
 void RTCPProtocol::SessionWatchRtpSession(RTPProtocol& rtp) {
     // The id names an object on rtp's server; on another server it would name something else.
@@ -138,16 +116,16 @@ CaptureRawPacket* KeptOrNew(proxy::Proxy<CaptureRawPacket>& kept, ZephrodynePort
 }
 }  // namespace
 
-CaptureRawPacket* RTCPProtocol::InboundCaptureGet() { return KeptOrNew(impl().inboundCapture, impl().port); }
+CaptureRawPacket* RTCPProtocol::InboundCaptureGet() { return KeptOrNew(impl().inboundCapture, *PortGet()); }
 
-CaptureRawPacket* RTCPProtocol::OutboundCaptureGet() { return KeptOrNew(impl().outboundCapture, impl().port); }
+CaptureRawPacket* RTCPProtocol::OutboundCaptureGet() { return KeptOrNew(impl().outboundCapture, *PortGet()); }
 
 void RTCPProtocol::CaptureRemove(CaptureRawPacket& capture) {
     Impl& state = impl();
     // Removing it from the port destroys it, which clears a reference kept here.
     const bool inbound = state.inboundCapture.get() == &capture;
     const bool outbound = !inbound && state.outboundCapture.get() == &capture;
-    state.port.RxCaptureBasicRemove(capture);
+    PortGet()->RxCaptureBasicRemove(capture);
     if (inbound)
         state.inboundCapture.reset(nullptr);
     else if (outbound)
@@ -156,97 +134,57 @@ void RTCPProtocol::CaptureRemove(CaptureRawPacket& capture) {
 
 // ---- settings -----------------------------------------------------------------------------------
 
-void RTCPProtocol::LocalPortSet(int port) { SendAndKeep<Commands::SetLocalPort>(*this, impl().localPort, port); }
-int RTCPProtocol::LocalPortGet() const { return impl().localPort; }
-void RTCPProtocol::RemotePortSet(int port) { SendAndKeep<Commands::SetRemotePort>(*this, impl().remotePort, port); }
-int RTCPProtocol::RemotePortGet() const { return impl().remotePort; }
-void RTCPProtocol::RemoteAddressSet(const std::string& address) {
-    SendAndKeep<Commands::SetRemoteIP>(*this, impl().remoteAddress, address);
-}
-std::string RTCPProtocol::RemoteAddressGet() const { return impl().remoteAddress; }
 void RTCPProtocol::LocalSSRCSet(long long ssrc) { SendAndKeep<Commands::SetLocalSSRC>(*this, impl().localSSRC, ssrc); }
-long long RTCPProtocol::LocalSSRCGet() const { return impl().localSSRC; }
+long long RTCPProtocol::LocalSSRCGet() const { return impl().localSSRC.Get(); }
 void RTCPProtocol::PacketizationPeriodSet(int period) {
     SendAndKeep<Commands::SetPacketizationPeriod>(*this, impl().packetizationPeriod, period);
 }
-int RTCPProtocol::PacketizationPeriodGet() const { return impl().packetizationPeriod; }
+int RTCPProtocol::PacketizationPeriodGet() const { return impl().packetizationPeriod.Get(); }
 void RTCPProtocol::SessionBandwidthSet(int bandwidth) {
     SendAndKeep<Commands::SetSessionBandwidth>(*this, impl().sessionBandwidth, bandwidth);
 }
-int RTCPProtocol::SessionBandwidthGet() const { return impl().sessionBandwidth; }
+int RTCPProtocol::SessionBandwidthGet() const { return impl().sessionBandwidth.Get(); }
 void RTCPProtocol::TimestampUnitSet(int unit) { SendAndKeep<Commands::SetTimestampUnit>(*this, impl().timestampUnit, unit); }
-int RTCPProtocol::TimestampUnitGet() const { return impl().timestampUnit; }
+int RTCPProtocol::TimestampUnitGet() const { return impl().timestampUnit.Get(); }
 void RTCPProtocol::ControlTrafficFragSet(double fraction) {
     SendAndKeep<Commands::SetControlTrafficFrag>(*this, impl().controlTrafficFrag, fraction);
 }
-double RTCPProtocol::ControlTrafficFragGet() const { return impl().controlTrafficFrag; }
+double RTCPProtocol::ControlTrafficFragGet() const { return impl().controlTrafficFrag.Get(); }
 
 void RTCPProtocol::SDESCNameSet(const std::string& text) { SendAndKeep<Commands::SetSDESCName>(*this, impl().sdesCName, text); }
-const std::string& RTCPProtocol::SDESCNameGet() const { return impl().sdesCName; }
+std::string RTCPProtocol::SDESCNameGet() const { return impl().sdesCName.Get(); }
 void RTCPProtocol::SDESNameSet(const std::string& text) { SendAndKeep<Commands::SetSDESName>(*this, impl().sdesName, text); }
-const std::string& RTCPProtocol::SDESNameGet() const { return impl().sdesName; }
+std::string RTCPProtocol::SDESNameGet() const { return impl().sdesName.Get(); }
 void RTCPProtocol::SDESEmailSet(const std::string& text) { SendAndKeep<Commands::SetSDESEmail>(*this, impl().sdesEmail, text); }
-const std::string& RTCPProtocol::SDESEmailGet() const { return impl().sdesEmail; }
+std::string RTCPProtocol::SDESEmailGet() const { return impl().sdesEmail.Get(); }
 void RTCPProtocol::SDESPhoneSet(const std::string& text) { SendAndKeep<Commands::SetSDESPhone>(*this, impl().sdesPhone, text); }
-const std::string& RTCPProtocol::SDESPhoneGet() const { return impl().sdesPhone; }
+std::string RTCPProtocol::SDESPhoneGet() const { return impl().sdesPhone.Get(); }
 void RTCPProtocol::SDESLocSet(const std::string& text) { SendAndKeep<Commands::SetSDESLoc>(*this, impl().sdesLoc, text); }
-const std::string& RTCPProtocol::SDESLocGet() const { return impl().sdesLoc; }
+std::string RTCPProtocol::SDESLocGet() const { return impl().sdesLoc.Get(); }
 void RTCPProtocol::SDESToolSet(const std::string& text) { SendAndKeep<Commands::SetSDESTool>(*this, impl().sdesTool, text); }
-const std::string& RTCPProtocol::SDESToolGet() const { return impl().sdesTool; }
+std::string RTCPProtocol::SDESToolGet() const { return impl().sdesTool.Get(); }
 void RTCPProtocol::SDESNoteSet(const std::string& text) { SendAndKeep<Commands::SetSDESNote>(*this, impl().sdesNote, text); }
-const std::string& RTCPProtocol::SDESNoteGet() const { return impl().sdesNote; }
+std::string RTCPProtocol::SDESNoteGet() const { return impl().sdesNote.Get(); }
 
 void RTCPProtocol::SDESSendCNameSet(bool send) { SendAndKeep<Commands::SetSDESSendCName>(*this, impl().sendCName, send); }
-bool RTCPProtocol::SDESSendCNameGet() const { return impl().sendCName; }
+bool RTCPProtocol::SDESSendCNameGet() const { return impl().sendCName.Get(); }
 void RTCPProtocol::SDESSendNameSet(bool send) { SendAndKeep<Commands::SetSDESSendName>(*this, impl().sendName, send); }
-bool RTCPProtocol::SDESSendNameGet() const { return impl().sendName; }
+bool RTCPProtocol::SDESSendNameGet() const { return impl().sendName.Get(); }
 void RTCPProtocol::SDESSendEmailSet(bool send) { SendAndKeep<Commands::SetSDESSendEmail>(*this, impl().sendEmail, send); }
-bool RTCPProtocol::SDESSendEmailGet() const { return impl().sendEmail; }
+bool RTCPProtocol::SDESSendEmailGet() const { return impl().sendEmail.Get(); }
 void RTCPProtocol::SDESSendPhoneSet(bool send) { SendAndKeep<Commands::SetSDESSendPhone>(*this, impl().sendPhone, send); }
-bool RTCPProtocol::SDESSendPhoneGet() const { return impl().sendPhone; }
+bool RTCPProtocol::SDESSendPhoneGet() const { return impl().sendPhone.Get(); }
 void RTCPProtocol::SDESSendLocSet(bool send) { SendAndKeep<Commands::SetSDESSendLoc>(*this, impl().sendLoc, send); }
-bool RTCPProtocol::SDESSendLocGet() const { return impl().sendLoc; }
+bool RTCPProtocol::SDESSendLocGet() const { return impl().sendLoc.Get(); }
 void RTCPProtocol::SDESSendNoteSet(bool send) { SendAndKeep<Commands::SetSDESSendNote>(*this, impl().sendNote, send); }
-bool RTCPProtocol::SDESSendNoteGet() const { return impl().sendNote; }
+bool RTCPProtocol::SDESSendNoteGet() const { return impl().sendNote.Get(); }
 void RTCPProtocol::SDESSendToolSet(bool send) { SendAndKeep<Commands::SetSDESSendTool>(*this, impl().sendTool, send); }
-bool RTCPProtocol::SDESSendToolGet() const { return impl().sendTool; }
-
-void RTCPProtocol::InboundSecretSet(const std::vector<unsigned char>& secret) {
-    SendOnly<Commands::SetInboundSecret>(*this, secret);
-}
-void RTCPProtocol::InboundPadSet(const std::vector<unsigned char>& pad) { SendOnly<Commands::SetInboundPad>(*this, pad); }
-void RTCPProtocol::OutboundSecretSet(const std::vector<unsigned char>& secret) {
-    SendOnly<Commands::SetOutboundSecret>(*this, secret);
-}
-void RTCPProtocol::OutboundPadSet(const std::vector<unsigned char>& pad) { SendOnly<Commands::SetOutboundPad>(*this, pad); }
-
-void RTCPProtocol::InboundEncryptionProtocolSet(EncryptionProtocol protocol) {
-    SendAndKeep<Commands::SetInboundEncryptionProtocol>(*this, impl().inboundEncryption, protocol);
-}
-RTCPProtocol::EncryptionProtocol RTCPProtocol::InboundEncryptionProtocolGet() const { return impl().inboundEncryption; }
-void RTCPProtocol::OutboundEncryptionProtocolSet(EncryptionProtocol protocol) {
-    SendAndKeep<Commands::SetOutboundEncryptionProtocol>(*this, impl().outboundEncryption, protocol);
-}
-RTCPProtocol::EncryptionProtocol RTCPProtocol::OutboundEncryptionProtocolGet() const {
-    return impl().outboundEncryption;
-}
-void RTCPProtocol::InboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
-    SendAndKeep<Commands::SetInboundAuthenticationProtocol>(*this, impl().inboundAuthentication, protocol);
-}
-RTCPProtocol::AuthenticationProtocol RTCPProtocol::InboundAuthenticationProtocolGet() const {
-    return impl().inboundAuthentication;
-}
-void RTCPProtocol::OutboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
-    SendAndKeep<Commands::SetOutboundAuthenticationProtocol>(*this, impl().outboundAuthentication, protocol);
-}
-RTCPProtocol::AuthenticationProtocol RTCPProtocol::OutboundAuthenticationProtocolGet() const {
-    return impl().outboundAuthentication;
-}
+bool RTCPProtocol::SDESSendToolGet() const { return impl().sendTool.Get(); }
 
 void RTCPProtocol::MinRtcpPacketSizeSet(int size) {
     SendAndKeep<Commands::SetMinRtcpPacketSize>(*this, impl().minRtcpPacketSize, size);
 }
-int RTCPProtocol::MinRtcpPacketSizeGet() const { return impl().minRtcpPacketSize; }
+int RTCPProtocol::MinRtcpPacketSizeGet() const { return impl().minRtcpPacketSize.Get(); }
 
 void RTCPProtocol::WrongRtcpMacBytesSet(bool) { throw UnsupportedFeature("WrongRtcpMacBytes"); }
 bool RTCPProtocol::WrongRtcpMacBytesGet() const {
@@ -257,13 +195,13 @@ bool RTCPProtocol::WrongRtcpMacBytesGet() const {
 void RTCPProtocol::DisableRtcpReportsSet(bool disable) {
     SendAndKeep<Commands::SetDisableRtcpReports>(*this, impl().disableReports, disable);
 }
-bool RTCPProtocol::DisableRtcpReportsGet() const { return impl().disableReports; }
+bool RTCPProtocol::DisableRtcpReportsGet() const { return impl().disableReports.Get(); }
 void RTCPProtocol::DisableRtcpByeSet(bool disable) {
     SendAndKeep<Commands::SetDisableRtcpBye>(*this, impl().disableBye, disable);
 }
-bool RTCPProtocol::DisableRtcpByeGet() const { return impl().disableBye; }
+bool RTCPProtocol::DisableRtcpByeGet() const { return impl().disableBye.Get(); }
 void RTCPProtocol::EnableRtcpXrSet(bool enable) { SendAndKeep<Commands::SetEnableRtcpXr>(*this, impl().enableXr, enable); }
-bool RTCPProtocol::EnableRtcpXrGet() const { return impl().enableXr; }
+bool RTCPProtocol::EnableRtcpXrGet() const { return impl().enableXr.Get(); }
 
 void RTCPProtocol::RtcpSequenceNumbersSet(const std::vector<int>& numbers) {
     SendOnly<Commands::SetSequenceNumbers>(*this, numbers);
@@ -271,7 +209,7 @@ void RTCPProtocol::RtcpSequenceNumbersSet(const std::vector<int>& numbers) {
 void RTCPProtocol::OutboundCaptureIdSet(long long id) {
     SendAndKeep<Commands::SetOutboundCaptureId>(*this, impl().outboundCaptureId, id);
 }
-long long RTCPProtocol::OutboundCaptureIdGet() const { return impl().outboundCaptureId; }
+long long RTCPProtocol::OutboundCaptureIdGet() const { return impl().outboundCaptureId.Get(); }
 long long RTCPProtocol::InboundCaptureIdGet() const { return send<Commands::GetInboundCaptureId>(); }
 
 }  // namespace API

@@ -3,8 +3,10 @@
 // runs. Made by the port (ZephrodynePort::ProtocolRtcpAdd), which owns it; it creates its server
 // object with the port's id and talks over the port's connection.
 //
-// Settings are sent at once and kept only after the server took them; getters answer from what
-// was kept (only InboundCaptureIdGet asks the server). Secrets, pads and sequence numbers are
+// What it shares with the RTP endpoint (ports, remote address, destination, secrets, pads and
+// protocols of each direction) is MediaEndpoint's. Settings are sent at once and kept only after
+// the server took them; getters answer from what was kept (only InboundCaptureIdGet asks the
+// server). Secrets, pads and sequence numbers are
 // sent and forgotten. SessionInfo and every refresh (descriptions included) make a new session
 // information and release the previous one. The endpoint borrows up to two captures of its port;
 // a capture that left the port is made anew on the next get. Nothing is sent when the endpoint
@@ -14,11 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "core/AbstractObject.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/Communication/RTCP.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "rtp/MediaArea.h"
+#include "rtp/MediaEndpoint.h"
 
 namespace API {
 
@@ -27,34 +28,26 @@ class RTCPSessionInfo;
 class RTPProtocol;
 class ZephrodynePort;
 
-class RTCPProtocol : public AbstractObject,
-                     public proxy::Proxiable<RTCPProtocol>,
-                     public Quorvane::RPC::ClientObject<RTCPProtocol> {
+class RTCPProtocol : public MediaEndpoint<RTCPArea>, public proxy::Proxiable<RTCPProtocol> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::RTCPProtocol;
-    using EncryptionProtocol = Quorvane::Communication::RTCP::EncryptionProtocol;
-    using AuthenticationProtocol = Quorvane::Communication::RTCP::AuthenticationProtocol;
 
     // Object name "RTCPProtocol" below the port; creates the server object ("RTCP.Create").
     explicit RTCPProtocol(ZephrodynePort& port);
     ~RTCPProtocol() override;
 
     void Initialize() override;
+    void RegisterAttributes() override;
     // Releases the session information and the kept settings; sends nothing. The captures stay
     // with the port.
     void Finalize() override;
     // Makes a new session information (SessionInfo).
     void RefreshImpl() override;
 
-    ZephrodynePort* PortGet() const;
-
     // ---- sessions ------------------------------------------------------------------------------
     // Send nothing and change nothing.
     void SessionCreate();
     void SessionDestroy();
-    // Sends the remote address, the remote port (each kept once taken) and starts outbound
-    // traffic, stopping at the first refusal; every call sends all three again.
-    void SessionAddDestination(const std::string& address, int port);
     // Lets the server's endpoint watch `rtp`'s session. An RTP endpoint on another server's
     // connection raises API::ConfigError and sends nothing.
     void SessionWatchRtpSession(RTPProtocol& rtp);
@@ -72,12 +65,6 @@ public:
     void CaptureRemove(CaptureRawPacket& capture);
 
     // ---- settings ------------------------------------------------------------------------------
-    void LocalPortSet(int port);
-    int LocalPortGet() const;
-    void RemotePortSet(int port);
-    int RemotePortGet() const;
-    void RemoteAddressSet(const std::string& address);
-    std::string RemoteAddressGet() const;
     void LocalSSRCSet(long long ssrc);
     long long LocalSSRCGet() const;
     void PacketizationPeriodSet(int period);
@@ -91,19 +78,19 @@ public:
 
     // Source description items and whether each is sent.
     void SDESCNameSet(const std::string& text);
-    const std::string& SDESCNameGet() const;
+    std::string SDESCNameGet() const;
     void SDESNameSet(const std::string& text);
-    const std::string& SDESNameGet() const;
+    std::string SDESNameGet() const;
     void SDESEmailSet(const std::string& text);
-    const std::string& SDESEmailGet() const;
+    std::string SDESEmailGet() const;
     void SDESPhoneSet(const std::string& text);
-    const std::string& SDESPhoneGet() const;
+    std::string SDESPhoneGet() const;
     void SDESLocSet(const std::string& text);
-    const std::string& SDESLocGet() const;
+    std::string SDESLocGet() const;
     void SDESToolSet(const std::string& text);
-    const std::string& SDESToolGet() const;
+    std::string SDESToolGet() const;
     void SDESNoteSet(const std::string& text);
-    const std::string& SDESNoteGet() const;
+    std::string SDESNoteGet() const;
     void SDESSendCNameSet(bool send);
     bool SDESSendCNameGet() const;
     void SDESSendNameSet(bool send);
@@ -118,19 +105,6 @@ public:
     bool SDESSendNoteGet() const;
     void SDESSendToolSet(bool send);
     bool SDESSendToolGet() const;
-
-    void InboundSecretSet(const std::vector<unsigned char>& secret);
-    void InboundPadSet(const std::vector<unsigned char>& pad);
-    void OutboundSecretSet(const std::vector<unsigned char>& secret);
-    void OutboundPadSet(const std::vector<unsigned char>& pad);
-    void InboundEncryptionProtocolSet(EncryptionProtocol protocol);
-    EncryptionProtocol InboundEncryptionProtocolGet() const;
-    void OutboundEncryptionProtocolSet(EncryptionProtocol protocol);
-    EncryptionProtocol OutboundEncryptionProtocolGet() const;
-    void InboundAuthenticationProtocolSet(AuthenticationProtocol protocol);
-    AuthenticationProtocol InboundAuthenticationProtocolGet() const;
-    void OutboundAuthenticationProtocolSet(AuthenticationProtocol protocol);
-    AuthenticationProtocol OutboundAuthenticationProtocolGet() const;
 
     void MinRtcpPacketSizeSet(int size);
     int MinRtcpPacketSizeGet() const;

@@ -13,14 +13,10 @@ int Low32(long long value) { return static_cast<std::int32_t>(static_cast<std::u
 }  // namespace
 
 RTPInboundResult::RTPInboundResult(RTPSessionInfo& sessionInfo, RTPProtocol& endpoint, Counters counters)
-    : AbstractObject(sessionInfo, "Inbound"),
-      sessionInfo_(sessionInfo),
-      endpoint_(endpoint),
-      counters_(std::move(counters)) {}
+    : RTPResultView(sessionInfo, endpoint, "Inbound", std::move(counters)) {}
 
-RTPInboundResult::~RTPInboundResult() = default;
-
-void RTPInboundResult::Initialize() {
+void RTPInboundResult::RegisterAttributes() {
+    RTPResultView::RegisterAttributes();
     RegisterAttribute("SSRC", &RTPInboundResult::SSRCGet);
     RegisterAttribute("MaxSeq", &RTPInboundResult::MaxSequenceNumberGet);
     RegisterAttribute("SeqCycleCount", &RTPInboundResult::NumberOfSequenceCyclesGet);
@@ -36,30 +32,27 @@ void RTPInboundResult::Initialize() {
     RegisterAttribute("Transit", &RTPInboundResult::TransitGet);
     RegisterAttribute("TimestampWraparounds", &RTPInboundResult::TimestampWrapAroundsGet);
     RegisterAttribute("TimestampPrior", &RTPInboundResult::TimestampPriorGet);
-    AbstractObject::Initialize();
 }
 
-void RTPInboundResult::Finalize() { AbstractObject::Finalize(); }
-
-long long RTPInboundResult::SSRCGet() const { return counters_.At(Id::SSRC); }
-int RTPInboundResult::MaxSequenceNumberGet() const { return Low32(counters_.At(Id::MaxSequenceNumber)); }
-long long RTPInboundResult::NumberOfSequenceCyclesGet() const { return counters_.At(Id::NumberOfSequenceCycles); }
-int RTPInboundResult::BaseSequenceNumberGet() const { return Low32(counters_.At(Id::BaseSequenceNumber)); }
-int RTPInboundResult::LastBadSequenceNumberGet() const { return Low32(counters_.At(Id::LastBadSequenceNumber)); }
-int RTPInboundResult::ProbationGet() const { return Low32(counters_.At(Id::Probation)); }
-int RTPInboundResult::PacketsReceivedGet() const { return Low32(counters_.At(Id::PacketsReceived)); }
-long long RTPInboundResult::PayloadBytesReceivedGet() const { return counters_.At(Id::PayloadBytesReceived); }
-long long RTPInboundResult::BadPacketsReceivedGet() const { return counters_.At(Id::BadPacketsReceived); }
+long long RTPInboundResult::SSRCGet() const { return At(Id::SSRC); }
+int RTPInboundResult::MaxSequenceNumberGet() const { return Low32(At(Id::MaxSequenceNumber)); }
+long long RTPInboundResult::NumberOfSequenceCyclesGet() const { return At(Id::NumberOfSequenceCycles); }
+int RTPInboundResult::BaseSequenceNumberGet() const { return Low32(At(Id::BaseSequenceNumber)); }
+int RTPInboundResult::LastBadSequenceNumberGet() const { return Low32(At(Id::LastBadSequenceNumber)); }
+int RTPInboundResult::ProbationGet() const { return Low32(At(Id::Probation)); }
+int RTPInboundResult::PacketsReceivedGet() const { return Low32(At(Id::PacketsReceived)); }
+long long RTPInboundResult::PayloadBytesReceivedGet() const { return At(Id::PayloadBytesReceived); }
+long long RTPInboundResult::BadPacketsReceivedGet() const { return At(Id::BadPacketsReceived); }
 long long RTPInboundResult::MisorderedPacketsReceivedGet() const {
-    return counters_.At(Id::MisorderedPacketsReceived);
+    return At(Id::MisorderedPacketsReceived);
 }
-int RTPInboundResult::PriorExpectedGet() const { return Low32(counters_.At(Id::PriorExpected)); }
-int RTPInboundResult::PriorRecievedGet() const { return Low32(counters_.At(Id::PriorRecieved)); }
+int RTPInboundResult::PriorExpectedGet() const { return Low32(At(Id::PriorExpected)); }
+int RTPInboundResult::PriorRecievedGet() const { return Low32(At(Id::PriorRecieved)); }
 double RTPInboundResult::InterArrivalJitterGet() const {
-    return static_cast<double>(counters_.At(Id::InterArrivalJitter)) / 1000000000.0;
+    return static_cast<double>(At(Id::InterArrivalJitter)) / 1000000000.0;
 }
-long long RTPInboundResult::TransitGet() const { return counters_.At(Id::Transit); }
-long long RTPInboundResult::TimestampWrapAroundsGet() const { return counters_.At(Id::TimestampWrapArounds); }
-long long RTPInboundResult::TimestampPriorGet() const { return counters_.At(Id::TimestampPrior); }
+long long RTPInboundResult::TransitGet() const { return At(Id::Transit); }
+long long RTPInboundResult::TimestampWrapAroundsGet() const { return At(Id::TimestampWrapArounds); }
+long long RTPInboundResult::TimestampPriorGet() const { return At(Id::TimestampPrior); }
 
 }  // namespace API

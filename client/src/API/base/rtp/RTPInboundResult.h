@@ -4,26 +4,20 @@
 // API::PrivateExceptions::CounterUnavailable with its name ("max_seq"); an id reported twice
 // reads as its first occurrence. The 32-bit getters take the low 32 bits of the 64-bit value.
 
-#include "core/AbstractObject.h"
 #include "Quorvane/Communication/RTP.h"
-#include "results/CounterValues.h"
+#include "rtp/RecordObject.h"
 
 namespace API {
 
-class RTPProtocol;
-class RTPSessionInfo;
-
-class RTPInboundResult : public AbstractObject {
+class RTPInboundResult : public RTPResultView<Quorvane::Communication::RTP::InboundResult> {
 public:
     using Counters = Quorvane::Communication::RTP::InboundResult;
 
     // Object name "Inbound" below the session information.
     RTPInboundResult(RTPSessionInfo& sessionInfo, RTPProtocol& endpoint, Counters counters);
-    ~RTPInboundResult() override;
 
-    // Registers one attribute per counter but the payload bytes.
-    void Initialize() override;
-    void Finalize() override;
+    // One attribute per counter but the payload bytes.
+    void RegisterAttributes() override;
 
     long long SSRCGet() const;
     int MaxSequenceNumberGet() const;
@@ -42,14 +36,6 @@ public:
     long long TransitGet() const;
     long long TimestampWrapAroundsGet() const;
     long long TimestampPriorGet() const;
-
-    RTPSessionInfo& SessionInfoGet() const { return sessionInfo_; }
-    RTPProtocol& EndpointGet() const { return endpoint_; }
-
-private:
-    RTPSessionInfo& sessionInfo_;
-    RTPProtocol& endpoint_;
-    CounterValues<Counters> counters_;
 };
 
 }  // namespace API

@@ -4,26 +4,19 @@
 // was read. A counter the server did not report raises API::PrivateExceptions::CounterUnavailable
 // with its name.
 
-#include "core/AbstractObject.h"
 #include "Quorvane/Communication/RTP.h"
-#include "results/CounterValues.h"
+#include "rtp/RecordObject.h"
 
 namespace API {
 
-class RTPProtocol;
-class RTPSessionInfo;
-
-class RTPOutboundResult : public AbstractObject {
+class RTPOutboundResult : public RTPResultView<Quorvane::Communication::RTP::OutboundResult> {
 public:
-    using Counters = Quorvane::Communication::RTP::OutboundResult;
 
     // Object name "Outbound" below the session information; fetches the counters
     // ("RTP.GetOutboundResult"), and an error of the fetch leaves the constructor.
     RTPOutboundResult(RTPSessionInfo& sessionInfo, RTPProtocol& endpoint);
-    ~RTPOutboundResult() override;
 
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
     void RefreshImpl() override;
 
     long long TimestampWrapAroundsGet() const;
@@ -31,14 +24,6 @@ public:
     long long NumberOfPacketsSentGet() const;
     long long NumberOfOctetsSentGet() const;
     long long NumberOfPacketsLostGet() const;
-
-    RTPSessionInfo& SessionInfoGet() const { return sessionInfo_; }
-    RTPProtocol& EndpointGet() const { return endpoint_; }
-
-private:
-    RTPSessionInfo& sessionInfo_;
-    RTPProtocol& endpoint_;
-    CounterValues<Counters> counters_;
 };
 
 }  // namespace API

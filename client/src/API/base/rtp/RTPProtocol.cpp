@@ -1,7 +1,6 @@
 #include "rtp/RTPProtocol.h"
 
 #include <cstdint>
-#include <stdexcept>
 
 #include "core/ChildObject.h"
 #include "port/ZephrodynePort.h"
@@ -12,32 +11,23 @@
 namespace API {
 
 namespace Commands = Quorvane::Communication::RTP;
+using Detail::KeptSetting;
 using Detail::SendAndKeep;
 using Detail::SendOnly;
 
 class RTPProtocol::Impl {
 public:
-    explicit Impl(ZephrodynePort& owner) : port(owner) {}
-
-    ZephrodynePort& port;
     ChildObject<RTPSessionInfo> sessionInfo;
     bool inboundStarted = false;
-    long long localSSRC = 0;  // the unsigned 32-bit SSRC
-    int localPort = 0;
-    int remotePort = 0;
-    std::string remoteAddress;
-    long long outboundInterPacketGap = 0;
-    int outboundMinimumPacketSize = 0;
-    EncryptionProtocol outboundEncryption{};
-    AuthenticationProtocol outboundAuthentication{};
-    double outboundLossFraction = 0.0;
-    std::vector<long long> outboundContribSources;
-    long long outboundInitialTimeStamp = 0;
-    bool outboundForceWrongMac = false;
-    double inboundTimeStampUnits = 0.0;
-    EncryptionProtocol inboundEncryption{};
-    AuthenticationProtocol inboundAuthentication{};
-    int inboundPayloadBufferSize = 0;
+    KeptSetting<long long> localSSRC{0};  // the unsigned 32-bit SSRC
+    KeptSetting<long long> outboundInterPacketGap{0};
+    KeptSetting<int> outboundMinimumPacketSize{0};
+    KeptSetting<double> outboundLossFraction{0.0};
+    KeptSetting<std::vector<long long>> outboundContribSources{std::vector<long long>()};
+    KeptSetting<long long> outboundInitialTimeStamp{0};
+    KeptSetting<bool> outboundForceWrongMac{false};
+    KeptSetting<double> inboundTimeStampUnits{0.0};
+    KeptSetting<int> inboundPayloadBufferSize{0};
 };
 
 namespace {
@@ -45,33 +35,29 @@ namespace {
 int Low32(long long value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
 }  // namespace
 
-RTPProtocol::RTPProtocol(ZephrodynePort& port)
-    : AbstractObject(port, "RTPProtocol"),
-      ClientObject(port.getClient(), port.send<Commands::Create>()),
-      impl_(std::make_unique<Impl>(port)) {}
+RTPProtocol::RTPProtocol(ZephrodynePort& port) : MediaEndpoint(port), impl_(std::make_unique<Impl>()) {}
 
 RTPProtocol::~RTPProtocol() = default;
 
 void RTPProtocol::Initialize() {
+    impl().sessionInfo = ChildObject<RTPSessionInfo>(new RTPSessionInfo(*this));
+    MediaEndpoint::Initialize();
+}
+
+void RTPProtocol::RegisterAttributes() {
+    MediaEndpoint::RegisterAttributes();
     RegisterAttribute("LocalPort", &RTPProtocol::LocalPortGet);
     RegisterAttribute("RemoteAddress", &RTPProtocol::RemoteAddressGet);
     RegisterAttribute("RemotePort", &RTPProtocol::RemotePortGet);
     RegisterAttribute("LocalSSRC", &RTPProtocol::LocalSSRCGet);
-    impl().sessionInfo = ChildObject<RTPSessionInfo>(new RTPSessionInfo(*this));
-    AbstractObject::Initialize();
 }
 
 void RTPProtocol::Finalize() {
     impl_.reset();
-    AbstractObject::Finalize();
+    MediaEndpoint::Finalize();
 }
 
-RTPProtocol::Impl& RTPProtocol::impl() const {
-    if (impl_ == nullptr) throw std::logic_error("RTPProtocol: the endpoint was finalized");
-    return *impl_;
-}
-
-ZephrodynePort* RTPProtocol::PortGet() const { return &impl().port; }
+RTPProtocol::Impl& RTPProtocol::impl() const { return Live(impl_); }
 
 RTPSessionInfo* RTPProtocol::SessionInfo() const { return impl().sessionInfo.Get(); }
 
@@ -89,12 +75,6 @@ void RTPProtocol::SessionDestroy() {
     impl().inboundStarted = false;
 }
 
-void RTPProtocol::SessionAddDestination(const std::string& address, int port) {
-    RemoteAddressSet(address);
-    RemotePortSet(port);
-    send<Commands::StartOutbound>();
-}
-
 // ---- received packets ---------------------------------------------------------------------------
 
 std::vector<RTPProtocol::PacketInfo> RTPProtocol::InboundGetLastPackets(int count) const {
@@ -109,70 +89,40 @@ std::vector<std::vector<std::uint8_t>> RTPProtocol::InboundGetLastPayload(int co
 
 // ---- settings -----------------------------------------------------------------------------------
 
-void RTPProtocol::LocalPortSet(int port) { SendAndKeep<Commands::SetLocalPort>(*this, impl().localPort, port); }
-int RTPProtocol::LocalPortGet() const { return impl().localPort; }
-
-void RTPProtocol::RemoteAddressSet(const std::string& address) {
-    SendAndKeep<Commands::SetRemoteAddress>(*this, impl().remoteAddress, address);
-}
-std::string RTPProtocol::RemoteAddressGet() const { return impl().remoteAddress; }
-
-void RTPProtocol::RemotePortSet(int port) { SendAndKeep<Commands::SetRemotePort>(*this, impl().remotePort, port); }
-int RTPProtocol::RemotePortGet() const { return impl().remotePort; }
-
 void RTPProtocol::LocalSSRCSet(unsigned int ssrc) {
     SendAndKeep<Commands::SetLocalSSRC>(*this, impl().localSSRC, static_cast<long long>(ssrc));
 }
-int RTPProtocol::LocalSSRCGet() const { return Low32(impl().localSSRC); }
+int RTPProtocol::LocalSSRCGet() const { return Low32(impl().localSSRC.Get()); }
 
 void RTPProtocol::OutboundInterPacketGapSet(long long gap) {
     SendAndKeep<Commands::SetOutboundInterPacketGap>(*this, impl().outboundInterPacketGap, gap);
 }
-long long RTPProtocol::OutboundInterPacketGapGet() const { return impl().outboundInterPacketGap; }
+long long RTPProtocol::OutboundInterPacketGapGet() const { return impl().outboundInterPacketGap.Get(); }
 
 void RTPProtocol::OutboundMinimumPacketSizeSet(int size) {
     SendAndKeep<Commands::SetOutboundMinimumPacketSize>(*this, impl().outboundMinimumPacketSize, size);
 }
-int RTPProtocol::OutboundMinimumPacketSizeGet() const { return impl().outboundMinimumPacketSize; }
-
-void RTPProtocol::OutboundSecretSet(const std::vector<std::uint8_t>& secret) {
-    SendOnly<Commands::SetOutboundSecret>(*this, secret);
-}
-void RTPProtocol::OutboundPadSet(const std::vector<std::uint8_t>& pad) { SendOnly<Commands::SetOutboundPad>(*this, pad); }
-
-void RTPProtocol::OutboundEncryptionProtocolSet(EncryptionProtocol protocol) {
-    SendAndKeep<Commands::SetOutboundEncryptionProtocol>(*this, impl().outboundEncryption, protocol);
-}
-RTPProtocol::EncryptionProtocol RTPProtocol::OutboundEncryptionProtocolGet() const {
-    return impl().outboundEncryption;
-}
-
-void RTPProtocol::OutboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
-    SendAndKeep<Commands::SetOutboundAuthenticationProtocol>(*this, impl().outboundAuthentication, protocol);
-}
-RTPProtocol::AuthenticationProtocol RTPProtocol::OutboundAuthenticationProtocolGet() const {
-    return impl().outboundAuthentication;
-}
+int RTPProtocol::OutboundMinimumPacketSizeGet() const { return impl().outboundMinimumPacketSize.Get(); }
 
 void RTPProtocol::OutboundLossFractionSet(double fraction) {
     SendAndKeep<Commands::SetOutboundLossFraction>(*this, impl().outboundLossFraction, fraction);
 }
-double RTPProtocol::OutboundLossFractionGet() const { return impl().outboundLossFraction; }
+double RTPProtocol::OutboundLossFractionGet() const { return impl().outboundLossFraction.Get(); }
 
 void RTPProtocol::OutboundContribSourceAdd(long long source) {
-    std::vector<long long> sources = impl().outboundContribSources;
+    std::vector<long long> sources = impl().outboundContribSources.Get();
     if (source == -1)
         sources.clear();
     else
         sources.push_back(source);
     SendAndKeep<Commands::SetOutboundContributingSources>(*this, impl().outboundContribSources, std::move(sources));
 }
-std::vector<long long> RTPProtocol::OutboundContribSourceGet() const { return impl().outboundContribSources; }
+std::vector<long long> RTPProtocol::OutboundContribSourceGet() const { return impl().outboundContribSources.Get(); }
 
 void RTPProtocol::OutboundInitialTimeStampSet(long long timestamp) {
     SendAndKeep<Commands::SetOutboundInitialTimeStamp>(*this, impl().outboundInitialTimeStamp, timestamp);
 }
-int RTPProtocol::OutboundInitialTimeStampGet() const { return Low32(impl().outboundInitialTimeStamp); }
+int RTPProtocol::OutboundInitialTimeStampGet() const { return Low32(impl().outboundInitialTimeStamp.Get()); }
 
 void RTPProtocol::OutboundPayloadBlockSet(const std::vector<RTPPayloadBlock>& blocks) {
     std::vector<Commands::PayloadBlock> wire;
@@ -185,29 +135,12 @@ void RTPProtocol::OutboundPayloadBlockSet(const std::vector<RTPPayloadBlock>& bl
 void RTPProtocol::OutboundForceWrongMacSet(bool force) {
     SendAndKeep<Commands::SetOutboundForceWrongMac>(*this, impl().outboundForceWrongMac, force);
 }
-bool RTPProtocol::OutboundForceWrongMacGet() const { return impl().outboundForceWrongMac; }
+bool RTPProtocol::OutboundForceWrongMacGet() const { return impl().outboundForceWrongMac.Get(); }
 
 void RTPProtocol::InboundTimeStampUnitsSet(double units) {
     SendAndKeep<Commands::SetInboundTimeStampUnits>(*this, impl().inboundTimeStampUnits, units);
 }
-double RTPProtocol::InboundTimeStampUnitsGet() const { return impl().inboundTimeStampUnits; }
-
-void RTPProtocol::InboundSecretSet(const std::vector<std::uint8_t>& secret) {
-    SendOnly<Commands::SetInboundSecret>(*this, secret);
-}
-void RTPProtocol::InboundPadSet(const std::vector<std::uint8_t>& pad) { SendOnly<Commands::SetInboundPad>(*this, pad); }
-
-void RTPProtocol::InboundEncryptionProtocolSet(EncryptionProtocol protocol) {
-    SendAndKeep<Commands::SetInboundEncryptionProtocol>(*this, impl().inboundEncryption, protocol);
-}
-RTPProtocol::EncryptionProtocol RTPProtocol::InboundEncryptionProtocolGet() const { return impl().inboundEncryption; }
-
-void RTPProtocol::InboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
-    SendAndKeep<Commands::SetInboundAuthenticationProtocol>(*this, impl().inboundAuthentication, protocol);
-}
-RTPProtocol::AuthenticationProtocol RTPProtocol::InboundAuthenticationProtocolGet() const {
-    return impl().inboundAuthentication;
-}
+double RTPProtocol::InboundTimeStampUnitsGet() const { return impl().inboundTimeStampUnits.Get(); }
 
 void RTPProtocol::InboundPayloadBufferSizeSet(int size) {
     SendAndKeep<Commands::SetInboundPayloadBufferSize>(*this, impl().inboundPayloadBufferSize, size);

@@ -3,21 +3,23 @@
 // runs. Made by the port (ZephrodynePort::ProtocolRtpAdd), which owns it; it creates its server
 // object with the port's id and talks over the port's connection.
 //
-// Settings are sent at once and kept only after the server took them; getters answer from what
-// was kept. Secrets, pads and payload blocks are sent and forgotten. The endpoint owns one
-// session information, through which its inbound and outbound results are read. Nothing is sent
-// when the endpoint goes: the server has no command that destroys it.
+// What it shares with the RTCP endpoint (ports, remote address, destination, secrets, pads and
+// protocols of each direction) is MediaEndpoint's. Settings are sent at once and kept only after
+// the server took them; getters answer from what was kept. Secrets, pads and payload blocks are
+// sent and forgotten. The endpoint owns one session information, through which its inbound and
+// outbound results are read. Nothing is sent when the endpoint goes: the server has no command
+// that destroys it.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/AbstractObject.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
 #include "Quorvane/Communication/RTP.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "rtp/MediaArea.h"
+#include "rtp/MediaEndpoint.h"
 
 namespace API {
 
@@ -34,26 +36,22 @@ struct RTPPayloadBlock {
     int fifth = 0;
 };
 
-class RTPProtocol : public AbstractObject,
-                    public proxy::Proxiable<RTPProtocol>,
-                    public Quorvane::RPC::ClientObject<RTPProtocol> {
+class RTPProtocol : public MediaEndpoint<RTPArea>, public proxy::Proxiable<RTPProtocol> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::RTPProtocol;
-    using EncryptionProtocol = Quorvane::Communication::RTP::EncryptionProtocol;
-    using AuthenticationProtocol = Quorvane::Communication::RTP::AuthenticationProtocol;
     using PacketInfo = Quorvane::Communication::RTP::PacketInfo;
 
     // Object name "RTPProtocol" below the port; creates the server object ("RTP.Create").
     explicit RTPProtocol(ZephrodynePort& port);
     ~RTPProtocol() override;
 
-    // Registers "LocalPort", "RemoteAddress", "RemotePort" and "LocalSSRC", then makes the
-    // session information.
+    // Makes the session information.
     void Initialize() override;
+    // "LocalPort", "RemoteAddress", "RemotePort" and "LocalSSRC".
+    void RegisterAttributes() override;
     // Releases the session information and the kept settings; sends nothing.
     void Finalize() override;
 
-    ZephrodynePort* PortGet() const;
     // The same object for the endpoint's life.
     RTPSessionInfo* SessionInfo() const;
 
@@ -62,9 +60,6 @@ public:
     // changes nothing.
     void SessionCreate();
     void SessionDestroy();
-    // Sends the remote address, the remote port (each kept once taken) and starts outbound
-    // traffic, stopping at the first refusal; every call sends all three again.
-    void SessionAddDestination(const std::string& address, int port);
 
     // ---- received packets ----------------------------------------------------------------------
     // The server's last `count` packets (the count goes unchecked), in its order.
@@ -73,12 +68,6 @@ public:
     std::vector<std::vector<std::uint8_t>> InboundGetLastPayload(int count) const;
 
     // ---- settings ------------------------------------------------------------------------------
-    void LocalPortSet(int port);
-    int LocalPortGet() const;
-    void RemoteAddressSet(const std::string& address);
-    std::string RemoteAddressGet() const;
-    void RemotePortSet(int port);
-    int RemotePortGet() const;
     // Sent as a 64-bit number 0 to 4294967295; read back as the same 32 bits, signed.
     void LocalSSRCSet(unsigned int ssrc);
     int LocalSSRCGet() const;
@@ -88,12 +77,6 @@ public:
     long long OutboundInterPacketGapGet() const;
     void OutboundMinimumPacketSizeSet(int size);
     int OutboundMinimumPacketSizeGet() const;
-    void OutboundSecretSet(const std::vector<std::uint8_t>& secret);
-    void OutboundPadSet(const std::vector<std::uint8_t>& pad);
-    void OutboundEncryptionProtocolSet(EncryptionProtocol protocol);
-    EncryptionProtocol OutboundEncryptionProtocolGet() const;
-    void OutboundAuthenticationProtocolSet(AuthenticationProtocol protocol);
-    AuthenticationProtocol OutboundAuthenticationProtocolGet() const;
     void OutboundLossFractionSet(double fraction);
     double OutboundLossFractionGet() const;
     // Appends `source` to the list and sends the whole list; -1 empties it instead.
@@ -108,12 +91,6 @@ public:
 
     void InboundTimeStampUnitsSet(double units);
     double InboundTimeStampUnitsGet() const;
-    void InboundSecretSet(const std::vector<std::uint8_t>& secret);
-    void InboundPadSet(const std::vector<std::uint8_t>& pad);
-    void InboundEncryptionProtocolSet(EncryptionProtocol protocol);
-    EncryptionProtocol InboundEncryptionProtocolGet() const;
-    void InboundAuthenticationProtocolSet(AuthenticationProtocol protocol);
-    AuthenticationProtocol InboundAuthenticationProtocolGet() const;
     // Kept, but not readable.
     void InboundPayloadBufferSizeSet(int size);
 
