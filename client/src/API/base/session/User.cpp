@@ -4,23 +4,26 @@
 
 namespace API {
 
-User::User(ZephrodyneInterface* interface, const std::string& name)
-    : AbstractObject(interface, "User"), interface_(interface), name_(name) {}
+NamedUser::NamedUser(AbstractObject* parent, const std::string& objectName, const std::string& name)
+    : AbstractObject(parent, objectName), name_(name) {}
 
-User::~User() = default;
+NamedUser::~NamedUser() = default;
 
-void User::RegisterAttributes() {
-    RegisterAttribute("Name", &User::NameGet);
+void NamedUser::RegisterAttributes() {
+    RegisterAttribute("Name", &NamedUser::NameGet);
     AbstractObject::RegisterAttributes();
 }
 
-void User::Initialize() {
-    AbstractObject::Initialize();
-}
+void NamedUser::Initialize() { AbstractObject::Initialize(); }
 
-void User::Finalize() { AbstractObject::Finalize(); }
+void NamedUser::Finalize() { AbstractObject::Finalize(); }
 
-const std::string& User::NameGet() const { return name_; }
+const std::string& NamedUser::NameGet() const { return name_; }
+
+User::User(ZephrodyneInterface* interface, const std::string& name)
+    : NamedUser(interface, "User", name), interface_(interface) {}
+
+User::~User() = default;
 
 ZephrodyneInterface* User::InterfaceGet() const { return interface_; }
 
