@@ -1,7 +1,6 @@
 #include "coordination/Ambrovant.h"
 
 #include <future>
-#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -145,24 +144,22 @@ long long Ambrovant::Impl::calculateResponseTimeout() const {
 }
 
 Ambrovant::Ambrovant(Convallo& convallo, const Quorvane::RPC::RemoteId& id)
-    : AbstractObject(convallo, "Ambrovant"), ClientObject(&convallo.getClient(), id) {
+    : AbstractObject(convallo, "Ambrovant"), RemoteObject(&convallo.getClient(), id) {
     std::string deviceId = send<Commands::DeviceIdGet>();
     impl_ = std::make_unique<Impl>(*this, convallo, std::move(deviceId));
 }
 
 Ambrovant::Ambrovant(Convallo& convallo, const std::string& deviceId)
-    : AbstractObject(convallo, "Ambrovant"), ClientObject(&convallo.getClient(), CreateOnServer(convallo, deviceId)) {
-    try {
-        impl_ = std::make_unique<Impl>(*this, convallo, deviceId);
-    } catch (...) {
-        getClient()->send_no_return<Commands::Destroy>(getRemoteId());
-        throw;
-    }
-}
+    : AbstractObject(convallo, "Ambrovant"),
+      RemoteObject(&convallo.getClient(), CreateOnServer(convallo, deviceId)),
+      impl_(std::make_unique<Impl>(*this, convallo, deviceId)) {}
 
 Ambrovant::~Ambrovant() = default;
 
-void Ambrovant::Initialize() {
+void Ambrovant::Initialize() { AbstractObject::Initialize(); }
+
+void Ambrovant::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("AppVersion", &Ambrovant::AppVersionGet);
     RegisterAttribute("DeviceID", &Ambrovant::DeviceIdentifierGet);
     RegisterAttribute("HeatbeatCount", &Ambrovant::HeartbeatCountGet);
@@ -174,21 +171,17 @@ void Ambrovant::Initialize() {
     RegisterAttribute("Locked", &Ambrovant::LockGet);
     RegisterAttribute("LockOwner", &Ambrovant::LockOwnerGet);
     RegisterAttribute("State", &Ambrovant::StatusGet);
-    AbstractObject::Initialize();
 }
 
 void Ambrovant::Finalize() {
     impl_.reset();
-    getClient()->send_no_return<Commands::Destroy>(getRemoteId());
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 
 void Ambrovant::RefreshImpl() { impl().refreshCapabilities(); }
 
-Ambrovant::Impl& Ambrovant::impl() const {
-    if (!impl_) throw std::runtime_error("Ambrovant: used after Finalize");
-    return *impl_;
-}
+Ambrovant::Impl& Ambrovant::impl() const { return Live(impl_); }
 
 Detail::AgentChildLists& Ambrovant::childLists() const { return impl().children; }
 

@@ -30,7 +30,8 @@
 #include "coordination/AmbrovantTypes.h"
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
+#include "Quorvane/Communication/Commands/MobileDevice.h"
 
 namespace API {
 
@@ -43,19 +44,23 @@ class LatencyDistributionMobile;
 class StreamMobile;
 class TriggerBasicMobile;
 
-class Ambrovant : public AbstractObject, public Quorvane::RPC::ClientObject<Ambrovant>, public proxy::Proxiable<Ambrovant> {
+class Ambrovant : public AbstractObject,
+                  public RemoteObject<Ambrovant, Quorvane::Communication::MobileDevice::Destroy>,
+                  public proxy::Proxiable<Ambrovant> {
 public:
     // Attaches to the agent object of that remote id on the server and reads its device id.
+    // When building the proxy fails, that object is destroyed (one-way), as in Finalize.
     Ambrovant(Convallo& convallo, const Quorvane::RPC::RemoteId& id);
     // Creates an agent object on the server for the device id, with the user's identity. When
     // building the proxy fails afterwards, that object is destroyed again (one-way).
     Ambrovant(Convallo& convallo, const std::string& deviceId);
     ~Ambrovant() override;
 
-    // Registers "AppVersion", "DeviceID", "HeatbeatCount", "HeartBeatInterval",
-    // "ScenarioHeartBeatInterval", "ScenarioDuration", "HeartbeatMaxFailCount",
-    // "HeartbeatTimestampLast", "Locked", "LockOwner" and "State".
     void Initialize() override;
+    // "AppVersion", "DeviceID", "HeatbeatCount", "HeartBeatInterval", "ScenarioHeartBeatInterval",
+    // "ScenarioDuration", "HeartbeatMaxFailCount", "HeartbeatTimestampLast", "Locked",
+    // "LockOwner" and "State".
+    void RegisterAttributes() override;
     void Finalize() override;
     // Merges the server's capability report again.
     void RefreshImpl() override;

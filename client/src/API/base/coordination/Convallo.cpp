@@ -3,7 +3,6 @@
 #include <exception>
 #include <iterator>
 #include <map>
-#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
+#include "core/RemoteObject.h"
 #include "core/UserIdentity.h"
 #include "results/AbstractRefreshableResult.h"
 #include "session/ConnectionParameters.h"
@@ -61,9 +61,13 @@ Convallo::~Convallo() {
 
 void Convallo::Initialize() {
     AbstractObject::Initialize();
-    RegisterAttribute("Timestamp", &Convallo::TimestampGet);
 
     impl_->errors.InstallOn<ConvalloUnreachable>(*impl_->client);
+}
+
+void Convallo::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
+    RegisterAttribute("Timestamp", &Convallo::TimestampGet);
 }
 
 void Convallo::Finalize() {
@@ -89,7 +93,7 @@ void Convallo::ReleaseChildrenStepwise() {
 }
 
 Convallo::Impl& Convallo::impl() const {
-    if (!impl_) throw std::runtime_error("Convallo: used after Finalize");
+    if (!impl_) Detail::ThrowUsedAfterFinalize(typeid(Convallo));
     return *impl_;
 }
 

@@ -36,8 +36,10 @@ public:
     Convallo(Zephrodyne& root, const std::string& host, int port, long long timeoutNs);
     ~Convallo() override;
 
-    // Registers "Timestamp" and installs the error table.
+    // Installs the error table.
     void Initialize() override;
+    // "Timestamp".
+    void RegisterAttributes() override;
     // Puts the connection's default error mapping back, releases the agents (each destroys its
     // object on the server), the users and the service information, then closes the connection.
     void Finalize() override;

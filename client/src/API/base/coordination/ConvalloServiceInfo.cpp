@@ -27,8 +27,10 @@ ConvalloServiceInfo::ConvalloServiceInfo(Convallo& owner, std::string host, int 
 
 ConvalloServiceInfo::~ConvalloServiceInfo() = default;
 
-void ConvalloServiceInfo::Initialize() {
-    ServiceInfo::Initialize();
+void ConvalloServiceInfo::Initialize() { ServiceInfo::Initialize(); }
+
+void ConvalloServiceInfo::RegisterAttributes() {
+    ServiceInfo::RegisterAttributes();
     RegisterAttribute("Management.IPAddress", &ConvalloServiceInfo::ManagementIPAddressGet);
     RegisterAttribute("Connection.Host", &ConvalloServiceInfo::ConnectionHostGet);
     RegisterAttribute("Connection.IPAddress", &ConvalloServiceInfo::ConnectionIPAddressGet);

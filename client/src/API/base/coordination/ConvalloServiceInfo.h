@@ -35,9 +35,10 @@ public:
     ConvalloServiceInfo(Convallo& owner, std::string host, int port);
     ~ConvalloServiceInfo() override;
 
+    void Initialize() override;
     // The base's attributes, then "Management.IPAddress", "Connection.Host",
     // "Connection.IPAddress" and "Connection.PortNumber".
-    void Initialize() override;
+    void RegisterAttributes() override;
     void Finalize() override;
 
     // Asks the server on every call.

@@ -1,13 +1,12 @@
 #include "coordination/DeviceInfo.h"
 
-#include <stdexcept>
-
 #include "coordination/Ambrovant.h"
 #include "coordination/NetworkInfo.h"
 #include "coordination/NetworkInfoMonitor.h"
 #include "core/ChildObject.h"
 #include "core/ChildObjects.h"
 #include "core/InvalidEnumException.h"
+#include "core/RemoteObject.h"
 #include "Quorvane/Communication/Commands/MobileDevice.h"
 
 namespace API {
@@ -51,13 +50,15 @@ DeviceInfo::DeviceInfo(Ambrovant& endpoint) : AbstractObject(endpoint, "DeviceIn
 
 DeviceInfo::~DeviceInfo() = default;
 
-void DeviceInfo::Initialize() {
+void DeviceInfo::Initialize() { AbstractObject::Initialize(); }
+
+void DeviceInfo::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("DeviceBatteryLevel", &DeviceInfo::BatteryLevelGet);
     RegisterAttribute("DeviceOsType", &DeviceInfo::OsTypeGet);
     RegisterAttribute("DeviceOsVersion", &DeviceInfo::OsVersionGet);
     RegisterAttribute("DeviceType", &DeviceInfo::TypeGet);
     RegisterAttribute("DeviceGivenName", &DeviceInfo::GivenNameGet);
-    AbstractObject::Initialize();
 }
 
 void DeviceInfo::Finalize() {
@@ -81,7 +82,7 @@ std::string DeviceInfo::TypeGet() const { return impl_->endpoint.send<Commands::
 std::string DeviceInfo::GivenNameGet() const { return impl_->endpoint.send<Commands::DeviceGivenNameGet>(); }
 
 NetworkInfo* DeviceInfo::NetworkInfoGet() const {
-    if (!impl_) throw std::runtime_error("DeviceInfo: used after Finalize");
+    if (!impl_) Detail::ThrowUsedAfterFinalize(typeid(DeviceInfo));
     return impl_->networkInfo.Get();
 }
 

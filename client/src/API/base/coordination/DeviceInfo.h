@@ -32,9 +32,10 @@ public:
     explicit DeviceInfo(Ambrovant& endpoint);
     ~DeviceInfo() override;
 
-    // Registers "DeviceBatteryLevel", "DeviceOsType", "DeviceOsVersion", "DeviceType" and
-    // "DeviceGivenName"; printing each asks the server.
     void Initialize() override;
+    // "DeviceBatteryLevel", "DeviceOsType", "DeviceOsVersion", "DeviceType" and
+    // "DeviceGivenName"; printing each asks the server.
+    void RegisterAttributes() override;
     // Releases the monitors, the last added first, then the network information.
     void Finalize() override;
 

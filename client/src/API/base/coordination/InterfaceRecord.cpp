@@ -24,12 +24,7 @@ long long Optional(const Wire::IntegerProperties& properties, int key, long long
 
 InterfaceReading ReadInterface(const Wire::Interface& record) {
     InterfaceReading reading;
-    reading.name = record.name;
-    reading.displayName = record.displayName;
-    reading.mac = record.mac;
-    reading.ipv4 = record.ipv4;
-    reading.ipv6LinkLocal = record.ipv6LinkLocal;
-    reading.ipv6Global = record.ipv6Global;
+    CopyPlainFields(reading, record);
     return reading;
 }
 
@@ -38,12 +33,7 @@ InterfaceReading ReadInterface(const Wire::InterfaceExt& record) {
     InterfaceReading reading;
     reading.extended = true;
     reading.type = InterfaceTypeFromWire(record.type);
-    reading.name = record.name;
-    reading.displayName = record.displayName;
-    reading.mac = record.mac;
-    reading.ipv4 = record.ipv4;
-    reading.ipv6LinkLocal = record.ipv6LinkLocal;
-    reading.ipv6Global = record.ipv6Global;
+    CopyPlainFields(reading, record);
     reading.ssid = Required(record.texts, Keys::Ssid);
     reading.bssid = Required(record.texts, Keys::Bssid);
     reading.rssi = Optional(record.integers, Keys::Rssi, -127);

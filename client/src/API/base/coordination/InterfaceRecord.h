@@ -53,6 +53,17 @@ struct InterfaceReading {
     std::vector<WiFiLinkReading> links;
 };
 
+// The fields that a plain record updates: the name, the display name, the MAC address and the
+// addresses, from a wire record or another reading.
+template <class Record> void CopyPlainFields(InterfaceReading& reading, const Record& record) {
+    reading.name = record.name;
+    reading.displayName = record.displayName;
+    reading.mac = record.mac;
+    reading.ipv4 = record.ipv4;
+    reading.ipv6LinkLocal = record.ipv6LinkLocal;
+    reading.ipv6Global = record.ipv6Global;
+}
+
 InterfaceReading ReadInterface(const Quorvane::Communication::MobileDevice::Interface& record);
 InterfaceReading ReadInterface(const Quorvane::Communication::MobileDevice::InterfaceExt& record);
 WiFiLinkReading ReadWiFiLink(const Quorvane::Communication::MobileDevice::WifiLink& record);

@@ -1,12 +1,11 @@
 #include "coordination/NetworkInfo.h"
 
-#include <stdexcept>
-
 #include "coordination/Ambrovant.h"
 #include "coordination/DeviceInfo.h"
 #include "coordination/InterfaceRecord.h"
 #include "coordination/NetworkInterface.h"
 #include "core/ChildObjects.h"
+#include "core/RemoteObject.h"
 #include "Quorvane/Communication/Commands/MobileDevice.h"
 #include "Quorvane/RPC/Client.h"
 
@@ -77,10 +76,12 @@ NetworkInfo::NetworkInfo(Ambrovant& endpoint, DeviceInfo& parent)
 
 NetworkInfo::~NetworkInfo() = default;
 
-void NetworkInfo::Initialize() {
+void NetworkInfo::Initialize() { AbstractObject::Initialize(); }
+
+void NetworkInfo::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("SSID", &NetworkInfo::SSIDGet);
     RegisterAttribute("BSSID", &NetworkInfo::BSSIDGet);
-    AbstractObject::Initialize();
 }
 
 void NetworkInfo::Finalize() {
@@ -89,7 +90,7 @@ void NetworkInfo::Finalize() {
 }
 
 void NetworkInfo::RefreshImpl() {
-    if (!impl_) throw std::runtime_error("NetworkInfo: used after Finalize");
+    if (!impl_) Detail::ThrowUsedAfterFinalize(typeid(NetworkInfo));
     impl_->query();
 }
 

@@ -30,8 +30,9 @@ public:
     NetworkInfo(Ambrovant& endpoint, DeviceInfo& parent);
     ~NetworkInfo() override;
 
-    // Registers "SSID" and "BSSID".
     void Initialize() override;
+    // "SSID" and "BSSID".
+    void RegisterAttributes() override;
     // Releases the interfaces, the last first.
     void Finalize() override;
     // Queries the agent again.

@@ -11,14 +11,8 @@ namespace Commands = Quorvane::Communication::MobileDevice;
 
 NetworkInfoMonitor::NetworkInfoMonitor(Ambrovant& endpoint, DeviceInfo& parent)
     : AbstractObject(parent, "NetworkInfoMonitor"),
-      ClientObject(endpoint.getClient(), endpoint.send<Commands::NetworkInfoMonitorCreate>()) {
-    try {
-        history_ = ChildObject<NetworkInfoMonitorResultHistory>(new NetworkInfoMonitorResultHistory(*this));
-    } catch (...) {
-        getClient()->send_no_return<Commands::NetworkInfoMonitorDestroy>(getRemoteId());
-        throw;
-    }
-}
+      RemoteObject(endpoint.getClient(), endpoint.send<Commands::NetworkInfoMonitorCreate>()),
+      history_(new NetworkInfoMonitorResultHistory(*this)) {}
 
 NetworkInfoMonitor::~NetworkInfoMonitor() = default;
 
@@ -26,7 +20,7 @@ void NetworkInfoMonitor::Initialize() { AbstractObject::Initialize(); }
 
 void NetworkInfoMonitor::Finalize() {
     history_.reset();
-    getClient()->send_no_return<Commands::NetworkInfoMonitorDestroy>(getRemoteId());
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -9,7 +9,8 @@
 #include "core/AbstractObject.h"
 #include "core/ChildObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
+#include "Quorvane/Communication/Commands/MobileDevice.h"
 
 namespace API {
 
@@ -18,11 +19,12 @@ class DeviceInfo;
 class NetworkInfoMonitorResultHistory;
 
 class NetworkInfoMonitor : public AbstractObject,
-                           public Quorvane::RPC::ClientObject<NetworkInfoMonitor>,
+                           public RemoteObject<NetworkInfoMonitor, Quorvane::Communication::MobileDevice::NetworkInfoMonitorDestroy>,
                            public proxy::Proxiable<NetworkInfoMonitor> {
 public:
     // Object name "NetworkInfoMonitor" below `parent`; creates the sampler for the agent on the
-    // agent's connection (raising what that raises), then the history.
+    // agent's connection (raising what that raises), then the history (a failure destroys the
+    // sampler again, one-way).
     NetworkInfoMonitor(Ambrovant& endpoint, DeviceInfo& parent);
     ~NetworkInfoMonitor() override;
 

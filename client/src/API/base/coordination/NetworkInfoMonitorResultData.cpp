@@ -29,13 +29,15 @@ NetworkInfoMonitorResultData::NetworkInfoMonitorResultData(NetworkInfoMonitorRes
 
 NetworkInfoMonitorResultData::~NetworkInfoMonitorResultData() = default;
 
-void NetworkInfoMonitorResultData::Initialize() {
+void NetworkInfoMonitorResultData::Initialize() { AbstractObject::Initialize(); }
+
+void NetworkInfoMonitorResultData::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Snapshot.Type", &NetworkInfoMonitorResultData::TypeGet);
     RegisterAttributeImpl("Timestamp", [this] {
         return MetaData::ToStringImpl(Duration(TimestampGet()), MetaData::Identity<Duration>());
     });
     RegisterAttribute("Number of interfaces", &NetworkInfoMonitorResultData::InterfaceCountGet);
-    AbstractObject::Initialize();
 }
 
 void NetworkInfoMonitorResultData::Finalize() {

@@ -35,8 +35,9 @@ public:
     NetworkInfoMonitorResultData(NetworkInfoMonitorResultHistory& history, const Sample& sample, ResultDataType type);
     ~NetworkInfoMonitorResultData() override;
 
-    // Registers "Snapshot.Type", "Timestamp" and "Number of interfaces".
     void Initialize() override;
+    // "Snapshot.Type", "Timestamp" and "Number of interfaces".
+    void RegisterAttributes() override;
     // Releases the interfaces, the last first.
     void Finalize() override;
 

@@ -6,6 +6,7 @@
 #include "coordination/NetworkInfoMonitor.h"
 #include "coordination/NetworkInfoMonitorResultData.h"
 #include "core/Duration.h"
+#include "results/CachedSampling.h"
 #include "results/CounterHistory.h"
 
 namespace API {
@@ -15,6 +16,7 @@ namespace Commands = Quorvane::Communication::MobileDevice;
 
 struct MonitorHistoryTraits {
     static constexpr const char* LogName = "NetworkInfoMonitor History";
+    using GetIntervalDuration = Commands::NetworkInfoMonitorIntervalDurationGet;
 };
 
 std::string DurationText(long long nanoseconds) {
@@ -28,8 +30,8 @@ public:
     explicit Impl(NetworkInfoMonitor& monitor) : monitor(monitor) {}
 
     NetworkInfoMonitor& monitor;
-    // -1: not known yet.
-    long long interval = -1;
+    // The interval, asked while unknown (the server's -1 is not kept).
+    CachedSampling<MonitorHistoryTraits> sampling;
     // Interval samples only.
     CounterHistory<NetworkInfoMonitorResultData, MonitorHistoryTraits> samples;
 };
@@ -39,10 +41,12 @@ NetworkInfoMonitorResultHistory::NetworkInfoMonitorResultHistory(NetworkInfoMoni
 
 NetworkInfoMonitorResultHistory::~NetworkInfoMonitorResultHistory() = default;
 
-void NetworkInfoMonitorResultHistory::Initialize() {
+void NetworkInfoMonitorResultHistory::Initialize() { AbstractRefreshableResult::Initialize(); }
+
+void NetworkInfoMonitorResultHistory::RegisterAttributes() {
+    AbstractRefreshableResult::RegisterAttributes();
     RegisterAttributeImpl("Sampling.IntervalDuration", [this] { return DurationText(SamplingIntervalDurationGet()); });
     RegisterAttributeImpl("Refresh.Timestamp", [this] { return DurationText(RefreshTimestampGet()); });
-    AbstractRefreshableResult::Initialize();
 }
 
 void NetworkInfoMonitorResultHistory::Finalize() { AbstractRefreshableResult::Finalize(); }
@@ -69,14 +73,12 @@ void NetworkInfoMonitorResultHistory::setResult(const Record& record) {
 void NetworkInfoMonitorResultHistory::Clear() { impl_->samples.Clear(); }
 
 long long NetworkInfoMonitorResultHistory::SamplingIntervalDurationGet() const {
-    if (impl_->interval == -1)
-        impl_->interval = impl_->monitor.send<Commands::NetworkInfoMonitorIntervalDurationGet>();
-    return impl_->interval;
+    return impl_->sampling.IntervalDurationGet(impl_->monitor);
 }
 
 void NetworkInfoMonitorResultHistory::SamplingIntervalDurationSet(long long duration) {
     impl_->monitor.send<Commands::NetworkInfoMonitorIntervalDurationSet>(duration);
-    impl_->interval = duration;
+    impl_->sampling.IntervalDurationTaken(duration);
     impl_->samples.Clear();
 }
 

@@ -38,8 +38,9 @@ public:
     explicit NetworkInfoMonitorResultHistory(NetworkInfoMonitor& monitor);
     ~NetworkInfoMonitorResultHistory() override;
 
-    // Registers "Sampling.IntervalDuration" and "Refresh.Timestamp".
     void Initialize() override;
+    // "Sampling.IntervalDuration" and "Refresh.Timestamp".
+    void RegisterAttributes() override;
     void Finalize() override;
     // One request for the monitor's samples, merged as described above.
     void RefreshImpl() override;

@@ -31,7 +31,10 @@ NetworkInterface::NetworkInterface(AbstractObject& parent, const Quorvane::Commu
 
 NetworkInterface::~NetworkInterface() = default;
 
-void NetworkInterface::Initialize() {
+void NetworkInterface::Initialize() { AbstractObject::Initialize(); }
+
+void NetworkInterface::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Type", &NetworkInterface::TypeGet);
     RegisterAttribute("Name", &NetworkInterface::NameGet);
     RegisterAttribute("Displayname", &NetworkInterface::DisplayNameGet);
@@ -46,7 +49,6 @@ void NetworkInterface::Initialize() {
     RegisterAttribute("WiFi Receive speed", &NetworkInterface::WiFiRxRateGet);
     RegisterAttribute("WiFi Channel", &NetworkInterface::WiFiChannelGet);
     RegisterAttribute("Speed", &NetworkInterface::SpeedGet);
-    AbstractObject::Initialize();
 }
 
 void NetworkInterface::Finalize() { AbstractObject::Finalize(); }
@@ -54,12 +56,7 @@ void NetworkInterface::Finalize() { AbstractObject::Finalize(); }
 void NetworkInterface::Update(const Detail::InterfaceReading& reading) {
     Detail::InterfaceReading& v = impl_->values;
     if (!reading.extended) {
-        v.name = reading.name;
-        v.displayName = reading.displayName;
-        v.mac = reading.mac;
-        v.ipv4 = reading.ipv4;
-        v.ipv6LinkLocal = reading.ipv6LinkLocal;
-        v.ipv6Global = reading.ipv6Global;
+        Detail::CopyPlainFields(v, reading);
         return;
     }
     v = reading;

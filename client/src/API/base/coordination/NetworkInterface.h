@@ -44,10 +44,11 @@ public:
     NetworkInterface(AbstractObject& parent, const Quorvane::Communication::MobileDevice::InterfaceExt& record);
     ~NetworkInterface() override;
 
-    // Registers "Type", "Name", "Displayname", "Mac", "IPv4", "IPv6 LinkLocal", "IPv6 Global",
+    void Initialize() override;
+    // "Type", "Name", "Displayname", "Mac", "IPv4", "IPv6 LinkLocal", "IPv6 Global",
     // "WiFi SSID", "WiFi BSSID", "WiFi Rssi", "WiFi Transmit speed", "WiFi Receive speed",
     // "WiFi Channel" and "Speed".
-    void Initialize() override;
+    void RegisterAttributes() override;
     void Finalize() override;
 
     void Update(const Detail::InterfaceReading& reading);

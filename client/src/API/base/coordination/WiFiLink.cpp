@@ -12,7 +12,10 @@ WiFiLink::WiFiLink(AbstractObject& parent, const Quorvane::Communication::Mobile
 
 WiFiLink::~WiFiLink() = default;
 
-void WiFiLink::Initialize() {
+void WiFiLink::Initialize() { AbstractObject::Initialize(); }
+
+void WiFiLink::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("LinkId", &WiFiLink::LinkIdGet);
     RegisterAttribute("AP Mac", &WiFiLink::ApMacGet);
     RegisterAttribute("STA Mac", &WiFiLink::StaMacGet);
@@ -23,7 +26,6 @@ void WiFiLink::Initialize() {
     RegisterAttribute("Rx Link Speed", &WiFiLink::RxLinkSpeedGet);
     RegisterAttribute("Tx Link Speed", &WiFiLink::TxLinkSpeedGet);
     RegisterAttribute("State", &WiFiLink::StateGet);
-    AbstractObject::Initialize();
 }
 
 void WiFiLink::Finalize() { AbstractObject::Finalize(); }

@@ -31,9 +31,10 @@ public:
     WiFiLink(AbstractObject& parent, const Quorvane::Communication::MobileDevice::WifiLink& record);
     ~WiFiLink() override;
 
-    // Registers "LinkId", "AP Mac", "STA Mac", "RSSI", "Channel", "Frequency",
-    // "Frequency Band", "Rx Link Speed", "Tx Link Speed" and "State".
     void Initialize() override;
+    // "LinkId", "AP Mac", "STA Mac", "RSSI", "Channel", "Frequency",
+    // "Frequency Band", "Rx Link Speed", "Tx Link Speed" and "State".
+    void RegisterAttributes() override;
     void Finalize() override;
 
     // 0: the connection uses a single link.
