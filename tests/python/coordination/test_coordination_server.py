@@ -80,6 +80,23 @@ def test_ctrl_c_ends_a_long_device_list_and_keeps_the_agents_made_so_far(fake_se
     assert result["timestamp"] == 1700000000000000000
 
 
+@pytest.mark.parametrize("attached", [False, True], ids=["made", "attached"])
+def test_an_agent_whose_set_up_fails_destroys_its_object_and_stays_unregistered(convallo, coordination, attached):
+    # The capability report comes after the agent object exists, for a made and a listed agent.
+    coordination.on("MobileDevice.CapabilitiesGet", error(["DomainError", "ConfigError"], "no report"))
+    if attached:
+        coordination.on("CVDaemon.GetDevices", "i64(103)")
+        coordination.store(103, "DeviceId", '"laptop-b"')
+    with pytest.raises(zephrodyne.ConfigError):
+        convallo.DeviceListGet() if attached else convallo.DeviceGet("tablet-c")
+    assert coordination.wait_for("MobileDevice.Destroy").args == ("[103L]" if attached else "[1L]")
+
+    coordination.on("MobileDevice.CapabilitiesGet", reply(default=True))
+    coordination.on("CVDaemon.GetDevices", "i64()")
+    assert len(convallo.DeviceListGet()) == 0
+    assert len(coordination.requests("MobileDevice.Destroy")) == 1
+
+
 def test_device_list_is_in_id_order_while_start_all_goes_by_creation(convallo, coordination):
     convallo.DeviceGet("b-second")                          # remote id 1
     convallo.DeviceGet("a-first")                           # remote id 2
