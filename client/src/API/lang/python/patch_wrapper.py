@@ -26,6 +26,9 @@ Wrapper:
   argument error that follows keeps that class and names the argument;
 - a dict (subclass) whose items() raises or returns no sequence fails the map argument like
   any other refused argument, instead of being read as a null sequence;
+- the proxy file wraps each of the module's ~2,500 methods on import, and SWIG's lookup of a
+  method's docstring entry searched the whole method table each time: importing was quadratic
+  in the number of methods (about 30 ms of a 70 ms import). The table is indexed by name once;
 - pointer objects never form a cycle: append refuses a link that would close one (and chains
   longer than 4096 links, so that the test stays cheap); following
   attribute `this` stops at an object met twice, at a chain deeper than 16, and at a `this`
@@ -208,6 +211,37 @@ def require_once(text, snippet, what):
         sys.exit("patch_wrapper.py: expected one %s, found %d" % (what, count))
 
 
+PROXY_DOC_SEARCH = """  SWIGINTERN PyMethodDef *SWIG_PythonGetProxyDoc(const char *name) {
+    /* Find the function in the modified method table */
+    size_t offset = 0;
+    int found = 0;
+    while (SwigMethods_proxydocs[offset].ml_meth != NULL) {
+      if (strcmp(SwigMethods_proxydocs[offset].ml_name, name) == 0) {
+        found = 1;
+        break;
+      }
+      offset++;
+    }
+    /* Use the copy with the modified docstring if available */
+    return found ? &SwigMethods_proxydocs[offset] : NULL;
+  }
+"""
+
+PROXY_DOC_INDEX = """  SWIGINTERN PyMethodDef *SWIG_PythonGetProxyDoc(const char *name) {
+    /* The table indexed by name once (never freed: the module is never unloaded); the first
+       entry of a name wins, as in a search from the start. */
+    static const std::unordered_map<std::string, PyMethodDef *> *const index = [] {
+      auto *byName = new std::unordered_map<std::string, PyMethodDef *>();
+      for (PyMethodDef *entry = SwigMethods_proxydocs; entry->ml_meth != NULL; ++entry)
+        byName->emplace(entry->ml_name, entry);
+      return byName;
+    }();
+    const auto found = index->find(name);
+    return found == index->end() ? NULL : found->second;
+  }
+"""
+
+
 def patch_wrapper(text):
     require_once(
         text,
@@ -251,6 +285,7 @@ SwigPyObject_richcompare(SwigPyObject *v, SwigPyObject *w, int op)
     )
     if MAP_FROM_DICT in text:
         text = replace_once(text, MAP_FROM_DICT, MAP_FROM_DICT_CHECKED, "map from a dict")
+    text = replace_once(text, PROXY_DOC_SEARCH, PROXY_DOC_INDEX, "method docstring search")
     text = patch_identity(text)
     text = patch_chains(text)
     return text
