@@ -17,6 +17,9 @@ ROOT = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__
 # Places where an old form is the right one, with the reason. Paths are relative to ROOT.
 ALLOWED = {
     ("core/RemoteObject.h", "one-way Destroy"): "the one place that sends it",
+    ("core/RemoteObject.h", "hand-written Finalize guard"): "the one guard (its comments quote the text)",
+    ("core/RemoteObject.cpp", "hand-written Finalize guard"): "the one place that raises it",
+    ("core/RemoteObject.h", "bare connection base"): "the base of RemoteObject itself",
 }
 
 FORMS = [

@@ -5,6 +5,7 @@
 #include "access/DHCPv4SessionInfo.h"
 #include "access/SettingAttributes.h"
 #include "core/ChildObject.h"
+#include "core/Exception.h"
 #include "core/HeldReply.h"
 #include "core/PublicExceptions.h"
 #include "port/IPv4Configuration.h"
@@ -110,6 +111,15 @@ DHCPv4SessionInfo* DHCPv4Protocol::DHCPv4SessionInfoGet() {
     ChildObject<DHCPv4SessionInfo>& slot = impl().sessionInfo;
     if (!slot) slot = ChildObject<DHCPv4SessionInfo>(new DHCPv4SessionInfo(*this));
     return slot.Get();
+}
+
+// IPv4Configuration's typed getter of its DHCP client.
+DHCPv4Protocol* IPv4Configuration::ProtocolDhcpGet() {
+    return ProtocolChild<DHCPv4Protocol>([this] {
+        const Quorvane::RPC::RemoteId id = PortGet()->send<Quorvane::Communication::DHCPv4::Create>();
+        if (id.isEmpty()) throw TechnicalError("DHCPv4.Create answered no id");
+        return new DHCPv4Protocol(*this, id);
+    });
 }
 
 }  // namespace API

@@ -5,6 +5,7 @@
 #include "access/DHCPv6SessionInfo.h"
 #include "access/SettingAttributes.h"
 #include "core/ChildObject.h"
+#include "core/Exception.h"
 #include "core/HeldReply.h"
 #include "port/IPv6Configuration.h"
 #include "port/ZephrodynePort.h"
@@ -93,6 +94,15 @@ DHCPv6SessionInfo* DHCPv6Protocol::DHCPv6SessionInfoGet() {
     ChildObject<DHCPv6SessionInfo>& slot = impl().sessionInfo;
     if (!slot) slot = ChildObject<DHCPv6SessionInfo>(new DHCPv6SessionInfo(*this));
     return slot.Get();
+}
+
+// IPv6Configuration's typed getter of its DHCP client.
+DHCPv6Protocol* IPv6Configuration::ProtocolDhcpGet() {
+    return ProtocolChild<DHCPv6Protocol>([this] {
+        const Quorvane::RPC::RemoteId id = PortGet()->send<Quorvane::Communication::DHCPv6::Create>();
+        if (id.isEmpty()) throw TechnicalError("DHCPv6.Create answered no id");
+        return new DHCPv6Protocol(*this, id);
+    });
 }
 
 }  // namespace API

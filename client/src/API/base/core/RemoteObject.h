@@ -24,7 +24,13 @@
 //   area tears down by a request that is awaited names DestroyWait::Reply (its errors reach the
 //   caller). Nothing is sent again by the destructor.
 // - Live(state): the object's private state, or std::runtime_error "<Class>: used after Finalize"
-//   once Finalize let the state go.
+//   once Finalize let the state go. A class without a server object of its own uses the free
+//   LiveState<Class>(state) for the same guard.
+// - KeepRemoteOnDelete: after a set-up that succeeded, for an object whose server object must
+//   stay when it is deleted without Finalize (a schedule that a script built and deletes): the
+//   destructor then sends nothing; ReleaseRemote still sends the Destroy.
+// - ForgetRemote: the object lets go of its server object without sending anything (the server
+//   object is no longer this object's to destroy, e.g. a schedule cut from its owner).
 //
 // `Destroy` is the area's command; its argument is the object's remote id. A base without a
 // destroy command (an area whose objects are torn down with their parent) names `NoDestroy`.
@@ -53,6 +59,12 @@ namespace Detail {
 
 }  // namespace Detail
 
+// The guard of Live for a class without a server object of its own.
+template <class Self, class State> State& LiveState(const std::unique_ptr<State>& state) {
+    if (!state) Detail::ThrowUsedAfterFinalize(typeid(Self));
+    return *state;
+}
+
 template <class Self, class Destroy, DestroyWait Wait = DestroyWait::None>
 class RemoteObject : public Quorvane::RPC::AbstractClientObject {
 public:
@@ -63,7 +75,7 @@ public:
 
     // Reached without ReleaseRemote only when the object's construction failed.
     ~RemoteObject() override {
-        if (!released_) sendOneWay();
+        if (!released_ && destroyOnDelete_) sendOneWay();
     }
 
 protected:
@@ -77,12 +89,15 @@ protected:
             sendOneWay();
         }
     }
-    // Whether ReleaseRemote has run.
+    // From now on the destructor sends nothing (see above).
+    void KeepRemoteOnDelete() noexcept { destroyOnDelete_ = false; }
+    // Marks the server object released without sending anything.
+    void ForgetRemote() noexcept { released_ = true; }
+    // Whether ReleaseRemote (or ForgetRemote) has run.
     bool RemoteReleased() const noexcept { return released_; }
 
     template <class State> State& Live(const std::unique_ptr<State>& state) const {
-        if (!state) Detail::ThrowUsedAfterFinalize(typeid(Self));
-        return *state;
+        return LiveState<Self>(state);
     }
 
 private:
@@ -93,6 +108,7 @@ private:
     }
 
     bool released_ = false;
+    bool destroyOnDelete_ = true;
 };
 
 }  // namespace API

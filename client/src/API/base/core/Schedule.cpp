@@ -13,23 +13,16 @@ namespace {
 
 namespace Commands = Quorvane::Communication::Schedule;
 
-TrafficServerLink* ServerOf(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id) {
-    try {
-        return &TrafficServerLink::Above(owner);
-    } catch (...) {
-        // The server object exists already: do not leave it behind.
-        if (Quorvane::RPC::Client* client = owner.getClient()) client->send_no_return<Commands::Destroy>(id);
-        throw;
-    }
-}
-
 }  // namespace
 
 Schedule::Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, const std::string& name)
     : AbstractObject(owner, name),
+      RemoteObject(owner.getClient(), id),
       owner_(&owner),
       ownerName_(owner.GetMetaDataName()),
-      server_(ServerOf(owner, id)) {}
+      server_(&TrafficServerLink::Above(owner)) {
+    KeepRemoteOnDelete();
+}
 
 Schedule::~Schedule() = default;
 
@@ -44,9 +37,7 @@ void Schedule::Initialize() {
 }
 
 void Schedule::Finalize() {
-    if (!detached_) {
-        if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Destroy>(getRemoteId());
-    }
+    ReleaseRemote();  // a detached schedule has forgotten its server object
     AbstractObject::Finalize();
 }
 
@@ -70,11 +61,12 @@ TrafficServerLink& Schedule::GroupServerGet() {
     return *server_;
 }
 
-long long Schedule::InitialTimeToWaitGet() const { return initialTimeToWait_; }
+long long Schedule::InitialTimeToWaitGet() const { return initialTimeToWait_.Get(); }
 
 void Schedule::InitialTimeToWaitSet(long long nanoseconds) {
-    sendingClient().do_send<Commands::SetInitialTimeToWait>(std::make_tuple(getRemoteId(), nanoseconds));
-    initialTimeToWait_ = nanoseconds;
+    initialTimeToWait_.Set(nanoseconds, [&] {
+        sendingClient().do_send<Commands::SetInitialTimeToWait>(std::make_tuple(getRemoteId(), nanoseconds));
+    });
 }
 
 void Schedule::Prepare() { sendingClient().do_send<Commands::Prepare>(std::make_tuple(getRemoteId())); }
@@ -86,6 +78,7 @@ void Schedule::Stop() { sendingClient().do_send<Commands::Stop>(std::make_tuple(
 void Schedule::Detach() noexcept {
     if (detached_) return;
     detached_ = true;
+    ForgetRemote();
     if (ScheduleGroup* group = ScheduleGroupGet()) {
         try {
             group->MembersRemove(*this);
@@ -108,7 +101,7 @@ Quorvane::RPC::Client& Schedule::sendingClient() const {
     return *client;
 }
 
-std::string Schedule::initialTimeToWaitText() const { return Duration(initialTimeToWait_).toString(); }
+std::string Schedule::initialTimeToWaitText() const { return Duration(initialTimeToWait_.Get()).toString(); }
 
 void Schedule::throwDetached() const { throw PrivateExceptions::NullPointerException(ownerName_); }
 

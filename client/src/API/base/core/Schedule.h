@@ -15,9 +15,11 @@
 #include <string>
 
 #include "core/AbstractObject.h"
+#include "core/CachedSetting.h"
 #include "core/GroupSchedulableObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
+#include "Quorvane/Communication/Commands/Schedule.h"
 #include "Quorvane/RPC/RemoteId.h"
 
 namespace API {
@@ -28,11 +30,11 @@ class ZephrodyneServer;
 
 class Schedule : public AbstractObject,
                  public GroupSchedulableObject,
-                 public virtual Quorvane::RPC::ClientGetter,
-                 public virtual Quorvane::RPC::RemoteIdGetter {
+                 public RemoteObject<Schedule, Quorvane::Communication::Schedule::Destroy> {
 public:
     // Records the owner's server; when the owner has none (std::runtime_error "There is no
-    // server"), the server object `id` is destroyed (one-way) and the error passes on.
+    // server"), the server object `id` is destroyed (one-way) and the error passes on. Once
+    // built, only Finalize sends the Destroy: deleting a schedule without it sends nothing.
     Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, const std::string& name);
     ~Schedule() override;
 
@@ -79,7 +81,7 @@ private:
     TrafficServerLink* server_;
     bool detached_ = false;
     bool initialized_ = false;
-    long long initialTimeToWait_ = 0;
+    CachedSetting<long long, GetterRule::Cache> initialTimeToWait_{0};
 };
 
 }  // namespace API

@@ -1,6 +1,6 @@
 #pragma once
-// The base of every concrete schedule class T: it binds the schedule to its owner's connection
-// and gives it the object name that T declares:
+// The base of every concrete schedule class T: it gives the schedule the object name that T
+// declares (the schedule is bound to its owner's connection by Schedule):
 //
 //     class IGMPJoin : public API::ScheduleHelper<IGMPJoin> {
 //     public:
@@ -11,17 +11,14 @@
 // The owner sends its create command first and builds the schedule from the returned id.
 
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
 #include "core/Schedule.h"
 
 namespace API {
 
 template <class T>
-class ScheduleHelper : public Schedule, public Quorvane::RPC::ClientObject<T>, public proxy::Proxiable<T> {
+class ScheduleHelper : public Schedule, public proxy::Proxiable<T> {
 public:
-    template <class O>
-    ScheduleHelper(O& owner, const Quorvane::RPC::RemoteId& id)
-        : Schedule(owner, id, T::ObjectName), Quorvane::RPC::ClientObject<T>(owner.getClient(), id) {}
+    template <class O> ScheduleHelper(O& owner, const Quorvane::RPC::RemoteId& id) : Schedule(owner, id, T::ObjectName) {}
 };
 
 }  // namespace API

@@ -87,4 +87,10 @@ void IGMPProtocol::ProtocolInfoDestroy(IGMPProtocolInfo& info) {
     impl().info.Destroy(info, "IGMPProtocol: IGMPProtocolInfo not registered.");
 }
 
+
+// IPv4Configuration's typed getter of its IGMP protocol.
+IGMPProtocol* IPv4Configuration::ProtocolIgmpGet() {
+    return ProtocolChild<IGMPProtocol>([this] { return new IGMPProtocol(*this); });
+}
+
 }  // namespace API

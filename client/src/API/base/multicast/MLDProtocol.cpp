@@ -87,4 +87,10 @@ void MLDProtocol::ProtocolInfoDestroy(MLDProtocolInfo& info) {
     impl().info.Destroy(info, "MLDProtocol: MLDProtocolInfo not registered.");
 }
 
+
+// IPv6Configuration's typed getter of its MLD protocol.
+MLDProtocol* IPv6Configuration::ProtocolMldGet() {
+    return ProtocolChild<MLDProtocol>([this] { return new MLDProtocol(*this); });
+}
+
 }  // namespace API

@@ -47,22 +47,17 @@ void EthernetConfiguration::RegisterAttributes() {
     Layer2Configuration::RegisterAttributes();
 }
 
-void EthernetConfiguration::Initialize() {
-    Layer2Configuration::Initialize();
-}
-
 void EthernetConfiguration::Finalize() { Layer2Configuration::Finalize(); }
 
 void EthernetConfiguration::MacSet(const std::string& mac) {
-    PortGet()->send<Quorvane::Communication::Port::SetMAC>(mac);
-    mac_ = mac;
+    mac_.Set(mac, [&] { PortGet()->send<Quorvane::Communication::Port::SetMAC>(mac); });
 }
 
 void EthernetConfiguration::AddressSet(const std::string& mac) { MacSet(mac); }
 
-std::string EthernetConfiguration::MacGet() const { return mac_; }
+std::string EthernetConfiguration::MacGet() const { return mac_.Get(); }
 
-std::string EthernetConfiguration::AddressGet() const { return mac_; }
+std::string EthernetConfiguration::AddressGet() const { return mac_.Get(); }
 
 void EthernetConfiguration::TypeSet(EthernetEncoding encoding) { encoding_ = encoding; }
 

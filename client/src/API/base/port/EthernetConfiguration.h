@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/CachedSetting.h"
 #include "port/Layer2Configuration.h"
 #include "core/Proxy.h"
 
@@ -30,7 +31,6 @@ public:
 
     // Registers "MAC" (the last accepted MAC text).
     void RegisterAttributes() override;
-    void Initialize() override;
     // Sends nothing.
     void Finalize() override;
 
@@ -51,7 +51,7 @@ public:
     static bool IsValidMacAddress(const std::string& text);
 
 private:
-    std::string mac_;
+    CachedSetting<std::string, GetterRule::Cache> mac_{std::string()};
     EthernetEncoding encoding_ = EthernetEncoding::DIX;
 };
 

@@ -11,21 +11,16 @@
 #include <memory>
 #include <string>
 
-#include "port/Layer3Configuration.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "port/IPConfiguration.h"
 
 namespace API {
 
-class DHCPv4Protocol;
-class IGMPProtocol;
-class ICMPProtocol;
-class ZephrodynePort;
 class ZephrodyneServer;
 
-class IPv4Configuration : public Layer3Configuration,
-                          public Quorvane::RPC::ClientObject<IPv4Configuration>,
-                          public proxy::Proxiable<IPv4Configuration> {
+// Its tear-down (IPConfiguration::Finalize) releases IGMP, DHCP and ICMP, in this order, and
+// drops the uncollected resolutions.
+class IPv4Configuration : public IPConfiguration<IPv4Layer>, public proxy::Proxiable<IPv4Configuration> {
 public:
     // Creates the server object (IPv4.AddIPv4Protocol with the port's id); an error propagates.
     explicit IPv4Configuration(ZephrodynePort& port);
@@ -33,10 +28,6 @@ public:
 
     // Registers "IP", "Gateway" and "Netmask" (each asks the server when printed).
     void RegisterAttributes() override;
-    void Initialize() override;
-    // Releases the protocol children (IGMP, DHCP, ICMP) and drops the uncollected resolutions;
-    // sends nothing for the IPv4 object.
-    void Finalize() override;
 
     // "a.b.c.d/n" (octets without leading zeros, n 0 to 32 in one or two digits) sets the address
     // and then the netmask of n leading one bits; a plain valid address sets only the address.
@@ -63,8 +54,9 @@ public:
     void ProtocolGratuitousArpRequest();
     void ProtocolGratuitousArpReply();
 
-    // The DHCPv4 client, created on the server (DHCPv4.Create with the port's id) on the first
-    // call, then the same object. A failed creation keeps nothing; the next call tries again.
+    // The protocol children, each defined in its own folder. The DHCPv4 client, created on the
+    // server (DHCPv4.Create with the port's id) on the first call, then the same object. A failed
+    // creation keeps nothing; the next call tries again.
     DHCPv4Protocol* ProtocolDhcpGet();
     // The echo protocol of this configuration, made on the first call (a failed construction
     // leaves none, so the next call tries again); the configuration owns it and releases it in
@@ -75,20 +67,13 @@ public:
     const ZephrodynePort& GetZephrodynePort() const;
     ZephrodyneServer* ServerGet();
 
-    // Whether the text is a valid IPv4 address (no prefix length).
-    static bool IsValidLayer3Address(const std::string& address);
-
     // The layer's IGMP protocol, made on the first call (sending its Create); a failure leaves none, so
     // the next call tries again. The layer owns it.
     IGMPProtocol* ProtocolIgmpGet();
 
 private:
-    class Impl;
-    Impl& impl() const;
     std::string resolve(const std::string& address, bool useCache);
     void resolveAsync(const std::string& address, bool useCache);
-
-    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace API

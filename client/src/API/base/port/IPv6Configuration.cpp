@@ -2,20 +2,11 @@
 
 #include <regex.h>
 
-#include <stdexcept>
-
-#include "access/DHCPv6Protocol.h"
-#include "core/Exception.h"
-#include "core/HeldReply.h"
 #include "core/PrivateExceptions.h"
-#include "Quorvane/Communication/Commands/DHCPv6.h"
 #include "Quorvane/Communication/Commands/IPv6.h"
 #include "Quorvane/IPv6Address.h"
 #include "core/RegexHelper.h"
-#include "icmp/ICMPv6Protocol.h"
 #include "port/ZephrodynePort.h"
-#include "core/ChildObject.h"
-#include "multicast/MLDProtocol.h"
 
 namespace API {
 namespace {
@@ -26,39 +17,11 @@ const RegexHelper sIPv6WithNetMaskRegex("^([0-9a-fA-F:.]*)/([0-9]{1,3})$", REG_E
 
 const char* const sNoGateway = "0000:0000:0000:0000:0000:0000:0000:0000";
 
-// The id of the new server object; a reply that is no id is a server error.
-Quorvane::RPC::RemoteId CreateOnServer(ZephrodynePort& port) {
-    Quorvane::RPC::RemoteId id = port.send<Commands::AddIPv6Protocol>();
-    if (id.isEmpty()) throw TechnicalError("IPv6.AddIPv6Protocol answered no id");
-    return id;
-}
-
 }  // namespace
 
-class IPv6Configuration::Impl {
-public:
-    explicit Impl(ZephrodynePort& port) : port(port) {}
-
-    ZephrodynePort& port;
-    // The autoconfiguration started ahead, until it is collected.
-    HeldReply<void> autoconfiguration{HeldReply<void>::Policy::KeepFirst};
-    // Released in the order MLD, DHCPv6, ICMPv6 (Finalize, and the reverse order of declaration).
-    ChildObject<ICMPv6Protocol> icmp;
-    ChildObject<DHCPv6Protocol> dhcp;
-    ChildObject<MLDProtocol> mld;
-};
-
-IPv6Configuration::IPv6Configuration(ZephrodynePort& port)
-    : Layer3Configuration(port, "IPv6Configuration"),
-      ClientObject(port.getClient(), CreateOnServer(port)),
-      impl_(std::make_unique<Impl>(port)) {}
+IPv6Configuration::IPv6Configuration(ZephrodynePort& port) : IPConfiguration(port) {}
 
 IPv6Configuration::~IPv6Configuration() = default;
-
-IPv6Configuration::Impl& IPv6Configuration::impl() const {
-    if (!impl_) throw std::runtime_error("IPv6Configuration: used after Finalize");
-    return *impl_;
-}
 
 void IPv6Configuration::RegisterAttributes() {
     RegisterAttribute("LinkLocalIP", &IPv6Configuration::IpLinkLocalGet);
@@ -68,21 +31,6 @@ void IPv6Configuration::RegisterAttributes() {
     RegisterAttribute("ManualGateway", &IPv6Configuration::GatewayGet);
     RegisterAttribute("AdvertisedGateways", &IPv6Configuration::GatewayAdvertisedGet);
     Layer3Configuration::RegisterAttributes();
-}
-
-void IPv6Configuration::Initialize() {
-    Layer3Configuration::Initialize();
-}
-
-void IPv6Configuration::Finalize() {
-    // The protocols go first, in their agreed order.
-    if (impl_) {
-        impl_->mld.reset();
-        impl_->dhcp.reset();
-        impl_->icmp.reset();
-    }
-    impl_.reset();
-    Layer3Configuration::Finalize();
 }
 
 std::string IPv6Configuration::IpLinkLocalGet() const { return send<Commands::GetLinkLocalIP>(); }
@@ -130,11 +78,11 @@ std::string IPv6Configuration::GatewayGet() const { return GatewayManualGet(); }
 std::vector<std::string> IPv6Configuration::GatewayAdvertisedGet() const { return send<Commands::GetRouters>(); }
 
 void IPv6Configuration::StatelessAutoconfiguration() {
-    impl().autoconfiguration.Collect([this] { send<Commands::StatelessAutoconfiguration>(); });
+    pending().autoconfiguration.Collect([this] { send<Commands::StatelessAutoconfiguration>(); });
 }
 
 void IPv6Configuration::StatelessAutoconfigurationAsync() {
-    impl().autoconfiguration.Start([this] { return send_async<Commands::StatelessAutoconfiguration>(); });
+    pending().autoconfiguration.Start([this] { return send_async<Commands::StatelessAutoconfiguration>(); });
 }
 
 std::string IPv6Configuration::NeighborDiscovery(const std::string& address) {
@@ -145,32 +93,6 @@ std::string IPv6Configuration::Resolve(const std::string& address) { return send
 
 std::string IPv6Configuration::SelectSourceAddressFor(const std::string& destination) {
     return send<Commands::SelectSourceAddress>(destination);
-}
-
-DHCPv6Protocol* IPv6Configuration::ProtocolDhcpGet() {
-    ChildObject<DHCPv6Protocol>& slot = impl().dhcp;
-    if (!slot) {
-        const Quorvane::RPC::RemoteId id = impl().port.send<Quorvane::Communication::DHCPv6::Create>();
-        if (id.isEmpty()) throw TechnicalError("DHCPv6.Create answered no id");
-        slot = ChildObject<DHCPv6Protocol>(new DHCPv6Protocol(*this, id));
-    }
-    return slot.Get();
-}
-
-ICMPv6Protocol* IPv6Configuration::ProtocolIcmpGet() {
-    Impl& i = impl();
-    if (!i.icmp) i.icmp = ChildObject<ICMPv6Protocol>(new ICMPv6Protocol(*this));
-    return i.icmp.Get();
-}
-
-bool IPv6Configuration::IsValidLayer3Address(const std::string& address) {
-    return Quorvane::IPv6Address::IsValidAddress(address);
-}
-
-MLDProtocol* IPv6Configuration::ProtocolMldGet() {
-    Impl& state = impl();
-    if (!state.mld) state.mld = ChildObject<MLDProtocol>(new MLDProtocol(*this));
-    return state.mld.Get();
 }
 
 }  // namespace API

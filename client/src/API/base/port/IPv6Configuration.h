@@ -13,20 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "port/Layer3Configuration.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "port/IPConfiguration.h"
 
 namespace API {
 
-class DHCPv6Protocol;
-class MLDProtocol;
-class ICMPv6Protocol;
-class ZephrodynePort;
-
-class IPv6Configuration : public Layer3Configuration,
-                          public Quorvane::RPC::ClientObject<IPv6Configuration>,
-                          public proxy::Proxiable<IPv6Configuration> {
+// Its tear-down (IPConfiguration::Finalize) releases MLD, DHCPv6 and ICMPv6, in this order, and
+// drops an uncollected autoconfiguration.
+class IPv6Configuration : public IPConfiguration<IPv6Layer>, public proxy::Proxiable<IPv6Configuration> {
 public:
     // Creates the server object (IPv6.AddIPv6Protocol with the port's id); an error propagates.
     explicit IPv6Configuration(ZephrodynePort& port);
@@ -35,10 +29,6 @@ public:
     // Registers "LinkLocalIP", "ManualIP", "StatelessIP", "DHCPIP", "ManualGateway" and
     // "AdvertisedGateways" (each asks the server when printed; lists join with ", ").
     void RegisterAttributes() override;
-    void Initialize() override;
-    // Releases the protocol children (MLD, DHCPv6, ICMPv6) and drops an uncollected
-    // autoconfiguration; sends nothing for the IPv6 object.
-    void Finalize() override;
 
     std::string IpLinkLocalGet() const;
     // "address[/length]": the address and the prefix length (64 without one) are sent apart.
@@ -69,16 +59,15 @@ public:
     // The port's source address for the destination.
     std::string SelectSourceAddressFor(const std::string& destination);
 
-    // The DHCPv6 client, created on the server (DHCPv6.Create with the port's id) on the first
-    // call, then the same object. A failed creation keeps nothing; the next call tries again.
+    // The protocol children, each defined in its own folder. The DHCPv6 client, created on the
+    // server (DHCPv6.Create with the port's id) on the first call, then the same object. A failed
+    // creation keeps nothing; the next call tries again.
     DHCPv6Protocol* ProtocolDhcpGet();
     // The echo protocol of this configuration, made on the first call (a failed construction
     // leaves none, so the next call tries again); the configuration owns it and releases it in
     // its tear-down.
     ICMPv6Protocol* ProtocolIcmpGet();
 
-    // Whether the text is a valid IPv6 address (no prefix length).
-    static bool IsValidLayer3Address(const std::string& address);
     // Splits "address/length" (the address of hexadecimal digits, colons and full stops, so an
     // embedded IPv4 part splits too; the length of one to three digits, unchecked); any other
     // text is the address whole, with length 64.
@@ -87,12 +76,6 @@ public:
     // The layer's MLD protocol, made on the first call (sending its Create); a failure leaves none, so
     // the next call tries again. The layer owns it.
     MLDProtocol* ProtocolMldGet();
-
-private:
-    class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace API

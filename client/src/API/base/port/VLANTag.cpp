@@ -1,11 +1,11 @@
 #include "port/VLANTag.h"
 
 #include <cstdio>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "core/CachedSetting.h"
 #include "core/Exception.h"
+#include "core/RemoteObject.h"
 #include "Quorvane/Communication/Commands/VLAN.h"
 #include "Quorvane/RPC/Client.h"
 #include "port/ZephrodynePort.h"
@@ -77,12 +77,6 @@ std::unique_ptr<RemoteVLANTag> AddOnServer(ZephrodynePort& port) {
     return std::make_unique<RemoteVLANTag_WithStacking>(port, count - 1);
 }
 
-// Reads through a cache: the first read asks, later reads answer from the cache.
-template <class T, class Read> T Cached(std::optional<T>& cache, Read read) {
-    if (!cache) cache = read();
-    return *cache;
-}
-
 }  // namespace
 }  // namespace Detail
 
@@ -90,10 +84,20 @@ class VLANTag::Impl {
 public:
     explicit Impl(std::unique_ptr<Detail::RemoteVLANTag> remote) : remote(std::move(remote)) {}
 
+    template <class T> using Setting = CachedSetting<T, GetterRule::AskOnce>;
+
+    // The cached read and the set-then-store of one setting, through the remote's accessors.
+    template <class T> T get(Setting<T> Impl::*setting, T (Detail::RemoteVLANTag::*ask)() const) {
+        return (this->*setting).Get([&] { return (remote.get()->*ask)(); });
+    }
+    template <class T> void set(Setting<T> Impl::*setting, void (Detail::RemoteVLANTag::*send)(T), T value) {
+        (this->*setting).Set(value, [&] { (remote.get()->*send)(value); });
+    }
+
     std::unique_ptr<Detail::RemoteVLANTag> remote;
-    std::optional<int> id;
-    std::optional<int> priority;
-    std::optional<bool> dropEligible;
+    Setting<int> id;
+    Setting<int> priority;
+    Setting<bool> dropEligible;
 };
 
 VLANTag::VLANTag(ZephrodynePort& port)
@@ -101,10 +105,7 @@ VLANTag::VLANTag(ZephrodynePort& port)
 
 VLANTag::~VLANTag() = default;
 
-VLANTag::Impl& VLANTag::impl() const {
-    if (!impl_) throw std::runtime_error("VLANTag: used after Finalize");
-    return *impl_;
-}
+VLANTag::Impl& VLANTag::impl() const { return LiveState<VLANTag>(impl_); }
 
 void VLANTag::RegisterAttributes() {
     RegisterAttribute("ID", &VLANTag::IDGet);
@@ -118,43 +119,25 @@ void VLANTag::RegisterAttributes() {
     Layer25Configuration::RegisterAttributes();
 }
 
-void VLANTag::Initialize() {
-    Layer25Configuration::Initialize();
-}
-
 void VLANTag::Finalize() {
     impl_.reset();
     Layer25Configuration::Finalize();
 }
 
-int VLANTag::IDGet() const {
-    Impl& i = impl();
-    return Detail::Cached(i.id, [&] { return i.remote->getId(); });
-}
+int VLANTag::IDGet() const { return impl().get(&Impl::id, &Detail::RemoteVLANTag::getId); }
 
-void VLANTag::IDSet(int id) {
-    impl().remote->setId(id);
-    impl().id = id;
-}
+void VLANTag::IDSet(int id) { impl().set(&Impl::id, &Detail::RemoteVLANTag::setId, id); }
 
-int VLANTag::PriorityGet() const {
-    Impl& i = impl();
-    return Detail::Cached(i.priority, [&] { return i.remote->getPriority(); });
-}
+int VLANTag::PriorityGet() const { return impl().get(&Impl::priority, &Detail::RemoteVLANTag::getPriority); }
 
-void VLANTag::PrioritySet(int priority) {
-    impl().remote->setPriority(priority);
-    impl().priority = priority;
-}
+void VLANTag::PrioritySet(int priority) { impl().set(&Impl::priority, &Detail::RemoteVLANTag::setPriority, priority); }
 
 bool VLANTag::DropEligibleGet() const {
-    Impl& i = impl();
-    return Detail::Cached(i.dropEligible, [&] { return i.remote->getDropEligible(); });
+    return impl().get(&Impl::dropEligible, &Detail::RemoteVLANTag::getDropEligible);
 }
 
 void VLANTag::DropEligibleSet(bool dropEligible) {
-    impl().remote->setDropEligible(dropEligible);
-    impl().dropEligible = dropEligible;
+    impl().set(&Impl::dropEligible, &Detail::RemoteVLANTag::setDropEligible, dropEligible);
 }
 
 int VLANTag::ProtocolIDGet() const { return impl().remote->getProtocolId(); }

@@ -34,7 +34,6 @@ public:
     // Registers "ID", "TPID" (0x and at least four lower-case hexadecimal digits), "Priority"
     // and "DropEligible" (1 or 0).
     void RegisterAttributes() override;
-    void Initialize() override;
     // Sends nothing.
     void Finalize() override;
 
