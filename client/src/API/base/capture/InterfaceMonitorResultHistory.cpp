@@ -20,12 +20,14 @@ InterfaceMonitorResultHistory::InterfaceMonitorResultHistory(InterfaceMonitor& m
 
 InterfaceMonitorResultHistory::~InterfaceMonitorResultHistory() = default;
 
-void InterfaceMonitorResultHistory::Initialize() {
+void InterfaceMonitorResultHistory::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Sampling.Interval", &InterfaceMonitorResultHistory::SamplingIntervalDurationGet);
     RegisterAttribute("Sampling.BufferLength", &InterfaceMonitorResultHistory::SamplingBufferLengthGet);
     RegisterAttribute("Refresh.Timestamp", &InterfaceMonitorResultHistory::RefreshTimestampGet);
-    AbstractObject::Initialize();
 }
+
+void InterfaceMonitorResultHistory::Initialize() { AbstractObject::Initialize(); }
 
 void InterfaceMonitorResultHistory::Finalize() {
     samples_.Clear();

@@ -45,8 +45,9 @@ public:
     explicit InterfaceMonitorResultHistory(InterfaceMonitor& monitor);
     ~InterfaceMonitorResultHistory() override;
 
-    // Registers "Refresh.Timestamp", "Sampling.Interval" and "Sampling.BufferLength" (the last
+    // "Refresh.Timestamp", "Sampling.Interval" and "Sampling.BufferLength" (the last
     // two ask the server while unknown).
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
     void RefreshImpl() override;

@@ -60,12 +60,14 @@ InterfaceMonitorResultSnapshot::InterfaceMonitorResultSnapshot(InterfaceMonitor&
 
 InterfaceMonitorResultSnapshot::~InterfaceMonitorResultSnapshot() = default;
 
-void InterfaceMonitorResultSnapshot::Initialize() {
+void InterfaceMonitorResultSnapshot::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterCounterAttributes(*this);
     RegisterAttributeImpl("Refresh.Timestamp",
                           [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
-    AbstractObject::Initialize();
 }
+
+void InterfaceMonitorResultSnapshot::Initialize() { AbstractObject::Initialize(); }
 
 void InterfaceMonitorResultSnapshot::Finalize() {
     impl_.reset();

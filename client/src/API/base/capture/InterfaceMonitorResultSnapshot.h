@@ -32,7 +32,8 @@ public:
     explicit InterfaceMonitorResultSnapshot(InterfaceMonitor& monitor);
     ~InterfaceMonitorResultSnapshot() override;
 
-    // Registers the fourteen counters and "Refresh.Timestamp".
+    // the fourteen counters and "Refresh.Timestamp".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
     void RefreshImpl() override;
