@@ -9,18 +9,22 @@
 
 #include "access/PPPAuthProtocol.h"
 #include "core/Proxy.h"
+#include "core/RemoteObject.h"
 
 namespace API {
 
 class PPPProtocol;
 
-class CHAPProtocol : public PPPAuthProtocol, public proxy::Proxiable<CHAPProtocol> {
+class CHAPProtocol : public PPPAuthProtocol,
+                     public RemoteObject<CHAPProtocol, NoDestroy>,
+                     public proxy::Proxiable<CHAPProtocol> {
 public:
     // Sends nothing.
     explicit CHAPProtocol(PPPProtocol& ppp);
     ~CHAPProtocol() override;
 
-    // Registers "Secret" (masked).
+    // "Secret" (masked).
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -10,18 +10,22 @@
 
 #include "access/PPPAuthProtocol.h"
 #include "core/Proxy.h"
+#include "core/RemoteObject.h"
 
 namespace API {
 
 class PPPProtocol;
 
-class PAPProtocol : public PPPAuthProtocol, public proxy::Proxiable<PAPProtocol> {
+class PAPProtocol : public PPPAuthProtocol,
+                    public RemoteObject<PAPProtocol, NoDestroy>,
+                    public proxy::Proxiable<PAPProtocol> {
 public:
     // Sends nothing.
     explicit PAPProtocol(PPPProtocol& ppp);
     ~PAPProtocol() override;
 
-    // Registers "PeerID" and "Password" (masked).
+    // "PeerID" and "Password" (masked).
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 
