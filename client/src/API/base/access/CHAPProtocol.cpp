@@ -8,16 +8,13 @@ namespace API {
 
 class CHAPProtocol::Impl {
 public:
-    explicit Impl(PPPProtocol& ppp) : ppp(ppp) {}
-
-    PPPProtocol& ppp;
     CachedSetting<std::string, GetterRule::Cache> secret{std::string()};
 };
 
 CHAPProtocol::CHAPProtocol(PPPProtocol& ppp)
     : PPPAuthProtocol(ppp, "CHAP"),
       RemoteObject(ppp.getClient(), ppp.getRemoteId()),
-      impl_(std::make_unique<Impl>(ppp)) {}
+      impl_(std::make_unique<Impl>()) {}
 
 CHAPProtocol::~CHAPProtocol() = default;
 
@@ -28,17 +25,11 @@ void CHAPProtocol::RegisterAttributes() {
     RegisterAttributeImpl("Secret", [this] { return MaskedCredential(SecretGet()); });
 }
 
-void CHAPProtocol::Initialize() { PPPAuthProtocol::Initialize(); }
-
 void CHAPProtocol::Finalize() {
     impl_.reset();
     ReleaseRemote();
     PPPAuthProtocol::Finalize();
 }
-
-PPPProtocol* CHAPProtocol::GetPPPProtocol() { return &impl().ppp; }
-
-const PPPProtocol* CHAPProtocol::GetPPPProtocol() const { return &impl().ppp; }
 
 void CHAPProtocol::SecretSet(const std::string& secret) {
     impl().secret.Set(secret, [&] { send<Quorvane::Communication::PPP::CHAP::SetSecret>(secret); });

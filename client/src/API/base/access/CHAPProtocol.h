@@ -13,8 +13,6 @@
 
 namespace API {
 
-class PPPProtocol;
-
 class CHAPProtocol : public PPPAuthProtocol,
                      public RemoteObject<CHAPProtocol, NoDestroy>,
                      public proxy::Proxiable<CHAPProtocol> {
@@ -25,11 +23,7 @@ public:
 
     // "Secret" (masked).
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
-
-    PPPProtocol* GetPPPProtocol();
-    const PPPProtocol* GetPPPProtocol() const;
 
     void SecretSet(const std::string& secret);
     // The secret last accepted; empty before.

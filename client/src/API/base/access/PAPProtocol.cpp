@@ -9,9 +9,6 @@ namespace API {
 
 class PAPProtocol::Impl {
 public:
-    explicit Impl(PPPProtocol& ppp) : ppp(ppp) {}
-
-    PPPProtocol& ppp;
     // Absent until set; set to "" is not absent.
     std::optional<std::string> peerId;
     std::optional<std::string> password;
@@ -20,7 +17,7 @@ public:
 PAPProtocol::PAPProtocol(PPPProtocol& ppp)
     : PPPAuthProtocol(ppp, "PAP"),
       RemoteObject(ppp.getClient(), ppp.getRemoteId()),
-      impl_(std::make_unique<Impl>(ppp)) {}
+      impl_(std::make_unique<Impl>()) {}
 
 PAPProtocol::~PAPProtocol() = default;
 
@@ -32,17 +29,11 @@ void PAPProtocol::RegisterAttributes() {
     RegisterAttributeImpl("Password", [this] { return MaskedCredential(PasswordGet()); });
 }
 
-void PAPProtocol::Initialize() { PPPAuthProtocol::Initialize(); }
-
 void PAPProtocol::Finalize() {
     impl_.reset();
     ReleaseRemote();
     PPPAuthProtocol::Finalize();
 }
-
-PPPProtocol* PAPProtocol::GetPPPProtocol() { return &impl().ppp; }
-
-const PPPProtocol* PAPProtocol::GetPPPProtocol() const { return &impl().ppp; }
 
 void PAPProtocol::PeerIDSet(const std::string& peerId) {
     impl().peerId = peerId;

@@ -14,8 +14,6 @@
 
 namespace API {
 
-class PPPProtocol;
-
 class PAPProtocol : public PPPAuthProtocol,
                     public RemoteObject<PAPProtocol, NoDestroy>,
                     public proxy::Proxiable<PAPProtocol> {
@@ -26,11 +24,7 @@ public:
 
     // "PeerID" and "Password" (masked).
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
-
-    PPPProtocol* GetPPPProtocol();
-    const PPPProtocol* GetPPPProtocol() const;
 
     void PeerIDSet(const std::string& peerId);
     // Empty until set.

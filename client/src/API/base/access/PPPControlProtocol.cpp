@@ -28,8 +28,6 @@ template <class Family> void PPPControlProtocol<Family>::RegisterAttributes() {
     RegisterAttribute(Family::RemoteAttribute, &PPPControlProtocol::RemoteGet);
 }
 
-template <class Family> void PPPControlProtocol<Family>::Initialize() { PPPNetworkControlProtocol::Initialize(); }
-
 template <class Family> void PPPControlProtocol<Family>::Finalize() {
     impl_.reset();
     this->ReleaseRemote();

@@ -23,7 +23,6 @@ public:
 
     // The local and the remote value (each asks the server when printed).
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     void Open();
