@@ -47,14 +47,11 @@ struct MonitorSnapshotTraits {
 
 class InterfaceMonitorResultSnapshot::Impl {
 public:
-    explicit Impl(InterfaceMonitor& monitor) : monitor(monitor) {}
-
-    InterfaceMonitor& monitor;
     CounterSnapshot<MonitorSnapshotTraits> reading;
 };
 
 InterfaceMonitorResultSnapshot::InterfaceMonitorResultSnapshot(InterfaceMonitor& monitor)
-    : AbstractRefreshableResult(monitor, "InterfaceMonitorResultSnapshot"), impl_(std::make_unique<Impl>(monitor)) {
+    : InterfaceMonitorResult(monitor, "InterfaceMonitorResultSnapshot"), impl_(std::make_unique<Impl>()) {
     RefreshImpl();
 }
 
@@ -67,16 +64,14 @@ void InterfaceMonitorResultSnapshot::RegisterAttributes() {
                           [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
 }
 
-void InterfaceMonitorResultSnapshot::Initialize() { AbstractObject::Initialize(); }
-
 void InterfaceMonitorResultSnapshot::Finalize() {
     impl_.reset();
     AbstractObject::Finalize();
 }
 
-void InterfaceMonitorResultSnapshot::RefreshImpl() { RefreshAlone(*this, *impl_->monitor.getClient()); }
+void InterfaceMonitorResultSnapshot::RefreshImpl() { RefreshAlone(*this, *monitor_.getClient()); }
 
-void InterfaceMonitorResultSnapshot::AppendToBatch(Batch& batch) const { batch.Emplace(impl_->monitor.getRemoteId()); }
+void InterfaceMonitorResultSnapshot::AppendToBatch(Batch& batch) const { batch.Emplace(monitor_.getRemoteId()); }
 
 void InterfaceMonitorResultSnapshot::setResult(const Record& record) { impl_->reading.Accept(*this, record, {}); }
 

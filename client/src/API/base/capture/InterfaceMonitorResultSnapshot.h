@@ -9,17 +9,15 @@
 #include <memory>
 
 #include "capture/InterfaceMonitorCounters.h"
+#include "capture/InterfaceMonitorResult.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
-#include "results/AbstractRefreshableResult.h"
 #include "results/RefreshableResultImpl.h"
 
 namespace API {
 
-class InterfaceMonitor;
-
 class InterfaceMonitorResultSnapshot
-    : public AbstractRefreshableResult,
+    : public InterfaceMonitorResult,
       private RefreshableResultImpl<InterfaceMonitorResultSnapshot, Quorvane::Communication::InterfaceMonitor::GetCounters>,
       public InterfaceMonitorCounters<InterfaceMonitorResultSnapshot>,
       public proxy::Proxiable<InterfaceMonitorResultSnapshot> {
@@ -34,7 +32,6 @@ public:
 
     // the fourteen counters and "Refresh.Timestamp".
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
     void RefreshImpl() override;
 
