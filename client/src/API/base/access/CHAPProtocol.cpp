@@ -1,48 +1,40 @@
 #include "access/CHAPProtocol.h"
 
-#include <stdexcept>
-
 #include "access/PPPProtocol.h"
+#include "core/CachedSetting.h"
 #include "Quorvane/Communication/Commands/PPP.h"
 
 namespace API {
 
 class CHAPProtocol::Impl {
 public:
-    explicit Impl(PPPProtocol& ppp) : ppp(ppp) {}
-
-    PPPProtocol& ppp;
-    std::string secret;
+    CachedSetting<std::string, GetterRule::Cache> secret{std::string()};
 };
 
-CHAPProtocol::CHAPProtocol(PPPProtocol& ppp) : PPPAuthProtocol(ppp, "CHAP"), impl_(std::make_unique<Impl>(ppp)) {}
+CHAPProtocol::CHAPProtocol(PPPProtocol& ppp)
+    : PPPAuthProtocol(ppp, "CHAP"),
+      RemoteObject(ppp.getClient(), ppp.getRemoteId()),
+      impl_(std::make_unique<Impl>()) {}
 
 CHAPProtocol::~CHAPProtocol() = default;
 
-CHAPProtocol::Impl& CHAPProtocol::impl() const {
-    if (!impl_) throw std::runtime_error("CHAPProtocol: used after Finalize");
-    return *impl_;
-}
+CHAPProtocol::Impl& CHAPProtocol::impl() const { return Live(impl_); }
 
-void CHAPProtocol::Initialize() {
+void CHAPProtocol::RegisterAttributes() {
+    PPPAuthProtocol::RegisterAttributes();
     RegisterAttributeImpl("Secret", [this] { return MaskedCredential(SecretGet()); });
-    PPPAuthProtocol::Initialize();
 }
 
 void CHAPProtocol::Finalize() {
     impl_.reset();
+    ReleaseRemote();
     PPPAuthProtocol::Finalize();
 }
 
-PPPProtocol* CHAPProtocol::GetPPPProtocol() { return &impl().ppp; }
-
-const PPPProtocol* CHAPProtocol::GetPPPProtocol() const { return &impl().ppp; }
-
 void CHAPProtocol::SecretSet(const std::string& secret) {
-    impl().ppp.send<Quorvane::Communication::PPP::CHAP::SetSecret>(secret);
-    impl().secret = secret;
+    impl().secret.Set(secret, [&] { send<Quorvane::Communication::PPP::CHAP::SetSecret>(secret); });
 }
 
-std::string CHAPProtocol::SecretGet() const { return impl().secret; }
+std::string CHAPProtocol::SecretGet() const { return impl().secret.Get(); }
 
 }  // namespace API

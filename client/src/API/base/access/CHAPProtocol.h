@@ -9,23 +9,21 @@
 
 #include "access/PPPAuthProtocol.h"
 #include "core/Proxy.h"
+#include "core/RemoteObject.h"
 
 namespace API {
 
-class PPPProtocol;
-
-class CHAPProtocol : public PPPAuthProtocol, public proxy::Proxiable<CHAPProtocol> {
+class CHAPProtocol : public PPPAuthProtocol,
+                     public RemoteObject<CHAPProtocol, NoDestroy>,
+                     public proxy::Proxiable<CHAPProtocol> {
 public:
     // Sends nothing.
     explicit CHAPProtocol(PPPProtocol& ppp);
     ~CHAPProtocol() override;
 
-    // Registers "Secret" (masked).
-    void Initialize() override;
+    // "Secret" (masked).
+    void RegisterAttributes() override;
     void Finalize() override;
-
-    PPPProtocol* GetPPPProtocol();
-    const PPPProtocol* GetPPPProtocol() const;
 
     void SecretSet(const std::string& secret);
     // The secret last accepted; empty before.

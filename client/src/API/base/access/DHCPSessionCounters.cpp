@@ -13,7 +13,7 @@ void DHCPSessionCounters::Accept(const Reading& reading) {
     refreshTimestamp_ = std::get<0>(reading);
 }
 
-void DHCPSessionCounters::RegisterAttributes(MetaData& object, std::initializer_list<const char*> names) const {
+void DHCPSessionCounters::RegisterAttributes(MetaData& object, const std::array<const char*, 6>& names) const {
     object.RegisterAttributeImpl("Refresh timestamp", [this] { return std::to_string(refreshTimestamp_); });
     for (const char* name : names)
         object.RegisterAttributeImpl(name, [this, counter = std::string(name)] {

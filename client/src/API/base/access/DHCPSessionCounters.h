@@ -7,7 +7,7 @@
 // Reading a counter that the last reading lacks raises PrivateExceptions::CounterUnavailable with
 // the counter's name (printed as "(unavailable)" in a description).
 
-#include <initializer_list>
+#include <array>
 #include <map>
 #include <string>
 #include <tuple>
@@ -31,7 +31,7 @@ public:
 
     // Registers "Refresh timestamp" and one attribute per counter name on `object`, each printed
     // from the counters held when the description is printed.
-    void RegisterAttributes(MetaData& object, std::initializer_list<const char*> names) const;
+    void RegisterAttributes(MetaData& object, const std::array<const char*, 6>& names) const;
 
 private:
     using Counters = Quorvane::Communication::FastMap<std::string, long long>;

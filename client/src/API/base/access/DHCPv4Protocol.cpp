@@ -1,8 +1,5 @@
 #include "access/DHCPv4Protocol.h"
 
-#include <stdexcept>
-
-#include "access/DHCPv4SessionInfo.h"
 #include "access/SettingAttributes.h"
 #include "core/ChildObject.h"
 #include "core/Exception.h"
@@ -15,7 +12,7 @@
 namespace API {
 namespace {
 
-namespace Commands = Quorvane::Communication::DHCPv4;
+namespace DHCPv4Commands = Quorvane::Communication::DHCPv4;
 
 const SettingAttribute<DHCPv4Protocol> Settings[] = {
     {"InitialDiscoverTimeout", SettingTextOf<DHCPv4Protocol, &DHCPv4Protocol::DiscoverInitialTimeoutGet>},
@@ -29,89 +26,41 @@ const SettingAttribute<DHCPv4Protocol> Settings[] = {
 
 }  // namespace
 
-class DHCPv4Protocol::Impl {
-public:
-    // The session information goes first, then the held reply, unread.
-    ~Impl() {
-        sessionInfo.reset();
-        perform.Drop();
-    }
-
-    HeldReply<void> perform{HeldReply<void>::Policy::KeepFirst};
-    ChildObject<DHCPv4SessionInfo> sessionInfo;
-};
-
 DHCPv4Protocol::DHCPv4Protocol(IPv4Configuration& configuration, const Quorvane::RPC::RemoteId& id)
-    : AbstractObject(configuration, "DHCPv4"),
-      ClientObject(configuration.PortGet()->getClient(), id),
-      impl_(std::make_unique<Impl>()) {}
+    : DHCPProtocol(configuration, id) {}
 
 DHCPv4Protocol::~DHCPv4Protocol() = default;
 
-DHCPv4Protocol::Impl& DHCPv4Protocol::impl() const {
-    if (!impl_) throw std::runtime_error("DHCPv4Protocol: used after Finalize");
-    return *impl_;
-}
-
-void DHCPv4Protocol::Initialize() {
+void DHCPv4Protocol::RegisterAttributes() {
+    DHCPProtocol::RegisterAttributes();
     RegisterSettings(*this, Settings);
-    AbstractObject::Initialize();
 }
 
-void DHCPv4Protocol::Finalize() {
-    impl_.reset();
-    AbstractObject::Finalize();
-}
-
-void DHCPv4Protocol::Perform() {
-    impl().perform.Collect([this] { send<Commands::Perform>(); });
-}
-
-void DHCPv4Protocol::PerformAsync() {
-    impl().perform.Start([this] { return send_async<Commands::Perform>(); });
-}
-
-void DHCPv4Protocol::Release() { send<Commands::Release>(); }
-
-long long DHCPv4Protocol::DiscoverInitialTimeoutGet() const { return send<Commands::GetInitialDiscoverTimeout>(); }
+long long DHCPv4Protocol::DiscoverInitialTimeoutGet() const { return send<DHCPv4Commands::GetInitialDiscoverTimeout>(); }
 void DHCPv4Protocol::DiscoverInitialTimeoutSet(long long nanoseconds) {
-    send<Commands::SetInitialDiscoverTimeout>(nanoseconds);
+    send<DHCPv4Commands::SetInitialDiscoverTimeout>(nanoseconds);
 }
-int DHCPv4Protocol::DiscoverMaxRetriesGet() const { return send<Commands::GetMaximumDiscoverRetries>(); }
-void DHCPv4Protocol::DiscoverMaxRetriesSet(int retries) { send<Commands::SetMaximumDiscoverRetries>(retries); }
-long long DHCPv4Protocol::RequestInitialTimeoutGet() const { return send<Commands::GetInitialRequestTimeout>(); }
+int DHCPv4Protocol::DiscoverMaxRetriesGet() const { return send<DHCPv4Commands::GetMaximumDiscoverRetries>(); }
+void DHCPv4Protocol::DiscoverMaxRetriesSet(int retries) { send<DHCPv4Commands::SetMaximumDiscoverRetries>(retries); }
+long long DHCPv4Protocol::RequestInitialTimeoutGet() const { return send<DHCPv4Commands::GetInitialRequestTimeout>(); }
 void DHCPv4Protocol::RequestInitialTimeoutSet(long long nanoseconds) {
-    send<Commands::SetInitialRequestTimeout>(nanoseconds);
+    send<DHCPv4Commands::SetInitialRequestTimeout>(nanoseconds);
 }
-int DHCPv4Protocol::RequestMaxRetriesGet() const { return send<Commands::GetMaximumRequestRetries>(); }
-void DHCPv4Protocol::RequestMaxRetriesSet(int retries) { send<Commands::SetMaximumRequestRetries>(retries); }
-bool DHCPv4Protocol::ReleaseIsEnabled() const { return send<Commands::GetReleaseEnabled>(); }
-void DHCPv4Protocol::ReleaseEnable(bool enable) { send<Commands::SetReleaseEnabled>(enable); }
+int DHCPv4Protocol::RequestMaxRetriesGet() const { return send<DHCPv4Commands::GetMaximumRequestRetries>(); }
+void DHCPv4Protocol::RequestMaxRetriesSet(int retries) { send<DHCPv4Commands::SetMaximumRequestRetries>(retries); }
 
 bool DHCPv4Protocol::BroadcastFlagIsEnabled() const {
-    if (!getClient()->hasCommand<Commands::GetBroadcastFlag>()) return true;
-    return send<Commands::GetBroadcastFlag>();
+    if (!getClient()->hasCommand<DHCPv4Commands::GetBroadcastFlag>()) return true;
+    return send<DHCPv4Commands::GetBroadcastFlag>();
 }
 
 void DHCPv4Protocol::BroadcastFlagEnable(bool enable) {
-    if (!getClient()->hasCommand<Commands::SetBroadcastFlag>())
+    if (!getClient()->hasCommand<DHCPv4Commands::SetBroadcastFlag>())
         throw UnsupportedFeature("Unable to configure the Broadcast flag in DHCP.  Please update your server.");
-    send<Commands::SetBroadcastFlag>(enable);
+    send<DHCPv4Commands::SetBroadcastFlag>(enable);
 }
 
-RetransmissionPolicy DHCPv4Protocol::RetransmissionPolicyGet() const {
-    return Detail::RetransmissionPolicyFromWire(send<Commands::GetRetransmissionPolicy>());
-}
-
-void DHCPv4Protocol::RetransmissionPolicySet(RetransmissionPolicy policy) {
-    send<Commands::SetRetransmissionPolicy>(Detail::RetransmissionPolicyToWireAs<Commands::RetransmissionPolicy>(policy));
-}
-
-DHCPv4SessionInfo* DHCPv4Protocol::DHCPv4SessionInfoGet() {
-    ChildObject<DHCPv4SessionInfo>& slot = impl().sessionInfo;
-    if (!slot) slot = ChildObject<DHCPv4SessionInfo>(new DHCPv4SessionInfo(*this));
-    return slot.Get();
-}
+DHCPv4SessionInfo* DHCPv4Protocol::DHCPv4SessionInfoGet() { return SessionInfoGet(); }
 
 // IPv4Configuration's typed getter of its DHCP client.
 DHCPv4Protocol* IPv4Configuration::ProtocolDhcpGet() {

@@ -1,44 +1,29 @@
 #pragma once
-// What the server-side DHCPv4 client of an IPv4 layer has done: the numbers of DHCP messages it
-// received and sent and when it last sent or received each kind, as a snapshot taken at
-// creation and on every Refresh; and, asked of the server on every call, the addresses, options,
-// lease time and transaction id of the current lease. Made by DHCPv4Protocol::DHCPv4SessionInfoGet
-// and owned by the DHCPv4 client. It is no refreshable result: batched refreshes pass it by.
+// What the server-side DHCPv4 client of an IPv4 layer has done (DHCPSessionInfo.h): the message
+// counters as of the last snapshot and, asked of the server on every call, the addresses,
+// options, lease time and transaction id of the current lease. Made by
+// DHCPv4Protocol::DHCPv4SessionInfoGet and owned by the DHCPv4 client.
 
 #include <map>
-#include <memory>
 #include <string>
 
-#include "core/AbstractObject.h"
+#include "access/DHCPFamily.h"
+#include "access/DHCPSessionInfo.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
 
 namespace API {
 
-class DHCPv4Protocol;
-
-class DHCPv4SessionInfo : public AbstractObject,
-                          public Quorvane::RPC::ClientObject<DHCPv4SessionInfo>,
-                          public proxy::Proxiable<DHCPv4SessionInfo> {
+class DHCPv4SessionInfo final : public DHCPSessionInfo<DHCPv4Family>, public proxy::Proxiable<DHCPv4SessionInfo> {
 public:
-    // Creates the server object (DHCPv4.SessionInfo.CreateSessionInfo with the client's id) and
-    // reads the first snapshot; an error of either propagates.
+    // Creates the server object (DHCPv4.SessionInfo.CreateSessionInfo) and reads the first
+    // snapshot.
     explicit DHCPv4SessionInfo(DHCPv4Protocol& client);
     ~DHCPv4SessionInfo() override;
 
-    // Registers "Refresh timestamp", the six counters, and the live "SiAddr", "GiAddr",
-    // "DHCPServer", "LeaseTime" and "TransactionID".
-    void Initialize() override;
-    // Sends nothing: no command removes the server object.
-    void Finalize() override;
-    // Replaces the snapshot by a new reading; on failure the previous one stays.
-    void RefreshImpl() override;
+    // The family's counters, then the live "SiAddr", "GiAddr", "DHCPServer", "LeaseTime" and
+    // "TransactionID".
+    void RegisterAttributes() override;
 
-    // From the snapshot; PrivateExceptions::CounterUnavailable naming the counter when the last
-    // reading lacks it.
-    long long RefreshTimestampGet() const;
-    long long RxGet() const;
-    long long TxGet() const;
     long long DiscoverTimestampLastGet() const;
     long long OfferTimestampLastGet() const;
     long long RequestTimestampLastGet() const;
@@ -53,12 +38,6 @@ public:
     long long LeaseTimeGet() const;
     // The 32-bit wire value widened with its sign (all bits set gives -1).
     long long TransactionIDGet() const;
-
-private:
-    class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace API

@@ -1,7 +1,6 @@
 #include "access/PAPProtocol.h"
 
 #include <optional>
-#include <stdexcept>
 
 #include "access/PPPProtocol.h"
 #include "Quorvane/Communication/Commands/PPP.h"
@@ -10,37 +9,31 @@ namespace API {
 
 class PAPProtocol::Impl {
 public:
-    explicit Impl(PPPProtocol& ppp) : ppp(ppp) {}
-
-    PPPProtocol& ppp;
     // Absent until set; set to "" is not absent.
     std::optional<std::string> peerId;
     std::optional<std::string> password;
 };
 
-PAPProtocol::PAPProtocol(PPPProtocol& ppp) : PPPAuthProtocol(ppp, "PAP"), impl_(std::make_unique<Impl>(ppp)) {}
+PAPProtocol::PAPProtocol(PPPProtocol& ppp)
+    : PPPAuthProtocol(ppp, "PAP"),
+      RemoteObject(ppp.getClient(), ppp.getRemoteId()),
+      impl_(std::make_unique<Impl>()) {}
 
 PAPProtocol::~PAPProtocol() = default;
 
-PAPProtocol::Impl& PAPProtocol::impl() const {
-    if (!impl_) throw std::runtime_error("PAPProtocol: used after Finalize");
-    return *impl_;
-}
+PAPProtocol::Impl& PAPProtocol::impl() const { return Live(impl_); }
 
-void PAPProtocol::Initialize() {
+void PAPProtocol::RegisterAttributes() {
+    PPPAuthProtocol::RegisterAttributes();
     RegisterAttribute("PeerID", &PAPProtocol::PeerIDGet);
     RegisterAttributeImpl("Password", [this] { return MaskedCredential(PasswordGet()); });
-    PPPAuthProtocol::Initialize();
 }
 
 void PAPProtocol::Finalize() {
     impl_.reset();
+    ReleaseRemote();
     PPPAuthProtocol::Finalize();
 }
-
-PPPProtocol* PAPProtocol::GetPPPProtocol() { return &impl().ppp; }
-
-const PPPProtocol* PAPProtocol::GetPPPProtocol() const { return &impl().ppp; }
 
 void PAPProtocol::PeerIDSet(const std::string& peerId) {
     impl().peerId = peerId;
@@ -59,7 +52,7 @@ std::string PAPProtocol::PasswordGet() const { return impl().password.value_or(s
 void PAPProtocol::sendPair() {
     const Impl& i = impl();
     if (!i.peerId || !i.password) return;
-    i.ppp.send<Quorvane::Communication::PPP::PAP::SetConfig>(*i.peerId, *i.password);
+    send<Quorvane::Communication::PPP::PAP::SetConfig>(*i.peerId, *i.password);
 }
 
 }  // namespace API

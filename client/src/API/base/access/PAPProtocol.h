@@ -10,23 +10,21 @@
 
 #include "access/PPPAuthProtocol.h"
 #include "core/Proxy.h"
+#include "core/RemoteObject.h"
 
 namespace API {
 
-class PPPProtocol;
-
-class PAPProtocol : public PPPAuthProtocol, public proxy::Proxiable<PAPProtocol> {
+class PAPProtocol : public PPPAuthProtocol,
+                    public RemoteObject<PAPProtocol, NoDestroy>,
+                    public proxy::Proxiable<PAPProtocol> {
 public:
     // Sends nothing.
     explicit PAPProtocol(PPPProtocol& ppp);
     ~PAPProtocol() override;
 
-    // Registers "PeerID" and "Password" (masked).
-    void Initialize() override;
+    // "PeerID" and "Password" (masked).
+    void RegisterAttributes() override;
     void Finalize() override;
-
-    PPPProtocol* GetPPPProtocol();
-    const PPPProtocol* GetPPPProtocol() const;
 
     void PeerIDSet(const std::string& peerId);
     // Empty until set.

@@ -7,4 +7,6 @@ PPPNetworkControlProtocol::PPPNetworkControlProtocol(AbstractObject& ppp, const 
 
 PPPNetworkControlProtocol::~PPPNetworkControlProtocol() = default;
 
+void PPPNetworkControlProtocol::Initialize() { AbstractObject::Initialize(); }
+
 }  // namespace API

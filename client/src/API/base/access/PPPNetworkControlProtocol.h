@@ -11,6 +11,8 @@ class PPPNetworkControlProtocol : public AbstractObject {
 public:
     PPPNetworkControlProtocol(AbstractObject& ppp, const std::string& name);
     ~PPPNetworkControlProtocol() override;
+
+    void Initialize() override;
 };
 
 }  // namespace API

@@ -1,7 +1,5 @@
 #include "access/PPPProtocol.h"
 
-#include <stdexcept>
-
 #include "access/CHAPProtocol.h"
 #include "access/IPv4CPProtocol.h"
 #include "access/IPv6CPProtocol.h"
@@ -42,20 +40,18 @@ public:
 
 PPPProtocol::PPPProtocol(PPPoEClient& client)
     : AbstractObject(client, "PPP"),
-      ClientObject(client.getClient(), CreateOnServer(client)),
+      RemoteObject(client.getClient(), CreateOnServer(client)),
       impl_(std::make_unique<Impl>(client)) {}
 
 PPPProtocol::~PPPProtocol() = default;
 
-PPPProtocol::Impl& PPPProtocol::impl() const {
-    if (!impl_) throw std::runtime_error("PPPProtocol: used after Finalize");
-    return *impl_;
-}
+PPPProtocol::Impl& PPPProtocol::impl() const { return Live(impl_); }
 
 void PPPProtocol::Initialize() { AbstractObject::Initialize(); }
 
 void PPPProtocol::Finalize() {
     impl_.reset();
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -12,7 +12,7 @@
 
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
 
 namespace API {
 
@@ -24,7 +24,7 @@ class PPPoEClient;
 class ZephrodynePort;
 
 class PPPProtocol : public AbstractObject,
-                    public Quorvane::RPC::ClientObject<PPPProtocol>,
+                    public RemoteObject<PPPProtocol, NoDestroy>,
                     public proxy::Proxiable<PPPProtocol> {
 public:
     // Creates the server object with the PPPoE client's id; an error propagates.

@@ -1,8 +1,7 @@
 #include "access/PPPoEClient.h"
 
-#include <stdexcept>
-
 #include "access/PPPProtocol.h"
+#include "core/CachedSetting.h"
 #include "core/ChildObject.h"
 #include "core/Exception.h"
 #include "core/HeldReply.h"
@@ -34,39 +33,40 @@ public:
     ChildObject<PPPProtocol> ppp;
     HeldReply<int> start{HeldReply<int>::Policy::KeepFirst};
     int sessionId = 0;
-    std::string serviceName;
+    CachedSetting<std::string, GetterRule::Cache> serviceName{std::string()};
 };
 
 PPPoEClient::PPPoEClient(ZephrodynePort& port)
     : Layer25Configuration(port, "PPPoEClient"),
-      ClientObject(port.getClient(), CreateOnServer(port)),
+      RemoteObject(port.getClient(), CreateOnServer(port)),
       impl_(std::make_unique<Impl>()) {}
 
 PPPoEClient::~PPPoEClient() = default;
 
-PPPoEClient::Impl& PPPoEClient::impl() const {
-    if (!impl_) throw std::runtime_error("PPPoEClient: used after Finalize");
-    return *impl_;
+PPPoEClient::Impl& PPPoEClient::impl() const { return Live(impl_); }
+
+void PPPoEClient::RegisterAttributes() {
+    Layer25Configuration::RegisterAttributes();
+    RegisterAttribute("ServiceName", &PPPoEClient::ServiceNameGet);
+    RegisterAttribute("Status", &PPPoEClient::StatusGet);
 }
 
 void PPPoEClient::Initialize() {
-    RegisterAttribute("ServiceName", &PPPoEClient::ServiceNameGet);
-    RegisterAttribute("Status", &PPPoEClient::StatusGet);
     impl().ppp = ChildObject<PPPProtocol>(new PPPProtocol(*this));
     Layer25Configuration::Initialize();
 }
 
 void PPPoEClient::Finalize() {
     impl_.reset();
+    ReleaseRemote();
     Layer25Configuration::Finalize();
 }
 
 void PPPoEClient::ServiceNameSet(const std::string& name) {
-    send<Commands::SetServiceName>(name);
-    impl().serviceName = name;
+    impl().serviceName.Set(name, [&] { send<Commands::SetServiceName>(name); });
 }
 
-std::string PPPoEClient::ServiceNameGet() const { return impl().serviceName; }
+std::string PPPoEClient::ServiceNameGet() const { return impl().serviceName.Get(); }
 
 void PPPoEClient::StartAsync() {
     impl().start.Start([this] { return send_async<Commands::Start>(); });

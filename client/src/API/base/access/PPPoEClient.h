@@ -16,8 +16,8 @@
 #include "access/PPPoEStatus.h"
 #include "core/Proxy.h"
 #include "port/Layer2_5Configuration.h"
+#include "core/RemoteObject.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/RPC/ClientObject.h"
 
 namespace API {
 
@@ -26,7 +26,7 @@ class ZephrodynePort;
 class ZephrodyneServer;
 
 class PPPoEClient : public Layer25Configuration,
-                    public Quorvane::RPC::ClientObject<PPPoEClient>,
+                    public RemoteObject<PPPoEClient, NoDestroy>,
                     public proxy::Proxiable<PPPoEClient> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::PPPoEClient;
@@ -35,8 +35,9 @@ public:
     explicit PPPoEClient(ZephrodynePort& port);
     ~PPPoEClient() override;
 
-    // Registers "ServiceName" and "Status", then creates the PPP object (PPP.CreateOnTopOfPPPoE);
-    // its error propagates.
+    // "ServiceName" and "Status".
+    void RegisterAttributes() override;
+    // Creates the PPP object (PPP.CreateOnTopOfPPPoE); its error propagates.
     void Initialize() override;
     // Drops a held start unread and releases the PPP object; sends nothing.
     void Finalize() override;

@@ -1,9 +1,9 @@
 #include "capture/CaptureRawPacket.h"
 
 #include "capture/CaptureResultSnapshot.h"
+#include "core/CachedSetting.h"
 #include "core/ChildObject.h"
 #include "port/ZephrodynePort.h"
-#include "Quorvane/Communication/Commands/Capture.h"
 
 namespace API {
 
@@ -12,19 +12,19 @@ namespace Commands = Quorvane::Communication::Capture;
 class CaptureRawPacket::Impl {
 public:
     ChildObject<CaptureResultSnapshot> result;
-    std::string filter;
+    CachedSetting<std::string, GetterRule::Cache> filter{std::string()};
 };
 
 CaptureRawPacket::CaptureRawPacket(ZephrodynePort& port)
     : Capture(port, "CaptureRawPacket"),
-      ClientObject(port.getClient(), port.send<Commands::Add>()),
+      RemoteObject(port.getClient(), port.send<Commands::Add>()),
       impl_(std::make_unique<Impl>()) {}
 
 CaptureRawPacket::~CaptureRawPacket() = default;
 
-void CaptureRawPacket::Initialize() {
+void CaptureRawPacket::RegisterAttributes() {
+    Capture::RegisterAttributes();
     RegisterAttribute("Filter", &CaptureRawPacket::FilterGet);
-    Capture::Initialize();
 }
 
 void CaptureRawPacket::Finalize() {
@@ -32,29 +32,32 @@ void CaptureRawPacket::Finalize() {
         impl_->result.reset();
         impl_.reset();
     }
-    getClient()->send_no_return<Commands::Destroy>(getRemoteId());
+    ReleaseRemote();
     Capture::Finalize();
 }
 
+CaptureRawPacket::Impl& CaptureRawPacket::impl() const { return Live(impl_); }
+
 void CaptureRawPacket::FilterSet(const std::string& bpf) {
-    send<Commands::SetFilter>(bpf);
-    impl_->filter = bpf;
+    impl().filter.Set(bpf, [&] { send<Commands::SetFilter>(bpf); });
 }
 
-std::string CaptureRawPacket::FilterGet() const { return impl_->filter; }
+std::string CaptureRawPacket::FilterGet() const { return impl().filter.Get(); }
 
 std::string CaptureRawPacket::FileNameRemoteGet() { return "Capture_" + getRemoteId().toString() + ".out"; }
 
 void CaptureRawPacket::Start() {
-    if (impl_->result) impl_->result->Clear();
+    Impl& i = impl();
+    if (i.result) i.result->Clear();
     send<Commands::Start>();
 }
 
 void CaptureRawPacket::Stop() { send<Commands::Stop>(); }
 
 CaptureResultSnapshot* CaptureRawPacket::ResultGet() {
-    if (!impl_->result) impl_->result = ChildObject<CaptureResultSnapshot>(new CaptureResultSnapshot(*this));
-    return impl_->result.Get();
+    ChildObject<CaptureResultSnapshot>& slot = impl().result;
+    if (!slot) slot = ChildObject<CaptureResultSnapshot>(new CaptureResultSnapshot(*this));
+    return slot.Get();
 }
 
 }  // namespace API

@@ -9,15 +9,16 @@
 
 #include "capture/Capture.h"
 #include "core/Proxy.h"
+#include "core/RemoteObject.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "Quorvane/Communication/Commands/Capture.h"
 
 namespace API {
 
 class ZephrodynePort;
 
 class CaptureRawPacket : public Capture,
-                         public Quorvane::RPC::ClientObject<CaptureRawPacket>,
+                         public RemoteObject<CaptureRawPacket, Quorvane::Communication::Capture::Destroy>,
                          public proxy::Proxiable<CaptureRawPacket> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::CaptureRawPacket;
@@ -26,8 +27,8 @@ public:
     explicit CaptureRawPacket(ZephrodynePort& port);
     ~CaptureRawPacket() override;
 
-    // Registers "Filter", then sends the empty filter (Rx::Initialize).
-    void Initialize() override;
+    // "Filter" after the base's attributes.
+    void RegisterAttributes() override;
     // Releases the result (which clears the server's frames), then destroys the server object
     // without waiting; errors are swallowed.
     void Finalize() override;
@@ -48,6 +49,8 @@ public:
 
 private:
     class Impl;
+    Impl& impl() const;
+
     std::unique_ptr<Impl> impl_;
 };
 

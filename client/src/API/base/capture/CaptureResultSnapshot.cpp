@@ -82,7 +82,8 @@ CaptureResultSnapshot::CaptureResultSnapshot(CaptureRawPacket& capture)
 
 CaptureResultSnapshot::~CaptureResultSnapshot() = default;
 
-void CaptureResultSnapshot::Initialize() {
+void CaptureResultSnapshot::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttributeImpl("Active for",
                           [this] { return ToStringImpl(Duration(CaptureDurationGet()), Identity<Duration>()); });
     RegisterAttributeImpl("ByteCount", [this] { return ToStringImpl(DataSize(ByteCountGet()), Identity<DataSize>()); });
@@ -92,8 +93,9 @@ void CaptureResultSnapshot::Initialize() {
     RegisterAttributeImpl("Refresh.Timestamp",
                           [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
     RegisterAttribute("State", &CaptureResultSnapshot::StateNameGet);
-    AbstractObject::Initialize();
 }
+
+void CaptureResultSnapshot::Initialize() { AbstractObject::Initialize(); }
 
 void CaptureResultSnapshot::Finalize() {
     std::exception_ptr failure;

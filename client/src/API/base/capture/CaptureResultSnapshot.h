@@ -48,8 +48,9 @@ public:
     explicit CaptureResultSnapshot(CaptureRawPacket& capture);
     ~CaptureResultSnapshot() override;
 
-    // Registers "Active for", "ByteCount", "ErrorCount", "PacketCount", "Pcap.LastFileName",
+    // "Active for", "ByteCount", "ErrorCount", "PacketCount", "Pcap.LastFileName",
     // "Refresh.Timestamp" and "State".
+    void RegisterAttributes() override;
     void Initialize() override;
     // Clears the server's frames ("Capture.Clear", waited for), then releases the frames; a
     // failed clear is raised after the release.

@@ -12,14 +12,16 @@ CapturedFrame::CapturedFrame(AbstractObject& parent, long long timestamp, std::v
 
 CapturedFrame::~CapturedFrame() = default;
 
-void CapturedFrame::Initialize() {
+void CapturedFrame::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Bytes", &CapturedFrame::BytesGet);
     RegisterAttributeImpl("Length", [this] {
         return ToStringImpl(DataSize(static_cast<long long>(LengthGet())), Identity<DataSize>());
     });
     RegisterAttribute("Timestamp", &CapturedFrame::TimestampGet);
-    AbstractObject::Initialize();
 }
+
+void CapturedFrame::Initialize() { AbstractObject::Initialize(); }
 
 void CapturedFrame::Finalize() { AbstractObject::Finalize(); }
 

@@ -21,7 +21,8 @@ public:
     CapturedFrame(AbstractObject& parent, long long timestamp, std::vector<unsigned char> bytes);
     ~CapturedFrame() override;
 
-    // Registers "Bytes", "Length" and "Timestamp".
+    // "Bytes", "Length" and "Timestamp".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -14,12 +14,14 @@ CapturedHTTPData::CapturedHTTPData(HTTPClient& client)
 
 CapturedHTTPData::~CapturedHTTPData() = default;
 
-void CapturedHTTPData::Initialize() {
+void CapturedHTTPData::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttributeImpl("Size", [this] {
         return ToStringImpl(DataSize(static_cast<long long>(HttpSizeGet())), Identity<DataSize>());
     });
-    AbstractObject::Initialize();
 }
+
+void CapturedHTTPData::Initialize() { AbstractObject::Initialize(); }
 
 void CapturedHTTPData::Finalize() {
     std::string().swap(bytes_);

@@ -22,7 +22,8 @@ public:
     explicit CapturedHTTPData(HTTPClient& client);
     ~CapturedHTTPData() override;
 
-    // Registers "Size" (the byte count as a data size).
+    // "Size" (the byte count as a data size).
+    void RegisterAttributes() override;
     void Initialize() override;
     // Drops the bytes.
     void Finalize() override;

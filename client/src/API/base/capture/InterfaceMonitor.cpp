@@ -1,64 +1,55 @@
 #include "capture/InterfaceMonitor.h"
 
-#include <optional>
-
 #include "capture/InterfaceMonitorResultHistory.h"
 #include "capture/InterfaceMonitorResultSnapshot.h"
+#include "core/CachedSetting.h"
 #include "core/ChildObject.h"
-#include "core/PublicExceptions.h"
-#include "Quorvane/Communication/Commands/InterfaceMonitor.h"
-#include "session/ZephrodyneInterface.h"
 
 namespace API {
 
 namespace Commands = Quorvane::Communication::InterfaceMonitor;
 
+class InterfaceMonitor::Impl {
+public:
+    template <class T> using Kept = CachedSetting<T, GetterRule::Cache>;
+    using ReadOnce = CachedSetting<long long, GetterRule::AskOnce>;
+
+    ChildObject<InterfaceMonitorResultSnapshot> snapshot;
+    ChildObject<InterfaceMonitorResultHistory> history;
+    Kept<std::string> rxFilter{std::string()};
+    Kept<std::string> txFilter{std::string()};
+    Kept<bool> rxEnabled{true};
+    Kept<bool> txEnabled{true};
+    ReadOnce intervalDuration;
+    ReadOnce bufferLength;
+};
+
 namespace {
 
-Quorvane::RPC::RemoteId CreateMonitor(ZephrodyneInterface& interface) {
-    if (!interface.getClient()->hasCommand<Commands::Create>()) throw UnsupportedFeature("InterfaceMonitor");
-    return interface.send<Commands::Create>();
+// Sends `Command` without waiting and keeps `value` in `setting`.
+template <class Command, class Setting, class T>
+void TellMonitor(const InterfaceMonitor& monitor, Setting& setting, const T& value) {
+    setting.Set(value, [&] { monitor.getClient()->send_no_return<Command>(monitor.getRemoteId(), value); });
 }
 
 }  // namespace
 
-class InterfaceMonitor::Impl {
-public:
-    explicit Impl(ZephrodyneInterface& interface) : interface(interface) {}
-
-    // A setting read once from the server (`Get`), or known from a set.
-    template <class Get> static long long Cached(const InterfaceMonitor& monitor, std::optional<long long>& value) {
-        if (!value) value = monitor.send<Get>();
-        return *value;
-    }
-
-    ZephrodyneInterface& interface;
-    ChildObject<InterfaceMonitorResultSnapshot> snapshot;
-    ChildObject<InterfaceMonitorResultHistory> history;
-    std::string rxFilter;
-    std::string txFilter;
-    bool rxEnabled = true;
-    bool txEnabled = true;
-    mutable std::optional<long long> intervalDuration;
-    mutable std::optional<long long> bufferLength;
-};
-
 InterfaceMonitor::InterfaceMonitor(ZephrodyneInterface& interface)
-    : AbstractObject(interface, "InterfaceMonitor"),
-      ClientObject(interface.getClient(), CreateMonitor(interface)),
-      impl_(std::make_unique<Impl>(interface)) {}
+    : InterfaceObject(interface, "InterfaceMonitor"), impl_(std::make_unique<Impl>()) {}
 
 InterfaceMonitor::~InterfaceMonitor() = default;
 
-void InterfaceMonitor::Initialize() {
+void InterfaceMonitor::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Rx.Filter", &InterfaceMonitor::RxFilterGet);
     RegisterAttribute("Tx.Filter", &InterfaceMonitor::TxFilterGet);
     RegisterAttribute("Rx.Enabled", &InterfaceMonitor::RxEnabledGet);
     RegisterAttribute("Tx.Enabled", &InterfaceMonitor::TxEnabledGet);
     RegisterAttribute("Sampling.Interval", &InterfaceMonitor::SamplingIntervalDurationGet);
     RegisterAttribute("Sampling.BufferLength", &InterfaceMonitor::SamplingBufferLengthGet);
-    AbstractObject::Initialize();
 }
+
+void InterfaceMonitor::Initialize() { AbstractObject::Initialize(); }
 
 void InterfaceMonitor::Finalize() {
     if (impl_ != nullptr) {
@@ -66,87 +57,71 @@ void InterfaceMonitor::Finalize() {
         impl_->snapshot.reset();
         impl_.reset();
     }
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 
+InterfaceMonitor::Impl& InterfaceMonitor::impl() const { return Live(impl_); }
+
 void InterfaceMonitor::Start() {
-    if (impl_->snapshot) impl_->snapshot->Clear();
-    if (impl_->history) impl_->history->Clear();
+    Impl& i = impl();
+    if (i.snapshot) i.snapshot->Clear();
+    if (i.history) i.history->Clear();
     getClient()->send_no_return<Commands::Start>(getRemoteId());
 }
 
 void InterfaceMonitor::Stop() { getClient()->send_no_return<Commands::Stop>(getRemoteId()); }
 
 void InterfaceMonitor::FilterSet(const std::string& filter) {
+    Impl& i = impl();
     getClient()->send_no_return<Commands::SetFilter>(getRemoteId(), filter);
-    impl_->rxFilter = filter;
-    impl_->txFilter = filter;
+    i.rxFilter.Store(filter);
+    i.txFilter.Store(filter);
 }
 
-std::string InterfaceMonitor::RxFilterGet() const { return impl_->rxFilter; }
-
+std::string InterfaceMonitor::RxFilterGet() const { return impl().rxFilter.Get(); }
 void InterfaceMonitor::RxFilterSet(const std::string& filter) {
-    getClient()->send_no_return<Commands::SetRxFilter>(getRemoteId(), filter);
-    impl_->rxFilter = filter;
+    TellMonitor<Commands::SetRxFilter>(*this, impl().rxFilter, filter);
 }
-
-std::string InterfaceMonitor::TxFilterGet() const { return impl_->txFilter; }
-
+std::string InterfaceMonitor::TxFilterGet() const { return impl().txFilter.Get(); }
 void InterfaceMonitor::TxFilterSet(const std::string& filter) {
-    getClient()->send_no_return<Commands::SetTxFilter>(getRemoteId(), filter);
-    impl_->txFilter = filter;
+    TellMonitor<Commands::SetTxFilter>(*this, impl().txFilter, filter);
 }
-
-bool InterfaceMonitor::RxEnabledGet() const { return impl_->rxEnabled; }
-
-void InterfaceMonitor::RxEnabledSet(bool enabled) {
-    getClient()->send_no_return<Commands::SetRxEnabled>(getRemoteId(), enabled);
-    impl_->rxEnabled = enabled;
-}
-
-bool InterfaceMonitor::TxEnabledGet() const { return impl_->txEnabled; }
-
-void InterfaceMonitor::TxEnabledSet(bool enabled) {
-    getClient()->send_no_return<Commands::SetTxEnabled>(getRemoteId(), enabled);
-    impl_->txEnabled = enabled;
-}
+bool InterfaceMonitor::RxEnabledGet() const { return impl().rxEnabled.Get(); }
+void InterfaceMonitor::RxEnabledSet(bool enabled) { TellMonitor<Commands::SetRxEnabled>(*this, impl().rxEnabled, enabled); }
+bool InterfaceMonitor::TxEnabledGet() const { return impl().txEnabled.Get(); }
+void InterfaceMonitor::TxEnabledSet(bool enabled) { TellMonitor<Commands::SetTxEnabled>(*this, impl().txEnabled, enabled); }
 
 long long InterfaceMonitor::SamplingIntervalDurationGet() const {
-    return Impl::Cached<Commands::GetIntervalDuration>(*this, impl_->intervalDuration);
+    return impl().intervalDuration.Get([this] { return send<Commands::GetIntervalDuration>(); });
 }
-
 void InterfaceMonitor::SamplingIntervalDurationSet(long long duration) {
-    getClient()->send_no_return<Commands::SetIntervalDuration>(getRemoteId(), duration);
-    impl_->intervalDuration = duration;
+    TellMonitor<Commands::SetIntervalDuration>(*this, impl().intervalDuration, duration);
 }
-
 long long InterfaceMonitor::SamplingBufferLengthGet() const {
-    return Impl::Cached<Commands::GetIntervalBufferLength>(*this, impl_->bufferLength);
+    return impl().bufferLength.Get([this] { return send<Commands::GetIntervalBufferLength>(); });
 }
-
 void InterfaceMonitor::SamplingBufferLengthSet(long long length) {
-    getClient()->send_no_return<Commands::SetIntervalBufferLength>(getRemoteId(), length);
-    impl_->bufferLength = length;
+    TellMonitor<Commands::SetIntervalBufferLength>(*this, impl().bufferLength, length);
 }
 
 InterfaceMonitorResultSnapshot* InterfaceMonitor::ResultGet() {
-    if (!impl_->snapshot)
-        impl_->snapshot = ChildObject<InterfaceMonitorResultSnapshot>(new InterfaceMonitorResultSnapshot(*this));
-    return impl_->snapshot.Get();
+    ChildObject<InterfaceMonitorResultSnapshot>& slot = impl().snapshot;
+    if (!slot) slot = ChildObject<InterfaceMonitorResultSnapshot>(new InterfaceMonitorResultSnapshot(*this));
+    return slot.Get();
 }
 
 InterfaceMonitorResultHistory* InterfaceMonitor::ResultHistoryGet() {
-    if (!impl_->history)
-        impl_->history = ChildObject<InterfaceMonitorResultHistory>(new InterfaceMonitorResultHistory(*this));
-    return impl_->history.Get();
+    ChildObject<InterfaceMonitorResultHistory>& slot = impl().history;
+    if (!slot) slot = ChildObject<InterfaceMonitorResultHistory>(new InterfaceMonitorResultHistory(*this));
+    return slot.Get();
 }
 
 void InterfaceMonitor::ResultClear() {
-    if (impl_->history) impl_->history->Clear();
-    if (impl_->snapshot) impl_->snapshot->Clear();
+    Impl& i = impl();
+    if (i.history) i.history->Clear();
+    if (i.snapshot) i.snapshot->Clear();
     getClient()->send_no_return<Commands::ClearCounters>(getRemoteId());
 }
-
-ZephrodyneInterface* InterfaceMonitor::GetZephrodyneInterface() { return &impl_->interface; }
 
 }  // namespace API

@@ -13,19 +13,18 @@
 #include <memory>
 #include <string>
 
-#include "core/AbstractObject.h"
+#include "capture/InterfaceObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "Quorvane/Communication/Commands/InterfaceMonitor.h"
 
 namespace API {
 
 class InterfaceMonitorResultHistory;
 class InterfaceMonitorResultSnapshot;
-class ZephrodyneInterface;
 
-class InterfaceMonitor : public AbstractObject,
-                         public Quorvane::RPC::ClientObject<InterfaceMonitor>,
-                         public proxy::Proxiable<InterfaceMonitor> {
+class InterfaceMonitor
+    : public InterfaceObject<InterfaceMonitor, Quorvane::Communication::InterfaceMonitor::Create, NoDestroy>,
+      public proxy::Proxiable<InterfaceMonitor> {
 public:
     // Object name "InterfaceMonitor" below the interface. UnsupportedFeature
     // ("InterfaceMonitor") when the server does not list "InterfaceMonitor.Create"; else
@@ -33,8 +32,9 @@ public:
     explicit InterfaceMonitor(ZephrodyneInterface& interface);
     ~InterfaceMonitor() override;
 
-    // Registers "Rx.Filter", "Tx.Filter", "Rx.Enabled", "Tx.Enabled", "Sampling.Interval" and
+    // "Rx.Filter", "Tx.Filter", "Rx.Enabled", "Tx.Enabled", "Sampling.Interval" and
     // "Sampling.BufferLength" (the last two ask the server while unknown).
+    void RegisterAttributes() override;
     void Initialize() override;
     // Releases the history, then the snapshot; sends nothing.
     void Finalize() override;
@@ -68,10 +68,10 @@ public:
     // counters. Makes no result object.
     void ResultClear();
 
-    ZephrodyneInterface* GetZephrodyneInterface();
-
 private:
     class Impl;
+    Impl& impl() const;
+
     std::unique_ptr<Impl> impl_;
 };
 

@@ -14,10 +14,12 @@ InterfaceMonitorResultData::InterfaceMonitorResultData(InterfaceMonitorResultHis
 
 InterfaceMonitorResultData::~InterfaceMonitorResultData() = default;
 
-void InterfaceMonitorResultData::Initialize() {
+void InterfaceMonitorResultData::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterCounterAttributes(*this);
-    AbstractObject::Initialize();
 }
+
+void InterfaceMonitorResultData::Initialize() { AbstractObject::Initialize(); }
 
 void InterfaceMonitorResultData::Finalize() { AbstractObject::Finalize(); }
 

@@ -23,7 +23,8 @@ public:
     InterfaceMonitorResultData(InterfaceMonitorResultHistory& history, Counters counters, ResultDataType type);
     ~InterfaceMonitorResultData() override;
 
-    // Registers the fourteen counters.
+    // the fourteen counters.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

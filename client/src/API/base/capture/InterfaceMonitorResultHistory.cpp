@@ -6,36 +6,28 @@
 
 namespace API {
 
-class InterfaceMonitorResultHistory::Impl {
-public:
-    explicit Impl(InterfaceMonitor& monitor) : monitor(monitor) {}
-
-    InterfaceMonitor& monitor;
-};
-
 InterfaceMonitorResultHistory::InterfaceMonitorResultHistory(InterfaceMonitor& monitor)
-    : AbstractRefreshableResult(monitor, "InterfaceMonitorResultHistory"), impl_(std::make_unique<Impl>(monitor)) {
+    : InterfaceMonitorResult(monitor, "InterfaceMonitorResultHistory") {
     RefreshImpl();
 }
 
 InterfaceMonitorResultHistory::~InterfaceMonitorResultHistory() = default;
 
-void InterfaceMonitorResultHistory::Initialize() {
+void InterfaceMonitorResultHistory::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Sampling.Interval", &InterfaceMonitorResultHistory::SamplingIntervalDurationGet);
     RegisterAttribute("Sampling.BufferLength", &InterfaceMonitorResultHistory::SamplingBufferLengthGet);
     RegisterAttribute("Refresh.Timestamp", &InterfaceMonitorResultHistory::RefreshTimestampGet);
-    AbstractObject::Initialize();
 }
 
 void InterfaceMonitorResultHistory::Finalize() {
     samples_.Clear();
-    impl_.reset();
     AbstractObject::Finalize();
 }
 
-void InterfaceMonitorResultHistory::RefreshImpl() { RefreshAlone(*this, *impl_->monitor.getClient()); }
+void InterfaceMonitorResultHistory::RefreshImpl() { RefreshAlone(*this, *monitor_.getClient()); }
 
-void InterfaceMonitorResultHistory::AppendToBatch(Batch& batch) const { batch.Emplace(impl_->monitor.getRemoteId()); }
+void InterfaceMonitorResultHistory::AppendToBatch(Batch& batch) const { batch.Emplace(monitor_.getRemoteId()); }
 
 void InterfaceMonitorResultHistory::setResult(const Record& record) {
     // Every sample is built before the lists change.
@@ -48,17 +40,17 @@ void InterfaceMonitorResultHistory::setResult(const Record& record) {
 }
 
 long long InterfaceMonitorResultHistory::SamplingIntervalDurationGet() const {
-    return impl_->monitor.SamplingIntervalDurationGet();
+    return monitor_.SamplingIntervalDurationGet();
 }
 
 void InterfaceMonitorResultHistory::SamplingIntervalDurationSet(long long duration) {
-    impl_->monitor.SamplingIntervalDurationSet(duration);
+    monitor_.SamplingIntervalDurationSet(duration);
 }
 
-long long InterfaceMonitorResultHistory::SamplingBufferLengthGet() const { return impl_->monitor.SamplingBufferLengthGet(); }
+long long InterfaceMonitorResultHistory::SamplingBufferLengthGet() const { return monitor_.SamplingBufferLengthGet(); }
 
 void InterfaceMonitorResultHistory::SamplingBufferLengthSet(long long length) {
-    impl_->monitor.SamplingBufferLengthSet(length);
+    monitor_.SamplingBufferLengthSet(length);
 }
 
 }  // namespace API

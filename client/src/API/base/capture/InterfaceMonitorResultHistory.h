@@ -11,19 +11,16 @@
 // The history has no server object of its own and asks with the monitor's id.
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
+#include "capture/InterfaceMonitorResult.h"
 #include "capture/InterfaceMonitorResultData.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
-#include "results/AbstractRefreshableResult.h"
 #include "results/RefreshableResultImpl.h"
 #include "results/SampleLists.h"
 
 namespace API {
-
-class InterfaceMonitor;
 
 struct InterfaceMonitorHistoryTraits {
     static constexpr const char* LogName = "InterfaceMonitor History";
@@ -31,7 +28,7 @@ struct InterfaceMonitorHistoryTraits {
 };
 
 class InterfaceMonitorResultHistory
-    : public AbstractRefreshableResult,
+    : public InterfaceMonitorResult,
       private RefreshableResultImpl<InterfaceMonitorResultHistory,
                                     Quorvane::Communication::InterfaceMonitor::GetHistoryCounters>,
       public SampleLists<InterfaceMonitorResultData, InterfaceMonitorHistoryTraits>,
@@ -45,9 +42,9 @@ public:
     explicit InterfaceMonitorResultHistory(InterfaceMonitor& monitor);
     ~InterfaceMonitorResultHistory() override;
 
-    // Registers "Refresh.Timestamp", "Sampling.Interval" and "Sampling.BufferLength" (the last
+    // "Refresh.Timestamp", "Sampling.Interval" and "Sampling.BufferLength" (the last
     // two ask the server while unknown).
-    void Initialize() override;
+    void RegisterAttributes() override;
     void Finalize() override;
     void RefreshImpl() override;
 
@@ -59,11 +56,8 @@ public:
 
 
 private:
-    class Impl;
     void AppendToBatch(Batch& batch) const;
     void setResult(const Record& record);
-
-    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace API

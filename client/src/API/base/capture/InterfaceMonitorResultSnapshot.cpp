@@ -47,24 +47,21 @@ struct MonitorSnapshotTraits {
 
 class InterfaceMonitorResultSnapshot::Impl {
 public:
-    explicit Impl(InterfaceMonitor& monitor) : monitor(monitor) {}
-
-    InterfaceMonitor& monitor;
     CounterSnapshot<MonitorSnapshotTraits> reading;
 };
 
 InterfaceMonitorResultSnapshot::InterfaceMonitorResultSnapshot(InterfaceMonitor& monitor)
-    : AbstractRefreshableResult(monitor, "InterfaceMonitorResultSnapshot"), impl_(std::make_unique<Impl>(monitor)) {
+    : InterfaceMonitorResult(monitor, "InterfaceMonitorResultSnapshot"), impl_(std::make_unique<Impl>()) {
     RefreshImpl();
 }
 
 InterfaceMonitorResultSnapshot::~InterfaceMonitorResultSnapshot() = default;
 
-void InterfaceMonitorResultSnapshot::Initialize() {
+void InterfaceMonitorResultSnapshot::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterCounterAttributes(*this);
     RegisterAttributeImpl("Refresh.Timestamp",
                           [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
-    AbstractObject::Initialize();
 }
 
 void InterfaceMonitorResultSnapshot::Finalize() {
@@ -72,9 +69,9 @@ void InterfaceMonitorResultSnapshot::Finalize() {
     AbstractObject::Finalize();
 }
 
-void InterfaceMonitorResultSnapshot::RefreshImpl() { RefreshAlone(*this, *impl_->monitor.getClient()); }
+void InterfaceMonitorResultSnapshot::RefreshImpl() { RefreshAlone(*this, *monitor_.getClient()); }
 
-void InterfaceMonitorResultSnapshot::AppendToBatch(Batch& batch) const { batch.Emplace(impl_->monitor.getRemoteId()); }
+void InterfaceMonitorResultSnapshot::AppendToBatch(Batch& batch) const { batch.Emplace(monitor_.getRemoteId()); }
 
 void InterfaceMonitorResultSnapshot::setResult(const Record& record) { impl_->reading.Accept(*this, record, {}); }
 

@@ -9,17 +9,15 @@
 #include <memory>
 
 #include "capture/InterfaceMonitorCounters.h"
+#include "capture/InterfaceMonitorResult.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
-#include "results/AbstractRefreshableResult.h"
 #include "results/RefreshableResultImpl.h"
 
 namespace API {
 
-class InterfaceMonitor;
-
 class InterfaceMonitorResultSnapshot
-    : public AbstractRefreshableResult,
+    : public InterfaceMonitorResult,
       private RefreshableResultImpl<InterfaceMonitorResultSnapshot, Quorvane::Communication::InterfaceMonitor::GetCounters>,
       public InterfaceMonitorCounters<InterfaceMonitorResultSnapshot>,
       public proxy::Proxiable<InterfaceMonitorResultSnapshot> {
@@ -32,8 +30,8 @@ public:
     explicit InterfaceMonitorResultSnapshot(InterfaceMonitor& monitor);
     ~InterfaceMonitorResultSnapshot() override;
 
-    // Registers the fourteen counters and "Refresh.Timestamp".
-    void Initialize() override;
+    // the fourteen counters and "Refresh.Timestamp".
+    void RegisterAttributes() override;
     void Finalize() override;
     void RefreshImpl() override;
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "capture/OutputFile.h"
+#include "core/CachedSetting.h"
 #include "core/DataSize.h"
 #include "core/PublicExceptions.h"
 #include "Quorvane/Communication/Commands/PacketDump.h"
@@ -135,49 +136,38 @@ private:
     std::thread thread_;
 };
 
-// Creates the server object, once the server offers it.
-Quorvane::RPC::RemoteId CreateDump(ZephrodyneInterface& interface) {
-    if (!interface.getClient()->hasCommand<Commands::Create>()) throw UnsupportedFeature("PacketDump");
-    return interface.send<Commands::Create>();
-}
-
 }  // namespace
 
 class PacketDump::Impl {
 public:
-    Impl(ZephrodyneInterface& interface, std::string filter, int snapshotLength)
-        : interface(interface), filter(std::move(filter)), snapshotLength(snapshotLength) {}
+    Impl(std::string filter, int snapshotLength) : filter(std::move(filter)), snapshotLength(snapshotLength) {}
 
-    ZephrodyneInterface& interface;
     mutable long long fileSize = 0;
-    std::string filter;
-    int snapshotLength;
+    CachedSetting<std::string, GetterRule::Cache> filter;
+    CachedSetting<int, GetterRule::Cache> snapshotLength;
     std::string fileName;
     std::unique_ptr<DownloadHelper> download;
 };
 
 PacketDump::PacketDump(ZephrodyneInterface& interface)
-    : AbstractObject(interface, "PacketDump"), ClientObject(interface.getClient(), CreateDump(interface)) {
-    try {
-        std::string filter = send<Commands::GetFilter>();
-        const int snapshotLength = send<Commands::GetSnapshotLength>();
-        impl_ = std::make_unique<Impl>(interface, std::move(filter), snapshotLength);
-    } catch (...) {
-        getClient()->send_no_return<Commands::Destroy>(getRemoteId());
-        throw;
-    }
+    : InterfaceObject(interface, "PacketDump") {
+    std::string filter = send<Commands::GetFilter>();
+    const int snapshotLength = send<Commands::GetSnapshotLength>();
+    impl_ = std::make_unique<Impl>(std::move(filter), snapshotLength);
 }
 
 PacketDump::~PacketDump() = default;
 
-void PacketDump::Initialize() {
+void PacketDump::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("SnapshotLength", &PacketDump::SnapshotLengthGet);
     RegisterAttribute("Filter", &PacketDump::FilterGet);
-    RegisterAttributeImpl("Status", [this] { return std::string(impl_->download ? "Active" : "Inactive"); });
+    RegisterAttributeImpl("Status", [this] { return std::string(impl().download ? "Active" : "Inactive"); });
     RegisterAttributeImpl("Size", [this] { return ToStringImpl(DataSize(FileSizeGet()), Identity<DataSize>()); });
     RegisterAttribute("File", &PacketDump::FileNameGet);
-    AbstractObject::Initialize();
 }
+
+void PacketDump::Initialize() { AbstractObject::Initialize(); }
 
 void PacketDump::Finalize() {
     std::exception_ptr failure;
@@ -189,27 +179,28 @@ void PacketDump::Finalize() {
         }
         impl_.reset();
     }
-    getClient()->send_no_return<Commands::Destroy>(getRemoteId());
+    ReleaseRemote();
     AbstractObject::Finalize();
     if (failure) std::rethrow_exception(failure);
 }
 
-std::string PacketDump::FilterGet() const { return impl_->filter; }
+PacketDump::Impl& PacketDump::impl() const { return Live(impl_); }
+
+std::string PacketDump::FilterGet() const { return impl().filter.Get(); }
 
 void PacketDump::FilterSet(const std::string& filter) {
-    send<Commands::SetFilter>(filter);
-    impl_->filter = filter;
+    impl().filter.Set(filter, [&] { send<Commands::SetFilter>(filter); });
 }
 
-int PacketDump::SnapshotLengthGet() const { return impl_->snapshotLength; }
+int PacketDump::SnapshotLengthGet() const { return impl().snapshotLength.Get(); }
 
 void PacketDump::SnapshotLengthSet(int length) {
-    send<Commands::SetSnapshotLength>(length);
-    impl_->snapshotLength = length;
+    impl().snapshotLength.Set(length, [&] { send<Commands::SetSnapshotLength>(length); });
 }
 
 void PacketDump::Start(const std::string& path) {
-    if (impl_->download) return;
+    Impl& i = impl();
+    if (i.download) return;
     auto download = std::make_unique<DownloadHelper>(path);
     send<Commands::Start>();
     try {
@@ -218,30 +209,30 @@ void PacketDump::Start(const std::string& path) {
         getClient()->send_no_return<Commands::Stop>(getRemoteId());
         throw;
     }
-    impl_->download = std::move(download);
-    impl_->fileName = path;
-    impl_->fileSize = 0;
+    i.download = std::move(download);
+    i.fileName = path;
+    i.fileSize = 0;
 }
 
 void PacketDump::Stop() {
-    if (!impl_->download) return;
-    std::unique_ptr<DownloadHelper> download = std::move(impl_->download);
+    Impl& i = impl();
+    if (!i.download) return;
+    std::unique_ptr<DownloadHelper> download = std::move(i.download);
     getClient()->send_no_return<Commands::Stop>(getRemoteId());
     download->RequestStop();
     download->Join();
-    impl_->fileSize = download->Offset();
+    i.fileSize = download->Offset();
     download->Finish();
 }
 
-std::string PacketDump::FileNameGet() const { return impl_->fileName; }
+std::string PacketDump::FileNameGet() const { return impl().fileName; }
 
 long long PacketDump::FileSizeGet() const {
-    if (impl_->download) impl_->fileSize = impl_->download->Offset();
-    return impl_->fileSize;
+    Impl& i = impl();
+    if (i.download) i.fileSize = i.download->Offset();
+    return i.fileSize;
 }
 
-ZephrodyneServer* PacketDump::ServerGet() { return &impl_->interface.GetPhysicalInterface().GetZephrodyneServer(); }
-
-ZephrodyneInterface* PacketDump::GetZephrodyneInterface() { return &impl_->interface; }
+ZephrodyneServer* PacketDump::ServerGet() { return &interface_.GetPhysicalInterface().GetZephrodyneServer(); }
 
 }  // namespace API

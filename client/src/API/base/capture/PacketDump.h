@@ -15,17 +15,16 @@
 #include <memory>
 #include <string>
 
-#include "core/AbstractObject.h"
+#include "capture/InterfaceObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "Quorvane/Communication/Commands/PacketDump.h"
 
 namespace API {
 
-class ZephrodyneInterface;
 class ZephrodyneServer;
 
-class PacketDump : public AbstractObject,
-                   public Quorvane::RPC::ClientObject<PacketDump>,
+class PacketDump : public InterfaceObject<PacketDump, Quorvane::Communication::PacketDump::Create,
+                                          Quorvane::Communication::PacketDump::Destroy>,
                    public proxy::Proxiable<PacketDump> {
 public:
     // Bytes asked for in one download request.
@@ -39,7 +38,8 @@ public:
     explicit PacketDump(ZephrodyneInterface& interface);
     ~PacketDump() override;
 
-    // Registers "File", "Filter", "Size", "SnapshotLength" and "Status".
+    // "File", "Filter", "Size", "SnapshotLength" and "Status".
+    void RegisterAttributes() override;
     void Initialize() override;
     // Stops a running dump (as Stop), then destroys the server object without waiting; errors
     // are swallowed by the owner's handle, which logs them.
@@ -64,10 +64,11 @@ public:
     // The bytes written to the file so far (while running), or by the last run.
     long long FileSizeGet() const;
     ZephrodyneServer* ServerGet();
-    ZephrodyneInterface* GetZephrodyneInterface();
 
 private:
     class Impl;
+    Impl& impl() const;
+
     std::unique_ptr<Impl> impl_;
 };
 
