@@ -13,14 +13,12 @@ MultipleBurstModifier::MultipleBurstModifier(Stream& stream)
 
 MultipleBurstModifier::~MultipleBurstModifier() = default;
 
-void MultipleBurstModifier::Initialize() {
+void MultipleBurstModifier::RegisterAttributes() {
+    AbstractModifier::RegisterAttributes();
     RegisterAttribute("BurstSize", &MultipleBurstModifier::BurstSizeGet);
     RegisterAttributeImpl("InterBurstGap",
                           [this] { return ToStringImpl(Duration(InterBurstGapGet()), Identity<Duration>()); });
-    AbstractModifier::Initialize();
 }
-
-void MultipleBurstModifier::Finalize() { AbstractModifier::Finalize(); }
 
 void MultipleBurstModifier::send(long long gap, long long size) {
     GetZephrodyneStream().send<Quorvane::Communication::Stream::SetMultipleBurstModifier>(gap, size);

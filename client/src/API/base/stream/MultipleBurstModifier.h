@@ -16,8 +16,7 @@ public:
     ~MultipleBurstModifier() override;
 
     // Registers "BurstSize" and "InterBurstGap" (a duration).
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
 
     // Nanoseconds. Each setter sends the gap and the burst size, the new value with the other kept.
     long long InterBurstGapGet() const;

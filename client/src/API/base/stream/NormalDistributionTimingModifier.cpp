@@ -12,12 +12,10 @@ NormalDistributionTimingModifier::NormalDistributionTimingModifier(Stream& strea
 
 NormalDistributionTimingModifier::~NormalDistributionTimingModifier() = default;
 
-void NormalDistributionTimingModifier::Initialize() {
+void NormalDistributionTimingModifier::RegisterAttributes() {
+    AbstractModifier::RegisterAttributes();
     RegisterAttribute("Variance", &NormalDistributionTimingModifier::VarianceGet);
-    AbstractModifier::Initialize();
 }
-
-void NormalDistributionTimingModifier::Finalize() { AbstractModifier::Finalize(); }
 
 long long NormalDistributionTimingModifier::VarianceGet() const { return variance_; }
 

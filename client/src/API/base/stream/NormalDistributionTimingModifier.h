@@ -17,8 +17,7 @@ public:
     ~NormalDistributionTimingModifier() override;
 
     // Registers "Variance".
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
 
     long long VarianceGet() const;
     void VarianceSet(long long variance);
