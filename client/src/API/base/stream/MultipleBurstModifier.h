@@ -3,6 +3,9 @@
 // of one burst to the start of the next. It sends its whole setting with the stream's id at every
 // change and keeps it once the server accepted; nothing is checked on the client.
 
+#include <utility>
+
+#include "core/CachedSetting.h"
 #include "core/Proxy.h"
 #include "stream/AbstractModifier.h"
 
@@ -27,8 +30,8 @@ public:
 private:
     void send(long long gap, long long size);
 
-    long long gap_ = 0;
-    long long size_ = 0;
+    // The gap and the burst size, sent together.
+    CachedSetting<std::pair<long long, long long>, GetterRule::Cache> setting_{{0, 0}};
 };
 
 }  // namespace API

@@ -17,11 +17,12 @@ void NormalDistributionTimingModifier::RegisterAttributes() {
     RegisterAttribute("Variance", &NormalDistributionTimingModifier::VarianceGet);
 }
 
-long long NormalDistributionTimingModifier::VarianceGet() const { return variance_; }
+long long NormalDistributionTimingModifier::VarianceGet() const { return variance_.Get(); }
 
 void NormalDistributionTimingModifier::VarianceSet(long long variance) {
-    GetZephrodyneStream().send<Quorvane::Communication::Stream::SetNormalDistributionModifier>(variance);
-    variance_ = variance;
+    variance_.Set(variance, [&] {
+        GetZephrodyneStream().send<Quorvane::Communication::Stream::SetNormalDistributionModifier>(variance);
+    });
 }
 
 }  // namespace API
