@@ -59,7 +59,8 @@ namespace Detail {
 
 }  // namespace Detail
 
-// The guard of Live for a class without a server object of its own.
+// The guard of RemoteObject::Live for a class without a server object of its own: `state`, or
+// std::runtime_error "<Self>: used after Finalize" once Finalize let it go.
 template <class Self, class State> State& LiveState(const std::unique_ptr<State>& state) {
     if (!state) Detail::ThrowUsedAfterFinalize(typeid(Self));
     return *state;
@@ -96,9 +97,7 @@ protected:
     // Whether ReleaseRemote (or ForgetRemote) has run.
     bool RemoteReleased() const noexcept { return released_; }
 
-    template <class State> State& Live(const std::unique_ptr<State>& state) const {
-        return LiveState<Self>(state);
-    }
+    template <class State> State& Live(const std::unique_ptr<State>& state) const { return LiveState<Self>(state); }
 
 private:
     void sendOneWay() noexcept {

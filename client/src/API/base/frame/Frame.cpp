@@ -1,14 +1,10 @@
 #include "frame/Frame.h"
 
-#include <stdexcept>
-
+#include "core/CachedSetting.h"
 #include "core/ChildObject.h"
 #include "core/PrivateExceptions.h"
-#include "core/TextUtilities.h"
 #include "frame/FrameFieldModifierIncremental.h"
 #include "frame/FrameFieldModifierRandom.h"
-#include "frame/FrameResultHistory.h"
-#include "frame/FrameResultSnapshot.h"
 #include "frame/FrameSizeModifierGrowing.h"
 #include "frame/FrameSizeModifierRandom.h"
 #include "frame/FrameTagTx.h"
@@ -19,31 +15,6 @@ namespace API {
 
 namespace Commands = Quorvane::Communication::Frame;
 
-class Frame::Impl {
-public:
-    // Releases the children in the frame's tear-down order.
-    ~Impl() {
-        history.reset();
-        snapshot.reset();
-        fieldModifier.reset();
-        sizeModifier.reset();
-        sequenceTag.reset();
-        timeTag.reset();
-    }
-
-    bool l3AutoChecksum = false;
-    bool l3AutoLength = false;
-    bool l4AutoChecksum = false;
-    bool l4AutoLength = false;
-    std::vector<unsigned char> bytes = std::vector<unsigned char>(60, 0);
-    ChildObject<FrameTagTx> timeTag;
-    ChildObject<FrameTagTx> sequenceTag;
-    ChildObject<FrameSizeModifier> sizeModifier;
-    ChildObject<FrameFieldModifier> fieldModifier;
-    ChildObject<FrameResultSnapshot> snapshot;
-    ChildObject<FrameResultHistory> history;
-};
-
 namespace {
 
 // The switch's value as the server reports it; off when the server does not list the query.
@@ -51,101 +22,79 @@ template <class Query> bool ReadSwitch(const Frame& frame) {
     return frame.getClient()->hasCommand<Query>() && frame.send<Query>();
 }
 
-// The bytes of hexadecimal text by the rules of Frame::BytesSet, raising its errors.
-std::vector<unsigned char> ParseFrameBytes(const std::string& text) {
-    unsigned char* raw = nullptr;
-    unsigned int count = 0;
-    try {
-        count = ConvertStringToByteString(text, &raw);
-    } catch (const std::invalid_argument& e) {
-        throw PrivateExceptions::InvalidArgumentException(std::string(e.what()));
-    } catch (const std::out_of_range& e) {
-        throw PrivateExceptions::OutOfRange(std::string(e.what()));
+}  // namespace
+
+class Frame::Impl {
+public:
+    using Switch = CachedSetting<bool, GetterRule::Cache>;
+
+    explicit Impl(const Frame& frame)
+        : l3AutoChecksum(ReadSwitch<Commands::GetL3AutoChecksumEnabled>(frame)),
+          l3AutoLength(ReadSwitch<Commands::GetL3AutoLengthEnabled>(frame)),
+          l4AutoChecksum(ReadSwitch<Commands::GetL4AutoChecksumEnabled>(frame)),
+          l4AutoLength(ReadSwitch<Commands::GetL4AutoLengthEnabled>(frame)) {}
+    // Releases the children in the frame's tear-down order.
+    ~Impl() {
+        fieldModifier.reset();
+        sizeModifier.reset();
+        sequenceTag.reset();
     }
-    const std::unique_ptr<unsigned char[]> owned(raw);
-    return std::vector<unsigned char>(raw, raw + count);
+
+    Switch l3AutoChecksum;
+    Switch l3AutoLength;
+    Switch l4AutoChecksum;
+    Switch l4AutoLength;
+    ChildObject<FrameTagTx> sequenceTag;
+    ChildObject<FrameSizeModifier> sizeModifier;
+    ChildObject<FrameFieldModifier> fieldModifier;
+};
+
+namespace {
+
+// Sends the switch; kept once the server accepted it.
+template <class Command, class Kept> void SetSwitch(const Frame& frame, Kept& kept, bool enable) {
+    kept.Set(enable, [&] { frame.send<Command>(enable); });
 }
 
 }  // namespace
 
-Frame::Frame(Stream& stream)
-    : AbstractObject(stream, "Frame"),
-      ClientObject(stream.getClient(), stream.send<Commands::Create>()),
-      stream_(stream) {
-    try {
-        auto impl = std::make_unique<Impl>();
-        impl->l3AutoChecksum = ReadSwitch<Commands::GetL3AutoChecksumEnabled>(*this);
-        impl->l3AutoLength = ReadSwitch<Commands::GetL3AutoLengthEnabled>(*this);
-        impl->l4AutoChecksum = ReadSwitch<Commands::GetL4AutoChecksumEnabled>(*this);
-        impl->l4AutoLength = ReadSwitch<Commands::GetL4AutoLengthEnabled>(*this);
-        impl_ = std::move(impl);
-    } catch (...) {
-        getClient()->send_no_return<Commands::Destroy>(getRemoteId());
-        throw;
-    }
-}
+Frame::Frame(Stream& stream) : FrameCommon(stream), impl_(std::make_unique<Impl>(*this)) {}
 
 Frame::~Frame() = default;
 
-void Frame::Initialize() {
-    RegisterAttribute("Contents", &Frame::BytesGet);
+void Frame::RegisterAttributes() {
+    FrameCommon::RegisterAttributes();
     RegisterAttribute("EnableL3AutoChecksum", &Frame::IsL3AutoChecksumEnabled);
     RegisterAttribute("EnableL3AutoLength", &Frame::IsL3AutoLengthEnabled);
     RegisterAttribute("EnableL4AutoChecksum", &Frame::IsL4AutoChecksumEnabled);
     RegisterAttribute("EnableL4AutoLength", &Frame::IsL4AutoLengthEnabled);
-    AbstractObject::Initialize();
 }
 
-void Frame::Finalize() {
-    getClient()->send_no_return<Commands::Destroy>(getRemoteId());
-    AbstractObject::Finalize();
-}
-
-Frame::Impl& Frame::impl() const {
-    if (!impl_) throw std::runtime_error("Frame: used after its release");
-    return *impl_;
-}
-
-void Frame::BytesSet(const std::string& text) {
-    std::vector<unsigned char> bytes = ParseFrameBytes(text);
-    Impl& i = impl();
-    send<Commands::SetBytes>(bytes);
-    i.bytes = std::move(bytes);
-}
-
-std::string Frame::BytesGet() const { return ToHexString(impl().bytes); }
+Frame::Impl& Frame::impl() const { return Live(impl_); }
 
 Stream& Frame::StreamGet() { return stream_; }
 
 const Stream& Frame::StreamGet() const { return stream_; }
 
-template <class Command> void Frame::setSwitch(bool Impl::*field, bool enable) {
-    Impl& i = impl();
-    send<Command>(enable);
-    i.*field = enable;
-}
-
 void Frame::L3AutoChecksumEnable(bool enable) {
-    setSwitch<Commands::SetL3AutoChecksumEnabled>(&Impl::l3AutoChecksum, enable);
+    SetSwitch<Commands::SetL3AutoChecksumEnabled>(*this, impl().l3AutoChecksum, enable);
 }
-bool Frame::L3AutoChecksumGet() const { return impl().l3AutoChecksum; }
+bool Frame::L3AutoChecksumGet() const { return impl().l3AutoChecksum.Get(); }
 
-void Frame::L3AutoLengthEnable(bool enable) { setSwitch<Commands::SetL3AutoLengthEnabled>(&Impl::l3AutoLength, enable); }
-bool Frame::L3AutoLengthGet() const { return impl().l3AutoLength; }
+void Frame::L3AutoLengthEnable(bool enable) {
+    SetSwitch<Commands::SetL3AutoLengthEnabled>(*this, impl().l3AutoLength, enable);
+}
+bool Frame::L3AutoLengthGet() const { return impl().l3AutoLength.Get(); }
 
 void Frame::L4AutoChecksumEnable(bool enable) {
-    setSwitch<Commands::SetL4AutoChecksumEnabled>(&Impl::l4AutoChecksum, enable);
+    SetSwitch<Commands::SetL4AutoChecksumEnabled>(*this, impl().l4AutoChecksum, enable);
 }
-bool Frame::L4AutoChecksumGet() const { return impl().l4AutoChecksum; }
+bool Frame::L4AutoChecksumGet() const { return impl().l4AutoChecksum.Get(); }
 
-void Frame::L4AutoLengthEnable(bool enable) { setSwitch<Commands::SetL4AutoLengthEnabled>(&Impl::l4AutoLength, enable); }
-bool Frame::L4AutoLengthGet() const { return impl().l4AutoLength; }
-
-FrameTagTx* Frame::FrameTagTimeGet() {
-    Impl& i = impl();
-    if (!i.timeTag) i.timeTag = ChildObject<FrameTagTx>(new FrameTagTx(*this, FrameTagType::TimeStamp));
-    return i.timeTag.Get();
+void Frame::L4AutoLengthEnable(bool enable) {
+    SetSwitch<Commands::SetL4AutoLengthEnabled>(*this, impl().l4AutoLength, enable);
 }
+bool Frame::L4AutoLengthGet() const { return impl().l4AutoLength.Get(); }
 
 FrameTagTx* Frame::FrameTagSequenceGet() {
     Impl& i = impl();
@@ -217,23 +166,9 @@ void Frame::ModifierSizeGrowingDestroy(FrameSizeModifierGrowing& modifier) { des
 void Frame::ModifierSizeRandomDestroy(FrameSizeModifierRandom& modifier) { destroySizeModifier(modifier); }
 
 void Frame::ResultClear() {
+    FrameCommon::ResultClear();
     Impl& i = impl();
-    send<Commands::ClearCounters>();
-    if (i.history) i.history->Clear();
-    if (i.snapshot) i.snapshot->Clear();
     if (i.sizeModifier) i.sizeModifier->ResultClear();
-}
-
-FrameResultSnapshot* Frame::ResultGet() {
-    Impl& i = impl();
-    if (!i.snapshot) i.snapshot = ChildObject<FrameResultSnapshot>(new FrameResultSnapshot(*this));
-    return i.snapshot.Get();
-}
-
-FrameResultHistory* Frame::ResultHistoryGet() {
-    Impl& i = impl();
-    if (!i.history) i.history = ChildObject<FrameResultHistory>(new FrameResultHistory(*this));
-    return i.history.Get();
 }
 
 }  // namespace API

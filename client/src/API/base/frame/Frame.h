@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AbstractObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "frame/FrameCommon.h"
 
 namespace API {
 
@@ -31,7 +30,8 @@ class FrameSizeModifierRandom;
 class FrameTagTx;
 class Stream;
 
-class Frame : public AbstractObject, public Quorvane::RPC::ClientObject<Frame>, public proxy::Proxiable<Frame> {
+// The bytes, the time tag and the results are FrameCommon's.
+class Frame : public FrameCommon<PortFrameKind>, public proxy::Proxiable<Frame> {
 public:
     // Object name "Frame", below `stream`, on the stream's connection: creates the server's
     // frame with the stream's id, then reads the switches that the server lists. When reading
@@ -39,20 +39,17 @@ public:
     explicit Frame(Stream& stream);
     ~Frame() override;
 
-    // Registers "Contents" and the four switches ("EnableL3AutoChecksum", ...).
-    void Initialize() override;
-    // Sends the frame's Destroy without waiting (errors swallowed); the tags and results are
-    // released afterwards, when the frame is deleted.
-    void Finalize() override;
+    // "Contents" (FrameCommon) and the four switches ("EnableL3AutoChecksum", ...).
+    void RegisterAttributes() override;
 
     // Takes hexadecimal text: blanks and tabs are ignored and every "0x" dropped, then an even
     // number of hexadecimal digits of either case must remain ("0x01 0x02", "0102" and "01 02"
     // are the same two bytes; "" is no byte). An odd count raises
     // API::PrivateExceptions::InvalidArgumentException, any other character OutOfRange, before
     // anything is sent. The bytes are kept once the server accepted them.
-    void BytesSet(const std::string& text);
+    void BytesSet(const std::string& text) { BytesFromText(text); }
     // Two lower-case digits per byte, without separators.
-    std::string BytesGet() const;
+    std::string BytesGet() const { return BytesText(); }
 
     Stream& StreamGet();
     const Stream& StreamGet() const;
@@ -76,9 +73,8 @@ public:
     bool IsL4AutoChecksumEnabled() const { return L4AutoChecksumGet(); }
     bool IsL4AutoLengthEnabled() const { return L4AutoLengthGet(); }
 
-    // The time tag and the sequence tag; made on first request (which switches the tag off on
-    // the server), then the same object.
-    FrameTagTx* FrameTagTimeGet();
+    // The sequence tag; made on first request (which switches the tag off on the server), then
+    // the same object. The time tag is FrameCommon's.
     FrameTagTx* FrameTagSequenceGet();
 
     // The field modifier: one at a time. An Add while the frame holds one (of either kind) raises
@@ -112,21 +108,16 @@ public:
     // Resets the server's counters of the frame, then clears the history, the snapshot and the
     // size modifier's result made so far. Makes no result object.
     void ResultClear();
-    // Made (and refreshed once) on first use, then the same object.
-    FrameResultSnapshot* ResultGet();
-    FrameResultHistory* ResultHistoryGet();
 
 private:
     class Impl;
     Impl& impl() const;
-    template <class Command> void setSwitch(bool Impl::*field, bool enable);
     FrameFieldModifier* fieldModifier() const;
     template <class Modifier> Modifier* addFieldModifier();
     void destroyFieldModifier(const FrameFieldModifier& modifier);
     template <class Modifier> Modifier* setSizeModifier();
     void destroySizeModifier(const FrameSizeModifier& modifier);
 
-    Stream& stream_;
     std::unique_ptr<Impl> impl_;
 };
 

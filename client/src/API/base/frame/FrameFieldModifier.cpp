@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <stdexcept>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "core/PublicExceptions.h"
 #include "frame/Frame.h"
 #include "Quorvane/Communication/Commands/FrameModifier.h"
-#include "Quorvane/RPC/ClientObject.h"
 
 namespace API {
 
@@ -72,59 +70,63 @@ bool IsValue(std::size_t setting) { return setting == InitialValue || setting ==
 
 }  // namespace
 
-// The server's modifier: its id on the frame's connection and the settings kept. Letting it go
-// removes the modifier from the server, one-way.
-class FrameFieldModifier::Remote : public Quorvane::RPC::ClientObject<Remote> {
-public:
-    Remote(Quorvane::RPC::Client* client, Quorvane::RPC::RemoteId id) : ClientObject(client, std::move(id)) {}
-    ~Remote() override { getClient()->send_no_return<Commands::DestroyFieldModifier>(getRemoteId()); }
+// The settings kept, indexed by the settings table.
+class FrameFieldModifier::Values : public std::array<long long, kSettings.size()> {};
 
-    std::array<long long, kSettings.size()> values{};
-};
+namespace {
+
+// The new modifier's id; a server that does not list the kind's Add command raises first.
+Quorvane::RPC::RemoteId AddModifier(const KindWire& wire, const Frame& frame) {
+    if (!wire.listed(*frame.getClient())) throw UnsupportedFeature("Frame Field Modifiers");
+    return wire.add(frame);
+}
+
+}  // namespace
 
 FrameFieldModifier::FrameFieldModifier(Frame& frame, const std::string& name, Kind kind)
-    : AbstractObject(frame, name), frame_(frame), kind_(kind) {
-    const KindWire& wire = kKinds[static_cast<std::size_t>(kind)];
-    if (!wire.listed(*frame.getClient())) throw UnsupportedFeature("Frame Field Modifiers");
-    auto remote = std::make_unique<Remote>(frame.getClient(), wire.add(frame));
-    for (const std::size_t setting : wire.settings) remote->values[setting] = kSettings[setting].read(*remote);
-    remote_ = std::move(remote);
+    : AbstractObject(frame, name),
+      RemoteObject(frame.getClient(), AddModifier(kKinds[static_cast<std::size_t>(kind)], frame)),
+      frame_(frame),
+      kind_(kind) {
+    auto values = std::make_unique<Values>();
+    for (const std::size_t setting : kKinds[static_cast<std::size_t>(kind)].settings)
+        (*values)[setting] = kSettings[setting].read(*this);
+    values_ = std::move(values);
 }
 
 FrameFieldModifier::~FrameFieldModifier() = default;
 
-void FrameFieldModifier::Finalize() {
-    remote_.reset();
-    AbstractObject::Finalize();
-}
-
-Frame& FrameFieldModifier::FrameGet() const { return frame_; }
-
-void FrameFieldModifier::RegisterSettingAttributes() {
+void FrameFieldModifier::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     for (const std::size_t setting : kKinds[static_cast<std::size_t>(kind_)].settings)
         RegisterAttributeImpl(kSettings[setting].attribute,
                               [this, setting] { return std::to_string(SettingGet(static_cast<Setting>(setting))); });
 }
 
-FrameFieldModifier::Remote& FrameFieldModifier::remote() const {
-    if (!remote_) throw std::runtime_error("FrameFieldModifier: used after its release");
-    return *remote_;
+void FrameFieldModifier::Initialize() { AbstractObject::Initialize(); }
+
+void FrameFieldModifier::Finalize() {
+    values_.reset();
+    ReleaseRemote();
+    AbstractObject::Finalize();
 }
 
-long long FrameFieldModifier::SettingGet(Setting setting) const {
-    return remote().values[static_cast<std::size_t>(setting)];
-}
+Frame& FrameFieldModifier::FrameGet() const { return frame_; }
+
+FrameFieldModifier::Values& FrameFieldModifier::values() const { return Live(values_); }
+
+long long FrameFieldModifier::SettingGet(Setting setting) const { return values()[static_cast<std::size_t>(setting)]; }
 
 void FrameFieldModifier::SettingSet(Setting setting, long long value) {
-    Remote& r = remote();
+    Values& kept = values();
     const auto index = static_cast<std::size_t>(setting);
-    kSettings[index].write(r, value);
+    kSettings[index].write(*this, value);
     if (!IsValue(index)) {
-        r.values[index] = value;
+        kept[index] = value;
         return;
     }
     for (const std::size_t reread : kKinds[static_cast<std::size_t>(kind_)].values)
-        r.values[reread] = kSettings[reread].read(r);
+        kept[reread] = kSettings[reread].read(*this);
 }
 
 }  // namespace API

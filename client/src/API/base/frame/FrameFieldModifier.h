@@ -14,15 +14,23 @@
 #include <string>
 
 #include "core/AbstractObject.h"
+#include "core/RemoteObject.h"
+#include "Quorvane/Communication/Commands/FrameModifier.h"
 
 namespace API {
 
 class Frame;
 
-class FrameFieldModifier : public AbstractObject {
+class FrameFieldModifier
+    : public AbstractObject,
+      public RemoteObject<FrameFieldModifier, Quorvane::Communication::FrameModifier::DestroyFieldModifier> {
 public:
     ~FrameFieldModifier() override;
 
+    // Registers the attributes of the kind's settings ("Offset", "Length", "Initial value",
+    // "Minimum value", "Maximum value", "Step").
+    void RegisterAttributes() override;
+    void Initialize() override;
     // Removes the modifier from the server (one-way, errors swallowed).
     void Finalize() override;
 
@@ -45,10 +53,6 @@ protected:
     // fails, the new modifier is removed from the server again (one-way) and the error passes.
     FrameFieldModifier(Frame& frame, const std::string& name, Kind kind);
 
-    // Registers the attributes of the kind's settings ("Offset", "Length", "Initial value",
-    // "Minimum value", "Maximum value", "Step").
-    void RegisterSettingAttributes();
-
     // The value kept; sends nothing.
     long long SettingGet(Setting setting) const;
     // Sends the value. Once the server accepted it: offset, length and step keep the value; a
@@ -57,12 +61,12 @@ protected:
     void SettingSet(Setting setting, long long value);
 
 private:
-    class Remote;
-    Remote& remote() const;
+    class Values;
+    Values& values() const;
 
     Frame& frame_;
     Kind kind_;
-    std::unique_ptr<Remote> remote_;
+    std::unique_ptr<Values> values_;
 };
 
 }  // namespace API

@@ -7,13 +7,6 @@ FrameFieldModifierIncremental::FrameFieldModifierIncremental(Frame& frame)
 
 FrameFieldModifierIncremental::~FrameFieldModifierIncremental() = default;
 
-void FrameFieldModifierIncremental::Initialize() {
-    RegisterSettingAttributes();
-    AbstractObject::Initialize();
-}
-
-void FrameFieldModifierIncremental::Finalize() { FrameFieldModifier::Finalize(); }
-
 int FrameFieldModifierIncremental::OffsetGet() const { return static_cast<int>(SettingGet(Setting::Offset)); }
 void FrameFieldModifierIncremental::OffsetSet(int offset) { SettingSet(Setting::Offset, offset); }
 int FrameFieldModifierIncremental::LengthGet() const { return static_cast<int>(SettingGet(Setting::Length)); }

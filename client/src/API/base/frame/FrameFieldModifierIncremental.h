@@ -14,9 +14,6 @@ public:
     explicit FrameFieldModifierIncremental(Frame& frame);
     ~FrameFieldModifierIncremental() override;
 
-    // Registers "Offset", "Length", "Initial value", "Minimum value", "Maximum value", "Step".
-    void Initialize() override;
-    void Finalize() override;
 
     int OffsetGet() const override;
     void OffsetSet(int offset) override;

@@ -7,13 +7,6 @@ FrameFieldModifierRandom::FrameFieldModifierRandom(Frame& frame)
 
 FrameFieldModifierRandom::~FrameFieldModifierRandom() = default;
 
-void FrameFieldModifierRandom::Initialize() {
-    RegisterSettingAttributes();
-    AbstractObject::Initialize();
-}
-
-void FrameFieldModifierRandom::Finalize() { FrameFieldModifier::Finalize(); }
-
 int FrameFieldModifierRandom::OffsetGet() const { return static_cast<int>(SettingGet(Setting::Offset)); }
 void FrameFieldModifierRandom::OffsetSet(int offset) { SettingSet(Setting::Offset, offset); }
 int FrameFieldModifierRandom::LengthGet() const { return static_cast<int>(SettingGet(Setting::Length)); }

@@ -14,9 +14,6 @@ public:
     explicit FrameFieldModifierRandom(Frame& frame);
     ~FrameFieldModifierRandom() override;
 
-    // Registers "Offset", "Length", "Minimum value", "Maximum value".
-    void Initialize() override;
-    void Finalize() override;
 
     int OffsetGet() const override;
     void OffsetSet(int offset) override;

@@ -10,55 +10,29 @@
 // the conversion's std::invalid_argument (odd length) and std::out_of_range (non-hexadecimal
 // character) through unchanged; nothing is sent then. No length is checked locally.
 
-#include <memory>
 #include <string>
 
-#include "core/AbstractObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "frame/FrameCommon.h"
 
 namespace API {
 
-class FrameResultHistory;
-class FrameResultSnapshot;
-class FrameTagTx;
 class StreamMobile;
 
-class FrameMobile : public AbstractObject,
-                    public Quorvane::RPC::ClientObject<FrameMobile>,
-                    public proxy::Proxiable<FrameMobile> {
+// The payload, the time tag and the results are FrameCommon's.
+class FrameMobile : public FrameCommon<AgentFrameKind>, public proxy::Proxiable<FrameMobile> {
 public:
-    // Object name "FrameMobile", below `stream`, on its connection: creates the server's frame
-    // with the stream's id (an error of the command propagates; nothing is left behind).
+    // Object name "FrameMobile", below `stream`, on its connection (see FrameCommon).
     explicit FrameMobile(StreamMobile& stream);
     ~FrameMobile() override;
 
-    // Registers "Payload".
-    void Initialize() override;
-    // Sends the frame's Destroy without waiting; errors are swallowed.
-    void Finalize() override;
-
     // Lower-case hexadecimal digits, two per byte; sends nothing.
-    std::string PayloadGet() const;
+    std::string PayloadGet() const { return BytesText(); }
     // Converts, sends, and keeps the bytes once the server accepted them: a refused payload
     // leaves the previous one.
-    void PayloadSet(const std::string& payload);
-
-    // Made on first use, then the same object.
-    FrameTagTx* FrameTagTimeGet();
-    FrameResultSnapshot* ResultGet();
-    FrameResultHistory* ResultHistoryGet();
-    // Resets the server's counters, then clears the history and the snapshot made so far.
-    void ResultClear();
+    void PayloadSet(const std::string& payload) { BytesFromText(payload); }
 
     StreamMobile* StreamGet();
-
-private:
-    class Impl;
-    Impl& impl() const;
-
-    StreamMobile& stream_;
-    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace API

@@ -12,9 +12,9 @@ FrameResultData::FrameResultData(FrameResultHistory& history, const Quorvane::Co
 
 FrameResultData::~FrameResultData() = default;
 
-void FrameResultData::Initialize() {
+void FrameResultData::RegisterAttributes() {
+    FrameLevelSample::RegisterAttributes();
     RegisterAttributeImpl("Snapshot.Type", [this] { return std::to_string(static_cast<int>(TypeGet())); });
-    FrameLevelSample::Initialize();
 }
 
 }  // namespace API

@@ -18,7 +18,7 @@ public:
     ~FrameResultData() override;
 
     // Registers "Snapshot.Type" (0 cumulative, 1 interval) and the counters.
-    void Initialize() override;
+    void RegisterAttributes() override;
 };
 
 }  // namespace API

@@ -17,6 +17,8 @@ FrameSizeModifier::FrameSizeModifier(Frame& frame, const std::string& name) : Ab
 
 FrameSizeModifier::~FrameSizeModifier() = default;
 
+void FrameSizeModifier::Initialize() { AbstractObject::Initialize(); }
+
 void FrameSizeModifier::Finalize() {
     result_.reset();
     AbstractObject::Finalize();

@@ -36,6 +36,7 @@ public:
 
     ~FrameSizeModifier() override;
 
+    void Initialize() override;
     void Finalize() override;
 
     Frame& FrameGet() const;

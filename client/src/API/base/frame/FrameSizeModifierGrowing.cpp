@@ -12,15 +12,13 @@ FrameSizeModifierGrowing::FrameSizeModifierGrowing(Frame& frame) : FrameSizeModi
 
 FrameSizeModifierGrowing::~FrameSizeModifierGrowing() = default;
 
-void FrameSizeModifierGrowing::Initialize() {
+void FrameSizeModifierGrowing::RegisterAttributes() {
+    FrameSizeModifier::RegisterAttributes();
     RegisterAttribute("Minimum", &FrameSizeModifierGrowing::MinimumGet);
     RegisterAttribute("Maximum", &FrameSizeModifierGrowing::MaximumGet);
     RegisterAttribute("Step", &FrameSizeModifierGrowing::StepGet);
     RegisterAttribute("Iteration", &FrameSizeModifierGrowing::IterationGet);
-    AbstractObject::Initialize();
 }
-
-void FrameSizeModifierGrowing::Finalize() { FrameSizeModifier::Finalize(); }
 
 void FrameSizeModifierGrowing::set(int index, int value) {
     std::array<long long, 4> values = values_;

@@ -22,8 +22,7 @@ public:
     ~FrameSizeModifierGrowing() override;
 
     // Registers "Minimum", "Maximum", "Step", "Iteration".
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
 
     // Each setter commits the new value with the three others kept: both sizes are checked,
     // then "Frame.SetGrowingSizeModifier" is sent. Step and iteration are not checked.

@@ -12,13 +12,11 @@ FrameSizeModifierRandom::FrameSizeModifierRandom(Frame& frame) : FrameSizeModifi
 
 FrameSizeModifierRandom::~FrameSizeModifierRandom() = default;
 
-void FrameSizeModifierRandom::Initialize() {
+void FrameSizeModifierRandom::RegisterAttributes() {
+    FrameSizeModifier::RegisterAttributes();
     RegisterAttribute("Minimum", &FrameSizeModifierRandom::MinimumGet);
     RegisterAttribute("Maximum", &FrameSizeModifierRandom::MaximumGet);
-    AbstractObject::Initialize();
 }
-
-void FrameSizeModifierRandom::Finalize() { FrameSizeModifier::Finalize(); }
 
 void FrameSizeModifierRandom::set(int index, int value) {
     std::array<long long, 2> values = values_;

@@ -20,8 +20,7 @@ public:
     ~FrameSizeModifierRandom() override;
 
     // Registers "Minimum", "Maximum".
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
 
     // Each setter commits the new bound with the other one kept: both are checked, then
     // "Frame.SetRandomSizeModifier" is sent.

@@ -1,8 +1,7 @@
 #include "frame/FrameTag.h"
 
-#include <stdexcept>
-
 #include "core/ChildObject.h"
+#include "core/RemoteObject.h"
 #include "frame/FrameTagFormat.h"
 #include "frame/FrameTagMetrics.h"
 
@@ -26,10 +25,12 @@ FrameTag::FrameTag(AbstractObject& parent, const std::string& name, FrameTagType
 
 FrameTag::~FrameTag() = default;
 
-void FrameTag::Initialize() {
+void FrameTag::Initialize() { AbstractObject::Initialize(); }
+
+void FrameTag::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttributeImpl("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
     RegisterAttributeImpl("Position", [this] { return std::to_string(PositionGet()); });
-    AbstractObject::Initialize();
 }
 
 void FrameTag::Finalize() {
@@ -37,10 +38,7 @@ void FrameTag::Finalize() {
     AbstractObject::Finalize();
 }
 
-FrameTag::Impl& FrameTag::impl() const {
-    if (!impl_) throw std::runtime_error("FrameTag: used after Finalize");
-    return *impl_;
-}
+FrameTag::Impl& FrameTag::impl() const { return LiveState<FrameTag>(impl_); }
 
 FrameTagType FrameTag::TypeGet() const { return impl().type; }
 

@@ -27,6 +27,7 @@ public:
     ~FrameTag() override;
 
     // Registers "Type" and "Position" (the position is asked when printed).
+    void RegisterAttributes() override;
     void Initialize() override;
     // Drops the metrics, then the format object.
     void Finalize() override;

@@ -34,10 +34,12 @@ FrameTagFormat::FrameTagFormat(AbstractObject* parent, const packet::TagFormat& 
 
 FrameTagFormat::~FrameTagFormat() = default;
 
-void FrameTagFormat::Initialize() {
+void FrameTagFormat::Initialize() { AbstractObject::Initialize(); }
+
+void FrameTagFormat::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttributeImpl("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
     RegisterAttribute("Format", &FrameTagFormat::FormatStringGet);
-    AbstractObject::Initialize();
 }
 
 void FrameTagFormat::Finalize() { AbstractObject::Finalize(); }

@@ -19,6 +19,7 @@ public:
     ~FrameTagFormat() override;
 
     // Registers "Type" and "Format".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

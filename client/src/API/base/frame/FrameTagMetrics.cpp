@@ -9,10 +9,12 @@ FrameTagMetrics::FrameTagMetrics(FrameTag* tag, const packet::TagMetrics& metric
 
 FrameTagMetrics::~FrameTagMetrics() = default;
 
-void FrameTagMetrics::Initialize() {
+void FrameTagMetrics::Initialize() { AbstractObject::Initialize(); }
+
+void FrameTagMetrics::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Length", &FrameTagMetrics::LengthGet);
     RegisterAttribute("Alignment", &FrameTagMetrics::AlignmentGet);
-    AbstractObject::Initialize();
 }
 
 void FrameTagMetrics::Finalize() { AbstractObject::Finalize(); }

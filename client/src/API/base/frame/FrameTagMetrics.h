@@ -18,6 +18,7 @@ public:
     ~FrameTagMetrics() override;
 
     // Registers "Length" and "Alignment".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -1,8 +1,7 @@
 #include "frame/FrameTagRx.h"
 
-#include <stdexcept>
-
 #include "core/PrivateExceptions.h"
+#include "core/RemoteObject.h"
 #include "frame/FrameTagFormat.h"
 #include "frame/FrameTagMetrics.h"
 #include "trigger/TaggedRx.h"
@@ -29,17 +28,12 @@ FrameTagRx::FrameTagRx(TaggedRx& analyser, FrameTagType type)
 
 FrameTagRx::~FrameTagRx() = default;
 
-void FrameTagRx::Initialize() { FrameTag::Initialize(); }
-
 void FrameTagRx::Finalize() {
     impl_.reset();
     FrameTag::Finalize();
 }
 
-FrameTagRx::Impl& FrameTagRx::impl() const {
-    if (!impl_) throw std::runtime_error("FrameTagRx: used after Finalize");
-    return *impl_;
-}
+FrameTagRx::Impl& FrameTagRx::impl() const { return LiveState<FrameTagRx>(impl_); }
 
 FrameTag::frame_position_type FrameTagRx::PositionGet() { return impl().analyser.GetTagPosition(); }
 

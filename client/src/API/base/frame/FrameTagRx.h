@@ -25,8 +25,6 @@ public:
     FrameTagRx(TaggedRx& analyser, FrameTagType type);
     ~FrameTagRx() override;
 
-    // The tag's attributes only.
-    void Initialize() override;
     // Sends nothing.
     void Finalize() override;
 

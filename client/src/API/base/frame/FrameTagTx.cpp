@@ -1,11 +1,12 @@
 #include "frame/FrameTagTx.h"
 
-#include <stdexcept>
 #include <string>
 #include <tuple>
 
+#include "core/CachedSetting.h"
 #include "core/Exception.h"
 #include "core/InvalidEnumException.h"
+#include "core/RemoteObject.h"
 #include "frame/Frame.h"
 #include "frame/FrameMobile.h"
 #include "Quorvane/Communication/Commands/Frame.h"
@@ -27,7 +28,7 @@ public:
 
     const Quorvane::RPC::AbstractClientObject& frame;
     FrameTagType type;
-    bool enabled = false;
+    CachedSetting<bool, GetterRule::Cache> enabled{false};
 };
 
 FrameTagTx::FrameTagTx(Frame& frame, FrameTagType type) : FrameTagTx(frame, frame, type) {}
@@ -41,9 +42,13 @@ FrameTagTx::~FrameTagTx() = default;
 
 void FrameTagTx::Initialize() {
     Impl& i = impl();
-    i.frame.send<Commands::EnableTag>(i.kind(), i.enabled);
-    RegisterAttribute("Enabled", &FrameTagTx::IsEnabled);
+    i.frame.send<Commands::EnableTag>(i.kind(), i.enabled.Get());
     FrameTag::Initialize();
+}
+
+void FrameTagTx::RegisterAttributes() {
+    FrameTag::RegisterAttributes();
+    RegisterAttribute("Enabled", &FrameTagTx::IsEnabled);
 }
 
 void FrameTagTx::Finalize() {
@@ -51,18 +56,14 @@ void FrameTagTx::Finalize() {
     FrameTag::Finalize();
 }
 
-FrameTagTx::Impl& FrameTagTx::impl() const {
-    if (!impl_) throw std::runtime_error("FrameTagTx: used after Finalize");
-    return *impl_;
-}
+FrameTagTx::Impl& FrameTagTx::impl() const { return LiveState<FrameTagTx>(impl_); }
 
 void FrameTagTx::Enable(bool enable) {
     Impl& i = impl();
-    i.frame.send<Commands::EnableTag>(i.kind(), enable);
-    i.enabled = enable;
+    i.enabled.Set(enable, [&] { i.frame.send<Commands::EnableTag>(i.kind(), enable); });
 }
 
-bool FrameTagTx::IsEnabled() const { return impl().enabled; }
+bool FrameTagTx::IsEnabled() const { return impl().enabled.Get(); }
 
 FrameTag::frame_position_type FrameTagTx::PositionGet() {
     const Impl& i = impl();

@@ -29,8 +29,10 @@ public:
     FrameTagTx(FrameMobile& frame, FrameTagType type);
     ~FrameTagTx() override;
 
-    // Switches the tag off on the server, then registers "Enabled" and the tag's attributes.
-    // When the server refuses, the error leaves and the frame keeps no tag.
+    // "Enabled" after the tag's attributes.
+    void RegisterAttributes() override;
+    // Switches the tag off on the server. When the server refuses, the error leaves and the frame
+    // keeps no tag.
     void Initialize() override;
     void Finalize() override;
 

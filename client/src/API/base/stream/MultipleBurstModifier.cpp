@@ -13,24 +13,22 @@ MultipleBurstModifier::MultipleBurstModifier(Stream& stream)
 
 MultipleBurstModifier::~MultipleBurstModifier() = default;
 
-void MultipleBurstModifier::Initialize() {
+void MultipleBurstModifier::RegisterAttributes() {
+    AbstractModifier::RegisterAttributes();
     RegisterAttribute("BurstSize", &MultipleBurstModifier::BurstSizeGet);
     RegisterAttributeImpl("InterBurstGap",
                           [this] { return ToStringImpl(Duration(InterBurstGapGet()), Identity<Duration>()); });
-    AbstractModifier::Initialize();
 }
-
-void MultipleBurstModifier::Finalize() { AbstractModifier::Finalize(); }
 
 void MultipleBurstModifier::send(long long gap, long long size) {
-    GetZephrodyneStream().send<Quorvane::Communication::Stream::SetMultipleBurstModifier>(gap, size);
-    gap_ = gap;
-    size_ = size;
+    setting_.Set({gap, size}, [&] {
+        GetZephrodyneStream().send<Quorvane::Communication::Stream::SetMultipleBurstModifier>(gap, size);
+    });
 }
 
-long long MultipleBurstModifier::InterBurstGapGet() const { return gap_; }
-void MultipleBurstModifier::InterBurstGapSet(long long gap) { send(gap, size_); }
-long long MultipleBurstModifier::BurstSizeGet() const { return size_; }
-void MultipleBurstModifier::BurstSizeSet(long long size) { send(gap_, size); }
+long long MultipleBurstModifier::InterBurstGapGet() const { return setting_.Get().first; }
+void MultipleBurstModifier::InterBurstGapSet(long long gap) { send(gap, BurstSizeGet()); }
+long long MultipleBurstModifier::BurstSizeGet() const { return setting_.Get().second; }
+void MultipleBurstModifier::BurstSizeSet(long long size) { send(InterBurstGapGet(), size); }
 
 }  // namespace API

@@ -3,6 +3,9 @@
 // of one burst to the start of the next. It sends its whole setting with the stream's id at every
 // change and keeps it once the server accepted; nothing is checked on the client.
 
+#include <utility>
+
+#include "core/CachedSetting.h"
 #include "core/Proxy.h"
 #include "stream/AbstractModifier.h"
 
@@ -16,8 +19,7 @@ public:
     ~MultipleBurstModifier() override;
 
     // Registers "BurstSize" and "InterBurstGap" (a duration).
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
 
     // Nanoseconds. Each setter sends the gap and the burst size, the new value with the other kept.
     long long InterBurstGapGet() const;
@@ -28,8 +30,8 @@ public:
 private:
     void send(long long gap, long long size);
 
-    long long gap_ = 0;
-    long long size_ = 0;
+    // The gap and the burst size, sent together.
+    CachedSetting<std::pair<long long, long long>, GetterRule::Cache> setting_{{0, 0}};
 };
 
 }  // namespace API

@@ -12,18 +12,17 @@ NormalDistributionTimingModifier::NormalDistributionTimingModifier(Stream& strea
 
 NormalDistributionTimingModifier::~NormalDistributionTimingModifier() = default;
 
-void NormalDistributionTimingModifier::Initialize() {
+void NormalDistributionTimingModifier::RegisterAttributes() {
+    AbstractModifier::RegisterAttributes();
     RegisterAttribute("Variance", &NormalDistributionTimingModifier::VarianceGet);
-    AbstractModifier::Initialize();
 }
 
-void NormalDistributionTimingModifier::Finalize() { AbstractModifier::Finalize(); }
-
-long long NormalDistributionTimingModifier::VarianceGet() const { return variance_; }
+long long NormalDistributionTimingModifier::VarianceGet() const { return variance_.Get(); }
 
 void NormalDistributionTimingModifier::VarianceSet(long long variance) {
-    GetZephrodyneStream().send<Quorvane::Communication::Stream::SetNormalDistributionModifier>(variance);
-    variance_ = variance;
+    variance_.Set(variance, [&] {
+        GetZephrodyneStream().send<Quorvane::Communication::Stream::SetNormalDistributionModifier>(variance);
+    });
 }
 
 }  // namespace API

@@ -3,6 +3,7 @@
 // given variance. It sends its setting with the stream's id at every change and keeps it once
 // the server accepted; nothing is checked on the client.
 
+#include "core/CachedSetting.h"
 #include "core/Proxy.h"
 #include "stream/AbstractModifier.h"
 
@@ -17,14 +18,13 @@ public:
     ~NormalDistributionTimingModifier() override;
 
     // Registers "Variance".
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
 
     long long VarianceGet() const;
     void VarianceSet(long long variance);
 
 private:
-    long long variance_ = 0;
+    CachedSetting<long long, GetterRule::Cache> variance_{0};
 };
 
 }  // namespace API

@@ -11,14 +11,10 @@
 // stopped with its port and by the schedule groups that hold it.
 
 #include <memory>
-#include <vector>
 
-#include "core/AbstractObject.h"
-#include "core/GroupSchedulableObject.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/RPC/ClientObject.h"
-#include "stream/AbstractStream.h"
+#include "stream/StreamCommon.h"
 
 namespace API {
 
@@ -31,40 +27,23 @@ class StreamRandomSizeModifier;
 class StreamRuntimeStatus;
 class ZephrodynePort;
 
-class Stream : public AbstractStream,
-               public AbstractObject,
-               public GroupSchedulableObject,
-               public Quorvane::RPC::ClientObject<Stream>,
-               public proxy::Proxiable<Stream> {
+// The settings, frames and results are StreamCommon's.
+class Stream : public StreamCommon<PortStreamKind>, public proxy::Proxiable<Stream> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::Stream;
 
-    // Object name "Stream", below `port`, on the port's connection: creates the server's stream
-    // with the port's id (an error of the command propagates; nothing is left behind).
+    // Object name "Stream", below `port`, on the port's connection (see StreamCommon).
     explicit Stream(ZephrodynePort& port);
     ~Stream() override;
 
-    // Registers "NumberOfFrames", "InterPacketGap" and "InitialTimeToWait" (cached values).
-    void Initialize() override;
-    // Releases the children (runtime status, results, timing and size modifier, then the frames
-    // from the last to the first, each frame sending its Destroy), then sends the stream's Destroy without waiting; errors are swallowed.
+    // Releases the runtime status and the timing and size modifiers, then the common children
+    // (results, then the frames from the last to the first, each frame sending its Destroy), then
+    // sends the stream's Destroy without waiting; errors are swallowed.
     void Finalize() override;
-
-    long long NumberOfFramesGet() const override;
-    void NumberOfFramesSet(long long count) override;
-    long long InterFrameGapGet() const override;
-    void InterFrameGapSet(long long gap) override;
-    long long InitialTimeToWaitGet() const override;
-    void InitialTimeToWaitSet(long long wait) override;
 
     void Start();
     void Stop();
 
-    // Resets the server's counters, then clears the snapshot and the history made so far (the
-    // frames' results are not touched). Makes no result object.
-    void ResultClear() override;
-    StreamResultSnapshot* ResultGet() override;
-    StreamResultHistory* ResultHistoryGet() override;
     // Made (and read once) on first use, then the same object.
     StreamRuntimeStatus* StatusGet();
 
@@ -82,14 +61,6 @@ public:
     // The held timing modifier; std::runtime_error "...: value not set." when there is none.
     AbstractModifier* ModifierTimingGet();
     void ModifierTimingDestroy();
-
-    // A new frame at the end of the list (its constructor creates it on the server).
-    Frame* FrameAdd();
-    // The frames in the order they were added; sends nothing.
-    std::vector<Frame*> FrameGet() const;
-    // Finalizes and deletes `frame` (which sends its Destroy); the others keep their order. A
-    // frame the stream does not hold is ignored.
-    void FrameDestroy(Frame& frame);
 
     ZephrodynePort& PortGet();
     const ZephrodynePort& PortGet() const;

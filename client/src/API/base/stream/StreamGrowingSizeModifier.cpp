@@ -11,15 +11,13 @@ StreamGrowingSizeModifier::StreamGrowingSizeModifier(Stream& stream)
 
 StreamGrowingSizeModifier::~StreamGrowingSizeModifier() = default;
 
-void StreamGrowingSizeModifier::Initialize() {
+void StreamGrowingSizeModifier::RegisterAttributes() {
+    SizeModifier::RegisterAttributes();
     RegisterAttribute("Minimum", &StreamGrowingSizeModifier::MinimumGet);
     RegisterAttribute("Maximum", &StreamGrowingSizeModifier::MaximumGet);
     RegisterAttribute("Step", &StreamGrowingSizeModifier::StepGet);
     RegisterAttribute("Iteration", &StreamGrowingSizeModifier::IterationGet);
-    AbstractModifier::Initialize();
 }
-
-void StreamGrowingSizeModifier::Finalize() { AbstractModifier::Finalize(); }
 
 void StreamGrowingSizeModifier::set(int index, long long value) {
     std::array<long long, 4> values = values_;

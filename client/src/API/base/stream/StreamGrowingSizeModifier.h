@@ -17,8 +17,7 @@ public:
     ~StreamGrowingSizeModifier() override;
 
     // Registers "Minimum", "Maximum", "Step", "Iteration".
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
 
     // Each setter commits the new value with the three others kept (see SizeModifier::Commit);
     // every frame gets the four values through its growing size modifier's four setters.

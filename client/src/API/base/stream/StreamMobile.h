@@ -16,48 +16,32 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "coordination/AgentChildLists.h"
-#include "core/AbstractObject.h"
-#include "core/GroupSchedulableObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
-#include "stream/AbstractStream.h"
+#include "stream/StreamCommon.h"
 
 namespace API {
 
 class Ambrovant;
 class FrameMobile;
 
-class StreamMobile : public AbstractStream,
-                     public AbstractObject,
-                     public GroupSchedulableObject,
-                     public Quorvane::RPC::ClientObject<StreamMobile>,
-                     public proxy::Proxiable<StreamMobile> {
+// The frame count, gap, initial wait, frames and results are StreamCommon's.
+class StreamMobile : public StreamCommon<AgentStreamKind>, public proxy::Proxiable<StreamMobile> {
 public:
     static constexpr AgentChildKind AgentKind = AgentChildKind::Stream;
 
-    // Object name "StreamMobile", below `agent`, on its connection: creates the server's stream
-    // with the agent's id (an error of the command propagates; nothing is left behind).
+    // Object name "StreamMobile", below `agent`, on its connection (see StreamCommon).
     explicit StreamMobile(Ambrovant& agent);
     ~StreamMobile() override;
 
-    // Registers "Source Port", "Destination Address", "Destination Port" (asked while unknown),
-    // "NumberOfFrames", "InterPacketGap" and "InitialTimeToWait".
-    void Initialize() override;
-    // Releases the history, the snapshot, then the frames from the last to the first (each
-    // sending its Destroy), then sends the stream's Destroy without waiting; errors are swallowed.
+    // "Source Port", "Destination Address", "Destination Port" (asked while unknown) after the
+    // common ones.
+    void RegisterAttributes() override;
+    // Releases the UDP settings, then the common children (see StreamCommon).
     void Finalize() override;
     // Replaces the snapshot with a new one.
     void RefreshImpl() override;
-
-    long long NumberOfFramesGet() const override;
-    void NumberOfFramesSet(long long count) override;
-    long long InterFrameGapGet() const override;
-    void InterFrameGapSet(long long gap) override;
-    long long InitialTimeToWaitGet() const override;
-    void InitialTimeToWaitSet(long long wait) override;
 
     int SourcePortGet() const;
     void SourcePortSet(int port);
@@ -67,19 +51,6 @@ public:
     void DestinationPortSet(int port);
     int TypeOfServiceGet() const;
     void TypeOfServiceSet(int value);
-
-    // Resets the server's counters, then clears the snapshot and the history made so far.
-    void ResultClear() override;
-    StreamResultSnapshot* ResultGet() override;
-    StreamResultHistory* ResultHistoryGet() override;
-
-    // A new frame at the end of the list (its constructor creates it on the server).
-    FrameMobile* FrameAdd();
-    // The frames in the order they were added; sends nothing.
-    std::vector<FrameMobile*> FrameGet() const;
-    // Finalizes and deletes `frame` (which sends its Destroy); a frame the stream does not hold
-    // is ignored.
-    void FrameDestroy(FrameMobile& frame);
 
 private:
     class Impl;

@@ -11,13 +11,11 @@ StreamRandomSizeModifier::StreamRandomSizeModifier(Stream& stream)
 
 StreamRandomSizeModifier::~StreamRandomSizeModifier() = default;
 
-void StreamRandomSizeModifier::Initialize() {
+void StreamRandomSizeModifier::RegisterAttributes() {
+    SizeModifier::RegisterAttributes();
     RegisterAttribute("Minimum", &StreamRandomSizeModifier::MinimumGet);
     RegisterAttribute("Maximum", &StreamRandomSizeModifier::MaximumGet);
-    AbstractModifier::Initialize();
 }
-
-void StreamRandomSizeModifier::Finalize() { AbstractModifier::Finalize(); }
 
 void StreamRandomSizeModifier::set(int index, long long value) {
     std::array<long long, 2> values = values_;

@@ -17,8 +17,7 @@ public:
     ~StreamRandomSizeModifier() override;
 
     // Registers "Minimum", "Maximum".
-    void Initialize() override;
-    void Finalize() override;
+    void RegisterAttributes() override;
 
     // Each setter commits the new bound with the other one kept (see SizeModifier::Commit);
     // every frame gets both through its random size modifier's two setters.

@@ -10,9 +10,9 @@ StreamResultData::StreamResultData(StreamResultHistory& history, const Quorvane:
 
 StreamResultData::~StreamResultData() = default;
 
-void StreamResultData::Initialize() {
+void StreamResultData::RegisterAttributes() {
+    FrameLevelSample::RegisterAttributes();
     RegisterAttribute("Snapshot.Type", &StreamResultData::TypeGet);
-    FrameLevelSample::Initialize();
 }
 
 }  // namespace API

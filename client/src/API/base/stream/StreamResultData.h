@@ -18,7 +18,7 @@ public:
     ~StreamResultData() override;
 
     // Registers "Snapshot.Type" ("Cumulative" or "Interval") and the counters.
-    void Initialize() override;
+    void RegisterAttributes() override;
 };
 
 }  // namespace API

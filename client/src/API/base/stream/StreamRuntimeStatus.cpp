@@ -69,12 +69,14 @@ StreamRuntimeStatus::StreamRuntimeStatus(Stream& stream)
 
 StreamRuntimeStatus::~StreamRuntimeStatus() = default;
 
-void StreamRuntimeStatus::Initialize() {
+void StreamRuntimeStatus::Initialize() { AbstractObject::Initialize(); }
+
+void StreamRuntimeStatus::RegisterAttributes() {
+    AbstractRefreshableResult::RegisterAttributes();
     RegisterAttributeImpl("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
     RegisterAttribute("Status", &StreamRuntimeStatus::StatusGet);
     RegisterAttribute("ErrorStatus", &StreamRuntimeStatus::ErrorStatusGet);
     RegisterAttribute("ErrorSource", &StreamRuntimeStatus::ErrorSourceGet);
-    AbstractObject::Initialize();
 }
 
 void StreamRuntimeStatus::Finalize() { AbstractObject::Finalize(); }

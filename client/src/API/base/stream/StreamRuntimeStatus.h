@@ -48,6 +48,7 @@ public:
 
     // Registers "Refresh timestamp", "Status", "ErrorStatus" and "ErrorSource" (the converters'
     // texts).
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
     // One request, then the reply is taken (see AcceptResult).
