@@ -24,7 +24,8 @@
 //   area tears down by a request that is awaited names DestroyWait::Reply (its errors reach the
 //   caller). Nothing is sent again by the destructor.
 // - Live(state): the object's private state, or std::runtime_error "<Class>: used after Finalize"
-//   once Finalize let the state go.
+//   once Finalize let the state go. LiveState<Class>(state) is the same guard for a class that
+//   has no server object of its own.
 //
 // `Destroy` is the area's command; its argument is the object's remote id. A base without a
 // destroy command (an area whose objects are torn down with their parent) names `NoDestroy`.
@@ -53,6 +54,13 @@ namespace Detail {
 
 }  // namespace Detail
 
+// The same guard for a class without a server object of its own: `state`, or the error above
+// naming Self.
+template <class Self, class State> State& LiveState(const std::unique_ptr<State>& state) {
+    if (!state) Detail::ThrowUsedAfterFinalize(typeid(Self));
+    return *state;
+}
+
 template <class Self, class Destroy, DestroyWait Wait = DestroyWait::None>
 class RemoteObject : public Quorvane::RPC::AbstractClientObject {
 public:
@@ -80,10 +88,7 @@ protected:
     // Whether ReleaseRemote has run.
     bool RemoteReleased() const noexcept { return released_; }
 
-    template <class State> State& Live(const std::unique_ptr<State>& state) const {
-        if (!state) Detail::ThrowUsedAfterFinalize(typeid(Self));
-        return *state;
-    }
+    template <class State> State& Live(const std::unique_ptr<State>& state) const { return LiveState<Self>(state); }
 
 private:
     void sendOneWay() noexcept {
