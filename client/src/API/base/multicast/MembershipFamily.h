@@ -4,7 +4,7 @@
 // traits types (MembershipProtocol.h, MembershipSession.h); a family states what tells it apart:
 //
 // - its classes, the configuration it hangs on, its address type and its version numbers;
-// - its command area ("IGMP", "MLD") and the command of a filtered listen;
+// - its command area ("IGMP", "MLD") and the commands of a filtered listen and its schedule;
 // - how the protocol's Destroy is sent: IGMP one-way after the sessions are gone, MLD waited for
 //   before them (an error leaves Finalize; the configuration's handle logs it);
 // - its object names, which also make its error texts.
@@ -54,6 +54,9 @@ struct IGMPFamily {
     using DestroySession = Quorvane::Communication::IGMP::DestroySession;
     using Listen = Quorvane::Communication::IGMP::IPMulticastListen;
     using FilterMode = Quorvane::Communication::IGMP::FilterMode;
+    using CreateListenSchedule = Quorvane::Communication::IGMP::CreateIPMulticastListenSchedule;
+    using SetScheduleFilterMode = Quorvane::Communication::IGMP::Schedule::SetFilterMode;
+    using SetScheduleSourceList = Quorvane::Communication::IGMP::Schedule::SetSourceList;
 
     static constexpr DestroyWait ProtocolDestroy = DestroyWait::None;
 
@@ -82,6 +85,9 @@ struct MLDFamily {
     using DestroySession = Quorvane::Communication::MLD::DestroySession;
     using Listen = Quorvane::Communication::MLD::IPv6MulticastListen;
     using FilterMode = Quorvane::Communication::MLD::FilterMode;
+    using CreateListenSchedule = Quorvane::Communication::MLD::CreateIPMulticastListenSchedule;
+    using SetScheduleFilterMode = Quorvane::Communication::MLD::Schedule::SetFilterMode;
+    using SetScheduleSourceList = Quorvane::Communication::MLD::Schedule::SetSourceList;
 
     static constexpr DestroyWait ProtocolDestroy = DestroyWait::Reply;
 
