@@ -20,6 +20,8 @@ ALLOWED = {
     ("core/RemoteObject.h", "hand-written Finalize guard"): "the one guard (its comments quote the text)",
     ("core/RemoteObject.cpp", "hand-written Finalize guard"): "the one place that raises it",
     ("core/RemoteObject.h", "bare connection base"): "the base of RemoteObject itself",
+    ("multicast/MembershipParts.h", "one-way Destroy"): "a listen schedule whose first filter mode fails: "
+    "schedules keep their server object when deleted (KeepRemoteOnDelete), so this set-up sends the Destroy itself",
 }
 
 FORMS = [

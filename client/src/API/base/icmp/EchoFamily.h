@@ -18,7 +18,10 @@
 
 #include <string>
 
+#include "core/RemoteObject.h"
 #include "Quorvane/Communication/Commands/ICMP.h"
+#include "Quorvane/IPv4Address.h"
+#include "Quorvane/IPv6Address.h"
 
 namespace API {
 
@@ -32,30 +35,43 @@ class ICMPv6Protocol;
 class IPv4Configuration;
 class IPv6Configuration;
 
-struct ICMPv4Echo {
+// What both families do alike over their own address type: the canonical text of a destination
+// (PrivateExceptions::BadIPAddress with the text unless it is an address of the family), and the
+// family's own process-wide sequence of echo identifiers.
+template <class Family, class Address> struct EchoAddressing {
+    static std::string CanonicalDestination(const std::string& text);
+    static EchoIdentifiers& Identifiers();
+};
+
+// The commands that both areas name alike, from the area's namespace.
+#define ZEPH_ECHO_AREA_COMMANDS(Area)                                                              \
+    using CreateSession = Quorvane::Communication::Area::CreateSession;                            \
+    using DestroySession = Quorvane::Communication::Area::DestroySession;                          \
+    using SetDestination = Quorvane::Communication::Area::SetDestinationIP;                        \
+    using SetDataSize = Quorvane::Communication::Area::SetDataSize;                                \
+    using SetEchoLoopInterval = Quorvane::Communication::Area::SetEchoLoopInterval;                \
+    using SetEchoLoopCount = Quorvane::Communication::Area::SetEchoLoopCount;                      \
+    using SendEchoRequest = Quorvane::Communication::Area::SendEchoRequest;                        \
+    using StartEchoLoop = Quorvane::Communication::Area::StartEchoLoop;                            \
+    using StopEchoLoop = Quorvane::Communication::Area::StopEchoLoop;                              \
+    using ClearCounters = Quorvane::Communication::Area::ClearStats;                               \
+    using GetCounters = Quorvane::Communication::Area::GetStats;                                   \
+    using GetCumulativeSnapshot = Quorvane::Communication::Area::SessionInfo::GetCumulativeSnapshot
+
+// Destinations travel as dotted decimal text without leading zeros.
+struct ICMPv4Echo : EchoAddressing<ICMPv4Echo, Quorvane::IPv4Address> {
     using Configuration = IPv4Configuration;
     using Protocol = ICMPProtocol;
     using Session = ICMPEchoSession;
     using Info = ICMPEchoSessionInfo;
 
-    using CreateSession = Quorvane::Communication::ICMPv4::CreateSession;
-    using DestroySession = Quorvane::Communication::ICMPv4::DestroySession;
-    using SetDestination = Quorvane::Communication::ICMPv4::SetDestinationIP;
-    using SetDataSize = Quorvane::Communication::ICMPv4::SetDataSize;
-    using SetEchoLoopInterval = Quorvane::Communication::ICMPv4::SetEchoLoopInterval;
-    using SetEchoLoopCount = Quorvane::Communication::ICMPv4::SetEchoLoopCount;
+    ZEPH_ECHO_AREA_COMMANDS(ICMPv4);
     using SetHopCount = Quorvane::Communication::ICMPv4::SetTTL;
     using SetServiceClass = Quorvane::Communication::ICMPv4::SetTypeOfService;
-    using SendEchoRequest = Quorvane::Communication::ICMPv4::SendEchoRequest;
-    using StartEchoLoop = Quorvane::Communication::ICMPv4::StartEchoLoop;
-    using StopEchoLoop = Quorvane::Communication::ICMPv4::StopEchoLoop;
-    using ClearCounters = Quorvane::Communication::ICMPv4::ClearStats;
-    using GetCounters = Quorvane::Communication::ICMPv4::GetStats;
-    using GetCumulativeSnapshot = Quorvane::Communication::ICMPv4::SessionInfo::GetCumulativeSnapshot;
 
     static constexpr int DefaultHopCount = 255;
     static constexpr bool ProtocolCreatesSession = true;
-    static constexpr bool DestroyWaits = false;
+    static constexpr DestroyWait SessionDestroy = DestroyWait::None;
 
     static constexpr const char* ProtocolName = "ICMPProtocol";
     static constexpr const char* SessionName = "ICMPSession";
@@ -63,37 +79,22 @@ struct ICMPv4Echo {
     static constexpr const char* DestinationAttribute = "DestinationIP";
     static constexpr const char* OlderCountersLine =
         "Using a pre 2.3.x call command to update the ICMPv4 session statistics.  Please update your server.";
-
-    // The text as the wire carries it (dotted decimal without leading zeros);
-    // PrivateExceptions::BadIPAddress with the text unless it is an IPv4 address.
-    static std::string CanonicalDestination(const std::string& text);
-    static EchoIdentifiers& Identifiers();
 };
 
-struct ICMPv6Echo {
+// Destinations travel as eight groups of four lower-case hexadecimal digits.
+struct ICMPv6Echo : EchoAddressing<ICMPv6Echo, Quorvane::IPv6Address> {
     using Configuration = IPv6Configuration;
     using Protocol = ICMPv6Protocol;
     using Session = ICMPv6EchoSession;
     using Info = ICMPv6EchoSessionInfo;
 
-    using CreateSession = Quorvane::Communication::ICMPv6::CreateSession;
-    using DestroySession = Quorvane::Communication::ICMPv6::DestroySession;
-    using SetDestination = Quorvane::Communication::ICMPv6::SetDestinationIP;
-    using SetDataSize = Quorvane::Communication::ICMPv6::SetDataSize;
-    using SetEchoLoopInterval = Quorvane::Communication::ICMPv6::SetEchoLoopInterval;
-    using SetEchoLoopCount = Quorvane::Communication::ICMPv6::SetEchoLoopCount;
+    ZEPH_ECHO_AREA_COMMANDS(ICMPv6);
     using SetHopCount = Quorvane::Communication::ICMPv6::SetHopLimit;
     using SetServiceClass = Quorvane::Communication::ICMPv6::SetTrafficClass;
-    using SendEchoRequest = Quorvane::Communication::ICMPv6::SendEchoRequest;
-    using StartEchoLoop = Quorvane::Communication::ICMPv6::StartEchoLoop;
-    using StopEchoLoop = Quorvane::Communication::ICMPv6::StopEchoLoop;
-    using ClearCounters = Quorvane::Communication::ICMPv6::ClearStats;
-    using GetCounters = Quorvane::Communication::ICMPv6::GetStats;
-    using GetCumulativeSnapshot = Quorvane::Communication::ICMPv6::SessionInfo::GetCumulativeSnapshot;
 
     static constexpr int DefaultHopCount = 128;
     static constexpr bool ProtocolCreatesSession = false;
-    static constexpr bool DestroyWaits = true;
+    static constexpr DestroyWait SessionDestroy = DestroyWait::Reply;
 
     static constexpr const char* ProtocolName = "ICMPv6Protocol";
     static constexpr const char* SessionName = "ICMPv6EchoSession";
@@ -101,11 +102,8 @@ struct ICMPv6Echo {
     static constexpr const char* DestinationAttribute = "Remote Address";
     static constexpr const char* OlderCountersLine =
         "Using a pre 2.3.x call command to update the ICMPv6 session statistics.  Please update your server.";
-
-    // Eight groups of four lower-case hexadecimal digits; PrivateExceptions::BadIPAddress with
-    // the text unless it is an IPv6 address.
-    static std::string CanonicalDestination(const std::string& text);
-    static EchoIdentifiers& Identifiers();
 };
+
+#undef ZEPH_ECHO_AREA_COMMANDS
 
 }  // namespace API

@@ -1,9 +1,7 @@
 #include "icmp/EchoProtocol.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "core/ChildObjects.h"
+#include "core/RemoteObject.h"
 #include "icmp/EchoFamily.h"
 #include "icmp/EchoIdentifiers.h"
 #include "icmp/ICMPEchoSession.h"
@@ -30,8 +28,7 @@ EchoProtocol<Family>::EchoProtocol(Configuration& configuration)
 template <class Family> EchoProtocol<Family>::~EchoProtocol() = default;
 
 template <class Family> typename EchoProtocol<Family>::Impl& EchoProtocol<Family>::impl() const {
-    if (!impl_) throw std::runtime_error(std::string(Family::ProtocolName) + ": used after Finalize");
-    return *impl_;
+    return LiveState<typename Family::Protocol>(impl_);
 }
 
 template <class Family> void EchoProtocol<Family>::Initialize() { AbstractObject::Initialize(); }

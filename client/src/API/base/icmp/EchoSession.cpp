@@ -1,8 +1,8 @@
 #include "icmp/EchoSession.h"
 
 #include <limits>
-#include <stdexcept>
 
+#include "core/CachedSetting.h"
 #include "core/ChildObject.h"
 #include "core/Exception.h"
 #include "icmp/EchoFamily.h"
@@ -24,22 +24,20 @@ public:
     ChildObject<Info> info;
     Protocol& protocol;
     const int identifier;
-    std::string destination;
-    int dataSize = 56;
-    long long loopInterval = 1000000000LL;
-    long long loopCount = std::numeric_limits<long long>::max();
-    int hopCount = Family::DefaultHopCount;
-    int serviceClass = 0;
+    // The destination as the caller wrote it.
+    CachedSetting<std::string, GetterRule::Cache> destination{std::string()};
+    CachedSetting<int, GetterRule::Cache> dataSize{56};
+    CachedSetting<long long, GetterRule::Cache> loopInterval{1000000000LL};
+    CachedSetting<long long, GetterRule::Cache> loopCount{std::numeric_limits<long long>::max()};
+    CachedSetting<int, GetterRule::Cache> hopCount{Family::DefaultHopCount};
+    CachedSetting<int, GetterRule::Cache> serviceClass{0};
 };
 
 template <class Family>
-EchoSession<Family>::EchoSession(Protocol& protocol, const Quorvane::RPC::RemoteId& id, int identifier) try
-    : AbstractObject(protocol, Family::SessionName),
-      Quorvane::RPC::ClientObject<typename Family::Session>(protocol.PortGet()->getClient(), id),
-      impl_(std::make_unique<Impl>(protocol, identifier)) {
-} catch (...) {
-    protocol.PortGet()->getClient()->template send_no_return<typename Family::DestroySession>(id);
-}
+EchoSession<Family>::EchoSession(Protocol& protocol, const Quorvane::RPC::RemoteId& id, int identifier)
+    : EchoSession::RemoteObject(protocol.PortGet()->getClient(), id),
+      AbstractObject(protocol, Family::SessionName),
+      impl_(std::make_unique<Impl>(protocol, identifier)) {}
 
 template <class Family>
 Quorvane::RPC::RemoteId EchoSession<Family>::CreateOnServer(Protocol& protocol, int identifier) {
@@ -56,76 +54,70 @@ Quorvane::RPC::RemoteId EchoSession<Family>::CreateOnServer(Protocol& protocol, 
 template <class Family> EchoSession<Family>::~EchoSession() = default;
 
 template <class Family> typename EchoSession<Family>::Impl& EchoSession<Family>::impl() const {
-    if (!impl_) throw std::runtime_error(std::string(Family::SessionName) + ": used after Finalize");
-    return *impl_;
+    return this->Live(impl_);
+}
+
+template <class Family> void EchoSession<Family>::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
+    RegisterAttribute("PacketSize", &EchoSession::DataSizeGet);
+    RegisterAttribute(Family::DestinationAttribute, &EchoSession::RemoteAddressGet);
 }
 
 template <class Family> void EchoSession<Family>::Initialize() {
     const Impl& i = impl();
-    this->template send<typename Family::SetDataSize>(i.dataSize);
-    this->template send<typename Family::SetEchoLoopCount>(i.loopCount);
-    this->template send<typename Family::SetEchoLoopInterval>(i.loopInterval);
-    this->template send<typename Family::SetHopCount>(i.hopCount);
-    RegisterAttribute("PacketSize", &EchoSession::DataSizeGet);
-    RegisterAttribute(Family::DestinationAttribute, &EchoSession::RemoteAddressGet);
+    this->template send<typename Family::SetDataSize>(i.dataSize.Get());
+    this->template send<typename Family::SetEchoLoopCount>(i.loopCount.Get());
+    this->template send<typename Family::SetEchoLoopInterval>(i.loopInterval.Get());
+    this->template send<typename Family::SetHopCount>(i.hopCount.Get());
     AbstractObject::Initialize();
 }
 
 template <class Family> void EchoSession<Family>::Finalize() {
     if (impl_) impl_->info.reset();
     impl_.reset();
-    if constexpr (Family::DestroyWaits) {
-        this->template send<typename Family::DestroySession>();
-    } else {
-        this->getClient()->template send_no_return<typename Family::DestroySession>(this->getRemoteId());
-    }
+    this->ReleaseRemote();
     AbstractObject::Finalize();
 }
 
+// The wire takes the canonical text; the copy keeps the text as given.
 template <class Family> void EchoSession<Family>::RemoteAddressSet(const std::string& address) {
     const std::string wire = Family::CanonicalDestination(address);
-    this->template send<typename Family::SetDestination>(wire);
-    impl().destination = address;
+    impl().destination.Set(address, [&] { this->template send<typename Family::SetDestination>(wire); });
 }
 
-template <class Family> std::string EchoSession<Family>::RemoteAddressGet() const { return impl().destination; }
+template <class Family> std::string EchoSession<Family>::RemoteAddressGet() const { return impl().destination.Get(); }
 
 template <class Family> void EchoSession<Family>::DataSizeSet(int size) {
-    this->template send<typename Family::SetDataSize>(size);
-    impl().dataSize = size;
+    impl().dataSize.Set(size, [&] { this->template send<typename Family::SetDataSize>(size); });
 }
 
-template <class Family> int EchoSession<Family>::DataSizeGet() const { return impl().dataSize; }
+template <class Family> int EchoSession<Family>::DataSizeGet() const { return impl().dataSize.Get(); }
 
 template <class Family> void EchoSession<Family>::EchoLoopIntervalSet(long long interval) {
-    this->template send<typename Family::SetEchoLoopInterval>(interval);
-    impl().loopInterval = interval;
+    impl().loopInterval.Set(interval, [&] { this->template send<typename Family::SetEchoLoopInterval>(interval); });
 }
 
-template <class Family> long long EchoSession<Family>::EchoLoopIntervalGet() const { return impl().loopInterval; }
+template <class Family> long long EchoSession<Family>::EchoLoopIntervalGet() const { return impl().loopInterval.Get(); }
 
 template <class Family> void EchoSession<Family>::EchoLoopCountSet(long long count) {
-    this->template send<typename Family::SetEchoLoopCount>(count);
-    impl().loopCount = count;
+    impl().loopCount.Set(count, [&] { this->template send<typename Family::SetEchoLoopCount>(count); });
 }
 
-template <class Family> long long EchoSession<Family>::EchoLoopCountGet() const { return impl().loopCount; }
+template <class Family> long long EchoSession<Family>::EchoLoopCountGet() const { return impl().loopCount.Get(); }
 
 template <class Family> int EchoSession<Family>::IdentifierGet() const { return impl().identifier; }
 
 template <class Family> void EchoSession<Family>::HopCountSet(int value) {
-    this->template send<typename Family::SetHopCount>(value);
-    impl().hopCount = value;
+    impl().hopCount.Set(value, [&] { this->template send<typename Family::SetHopCount>(value); });
 }
 
-template <class Family> int EchoSession<Family>::HopCountGet() const { return impl().hopCount; }
+template <class Family> int EchoSession<Family>::HopCountGet() const { return impl().hopCount.Get(); }
 
 template <class Family> void EchoSession<Family>::ServiceClassSet(int value) const {
-    this->template send<typename Family::SetServiceClass>(value);
-    impl().serviceClass = value;
+    impl().serviceClass.Set(value, [&] { this->template send<typename Family::SetServiceClass>(value); });
 }
 
-template <class Family> int EchoSession<Family>::ServiceClassGet() const { return impl().serviceClass; }
+template <class Family> int EchoSession<Family>::ServiceClassGet() const { return impl().serviceClass.Get(); }
 
 template <class Family> void EchoSession<Family>::EchoRequestSend() {
     this->template send<typename Family::SendEchoRequest>();

@@ -17,21 +17,26 @@
 #include <string>
 
 #include "core/AbstractObject.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
 #include "Quorvane/RPC/RemoteId.h"
 
 namespace API {
 
 template <class Family> class EchoProtocol;
 
+// The server session comes first among the bases, so that a failure anywhere in the
+// construction destroys it.
 template <class Family>
-class EchoSession : public AbstractObject, public Quorvane::RPC::ClientObject<typename Family::Session> {
+class EchoSession : public RemoteObject<typename Family::Session, typename Family::DestroySession, Family::SessionDestroy>,
+                    public AbstractObject {
 public:
     using Protocol = typename Family::Protocol;
     using Info = typename Family::Info;
 
     ~EchoSession() override;
 
+    // Registers "PacketSize" and the family's destination attribute after the base's.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

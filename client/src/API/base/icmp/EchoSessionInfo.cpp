@@ -1,8 +1,6 @@
 #include "icmp/EchoSessionInfo.h"
 
-#include <stdexcept>
-#include <string>
-
+#include "core/RemoteObject.h"
 #include "icmp/EchoFamily.h"
 #include "icmp/ICMPEchoSession.h"
 #include "icmp/ICMPEchoSessionInfo.h"
@@ -30,17 +28,18 @@ EchoSessionInfo<Family>::EchoSessionInfo(Session& session)
 template <class Family> EchoSessionInfo<Family>::~EchoSessionInfo() = default;
 
 template <class Family> typename EchoSessionInfo<Family>::Impl& EchoSessionInfo<Family>::impl() const {
-    if (!impl_) throw std::runtime_error(std::string(Family::InfoName) + ": used after Finalize");
-    return *impl_;
+    return LiveState<typename Family::Info>(impl_);
 }
 
-template <class Family> void EchoSessionInfo<Family>::Initialize() {
+template <class Family> void EchoSessionInfo<Family>::RegisterAttributes() {
+    AbstractRefreshableResult::RegisterAttributes();
     RegisterAttribute("TxEchoRequests", &EchoSessionInfo::TxEchoRequestsGet);
     RegisterAttribute("TxEchoReplies", &EchoSessionInfo::TxEchoRepliesGet);
     RegisterAttribute("RxEchoRequests", &EchoSessionInfo::RxEchoRequestsGet);
     RegisterAttribute("RxEchoReplies", &EchoSessionInfo::RxEchoRepliesGet);
-    AbstractObject::Initialize();
 }
+
+template <class Family> void EchoSessionInfo<Family>::Initialize() { AbstractObject::Initialize(); }
 
 template <class Family> void EchoSessionInfo<Family>::Finalize() {
     impl_.reset();

@@ -34,6 +34,7 @@ public:
     ~EchoSessionInfo() override;
 
     // Registers "TxEchoRequests", "TxEchoReplies", "RxEchoRequests" and "RxEchoReplies".
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
     void RefreshImpl() override;

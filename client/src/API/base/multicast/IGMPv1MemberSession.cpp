@@ -7,15 +7,10 @@ namespace API {
 
 namespace Commands = Quorvane::Communication::IGMP;
 
-IGMPv1MemberSession::IGMPv1MemberSession(IGMPProtocol& protocol, const Quorvane::RPC::RemoteId& id,
-                                         Quorvane::IPv4Address group)
-    : IGMPMemberSession(protocol, id, WireVersion, group) {}
+IGMPv1MemberSession::IGMPv1MemberSession(IGMPProtocol& protocol, Quorvane::IPv4Address group)
+    : IGMPMemberSession(protocol, WireVersion, group) {}
 
 IGMPv1MemberSession::~IGMPv1MemberSession() = default;
-
-void IGMPv1MemberSession::Initialize() { IGMPMemberSession::Initialize(); }
-
-void IGMPv1MemberSession::Finalize() { IGMPMemberSession::Finalize(); }
 
 void IGMPv1MemberSession::Join() { send<Commands::Join>(); }
 

@@ -11,12 +11,9 @@ class IGMPv1MemberSession : public IGMPMemberSession, public proxy::Proxiable<IG
 public:
     static constexpr Quorvane::Communication::IGMP::Version WireVersion = Quorvane::Communication::IGMP::Version::V1;
 
-    // Built by IGMPProtocol for the server session `id`; sends nothing.
-    IGMPv1MemberSession(IGMPProtocol& protocol, const Quorvane::RPC::RemoteId& id, Quorvane::IPv4Address group);
+    // Sends "IGMP.CreateSession" on `protocol` with this version and the group.
+    IGMPv1MemberSession(IGMPProtocol& protocol, Quorvane::IPv4Address group);
     ~IGMPv1MemberSession() override;
-
-    void Initialize() override;
-    void Finalize() override;
 
     // "IGMP.Join" and "IGMP.Leave", each waited for; sent every time.
     void Join();

@@ -7,15 +7,10 @@ namespace API {
 
 namespace Commands = Quorvane::Communication::IGMP;
 
-IGMPv2MemberSession::IGMPv2MemberSession(IGMPProtocol& protocol, const Quorvane::RPC::RemoteId& id,
-                                         Quorvane::IPv4Address group)
-    : IGMPMemberSession(protocol, id, WireVersion, group) {}
+IGMPv2MemberSession::IGMPv2MemberSession(IGMPProtocol& protocol, Quorvane::IPv4Address group)
+    : IGMPMemberSession(protocol, WireVersion, group) {}
 
 IGMPv2MemberSession::~IGMPv2MemberSession() = default;
-
-void IGMPv2MemberSession::Initialize() { IGMPMemberSession::Initialize(); }
-
-void IGMPv2MemberSession::Finalize() { IGMPMemberSession::Finalize(); }
 
 void IGMPv2MemberSession::Join() { send<Commands::Join>(); }
 

@@ -11,12 +11,9 @@ class IGMPv2MemberSession : public IGMPMemberSession, public proxy::Proxiable<IG
 public:
     static constexpr Quorvane::Communication::IGMP::Version WireVersion = Quorvane::Communication::IGMP::Version::V2;
 
-    // Built by IGMPProtocol for the server session `id`; sends nothing.
-    IGMPv2MemberSession(IGMPProtocol& protocol, const Quorvane::RPC::RemoteId& id, Quorvane::IPv4Address group);
+    // Sends "IGMP.CreateSession" on `protocol` with this version and the group.
+    IGMPv2MemberSession(IGMPProtocol& protocol, Quorvane::IPv4Address group);
     ~IGMPv2MemberSession() override;
-
-    void Initialize() override;
-    void Finalize() override;
 
     // "IGMP.Join" and "IGMP.Leave", each waited for; sent every time.
     void Join();

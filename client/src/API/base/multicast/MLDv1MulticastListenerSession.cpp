@@ -7,15 +7,10 @@ namespace API {
 
 namespace Commands = Quorvane::Communication::MLD;
 
-MLDv1MulticastListenerSession::MLDv1MulticastListenerSession(MLDProtocol& protocol, const Quorvane::RPC::RemoteId& id,
-                                         Quorvane::IPv6Address address)
-    : MLDMulticastListenerSession(protocol, id, WireVersion, address) {}
+MLDv1MulticastListenerSession::MLDv1MulticastListenerSession(MLDProtocol& protocol, Quorvane::IPv6Address address)
+    : MLDMulticastListenerSession(protocol, WireVersion, address) {}
 
 MLDv1MulticastListenerSession::~MLDv1MulticastListenerSession() = default;
-
-void MLDv1MulticastListenerSession::Initialize() { MLDMulticastListenerSession::Initialize(); }
-
-void MLDv1MulticastListenerSession::Finalize() { MLDMulticastListenerSession::Finalize(); }
 
 void MLDv1MulticastListenerSession::ListeningStart() { send<Commands::StartListening>(); }
 

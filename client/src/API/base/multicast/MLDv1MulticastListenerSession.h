@@ -11,12 +11,9 @@ class MLDv1MulticastListenerSession : public MLDMulticastListenerSession, public
 public:
     static constexpr Quorvane::Communication::MLD::Version WireVersion = Quorvane::Communication::MLD::Version::V1;
 
-    // Built by MLDProtocol for the server session `id`; sends nothing.
-    MLDv1MulticastListenerSession(MLDProtocol& protocol, const Quorvane::RPC::RemoteId& id, Quorvane::IPv6Address address);
+    // Sends "MLD.CreateSession" on `protocol` with this version and the address.
+    MLDv1MulticastListenerSession(MLDProtocol& protocol, Quorvane::IPv6Address address);
     ~MLDv1MulticastListenerSession() override;
-
-    void Initialize() override;
-    void Finalize() override;
 
     // "MLD.StartListening" and "MLD.StopListening", each waited for; sent every time.
     void ListeningStart();

@@ -22,8 +22,7 @@
 #include <vector>
 
 #include "core/Proxy.h"
-#include "multicast/MembershipParts.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
 #include "results/AbstractRefreshableResult.h"
 #include "results/RefreshableResultImpl.h"
 
@@ -32,9 +31,9 @@ namespace API {
 // Commands: Create (owner's id → counters id), Snapshot (counters id → a reading with
 // `timestamp` and `counters`), Destroy (counters id).
 template <class T, class Commands>
-class MembershipCounters : public AbstractRefreshableResult,
+class MembershipCounters : public RemoteObject<T, typename Commands::Destroy, DestroyWait::Reply>,
+                           public AbstractRefreshableResult,
                            private RefreshableResultImpl<T, typename Commands::Snapshot>,
-                           public Quorvane::RPC::ClientObject<T>,
                            public proxy::Proxiable<T> {
     using Impl = RefreshableResultImpl<T, typename Commands::Snapshot>;
 
@@ -48,16 +47,18 @@ public:
 
     ~MembershipCounters() override = default;
 
-    // Registers "Refresh timestamp" and one attribute per counter of T::Counters().
-    void Initialize() override {
-        AbstractObject::Initialize();
+    // Registers "Refresh timestamp" and one attribute per counter of T::Counters(), after the
+    // base's attributes.
+    void RegisterAttributes() override {
+        AbstractRefreshableResult::RegisterAttributes();
         RegisterAttributeImpl("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
         for (const Counter& counter : T::Counters())
             RegisterAttributeImpl(counter.attribute, [this, id = counter.id] { return std::to_string(read(id)); });
     }
 
+    void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override {
-        this->template send<typename Commands::Destroy>();
+        this->ReleaseRemote();
         AbstractObject::Finalize();
     }
 
@@ -82,12 +83,9 @@ protected:
     // reading fails, the new server object is destroyed (one-way) and the error passes on.
     template <class Owner>
     MembershipCounters(Owner& owner, const char* name)
-        : AbstractRefreshableResult(owner, name),
-          Quorvane::RPC::ClientObject<T>(owner.getClient(), owner.template send<typename Commands::Create>()) {
-        BuildOrDestroy<typename Commands::Destroy>(*this->getClient(), this->getRemoteId(), [this] {
-            RefreshImpl();
-            return 0;
-        });
+        : MembershipCounters::RemoteObject(owner.getClient(), owner.template send<typename Commands::Create>()),
+          AbstractRefreshableResult(owner, name) {
+        RefreshImpl();
     }
 
     long long read(Id id) const {

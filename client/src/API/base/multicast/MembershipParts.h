@@ -1,6 +1,6 @@
 #pragma once
 // The pieces that the IGMP and the MLD classes share: the owner's slot of a counters object,
-// the parsing of source lists, and the adoption of a new server-side session or schedule.
+// the parsing of source lists, and the set-up of a new server-side schedule.
 
 #include <exception>
 #include <stdexcept>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/ChildObject.h"
-#include "core/ChildObjects.h"
 #include "Quorvane/RPC/Client.h"
 #include "Quorvane/RPC/RemoteId.h"
 
@@ -26,7 +25,7 @@ public:
     // Releases the object (its Finalize runs). Raises std::runtime_error and changes nothing
     // when there is none ("API::ChildObject<...>*: value not set.") or when `info` is another
     // object (`notRegistered`).
-    void Destroy(const Info& info, const char* notRegistered) {
+    void Destroy(const Info& info, const std::string& notRegistered) {
         if (handle_.Get() != &info) throw std::runtime_error(notRegistered);
         handle_.reset();
     }
@@ -55,17 +54,6 @@ auto BuildOrDestroy(Quorvane::RPC::Client& client, const Quorvane::RPC::RemoteId
         client.send_no_return<Destroy>(id);
         throw;
     }
-}
-
-// A protocol's sessions: builds the session of a server session that the protocol just created
-// and appends it (its Initialize runs; when that fails, the session's own tear-down destroys the
-// server session).
-template <class DestroySession, class Base, class Make>
-auto AdoptSession(ChildObjects<Base>& sessions, Quorvane::RPC::Client& client, const Quorvane::RPC::RemoteId& id,
-                  Make make) -> decltype(make()) {
-    auto* session = BuildOrDestroy<DestroySession>(client, id, make);
-    sessions.Add(session);
-    return session;
 }
 
 }  // namespace API

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/CachedSetting.h"
 #include "core/ScheduleHelper.h"
 #include "multicast/MembershipParts.h"
 #include "multicast/MulticastTypes.h"
@@ -27,33 +28,38 @@ protected:
     explicit SessionSchedule(Session& session) : ScheduleHelper<T>(session, session.template send<Create>()) {}
 };
 
-// Commands: Create, SetFilterMode and SetSourceList (with their wire filter type FilterMode),
-// and the Address type of the sources.
-template <class T, class Commands> class ListenSchedule : public SessionSchedule<T, typename Commands::Create> {
+// Family (MembershipFamily.h): CreateListenSchedule, SetScheduleFilterMode and
+// SetScheduleSourceList (with their wire filter type FilterMode), and the Address type of the
+// sources.
+template <class T, class Family>
+class ListenSchedule : public SessionSchedule<T, typename Family::CreateListenSchedule> {
 public:
     // ParseEnumException for any mode but 0 and 1, nothing sent; a refused mode is not kept.
     void SourceFilterSet(MulticastSourceFilter filter) {
         RequireSourceFilter(filter);
-        this->sendingClient().template do_send<typename Commands::SetFilterMode>(
-            std::make_tuple(this->getRemoteId(), static_cast<typename Commands::FilterMode>(filter)));
-        filter_ = filter;
+        filter_.Set(filter, [&] {
+            this->sendingClient().template do_send<typename Family::SetScheduleFilterMode>(
+                std::make_tuple(this->getRemoteId(), static_cast<typename Family::FilterMode>(filter)));
+        });
     }
-    MulticastSourceFilter SourceFilterGet() const { return filter_; }
+    MulticastSourceFilter SourceFilterGet() const { return filter_.Get(); }
 
     // Every text parsed first (the address type's ParseError, nothing sent); the canonical texts
     // are sent and, once accepted, the texts as given are kept.
     void MulticastSourcesSet(std::vector<std::string> sources) {
-        auto parsed = ParseSources<typename Commands::Address>(sources);
-        this->sendingClient().template do_send<typename Commands::SetSourceList>(
-            std::make_tuple(this->getRemoteId(), std::move(parsed)));
-        sources_ = std::move(sources);
+        auto parsed = ParseSources<typename Family::Address>(sources);
+        sources_.Set(sources, [&] {
+            this->sendingClient().template do_send<typename Family::SetScheduleSourceList>(
+                std::make_tuple(this->getRemoteId(), std::move(parsed)));
+        });
     }
-    std::vector<std::string> MulticastSourcesGet() const { return sources_; }
+    std::vector<std::string> MulticastSourcesGet() const { return sources_.Get(); }
 
 protected:
     // After the create command, sends the mode Exclude; when that fails, the new server schedule
     // is destroyed (one-way) and the error passes on.
-    template <class Session> explicit ListenSchedule(Session& session) : SessionSchedule<T, typename Commands::Create>(session) {
+    template <class Session>
+    explicit ListenSchedule(Session& session) : SessionSchedule<T, typename Family::CreateListenSchedule>(session) {
         BuildOrDestroy<Quorvane::Communication::Schedule::Destroy>(this->sendingClient(), this->getRemoteId(), [this] {
             SourceFilterSet(MulticastSourceFilter::Exclude);
             return 0;
@@ -61,8 +67,8 @@ protected:
     }
 
 private:
-    MulticastSourceFilter filter_ = MulticastSourceFilter::Exclude;
-    std::vector<std::string> sources_;
+    CachedSetting<MulticastSourceFilter, GetterRule::Cache> filter_{MulticastSourceFilter::Exclude};
+    CachedSetting<std::vector<std::string>, GetterRule::Cache> sources_{std::vector<std::string>()};
 };
 
 }  // namespace API

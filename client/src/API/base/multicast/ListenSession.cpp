@@ -1,0 +1,53 @@
+#include "multicast/ListenSession.h"
+
+#include "multicast/IGMPIPMulticastListen.h"
+#include "multicast/IGMPv3MemberSession.h"
+#include "multicast/MLDv2IPMulticastListen.h"
+#include "multicast/MLDv2MulticastListenerSession.h"
+#include "multicast/MembershipParts.h"
+
+namespace API {
+
+template <class Family>
+ListenSession<Family>::ListenSession(typename Family::Protocol& protocol, typename Family::Version version,
+                                     typename Family::Address address)
+    : Family::Session(protocol, version, address) {}
+
+template <class Family> ListenSession<Family>::~ListenSession() = default;
+
+template <class Family> void ListenSession<Family>::RegisterAttributes() {
+    Family::Session::RegisterAttributes();
+    this->RegisterAttribute("SourceFilterMode", &ListenSession::SourceFilterModeGet);
+    this->RegisterAttribute("SourceList", &ListenSession::SourceListGet);
+}
+
+template <class Family> void ListenSession<Family>::Finalize() {
+    sources_.Store({});
+    Family::Session::Finalize();
+}
+
+template <class Family>
+void ListenSession<Family>::MulticastListen(MulticastSourceFilter filter, const std::vector<std::string>& sources) {
+    RequireSourceFilter(filter);
+    auto parsed = ParseSources<typename Family::Address>(sources);
+    filter_.Set(filter, [&] {
+        this->template send<typename Family::Listen>(static_cast<typename Family::FilterMode>(filter), std::move(parsed));
+    });
+    sources_.Store(sources);
+}
+
+template <class Family> MulticastSourceFilter ListenSession<Family>::SourceFilterModeGet() const { return filter_.Get(); }
+
+template <class Family> std::vector<std::string> ListenSession<Family>::SourceListGet() const { return sources_.Get(); }
+
+template <class Family> Schedule* ListenSession<Family>::createSchedule(const std::type_info& type) {
+    using Self = typename Family::ListenSession;
+    if (type == typeid(typename Family::ListenSchedule))
+        return new typename Family::ListenSchedule(static_cast<Self&>(*this));
+    this->refuseSchedule(Family::ListenSessionName, type);
+}
+
+template class ListenSession<IGMPFamily>;
+template class ListenSession<MLDFamily>;
+
+}  // namespace API
