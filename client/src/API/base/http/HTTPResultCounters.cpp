@@ -67,11 +67,6 @@ const HTTPResultCounters::Counters& HTTPResultCounters::CountersGet() const noex
 
 long long HTTPResultCounters::at(CounterId id) const { return counters_.At(id); }
 
-long long HTTPResultCounters::orDefault(CounterId id, long long defaultValue) const {
-    const long long* value = counters_.Get().find(id);
-    return value == nullptr ? defaultValue : *value;
-}
-
 long long HTTPResultCounters::TimestampGet() const { return at(Id::TimeSnapshotCreated); }
 long long HTTPResultCounters::IntervalDurationGet() const { return at(Id::IntervalDuration); }
 long long HTTPResultCounters::TimeFirstSnapshotCreated() const { return at(Id::TimeFirstSnapshotCreated); }
@@ -127,15 +122,15 @@ DataRate HTTPResultCounters::AverageDataSpeedGet() const {
 }
 
 long long HTTPResultCounters::LatencyAverageGet(long long defaultValue) const {
-    return orDefault(Id::AverageLatency, defaultValue);
+    return counters_.Or(Id::AverageLatency, defaultValue);
 }
 long long HTTPResultCounters::LatencyMinimumGet(long long defaultValue) const {
-    return orDefault(Id::MinimumLatency, defaultValue);
+    return counters_.Or(Id::MinimumLatency, defaultValue);
 }
 long long HTTPResultCounters::LatencyMaximumGet(long long defaultValue) const {
-    return orDefault(Id::MaximumLatency, defaultValue);
+    return counters_.Or(Id::MaximumLatency, defaultValue);
 }
-long long HTTPResultCounters::JitterGet(long long defaultValue) const { return orDefault(Id::Jitter, defaultValue); }
+long long HTTPResultCounters::JitterGet(long long defaultValue) const { return counters_.Or(Id::Jitter, defaultValue); }
 
 void HTTPResultCounters::RegisterCounterAttributes(MetaData& object, Attributes which) const {
     const auto show = [this](const Attribute& row) -> std::string {
@@ -153,7 +148,7 @@ void HTTPResultCounters::RegisterCounterAttributes(MetaData& object, Attributes 
                 if (time == 0) return "(not available)";
                 return Text(Duration(WrappingSubtract(time, at(Id::TimeFirstSnapshotCreated))));
             }
-            case Show::Latency: return Text(Duration(orDefault(row.a, 0)));
+            case Show::Latency: return Text(Duration(counters_.Or(row.a, 0)));
             case Show::Count: return Text(at(row.a));
         }
         return std::string();
