@@ -17,6 +17,7 @@ ROOT = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__
 # Places where an old form is the right one, with the reason. Paths are relative to ROOT.
 ALLOWED = {
     ("core/RemoteObject.h", "one-way Destroy"): "the one place that sends it",
+    ("tcp/TCPTunnelSession.cpp", "one-way Destroy"): "a relayed socket of the tunnel's thread: no API object, and its id comes in a later reply",
 }
 
 FORMS = [
