@@ -48,24 +48,28 @@ Quorvane::Communication::TCP::PortNumber HTTPClientCore<Form>::checkedPort(int p
     }
 }
 
-template <class Form> void HTTPClientCore<Form>::RequestSizeSet(long long bytes) {
-    this->template send<HTTPClientCommands::SetRequestSize>(bytes);
-    requestType_ = HTTPRequestType::Size;
-    requestValue_ = bytes;
+template <class Form> template <class Command> void HTTPClientCore<Form>::setRequest(HTTPRequestType type, long long value) {
+    this->template send<Command>(value);
+    requestType_ = type;
+    requestValue_ = value;
 }
 
-template <class Form> long long HTTPClientCore<Form>::RequestSizeGet() const {
-    return requestType_ == HTTPRequestType::Size ? requestValue_ : 0;
+template <class Form> long long HTTPClientCore<Form>::requestValue(HTTPRequestType type) const {
+    return requestType_ == type ? requestValue_ : 0;
 }
+
+template <class Form> void HTTPClientCore<Form>::RequestSizeSet(long long bytes) {
+    setRequest<HTTPClientCommands::SetRequestSize>(HTTPRequestType::Size, bytes);
+}
+
+template <class Form> long long HTTPClientCore<Form>::RequestSizeGet() const { return requestValue(HTTPRequestType::Size); }
 
 template <class Form> void HTTPClientCore<Form>::RequestDurationSet(long long nanoseconds) {
-    this->template send<HTTPClientCommands::SetRequestDuration>(nanoseconds);
-    requestType_ = HTTPRequestType::Duration;
-    requestValue_ = nanoseconds;
+    setRequest<HTTPClientCommands::SetRequestDuration>(HTTPRequestType::Duration, nanoseconds);
 }
 
 template <class Form> long long HTTPClientCore<Form>::RequestDurationGet() const {
-    return requestType_ == HTTPRequestType::Duration ? requestValue_ : 0;
+    return requestValue(HTTPRequestType::Duration);
 }
 
 template <class Form> void HTTPClientCore<Form>::RequestRateLimitSet(long long bytesPerSecond) {

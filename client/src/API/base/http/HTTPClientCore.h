@@ -124,6 +124,10 @@ protected:
     ChildObject<HTTPSessionInfo> session_;
 
 private:
+    // Sends the request's size or duration, then keeps it as the one request value.
+    template <class Command> void setRequest(HTTPRequestType type, long long value);
+    // The request value when the request is of `type`, else 0.
+    long long requestValue(HTTPRequestType type) const;
     // The port as the commands take it; a form that does not check it leaves its range check to
     // the command's argument type (Quorvane::Communication::InvalidConfig below 1).
     Quorvane::Communication::TCP::PortNumber checkedPort(int port);

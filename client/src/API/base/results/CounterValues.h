@@ -21,6 +21,7 @@
 
 #include "core/ChildObject.h"
 #include "core/PrivateExceptions.h"
+#include "core/WrappingArithmetic.h"
 
 namespace API {
 
@@ -51,6 +52,17 @@ public:
     Value Or(Id id, Value fallback) const {
         const Value* value = Find(counters_, id);
         return value != nullptr ? *value : fallback;
+    }
+    // Two counters added in two's complement, read in this order (the first missing one is the
+    // one the rule reports).
+    long long Sum(Id first, Id second) const {
+        const long long a = At(first);
+        return WrappingAdd(a, At(second));
+    }
+    // `later` minus `earlier` in two's complement, read in this order.
+    long long Difference(Id later, Id earlier) const {
+        const long long a = At(later);
+        return WrappingSubtract(a, At(earlier));
     }
     // The same read on a map held elsewhere.
     static Value Read(const Counters& counters, Id id) {
