@@ -139,6 +139,46 @@ TEST(CounterValues, AnAbsentCounterIsNamedAndOnlyAFixedMapRunsOutOfRoom) {
     EXPECT_TRUE(Growable::HasRoom(capacity * 1000));
 }
 
+// The three rules for a counter that a reading lacks, on the wire maps and on a standard map; a
+// present counter reads the same under each, and `Or` gives the caller's fallback under each.
+TEST(CounterValues, EachAreaRuleForAMissingCounter) {
+    using Id = Quorvane::Communication::Port::CounterId;
+    using Rule = API::MissingCounter;
+    using Wire = Quorvane::Communication::Port::Counters;
+    using Standard = std::map<Id, long long>;
+    const Wire wire{{Id::PacketCount, 7}};
+    const Standard standard{{Id::PacketCount, 7}};
+    const long long missing = static_cast<long long>(Id::ByteCount);
+
+    const API::CounterValues<Wire, Rule::Unavailable> unavailable(wire);
+    const API::CounterValues<Standard, Rule::KeyNotFound> keyNotFound(standard);
+    const API::CounterValues<Wire, Rule::Zero> zero(wire);
+    const API::CounterValues<Standard, Rule::Zero> standardZero(standard);
+    EXPECT_EQ(unavailable.At(Id::PacketCount), 7);
+    EXPECT_EQ(keyNotFound.At(Id::PacketCount), 7);
+    EXPECT_EQ(zero.At(Id::PacketCount), 7);
+    EXPECT_EQ(standardZero.At(Id::PacketCount), 7);
+    EXPECT_TRUE(keyNotFound.Has(Id::PacketCount));
+    EXPECT_FALSE(keyNotFound.Has(Id::ByteCount));
+
+    EXPECT_THROW(unavailable.At(Id::ByteCount), API::PrivateExceptions::CounterUnavailable);
+    try {
+        keyNotFound.At(Id::ByteCount);
+        ADD_FAILURE() << "an absent counter was read";
+    } catch (const API::PrivateExceptions::CounterUnavailable&) {
+        ADD_FAILURE() << "the multicast rule raised the general one";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Key not found in stats: " + std::to_string(missing));
+    }
+    EXPECT_EQ(zero.At(Id::ByteCount), 0);
+    EXPECT_EQ(standardZero.At(Id::ByteCount), 0);
+
+    EXPECT_EQ(unavailable.Or(Id::ByteCount, -1), -1);
+    EXPECT_EQ(keyNotFound.Or(Id::ByteCount, -2), -2);
+    EXPECT_EQ(zero.Or(Id::ByteCount, -3), -3);
+    EXPECT_EQ(unavailable.Or(Id::PacketCount, -1), 7);
+}
+
 
 // A meter with two views, "in" and "out", of at most two counters each.
 using MeterId = Quorvane::Communication::Port::CounterId;

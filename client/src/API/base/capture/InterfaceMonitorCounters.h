@@ -1,6 +1,7 @@
 #pragma once
 // The fourteen counters of an interface monitor's reading, read alike by the monitor's snapshot
-// and by the samples of its history: a counter that the reading lacks reads as 0, an id that
+// and by the samples of its history: a counter that the reading lacks reads as 0
+// (MissingCounter::Zero), an id that
 // occurs twice counts at its first position, and the four frame sizes are the low 32 bits of
 // the value. A class derives from it and answers `const Counters& CountersGet() const`:
 //
@@ -15,6 +16,7 @@
 #include "core/DataSize.h"
 #include "core/Duration.h"
 #include "Quorvane/Communication/InterfaceMonitor.h"
+#include "results/CounterValues.h"
 
 namespace API {
 
@@ -82,8 +84,7 @@ protected:
 
 private:
     long long Read(Id id) const {
-        const long long* value = static_cast<const Derived&>(*this).CountersGet().find(id);
-        return value != nullptr ? *value : 0;
+        return CounterValues<Counters, MissingCounter::Zero>::Read(static_cast<const Derived&>(*this).CountersGet(), id);
     }
     static int Low32(long long value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
 };

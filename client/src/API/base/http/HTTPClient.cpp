@@ -52,24 +52,14 @@ class HTTPClient::Impl {
 public:
     RequestStartType startType = RequestStartType::Direct;
     long long initialTimeToWait = 0;
-    ChildObject<HTTPSessionInfo> session;
     ChildObject<CapturedHTTPData> captured;
 
-    Kept<HTTPRequestMethod> method{HTTPRequestMethod::Get};
-    HTTPRequestType requestType = HTTPRequestType::Size;
-    long long requestValue = 0;
-    Kept<long long> rateLimit{0};
     Kept<std::string> page{std::string()};
-    AskOnce<std::string> remoteAddress;
-    AskOnce<int> remotePort;
-    AskOnce<std::string> serverClientId;
 
     AskOnce<int> maximumSegmentSize;
     AskOnce<int> receiveWindowScale;
     CachedSetting<bool, GetterRule::AskWhileUnset> prague;
-    Kept<int> typeOfService{0};
     Kept<int> flowLabel{0};
-    AskOnce<long long> historyIntervalDuration;
     AskOnce<long long> historyBufferLength;
     AskOnce<long long> tcpHistoryIntervalDuration;
     AskOnce<long long> tcpHistoryBufferLength;
@@ -77,30 +67,19 @@ public:
     Kept<bool> latencyEnabled{false};
 };
 
-HTTPClient::HTTPClient(ZephrodynePort& port)
-    : SchedulableObject(port, "HTTPClient"),
-      ClientObject(port.getClient(), port.send<Commands::Create>()),
-      impl_(std::make_unique<Impl>()) {}
+HTTPClient::HTTPClient(ZephrodynePort& port) : HTTPClientCore(port, "HTTPClient"), impl_(std::make_unique<Impl>()) {}
 
 HTTPClient::~HTTPClient() = default;
 
-void HTTPClient::Initialize() {
+void HTTPClient::RegisterAttributes() {
+    SchedulableObject::RegisterAttributes();
+    RegisterRequestAttributes();
     using Self = HTTPClient;
     RegisterAttribute("HasSession", &Self::HasSession);
     RegisterAttribute("Capture.Enabled", &Self::IsCaptureEnabled);
-    RegisterAttribute("Local.Port", &Self::LocalPortGet);
-    RegisterAttribute("Remote.Address", &Self::RemoteAddressGet);
-    RegisterAttribute("Remote.Port", &Self::RemotePortGet);
-    RegisterAttributeImpl("Request.Duration",
-                          [this] { return ToStringImpl(Duration(RequestDurationGet()), Identity<Duration>()); });
-    RegisterAttribute("Request.Method", &Self::HttpMethodGet);
-    RegisterAttribute("Request.Size", &Self::RequestSizeGet);
     RegisterAttributeImpl("Request.StartType", [this] { return ConvertRequestStartTypeToString(RequestStartTypeGet()); });
     RegisterAttribute("Request.Status", &Self::RequestStatusGet);
     RegisterAttribute("Request.URI", &Self::RequestUriGet);
-    RegisterAttribute("ClientId", &Self::ClientIdGet);
-    RegisterAttribute("ServerClientId", &Self::ServerClientIdGet);
-    RegisterAttribute("ServerId", &Self::ServerIdGet);
     RegisterAttribute("History.Sampling.IntervalDuration", &Self::HistorySamplingIntervalDurationGet);
     RegisterAttribute("History.Sampling.BufferLength", &Self::HistorySamplingBufferLengthGet);
     RegisterAttribute("TCP.CongestionAvoidanceAlgorithm", &Self::TcpCongestionAvoidanceAlgorithmGet);
@@ -113,46 +92,19 @@ void HTTPClient::Initialize() {
     RegisterAttribute("TCP.History.Sampling.BufferLength", &Self::TcpHistorySamplingBufferLengthGet);
     RegisterAttribute("TypeOfService", &Self::TypeOfServiceGet);
     RegisterAttribute("FlowLabel", &Self::FlowLabelGet);
-    SchedulableObject::Initialize();
 }
 
 void HTTPClient::Finalize() {
     if (impl_) {
         impl_->captured.reset();
-        impl_->session.reset();
     }
+    session_.reset();
     ScheduleRemoveAll();
-    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Destroy>(getRemoteId());
+    ReleaseRemote();
     SchedulableObject::Finalize();
 }
 
 // ---- request and addressing ------------------------------------------------------------------
-
-void HTTPClient::RequestSizeSet(long long bytes) {
-    send<Commands::SetRequestSize>(bytes);
-    impl_->requestType = HTTPRequestType::Size;
-    impl_->requestValue = bytes;
-}
-
-long long HTTPClient::RequestSizeGet() const {
-    return impl_->requestType == HTTPRequestType::Size ? impl_->requestValue : 0;
-}
-
-void HTTPClient::RequestDurationSet(long long nanoseconds) {
-    send<Commands::SetRequestDuration>(nanoseconds);
-    impl_->requestType = HTTPRequestType::Duration;
-    impl_->requestValue = nanoseconds;
-}
-
-long long HTTPClient::RequestDurationGet() const {
-    return impl_->requestType == HTTPRequestType::Duration ? impl_->requestValue : 0;
-}
-
-void HTTPClient::RequestRateLimitSet(long long bytesPerSecond) {
-    impl_->rateLimit.Set(bytesPerSecond, [&] { send<Commands::SetRateLimit>(bytesPerSecond); });
-}
-
-long long HTTPClient::RequestRateLimitGet() const { return impl_->rateLimit.Get(); }
 
 void HTTPClient::RequestPageSet(const std::string& page) {
     impl_->page.Set(page, [&] { send<Commands::SetRequestPage>(page); });
@@ -173,71 +125,16 @@ void HTTPClient::RequestUriSet(const std::string& uri) {
     const std::string* page = part(Key::Page);
     const int port = portText != nullptr ? Detail::ParseUriPort(*portText) : 0;
     if (address != nullptr) {
-        impl_->remoteAddress.Store(*address);
-        if (address->empty()) impl_->remoteAddress.Forget();
+        remoteAddress_.Store(*address);
+        if (address->empty()) remoteAddress_.Forget();
     }
-    if (portText != nullptr) impl_->remotePort.Store(port);
+    if (portText != nullptr) remotePort_.Store(port);
     if (page != nullptr) impl_->page.Store(*page);
 }
 
 std::string HTTPClient::RequestUriGet() const { return send<Commands::GetRequestURI>(); }
 
-void HTTPClient::HttpMethodSet(HTTPRequestMethod method) {
-    const std::string text = ConvertHTTPRequestMethodToString(method);
-    impl_->method.Set(method, [&] { send<Commands::SetMethod>(text); });
-}
-
-void HTTPClient::HttpMethodSet(const std::string& method) { HttpMethodSet(ParseHTTPRequestMethodFromString(method)); }
-
-HTTPRequestMethod HTTPClient::HttpMethodGet() const { return impl_->method.Get(); }
-
-void HTTPClient::RemoteAddressSet(const std::string& address) {
-    impl_->remoteAddress.Set(address, [&] { send<Commands::SetRemoteAddress>(address); });
-    // An empty address counts as none: the next read asks.
-    if (address.empty()) impl_->remoteAddress.Forget();
-}
-
-std::string HTTPClient::RemoteAddressGet() const {
-    return impl_->remoteAddress.Get([this] { return send<Commands::GetRemoteAddress>(); });
-}
-
-void HTTPClient::RemotePortSet(int port) {
-    const auto checked = TCPPortNumber(*ServerGet(), port);
-    impl_->remotePort.Set(port, [&] { send<Commands::SetRemotePort>(checked); });
-}
-
-int HTTPClient::RemotePortGet() const {
-    return impl_->remotePort.Get([this] { return send<Commands::GetRemotePort>(); });
-}
-
-void HTTPClient::LocalPortSet(int port) { send<Commands::SetLocalPort>(TCPPortNumber(*ServerGet(), port)); }
-
-int HTTPClient::LocalPortGet() const { return send<Commands::GetLocalPort>(); }
-
 // ---- identities, session information and results ---------------------------------------------
-
-std::string HTTPClient::ClientIdGet() const { return send<Commands::GetClientId>(); }
-
-std::string HTTPClient::ServerIdGet() const { return send<Commands::GetServerId>(); }
-
-std::string HTTPClient::ServerClientIdGet() const {
-    return impl_->serverClientId.Get([this] { return send<Commands::GetServerClientId>(); });
-}
-
-HTTPSessionInfo* HTTPClient::HttpSessionInfoGet() {
-    if (!impl_->session) impl_->session = ChildObject<HTTPSessionInfo>(new HTTPSessionInfo(*this));
-    return impl_->session.Get();
-}
-
-void HTTPClient::HttpSessionInfoDestroy() {
-    // Out of its slot first, so that the slot is empty while the session tears down.
-    ChildObject<HTTPSessionInfo> released = std::move(impl_->session);
-    impl_->session = ChildObject<HTTPSessionInfo>();
-}
-
-HTTPResultSnapshot* HTTPClient::ResultGet() { return HttpSessionInfoGet()->ResultGet(); }
-
-HTTPResultHistory* HTTPClient::ResultHistoryGet() { return HttpSessionInfoGet()->ResultHistoryGet(); }
 
 // ---- start, status and waits ------------------------------------------------------------------
 
@@ -276,10 +173,6 @@ long long HTTPClient::RequestInitialTimeToWaitGet() { return impl_->initialTimeT
 Schedule* HTTPClient::createSchedule(const std::type_info& type) {
     if (type != typeid(HTTPScheduleRequestPage)) throw std::runtime_error("Invalid schedule type");
     return new HTTPScheduleRequestPage(*this);
-}
-
-HTTPRequestStatus HTTPClient::RequestStatusGet() const {
-    return HTTPRequestStatusFromWire(static_cast<long long>(send<Commands::GetRequestStatus>()));
 }
 
 bool HTTPClient::HasError() const { return RequestStatusGet() == HTTPRequestStatus::Error; }
@@ -364,25 +257,11 @@ bool HTTPClient::TcpPragueIsEnabled() const {
     return impl_->prague.Get([this] { return send<Commands::IsPragueEnabled>(); });
 }
 
-void HTTPClient::TypeOfServiceSet(int value) {
-    impl_->typeOfService.Set(value, [&] { send<Commands::SetTypeOfService>(value); });
-}
-
-int HTTPClient::TypeOfServiceGet() const { return impl_->typeOfService.Get(); }
-
 void HTTPClient::FlowLabelSet(int label) {
     impl_->flowLabel.Set(label, [&] { send<Commands::SetFlowLabel>(label); });
 }
 
 int HTTPClient::FlowLabelGet() const { return impl_->flowLabel.Get(); }
-
-void HTTPClient::HistorySamplingIntervalDurationSet(long long duration) {
-    impl_->historyIntervalDuration.Set(duration, [&] { send<Commands::SetHistoryIntervalDuration>(duration); });
-}
-
-long long HTTPClient::HistorySamplingIntervalDurationGet() const {
-    return impl_->historyIntervalDuration.Get([this] { return send<Commands::GetHistoryIntervalDuration>(); });
-}
 
 void HTTPClient::HistorySamplingBufferLengthSet(long long length) {
     impl_->historyBufferLength.Set(length, [&] { send<Commands::SetHistoryIntervalBufferLength>(length); });

@@ -23,10 +23,9 @@
 
 #include "core/GroupSchedulableObject.h"
 #include "core/Proxy.h"
-#include "core/SchedulableObject.h"
+#include "http/HTTPClientCore.h"
 #include "http/HTTPEnums.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/RPC/ClientObject.h"
 #include "tcp/TCPEnums.h"
 
 namespace API {
@@ -37,9 +36,9 @@ class HTTPResultSnapshot;
 class HTTPSessionInfo;
 class ZephrodynePort;
 
-class HTTPClient : public SchedulableObject,
+// The request settings, identities, status and session information: HTTPClientCore.h.
+class HTTPClient : public HTTPClientCore<HTTPClientPortForm>,
                    public GroupSchedulableObject,
-                   public Quorvane::RPC::ClientObject<HTTPClient>,
                    public proxy::Proxiable<HTTPClient> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::HTTPClient;
@@ -51,22 +50,14 @@ public:
     explicit HTTPClient(ZephrodynePort& port);
     ~HTTPClient() override;
 
-    // Registers 26 attributes; several ask the server when printed.
-    void Initialize() override;
+    // 26 attributes; several ask the server when printed.
+    void RegisterAttributes() override;
     // Releases the captured bytes, the session information, then the schedules, then sends the
     // client's Destroy
     // without waiting; errors are swallowed.
     void Finalize() override;
 
     // ---- request and addressing ----------------------------------------------------------------
-    // Size and duration share one value: the last set wins and the other reads 0.
-    void RequestSizeSet(long long bytes);
-    long long RequestSizeGet() const;
-    void RequestDurationSet(long long nanoseconds);
-    long long RequestDurationGet() const;
-    // Bytes per second; 0 is no limit.
-    void RequestRateLimitSet(long long bytesPerSecond);
-    long long RequestRateLimitGet() const;
     void RequestPageSet(const std::string& page);
     std::string RequestPageGet() const;
     // The server splits the URI into address, port and page, which are stored only when the
@@ -74,27 +65,6 @@ public:
     // stores nothing (the server has taken the URI all the same). Parts the reply lacks stay.
     void RequestUriSet(const std::string& uri);
     std::string RequestUriGet() const;
-    // The method travels as its canonical upper-case text. A value without a text raises
-    // InvalidEnumException, a text without a method ParseEnumException; nothing is sent then.
-    void HttpMethodSet(HTTPRequestMethod method);
-    void HttpMethodSet(const std::string& method);
-    HTTPRequestMethod HttpMethodGet() const;
-    void RemoteAddressSet(const std::string& address);
-    std::string RemoteAddressGet() const;
-    void RemotePortSet(int port);
-    int RemotePortGet() const;
-    void LocalPortSet(int port);
-    int LocalPortGet() const;
-
-    // ---- identities, session information and results ------------------------------------------
-    std::string ClientIdGet() const;
-    std::string ServerIdGet() const;
-    std::string ServerClientIdGet() const;
-    // Made on first use (again after HttpSessionInfoDestroy), then the same object.
-    HTTPSessionInfo* HttpSessionInfoGet();
-    void HttpSessionInfoDestroy();
-    HTTPResultSnapshot* ResultGet();
-    HTTPResultHistory* ResultHistoryGet();
 
     // ---- start, status and waits ---------------------------------------------------------------
     void RequestStart();
@@ -111,8 +81,6 @@ public:
     // owns); std::runtime_error "Invalid schedule type" for any other type.
     Schedule* createSchedule(const std::type_info& type);
 
-    // A wire status outside the table raises InvalidEnumException.
-    HTTPRequestStatus RequestStatusGet() const;
     bool HasError() const;
     bool FinishedGet() const;
     bool HasSession() const;
@@ -142,12 +110,8 @@ public:
     TCPCongestionAvoidanceAlgorithm TcpCongestionAvoidanceAlgorithmGet() const;
     void TcpPragueEnable(bool enable);
     bool TcpPragueIsEnabled() const;
-    void TypeOfServiceSet(int value);
-    int TypeOfServiceGet() const;
     void FlowLabelSet(int label);
     int FlowLabelGet() const;
-    void HistorySamplingIntervalDurationSet(long long duration);
-    long long HistorySamplingIntervalDurationGet() const;
     void HistorySamplingBufferLengthSet(long long length);
     long long HistorySamplingBufferLengthGet() const;
     void TcpHistorySamplingIntervalDurationSet(long long duration);

@@ -3,7 +3,6 @@
 #include "core/DataSize.h"
 #include "core/Duration.h"
 #include "core/InvalidEnumException.h"
-#include "core/WrappingArithmetic.h"
 #include "http/HTTPSessionInfo.h"
 
 namespace API {
@@ -67,11 +66,6 @@ const HTTPResultCounters::Counters& HTTPResultCounters::CountersGet() const noex
 
 long long HTTPResultCounters::at(CounterId id) const { return counters_.At(id); }
 
-long long HTTPResultCounters::orDefault(CounterId id, long long defaultValue) const {
-    const long long* value = counters_.Get().find(id);
-    return value == nullptr ? defaultValue : *value;
-}
-
 long long HTTPResultCounters::TimestampGet() const { return at(Id::TimeSnapshotCreated); }
 long long HTTPResultCounters::IntervalDurationGet() const { return at(Id::IntervalDuration); }
 long long HTTPResultCounters::TimeFirstSnapshotCreated() const { return at(Id::TimeFirstSnapshotCreated); }
@@ -81,27 +75,19 @@ long long HTTPResultCounters::TxTimestampFirstGet() const { return at(Id::TimeFi
 long long HTTPResultCounters::TxTimestampLastGet() const { return at(Id::TimeLastSent); }
 long long HTTPResultCounters::RxByteCountHeaderGet() const { return at(Id::RxHeaderBytes); }
 long long HTTPResultCounters::RxByteCountPayloadGet() const { return at(Id::RxPayloadBytes); }
-long long HTTPResultCounters::RxByteCountTotalGet() const {
-    const long long header = at(Id::RxHeaderBytes);
-    return WrappingAdd(header, at(Id::RxPayloadBytes));
-}
+long long HTTPResultCounters::RxByteCountTotalGet() const { return counters_.Sum(Id::RxHeaderBytes, Id::RxPayloadBytes); }
 long long HTTPResultCounters::TxByteCountHeaderGet() const { return at(Id::TxHeaderBytes); }
 long long HTTPResultCounters::TxByteCountPayloadGet() const { return at(Id::TxPayloadBytes); }
-long long HTTPResultCounters::TxByteCountTotalGet() const {
-    const long long header = at(Id::TxHeaderBytes);
-    return WrappingAdd(header, at(Id::TxPayloadBytes));
-}
+long long HTTPResultCounters::TxByteCountTotalGet() const { return counters_.Sum(Id::TxHeaderBytes, Id::TxPayloadBytes); }
 
 long long HTTPResultCounters::getRxDuration() const {
     if (!cumulative_) return at(Id::IntervalDuration);
-    const long long last = at(Id::TimeLastReceived);
-    return WrappingSubtract(last, at(Id::TimeFirstReceived));
+    return counters_.Difference(Id::TimeLastReceived, Id::TimeFirstReceived);
 }
 
 long long HTTPResultCounters::getTxDuration() const {
     if (!cumulative_) return at(Id::IntervalDuration);
-    const long long last = at(Id::TimeLastSent);
-    return WrappingSubtract(last, at(Id::TimeFirstSent));
+    return counters_.Difference(Id::TimeLastSent, Id::TimeFirstSent);
 }
 
 DataRate HTTPResultCounters::RxByteCountRateGet() const {
@@ -127,33 +113,29 @@ DataRate HTTPResultCounters::AverageDataSpeedGet() const {
 }
 
 long long HTTPResultCounters::LatencyAverageGet(long long defaultValue) const {
-    return orDefault(Id::AverageLatency, defaultValue);
+    return counters_.Or(Id::AverageLatency, defaultValue);
 }
 long long HTTPResultCounters::LatencyMinimumGet(long long defaultValue) const {
-    return orDefault(Id::MinimumLatency, defaultValue);
+    return counters_.Or(Id::MinimumLatency, defaultValue);
 }
 long long HTTPResultCounters::LatencyMaximumGet(long long defaultValue) const {
-    return orDefault(Id::MaximumLatency, defaultValue);
+    return counters_.Or(Id::MaximumLatency, defaultValue);
 }
-long long HTTPResultCounters::JitterGet(long long defaultValue) const { return orDefault(Id::Jitter, defaultValue); }
+long long HTTPResultCounters::JitterGet(long long defaultValue) const { return counters_.Or(Id::Jitter, defaultValue); }
 
 void HTTPResultCounters::RegisterCounterAttributes(MetaData& object, Attributes which) const {
     const auto show = [this](const Attribute& row) -> std::string {
         switch (row.show) {
             case Show::Size: return Text(DataSize(at(row.a)));
-            case Show::Total: {
-                const long long a = at(row.a);
-                return Text(DataSize(WrappingAdd(a, at(row.b))));
-            }
+            case Show::Total: return Text(DataSize(counters_.Sum(row.a, row.b)));
             case Show::RxRate: return Text(RxByteCountRateGet());
             case Show::TxRate: return Text(TxByteCountRateGet());
             case Show::Speed: return Text(AverageDataSpeedGet());
             case Show::Time: {
-                const long long time = at(row.a);
-                if (time == 0) return "(not available)";
-                return Text(Duration(WrappingSubtract(time, at(Id::TimeFirstSnapshotCreated))));
+                if (at(row.a) == 0) return "(not available)";
+                return Text(Duration(counters_.Difference(row.a, Id::TimeFirstSnapshotCreated)));
             }
-            case Show::Latency: return Text(Duration(orDefault(row.a, 0)));
+            case Show::Latency: return Text(Duration(counters_.Or(row.a, 0)));
             case Show::Count: return Text(at(row.a));
         }
         return std::string();

@@ -77,8 +77,6 @@ protected:
     long long at(CounterId id) const;
 
 private:
-    long long orDefault(CounterId id, long long defaultValue) const;
-
     const HTTPSessionInfo& session_;
     bool cumulative_;
     CounterValues<Counters> counters_;

@@ -12,10 +12,13 @@ HTTPResultData::HTTPResultData(HTTPResultHistory& history, Counters counters, bo
 
 HTTPResultData::~HTTPResultData() = default;
 
-void HTTPResultData::Initialize() {
+void HTTPResultData::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterCounterAttributes(*this, Attributes::Sample);
-    AbstractObject::Initialize();
 }
+
+void HTTPResultData::Initialize() { AbstractObject::Initialize(); }
+
 
 void HTTPResultData::Finalize() { AbstractObject::Finalize(); }
 

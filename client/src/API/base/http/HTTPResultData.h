@@ -20,6 +20,7 @@ public:
     ~HTTPResultData() override;
 
     // Registers the 17 counter attributes.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -10,12 +10,16 @@ HTTPResultHistory::HTTPResultHistory(HTTPSessionInfo& session)
 
 HTTPResultHistory::~HTTPResultHistory() = default;
 
-void HTTPResultHistory::Initialize() {
+void HTTPResultHistory::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Refresh timestamp", &HTTPResultHistory::RefreshTimestampGet);
     RegisterAttributeImpl("Sampling interval duration", [this] {
         return ToStringImpl(Duration(SamplingIntervalDurationGet()), Identity<Duration>());
     });
     RegisterAttribute("Sampling buffer length", &HTTPResultHistory::SamplingBufferLengthGet);
+}
+
+void HTTPResultHistory::Initialize() {
     Refresh();
     AbstractObject::Initialize();
 }

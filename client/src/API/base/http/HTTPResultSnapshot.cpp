@@ -12,12 +12,15 @@ HTTPResultSnapshot::HTTPResultSnapshot(HTTPSessionInfo& session)
 
 HTTPResultSnapshot::~HTTPResultSnapshot() = default;
 
-void HTTPResultSnapshot::Initialize() {
+void HTTPResultSnapshot::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttributeImpl("Cumulative/Interval",
                           [] { return ToStringImpl(ResultDataType::Cumulative, Identity<ResultDataType>()); });
     RegisterCounterAttributes(*this, Attributes::Snapshot);
-    AbstractObject::Initialize();
 }
+
+void HTTPResultSnapshot::Initialize() { AbstractObject::Initialize(); }
+
 
 void HTTPResultSnapshot::Finalize() { AbstractObject::Finalize(); }
 

@@ -33,6 +33,7 @@ public:
     ~HTTPResultSnapshot() override;
 
     // Registers "Cumulative/Interval" ("Cumulative") and the 17 counter attributes.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
     void RefreshImpl() override;

@@ -48,12 +48,13 @@ public:
 
 HTTPServer::HTTPServer(ZephrodynePort& port)
     : AbstractObject(port, "HTTPServer"),
-      ClientObject(port.getClient(), port.send<Commands::Create>()),
+      RemoteObject(port.getClient(), port.send<Commands::Create>()),
       impl_(std::make_unique<Impl>(port)) {}
 
 HTTPServer::~HTTPServer() = default;
 
-void HTTPServer::Initialize() {
+void HTTPServer::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttributeImpl("NumberOfClients", [this] { return std::to_string(ClientIdentifiersGet().size()); });
     RegisterAttribute("Status", &HTTPServer::StatusGet);
     RegisterAttribute("LocalPort", &HTTPServer::PortGet);
@@ -66,15 +67,16 @@ void HTTPServer::Initialize() {
     RegisterAttribute("TCP.ReceiveWindow.ScalingValue", &HTTPServer::ReceiveWindowScalingValueGet);
     RegisterAttribute("TCP.History.Sampling.IntervalDuration", &HTTPServer::TcpHistorySamplingIntervalDurationGet);
     RegisterAttribute("TCP.History.Sampling.BufferLength", &HTTPServer::TcpHistorySamplingBufferLengthGet);
-    AbstractObject::Initialize();
 }
+
+void HTTPServer::Initialize() { AbstractObject::Initialize(); }
 
 void HTTPServer::Finalize() {
     if (impl_) {
         impl_->sessions.clear();
         impl_.reset();
     }
-    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Destroy>(getRemoteId());
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 

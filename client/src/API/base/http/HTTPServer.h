@@ -22,7 +22,8 @@
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
+#include "Quorvane/Communication/Commands/HTTPServer.h"
 #include "tcp/TCPEnums.h"
 
 namespace API {
@@ -38,7 +39,7 @@ enum class HTTPServerStatus : int { Running = 0, Stopped = 1, Error = 2, Unknown
 // "Running", "Stopped", "Error", "Unknown"; "(Invalid: <n>)" for any other value.
 std::ostream& operator<<(std::ostream& out, HTTPServerStatus status);
 
-class HTTPServer : public AbstractObject, public Quorvane::RPC::ClientObject<HTTPServer>, public proxy::Proxiable<HTTPServer> {
+class HTTPServer : public AbstractObject, public RemoteObject<HTTPServer, Quorvane::Communication::HTTP::Server::Destroy>, public proxy::Proxiable<HTTPServer> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::HTTPServer;
 
@@ -47,8 +48,9 @@ public:
     explicit HTTPServer(ZephrodynePort& port);
     ~HTTPServer() override;
 
-    // Registers twelve attributes ("NumberOfClients", "Status", "LocalPort", the history and TCP
-    // settings); several ask the server when printed.
+    // Twelve attributes ("NumberOfClients", "Status", "LocalPort", the history and TCP settings);
+    // several ask the server when printed.
+    void RegisterAttributes() override;
     void Initialize() override;
     // Releases the session information objects (each removes its server object), then sends the
     // server's Destroy without waiting; errors are swallowed.

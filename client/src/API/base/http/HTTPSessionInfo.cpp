@@ -30,19 +30,13 @@ struct Request {
     HTTPRequestMethod method;
 };
 
-// Reads the request of the new server object `session`; on any error the server object is
-// removed (one-way) before the error passes on.
+// Reads the request of the new server object `session` (an error leaves the constructor, and the
+// base removes the server object).
 Request ReadRequest(const HTTPSessionInfo& session) {
-    try {
-        const WireType type = session.send<Commands::GetRequestType>();
-        const long long value = session.send<Commands::GetRequestValue>();
-        const HTTPRequestMethod method = ParseHTTPRequestMethodFromString(session.send<Commands::GetMethod>());
-        return Request{type, value, method};
-    } catch (...) {
-        if (Quorvane::RPC::Client* client = session.getClient())
-            client->send_no_return<Commands::Destroy>(session.getRemoteId());
-        throw;
-    }
+    const WireType type = session.send<Commands::GetRequestType>();
+    const long long value = session.send<Commands::GetRequestValue>();
+    const HTTPRequestMethod method = ParseHTTPRequestMethodFromString(session.send<Commands::GetMethod>());
+    return Request{type, value, method};
 }
 
 }  // namespace
@@ -75,22 +69,23 @@ std::string HTTPSessionInfo::ConvertRoleToString(Role role) { return sRoles.Text
 
 HTTPSessionInfo::HTTPSessionInfo(HTTPClient& client)
     : AbstractObject(client, "HTTPSessionInfo"),
-      ClientObject(client.getClient(), client.send<Commands::CreateClientInfo>()),
+      RemoteObject(client.getClient(), client.send<Commands::CreateClientInfo>()),
       impl_(std::make_unique<Impl>(&client, nullptr, std::string(), ReadRequest(*this))) {}
 
 HTTPSessionInfo::HTTPSessionInfo(HTTPClientMobile& client)
     : AbstractObject(client, "HTTPSessionInfo"),
-      ClientObject(client.getClient(), client.send<Commands::CreateClientInfo>()),
+      RemoteObject(client.getClient(), client.send<Commands::CreateClientInfo>()),
       impl_(std::make_unique<Impl>(&client, ReadRequest(*this))) {}
 
 HTTPSessionInfo::HTTPSessionInfo(HTTPServer& server, const std::string& clientId)
     : AbstractObject(server, "HTTPSessionInfo"),
-      ClientObject(server.getClient(), server.send<Commands::CreateServerInfoForClient>(clientId)),
+      RemoteObject(server.getClient(), server.send<Commands::CreateServerInfoForClient>(clientId)),
       impl_(std::make_unique<Impl>(nullptr, &server, clientId, ReadRequest(*this))) {}
 
 HTTPSessionInfo::~HTTPSessionInfo() = default;
 
-void HTTPSessionInfo::Initialize() {
+void HTTPSessionInfo::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttributeImpl("Role", [this] { return ConvertRoleToString(RoleGet()); });
     if (impl_->client != nullptr || impl_->mobile != nullptr) RegisterAttribute("Request.Status", &HTTPSessionInfo::RequestStatusGet);
     RegisterAttribute("Request.Method", &HTTPSessionInfo::RequestMethodGet);
@@ -104,12 +99,16 @@ void HTTPSessionInfo::Initialize() {
                                   [this] { return ToStringImpl(Duration(RequestValueGet()), Identity<Duration>()); });
             break;
     }
+}
+
+void HTTPSessionInfo::Initialize() {
+    RequestTypeGet();
     ResultGet();
     AbstractObject::Initialize();
 }
 
 void HTTPSessionInfo::Finalize() {
-    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Destroy>(getRemoteId());
+    ReleaseRemote();
     impl_.reset();
     AbstractObject::Finalize();
 }

@@ -15,7 +15,8 @@
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
 #include "http/HTTPEnums.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
+#include "Quorvane/Communication/Commands/HTTPSessionInfo.h"
 
 namespace API {
 
@@ -27,7 +28,7 @@ class HTTPServer;
 class TCPSessionInfo;
 
 class HTTPSessionInfo : public AbstractObject,
-                        public Quorvane::RPC::ClientObject<HTTPSessionInfo>,
+                        public RemoteObject<HTTPSessionInfo, Quorvane::Communication::HTTP::SessionInfo::Destroy>,
                         public proxy::Proxiable<HTTPSessionInfo> {
 public:
     enum class Role : int { Client = 0, Server = 1 };
@@ -44,9 +45,11 @@ public:
     HTTPSessionInfo(HTTPServer& server, const std::string& clientId);
     ~HTTPSessionInfo() override;
 
-    // Registers "Role", "Request.Status" (for an HTTP client only), "Request.Method" and
-    // "Request.Size" or "Request.Duration" (a request type other than these raises
-    // InvalidEnumException), then makes the snapshot.
+    // "Role", "Request.Status" (for an HTTP client only), "Request.Method" and "Request.Size" or
+    // "Request.Duration".
+    void RegisterAttributes() override;
+    // A request type other than size or duration raises InvalidEnumException; then makes the
+    // snapshot.
     void Initialize() override;
     // Sends the server object's Destroy without waiting (errors swallowed), then releases the TCP
     // session information, the history and the snapshot.

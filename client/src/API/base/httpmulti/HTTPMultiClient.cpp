@@ -68,12 +68,13 @@ public:
 
 HTTPMultiClient::HTTPMultiClient(ZephrodynePort& port)
     : AbstractObject(port, "HTTPMultiClient"),
-      ClientObject(port.getClient(), port.send<C::Create>()),
+      RemoteObject(port.getClient(), port.send<C::Create>()),
       impl_(std::make_unique<Impl>()) {}
 
 HTTPMultiClient::~HTTPMultiClient() = default;
 
-void HTTPMultiClient::Initialize() {
+void HTTPMultiClient::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     const auto duration = [](long long ns) { return ToStringImpl(Duration(ns), Identity<Duration>()); };
     const auto size = [](long long bytes) { return ToStringImpl(DataSize(bytes), Identity<DataSize>()); };
     RegisterAttribute("RemoteAddress", &HTTPMultiClient::RemoteAddressGet);
@@ -84,11 +85,13 @@ void HTTPMultiClient::Initialize() {
     RegisterAttributeImpl("SessionSize", [this, size] { return size(SessionSizeGet()); });
     RegisterAttributeImpl("NumberOfConnections", [this] { return std::to_string(MaximumConcurrentRequestsGet()); });
     RegisterAttributeImpl("CumulativeConnectionLimit", [this] { return std::to_string(CumulativeConnectionLimitGet()); });
-    AbstractObject::Initialize();
 }
 
+void HTTPMultiClient::Initialize() { AbstractObject::Initialize(); }
+
+
 void HTTPMultiClient::Finalize() {
-    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<C::Destroy>(getRemoteId());
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 

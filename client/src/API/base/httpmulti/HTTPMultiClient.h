@@ -28,7 +28,8 @@
 #include "http/HTTPEnums.h"
 #include "httpmulti/HTTPMultiEnums.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
+#include "Quorvane/Communication/Commands/HTTPMultiClient.h"
 #include "tcp/TCPEnums.h"
 
 namespace API {
@@ -38,7 +39,7 @@ class HTTPMultiResultSnapshot;
 class ZephrodynePort;
 
 class HTTPMultiClient : public AbstractObject,
-                        public Quorvane::RPC::ClientObject<HTTPMultiClient>,
+                        public RemoteObject<HTTPMultiClient, Quorvane::Communication::HTTP::MultiClient::Destroy>,
                         public proxy::Proxiable<HTTPMultiClient> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::HTTPMultiClient;
@@ -50,6 +51,7 @@ public:
     ~HTTPMultiClient() override;
 
     // Registers eight attributes, all read from the copies.
+    void RegisterAttributes() override;
     void Initialize() override;
     // Sends the server object's Destroy without waiting; errors are swallowed.
     void Finalize() override;

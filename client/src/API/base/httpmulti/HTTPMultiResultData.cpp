@@ -11,10 +11,13 @@ HTTPMultiResultData::HTTPMultiResultData(HTTPMultiResultHistory& history, const 
 
 HTTPMultiResultData::~HTTPMultiResultData() = default;
 
-void HTTPMultiResultData::Initialize() {
+void HTTPMultiResultData::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterCounterAttributes(*this);
-    AbstractObject::Initialize();
 }
+
+void HTTPMultiResultData::Initialize() { AbstractObject::Initialize(); }
+
 
 void HTTPMultiResultData::Finalize() { AbstractObject::Finalize(); }
 

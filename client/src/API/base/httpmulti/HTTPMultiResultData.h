@@ -22,6 +22,7 @@ public:
     ~HTTPMultiResultData() override;
 
     // Registers the eleven counter attributes.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -32,7 +32,7 @@ using CounterId = HTTPMultiResultCounters::CounterId;
 
 HTTPMultiResultHistory::HTTPMultiResultHistory(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& remote)
     : AbstractRefreshableResult(owner, "HTTPMultiResultHistory"),
-      AbstractClientObject(remote.getClient(), remote.getRemoteId()) {}
+      RemoteObject(remote.getClient(), remote.getRemoteId()) {}
 
 HTTPMultiResultHistory::~HTTPMultiResultHistory() { samples_.Clear(); }
 
@@ -40,8 +40,12 @@ HTTPMultiResultHistory* HTTPMultiResultHistory::Create(HTTPMultiClient& owner) {
 
 HTTPMultiResultHistory* HTTPMultiResultHistory::Create(HTTPMultiServer& owner) { return new ServerHistory(owner); }
 
-void HTTPMultiResultHistory::Initialize() {
+void HTTPMultiResultHistory::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("RefreshTimestamp", &HTTPMultiResultHistory::RefreshTimestampGet);
+}
+
+void HTTPMultiResultHistory::Initialize() {
     Refresh();
     AbstractObject::Initialize();
 }

@@ -21,7 +21,7 @@
 #include "core/Proxy.h"
 #include "httpmulti/HTTPMultiResultData.h"
 #include "Quorvane/Communication/HTTPMultiClient.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
 #include "results/AbstractRefreshableResult.h"
 #include "results/CounterHistory.h"
 
@@ -41,7 +41,7 @@ struct HTTPMultiHistoryTraits {
 }  // namespace Detail
 
 class HTTPMultiResultHistory : public AbstractRefreshableResult,
-                               public Quorvane::RPC::AbstractClientObject,
+                               public RemoteObject<HTTPMultiResultHistory, NoDestroy>,
                                public proxy::Proxiable<HTTPMultiResultHistory> {
 public:
     using Record = Quorvane::Communication::HTTP::MultiClient::History;
@@ -53,7 +53,9 @@ public:
     // Releases the interval samples, then the cumulative ones, each from the newest.
     ~HTTPMultiResultHistory() override;
 
-    // Registers "RefreshTimestamp", then refreshes once.
+    // "RefreshTimestamp".
+    void RegisterAttributes() override;
+    // Refreshes once.
     void Initialize() override;
     void Finalize() override;
 

@@ -38,7 +38,7 @@ template <class Snapshot, class Owner> HTTPMultiResultSnapshot* Make(Owner& owne
 
 HTTPMultiResultSnapshot::HTTPMultiResultSnapshot(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& remote)
     : AbstractRefreshableResult(owner, "HTTPMultiResultSnapshot"),
-      AbstractClientObject(remote.getClient(), remote.getRemoteId()) {}
+      RemoteObject(remote.getClient(), remote.getRemoteId()) {}
 
 HTTPMultiResultSnapshot::~HTTPMultiResultSnapshot() = default;
 
@@ -46,10 +46,13 @@ HTTPMultiResultSnapshot* HTTPMultiResultSnapshot::Create(HTTPMultiClient& owner)
 
 HTTPMultiResultSnapshot* HTTPMultiResultSnapshot::Create(HTTPMultiServer& owner) { return Make<ServerSnapshot>(owner); }
 
-void HTTPMultiResultSnapshot::Initialize() {
+void HTTPMultiResultSnapshot::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterCounterAttributes(*this);
-    AbstractObject::Initialize();
 }
+
+void HTTPMultiResultSnapshot::Initialize() { AbstractObject::Initialize(); }
+
 
 void HTTPMultiResultSnapshot::Finalize() { AbstractObject::Finalize(); }
 

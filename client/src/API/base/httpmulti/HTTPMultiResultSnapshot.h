@@ -15,7 +15,7 @@
 
 #include "core/Proxy.h"
 #include "httpmulti/HTTPMultiResultCounters.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
 #include "results/AbstractRefreshableResult.h"
 
 namespace API {
@@ -24,7 +24,7 @@ class HTTPMultiClient;
 class HTTPMultiServer;
 
 class HTTPMultiResultSnapshot : public AbstractRefreshableResult,
-                                public Quorvane::RPC::AbstractClientObject,
+                                public RemoteObject<HTTPMultiResultSnapshot, NoDestroy>,
                                 public HTTPMultiResultCounters,
                                 public proxy::Proxiable<HTTPMultiResultSnapshot> {
 public:
@@ -35,6 +35,7 @@ public:
     ~HTTPMultiResultSnapshot() override;
 
     // Registers the eleven counter attributes.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -60,19 +60,22 @@ public:
 
 HTTPMultiServer::HTTPMultiServer(ZephrodynePort& port)
     : AbstractObject(port, "HTTPMultiServer"),
-      ClientObject(port.getClient(), port.send<S::Create>()),
+      RemoteObject(port.getClient(), port.send<S::Create>()),
       impl_(std::make_unique<Impl>(port)) {}
 
 HTTPMultiServer::~HTTPMultiServer() = default;
 
-void HTTPMultiServer::Initialize() {
+void HTTPMultiServer::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Port", &HTTPMultiServer::PortGet);
     RegisterAttributeImpl("Status", [this] { return std::string(MakeString() << StatusGet()); });
-    AbstractObject::Initialize();
 }
 
+void HTTPMultiServer::Initialize() { AbstractObject::Initialize(); }
+
+
 void HTTPMultiServer::Finalize() {
-    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<S::Destroy>(getRemoteId());
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 

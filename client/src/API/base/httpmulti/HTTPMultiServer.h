@@ -16,7 +16,8 @@
 #include "core/Proxy.h"
 #include "httpmulti/HTTPMultiEnums.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
+#include "Quorvane/Communication/Commands/HTTPMultiServer.h"
 #include "tcp/TCPEnums.h"
 
 namespace API {
@@ -27,7 +28,7 @@ class ZephrodynePort;
 class ZephrodyneServer;
 
 class HTTPMultiServer : public AbstractObject,
-                        public Quorvane::RPC::ClientObject<HTTPMultiServer>,
+                        public RemoteObject<HTTPMultiServer, Quorvane::Communication::HTTP::MultiServer::Destroy>,
                         public proxy::Proxiable<HTTPMultiServer> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::HTTPMultiServer;
@@ -39,6 +40,7 @@ public:
     ~HTTPMultiServer() override;
 
     // Registers "Port" (asks the server while unknown) and "Status".
+    void RegisterAttributes() override;
     void Initialize() override;
     // Sends the server object's Destroy without waiting; errors are swallowed.
     void Finalize() override;

@@ -4,7 +4,7 @@
 // owner's id) together with a first reading; a refresh, alone or batched with the other objects
 // of its class, takes a new reading whole: the server's time and the counter map, replaced
 // entirely. Getters read the last reading and send nothing; a counter that it lacks raises
-// std::runtime_error "Key not found in stats: <id>". Finalize destroys the server object and
+// std::runtime_error "Key not found in stats: <id>" (MissingCounter::KeyNotFound). Finalize destroys the server object and
 // waits for the reply (a failure leaves Finalize; the owner's handle logs it).
 //
 // A concrete class names its commands and lists its counters (attribute name and id, in the
@@ -24,6 +24,7 @@
 #include "core/Proxy.h"
 #include "core/RemoteObject.h"
 #include "results/AbstractRefreshableResult.h"
+#include "results/CounterValues.h"
 #include "results/RefreshableResultImpl.h"
 
 namespace API {
@@ -70,7 +71,7 @@ public:
     // Takes a reading: its time, and its map in place of the whole map.
     void AcceptResult(const Record& record) {
         timestamp_ = record.timestamp;
-        counters_ = record.counters;
+        counters_.Set(record.counters);
     }
     // The same, for the refresh machinery.
     void setResult(const Record& record) { AcceptResult(record); }
@@ -88,18 +89,13 @@ protected:
         RefreshImpl();
     }
 
-    long long read(Id id) const {
-        const auto found = counters_.find(id);
-        if (found == counters_.end())
-            throw std::runtime_error("Key not found in stats: " + std::to_string(static_cast<long long>(id)));
-        return found->second;
-    }
+    long long read(Id id) const { return counters_.At(id); }
 
 private:
     friend Impl;
 
     long long timestamp_ = 0;
-    decltype(Record::counters) counters_;
+    CounterValues<decltype(Record::counters), MissingCounter::KeyNotFound> counters_;
 };
 
 }  // namespace API

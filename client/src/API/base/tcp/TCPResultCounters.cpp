@@ -5,7 +5,6 @@
 #include "core/DataRate.h"
 #include "core/DataSize.h"
 #include "core/Duration.h"
-#include "core/WrappingArithmetic.h"
 
 namespace API {
 namespace {
@@ -103,16 +102,10 @@ long long TCPResultCounters::RxSegmentCountOutOfOrderGet() const { return at(Id:
 long long TCPResultCounters::TxSegmentCountTotalGet() const { return at(Id::TxSegments); }
 long long TCPResultCounters::RxByteCountHeaderGet() const { return at(Id::RxHeaderBytes); }
 long long TCPResultCounters::RxByteCountPayloadGet() const { return at(Id::RxPayloadBytes); }
-long long TCPResultCounters::RxByteCountTotalGet() const {
-    const long long header = at(Id::RxHeaderBytes);
-    return WrappingAdd(header, at(Id::RxPayloadBytes));
-}
+long long TCPResultCounters::RxByteCountTotalGet() const { return counters_.Sum(Id::RxHeaderBytes, Id::RxPayloadBytes); }
 long long TCPResultCounters::TxByteCountHeaderGet() const { return at(Id::TxHeaderBytes); }
 long long TCPResultCounters::TxByteCountPayloadGet() const { return at(Id::TxPayloadBytes); }
-long long TCPResultCounters::TxByteCountTotalGet() const {
-    const long long header = at(Id::TxHeaderBytes);
-    return WrappingAdd(header, at(Id::TxPayloadBytes));
-}
+long long TCPResultCounters::TxByteCountTotalGet() const { return counters_.Sum(Id::TxHeaderBytes, Id::TxPayloadBytes); }
 long long TCPResultCounters::ReceiverWindowCurrentGet() const { return at(Id::CurrentReceiverWindow); }
 long long TCPResultCounters::ReceiverWindowMinimumGet() const { return at(Id::MinimumReceiverWindow); }
 long long TCPResultCounters::ReceiverWindowMaximumGet() const { return at(Id::MaximumReceiverWindow); }
@@ -127,10 +120,7 @@ long long TCPResultCounters::SlowStartThresholdMinimumGet() const { return at(Id
 long long TCPResultCounters::SlowStartThresholdMaximumGet() const { return at(Id::MaximumSlowStartThreshold); }
 long long TCPResultCounters::RetransmissionCountFastGet() const { return at(Id::RxtFast); }
 long long TCPResultCounters::RetransmissionCountSlowGet() const { return at(Id::RxtExpired); }
-long long TCPResultCounters::RetransmissionCountTotalGet() const {
-    const long long fast = at(Id::RxtFast);
-    return WrappingAdd(fast, at(Id::RxtExpired));
-}
+long long TCPResultCounters::RetransmissionCountTotalGet() const { return counters_.Sum(Id::RxtFast, Id::RxtExpired); }
 long long TCPResultCounters::RoundTripTimeCurrentGet() const { return at(Id::CurrentRoundTripTime); }
 long long TCPResultCounters::RoundTripTimeAverageGet() const { return at(Id::AverageRoundTripTime); }
 long long TCPResultCounters::RoundTripTimeMinimumGet() const { return at(Id::MinimumRoundTripTime); }
@@ -158,32 +148,19 @@ long long TCPResultCounters::RxRemoteCongestionNotificationCountGet() const {
 }
 
 void TCPResultCounters::RegisterCounterAttributes(MetaData& object, Attributes which) const {
-    const auto since = [this](Id id) {
-        const long long time = at(id);
-        return WrappingSubtract(time, at(Id::TimeFirstSnapshotCreated));
-    };
+    const auto since = [this](Id id) { return counters_.Difference(id, Id::TimeFirstSnapshotCreated); };
     const auto show = [this, since](const Attribute& row) -> std::string {
         switch (row.show) {
             case Show::Count: return Text(at(row.a));
-            case Show::CountSum: {
-                const long long a = at(row.a);
-                return Text(WrappingAdd(a, at(row.b)));
-            }
+            case Show::CountSum: return Text(counters_.Sum(row.a, row.b));
             case Show::Size: return Text(DataSize(at(row.a)));
-            case Show::SizeSum: {
-                const long long a = at(row.a);
-                return Text(DataSize(WrappingAdd(a, at(row.b))));
-            }
+            case Show::SizeSum: return Text(DataSize(counters_.Sum(row.a, row.b)));
             case Show::Duration: return Text(Duration(at(row.a)));
             case Show::Relative: return Text(Duration(since(row.a)));
             case Show::RelativeIfAny:
                 if (at(row.b) == 0) return "(not available)";
                 return Text(Duration(since(row.a)));
-            case Show::Rate: {
-                const long long a = at(row.a);
-                const long long bytes = WrappingAdd(a, at(row.b));
-                return Text(DataRate(DataSize(bytes), Duration(since(row.c))));
-            }
+            case Show::Rate: return Text(DataRate(DataSize(counters_.Sum(row.a, row.b)), Duration(since(row.c))));
         }
         return std::string();
     };

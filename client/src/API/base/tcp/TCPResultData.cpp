@@ -11,10 +11,13 @@ TCPResultData::TCPResultData(TCPResultHistory& history, Counters counters)
 
 TCPResultData::~TCPResultData() = default;
 
-void TCPResultData::Initialize() {
+void TCPResultData::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterCounterAttributes(*this, Attributes::Sample);
-    AbstractObject::Initialize();
 }
+
+void TCPResultData::Initialize() { AbstractObject::Initialize(); }
+
 
 void TCPResultData::Finalize() { AbstractObject::Finalize(); }
 

@@ -20,6 +20,7 @@ public:
     ~TCPResultData() override;
 
     // Registers the 38 counter attributes.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
 

@@ -10,12 +10,16 @@ TCPResultHistory::TCPResultHistory(TCPSessionInfo& info)
 
 TCPResultHistory::~TCPResultHistory() = default;
 
-void TCPResultHistory::Initialize() {
+void TCPResultHistory::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Refresh timestamp", &TCPResultHistory::RefreshTimestampGet);
     RegisterAttributeImpl("Sampling interval duration", [this] {
         return ToStringImpl(Duration(SamplingIntervalDurationGet()), Identity<Duration>());
     });
     RegisterAttribute("Sampling buffer length", &TCPResultHistory::SamplingBufferLengthGet);
+}
+
+void TCPResultHistory::Initialize() {
     Refresh();
     AbstractObject::Initialize();
 }

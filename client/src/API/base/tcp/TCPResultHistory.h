@@ -54,8 +54,10 @@ public:
     explicit TCPResultHistory(TCPSessionInfo& info);
     ~TCPResultHistory() override;
 
-    // Registers "Refresh timestamp", "Sampling interval duration" and "Sampling buffer length"
-    // (the last two ask the server while unknown), then refreshes once.
+    // "Refresh timestamp", "Sampling interval duration" and "Sampling buffer length" (the last
+    // two ask the server while unknown).
+    void RegisterAttributes() override;
+    // Refreshes once.
     void Initialize() override;
     void Finalize() override;
     void RefreshImpl() override;

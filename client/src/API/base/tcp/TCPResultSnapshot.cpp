@@ -12,12 +12,15 @@ TCPResultSnapshot::TCPResultSnapshot(TCPSessionInfo& info)
 
 TCPResultSnapshot::~TCPResultSnapshot() = default;
 
-void TCPResultSnapshot::Initialize() {
+void TCPResultSnapshot::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttributeImpl("Cumulative/Interval",
                           [] { return ToStringImpl(ResultDataType::Cumulative, Identity<ResultDataType>()); });
     RegisterCounterAttributes(*this, Attributes::Snapshot);
-    AbstractObject::Initialize();
 }
+
+void TCPResultSnapshot::Initialize() { AbstractObject::Initialize(); }
+
 
 void TCPResultSnapshot::Finalize() { AbstractObject::Finalize(); }
 

@@ -33,6 +33,7 @@ public:
     ~TCPResultSnapshot() override;
 
     // Registers "Cumulative/Interval" ("Cumulative"), the 38 counter attributes and the two rates.
+    void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
     void RefreshImpl() override;

@@ -22,16 +22,20 @@ public:
 
 TCPSessionInfo::TCPSessionInfo(AbstractObject& parent, const Quorvane::RPC::AbstractClientObject& session)
     : AbstractObject(parent, "TCPSessionInfo"),
-      ClientObject(session.getClient(), session.send<Commands::Create>()),
+      RemoteObject(session.getClient(), session.send<Commands::Create>()),
       impl_(std::make_unique<Impl>()) {}
 
 TCPSessionInfo::~TCPSessionInfo() = default;
 
-void TCPSessionInfo::Initialize() {
+void TCPSessionInfo::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("ConnectionState", &TCPSessionInfo::ConnectionStateGet);
     RegisterAttribute("CongestionAvoidanceAlgorithm", &TCPSessionInfo::CongestionAvoidanceAlgorithmGet);
     RegisterAttribute("MaximumSegmentSize", &TCPSessionInfo::MaximumSegmentSizeGet);
     RegisterAttribute("PragueEnabled", &TCPSessionInfo::PragueIsEnabled);
+}
+
+void TCPSessionInfo::Initialize() {
     ResultGet();
     AbstractObject::Initialize();
 }

@@ -12,7 +12,7 @@
 
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
 #include "tcp/TCPEnums.h"
 
 namespace API {
@@ -21,7 +21,7 @@ class TCPResultHistory;
 class TCPResultSnapshot;
 
 class TCPSessionInfo : public AbstractObject,
-                       public Quorvane::RPC::ClientObject<TCPSessionInfo>,
+                       public RemoteObject<TCPSessionInfo, NoDestroy>,
                        public proxy::Proxiable<TCPSessionInfo> {
 public:
     // Object name "TCPSessionInfo" below `parent`, the HTTP session whose connection and remote id
@@ -29,8 +29,9 @@ public:
     TCPSessionInfo(AbstractObject& parent, const Quorvane::RPC::AbstractClientObject& session);
     ~TCPSessionInfo() override;
 
-    // Registers "ConnectionState", "CongestionAvoidanceAlgorithm", "MaximumSegmentSize" and
-    // "PragueEnabled", then makes the snapshot (which asks the server once).
+    // "ConnectionState", "CongestionAvoidanceAlgorithm", "MaximumSegmentSize", "PragueEnabled".
+    void RegisterAttributes() override;
+    // Makes the snapshot (which asks the server once).
     void Initialize() override;
     // Releases the history, then the snapshot. Sends nothing.
     void Finalize() override;

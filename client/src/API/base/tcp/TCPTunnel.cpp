@@ -34,14 +34,17 @@ TCPTunnel::TCPTunnel(ZephrodynePort& port)
 
 TCPTunnel::~TCPTunnel() = default;  // a running tunnel server stops and joins in its destructor
 
-void TCPTunnel::Initialize() {
+void TCPTunnel::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttributeImpl("LocalPort", [this] { return PortText(impl_->localPort); });
     RegisterAttributeImpl("RemotePort", [this] { return PortText(impl_->remotePort); });
     RegisterAttributeImpl("RemoteAddress",
                           [this] { return impl_->remoteAddress.empty() ? std::string(Empty) : impl_->remoteAddress; });
     RegisterAttributeImpl("Status", [this] { return std::string(IsRunning() ? "Started" : "Stopped"); });
-    AbstractObject::Initialize();
 }
+
+void TCPTunnel::Initialize() { AbstractObject::Initialize(); }
+
 
 void TCPTunnel::Finalize() {
     Stop();

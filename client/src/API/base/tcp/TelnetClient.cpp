@@ -30,29 +30,27 @@ public:
 };
 
 TelnetClient::TelnetClient(ZephrodynePort& port)
-    : AbstractObject(port, "TelnetClient"), ClientObject(port.getClient(), port.send<Commands::Create>()), port_(port) {
-    try {
-        impl_ = std::make_unique<Impl>(port.Layer3IPv4Get() != nullptr);  // Layer3NotSet without a layer 3
-    } catch (...) {
-        getClient()->send_no_return<Commands::Destroy>(getRemoteId());
-        throw;
-    }
+    : AbstractObject(port, "TelnetClient"), RemoteObject(port.getClient(), port.send<Commands::Create>()), port_(port) {
+    impl_ = std::make_unique<Impl>(port.Layer3IPv4Get() != nullptr);  // Layer3NotSet without a layer 3
 }
 
 TelnetClient::~TelnetClient() = default;
 
-void TelnetClient::Initialize() {
+void TelnetClient::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("RemoteAddress", &TelnetClient::RemoteAddressGet);
     RegisterAttribute("RemotePort", &TelnetClient::RemotePortGet);
     RegisterAttribute("LocalPort", &TelnetClient::LocalPortGet);
     RegisterAttribute("RxBytes", &TelnetClient::RxBytesGet);
     RegisterAttribute("TxBytes", &TelnetClient::TxBytesGet);
-    AbstractObject::Initialize();
 }
+
+void TelnetClient::Initialize() { AbstractObject::Initialize(); }
+
 
 void TelnetClient::Finalize() {
     impl_.reset();
-    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Destroy>(getRemoteId());
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 

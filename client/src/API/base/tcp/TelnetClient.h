@@ -16,7 +16,8 @@
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
+#include "Quorvane/Communication/Commands/Telnet.h"
 #include "tcp/TCPEnums.h"
 
 namespace API {
@@ -24,7 +25,7 @@ namespace API {
 class ZephrodynePort;
 
 class TelnetClient : public AbstractObject,
-                     public Quorvane::RPC::ClientObject<TelnetClient>,
+                     public RemoteObject<TelnetClient, Quorvane::Communication::Telnet::Client::Destroy>,
                      public proxy::Proxiable<TelnetClient> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::TelnetClient;
@@ -35,6 +36,7 @@ public:
     ~TelnetClient() override;
 
     // Registers "RemoteAddress", "RemotePort", "LocalPort", "RxBytes" and "TxBytes".
+    void RegisterAttributes() override;
     void Initialize() override;
     // Sends the client's Destroy without waiting; errors are swallowed.
     void Finalize() override;
