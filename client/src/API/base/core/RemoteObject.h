@@ -53,6 +53,13 @@ namespace Detail {
 
 }  // namespace Detail
 
+// The state of an object of class Self, or "<Self>: used after Finalize" once Finalize let it go:
+// the guard of RemoteObject::Live for state kept outside that base (a mixin's, a base class's).
+template <class Self, class State> State& LiveState(const std::unique_ptr<State>& state) {
+    if (!state) Detail::ThrowUsedAfterFinalize(typeid(Self));
+    return *state;
+}
+
 template <class Self, class Destroy, DestroyWait Wait = DestroyWait::None>
 class RemoteObject : public Quorvane::RPC::AbstractClientObject {
 public:
