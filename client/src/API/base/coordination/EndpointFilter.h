@@ -1,9 +1,9 @@
 #pragma once
 // The receive filter of an analyser that an endpoint agent runs (basic trigger, basic latency,
 // latency distribution): the source address, the UDP source and destination ports and how long
-// the agent listens, each a local copy in front of the server. `Commands` is the area's
-// FilterCommands (Quorvane/Communication/Commands/EndpointFilter.h); every command names the
-// analyser's remote id on its connection.
+// the agent listens, each a local copy in front of the server, and the calls that reach them.
+// `Commands` is the area's FilterCommands (Quorvane/Communication/Commands/EndpointFilter.h);
+// every command names the analyser's remote id on its connection.
 //
 // - Setters send, then keep the value. A port or duration below 1 raises
 //   Quorvane::Communication::InvalidConfig with the value before anything is sent; it is no reply
@@ -15,13 +15,20 @@
 //   port, destination port: " ip src <address> && udp src <port> && udp dst <port>".
 // - The analysers' free filter text has no place here: their FilterSet does nothing.
 //
-//     class TriggerBasicMobile : ... {
-//         EndpointFilter<Quorvane::Communication::Trigger::FilterCommands> filter_{*this};
-//     };
+// EndpointFiltered gives an analyser the calls over such a filter, the nine of them written once:
+// - the description attributes "Duration", "Filter.SourceAddress", "Filter.Udp.SourcePort" and
+//   "Filter.Udp.DestinationPort" (printing them asks while unknown), after the base's;
+// - Finalize lets the filter go before the base's tear-down; a filter call after it (FilterSet
+//   aside) raises the class's use-after-Finalize error (LiveState).
+//
+//     using Place = AnalyserPlace<TriggerBasicArea, TriggerBasicMobile, Ambrovant,
+//                                 EndpointFiltered<TriggerBasicMobile, Trigger::FilterCommands, Trigger>>;
 
+#include <memory>
 #include <string>
 
 #include "core/CachedSetting.h"
+#include "core/RemoteObject.h"
 #include "Quorvane/Communication/Commands/EndpointFilter.h"
 #include "Quorvane/RPC/ClientObject.h"
 
@@ -80,6 +87,49 @@ private:
     mutable CachedSetting<int, GetterRule::AskOnce> sourcePort_;
     mutable CachedSetting<int, GetterRule::AskOnce> destinationPort_;
     mutable CachedSetting<long long, GetterRule::AskOnce> duration_;
+};
+
+// The analyser's calls, over an EndpointFilter of its own: a mixin between the analyser's receive
+// base and the analyser, which is `Self` and derives from its RemoteObject before this mixin (the
+// filter sends with that connection and id, bound while the analyser is made).
+template <class Self, class Commands, class Base> class EndpointFiltered : public Base {
+public:
+    void RegisterAttributes() override {
+        Base::RegisterAttributes();
+        this->RegisterAttribute("Duration", &EndpointFiltered::DurationGet);
+        this->RegisterAttribute("Filter.SourceAddress", &EndpointFiltered::FilterSourceAddressGet);
+        this->RegisterAttribute("Filter.Udp.SourcePort", &EndpointFiltered::FilterUdpSourcePortGet);
+        this->RegisterAttribute("Filter.Udp.DestinationPort", &EndpointFiltered::FilterUdpDestinationPortGet);
+    }
+    void Finalize() override {
+        filter_.reset();
+        Base::Finalize();
+    }
+
+    // Does nothing.
+    void FilterSet(const std::string&) override {}
+    std::string FilterGet() const override { return filter().FilterGet(); }
+
+    std::string FilterSourceAddressGet() const { return filter().SourceAddressGet(); }
+    void FilterSourceAddressSet(const std::string& address) { filter().SourceAddressSet(address); }
+    int FilterUdpSourcePortGet() const { return filter().UdpSourcePortGet(); }
+    void FilterUdpSourcePortSet(int port) { filter().UdpSourcePortSet(port); }
+    int FilterUdpDestinationPortGet() const { return filter().UdpDestinationPortGet(); }
+    void FilterUdpDestinationPortSet(int port) { filter().UdpDestinationPortSet(port); }
+    // Nanoseconds.
+    long long DurationGet() const { return filter().DurationGet(); }
+    void DurationSet(long long duration) { filter().DurationSet(duration); }
+
+protected:
+    using Base::Base;
+    ~EndpointFiltered() override = default;
+
+private:
+    EndpointFilter<Commands>& filter() const { return LiveState<Self>(filter_); }
+
+    // The analyser's RemoteObject base is made before this mixin.
+    std::unique_ptr<EndpointFilter<Commands>> filter_ =
+        std::make_unique<EndpointFilter<Commands>>(static_cast<const Self&>(*this));
 };
 
 }  // namespace API

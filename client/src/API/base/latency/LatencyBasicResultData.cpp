@@ -11,10 +11,10 @@ LatencyBasicResultData::LatencyBasicResultData(LatencyBasicResultHistory& histor
 
 LatencyBasicResultData::~LatencyBasicResultData() = default;
 
-void LatencyBasicResultData::Initialize() {
+void LatencyBasicResultData::RegisterAttributes() {
+    FrameLevelSample::RegisterAttributes();
     RegisterAttribute("Snapshot.Type", &LatencyBasicResultData::TypeGet);
     RegisterLatencyAttributes(*this);
-    FrameLevelSample::Initialize();
 }
 
 long long LatencyBasicResultData::IntervalDurationGet() const {

@@ -27,8 +27,8 @@ public:
                            const SamplingInterval& samplingInterval);
     ~LatencyBasicResultData() override;
 
-    // Registers "Snapshot.Type", the counters and the latency attributes.
-    void Initialize() override;
+    // Registers "Snapshot.Type" and the latency attributes; the counters come with the sample's Initialize.
+    void RegisterAttributes() override;
 
     // The sample's interval duration, else the history's sampling interval.
     long long IntervalDurationGet() const;

@@ -17,9 +17,9 @@ LatencyBasicResultSnapshot::LatencyBasicResultSnapshot(LatencyBasicMobile& analy
 
 LatencyBasicResultSnapshot::~LatencyBasicResultSnapshot() = default;
 
-void LatencyBasicResultSnapshot::Initialize() {
+void LatencyBasicResultSnapshot::RegisterAttributes() {
+    FrameLevelSnapshot::RegisterAttributes();
     RegisterLatencyAttributes(*this);
-    FrameLevelSnapshot::Initialize();
 }
 
 }  // namespace API

@@ -30,8 +30,9 @@ public:
     explicit LatencyBasicResultSnapshot(LatencyBasicMobile& analyser);
     ~LatencyBasicResultSnapshot() override;
 
-    // The frame-level attributes, "Refresh.Timestamp" and the latency attributes.
-    void Initialize() override;
+    // The latency attributes; the frame-level ones and "Refresh.Timestamp" come with the snapshot's
+    // Initialize.
+    void RegisterAttributes() override;
 };
 
 }  // namespace API

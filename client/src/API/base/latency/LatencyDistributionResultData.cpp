@@ -14,10 +14,10 @@ LatencyDistributionResultData::LatencyDistributionResultData(
 
 LatencyDistributionResultData::~LatencyDistributionResultData() = default;
 
-void LatencyDistributionResultData::Initialize() {
+void LatencyDistributionResultData::RegisterAttributes() {
+    FrameLevelSample::RegisterAttributes();
     RegisterAttribute("Snapshot.Type", &LatencyDistributionResultData::TypeGet);
     RegisterDistributionAttributes(*this, false);
-    FrameLevelSample::Initialize();
 }
 
 void LatencyDistributionResultData::UpdateCounters(const LatencyDistributionResultData& other) {

@@ -29,9 +29,9 @@ public:
                                   std::vector<long long> buckets, ResultDataType type);
     ~LatencyDistributionResultData() override;
 
-    // Registers "Snapshot.Type", the counters, the latency attributes and the frames above and
-    // below the range.
-    void Initialize() override;
+    // Registers "Snapshot.Type", the latency attributes and the frames above and below the range;
+    // the counters come with the sample's Initialize.
+    void RegisterAttributes() override;
 
     // Takes the counters and the buckets of `other` (a sample of the same time).
     void UpdateCounters(const LatencyDistributionResultData& other);

@@ -17,9 +17,9 @@ LatencyDistributionResultSnapshot::LatencyDistributionResultSnapshot(LatencyDist
 
 LatencyDistributionResultSnapshot::~LatencyDistributionResultSnapshot() = default;
 
-void LatencyDistributionResultSnapshot::Initialize() {
+void LatencyDistributionResultSnapshot::RegisterAttributes() {
+    FrameLevelSnapshot::RegisterAttributes();
     RegisterDistributionAttributes(*this, true);
-    FrameLevelSnapshot::Initialize();
 }
 
 }  // namespace API

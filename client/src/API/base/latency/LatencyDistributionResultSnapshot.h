@@ -35,9 +35,9 @@ public:
     explicit LatencyDistributionResultSnapshot(LatencyDistributionMobile& analyser);
     ~LatencyDistributionResultSnapshot() override;
 
-    // "Range.Minimum", "Range.Maximum", the frame-level attributes, the latency attributes, the
-    // frames above and below the range and "Refresh.Timestamp".
-    void Initialize() override;
+    // "Range.Minimum", "Range.Maximum", the latency attributes and the frames above and below the
+    // range; the frame-level ones and "Refresh.Timestamp" come with the snapshot's Initialize.
+    void RegisterAttributes() override;
 
     // The frames per bucket of the last reading.
     const std::vector<long long>& BucketsGet() const noexcept { return DistributionGet().CountsGet(); }

@@ -11,10 +11,10 @@ OutOfSequenceResultData::OutOfSequenceResultData(OutOfSequenceResultHistory& his
 
 OutOfSequenceResultData::~OutOfSequenceResultData() = default;
 
-void OutOfSequenceResultData::Initialize() {
+void OutOfSequenceResultData::RegisterAttributes() {
+    FrameLevelSample::RegisterAttributes();
     RegisterAttribute("Snapshot.Type", &OutOfSequenceResultData::TypeGet);
     RegisterOutOfSequenceAttributes(*this);
-    FrameLevelSample::Initialize();
 }
 
 long long OutOfSequenceResultData::IntervalDurationGet() const {

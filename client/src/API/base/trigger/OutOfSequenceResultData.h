@@ -25,8 +25,9 @@ public:
                             const SamplingInterval& samplingInterval);
     ~OutOfSequenceResultData() override;
 
-    // Registers "Snapshot.Type", the counters and the out-of-sequence counts.
-    void Initialize() override;
+    // Registers "Snapshot.Type" and the out-of-sequence counts; the counters come with the
+    // sample's Initialize.
+    void RegisterAttributes() override;
 
     // The sample's interval duration, else the history's sampling interval.
     long long IntervalDurationGet() const;

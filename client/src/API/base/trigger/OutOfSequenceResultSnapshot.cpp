@@ -13,9 +13,9 @@ OutOfSequenceResultSnapshot::OutOfSequenceResultSnapshot(OutOfSequence& analyser
 
 OutOfSequenceResultSnapshot::~OutOfSequenceResultSnapshot() = default;
 
-void OutOfSequenceResultSnapshot::Initialize() {
+void OutOfSequenceResultSnapshot::RegisterAttributes() {
+    FrameLevelSnapshot::RegisterAttributes();
     RegisterOutOfSequenceAttributes(*this);
-    FrameLevelSnapshot::Initialize();
 }
 
 }  // namespace API

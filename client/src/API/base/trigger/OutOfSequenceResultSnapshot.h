@@ -25,8 +25,9 @@ public:
     explicit OutOfSequenceResultSnapshot(OutOfSequence& analyser);
     ~OutOfSequenceResultSnapshot() override;
 
-    // The frame-level attributes, "Refresh.Timestamp" and the out-of-sequence counts.
-    void Initialize() override;
+    // The out-of-sequence counts; the frame-level attributes and "Refresh.Timestamp" come with the
+    // snapshot's Initialize.
+    void RegisterAttributes() override;
 };
 
 }  // namespace API

@@ -1,9 +1,8 @@
 #include "trigger/TaggedRx.h"
 
-#include <stdexcept>
-
 #include "core/ChildObject.h"
 #include "core/PrivateExceptions.h"
+#include "core/RemoteObject.h"
 #include "frame/FrameTagFormat.h"
 #include "frame/FrameTagMetrics.h"
 #include "frame/FrameTagRx.h"
@@ -21,18 +20,13 @@ TaggedRx::TaggedRx(AbstractObject& parent, const std::string& name, FrameTagType
 
 TaggedRx::~TaggedRx() = default;
 
-void TaggedRx::Initialize() { Rx::Initialize(); }
-
 void TaggedRx::Finalize() {
     if (impl_) impl_->view.reset();
     impl_.reset();
     Rx::Finalize();
 }
 
-TaggedRx::Impl& TaggedRx::impl() const {
-    if (!impl_) throw std::runtime_error("TaggedRx: used after Finalize");
-    return *impl_;
-}
+TaggedRx::Impl& TaggedRx::impl() const { return LiveState<TaggedRx>(impl_); }
 
 FrameTagRx* TaggedRx::FrameTagFound() const noexcept { return impl_ ? impl_->view.GetIfSet() : nullptr; }
 

@@ -24,8 +24,6 @@ class TaggedRx : public Rx {
 public:
     ~TaggedRx() override;
 
-    // Exactly Rx::Initialize (sets the empty filter).
-    void Initialize() override = 0;
     // Run last by the concrete analyser's Finalize, after its server object was destroyed:
     // releases the tag view (which sends nothing), then Rx::Finalize.
     void Finalize() override = 0;

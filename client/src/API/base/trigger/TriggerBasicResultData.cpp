@@ -11,9 +11,9 @@ TriggerBasicResultData::TriggerBasicResultData(TriggerBasicResultHistory& histor
 
 TriggerBasicResultData::~TriggerBasicResultData() = default;
 
-void TriggerBasicResultData::Initialize() {
+void TriggerBasicResultData::RegisterAttributes() {
+    FrameLevelSample::RegisterAttributes();
     RegisterAttribute("Snapshot.Type", &TriggerBasicResultData::TypeGet);
-    FrameLevelSample::Initialize();
 }
 
 }  // namespace API

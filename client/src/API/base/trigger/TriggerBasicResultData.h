@@ -18,8 +18,9 @@ public:
                            const SamplingInterval& samplingInterval);
     ~TriggerBasicResultData() override;
 
-    // Registers "Snapshot.Type" ("Cumulative" or "Interval") and the counters.
-    void Initialize() override;
+    // Registers "Snapshot.Type" ("Cumulative" or "Interval"); the counters come with the
+    // sample's Initialize.
+    void RegisterAttributes() override;
 };
 
 }  // namespace API

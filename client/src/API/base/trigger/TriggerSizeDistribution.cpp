@@ -1,10 +1,7 @@
 #include "trigger/TriggerSizeDistribution.h"
 
-#include <stdexcept>
-
 #include "core/ChildObject.h"
 #include "port/ZephrodynePort.h"
-#include "Quorvane/Communication/Commands/SizeDistribution.h"
 #include "trigger/TriggerSizeDistributionResultSnapshot.h"
 
 namespace API {
@@ -13,42 +10,23 @@ namespace Commands = Quorvane::Communication::SizeDistribution;
 
 class TriggerSizeDistribution::Impl {
 public:
-    std::string filter;
     ChildObject<TriggerSizeDistributionResultSnapshot> snapshot;
 };
 
 TriggerSizeDistribution::TriggerSizeDistribution(ZephrodynePort& port)
-    : Trigger(port, "TriggerSizeDistribution"), ClientObject(port.getClient(), port.send<Commands::Create>()) {
-    try {
-        impl_ = std::make_unique<Impl>();
-    } catch (...) {
-        getClient()->send_no_return<Commands::Destroy>(getRemoteId());
-        throw;
-    }
-}
+    : PortFiltered(port, "TriggerSizeDistribution"),
+      RemoteObject(port.getClient(), port.send<Commands::Create>()),
+      impl_(std::make_unique<Impl>()) {}
 
 TriggerSizeDistribution::~TriggerSizeDistribution() = default;
 
-void TriggerSizeDistribution::Initialize() { Trigger::Initialize(); }
-
 void TriggerSizeDistribution::Finalize() {
     impl_.reset();
-    getClient()->send_no_return<Commands::Destroy>(getRemoteId());
-    Trigger::Finalize();
+    ReleaseRemote();
+    PortFiltered::Finalize();
 }
 
-TriggerSizeDistribution::Impl& TriggerSizeDistribution::impl() const {
-    if (!impl_) throw std::runtime_error("TriggerSizeDistribution: used after Finalize");
-    return *impl_;
-}
-
-void TriggerSizeDistribution::FilterSet(const std::string& filter) {
-    Impl& i = impl();
-    send<Commands::SetFilter>(filter);
-    i.filter = filter;
-}
-
-std::string TriggerSizeDistribution::FilterGet() const { return impl().filter; }
+TriggerSizeDistribution::Impl& TriggerSizeDistribution::impl() const { return Live(impl_); }
 
 void TriggerSizeDistribution::ResultClear() {
     Impl& i = impl();

@@ -4,25 +4,29 @@
 // (RxTriggerSizeDistributionAdd), which owns it; the trigger owns its snapshot, made on first
 // request. It has no history.
 //
-// Setting a filter clears nothing (the counts go on until ResultClear). A new trigger has the
-// empty filter, set on the server while the port adds it.
+// Setting a filter clears nothing (the counts go on until ResultClear), and the filter is not
+// described. A new trigger has the empty filter, set on the server while the port adds it.
 
 #include <memory>
-#include <string>
 
 #include "core/Proxy.h"
+#include "core/RemoteObject.h"
 #include "port/PortChildLists.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "Quorvane/Communication/Commands/SizeDistribution.h"
+#include "trigger/PortFilter.h"
 #include "trigger/Trigger.h"
 
 namespace API {
 
+class TriggerSizeDistribution;
 class TriggerSizeDistributionResultSnapshot;
 class ZephrodynePort;
 
-class TriggerSizeDistribution : public Trigger,
-                                public Quorvane::RPC::ClientObject<TriggerSizeDistribution>,
-                                public proxy::Proxiable<TriggerSizeDistribution> {
+class TriggerSizeDistribution
+    : public PortFiltered<TriggerSizeDistribution, Quorvane::Communication::SizeDistribution::SetFilter,
+                          PortFilterRule::Undescribed, Trigger>,
+      public RemoteObject<TriggerSizeDistribution, Quorvane::Communication::SizeDistribution::Destroy>,
+      public proxy::Proxiable<TriggerSizeDistribution> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::TriggerSizeDistribution;
 
@@ -32,15 +36,9 @@ public:
     explicit TriggerSizeDistribution(ZephrodynePort& port);
     ~TriggerSizeDistribution() override;
 
-    // Sets the empty filter; registers no attribute.
-    void Initialize() override;
     // Releases the snapshot, then sends the trigger's Destroy without waiting; errors are
     // swallowed.
     void Finalize() override;
-
-    // Sends the text as given and keeps it once the server took it; clears nothing.
-    void FilterSet(const std::string& filter) override;
-    std::string FilterGet() const override;
 
     // Resets the server's counters; once the server did, clears the snapshot if there is one.
     void ResultClear();

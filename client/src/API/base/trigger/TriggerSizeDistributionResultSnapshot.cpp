@@ -18,10 +18,10 @@ TriggerSizeDistributionResultSnapshot::TriggerSizeDistributionResultSnapshot(Tri
 
 TriggerSizeDistributionResultSnapshot::~TriggerSizeDistributionResultSnapshot() = default;
 
-void TriggerSizeDistributionResultSnapshot::Initialize() {
+void TriggerSizeDistributionResultSnapshot::RegisterAttributes() {
+    FrameLevelSnapshot::RegisterAttributes();
     RegisterAttributeImpl("PacketCount.BelowMinimum", [this] { return std::to_string(PacketCountBelowMinimumGet()); });
     RegisterAttributeImpl("PacketCount.AboveMaximum", [this] { return std::to_string(PacketCountAboveMaximumGet()); });
-    FrameLevelSnapshot::Initialize();
 }
 
 long long TriggerSizeDistributionResultSnapshot::PacketCountGet(int size) const {

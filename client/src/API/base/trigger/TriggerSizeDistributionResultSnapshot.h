@@ -22,8 +22,9 @@ public:
     explicit TriggerSizeDistributionResultSnapshot(TriggerSizeDistribution& trigger);
     ~TriggerSizeDistributionResultSnapshot() override;
 
-    // "PacketCount.BelowMinimum", "PacketCount.AboveMaximum", then the frame-level attributes.
-    void Initialize() override;
+    // "PacketCount.BelowMinimum" and "PacketCount.AboveMaximum"; the frame-level attributes come
+    // with the snapshot's Initialize.
+    void RegisterAttributes() override;
 
     using FrameLevelSnapshot::PacketCountGet;
     // The frames of exactly `size` bytes in the last reading; 0 for a size it did not name.
