@@ -5,9 +5,11 @@
 #include "capture/InterfaceMonitorResultHistory.h"
 #include "capture/InterfaceMonitorResultSnapshot.h"
 #include "core/ChildObject.h"
+#include "core/ChildObjects.h"
 #include "core/PublicExceptions.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
 #include "session/ZephrodyneInterface.h"
+#include "session/ZephrodyneServer.h"
 
 namespace API {
 
@@ -148,5 +150,20 @@ void InterfaceMonitor::ResultClear() {
 }
 
 ZephrodyneInterface* InterfaceMonitor::GetZephrodyneInterface() { return &impl_->interface; }
+
+}  // namespace API
+
+// ---- ZephrodyneInterface's and ZephrodyneServer's functions for interface monitors (declared in session/) ----
+namespace API {
+
+InterfaceMonitor* ZephrodyneInterface::InterfaceMonitorCreate() {
+    return monitorList().Add(new InterfaceMonitor(*this));
+}
+
+void ZephrodyneInterface::InterfaceMonitorDestroy(InterfaceMonitor& monitor) { monitorList().Remove(monitor); }
+
+void ZephrodyneServer::InterfaceMonitorDestroy(InterfaceMonitor& monitor) {
+    monitor.GetZephrodyneInterface()->InterfaceMonitorDestroy(monitor);
+}
 
 }  // namespace API

@@ -10,10 +10,12 @@
 
 #include "capture/OutputFile.h"
 #include "core/DataSize.h"
+#include "core/ChildObjects.h"
 #include "core/PublicExceptions.h"
 #include "Quorvane/Communication/Commands/PacketDump.h"
 #include "session/PhysicalInterface.h"
 #include "session/ZephrodyneInterface.h"
+#include "session/ZephrodyneServer.h"
 
 namespace API {
 
@@ -243,5 +245,16 @@ long long PacketDump::FileSizeGet() const {
 ZephrodyneServer* PacketDump::ServerGet() { return &impl_->interface.GetPhysicalInterface().GetZephrodyneServer(); }
 
 ZephrodyneInterface* PacketDump::GetZephrodyneInterface() { return &impl_->interface; }
+
+}  // namespace API
+
+// ---- ZephrodyneInterface's and ZephrodyneServer's functions for packet dumps (declared in session/) ----
+namespace API {
+
+PacketDump* ZephrodyneInterface::PacketDumpCreate() { return dumpList().Add(new PacketDump(*this)); }
+
+void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { dumpList().Remove(dump); }
+
+void ZephrodyneServer::PacketDumpDestroy(PacketDump& dump) { dump.GetZephrodyneInterface()->PacketDumpDestroy(dump); }
 
 }  // namespace API
