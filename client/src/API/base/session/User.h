@@ -17,8 +17,6 @@ public:
 
     // Registers "Name".
     void RegisterAttributes() override;
-    void Initialize() override;
-    void Finalize() override;
 
     const std::string& NameGet() const;
     ZephrodyneInterface* InterfaceGet() const;

@@ -37,10 +37,6 @@ void ZephrodyneServerServiceInfo::RegisterAttributes() {
     RegisterAttribute("Connection.PortNumber", &ZephrodyneServerServiceInfo::ConnectionPortNumberGet);
 }
 
-void ZephrodyneServerServiceInfo::Initialize() {
-    ServiceInfo::Initialize();
-}
-
 void ZephrodyneServerServiceInfo::Finalize() {
     impl_.reset();
     ServiceInfo::Finalize();
