@@ -30,6 +30,12 @@ void ServiceInfo::RegisterAttributes() {
     RegisterAttribute("ServiceID", &ServiceInfo::ServiceIDGet);
 }
 
+void ServiceInfo::Initialize() {
+    AbstractObject::Initialize();
+}
+
+void ServiceInfo::Finalize() { AbstractObject::Finalize(); }
+
 std::string ServiceInfo::TypeGet() const { return Cached(type_, [this] { return TypeGetImpl(); }); }
 std::string ServiceInfo::SeriesGet() const { return Cached(series_, [this] { return SeriesGetImpl(); }); }
 std::string ServiceInfo::VersionGet() const { return Cached(version_, [this] { return VersionGetImpl(); }); }

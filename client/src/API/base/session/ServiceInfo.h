@@ -17,6 +17,8 @@ public:
 
     // Registers "Type", "Series", "Version", "MachineID" and "ServiceID".
     void RegisterAttributes() override;
+    void Initialize() override;
+    void Finalize() override;
 
     std::string TypeGet() const;
     std::string SeriesGet() const;

@@ -14,6 +14,12 @@ void User::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
 }
 
+void User::Initialize() {
+    AbstractObject::Initialize();
+}
+
+void User::Finalize() { AbstractObject::Finalize(); }
+
 const std::string& User::NameGet() const { return name_; }
 
 ZephrodyneInterface* User::InterfaceGet() const { return interface_; }

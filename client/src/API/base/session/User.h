@@ -17,6 +17,8 @@ public:
 
     // Registers "Name".
     void RegisterAttributes() override;
+    void Initialize() override;
+    void Finalize() override;
 
     const std::string& NameGet() const;
     ZephrodyneInterface* InterfaceGet() const;

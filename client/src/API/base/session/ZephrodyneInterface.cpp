@@ -36,6 +36,10 @@ void ZephrodyneInterface::RegisterAttributes() {
     RegisterAttribute("Name", &ZephrodyneInterface::NameGet);
 }
 
+void ZephrodyneInterface::Initialize() {
+    AbstractObject::Initialize();
+}
+
 void ZephrodyneInterface::Finalize() {
     if (impl_ != nullptr) {
         impl_->ports.clear();

@@ -37,6 +37,10 @@ void ZephrodyneServerServiceInfo::RegisterAttributes() {
     RegisterAttribute("Connection.PortNumber", &ZephrodyneServerServiceInfo::ConnectionPortNumberGet);
 }
 
+void ZephrodyneServerServiceInfo::Initialize() {
+    ServiceInfo::Initialize();
+}
+
 void ZephrodyneServerServiceInfo::Finalize() {
     impl_.reset();
     ServiceInfo::Finalize();

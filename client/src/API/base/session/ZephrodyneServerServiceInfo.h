@@ -28,6 +28,7 @@ public:
     // The base's attributes, then "Management.IPAddress", "Connection.Host",
     // "Connection.IPAddress" and "Connection.PortNumber".
     void RegisterAttributes() override;
+    void Initialize() override;
     void Finalize() override;
 
     // One element: the resolved address.
