@@ -61,3 +61,14 @@ CaptureResultSnapshot* CaptureRawPacket::ResultGet() {
 }
 
 }  // namespace API
+
+// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
+namespace API {
+
+CaptureRawPacket* ZephrodynePort::RxCaptureBasicAdd() { return ChildAdd<CaptureRawPacket>(); }
+
+std::vector<CaptureRawPacket*> ZephrodynePort::RxCaptureBasicGet() const { return ChildGet<CaptureRawPacket>(); }
+
+void ZephrodynePort::RxCaptureBasicRemove(CaptureRawPacket& capture) { ChildRemove(capture); }
+
+}  // namespace API

@@ -11,10 +11,12 @@
 #include "capture/OutputFile.h"
 #include "core/CachedSetting.h"
 #include "core/DataSize.h"
+#include "core/ChildObjects.h"
 #include "core/PublicExceptions.h"
 #include "Quorvane/Communication/Commands/PacketDump.h"
 #include "session/PhysicalInterface.h"
 #include "session/ZephrodyneInterface.h"
+#include "session/ZephrodyneServer.h"
 
 namespace API {
 
@@ -234,5 +236,16 @@ long long PacketDump::FileSizeGet() const {
 }
 
 ZephrodyneServer* PacketDump::ServerGet() { return &interface_.GetPhysicalInterface().GetZephrodyneServer(); }
+
+}  // namespace API
+
+// ---- ZephrodyneInterface's and ZephrodyneServer's functions for packet dumps (declared in session/) ----
+namespace API {
+
+PacketDump* ZephrodyneInterface::PacketDumpCreate() { return dumpList().Add(new PacketDump(*this)); }
+
+void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { dumpList().Remove(dump); }
+
+void ZephrodyneServer::PacketDumpDestroy(PacketDump& dump) { dump.GetZephrodyneInterface()->PacketDumpDestroy(dump); }
 
 }  // namespace API

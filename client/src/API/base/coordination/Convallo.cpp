@@ -1,9 +1,13 @@
 #include "coordination/Convallo.h"
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <iterator>
 #include <map>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "coordination/Ambrovant.h"
@@ -11,18 +15,23 @@
 #include "coordination/UserMobile.h"
 #include "core/ChildObject.h"
 #include "core/ChildObjects.h"
+#include "core/Interruption.h"
 #include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
 #include "core/RemoteObject.h"
 #include "core/UserIdentity.h"
+#include "results/AbstractAsyncResult.h"
 #include "results/AbstractRefreshableResult.h"
+#include "results/RefreshResults.h"
 #include "session/ConnectionParameters.h"
 #include "session/RemoteErrorTable.h"
 #include "session/Zephrodyne.h"
+#include "session/ZephrodyneServer.h"
 #include "Quorvane/Communication/Commands/CVDaemon.h"
 #include "Quorvane/Logging/Logging.h"
 #include "Quorvane/RPC/Client.h"
+#include "Quorvane/RPC/MessageProtocol/MessageClient.h"
 
 namespace API {
 
@@ -204,5 +213,136 @@ std::vector<UserMobile*> Convallo::UsersGet() {
 }
 
 void Convallo::ResultsRefreshAll() { root_.ResultsRefresh(GetChildrenByType<AbstractRefreshableResult>()); }
+
+}  // namespace API
+
+// ---- the root's operations on coordination servers and endpoint agents (session/Zephrodyne.h) ----
+namespace API {
+
+Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long timeout) {
+    try {
+        return convallos().Add(new Convallo(*this, host, port, timeout));
+    } catch (const Quorvane::RPC::Client::ConnectionError& e) {
+        throw ConvalloUnreachable(e.getMessage());
+    } catch (const Quorvane::RPC::MessageProtocol::MessageClient::ConnectionError& e) {
+        throw ConvalloUnreachable(e.host + ":" + std::to_string(e.port));
+    }
+}
+
+void Zephrodyne::ConvalloRemove(Convallo& convallo) {
+    if (convallos().Find([&](Convallo& held) { return &held == &convallo; }) == nullptr) return;
+    convallo.ReleaseChildrenStepwise();
+    convallos().Remove(convallo);
+}
+
+void Zephrodyne::releaseChildrenStepwise() {
+    const std::vector<ZephrodyneServer*> servers = ServerGet();
+    for (auto server = servers.rbegin(); server != servers.rend(); ++server) (*server)->ReleaseChildrenStepwise();
+    for (std::size_t i = convallos().size(); i > 0; --i) convallos().At(i - 1)->ReleaseChildrenStepwise();
+}
+
+namespace {
+
+// The local wall clock in ns since the epoch, at microsecond resolution.
+long long LocalTimeNs() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(now).count() * 1000;
+}
+
+}  // namespace
+
+long long Zephrodyne::AmbrovantsStart(const std::vector<Ambrovant*>& endpoints) {
+    RequireEndpoints(endpoints);
+    Convallo* convallo = nullptr;
+    for (Ambrovant* endpoint : endpoints) {
+        if (convallo != nullptr && endpoint->ConvalloGet() != convallo)
+            throw PrivateExceptions::NotImplemented("Unable to start Ambrovants across multiple Convallos");
+        convallo = endpoint->ConvalloGet();
+    }
+    if (convallo == nullptr) return LocalTimeNs();
+    const long long start = convallo->DevicesStart(endpoints);
+    const long long serverNow = convallo->TimestampGet();
+    return start - serverNow + LocalTimeNs();
+}
+
+void Zephrodyne::AmbrovantsStartAndWait(const std::vector<Ambrovant*>& endpoints) {
+    const long long start = AmbrovantsStart(endpoints);
+    const std::chrono::nanoseconds wait(start - LocalTimeNs());
+    if (wait.count() <= 0) return;
+    using Steady = std::chrono::steady_clock;
+    const Steady::time_point now = Steady::now();
+    const auto headroom = std::chrono::duration_cast<std::chrono::nanoseconds>(Steady::time_point::max() - now);
+    SleepUntil(wait >= headroom ? Steady::time_point::max() : now + std::chrono::duration_cast<Steady::duration>(wait));
+}
+
+void Zephrodyne::AmbrovantsPrepare(const std::vector<Ambrovant*>& endpoints) {
+    RequireEndpoints(endpoints);
+    for (Ambrovant* endpoint : endpoints) endpoint->Prepare();
+}
+
+void Zephrodyne::AmbrovantsPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
+    RequireEndpoints(endpoints);
+    for (Ambrovant* endpoint : endpoints) endpoint->PrepareAsync();
+}
+
+void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
+    constexpr int MaxSteps = 10;
+    // Ordered by the owner's address: a fixed order within a run.
+    std::map<ZephrodyneServer*, std::vector<AbstractRefreshableResult*>> servers;
+    std::map<Convallo*, std::vector<AbstractRefreshableResult*>> convallos;
+    // The owner's group and distance already found above an ancestor: results share most of
+    // their ancestors, and the class tests of a walk cost more than the rest of the refresh.
+    struct Owner {
+        std::vector<AbstractRefreshableResult*>* group;
+        int distance;
+    };
+    std::unordered_map<const AbstractObject*, Owner> known;
+    std::vector<const AbstractObject*> path;
+    // The classes found to be neither kind of owner (ports, streams, interfaces, ...): few.
+    std::vector<const std::type_info*> notOwners;
+    for (AbstractRefreshableResult* result : results) {
+        if (result == nullptr) continue;
+        path.clear();
+        std::vector<AbstractRefreshableResult*>* group = nullptr;
+        int ownerStep = 0;
+        AbstractObject* ancestor = result->ParentGet();
+        for (int step = 0; step < MaxSteps && ancestor != nullptr; ++step, ancestor = ancestor->ParentGet()) {
+            const auto found = known.find(ancestor);
+            if (found != known.end()) {
+                if (step + found->second.distance < MaxSteps) {
+                    group = found->second.group;
+                    ownerStep = step + found->second.distance;
+                }
+                break;
+            }
+            path.push_back(ancestor);
+            const std::type_info* type = &typeid(*ancestor);
+            if (std::find(notOwners.begin(), notOwners.end(), type) != notOwners.end()) continue;
+            if (auto* server = dynamic_cast<ZephrodyneServer*>(ancestor)) {
+                group = &servers[server];
+                ownerStep = step;
+                break;
+            }
+            if (auto* convallo = dynamic_cast<Convallo*>(ancestor)) {
+                group = &convallos[convallo];
+                ownerStep = step;
+                break;
+            }
+            notOwners.push_back(type);
+        }
+        if (group == nullptr) continue;
+        for (std::size_t i = 0; i < path.size(); ++i) known.emplace(path[i], Owner{group, ownerStep - static_cast<int>(i)});
+        group->push_back(result);
+    }
+
+    std::vector<std::shared_ptr<AbstractAsyncResult>> pending;
+    const auto send = [&pending](const Quorvane::RPC::Client& client, const std::vector<AbstractRefreshableResult*>& group) {
+        std::vector<std::shared_ptr<AbstractAsyncResult>> sent = Detail::RefreshResults(client, group);
+        pending.insert(pending.end(), sent.begin(), sent.end());
+    };
+    for (const auto& [server, group] : servers) send(server->getClient(), group);
+    for (const auto& [convallo, group] : convallos) send(convallo->getClient(), group);
+    for (auto entry = pending.rbegin(); entry != pending.rend(); ++entry) (*entry)->AcceptResults();
+}
 
 }  // namespace API

@@ -388,3 +388,14 @@ int ParseUriPort(const std::string& text) {
 
 }  // namespace Detail
 }  // namespace API
+
+// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
+namespace API {
+
+HTTPClient* ZephrodynePort::ProtocolHttpClientAdd() { return ChildAdd<HTTPClient>(); }
+
+std::vector<HTTPClient*> ZephrodynePort::ProtocolHttpClientGet() const { return ChildGet<HTTPClient>(); }
+
+void ZephrodynePort::ProtocolHttpClientRemove(HTTPClient& client) { ChildRemove(client); }
+
+}  // namespace API

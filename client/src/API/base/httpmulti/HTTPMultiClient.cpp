@@ -172,3 +172,14 @@ HTTPMultiResultHistory* HTTPMultiClient::ResultHistoryGet() {
 }
 
 }  // namespace API
+
+// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
+namespace API {
+
+HTTPMultiClient* ZephrodynePort::ProtocolHttpMultiClientAdd() { return ChildAdd<HTTPMultiClient>(); }
+
+std::vector<HTTPMultiClient*> ZephrodynePort::ProtocolHttpMultiClientGet() const { return ChildGet<HTTPMultiClient>(); }
+
+void ZephrodynePort::ProtocolHttpMultiClientRemove(HTTPMultiClient& client) { ChildRemove(client); }
+
+}  // namespace API

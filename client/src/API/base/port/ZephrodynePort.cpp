@@ -2,43 +2,31 @@
 
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 
-#include "capture/CaptureRawPacket.h"
 #include "core/Capability.h"
+#include "core/MakeString.h"
+#include "core/PrivateExceptions.h"
+#include "core/UserIdentity.h"
 #include "port/EthernetConfiguration.h"
-#include "http/HTTPClient.h"
-#include "http/HTTPServer.h"
-#include "httpmulti/HTTPMultiClient.h"
-#include "httpmulti/HTTPMultiServer.h"
 #include "port/IPv4Configuration.h"
 #include "port/IPv6Configuration.h"
 #include "port/Layer2Configuration.h"
 #include "port/Layer3Configuration.h"
-#include "session/PhysicalInterface.h"
-#include "core/PrivateExceptions.h"
-#include "Quorvane/Communication/Capability.h"
-#include "Quorvane/Communication/Commands/Port.h"
-#include "Quorvane/Logging/Logging.h"
-#include "Quorvane/RPC/Client.h"
-#include "core/UserIdentity.h"
 #include "port/VLANTag.h"
-#include "access/PPPoEClient.h"
-#include "session/ZephrodyneInterface.h"
 #include "port/ZephrodynePortResultHistory.h"
 #include "port/ZephrodynePortResultSnapshot.h"
-#include "rtp/RTCPProtocol.h"
-#include "rtp/RTPProtocol.h"
+#include "Quorvane/Communication/Capability.h"
+#include "Quorvane/Communication/Commands/Port.h"
+#include "Quorvane/Communication/Commands/Server.h"
+#include "Quorvane/Logging/Logging.h"
+#include "Quorvane/RPC/Client.h"
+#include "session/PhysicalInterface.h"
+#include "session/ServerGroups.h"
+#include "session/Zephrodyne.h"
+#include "session/ZephrodyneInterface.h"
 #include "session/ZephrodyneServer.h"
 #include "session/ZephrodyneServerServiceInfo.h"
-#include "stream/Stream.h"
-#include "trigger/OutOfSequence.h"
-#include "trigger/TriggerBasic.h"
-#include "trigger/TriggerSizeDistribution.h"
-#include "latency/LatencyBasic.h"
-#include "latency/LatencyDistribution.h"
-
-#include "tcp/TCPTunnel.h"
-#include "tcp/TelnetClient.h"
 
 namespace API {
 namespace {
@@ -206,23 +194,17 @@ Capability* ZephrodynePort::Impl::findCapability(const std::string& name) {
 
 ZephrodynePort::ZephrodynePort(ZephrodyneInterface& interface)
     : AbstractObject(interface, "ZephrodynePort"),
-      ClientObject(interface.getClient(), CreateOnServer(interface)),
-      interface_(interface) {
-    try {
-        impl_ = std::make_unique<Impl>(*this);
-    } catch (...) {
-        getClient()->send_no_return<Commands::Destroy>(getRemoteId());
-        throw;
-    }
-}
+      RemoteObject(interface.getClient(), CreateOnServer(interface)),
+      interface_(interface),
+      impl_(std::make_unique<Impl>(*this)) {}
 
 ZephrodynePort::~ZephrodynePort() = default;
 
 void ZephrodynePort::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Name", &ZephrodynePort::InterfaceNameGet);
     RegisterAttribute("MDL", &ZephrodynePort::MDLGet);
     RegisterAttribute("Maximum MDL", &ZephrodynePort::MDLMaximumGet);
-    AbstractObject::RegisterAttributes();
 }
 
 void ZephrodynePort::Initialize() {
@@ -231,14 +213,11 @@ void ZephrodynePort::Initialize() {
 
 void ZephrodynePort::Finalize() {
     impl_.reset();
-    getClient()->send_no_return<Commands::Destroy>(getRemoteId());
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 
-ZephrodynePort::Impl& ZephrodynePort::impl() const {
-    if (!impl_) throw std::runtime_error("ZephrodynePort: used after Finalize");
-    return *impl_;
-}
+ZephrodynePort::Impl& ZephrodynePort::impl() const { return Live(impl_); }
 
 const std::string& ZephrodynePort::InterfaceNameGet() const { return interface_.NameGet(); }
 
@@ -347,12 +326,6 @@ std::vector<VLANTag*> ZephrodynePort::Layer25VlanGet() const { return ChildGet<V
 
 void ZephrodynePort::Layer25VlanRemove(VLANTag& tag) { ChildRemove(tag); }
 
-PPPoEClient* ZephrodynePort::Layer25PPPoEAdd() { return ChildAdd<PPPoEClient>(); }
-
-std::vector<PPPoEClient*> ZephrodynePort::Layer25PPPoEGet() const { return ChildGet<PPPoEClient>(); }
-
-void ZephrodynePort::Layer25PPPoERemove(PPPoEClient& client) { ChildRemove(client); }
-
 IPv4Configuration* ZephrodynePort::Layer3IPv4Set() { return Layer3Create<IPv4Configuration>(*this); }
 
 IPv6Configuration* ZephrodynePort::Layer3IPv6Set() { return Layer3Create<IPv6Configuration>(*this); }
@@ -363,98 +336,55 @@ IPv6Configuration* ZephrodynePort::Layer3IPv6Get() const { return Layer3GetAs<IP
 
 Detail::PortChildLists& ZephrodynePort::childLists() const { return impl().lists; }
 
-Stream* ZephrodynePort::TxStreamAdd() { return ChildAdd<Stream>(); }
+// ---- the port operations of the interface, the server and the root ----------------------------
 
-std::vector<Stream*> ZephrodynePort::TxStreamGet() const { return ChildGet<Stream>(); }
+ZephrodynePort* ZephrodyneInterface::PortCreate() { return portList().Add(new ZephrodynePort(*this)); }
 
-void ZephrodynePort::TxStreamRemove(Stream& stream) { ChildRemove(stream); }
+void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { portList().Remove(port); }
 
-CaptureRawPacket* ZephrodynePort::RxCaptureBasicAdd() { return ChildAdd<CaptureRawPacket>(); }
+void ZephrodyneServer::PortDestroy(ZephrodynePort& port) { port.GetZephrodyneInterface().PortDestroy(port); }
 
-std::vector<CaptureRawPacket*> ZephrodynePort::RxCaptureBasicGet() const { return ChildGet<CaptureRawPacket>(); }
+std::vector<ZephrodynePort*> ZephrodyneServer::PortGet() { return GetChildrenByType<ZephrodynePort>(); }
 
-void ZephrodynePort::RxCaptureBasicRemove(CaptureRawPacket& capture) { ChildRemove(capture); }
-
-HTTPServer* ZephrodynePort::ProtocolHttpServerAdd() { return ChildAdd<HTTPServer>(); }
-
-std::vector<HTTPServer*> ZephrodynePort::ProtocolHttpServerGet() const { return ChildGet<HTTPServer>(); }
-
-void ZephrodynePort::ProtocolHttpServerRemove(HTTPServer& server) { ChildRemove(server); }
-
-TCPTunnel* ZephrodynePort::TunnelTcpAdd() { return ChildAdd<TCPTunnel>(); }
-
-std::vector<TCPTunnel*> ZephrodynePort::TunnelTcpGet() const { return ChildGet<TCPTunnel>(); }
-
-void ZephrodynePort::TunnelTcpRemove(TCPTunnel& tunnel) { ChildRemove(tunnel); }
-
-TelnetClient* ZephrodynePort::ProtocolTelnetClientAdd() { return ChildAdd<TelnetClient>(); }
-
-std::vector<TelnetClient*> ZephrodynePort::ProtocolTelnetClientGet() const { return ChildGet<TelnetClient>(); }
-
-void ZephrodynePort::ProtocolTelnetClientRemove(TelnetClient& client) { ChildRemove(client); }
-
-HTTPClient* ZephrodynePort::ProtocolHttpClientAdd() { return ChildAdd<HTTPClient>(); }
-
-std::vector<HTTPClient*> ZephrodynePort::ProtocolHttpClientGet() const { return ChildGet<HTTPClient>(); }
-
-void ZephrodynePort::ProtocolHttpClientRemove(HTTPClient& client) { ChildRemove(client); }
-
-HTTPMultiClient* ZephrodynePort::ProtocolHttpMultiClientAdd() { return ChildAdd<HTTPMultiClient>(); }
-
-std::vector<HTTPMultiClient*> ZephrodynePort::ProtocolHttpMultiClientGet() const { return ChildGet<HTTPMultiClient>(); }
-
-void ZephrodynePort::ProtocolHttpMultiClientRemove(HTTPMultiClient& client) { ChildRemove(client); }
-
-HTTPMultiServer* ZephrodynePort::ProtocolHttpMultiServerAdd() { return ChildAdd<HTTPMultiServer>(); }
-
-std::vector<HTTPMultiServer*> ZephrodynePort::ProtocolHttpMultiServerGet() const { return ChildGet<HTTPMultiServer>(); }
-
-void ZephrodynePort::ProtocolHttpMultiServerRemove(HTTPMultiServer& server) { ChildRemove(server); }
-
-RTPProtocol* ZephrodynePort::ProtocolRtpAdd() { return ChildAdd<RTPProtocol>(); }
-
-std::vector<RTPProtocol*> ZephrodynePort::ProtocolRtpGet() const { return ChildGet<RTPProtocol>(); }
-
-void ZephrodynePort::ProtocolRtpRemove(RTPProtocol& endpoint) { ChildRemove(endpoint); }
-
-RTCPProtocol* ZephrodynePort::ProtocolRtcpAdd() { return ChildAdd<RTCPProtocol>(); }
-
-std::vector<RTCPProtocol*> ZephrodynePort::ProtocolRtcpGet() const { return ChildGet<RTCPProtocol>(); }
-
-void ZephrodynePort::ProtocolRtcpRemove(RTCPProtocol& endpoint) { ChildRemove(endpoint); }
-
-TriggerBasic* ZephrodynePort::RxTriggerBasicAdd() { return ChildAdd<TriggerBasic>(); }
-
-std::vector<TriggerBasic*> ZephrodynePort::RxTriggerBasicGet() const { return ChildGet<TriggerBasic>(); }
-
-void ZephrodynePort::RxTriggerBasicRemove(TriggerBasic& trigger) { ChildRemove(trigger); }
-
-OutOfSequence* ZephrodynePort::RxOutOfSequenceBasicAdd() { return ChildAdd<OutOfSequence>(); }
-
-std::vector<OutOfSequence*> ZephrodynePort::RxOutOfSequenceBasicGet() const { return ChildGet<OutOfSequence>(); }
-
-void ZephrodynePort::RxOutOfSequenceBasicRemove(OutOfSequence& analyser) { ChildRemove(analyser); }
-
-TriggerSizeDistribution* ZephrodynePort::RxTriggerSizeDistributionAdd() { return ChildAdd<TriggerSizeDistribution>(); }
-
-std::vector<TriggerSizeDistribution*> ZephrodynePort::RxTriggerSizeDistributionGet() const {
-    return ChildGet<TriggerSizeDistribution>();
+void ZephrodyneServer::checkOwnPorts(const std::vector<ZephrodynePort*>& ports) {
+    for (ZephrodynePort* port : ports) {
+        if (port == nullptr) throw PrivateExceptions::NullPointerException("ZephrodynePort");
+        if (port->ServerGet() != this)
+            throw PrivateExceptions::InvalidArgumentException(MakeString()
+                                                              << "Port on " << port->InterfaceNameGet()
+                                                              << " belongs to another server than " << HostGet());
+    }
 }
 
-void ZephrodynePort::RxTriggerSizeDistributionRemove(TriggerSizeDistribution& trigger) { ChildRemove(trigger); }
+namespace {
 
-LatencyBasic* ZephrodynePort::RxLatencyBasicAdd() { return ChildAdd<LatencyBasic>(); }
-
-std::vector<LatencyBasic*> ZephrodynePort::RxLatencyBasicGet() const { return ChildGet<LatencyBasic>(); }
-
-void ZephrodynePort::RxLatencyBasicRemove(LatencyBasic& analyser) { ChildRemove(analyser); }
-
-LatencyDistribution* ZephrodynePort::RxLatencyDistributionAdd() { return ChildAdd<LatencyDistribution>(); }
-
-std::vector<LatencyDistribution*> ZephrodynePort::RxLatencyDistributionGet() const {
-    return ChildGet<LatencyDistribution>();
+std::vector<Quorvane::RPC::RemoteId> PortIdsOf(const std::vector<ZephrodynePort*>& ports) {
+    std::vector<Quorvane::RPC::RemoteId> ids;
+    ids.reserve(ports.size());
+    for (ZephrodynePort* port : ports) ids.push_back(port->getRemoteId());
+    return ids;
 }
 
-void ZephrodynePort::RxLatencyDistributionRemove(LatencyDistribution& analyser) { ChildRemove(analyser); }
+}  // namespace
+
+void ZephrodyneServer::PortsStart(const std::vector<ZephrodynePort*>& ports) {
+    checkOwnPorts(ports);
+    getClient().do_send<Quorvane::Communication::Server::StartPorts>(std::make_tuple(PortIdsOf(ports)));
+}
+
+void ZephrodyneServer::PortsStop(const std::vector<ZephrodynePort*>& ports) {
+    checkOwnPorts(ports);
+    getClient().do_send<Quorvane::Communication::Server::StopPorts>(std::make_tuple(PortIdsOf(ports)));
+}
+
+void Zephrodyne::PortsStart(const std::vector<ZephrodynePort*>& ports) {
+    for (auto& [server, group] : Detail::GroupByServer(ports, [](ZephrodynePort& port) { return port.ServerGet(); }))
+        server->PortsStart(group);
+}
+
+void Zephrodyne::PortsStop(const std::vector<ZephrodynePort*>& ports) {
+    for (auto& [server, group] : Detail::GroupByServer(ports, [](ZephrodynePort& port) { return port.ServerGet(); }))
+        server->PortsStop(group);
+}
 
 }  // namespace API

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
-#include "port/PortChildLists.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
+#include "port/PortChildLists.h"
+#include "Quorvane/Communication/Commands/Port.h"
 
 namespace API {
 
@@ -50,7 +51,7 @@ class ZephrodyneServer;
 class VLANTag;
 
 class ZephrodynePort : public AbstractObject,
-                       public Quorvane::RPC::ClientObject<ZephrodynePort>,
+                       public RemoteObject<ZephrodynePort, Quorvane::Communication::Port::Destroy>,
                        public proxy::Proxiable<ZephrodynePort> {
 public:
     // Creates the port on the server with the interface's id and the user's identity; an error

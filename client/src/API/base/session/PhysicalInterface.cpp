@@ -23,7 +23,7 @@ public:
 
 PhysicalInterface::PhysicalInterface(ZephrodyneServer& server, const Descriptor& descriptor, const std::string& name)
     : AbstractObject(server, "PhysicalInterface"),
-      ClientObject(&server.getClient(), descriptor.getPhysicalInterfaceId()),
+      RemoteObject(&server.getClient(), descriptor.getPhysicalInterfaceId()),
       impl_(std::make_unique<Impl>(server, static_cast<int>(server.PhysicalInterfacesGet().size()), descriptor, name)) {
     QUORVANE_LOG(Quorvane::Logging::TRACE) << "Created PhysicalInterface: " << static_cast<const void*>(this);
 }
@@ -31,11 +31,11 @@ PhysicalInterface::PhysicalInterface(ZephrodyneServer& server, const Descriptor&
 PhysicalInterface::~PhysicalInterface() = default;
 
 void PhysicalInterface::RegisterAttributes() {
+    AbstractObject::RegisterAttributes();
     RegisterAttribute("Name", &PhysicalInterface::NameGet);
     RegisterAttributeImpl("Type", [this] { return ConvertPhysicalInterfaceTypeToString(TypeGet()); });
     RegisterAttribute("NumberOfInterfaces", &PhysicalInterface::ZephrodyneInterfaceCountGet);
     RegisterAttributeImpl("LinkStatus", [this] { return ConvertLinkStatusToString(LinkStatusGet()); });
-    AbstractObject::RegisterAttributes();
 }
 
 void PhysicalInterface::Initialize() {
@@ -54,6 +54,7 @@ void PhysicalInterface::Finalize() {
         impl_->interfaces.clear();
         impl_.reset();
     }
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/RemoteObject.h"
 #include "session/PhysicalInterfaceType.h"
 #include "Quorvane/Communication/Server/PhysicalInterfaceDescriptor.h"
-#include "Quorvane/RPC/ClientObject.h"
 
 namespace API {
 
 class ZephrodyneInterface;
 class ZephrodyneServer;
 
-class PhysicalInterface : public AbstractObject, public Quorvane::RPC::ClientObject<PhysicalInterface> {
+class PhysicalInterface : public AbstractObject, public RemoteObject<PhysicalInterface, NoDestroy> {
 public:
     using Descriptor = Quorvane::Communication::Server::PhysicalInterfaceDescriptor;
 

@@ -19,6 +19,7 @@ namespace API {
 
 class AbstractRefreshableResult;
 class Ambrovant;
+template <class T> class ChildObjects;
 class Convallo;
 class Schedule;
 class ScheduleGroup;
@@ -132,6 +133,8 @@ private:
     // The stepwise part of DestroyInstance: the servers' children, then the coordination
     // servers', each list the last added first.
     void releaseChildrenStepwise();
+    // The coordination servers' list, for the root's operations defined with Convallo.
+    ChildObjects<Convallo>& convallos();
 
     class Impl;
     std::unique_ptr<Impl> impl_;

@@ -1,12 +1,9 @@
 #include "session/ZephrodyneInterface.h"
 
-#include "capture/InterfaceMonitor.h"
-#include "capture/PacketDump.h"
 #include "core/ChildObjects.h"
 #include "session/PhysicalInterface.h"
 #include "Quorvane/Communication/Commands/Interface.h"
 #include "Quorvane/RPC/Client.h"
-#include "port/ZephrodynePort.h"
 
 namespace API {
 
@@ -29,14 +26,14 @@ public:
 
 ZephrodyneInterface::ZephrodyneInterface(PhysicalInterface& physical, const Quorvane::RPC::RemoteId& id, int portId)
     : AbstractObject(physical, "ZephrodyneInterface"),
-      ClientObject(physical.getClient(), id),
+      RemoteObject(physical.getClient(), id),
       impl_(std::make_unique<Impl>(physical, portId)) {}
 
 ZephrodyneInterface::~ZephrodyneInterface() = default;
 
 void ZephrodyneInterface::RegisterAttributes() {
-    RegisterAttribute("Name", &ZephrodyneInterface::NameGet);
     AbstractObject::RegisterAttributes();
+    RegisterAttribute("Name", &ZephrodyneInterface::NameGet);
 }
 
 void ZephrodyneInterface::Initialize() {
@@ -50,6 +47,7 @@ void ZephrodyneInterface::Finalize() {
         impl_->monitors.clear();
         impl_.reset();
     }
+    ReleaseRemote();
     AbstractObject::Finalize();
 }
 
@@ -79,18 +77,10 @@ std::size_t ZephrodyneInterface::PortCountGet() const { return impl_->ports.size
 
 std::vector<ZephrodynePort*> ZephrodyneInterface::PortGet() { return impl_->ports.Get(); }
 
-ZephrodynePort* ZephrodyneInterface::PortCreate() { return impl_->ports.Add(new ZephrodynePort(*this)); }
+ChildObjects<ZephrodynePort>& ZephrodyneInterface::portList() { return impl_->ports; }
 
-void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { impl_->ports.Remove(port); }
+ChildObjects<PacketDump>& ZephrodyneInterface::dumpList() { return impl_->dumps; }
 
-PacketDump* ZephrodyneInterface::PacketDumpCreate() { return impl_->dumps.Add(new PacketDump(*this)); }
-
-void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { impl_->dumps.Remove(dump); }
-
-InterfaceMonitor* ZephrodyneInterface::InterfaceMonitorCreate() {
-    return impl_->monitors.Add(new InterfaceMonitor(*this));
-}
-
-void ZephrodyneInterface::InterfaceMonitorDestroy(InterfaceMonitor& monitor) { impl_->monitors.Remove(monitor); }
+ChildObjects<InterfaceMonitor>& ZephrodyneInterface::monitorList() { return impl_->monitors; }
 
 }  // namespace API

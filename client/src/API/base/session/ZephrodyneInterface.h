@@ -10,17 +10,18 @@
 
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
-#include "Quorvane/RPC/ClientObject.h"
+#include "core/RemoteObject.h"
 
 namespace API {
 
+template <class T> class ChildObjects;
 class InterfaceMonitor;
 class PacketDump;
 class PhysicalInterface;
 class ZephrodynePort;
 
 class ZephrodyneInterface : public AbstractObject,
-                            public Quorvane::RPC::ClientObject<ZephrodyneInterface>,
+                            public RemoteObject<ZephrodyneInterface, NoDestroy>,
                             public proxy::Proxiable<ZephrodyneInterface> {
 public:
     // Named after the physical interface, with "-<portId>" appended for a port id above 0.
@@ -66,6 +67,11 @@ public:
     void InterfaceMonitorDestroy(InterfaceMonitor& monitor);
 
 private:
+    // The child lists, for the Create and Destroy functions defined with each child's class.
+    ChildObjects<ZephrodynePort>& portList();
+    ChildObjects<PacketDump>& dumpList();
+    ChildObjects<InterfaceMonitor>& monitorList();
+
     class Impl;
     std::unique_ptr<Impl> impl_;
 };

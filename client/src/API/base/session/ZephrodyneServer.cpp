@@ -10,7 +10,6 @@
 #include "core/ChildObjects.h"
 #include "session/ConnectionParameters.h"
 #include "core/Exception.h"
-#include "core/MakeString.h"
 #include "session/PhysicalInterface.h"
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
@@ -22,9 +21,6 @@
 #include "session/User.h"
 #include "session/Zephrodyne.h"
 #include "session/ZephrodyneInterface.h"
-#include "port/ZephrodynePort.h"
-#include "capture/InterfaceMonitor.h"
-#include "capture/PacketDump.h"
 #include "session/ZephrodyneServerServiceInfo.h"
 
 namespace API {
@@ -181,17 +177,11 @@ ZephrodynePort* ZephrodyneServer::PortCreate(PhysicalInterface& physical, int in
     return PortCreate(name);
 }
 
-void ZephrodyneServer::PortDestroy(ZephrodynePort& port) { port.GetZephrodyneInterface().PortDestroy(port); }
-
-std::vector<ZephrodynePort*> ZephrodyneServer::PortGet() { return GetChildrenByType<ZephrodynePort>(); }
-
 PacketDump* ZephrodyneServer::PacketDumpCreate(const std::string& name) {
     return InterfaceGetByName(name)->PacketDumpCreate();
 }
 
 PacketDump* ZephrodyneServer::PacketDumpCreate(ZephrodyneInterface& interface) { return interface.PacketDumpCreate(); }
-
-void ZephrodyneServer::PacketDumpDestroy(PacketDump& dump) { dump.GetZephrodyneInterface()->PacketDumpDestroy(dump); }
 
 InterfaceMonitor* ZephrodyneServer::InterfaceMonitorCreate(const std::string& name) {
     return InterfaceGetByName(name)->InterfaceMonitorCreate();
@@ -199,10 +189,6 @@ InterfaceMonitor* ZephrodyneServer::InterfaceMonitorCreate(const std::string& na
 
 InterfaceMonitor* ZephrodyneServer::InterfaceMonitorCreate(ZephrodyneInterface& interface) {
     return interface.InterfaceMonitorCreate();
-}
-
-void ZephrodyneServer::InterfaceMonitorDestroy(InterfaceMonitor& monitor) {
-    monitor.GetZephrodyneInterface()->InterfaceMonitorDestroy(monitor);
 }
 
 std::vector<User*> ZephrodyneServer::UsersGet() {
@@ -227,37 +213,6 @@ std::vector<User*> ZephrodyneServer::UsersGet() {
         }
     }
     return impl_->users.Get();
-}
-
-void ZephrodyneServer::checkOwnPorts(const std::vector<ZephrodynePort*>& ports) {
-    for (ZephrodynePort* port : ports) {
-        if (port == nullptr) throw PrivateExceptions::NullPointerException("ZephrodynePort");
-        if (port->ServerGet() != this)
-            throw PrivateExceptions::InvalidArgumentException(MakeString()
-                                                              << "Port on " << port->InterfaceNameGet()
-                                                              << " belongs to another server than " << impl_->host);
-    }
-}
-
-namespace {
-
-std::vector<Quorvane::RPC::RemoteId> IdsOf(const std::vector<ZephrodynePort*>& ports) {
-    std::vector<Quorvane::RPC::RemoteId> ids;
-    ids.reserve(ports.size());
-    for (ZephrodynePort* port : ports) ids.push_back(port->getRemoteId());
-    return ids;
-}
-
-}  // namespace
-
-void ZephrodyneServer::PortsStart(const std::vector<ZephrodynePort*>& ports) {
-    checkOwnPorts(ports);
-    impl_->client->do_send<Commands::StartPorts>(std::make_tuple(IdsOf(ports)));
-}
-
-void ZephrodyneServer::PortsStop(const std::vector<ZephrodynePort*>& ports) {
-    checkOwnPorts(ports);
-    impl_->client->do_send<Commands::StopPorts>(std::make_tuple(IdsOf(ports)));
 }
 
 void ZephrodyneServer::PortsStartAll() { PortsStart(PortGet()); }

@@ -94,3 +94,14 @@ void ScheduleGroup::MembersAdd(Stream& stream) { MembersAdd(stream, ScheduleGrou
 void ScheduleGroup::MembersRemove(Stream& stream) { MembersRemove(static_cast<GroupSchedulableObject&>(stream)); }
 
 }  // namespace API
+
+// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
+namespace API {
+
+Stream* ZephrodynePort::TxStreamAdd() { return ChildAdd<Stream>(); }
+
+std::vector<Stream*> ZephrodynePort::TxStreamGet() const { return ChildGet<Stream>(); }
+
+void ZephrodynePort::TxStreamRemove(Stream& stream) { ChildRemove(stream); }
+
+}  // namespace API

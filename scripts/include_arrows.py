@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Lists the includes of the client API that run against its layers (docs/ARCHITECTURE.md).
+
+The layers, from the bottom: core < results < session < port < coordination < the subsystem
+folders (every other folder). An include from a folder to a higher one is an arrow upwards. The
+subsystem folders share one layer; includes among them are listed on their own.
+
+Usage: scripts/include_arrows.py [source root]; prints the arrows upwards, then the includes
+between subsystem folders, one "file -> included header" a line under a heading each, and a count
+per pair of folders. Exits 0; it lists, it does not judge.
+"""
+import collections
+import pathlib
+import re
+import sys
+
+ROOT = (
+    pathlib.Path(sys.argv[1])
+    if len(sys.argv) > 1
+    else pathlib.Path(__file__).resolve().parent.parent / "client/src/API/base"
+)
+
+# The layer of each folder below the subsystems; every other folder is a subsystem.
+LAYERS = {"core": 0, "results": 1, "session": 2, "port": 3, "coordination": 4}
+SUBSYSTEM = len(LAYERS)
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/([^"]+)"', re.M)
+
+
+def layer(folder):
+    return LAYERS.get(folder, SUBSYSTEM)
+
+
+def includes(root):
+    """(source file, its folder, included header, the header's folder) for every include of a
+    folder of the tree."""
+    folders = {p.name for p in root.iterdir() if p.is_dir()}
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        rel = path.relative_to(root)
+        source = rel.parts[0]
+        for match in INCLUDE.finditer(path.read_text(encoding="utf-8")):
+            target = match.group(1)
+            if target in folders and target != source:
+                yield rel.as_posix(), source, f"{target}/{match.group(2)}", target
+
+
+def main():
+    upwards, across = [], []
+    for rel, source, header, target in includes(ROOT):
+        if layer(target) > layer(source):
+            upwards.append((rel, source, header, target))
+        elif layer(source) == layer(target) == SUBSYSTEM:
+            across.append((rel, source, header, target))
+    for title, arrows in (("upwards", upwards), ("between subsystems", across)):
+        print(f"## {title}: {len(arrows)}")
+        for rel, _, header, _ in arrows:
+            print(f"{rel} -> {header}")
+        pairs = collections.Counter((source, target) for _, source, _, target in arrows)
+        for (source, target), count in sorted(pairs.items()):
+            print(f"  {source} -> {target}: {count}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
