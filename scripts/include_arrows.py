@@ -5,20 +5,19 @@ The layers, from the bottom: core < results < session < port < coordination < th
 folders (every other folder). An include from a folder to a higher one is an arrow upwards. The
 subsystem folders share one layer; includes among them are listed on their own.
 
-Usage: scripts/include_arrows.py [source root]; prints the arrows upwards, then the includes
-between subsystem folders, one "file -> included header" a line under a heading each, and a count
-per pair of folders. Exits 0; it lists, it does not judge.
+Usage: scripts/include_arrows.py [--check] [source root]; prints the arrows upwards, then the
+includes between subsystem folders, one "file -> included header" a line under a heading each,
+and a count per pair of folders. With --check (the test command) it prints only the arrows
+upwards and exits 1 if there is one.
 """
 import collections
 import pathlib
 import re
 import sys
 
-ROOT = (
-    pathlib.Path(sys.argv[1])
-    if len(sys.argv) > 1
-    else pathlib.Path(__file__).resolve().parent.parent / "client/src/API/base"
-)
+CHECK = "--check" in sys.argv[1:]
+ARGS = [a for a in sys.argv[1:] if a != "--check"]
+ROOT = pathlib.Path(ARGS[0]) if ARGS else pathlib.Path(__file__).resolve().parent.parent / "client/src/API/base"
 
 # The layer of each folder below the subsystems; every other folder is a subsystem.
 LAYERS = {"core": 0, "results": 1, "session": 2, "port": 3, "coordination": 4}
@@ -53,6 +52,10 @@ def main():
             upwards.append((rel, source, header, target))
         elif layer(source) == layer(target) == SUBSYSTEM:
             across.append((rel, source, header, target))
+    if CHECK:
+        for rel, _, header, _ in upwards:
+            print(f"{rel} -> {header}: an include upwards (docs/ARCHITECTURE.md, Layers)")
+        return 1 if upwards else 0
     for title, arrows in (("upwards", upwards), ("between subsystems", across)):
         print(f"## {title}: {len(arrows)}")
         for rel, _, header, _ in arrows:

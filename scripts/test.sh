@@ -12,6 +12,10 @@ trap stage_end EXIT
 stage "install what is missing"
 bash "$root/scripts/install-deps.sh"
 
+stage "check the shapes of the client API (old forms, includes against the layers)"
+/usr/bin/python3 "$root/scripts/check_forms.py"
+/usr/bin/python3 "$root/scripts/include_arrows.py" --check
+
 # One build serves each purpose: the plain build makes the scripting module, the probe module, the
 # benchmarks and the example; the C++ tests are built and run under the sanitizers only.
 stage "build"
