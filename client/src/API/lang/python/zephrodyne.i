@@ -26,6 +26,25 @@ object raises ReferenceError."
 %nodefaultctor;
 %nodefaultdtor;
 
+// Docstrings first: a feature applies to the declarations after it.
+%include "zephrodyne_docs.i"
+%include "access/docs.i"
+%include "capture/docs.i"
+%include "coordination/docs.i"
+%include "core/docs.i"
+%include "frame/docs.i"
+%include "http/docs.i"
+%include "httpmulti/docs.i"
+%include "icmp/docs.i"
+%include "latency/docs.i"
+%include "multicast/docs.i"
+%include "port/docs.i"
+%include "results/docs.i"
+%include "session/docs.i"
+%include "stream/docs.i"
+%include "tcp/docs.i"
+%include "trigger/docs.i"
+
 %include "results/ResultDataType.i"
 %include "core/TimeUnit.i"
 %include "core/DescriptionFormat.i"

@@ -9,11 +9,6 @@ namespace API {
 
 class PPPProtocol;
 
-%feature("docstring") CHAPProtocol "CHAP authentication of PPP: a secret."
-%feature("docstring") CHAPProtocol::GetPPPProtocol "The PPP object.\n\n:rtype: PPPProtocol"
-%feature("docstring") CHAPProtocol::SecretSet "Sends the secret; it is kept once the server accepted it.\n\n:type secret: str"
-%feature("docstring") CHAPProtocol::SecretGet "The secret last accepted; empty before.\n\n:rtype: str"
-
 class CHAPProtocol : public PPPAuthProtocol {
 public:
     // The const form first: a call that fits neither lists it first.

@@ -12,16 +12,6 @@ namespace API {
 
 class DHCPv6SessionInfo;
 
-%feature("docstring") DHCPv6Protocol "The DHCPv6 client of a port's IPv6 layer. The retransmission timers of each message kind (Solicit, Request, Confirm, Renew, Inform) are in ns, the retry limits counts."
-%feature("docstring") DHCPv6Protocol::PerformAsync "Starts DHCPv6 and returns at once; Perform collects the outcome of the last start."
-%feature("docstring") DHCPv6Protocol::Perform "Obtains an address and returns when DHCPv6 finished, or collects the outcome of the last PerformAsync; ``DHCPFailed`` when it failed."
-%feature("docstring") DHCPv6Protocol::Release "Releases the leased address."
-%feature("docstring") DHCPv6Protocol::ReleaseEnable "Sets whether the address is released at the end.\n\n:type enable: bool"
-%feature("docstring") DHCPv6Protocol::ReleaseIsEnabled "Whether the address is released at the end.\n\n:rtype: bool"
-%feature("docstring") DHCPv6Protocol::RetransmissionPolicyGet "The retransmission policy: one of the ``RetransmissionPolicy_`` constants.\n\n:rtype: int"
-%feature("docstring") DHCPv6Protocol::RetransmissionPolicySet "Sets the retransmission policy: ``RetransmissionPolicy_RfcSuggested`` or ``RetransmissionPolicy_FixedTiming``.\n\n:type policy: int"
-%feature("docstring") DHCPv6Protocol::DHCPv6SessionInfoGet "The client's counters; made on first use, then the same object.\n\n:rtype: DHCPv6SessionInfo"
-
 class DHCPv6Protocol : public AbstractObject {
 public:
     void PerformAsync();

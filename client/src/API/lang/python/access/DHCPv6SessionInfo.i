@@ -8,15 +8,6 @@
 
 namespace API {
 
-%feature("docstring") DHCPv6SessionInfo "The counters of a port's DHCPv6 client, as of the last refresh."
-%feature("docstring") DHCPv6SessionInfo::RxGet "DHCP messages received.\n\n:rtype: int"
-%feature("docstring") DHCPv6SessionInfo::TxGet "DHCP messages sent.\n\n:rtype: int"
-%feature("docstring") DHCPv6SessionInfo::SolicitTimestampLastGet "Time of the last Solicit in ns.\n\n:rtype: int"
-%feature("docstring") DHCPv6SessionInfo::AdvertiseTimestampLastGet "Time of the last Advertise in ns.\n\n:rtype: int"
-%feature("docstring") DHCPv6SessionInfo::RequestTimestampLastGet "Time of the last Request in ns.\n\n:rtype: int"
-%feature("docstring") DHCPv6SessionInfo::ReplyTimestampLastGet "Time of the last Reply in ns.\n\n:rtype: int"
-%feature("docstring") DHCPv6SessionInfo::RefreshTimestampGet "The server's time of the last refresh in ns.\n\n:rtype: int"
-
 class DHCPv6SessionInfo : public AbstractObject {
 public:
     int64_t RxGet() const;

@@ -7,12 +7,6 @@
 
 namespace API {
 
-%feature("docstring") IPv6CPProtocol "The IPv6 control protocol of PPP."
-%feature("docstring") IPv6CPProtocol::InterfaceIdentifierGet "The negotiated local interface identifier.\n\n:rtype: str"
-%feature("docstring") IPv6CPProtocol::InterfaceIdentifierRemoteGet "The interface identifier of the remote end.\n\n:rtype: str"
-%feature("docstring") IPv6CPProtocol::Open "Opens the protocol."
-%feature("docstring") IPv6CPProtocol::Close "Closes the protocol."
-
 class IPv6CPProtocol : public PPPNetworkControlProtocol {
 public:
     std::string InterfaceIdentifierGet() const;

@@ -7,8 +7,6 @@
 
 namespace API {
 
-%feature("docstring") PPPAuthProtocol "An authentication protocol of PPP."
-
 class PPPAuthProtocol : public AbstractObject {
 public:
     virtual ~PPPAuthProtocol();

@@ -7,8 +7,6 @@
 
 namespace API {
 
-%feature("docstring") PPPNetworkControlProtocol "A network control protocol of PPP."
-
 class PPPNetworkControlProtocol : public AbstractObject {
 public:
     virtual ~PPPNetworkControlProtocol();

@@ -23,13 +23,6 @@ inline bool Zephrodyne::Python::MayDelete<API::CapturedFrame>(const API::Capture
 
 namespace API {
 
-%feature("docstring") CapturedFrame "One captured frame: its time stamp and its bytes."
-%feature("docstring") CapturedFrame::CapturedFrame "A frame of the script's own, listed among the parent's description children.\n\n:param parent: the parent object\n:type parent: AbstractObject\n:param timestamp: nanoseconds\n:type timestamp: int\n:param bytes: the frame's bytes (copied)\n:type bytes: Buffer"
-%feature("docstring") CapturedFrame::TimestampGet "When the frame was captured, in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") CapturedFrame::BytesGet "The frame's bytes as lower-case hexadecimal text.\n\n:rtype: str"
-%feature("docstring") CapturedFrame::BufferGet "A copy of the frame's bytes.\n\n:rtype: Buffer"
-%feature("docstring") CapturedFrame::LengthGet "The number of bytes.\n\n:rtype: int"
-
 class CapturedFrame : public AbstractObject {
 public:
     CapturedFrame(AbstractObject& parent, int64_t timestamp, const std::vector<unsigned char>& bytes);

@@ -6,10 +6,6 @@
 
 namespace API {
 
-%feature("docstring") InterfaceMonitorResultData "The counters of one sample of an interface monitor; a counter the server did not report reads 0."
-%feature("docstring") InterfaceMonitorResultData::TimestampGet "Time of the sample, in nanoseconds.\n\n:rtype: int"
-%feature("docstring") InterfaceMonitorResultData::IntervalDurationGet "The sampling interval, in nanoseconds.\n\n:rtype: int"
-
 class InterfaceMonitorResultData : public AbstractObject {
 public:
     int64_t TimestampGet() const;

@@ -6,11 +6,6 @@
 
 namespace API {
 
-%feature("docstring") InterfaceMonitorResultSnapshot "The counters of an interface monitor as of the last refresh; a counter the server did not report reads 0."
-%feature("docstring") InterfaceMonitorResultSnapshot::TimestampGet "Time of the counters, in nanoseconds.\n\n:rtype: int"
-%feature("docstring") InterfaceMonitorResultSnapshot::IntervalDurationGet "The sampling interval, in nanoseconds.\n\n:rtype: int"
-%feature("docstring") InterfaceMonitorResultSnapshot::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds; 0 after a clear.\n\n:rtype: int"
-
 class InterfaceMonitorResultSnapshot : public AbstractRefreshableResult {
 public:
     int64_t TimestampGet() const;

@@ -40,28 +40,12 @@ namespace API {
 
 class NetworkInterface;
 
-%feature("docstring") NetworkInfoMonitorResultData "One sample of a network monitor: the agent's interfaces at one time."
-%feature("docstring") NetworkInfoMonitorResultData::TimestampGet "The sample's time in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") NetworkInfoMonitorResultData::IntervalDurationGet "The length of the sampled interval in nanoseconds.\n\n:rtype: int"
-%feature("docstring") NetworkInfoMonitorResultData::InterfaceGet "The agent's interfaces in the sample.\n\n:rtype: NetworkInterfaceList"
-
 class NetworkInfoMonitorResultData : public AbstractObject {
 public:
     int64_t TimestampGet() const;
     std::vector<API::NetworkInterface*> InterfaceGet() const;
     int64_t IntervalDurationGet() const;
 };
-
-%feature("docstring") NetworkInfoMonitorResultHistory "The samples of a network monitor, oldest first, fetched on every refresh."
-%feature("docstring") NetworkInfoMonitorResultHistory::Clear "Drops every sample; sends nothing."
-%feature("docstring") NetworkInfoMonitorResultHistory::SamplingIntervalDurationGet "The monitor's sampling interval in nanoseconds, asked once.\n\n:rtype: int"
-%feature("docstring") NetworkInfoMonitorResultHistory::SamplingIntervalDurationSet "Sets the monitor's sampling interval; drops every sample once the server took it.\n\n:param duration: nanoseconds\n:type duration: int"
-%feature("docstring") NetworkInfoMonitorResultHistory::IntervalGet "The samples, oldest first.\n\n:rtype: tuple of NetworkInfoMonitorResultData"
-%feature("docstring") NetworkInfoMonitorResultHistory::IntervalGetByIndex "The sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: NetworkInfoMonitorResultData"
-%feature("docstring") NetworkInfoMonitorResultHistory::IntervalGetByTime "The sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: NetworkInfoMonitorResultData"
-%feature("docstring") NetworkInfoMonitorResultHistory::IntervalLatestGet "The newest closed sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: NetworkInfoMonitorResultData"
-%feature("docstring") NetworkInfoMonitorResultHistory::IntervalLengthGet "The number of samples.\n\n:rtype: int"
-%feature("docstring") NetworkInfoMonitorResultHistory::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch.\n\n:rtype: int"
 
 class NetworkInfoMonitorResultHistory : public AbstractRefreshableResult {
 public:
@@ -75,9 +59,6 @@ public:
     size_t IntervalLengthGet() const;
     int64_t RefreshTimestampGet() const;
 };
-
-%feature("docstring") NetworkInfoMonitor "A network monitor on an endpoint agent: the agent samples its network information while it runs a scenario."
-%feature("docstring") NetworkInfoMonitor::ResultHistoryGet "The monitor's samples.\n\n:rtype: NetworkInfoMonitorResultHistory"
 
 class NetworkInfoMonitor : public AbstractObject {
 public:

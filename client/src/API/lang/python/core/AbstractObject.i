@@ -20,10 +20,6 @@
 
 namespace API {
 
-%feature("docstring") AbstractObject "An object of the API's object tree; made and released by the API alone."
-%feature("docstring") AbstractObject::Refresh "Fetches the data of the object and of every object below it."
-%feature("docstring") AbstractObject::DescriptionGet "Refreshes the object and everything below it and describes them as text.\n\n:param format: a ``DescriptionFormat_`` constant (optional; every value gives plain text)\n:type format: int\n:rtype: str"
-
 class AbstractObject {
 public:
     void Refresh();

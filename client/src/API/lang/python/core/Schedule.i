@@ -38,24 +38,12 @@ class Schedule;
 class ScheduleGroup;
 class ZephrodyneServer;
 
-%feature("docstring") GroupSchedulableObject "An object that a schedule group can hold."
-%feature("docstring") GroupSchedulableObject::SetScheduleGroup "Links the object to a group (this does not make it a member).\n\n:param group: the group\n:type group: ScheduleGroup"
-%feature("docstring") GroupSchedulableObject::UnsetScheduleGroup "Clears the object's group link."
-
 class GroupSchedulableObject {
 public:
     ~GroupSchedulableObject();
     void SetScheduleGroup(ScheduleGroup& group);
     void UnsetScheduleGroup();
 };
-
-%feature("docstring") SchedulableObject "An object that owns schedules."
-%feature("docstring") SchedulableObject::ScheduleStart "Starts every schedule, one request each."
-%feature("docstring") SchedulableObject::ScheduleStop "Stops every schedule, one request each."
-%feature("docstring") SchedulableObject::ScheduleRemove "Removes and destroys one schedule.\n\n:param schedule: the schedule\n:type schedule: Schedule"
-%feature("docstring") SchedulableObject::ScheduleRemoveAll "Removes and destroys every schedule."
-%feature("docstring") SchedulableObject::ScheduleGet "The schedules, in the order they were made.\n\n:rtype: ScheduleList"
-%feature("docstring") SchedulableObject::ServerGet "The traffic server of the object.\n\n:rtype: ZephrodyneServer"
 
 class SchedulableObject : public AbstractObject {
 public:
@@ -67,13 +55,6 @@ public:
     virtual std::vector<API::Schedule*> ScheduleGet();
     virtual ZephrodyneServer* ServerGet();
 };
-
-%feature("docstring") Schedule "A timed action of its owner, run by the server."
-%feature("docstring") Schedule::InitialTimeToWaitGet "The last initial wait the server accepted, in nanoseconds.\n\n:rtype: int"
-%feature("docstring") Schedule::InitialTimeToWaitSet "Sets the initial wait.\n\n:param nanoseconds: the wait\n:type nanoseconds: int"
-%feature("docstring") Schedule::Prepare "Prepares the schedule on the server."
-%feature("docstring") Schedule::Start "Starts the schedule."
-%feature("docstring") Schedule::Stop "Stops the schedule."
 
 class Schedule : public AbstractObject, public GroupSchedulableObject {
 public:

@@ -29,31 +29,6 @@ class HTTPMultiResultSnapshot;
 %noexception HTTPMultiClient::FlowLabelGet;
 %noexception HTTPMultiClient::InitialTimeToWaitGet;
 
-%feature("docstring") HTTPMultiClient "Many concurrent HTTP sessions from a traffic port against one HTTP server, with aggregate results."
-%feature("docstring") HTTPMultiClient::Start "Starts the sessions."
-%feature("docstring") HTTPMultiClient::Stop "Stops the sessions."
-%feature("docstring") HTTPMultiClient::StatusGet "The run state, asked from the server: one of the ``HTTPMultiClientStatus_`` constants.\n\n:rtype: int"
-%feature("docstring") HTTPMultiClient::FinishedGet "Whether the run is finished, asked from the server.\n\n:rtype: bool"
-%feature("docstring") HTTPMultiClient::DurationSet "Sets the overall run time; 0 is unlimited.\n\n:param duration: nanoseconds\n:type duration: int"
-%feature("docstring") HTTPMultiClient::SizeSet "Sets the overall payload budget; 0 is unlimited.\n\n:param size: bytes\n:type size: int"
-%feature("docstring") HTTPMultiClient::SessionDurationSet "Sets the run time of each session; 0 is unlimited.\n\n:param duration: nanoseconds\n:type duration: int"
-%feature("docstring") HTTPMultiClient::SessionSizeSet "Sets the payload of each session; 0 is unlimited.\n\n:param size: bytes\n:type size: int"
-%feature("docstring") HTTPMultiClient::SessionRateLimitSet "Sets the rate limit of each session; 0 is none.\n\n:param rate: bytes per second\n:type rate: int"
-%feature("docstring") HTTPMultiClient::MaximumConcurrentRequestsSet "Sets the number of sessions kept in flight at once.\n\n:param count: sessions\n:type count: int"
-%feature("docstring") HTTPMultiClient::CumulativeConnectionLimitSet "Sets the total number of connections of the run; 0 is no limit.\n\n:param limit: connections\n:type limit: int"
-%feature("docstring") HTTPMultiClient::RemoteAddressSet "Sets the server's address (passed on as given).\n\n:param address: the address\n:type address: str"
-%feature("docstring") HTTPMultiClient::RemotePortSet "Sets the server's TCP port (passed on as given).\n\n:param port: the port\n:type port: int"
-%feature("docstring") HTTPMultiClient::LocalPortRangeSet "Sets the source port range.\n\n:param first: the first port\n:type first: int\n:param last: the last port\n:type last: int"
-%feature("docstring") HTTPMultiClient::LocalPortRangeGet "The source port range, a new list; asked from the server while unknown.\n\n:rtype: IntegerList"
-%feature("docstring") HTTPMultiClient::HttpMethodSet "Sets the method of every session.\n\n:param method: one of the ``HTTPRequestMethod_`` constants, or its name\n:type method: int or str"
-%feature("docstring") HTTPMultiClient::HttpMethodGet "The method of every session; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPMultiClient::TcpCongestionAvoidanceAlgorithmSet "Sets the congestion-avoidance algorithm.\n\n:param algorithm: one of the ``TCPCongestionAvoidanceAlgorithm_`` constants\n:type algorithm: int"
-%feature("docstring") HTTPMultiClient::TcpPragueIsEnabled "Whether TCP Prague is on; asked from the server until set here.\n\n:rtype: bool"
-%feature("docstring") HTTPMultiClient::SamplingIntervalDurationSet "Sets the server's sampling interval of the aggregate counters.\n\n:param duration: nanoseconds\n:type duration: int"
-%feature("docstring") HTTPMultiClient::SamplingBufferLengthSet "Sets the number of samples the server keeps.\n\n:param length: samples\n:type length: int"
-%feature("docstring") HTTPMultiClient::ResultGet "The cumulative aggregate counters, made (and refreshed) on first request.\n\n:rtype: HTTPMultiResultSnapshot"
-%feature("docstring") HTTPMultiClient::ResultHistoryGet "The sampled aggregate counters, made (and refreshed) on first request.\n\n:rtype: HTTPMultiResultHistory"
-
 class HTTPMultiClient : public AbstractObject {
 public:
     HTTPMultiClientStatus StatusGet() const;

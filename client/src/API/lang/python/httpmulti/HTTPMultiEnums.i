@@ -11,7 +11,6 @@ namespace API {
 enum class HTTPMultiClientStatus : int { Configuration = 0, Scheduled = 1, Running = 2, Finished = 3, Stopped = 4 };
 enum class HTTPMultiServerStatus : int { Stopped = 0, Started = 1 };
 
-%feature("docstring") ConvertHTTPMultiClientStatusToString "The text of a multi-client status; ``RuntimeError`` for a number outside the ``HTTPMultiClientStatus_`` constants.\n\n:param status: an ``HTTPMultiClientStatus_`` constant\n:type status: int\n:rtype: str"
 std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status);
 
 }  // namespace API

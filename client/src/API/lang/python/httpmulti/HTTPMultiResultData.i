@@ -8,8 +8,6 @@
 
 namespace API {
 
-%feature("docstring") HTTPMultiResultData "One sample of the aggregate counters of an HTTP multi-client or multi-server."
-
 class HTTPMultiResultData : public AbstractObject {
 public:
     %zeph_multi_counters(HTTPMultiResultData)

@@ -8,9 +8,6 @@
 
 namespace API {
 
-%feature("docstring") HTTPMultiResultSnapshot "The cumulative aggregate counters of an HTTP multi-client or multi-server as of its last refresh."
-%feature("docstring") HTTPMultiResultSnapshot::RefreshTimestampGet "The client's time of the last refresh, in nanoseconds since the epoch (microsecond resolution).\n\n:rtype: int"
-
 class HTTPMultiResultSnapshot : public AbstractRefreshableResult {
 public:
     %zeph_multi_counters(HTTPMultiResultSnapshot)

@@ -18,18 +18,6 @@ class HTTPMultiResultSnapshot;
 // The status is this side's own and cannot fail: it runs without the translator.
 %noexception HTTPMultiServer::StatusGet;
 
-%feature("docstring") HTTPMultiServer "The serving side of many HTTP sessions on a traffic port, with aggregate results."
-%feature("docstring") HTTPMultiServer::Start "Starts serving."
-%feature("docstring") HTTPMultiServer::Stop "Stops serving."
-%feature("docstring") HTTPMultiServer::StatusGet "Which of Start and Stop last succeeded: one of the ``HTTPMultiServerStatus_`` constants; never asked from the server.\n\n:rtype: int"
-%feature("docstring") HTTPMultiServer::PortSet "Sets the TCP port the server listens on; ``ConfigError`` below 1.\n\n:param port: the port\n:type port: int"
-%feature("docstring") HTTPMultiServer::PortGet "The TCP port the server listens on; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPMultiServer::TcpPragueIsEnabled "Whether TCP Prague is on; asked from the server until set here.\n\n:rtype: bool"
-%feature("docstring") HTTPMultiServer::SamplingIntervalDurationSet "Sets the server's sampling interval of the aggregate counters.\n\n:param duration: nanoseconds\n:type duration: int"
-%feature("docstring") HTTPMultiServer::SamplingBufferLengthSet "Sets the number of samples the server keeps.\n\n:param length: samples\n:type length: int"
-%feature("docstring") HTTPMultiServer::ResultGet "The cumulative aggregate counters, made (and refreshed) on first request.\n\n:rtype: HTTPMultiResultSnapshot"
-%feature("docstring") HTTPMultiServer::ResultHistoryGet "The sampled aggregate counters, made (and refreshed) on first request.\n\n:rtype: HTTPMultiResultHistory"
-
 class HTTPMultiServer : public AbstractObject {
 public:
     HTTPMultiServerStatus StatusGet() const;

@@ -14,12 +14,6 @@ namespace API {
 
 class ICMPEchoSession;
 
-%feature("docstring") ICMPProtocol "The ICMP echo (ping) sessions of a port's IPv4 layer."
-%feature("docstring") ICMPProtocol::SessionAdd() "Creates an echo session with the next echo identifier.\n\n:rtype: ICMPEchoSession"
-%feature("docstring") ICMPProtocol::SessionAdd(int32_t) "Creates an echo session with the given echo identifier, sent unchecked.\n\n:param identifier: the echo identifier\n:type identifier: int\n:rtype: ICMPEchoSession"
-%feature("docstring") ICMPProtocol::SessionGet "The echo sessions in the order they were made.\n\n:rtype: ICMPEchoSessionList"
-%feature("docstring") ICMPProtocol::SessionDestroy "Destroys an echo session of this protocol; any other session is ignored.\n\n:param session: the session\n:type session: ICMPEchoSession"
-
 // An identifier that is no 32-bit integer fits no overload.
 %zeph_overload_integer(int, identifier)
 

@@ -6,8 +6,6 @@
 
 namespace API {
 
-%feature("docstring") Latency "A latency analyser: reads the time tag of the received frames that match its filter."
-
 class Latency : public TaggedRx {
 };
 

@@ -8,24 +8,6 @@
 
 namespace API {
 
-%feature("docstring") LatencyDistributionResultHistory "The sampled counters of a latency analyser: cumulative and interval samples, oldest first, merged by time stamp."
-%feature("docstring") LatencyDistributionResultHistory::Clear "Drops every sample; sends nothing."
-%feature("docstring") LatencyDistributionResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of LatencyDistributionResultData"
-%feature("docstring") LatencyDistributionResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: LatencyDistributionResultData"
-%feature("docstring") LatencyDistributionResultHistory::CumulativeLengthGet "The number of cumulative samples.\n\n:rtype: int"
-%feature("docstring") LatencyDistributionResultHistory::CumulativeGetByTime "The cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds\n:type timestamp: int\n:rtype: LatencyDistributionResultData"
-%feature("docstring") LatencyDistributionResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: LatencyDistributionResultData"
-%feature("docstring") LatencyDistributionResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of LatencyDistributionResultData"
-%feature("docstring") LatencyDistributionResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: LatencyDistributionResultData"
-%feature("docstring") LatencyDistributionResultHistory::IntervalLengthGet "The number of interval samples.\n\n:rtype: int"
-%feature("docstring") LatencyDistributionResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds\n:type timestamp: int\n:rtype: LatencyDistributionResultData"
-%feature("docstring") LatencyDistributionResultHistory::IntervalLatestGet "The newest closed interval sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: LatencyDistributionResultData"
-%feature("docstring") LatencyDistributionResultHistory::SamplingIntervalDurationGet "The server's sampling interval in nanoseconds; asked once, then kept.\n\n:rtype: int"
-%feature("docstring") LatencyDistributionResultHistory::SamplingIntervalDurationSet "Sets the server's sampling interval; drops every sample once the server took it.\n\n:param duration: nanoseconds\n:type duration: int"
-%feature("docstring") LatencyDistributionResultHistory::SamplingBufferLengthGet "The number of samples that the server keeps; asked once, then kept.\n\n:rtype: int"
-%feature("docstring") LatencyDistributionResultHistory::SamplingBufferLengthSet "Sets the number of samples that the server keeps; the samples stay.\n\n:param length: samples\n:type length: int"
-%feature("docstring") LatencyDistributionResultHistory::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds.\n\n:rtype: int"
-
 class LatencyDistributionResultHistory : public AbstractRefreshableResult {
 public:
     void Clear();

@@ -6,25 +6,6 @@
 
 namespace API {
 
-%feature("docstring") IGMPProtocolInfo "The IGMP counters of an IPv4 layer; refresh it to read new values."
-%feature("docstring") IGMPProtocolInfo::RxGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::RxQueriesGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::RxReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::RxVersion1QueriesGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::RxVersion1ReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::RxVersion2QueriesGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::RxVersion2ReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::RxVersion2LeavesGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::RxVersion3QueriesGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::RxVersion3ReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::TxGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::TxReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::TxVersion1ReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::TxVersion2ReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::TxVersion2LeavesGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::TxVersion3ReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") IGMPProtocolInfo::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch.\n\n:rtype: int"
-
 class IGMPProtocolInfo : public AbstractRefreshableResult {
 public:
     int64_t RxGet() const;

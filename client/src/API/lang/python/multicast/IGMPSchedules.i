@@ -14,7 +14,6 @@
 
 namespace API {
 
-%feature("docstring") IGMPJoin "A timed join of an IGMP version 1 or 2 session."
 class IGMPJoin {
 public:
     IGMPJoin(IGMPv1MemberSession& session);
@@ -22,7 +21,6 @@ public:
     ~IGMPJoin();
 };
 
-%feature("docstring") IGMPLeave "A timed leave of an IGMP version 1 or 2 session."
 class IGMPLeave {
 public:
     IGMPLeave(IGMPv1MemberSession& session);
@@ -30,11 +28,6 @@ public:
     ~IGMPLeave();
 };
 
-%feature("docstring") IGMPIPMulticastListen "A timed filtered listen of an IGMP version 3 session."
-%feature("docstring") IGMPIPMulticastListen::SourceFilterSet "Sets the filter mode.\n\n:param filter: MulticastSourceFilter_Include or MulticastSourceFilter_Exclude\n:type filter: int"
-%feature("docstring") IGMPIPMulticastListen::SourceFilterGet "The filter mode last set.\n\n:rtype: int"
-%feature("docstring") IGMPIPMulticastListen::MulticastSourcesSet "Sets the source addresses.\n\n:param sources: the addresses\n:type sources: StringList"
-%feature("docstring") IGMPIPMulticastListen::MulticastSourcesGet "The sources last set, as given.\n\n:rtype: StringList"
 class IGMPIPMulticastListen {
 public:
     IGMPIPMulticastListen(IGMPv3MemberSession& session);

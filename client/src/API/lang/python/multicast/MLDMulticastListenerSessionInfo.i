@@ -6,16 +6,6 @@
 
 namespace API {
 
-%feature("docstring") MLDMulticastListenerSessionInfo "The MLD counters of a listener session; refresh it to read new values."
-%feature("docstring") MLDMulticastListenerSessionInfo::RxGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") MLDMulticastListenerSessionInfo::RxListenerQueriesGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") MLDMulticastListenerSessionInfo::RxVersion1ListenerReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") MLDMulticastListenerSessionInfo::TxGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") MLDMulticastListenerSessionInfo::TxVersion1ListenerReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") MLDMulticastListenerSessionInfo::TxVersion1ListenerDonesGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") MLDMulticastListenerSessionInfo::TxVersion2ListenerReportsGet "The counter of the last refresh.\n\n:rtype: int"
-%feature("docstring") MLDMulticastListenerSessionInfo::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch.\n\n:rtype: int"
-
 class MLDMulticastListenerSessionInfo : public AbstractRefreshableResult {
 public:
     int64_t RxGet() const;

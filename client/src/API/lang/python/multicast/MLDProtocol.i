@@ -11,13 +11,6 @@ class MLDProtocolInfo;
 class MLDv1MulticastListenerSession;
 class MLDv2MulticastListenerSession;
 
-%feature("docstring") MLDProtocol "The MLD protocol of an IPv6 layer."
-%feature("docstring") MLDProtocol::ProtocolInfoGet "The protocol's counters, made on the first call.\n\n:rtype: MLDProtocolInfo"
-%feature("docstring") MLDProtocol::ProtocolInfoDestroy "Destroys the protocol's counters.\n\n:param info: the counters\n:type info: MLDProtocolInfo"
-%feature("docstring") MLDProtocol::SessionV1Add "A new MLD version 1 listener session.\n\n:param address: the multicast IPv6 address\n:type address: str\n:rtype: MLDv1MulticastListenerSession"
-%feature("docstring") MLDProtocol::SessionV2Add "A new MLD version 2 listener session.\n\n:param address: the multicast IPv6 address\n:type address: str\n:rtype: MLDv2MulticastListenerSession"
-%feature("docstring") MLDProtocol::SessionDestroy "Destroys a listener session of this protocol.\n\n:param session: the session"
-
 class MLDProtocol : public AbstractObject {
 public:
     MLDProtocolInfo* ProtocolInfoGet();

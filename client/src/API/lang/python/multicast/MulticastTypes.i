@@ -36,13 +36,6 @@ enum class MulticastSourceFilter : unsigned char { Exclude = 0, Include = 1 };
 
 namespace API {
 
-%feature("docstring") ParseIGMPVersion "The IGMP version of a text (\"1\", \"2\" or \"3\").\n\n:param text: the text\n:type text: str\n:rtype: int"
-%feature("docstring") IGMPVersionToString "The text of an IGMP version.\n\n:param version: the version\n:type version: int\n:rtype: str"
-%feature("docstring") ParseMLDVersion "The MLD version of a text (\"1\" or \"2\").\n\n:param text: the text\n:type text: str\n:rtype: int"
-%feature("docstring") MLDVersionToString "The text of an MLD version.\n\n:param version: the version\n:type version: int\n:rtype: str"
-%feature("docstring") ParseMulticastFilter "The source filter mode of a text (\"include\" or \"exclude\", in any letter case).\n\n:param text: the text\n:type text: str\n:rtype: int"
-%feature("docstring") MulticastFilterToString "The text of a source filter mode.\n\n:param filter: the mode\n:type filter: int\n:rtype: str"
-
 API::IGMPVersion ParseIGMPVersion(const std::string& text);
 std::string IGMPVersionToString(API::IGMPVersion version);
 API::MLDVersion ParseMLDVersion(const std::string& text);

@@ -7,8 +7,6 @@
 
 namespace API {
 
-%feature("docstring") Layer2Configuration "The layer-2 configuration of a traffic port."
-
 class Layer2Configuration : public AbstractObject {
 };
 

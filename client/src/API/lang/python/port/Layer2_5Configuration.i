@@ -8,8 +8,6 @@
 
 namespace API {
 
-%feature("docstring") Layer25Configuration "An object between the layer 2 and the layer 3 of a traffic port."
-
 class Layer25Configuration : public AbstractObject {
 };
 

@@ -7,8 +7,6 @@
 
 namespace API {
 
-%feature("docstring") Layer3Configuration "The layer-3 configuration of a traffic port."
-
 class Layer3Configuration : public AbstractObject {
 };
 

@@ -7,8 +7,6 @@
 
 namespace API {
 
-%feature("docstring") AbstractRefreshableResult "A result object: counters or status fetched from a server when it is refreshed."
-
 class AbstractRefreshableResult : public AbstractObject {
 public:
     ~AbstractRefreshableResult();

@@ -22,17 +22,6 @@ PhysicalInterfaceType ParsePhysicalInterfaceType(const std::string& text);
 
 class ZephrodyneInterface;
 
-%feature("docstring") PhysicalInterface "A physical network interface of a traffic server."
-%feature("docstring") PhysicalInterface::IdGet "The interface's number on its server (0, 1, ...).\n\n:rtype: int"
-%feature("docstring") PhysicalInterface::TypeGet "The kind of interface: one of the ``PhysicalInterfaceType_`` constants.\n\n:rtype: int"
-%feature("docstring") PhysicalInterface::MacAddressGet "The MAC address as the server reports it.\n\n:rtype: str"
-%feature("docstring") PhysicalInterface::ZephrodyneInterfaceGet "The usable interfaces built on this physical interface.\n\n:rtype: ZephrodyneInterfaceList"
-%feature("docstring") PhysicalInterface::ZephrodyneInterfaceCountGet "The number of usable interfaces.\n\n:rtype: int"
-%feature("docstring") PhysicalInterface::LinkStatusGet "The link state: one of the ``LinkStatus_`` constants.\n\n:rtype: int"
-%feature("docstring") PhysicalInterface::LinkTypeGet "The link kind: one of the ``LinkType_`` constants.\n\n:rtype: int"
-%feature("docstring") PhysicalInterface::VendorNameGet "The vendor of the network adapter.\n\n:rtype: str"
-%feature("docstring") PhysicalInterface::ProductNameGet "The product name of the network adapter.\n\n:rtype: str"
-
 class PhysicalInterface : public AbstractObject {
 public:
     int IdGet() const;

@@ -31,32 +31,6 @@ class ZephrodyneInterface;
 class ZephrodynePort;
 class ZephrodyneServerServiceInfo;
 
-%feature("docstring") ZephrodyneServer "A connected traffic server."
-%feature("docstring") ZephrodyneServer::PhysicalInterfacesGet "The server's physical interfaces.\n\n:rtype: PhysicalInterfaceList"
-%feature("docstring") ZephrodyneServer::PhysicalInterfacesGetByType "The physical interfaces of one kind.\n\n:param type: one of the ``PhysicalInterfaceType_`` constants\n:type type: int\n:rtype: PhysicalInterfaceList"
-%feature("docstring") ZephrodyneServer::InterfaceGetByName "The interface of that name; ``ConfigError`` when there is none.\n\n:param name: the interface name\n:type name: str\n:rtype: ZephrodyneInterface"
-%feature("docstring") ZephrodyneServer::InterfaceNamesGet "The names of all interfaces of the server.\n\n:rtype: StringList"
-%feature("docstring") ZephrodyneServer::PortCreate(const std::string&) "Creates a port on the interface of that name.\n\n:param name: the interface name\n:type name: str\n:rtype: ZephrodynePort"
-%feature("docstring") ZephrodyneServer::PortCreate(ZephrodyneInterface&) "Creates a port on an interface.\n\n:param interface: the interface\n:type interface: ZephrodyneInterface\n:rtype: ZephrodynePort"
-%feature("docstring") ZephrodyneServer::PortCreate(PhysicalInterface&, int) "Creates a port on a physical interface; for a trunk on its member ``index``.\n\n:param physical: the physical interface\n:type physical: PhysicalInterface\n:param index: the trunk member (ignored for other kinds)\n:type index: int\n:rtype: ZephrodynePort"
-%feature("docstring") ZephrodyneServer::PortDestroy "Destroys a port of this server.\n\n:param port: the port\n:type port: ZephrodynePort"
-%feature("docstring") ZephrodyneServer::PortGet "Every port of the server.\n\n:rtype: ZephrodynePortList"
-%feature("docstring") ZephrodyneServer::UsersGet "Asks the server for the users of its interfaces.\n\n:rtype: UserList"
-%feature("docstring") ZephrodyneServer::Update "Reads the server's interfaces again.\n\n.. deprecated:: 2.0\n   The interface tree is read when the server is added."
-%feature("docstring") ZephrodyneServer::TimestampGet "The server's clock in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") ZephrodyneServer::PortsStart "Starts the ports, all in one request.\n\n:param ports: ports of this server\n:type ports: ZephrodynePortList"
-%feature("docstring") ZephrodyneServer::PortsStop "Stops the ports, all in one request.\n\n:param ports: ports of this server\n:type ports: ZephrodynePortList"
-%feature("docstring") ZephrodyneServer::PortsStartAll "Starts every port of the server."
-%feature("docstring") ZephrodyneServer::PortsStopAll "Stops every port of the server."
-%feature("docstring") ZephrodyneServer::ServiceInfoGet "The server's description.\n\n:rtype: ZephrodyneServerServiceInfo"
-%feature("docstring") ZephrodyneServer::PacketDumpCreate(const std::string&) "Creates a packet dump of the interface of that name.\n\n:param name: the interface name\n:type name: str\n:rtype: PacketDump"
-%feature("docstring") ZephrodyneServer::PacketDumpCreate(ZephrodyneInterface&) "Creates a packet dump of an interface.\n\n:param interface: the interface\n:type interface: ZephrodyneInterface\n:rtype: PacketDump"
-%feature("docstring") ZephrodyneServer::PacketDumpDestroy "Destroys a packet dump (stopping it).\n\n:param dump: the dump\n:type dump: PacketDump"
-%feature("docstring") ZephrodyneServer::InterfaceMonitorCreate(const std::string&) "Creates an interface monitor of the interface of that name.\n\n:param name: the interface name\n:type name: str\n:rtype: InterfaceMonitor"
-%feature("docstring") ZephrodyneServer::InterfaceMonitorCreate(ZephrodyneInterface&) "Creates an interface monitor of an interface.\n\n:param interface: the interface\n:type interface: ZephrodyneInterface\n:rtype: InterfaceMonitor"
-%feature("docstring") ZephrodyneServer::InterfaceMonitorDestroy "Destroys an interface monitor.\n\n:param monitor: the monitor\n:type monitor: InterfaceMonitor"
-%feature("docstring") ZephrodyneServer::ResultsRefreshAll "Refreshes every result below the server."
-
 // An index that is no 32-bit integer fits no overload.
 %zeph_overload_integer(int, index)
 

@@ -6,8 +6,6 @@
 
 namespace API {
 
-%feature("docstring") Trigger "A receive-side object that counts the frames matching its filter."
-
 class Trigger : public Rx {
 };
 

@@ -12,13 +12,6 @@ namespace API {
 class TriggerBasicResultHistory;
 class TriggerBasicResultSnapshot;
 
-%feature("docstring") TriggerBasic "A basic trigger of a traffic port: counts the received frames that match its filter."
-%feature("docstring") TriggerBasic::FilterSet "Sets the filter and restarts counting: the trigger's results are cleared here and on the server.\n\n:param filter: a filter expression, empty for every frame\n:type filter: str"
-%feature("docstring") TriggerBasic::FilterGet "The filter last accepted by the server (empty for a new trigger).\n\n:rtype: str"
-%feature("docstring") TriggerBasic::ResultClear "Clears the trigger's result objects, then its counters on the server."
-%feature("docstring") TriggerBasic::ResultGet "The trigger's counters; made and refreshed on first use, then the same object.\n\n:rtype: TriggerBasicResultSnapshot"
-%feature("docstring") TriggerBasic::ResultHistoryGet "The trigger's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: TriggerBasicResultHistory"
-
 class TriggerBasic : public Trigger {
 public:
     void FilterSet(const std::string& filter);

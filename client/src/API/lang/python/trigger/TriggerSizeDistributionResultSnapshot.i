@@ -17,18 +17,6 @@
 
 namespace API {
 
-%feature("docstring") TriggerSizeDistributionResultSnapshot "The counters of a frame size distribution trigger as of its last refresh, with the number of frames per size."
-%feature("docstring") TriggerSizeDistributionResultSnapshot::TimestampGet "Time of the counters, in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") TriggerSizeDistributionResultSnapshot::TimestampFirstGet "Time of the first frame counted, in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") TriggerSizeDistributionResultSnapshot::TimestampLastGet "Time of the last frame counted, in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") TriggerSizeDistributionResultSnapshot::PacketCountGet "The number of frames counted; given a size, the number of frames of that size (0 for a size not counted).\n\n:param size: bytes (optional)\n:type size: int\n:rtype: int"
-%feature("docstring") TriggerSizeDistributionResultSnapshot::PacketCountBelowMinimumGet "Frames below the server's smallest counted size.\n\n:rtype: int"
-%feature("docstring") TriggerSizeDistributionResultSnapshot::PacketCountAboveMaximumGet "Frames above the server's largest counted size.\n\n:rtype: int"
-%feature("docstring") TriggerSizeDistributionResultSnapshot::ByteCountGet "The number of bytes counted.\n\n:rtype: int"
-%feature("docstring") TriggerSizeDistributionResultSnapshot::FramesizeMaximumGet "The largest frame counted, in bytes.\n\n:rtype: int"
-%feature("docstring") TriggerSizeDistributionResultSnapshot::FramesizeMinimumGet "The smallest frame counted, in bytes.\n\n:rtype: int"
-%feature("docstring") TriggerSizeDistributionResultSnapshot::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch; 0 after the trigger's ResultClear.\n\n:rtype: int"
-
 class TriggerSizeDistributionResultSnapshot : public AbstractRefreshableResult {
 public:
     int64_t TimestampGet() const;
