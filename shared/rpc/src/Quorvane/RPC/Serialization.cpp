@@ -332,6 +332,32 @@ void SerializeAppend(const RecursiveAttribute& tree, std::string& out) {
     Writer(sizes, &out[start]).message(tree);
 }
 
+void SerializeListAppend(const RecursiveAttribute* const* children, std::size_t count, std::string& out) {
+    std::vector<Sizes> sizes(count);
+    std::size_t size = 2;  // the type
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t n = sizes[i].measure(*children[i]);
+        size += 1 + VarintSize(n) + n;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    auto* p = reinterpret_cast<unsigned char*>(&out[start]);
+    *p++ = TypeTag;
+    *p++ = static_cast<unsigned char>(Kind::LIST);
+    for (std::size_t i = 0; i < count; ++i) {
+        *p++ = ListTag;
+        for (std::uint64_t v = sizes[i][0]; ; v >>= 7) {
+            if (v < 0x80) {
+                *p++ = static_cast<unsigned char>(v);
+                break;
+            }
+            *p++ = static_cast<unsigned char>(v | 0x80);
+        }
+        Writer(sizes[i], reinterpret_cast<char*>(p)).message(*children[i]);
+        p += sizes[i][0];
+    }
+}
+
 std::string Serialize(const RecursiveAttribute& tree) {
     std::string out;
     SerializeAppend(tree, out);
