@@ -241,6 +241,42 @@ TEST(Client, LargeBodiesTravelCompressedBothWays) {
     EXPECT_EQ(client->do_send<Probe::Echo>({"s"}), "small");
 }
 
+TEST(Client, RequestsFramedInTheBuffersOfEarlierOnesKeepTheirOwnBytes) {
+    // Large requests leave their buffers to later ones of other sizes and kinds, sent pipelined
+    // (written by the loop) and one at a time (written by the caller): each goes out exactly as
+    // framed from its own arguments.
+    std::mt19937 random(11);
+    std::vector<std::string> texts;
+    for (std::size_t size : {200000, 70000, 5, 150000, 30000}) {
+        std::string text(size, '\0');
+        for (char& ch : text) ch = static_cast<char>(random());
+        texts.push_back(std::move(text));
+    }
+    texts.push_back(std::string(100000, 'a'));  // sent compressed
+    texts.push_back(texts[0].substr(0, 3));
+
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        for (int round = 0; round < 2; ++round) {
+            for (const std::string& text : texts) {
+                const Frame r = c.read();
+                const std::string plain = Serialize(List({Str({"Probe.Echo"}), List({Str({text})})}));
+                EXPECT_EQ(r.flags, text.size() == 100000 ? 1 : 0) << text.size();
+                EXPECT_EQ(r.flags ? ZlibUncompress(r.body, plain.size()) : r.body, plain) << text.size();
+                c.reply(r.id, 100, Str({std::to_string(text.size())}));
+            }
+        }
+    });
+    auto client = Connect(peer);
+    std::vector<Future<std::string>> futures;
+    for (const std::string& text : texts) futures.push_back(client->do_send_async<Probe::Echo>({text}));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_TRUE(Ready(futures[i]));
+        EXPECT_EQ(futures[i].get(), std::to_string(texts[i].size()));
+    }
+    for (const std::string& text : texts) EXPECT_EQ(client->do_send<Probe::Echo>({text}), std::to_string(text.size()));
+}
+
 TEST(Client, PipelinedRepliesMatchTheirRequestsByIdOnly) {
     TestPeer peer([](PeerConnection& c) {
         c.serveCommandList(kCommands);

@@ -53,6 +53,20 @@ TEST(WireCarrier, RoundTripsEveryKind) {
     EXPECT_EQ(children[4].get_vector<RecursiveAttribute>().at(0).kind(), Kind::LIST);
 }
 
+TEST(WireCarrier, ListWrittenFromItsChildrenIsTheListsBytes) {
+    // Children whose sizes need one and two length bytes, none at all, and a body after a prefix.
+    const std::vector<RecursiveAttribute> children = {Str({"Port.Send"}), List({I32({7}), Str({std::string(300, 'x')})}),
+                                                      Dbl({}), List({})};
+    for (std::size_t count = 0; count <= children.size(); ++count) {
+        std::vector<const RecursiveAttribute*> pointers;
+        for (std::size_t i = 0; i < count; ++i) pointers.push_back(&children[i]);
+        std::string out = "head";
+        SerializeListAppend(pointers.data(), count, out);
+        const RecursiveAttribute list(std::vector<RecursiveAttribute>(children.begin(), children.begin() + count));
+        EXPECT_EQ(Hex(out), Hex("head" + Serialize(list))) << count << " children";
+    }
+}
+
 TEST(WireCarrier, ReadsOnlyTheFieldOfItsKind) {
     // type INT32, int32Value [5], stringValue ["x"]
     const std::string bytes("\x08\x02\x1A\x01\x05\x32\x01x", 8);

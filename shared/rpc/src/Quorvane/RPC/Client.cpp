@@ -132,7 +132,7 @@ public:
     std::set<std::string> commands_;
 
 private:
-    static std::string Frame(const std::string& name, const RecursiveAttribute& args);
+    std::string Frame(const std::string& name, const RecursiveAttribute& args);
     void run();
 
     ExceptionMapperPtr mapper_;
@@ -279,12 +279,12 @@ Client::Impl::~Impl() {
 }
 
 std::string Client::Impl::Frame(const std::string& name, const RecursiveAttribute& args) {
-    std::vector<RecursiveAttribute> envelope;
-    envelope.reserve(2);
-    envelope.push_back(RecursiveAttribute(std::vector<std::string>{name}));
-    envelope.push_back(args);
-    std::string framed = Message::FramedBuffer();
-    SerializeAppend(RecursiveAttribute(std::move(envelope)), framed);
+    // The envelope [[name], args], written without copying the arguments into it, into the
+    // buffer of a request already written where there is one.
+    const RecursiveAttribute command(std::vector<std::string>{name});
+    const RecursiveAttribute* const envelope[] = {&command, &args};
+    std::string framed = transport_->spare_buffer();
+    SerializeListAppend(envelope, 2, framed);
     return framed;
 }
 
@@ -314,6 +314,7 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
     // On an idle connection the request goes out from this thread; otherwise the loop sends it.
     MessageClient::Callback callback = SendStep::Completing(request, this, mapper);
     if (transport_->try_send(message, callback)) {
+        transport_->keep_buffer(message.release_buffer());  // nothing when the loop writes the rest
         request->claim();
         if (direct != nullptr) {
             *direct = true;

@@ -165,6 +165,9 @@ const T& RecursiveAttribute::get_by_index(std::size_t index) const {
 std::string Serialize(const RecursiveAttribute& tree);
 // Appends the body bytes of a tree to `out`.
 void SerializeAppend(const RecursiveAttribute& tree, std::string& out);
+// Appends the body bytes of a LIST of the `count` nodes at `children` to `out`: the same bytes as
+// SerializeAppend of that LIST, without copying the children into one.
+void SerializeListAppend(const RecursiveAttribute* const* children, std::size_t count, std::string& out);
 // The tree of a message body; raises std::runtime_error "Failed to deserialize message.".
 RecursiveAttribute Deserialize(const std::string& bytes);
 RecursiveAttribute Deserialize(const char* data, std::size_t size);

@@ -182,40 +182,17 @@ public:
 private:
     using Byte = const unsigned char*;
 
-    // A varint of at most ten bytes whose value fits 64 bits.
-    static bool varint(Byte& p, Byte end, std::uint64_t& value) {
-        value = 0;
-        for (int shift = 0; shift < 70; shift += 7) {
-            if (p == end) return false;
-            const unsigned char b = *p++;
-            if (shift == 63 && b > 1) return false;
-            value |= static_cast<std::uint64_t>(b & 0x7F) << shift;
-            if (b < 0x80) return true;
-        }
-        return false;
-    }
-
-    // The bytes of one length-delimited field after its tag.
-    static bool field(Byte& p, Byte end, Byte& begin, Byte& stop) {
-        std::uint64_t length;
-        if (!varint(p, end, length) || length > static_cast<std::uint64_t>(end - p)) return false;
-        begin = p;
-        stop = p + length;
-        p = stop;
-        return true;
-    }
-
     // One packed run of varints, non-empty, filling `values` through `convert`.
     template <class T> static bool numbers(Byte& p, Byte end, unsigned char tag, std::vector<T>& values) {
         if (p == end) return true;
         Byte begin, stop;
-        if (*p++ != tag || !field(p, end, begin, stop) || begin == stop) return false;
+        if (*p++ != tag || !Wire::Field(p, end, begin, stop) || begin == stop) return false;
         std::size_t count = 0;
         for (Byte q = begin; q != stop; ++q) count += *q < 0x80;
         values.reserve(count);
         while (begin != stop) {
             std::uint64_t v;
-            if (!varint(begin, stop, v)) return false;
+            if (!Wire::Varint(begin, stop, v)) return false;
             values.push_back(static_cast<T>(static_cast<std::int64_t>(v)));
         }
         return true;
@@ -225,7 +202,7 @@ private:
     static bool message(Byte p, Byte end, int depth, std::vector<RecursiveAttribute>& out) {
         if (depth > MaxDepth || end - p < 2 || *p++ != TypeTag) return false;
         std::uint64_t type;
-        if (!varint(p, end, type) || type < 1 || type > 5) return false;
+        if (!Wire::Varint(p, end, type) || type < 1 || type > 5) return false;
         return fields(static_cast<Kind>(type), p, end, depth, out);
     }
 
@@ -238,13 +215,13 @@ public:
                 std::size_t count = 0;
                 for (Byte q = p; q != end; ++count) {
                     Byte begin, stop;
-                    if (*q++ != ListTag || !field(q, end, begin, stop)) return false;
+                    if (*q++ != ListTag || !Wire::Field(q, end, begin, stop)) return false;
                 }
                 std::vector<RecursiveAttribute> children;
                 children.reserve(count);
                 while (p != end) {
                     Byte begin, stop;
-                    if (*p++ != ListTag || !field(p, end, begin, stop)) return false;
+                    if (*p++ != ListTag || !Wire::Field(p, end, begin, stop)) return false;
                     if (!message(begin, stop, depth + 1, children)) return false;
                 }
                 out.emplace_back(std::move(children));
@@ -266,7 +243,7 @@ public:
                 std::vector<double> values;
                 if (p != end) {
                     Byte begin, stop;
-                    if (*p++ != DoubleTag || !field(p, end, begin, stop) || begin == stop || (stop - begin) % 8 != 0)
+                    if (*p++ != DoubleTag || !Wire::Field(p, end, begin, stop) || begin == stop || (stop - begin) % 8 != 0)
                         return false;
                     values.resize(static_cast<std::size_t>(stop - begin) / 8);
                     for (double& v : values) {
@@ -283,7 +260,7 @@ public:
                 std::vector<std::string> values;
                 while (p != end) {
                     Byte begin, stop;
-                    if (*p++ != StringTag || !field(p, end, begin, stop)) return false;
+                    if (*p++ != StringTag || !Wire::Field(p, end, begin, stop)) return false;
                     values.emplace_back(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(stop - begin));
                 }
                 out.emplace_back(std::move(values));
@@ -353,6 +330,32 @@ void SerializeAppend(const RecursiveAttribute& tree, std::string& out) {
     const std::size_t start = out.size();
     out.resize(start + size);
     Writer(sizes, &out[start]).message(tree);
+}
+
+void SerializeListAppend(const RecursiveAttribute* const* children, std::size_t count, std::string& out) {
+    std::vector<Sizes> sizes(count);
+    std::size_t size = 2;  // the type
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t n = sizes[i].measure(*children[i]);
+        size += 1 + VarintSize(n) + n;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    auto* p = reinterpret_cast<unsigned char*>(&out[start]);
+    *p++ = TypeTag;
+    *p++ = static_cast<unsigned char>(Kind::LIST);
+    for (std::size_t i = 0; i < count; ++i) {
+        *p++ = ListTag;
+        for (std::uint64_t v = sizes[i][0]; ; v >>= 7) {
+            if (v < 0x80) {
+                *p++ = static_cast<unsigned char>(v);
+                break;
+            }
+            *p++ = static_cast<unsigned char>(v | 0x80);
+        }
+        Writer(sizes[i], reinterpret_cast<char*>(p)).message(*children[i]);
+        p += sizes[i][0];
+    }
 }
 
 std::string Serialize(const RecursiveAttribute& tree) {

@@ -78,6 +78,9 @@ public:
     std::string body() const { return buffer_.substr(HeaderLength); }
     // Moves the body out and leaves a 12-byte buffer for the next header.
     std::string release_body();
+    // Moves the whole buffer out (header and body) and leaves the message empty: for a message
+    // that has been written, whose buffer can serve the next one.
+    std::string release_buffer() { return std::move(buffer_); }
 
 private:
     void build(const std::string& body, unsigned int id);

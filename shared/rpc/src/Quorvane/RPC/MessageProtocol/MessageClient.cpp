@@ -360,6 +360,26 @@ unsigned int MessageClient::send(Message&& message, Callback callback, bool pers
 
 void MessageClient::removePersistentCallback(unsigned int id) { persistentCallbacks_.erase(id); }
 
+std::string MessageClient::spare_buffer() {
+    std::string buffer;
+    {
+        const std::lock_guard<std::mutex> lock(spareMutex_);
+        if (!spare_.empty()) {
+            buffer = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
+    buffer.assign(HeaderLength, '\0');
+    return buffer;
+}
+
+void MessageClient::keep_buffer(std::string&& buffer) {
+    if (buffer.capacity() < MinSpareCapacity || buffer.capacity() > MaxSpareCapacity) return;
+    std::string kept = std::move(buffer);
+    const std::lock_guard<std::mutex> lock(spareMutex_);
+    if (spare_.size() < MaxSpareBuffers) spare_.push_back(std::move(kept));
+}
+
 // ---- sending from the caller's thread --------------------------------------------------------
 
 // A synchronous call on an idle connection would otherwise cost one more thread wake-up than the
@@ -692,7 +712,10 @@ void MessageClient::handle_write(const boost::system::error_code& ec) {
         handle_error();
         return;
     }
-    for (; inFlight_ > 0 && !writeQueue_.empty(); --inFlight_) writeQueue_.pop_front();
+    for (; inFlight_ > 0 && !writeQueue_.empty(); --inFlight_) {
+        keep_buffer(writeQueue_.front().release_buffer());
+        writeQueue_.pop_front();
+    }
     inFlight_ = 0;
     frontOffset_ = 0;
     if (!writeQueue_.empty()) {

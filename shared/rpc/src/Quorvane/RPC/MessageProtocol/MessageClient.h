@@ -131,6 +131,14 @@ public:
     // Loop thread only.
     void removePersistentCallback(unsigned int id);
 
+    // Any thread. A buffer with room for a header (as Message::FramedBuffer) for the next
+    // outgoing message: one that a written message left, its capacity kept, or a new one. A
+    // stream of large requests then costs no allocation, and no page faults, per request.
+    std::string spare_buffer();
+    // Any thread. Keeps the buffer of a message that has been written for spare_buffer (a few
+    // of them, of moderate size; any other is freed).
+    void keep_buffer(std::string&& buffer);
+
     // Loop thread only; idempotent. Writes out every message already queued, shuts the sending
     // direction down and closes the socket as soon as the peer has acknowledged every byte and
     // answered every one-shot request (or has closed its end; replies that come meanwhile reach
@@ -155,6 +163,9 @@ public:
 private:
     static constexpr std::size_t MaxGather = 64;
     static constexpr std::size_t InputBufferSize = 64 * 1024;
+    static constexpr std::size_t MaxSpareBuffers = 4;
+    static constexpr std::size_t MinSpareCapacity = 64 * 1024;
+    static constexpr std::size_t MaxSpareCapacity = 4 * 1024 * 1024;
 
     // A fixed-capacity buffer sequence, so that gathering writes allocates nothing.
     struct Gather {
@@ -202,6 +213,8 @@ private:
     std::deque<Message> writeQueue_;
     std::size_t frontOffset_ = 0;              // bytes of the front message written already
     std::size_t inFlight_ = 0;                 // messages at the front of the queue in the current write
+    std::mutex spareMutex_;
+    std::vector<std::string> spare_;           // buffers of written messages (keep_buffer)
     std::map<unsigned int, Callback> callbacks_;
     std::map<unsigned int, Callback> persistentCallbacks_;
     boost::asio::ip::tcp::socket socket_;
