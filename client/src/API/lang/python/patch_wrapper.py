@@ -12,9 +12,6 @@ Wrapper:
   is long, a different type of the same size;
 - pointer objects compare equal only with pointer objects; any other operand gives
   NotImplemented instead of being read as a pointer object;
-- texts from scripts are encoded as UTF-8 with "surrogateescape", so a text that the module
-  returned (undecodable bytes as lone surrogates) goes back as the same bytes; a text that
-  cannot be encoded still fails the argument, without leaving the encoding error pending.
 - checked, not changed: the proxy that a wrapper makes for a result is allocated by its class
   with an empty argument tuple and an empty keyword dict, never with None for them (a class
   whose allocation reads its arguments would fail or crash on None);
@@ -24,11 +21,6 @@ Wrapper:
   out the pointer (not a mere type test) refuses a pointer object whose object has died, or
   whose native object a destructor function deleted, with a pending ReferenceError; the
   argument error that follows keeps that class and names the argument;
-- a dict (subclass) whose items() raises or returns no sequence fails the map argument like
-  any other refused argument, instead of being read as a null sequence;
-- the proxy file wraps each of the module's ~2,500 methods on import, and SWIG's lookup of a
-  method's docstring entry searched the whole method table each time: importing was quadratic
-  in the number of methods (about 30 ms of a 70 ms import). The table is indexed by name once;
 - pointer objects never form a cycle: append refuses a link that would close one (and chains
   longer than 4096 links, so that the test stays cheap); following
   attribute `this` stops at an object met twice, at a chain deeper than 16, and at a `this`
@@ -36,11 +28,10 @@ Wrapper:
   releases of long chains run in a loop, not in recursion.
 
 Proxy file:
-- the module has no "_swiginit" functions and no SWIG_PyStaticMethod_New: a proxy's
-  initialiser attaches the new pointer object itself, and static methods are made with the
-  interpreter's staticmethod;
-- a pair has two items: index 0 or -2 is the first, 1 or -1 the second, any other index raises
-  IndexError (so iterating and unpacking a pair end after two items).
+- the module has no "_swiginit" functions and no SWIG_PyStaticMethod_New (zephrodyne.i removes
+  them at start-up), but the proxy file that SWIG writes reads the one on import and calls the
+  others in every initialiser: static methods are made with the interpreter's staticmethod, and
+  the initialisers call _swig_init (zephrodyne_typemaps.i), which attaches the new pointer object.
 """
 
 import re
@@ -171,24 +162,6 @@ APPEND = """SwigPyObject_append(PyObject* v, PyObject* next)
 }
 """
 
-MAP_FROM_DICT = (
-    "\t  SwigVar_PyObject items = PyObject_CallMethod(obj,(char *)\"items\",NULL);\n"
-    "#if PY_VERSION_HEX >= 0x03000000\n"
-    "          /* In Python 3.x the \".items()\" method returns a dict_items object */\n"
-    "          items = PySequence_Fast(items, \".items() didn't return a sequence!\");\n"
-    "#endif\n"
-    "\t  res = traits_asptr_stdseq<map_type, std::pair<K, T> >::asptr(items, val);"
-)
-
-MAP_FROM_DICT_CHECKED = (
-    "\t  SwigVar_PyObject items = PyObject_CallMethod(obj,(char *)\"items\",NULL);\n"
-    "\t  if ((PyObject *)items)\n"
-    "\t    items = PySequence_Fast(items, \".items() didn't return a sequence!\");\n"
-    "\t  if ((PyObject *)items)\n"
-    "\t    res = traits_asptr_stdseq<map_type, std::pair<K, T> >::asptr(items, val);"
-)
-
-
 LITERAL = re.compile(r'("(?:\\.|[^"\\\n])*")')
 
 
@@ -209,37 +182,6 @@ def require_once(text, snippet, what):
     count = text.count(snippet)
     if count != 1:
         sys.exit("patch_wrapper.py: expected one %s, found %d" % (what, count))
-
-
-PROXY_DOC_SEARCH = """  SWIGINTERN PyMethodDef *SWIG_PythonGetProxyDoc(const char *name) {
-    /* Find the function in the modified method table */
-    size_t offset = 0;
-    int found = 0;
-    while (SwigMethods_proxydocs[offset].ml_meth != NULL) {
-      if (strcmp(SwigMethods_proxydocs[offset].ml_name, name) == 0) {
-        found = 1;
-        break;
-      }
-      offset++;
-    }
-    /* Use the copy with the modified docstring if available */
-    return found ? &SwigMethods_proxydocs[offset] : NULL;
-  }
-"""
-
-PROXY_DOC_INDEX = """  SWIGINTERN PyMethodDef *SWIG_PythonGetProxyDoc(const char *name) {
-    /* The table indexed by name once (never freed: the module is never unloaded); the first
-       entry of a name wins, as in a search from the start. */
-    static const std::unordered_map<std::string, PyMethodDef *> *const index = [] {
-      auto *byName = new std::unordered_map<std::string, PyMethodDef *>();
-      for (PyMethodDef *entry = SwigMethods_proxydocs; entry->ml_meth != NULL; ++entry)
-        byName->emplace(entry->ml_name, entry);
-      return byName;
-    }();
-    const auto found = index->find(name);
-    return found == index->end() ? NULL : found->second;
-  }
-"""
 
 
 def patch_wrapper(text):
@@ -267,25 +209,6 @@ SwigPyObject_richcompare(SwigPyObject *v, SwigPyObject *w, int op)
   if( (op != Py_EQ && op != Py_NE) || !SwigPyObject_Check((PyObject *)w) ) {""",
         "pointer object comparison",
     )
-    text = replace_once(
-        text,
-        """    obj = PyUnicode_AsUTF8String(obj);
-    if (!obj)
-      return SWIG_TypeError;
-    if (alloc)
-      *alloc = SWIG_NEWOBJ;""",
-        """    obj = PyUnicode_AsEncodedString(obj, "utf-8", "surrogateescape");
-    if (!obj) {
-      PyErr_Clear();
-      return SWIG_TypeError;
-    }
-    if (alloc)
-      *alloc = SWIG_NEWOBJ;""",
-        "text conversion",
-    )
-    if MAP_FROM_DICT in text:
-        text = replace_once(text, MAP_FROM_DICT, MAP_FROM_DICT_CHECKED, "map from a dict")
-    text = replace_once(text, PROXY_DOC_SEARCH, PROXY_DOC_INDEX, "method docstring search")
     text = patch_identity(text)
     text = patch_chains(text)
     return text
@@ -462,15 +385,7 @@ def patch_proxy(text, module):
     text = replace_once(
         text,
         "_swig_new_static_method = %s.SWIG_PyStaticMethod_New\n" % module,
-        """_swig_new_static_method = staticmethod
-
-
-def _swig_init(self, this):
-    try:
-        self.this.append(this)
-    except __builtin__.Exception:
-        self.this = this
-""",
+        "_swig_new_static_method = staticmethod\n",
         "static method maker",
     )
     text, count = re.subn(r"\b%s\.\w+_swiginit\(self, " % re.escape(module), "_swig_init(self, ", text)
@@ -478,32 +393,6 @@ def _swig_init(self, this):
         sys.exit("patch_wrapper.py: no proxy initialiser found")
     if "_swiginit" in text:
         sys.exit("patch_wrapper.py: a proxy still calls a _swiginit function")
-    if "class Int64Pair(" in text:
-        text = replace_once(
-            text,
-            """    def __getitem__(self, index): 
-        if not (index % 2):
-            return self.first
-        else:
-            return self.second
-    def __setitem__(self, index, val):
-        if not (index % 2):
-            self.first = val
-        else:
-            self.second = val
-""",
-            """    def __getitem__(self, index):
-        return (self.first, self.second)[index]
-    def __setitem__(self, index, val):
-        if index in (0, -2):
-            self.first = val
-        elif index in (1, -1):
-            self.second = val
-        else:
-            raise IndexError("pair index out of range")
-""",
-            "pair items",
-        )
     return text
 
 

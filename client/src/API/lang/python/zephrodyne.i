@@ -205,6 +205,31 @@ static void CheckScriptSignals() {
         throw API::Interrupted();
     }
 }
+
+// The proxy file wraps each of the module's ~2,500 methods on import with
+// SWIG_PyInstanceMethod_New, which takes the copy of the method's entry that carries the proxy's
+// docstring. The library's function searches the whole table for each method, which made
+// importing quadratic in the number of methods (about 30 ms of a 70 ms import); this one, which
+// the function table offers under that name instead, finds the entry by name in an index built at
+// start-up (the first entry of a name wins, as in a search from the start).
+static std::unordered_map<std::string, PyMethodDef*>* ProxyDocEntries = nullptr;
+
+static PyObject* NewInstanceMethod(PyObject*, PyObject* function) {
+    if (PyCFunction_Check(function)) {
+        const auto* native = reinterpret_cast<PyCFunctionObject*>(function);
+        const auto found = ProxyDocEntries->find(native->m_ml->ml_name);
+        if (found != ProxyDocEntries->end()) {
+            PyObject* documented = PyCFunction_NewEx(found->second, native->m_self, native->m_module);
+            if (!documented) {
+                return nullptr;
+            }
+            PyObject* method = PyInstanceMethod_New(documented);
+            Py_DECREF(documented);
+            return method;
+        }
+    }
+    return PyInstanceMethod_New(function);
+}
 %}
 
 %init %{
@@ -213,6 +238,20 @@ static void CheckScriptSignals() {
     // interpreter is gone, connections closed at process exit wait unchecked.
     Quorvane::RPC::SetWaitCheck(&Zephrodyne::Python::CheckSignalsWhileWaiting);
     Py_AtExit([] { Quorvane::RPC::SetWaitCheck(nullptr); });
+
+    ProxyDocEntries = new std::unordered_map<std::string, PyMethodDef*>();
+    for (PyMethodDef* entry = SwigMethods_proxydocs; entry->ml_meth != nullptr; ++entry) {
+        ProxyDocEntries->emplace(entry->ml_name, entry);
+    }
+    static PyMethodDef instanceMethod = {"SWIG_PyInstanceMethod_New", NewInstanceMethod, METH_O, nullptr};
+    PyObject* moduleName = PyModule_GetNameObject(m);
+    PyObject* instanceMethodFunction = moduleName ? PyCFunction_NewEx(&instanceMethod, m, moduleName) : nullptr;
+    Py_XDECREF(moduleName);
+    if (!instanceMethodFunction || PyDict_SetItemString(d, instanceMethod.ml_name, instanceMethodFunction) != 0) {
+        Py_XDECREF(instanceMethodFunction);
+        return nullptr;
+    }
+    Py_DECREF(instanceMethodFunction);
 
     // The module's function table holds only the kinds that scripts call: the proxies set
     // `this` themselves and make static methods with the interpreter's staticmethod.

@@ -189,6 +189,37 @@
     %zeph_map_search(zeph_lower_bound, lower_bound)
     %zeph_map_search(zeph_upper_bound, upper_bound)
 }
+// The map's own constructor: a dict (subclass) whose items() raises or returns no sequence fits
+// no overload, as any other refused argument does (the library's conversion would go on with a
+// null sequence).
+%typemap(in, noblock=1) const std::map< int64_t, std::string > &other (int res = SWIG_OLDOBJ) {
+    {
+        std::map< long long, std::string >* ptr = 0;
+        if (PyDict_Check($input)) {
+            swig::SwigVar_PyObject items = PyObject_CallMethod($input, "items", NULL);
+            if ((PyObject*)items) {
+                items = PySequence_Fast(items, ".items() didn't return a sequence!");
+            }
+            res = (PyObject*)items
+                ? swig::traits_asptr_stdseq< std::map< long long, std::string >, std::pair< long long, std::string > >::asptr(items, &ptr)
+                : SWIG_ERROR;
+        } else {
+            res = swig::asptr($input, &ptr);
+        }
+        if (!SWIG_IsOK(res)) {
+            %argument_fail(res, "$type", $symname, $argnum);
+        }
+        if (!ptr) {
+            %argument_nullref("$type", $symname, $argnum);
+        }
+        $1 = ptr;
+    }
+}
+%typemap(freearg, noblock=1) const std::map< int64_t, std::string > &other {
+    if (SWIG_IsNewObj(res$argnum)) {
+        %delete($1);
+    }
+}
 %template(Int64StringMap) std::map< int64_t, std::string >;
 %apply const SWIGTYPE & { const std::map< int64_t, std::string > & };
 %apply SWIGTYPE & { std::map< int64_t, std::string > & };
@@ -213,6 +244,22 @@
     if (SWIG_IsNewObj(res$argnum)) {
         %delete($1);
     }
+}
+// A pair has two items: index 0 or -2 is the first, 1 or -1 the second, any other raises
+// IndexError, so iterating and unpacking a pair end after two items (the library's methods,
+// which these replace, read every even index as the first).
+%extend std::pair< int64, int64 > {
+%pythoncode %{
+def __getitem__(self, index):
+    return (self.first, self.second)[index]
+def __setitem__(self, index, val):
+    if index in (0, -2):
+        self.first = val
+    elif index in (1, -1):
+        self.second = val
+    else:
+        raise IndexError("pair index out of range")
+%}
 }
 %template(Int64Pair) std::pair< int64, int64 >;
 %apply const SWIGTYPE & { const std::pair< int64, int64 > & };

@@ -377,6 +377,71 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
     $1 = SWIG_CheckState(res);
 }
 
+// Texts from scripts are encoded as UTF-8 with "surrogateescape", so a text that the module
+// returned (undecodable bytes as lone surrogates) goes back as the same bytes; a text that cannot
+// be encoded (a lone surrogate outside U+DC80..U+DCFF) fails the argument, or the overload test,
+// without leaving the encoding error pending. Anything but a str (a char pointer object) is
+// converted as the library converts it.
+%fragment("ZephAsText", "header", fragment="SWIG_AsCharPtrAndSize") {
+SWIGINTERN int ZephAsText(PyObject* obj, char** cptr, size_t* psize, int* alloc) {
+    if (!PyUnicode_Check(obj)) {
+        return SWIG_AsCharPtrAndSize(obj, cptr, psize, alloc);
+    }
+    if (!alloc && cptr) {
+        return SWIG_RuntimeError;  // the text is a new copy: only a caller that frees it may have it
+    }
+    PyObject* bytes = PyUnicode_AsEncodedString(obj, "utf-8", "surrogateescape");
+    char* text = nullptr;
+    Py_ssize_t length = 0;
+    if (!bytes || PyBytes_AsStringAndSize(bytes, &text, &length) == -1) {
+        Py_XDECREF(bytes);
+        PyErr_Clear();
+        return SWIG_TypeError;
+    }
+    if (alloc) {
+        *alloc = SWIG_NEWOBJ;
+    }
+    if (cptr) {
+        *cptr = %new_copy_array(text, length + 1, char);
+    }
+    if (psize) {
+        *psize = static_cast<size_t>(length) + 1;
+    }
+    Py_DECREF(bytes);
+    return SWIG_OK;
+}
+}
+
+// std::string parameters and list elements: the library's conversion, reading texts with the
+// one above. The first definition of a fragment is the one used, and this file comes before the
+// library's string file, whose own definition is then left out.
+%include <typemaps/std_strings.swg>
+%std_string_asptr(std::string, char, ZephAsText, "ZephAsText")
+
+// char pointer parameters (the library's typemaps, with the conversion above).
+%typemap(in, noblock=1, fragment="ZephAsText") char * (int res, char *buf = 0, int alloc = 0),
+                                               const char * (int res, char *buf = 0, int alloc = 0) {
+    res = ZephAsText($input, &buf, NULL, &alloc);
+    if (!SWIG_IsOK(res)) {
+        %argument_fail(res, "$type", $symname, $argnum);
+    }
+    $1 = %reinterpret_cast(buf, $1_ltype);
+}
+%typemap(typecheck, noblock=1, precedence=SWIG_TYPECHECK_STRING, fragment="ZephAsText") char *, const char * {
+    int res = ZephAsText($input, 0, NULL, 0);
+    $1 = SWIG_CheckState(res);
+}
+
+// The proxy file's initialisers attach the new pointer object themselves: the module's function
+// table has no "_swiginit" functions (patch_wrapper.py points the initialisers here).
+%pythoncode %{
+def _swig_init(self, this):
+    try:
+        self.this.append(this)
+    except __builtin__.Exception:
+        self.this = this
+%}
+
 // The sample lists of a result history come back as a new tuple of proxies that do not own their
 // samples, in the history's order:  %zeph_sample_tuple(API::TCPResultData)
 %define %zeph_sample_tuple(TYPE)
