@@ -123,6 +123,22 @@ def test_function_table_holds_only_script_functions():
         assert name in functions
 
 
+def test_methods_made_for_the_proxy_file_hold_no_extra_reference():
+    # The proxy file makes each method of its classes with SWIG_PyInstanceMethod_New on import: a
+    # function of the module becomes a method of its entry with the proxy's docstring, anything
+    # else a method of itself; the method holds the only reference to what it made.
+    made = _zephrodyne.SWIG_PyInstanceMethod_New(_zephrodyne.VLANTag_IDGet)
+    function = made.__func__
+    assert (function.__name__, function.__self__) == ("VLANTag_IDGet", _zephrodyne)
+    assert function.__doc__ == zephrodyne.VLANTag.IDGet.__doc__
+    del made
+    assert sys.getrefcount(function) == 2
+
+    def plain(self):
+        return self
+    assert _zephrodyne.SWIG_PyInstanceMethod_New(plain).__func__ is plain
+
+
 def test_import_starts_no_thread():
     code = ("import os, threading, zephrodyne; "
             "print(threading.active_count(), len(os.listdir('/proc/self/task')))")
