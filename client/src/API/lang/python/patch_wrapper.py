@@ -2,8 +2,10 @@
 
 usage: patch_wrapper.py <wrapper.cxx> <module.py> <module name>
 
-Each change names the exact text it replaces and fails the build when that text is missing, so
-a SWIG version that generates different code is noticed at once.
+Only what SWIG's own means (typemaps, fragments, %extend, %pythoncode, %init code) cannot
+change is changed here; the binding's README says why each edit stays. Each change names the
+exact text it replaces and fails the build when that text is missing, so a SWIG version that
+generates different code is noticed at once.
 
 Wrapper:
 - the map is declared to SWIG with int64_t keys, which its messages print as written, while
