@@ -92,39 +92,42 @@ def appended(a, old):
     return held
 
 
-def insert_before(held, a):
+def insert_before(held, a, old):
     held[0:0] = zephrodyne.ZephrodynePortList([a, a])
 
 
-def delete_before(held, a):
+def delete_before(held, a, old):
     del held[0]
 
 
-def erase_before(held, a):
+def erase_before(held, a, old):
     held.erase(held.iterator())
 
 
-def copy_of(held, a):
+def copy_of(held, a, old):
     return held[:]
+
+
+def set_item(held, key, value):
+    held[key] = value
+    return held
 
 
 # (how the list is filled while the old port lives, what changes in it after another port's
 # death, the positions then: "a" or "old")
 FILLED_AND_CHANGED = [
     ("appended", appended, None, ["a", "old"]),
-    ("item set", lambda a, old: set_item(zephrodyne.ZephrodynePortList([a, a, a]), 1, old), None, ["a", "old", "a"]),
-    ("slice set", lambda a, old: set_item(zephrodyne.ZephrodynePortList([a]), slice(1, None),
-                                          zephrodyne.ZephrodynePortList([old, a])), None, ["a", "old", "a"]),
+    ("appended after", lambda a, old: zephrodyne.ZephrodynePortList([a]),
+     lambda held, a, old: held.append(old), ["a", "old"]),
+    ("item set", lambda a, old: zephrodyne.ZephrodynePortList([a, a, a]),
+     lambda held, a, old: set_item(held, 1, old), ["a", "old", "a"]),
+    ("slice set", lambda a, old: zephrodyne.ZephrodynePortList([a]),
+     lambda held, a, old: set_item(held, slice(1, None), zephrodyne.ZephrodynePortList([old, a])), ["a", "old", "a"]),
     ("inserted before", appended, insert_before, ["a", "a", "a", "old"]),
     ("deleted before", appended, delete_before, ["old"]),
     ("erased before", appended, erase_before, ["old"]),
     ("copied", appended, copy_of, ["a", "old"]),
 ]
-
-
-def set_item(held, key, value):
-    held[key] = value
-    return held
 
 
 @pytest.mark.parametrize("fill, change, positions", [case[1:] for case in FILLED_AND_CHANGED],
@@ -139,7 +142,7 @@ def test_a_list_filled_or_changed_by_its_own_operations_never_reaches_the_port_i
         held = fill(a, old)
         server.PortDestroy(spare)  # a death before the change
         if change is not None:
-            held = change(held, a) or held
+            held = change(held, a, old) or held
         server.PortDestroy(old)
         new = server.PortCreate("nontrunk-1")
         reused += int(old.this) == int(new.this)
