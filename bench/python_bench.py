@@ -15,6 +15,8 @@ port, stops it at the end, and measures:
      result, and the ratio to N single Refresh() calls; a batch of one beside one single
      Refresh(), and the time per result of a batch of 100,000 beside a batch of 1,000 (both
      pairs timed in alternating batches);
+  4a. the tear-down of the ports of 4 (100,000) one by one while lists of their snapshots are
+     held: the time, and per port;
   4b. PortDestroy of N ports one by one, in the order of their creation, N = 10,000 and
      50,000 (the least of three rounds), and the ratio of the two times (5 when a removal costs
      the same at any size);
@@ -337,8 +339,17 @@ def figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, la
         failures.append("ResultsRefresh of %d snapshots and %d histories sent %s" % (n, n, counts))
     if check and failures:
         raise BenchError("; ".join(failures))
+    # Tear-down while the script holds the lists of their snapshots (each port's death scrubs
+    # its snapshot from them); the created port's reply ends the time once the server has taken
+    # every Destroy.
+    start = time.perf_counter()
     for port in ports:
         server.PortDestroy(port)
+    server.PortDestroy(server.PortCreate("nontrunk-1"))
+    elapsed = time.perf_counter() - start
+    figures.add("teardown_ms_%d" % len(ports), elapsed * 1e3, "ms",
+                "4a. PortDestroy of %d ports, their snapshots held in lists" % len(ports))
+    figures.add("teardown_us_per_port", elapsed / len(ports) * 1e6, "us", "   per port")
 
 
 def figure_removal(figures, server, counts, rounds=3):

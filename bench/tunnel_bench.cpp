@@ -6,12 +6,17 @@
 //   down: a local program reads N MiB that a server-side source gives; the floor fetches the
 //         same replies by sequential "TCP.Socket.Receive" calls.
 // Both run on compressible bytes (letters from an alphabet of 16, about half their size
-// compressed) and on random bytes, made before anything is timed. The traffic server is a small
-// in-memory stand-in of its "TCP.Socket" area on the RPC server half in the same process.
+// compressed) and on random bytes, made before anything is timed, and passed once through a
+// local socket before the first run (the kernel's first reads of fresh memory cost several times
+// its later ones on some virtual machines, and only the tunnel's local program has the kernel
+// read the source). Each of the four measurements is run once on the first 16 MiB before any is
+// timed, so that none of them pays alone for what the process sets up on first use. The traffic
+// server is a small in-memory stand-in of its "TCP.Socket" area on the RPC server half in the
+// same process.
 // Figures: tunnel MiB/s over floor MiB/s (target at least 0.8), also as RESULT lines; each
 // direction's figure without a suffix is the lower of its two kinds of bytes.
 //
-// usage: tunnel_bench [MiB (default 256)]
+// usage: tunnel_bench [MiB (default 256)] [compressible|random (default: both)]
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -63,6 +68,26 @@ Bytes Random(std::size_t size) {
         std::memcpy(&bytes[i], &r, std::min<std::size_t>(8, size - i));
     }
     return std::make_shared<const std::string>(std::move(bytes));
+}
+
+// Has the kernel read every byte of `data` once, through a socket pair whose other end discards.
+void ThroughKernel(const std::string& data) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("socketpair");
+    std::thread drain([fd = ends[1]] {
+        std::vector<char> buffer(MiB);
+        while (::recv(fd, buffer.data(), buffer.size(), 0) > 0) {
+        }
+    });
+    for (std::size_t done = 0; done < data.size();) {
+        const ssize_t n = ::send(ends[0], data.data() + done, std::min(MiB, data.size() - done), MSG_NOSIGNAL);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::shutdown(ends[0], SHUT_WR);
+    drain.join();
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 int Connect(unsigned short port) {
@@ -183,8 +208,9 @@ double TunnelDown(const Bytes& data) {
 
 int main(int argc, char** argv) {
     const std::size_t mib = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 256;
-    if (mib == 0 || mib > 4096) {
-        std::fprintf(stderr, "usage: tunnel_bench [MiB, 1 to 4096]\n");
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (mib == 0 || mib > 4096 || (only != "" && only != "compressible" && only != "random")) {
+        std::fprintf(stderr, "usage: tunnel_bench [MiB, 1 to 4096] [compressible|random]\n");
         return 1;
     }
     const std::size_t bytes = mib * MiB;
@@ -192,7 +218,11 @@ int main(int argc, char** argv) {
     double upWorst = 1e30, downWorst = 1e30;
     std::vector<std::string> results;
     for (const char* kind : {"compressible", "random"}) {
+        if (only != "" && only != kind) continue;
         const Bytes data = std::string(kind) == "random" ? Random(bytes) : Compressible(bytes);
+        ThroughKernel(*data);
+        const Bytes head = std::make_shared<const std::string>(*data, 0, std::min(bytes, 16 * MiB));
+        RpcUp(head), TunnelUp(head), RpcDown(head), TunnelDown(head);
         const double upFloor = RpcUp(data), up = TunnelUp(data);
         const double downFloor = RpcDown(data), down = TunnelDown(data);
         std::printf("%-12s up:   tunnel %8.1f MiB/s   plain RPC %8.1f MiB/s   ratio %.2f\n", kind, rate(up),

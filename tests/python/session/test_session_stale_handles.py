@@ -83,3 +83,75 @@ def test_result_views_replaced_by_a_clear_are_refused(root, server):  # noqa: F8
         with pytest.raises(ReferenceError):
             unicast.PacketCountGet()
     assert reused > 0, "no new view took an old one's address: the test shows nothing"
+
+
+def appended(a, old):
+    held = zephrodyne.ZephrodynePortList()
+    held.append(a)
+    held.push_back(old)
+    return held
+
+
+def insert_before(held, a, old):
+    held[0:0] = zephrodyne.ZephrodynePortList([a, a])
+
+
+def delete_before(held, a, old):
+    del held[0]
+
+
+def erase_before(held, a, old):
+    held.erase(held.iterator())
+
+
+def copy_of(held, a, old):
+    return held[:]
+
+
+def set_item(held, key, value):
+    held[key] = value
+    return held
+
+
+# (how the list is filled while the old port lives, what changes in it after another port's
+# death, the positions then: "a" or "old")
+FILLED_AND_CHANGED = [
+    ("appended", appended, None, ["a", "old"]),
+    ("appended after", lambda a, old: zephrodyne.ZephrodynePortList([a]),
+     lambda held, a, old: held.append(old), ["a", "old"]),
+    ("item set", lambda a, old: zephrodyne.ZephrodynePortList([a, a, a]),
+     lambda held, a, old: set_item(held, 1, old), ["a", "old", "a"]),
+    ("slice set", lambda a, old: zephrodyne.ZephrodynePortList([a]),
+     lambda held, a, old: set_item(held, slice(1, None), zephrodyne.ZephrodynePortList([old, a])), ["a", "old", "a"]),
+    ("inserted before", appended, insert_before, ["a", "a", "a", "old"]),
+    ("deleted before", appended, delete_before, ["old"]),
+    ("erased before", appended, erase_before, ["old"]),
+    ("copied", appended, copy_of, ["a", "old"]),
+]
+
+
+@pytest.mark.parametrize("fill, change, positions", [case[1:] for case in FILLED_AND_CHANGED],
+                         ids=[case[0] for case in FILLED_AND_CHANGED])
+def test_a_list_filled_or_changed_by_its_own_operations_never_reaches_the_port_in_its_place(
+        root, traffic, server, fill, change, positions):  # noqa: F811
+    a = server.PortCreate("nontrunk-1")
+    reused = 0
+    for _ in range(ROUNDS // 4):
+        old = server.PortCreate("nontrunk-1")
+        spare = server.PortCreate("nontrunk-1")
+        held = fill(a, old)
+        server.PortDestroy(spare)  # a death before the change
+        if change is not None:
+            held = change(held, a, old) or held
+        server.PortDestroy(old)
+        new = server.PortCreate("nontrunk-1")
+        reused += int(old.this) == int(new.this)
+        assert len(held) == len(positions)
+        for element, expected in zip(held, positions):
+            if expected == "a":
+                assert int(element.this) == int(a.this)
+            else:
+                assert refused(lambda: element.MDLSet(1234))
+        assert refused(lambda: root.PortsStart(held))
+        server.PortDestroy(new)
+    assert reused > 0, "no new port took an old one's address: the test shows nothing"

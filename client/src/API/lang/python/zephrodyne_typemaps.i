@@ -5,10 +5,13 @@
 // %exception and typemaps reach every wrapper, the iterator and container ones included.
 
 %{
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstddef>
 #include <cstring>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -108,16 +111,14 @@ template <class T> unsigned long long SerialOf(T* pointer) {
 // its entries in every such list are replaced by a pointer that no object ever has, so a new
 // object in the dead one's memory is never reached through a list either: the entry reads back
 // as a handle that raises ReferenceError, and an API function refuses the list.
-typedef void (*ListScrubber)(void* list, const API::CountedInstance* dying);
-
-inline std::unordered_map<SwigPyObject*, ListScrubber>& HeldLists() {
-    // Never destroyed: the register's watchers may run while the process exits.
-    static auto* lists = new std::unordered_map<SwigPyObject*, ListScrubber>();
-    return *lists;
-}
-
-template <class T> struct ObjectList : std::false_type {};
-template <class U, class A> struct ObjectList<std::vector<U*, A>> : std::bool_constant<IsCounted<std::remove_cv_t<U>>> {};
+//
+// The entries of a dying object are found through an index from each object in a held list to
+// its places (list, position), so a death costs the same however many objects the script holds.
+// Each held list keeps a shadow of what the index holds of it. The list's own operations that
+// may change it mark it changed from the first position they may touch, before they run (so a
+// failure half-way is covered as well); the next death first brings every changed list into the
+// index, by comparing it with its shadow from that position. A list joins changed from position
+// 0, and leaves with its pointer object.
 
 // The entry of a dead object: the address of storage that no object lives in.
 template <class U> U* NoObjectPointer() {
@@ -125,6 +126,8 @@ template <class U> U* NoObjectPointer() {
     return reinterpret_cast<U*>(storage);
 }
 
+// Replaces the entries of `dying` in one list: the search of the whole list, for when the index
+// cannot be had.
 template <class List> void ScrubList(void* list, const API::CountedInstance* dying) {
     using Element = std::remove_pointer_t<typename List::value_type>;
     for (auto& entry : *static_cast<List*>(list)) {
@@ -134,17 +137,301 @@ template <class List> void ScrubList(void* list, const API::CountedInstance* dyi
     }
 }
 
+// What the index does with a list of one element type, without knowing the type.
+struct ListAccess {
+    std::size_t (*size)(const void* list);
+    const API::CountedInstance* (*at)(const void* list, std::size_t i);
+    void (*scrubAt)(void* list, std::size_t i);
+    void (*scrub)(void* list, const API::CountedInstance* dying);
+    const API::CountedInstance* noObject;
+};
+
+template <class List> const ListAccess* AccessOf() {
+    using Element = std::remove_pointer_t<typename List::value_type>;
+    static const ListAccess access = {
+        [](const void* list) { return static_cast<const List*>(list)->size(); },
+        [](const void* list, std::size_t i) -> const API::CountedInstance* { return (*static_cast<const List*>(list))[i]; },
+        [](void* list, std::size_t i) { (*static_cast<List*>(list))[i] = NoObjectPointer<Element>(); },
+        &ScrubList<List>,
+        NoObjectPointer<Element>(),
+    };
+    return &access;
+}
+
+constexpr std::size_t NotChanged = ~std::size_t(0);
+// A shadow entry: the list entry's address, with bit 0 set when the index holds it (an object
+// is aligned beyond 1). Fill never equals a list entry.
+constexpr std::uintptr_t Indexed = 1;
+constexpr std::uintptr_t Fill = ~std::uintptr_t(0);
+
+struct HeldList {
+    SwigPyObject* owner;
+    void* list;  // as the owner held it when it joined; the owner drops it when deleted
+    const ListAccess* access;
+    std::vector<std::uintptr_t> shadow;
+    std::size_t changedFrom = NotChanged;
+    std::size_t changedSlot = 0;  // its place in ChangedLists() while changed
+
+    bool Present() const { return owner->ptr == list; }
+};
+
+// Never destroyed: the register's watchers may run while the process exits.
+inline std::unordered_map<SwigPyObject*, std::unique_ptr<HeldList>>& HeldLists() {
+    static auto* lists = new std::unordered_map<SwigPyObject*, std::unique_ptr<HeldList>>();
+    return *lists;
+}
+
+using HeldPlace = std::pair<HeldList*, std::size_t>;
+inline std::unordered_multimap<const API::CountedInstance*, HeldPlace>& HeldPlaces() {
+    static auto* places = new std::unordered_multimap<const API::CountedInstance*, HeldPlace>();
+    return *places;
+}
+
+// The held lists by the list they hold; a list deleted by a destructor function may leave its
+// entry until its pointer object goes, beside one of a new list at the same address.
+inline std::unordered_multimap<const void*, HeldList*>& HeldListsByList() {
+    static auto* lists = new std::unordered_multimap<const void*, HeldList*>();
+    return *lists;
+}
+
+// The changed lists; its capacity is kept at the number of held lists, so marking never
+// allocates.
+inline std::vector<HeldList*>& ChangedLists() {
+    static auto* lists = new std::vector<HeldList*>();
+    return *lists;
+}
+
+inline void MarkChanged(HeldList& held, std::size_t from) noexcept {
+    if (held.changedFrom == NotChanged) {
+        held.changedSlot = ChangedLists().size();
+        ChangedLists().push_back(&held);
+    }
+    held.changedFrom = std::min(held.changedFrom, from);
+}
+
+inline void UnmarkChanged(HeldList& held) noexcept {
+    std::vector<HeldList*>& changed = ChangedLists();
+    HeldList* last = changed.back();
+    changed[held.changedSlot] = last;
+    last->changedSlot = held.changedSlot;
+    changed.pop_back();
+    held.changedFrom = NotChanged;
+}
+
+// Takes the index's places of shadow entries [from, to) out.
+inline void Unindex(HeldList& held, std::size_t from, std::size_t to) noexcept {
+    auto& places = HeldPlaces();
+    for (std::size_t i = from; i < to; ++i) {
+        const std::uintptr_t entry = held.shadow[i];
+        if (entry == Fill || (entry & Indexed) == 0) {
+            continue;
+        }
+        const auto range = places.equal_range(reinterpret_cast<const API::CountedInstance*>(entry & ~Indexed));
+        for (auto place = range.first; place != range.second; ++place) {
+            if (place->second.first == &held && place->second.second == i) {
+                places.erase(place);
+                break;
+            }
+        }
+        held.shadow[i] = entry & ~Indexed;
+    }
+}
+
+// Brings a changed list into the index. Raises std::bad_alloc, leaving the index and the shadow
+// in step with each other (entries not brought in are Fill).
+inline void BringIn(HeldList& held) {
+    std::vector<std::uintptr_t>& shadow = held.shadow;
+    if (!held.Present()) {
+        Unindex(held, 0, shadow.size());
+        shadow.clear();
+        return;
+    }
+    const ListAccess& access = *held.access;
+    const std::size_t size = access.size(held.list);
+    const auto same = [&](std::size_t i) {
+        return (shadow[i] & ~Indexed) == reinterpret_cast<std::uintptr_t>(access.at(held.list, i));
+    };
+    std::size_t first = std::min({held.changedFrom, shadow.size(), size});
+    while (first < shadow.size() && first < size && same(first)) {
+        ++first;
+    }
+    std::size_t oldEnd = shadow.size();
+    std::size_t newEnd = size;
+    if (oldEnd == newEnd) {
+        while (newEnd > first && same(newEnd - 1)) {
+            --newEnd;
+        }
+        oldEnd = newEnd;
+    }
+    Unindex(held, first, oldEnd);
+    shadow.resize(size, Fill);
+    auto& places = HeldPlaces();
+    std::size_t i = first;
+    try {
+        for (; i < newEnd; ++i) {
+            const API::CountedInstance* entry = access.at(held.list, i);
+            shadow[i] = reinterpret_cast<std::uintptr_t>(entry);
+            if (entry != nullptr && API::CountedInstance::IsLive(entry)) {
+                places.emplace(entry, HeldPlace(&held, i));
+                shadow[i] |= Indexed;
+            }
+        }
+    } catch (...) {
+        std::fill(shadow.begin() + static_cast<std::ptrdiff_t>(i), shadow.begin() + static_cast<std::ptrdiff_t>(newEnd), Fill);
+        throw;
+    }
+}
+
 void ScrubHeldLists(const API::CountedInstance* dying) {
-    for (const auto& held : HeldLists()) {
-        if (held.first->ptr != nullptr) {
-            held.second(held.first->ptr, dying);
+    try {
+        std::vector<HeldList*>& changed = ChangedLists();
+        while (!changed.empty()) {
+            HeldList& held = *changed.back();
+            BringIn(held);
+            UnmarkChanged(held);
+        }
+        auto& places = HeldPlaces();
+        const auto range = places.equal_range(dying);
+        for (auto place = range.first; place != range.second; ++place) {
+            HeldList& held = *place->second.first;
+            const std::size_t i = place->second.second;
+            if (held.Present()) {
+                held.access->scrubAt(held.list, i);
+            }
+            held.shadow[i] = reinterpret_cast<std::uintptr_t>(held.access->noObject);
+        }
+        places.erase(range.first, range.second);
+    } catch (...) {
+        // No memory for the index: every held list is searched, and is brought in anew later.
+        for (const auto& held : HeldLists()) {
+            if (held.second->Present()) {
+                held.second->access->scrub(held.second->list, dying);
+            }
+            MarkChanged(*held.second, 0);
         }
     }
 }
 
 void ForgetHeldList(void* object) {
-    HeldLists().erase(static_cast<SwigPyObject*>(object));
+    const auto found = HeldLists().find(static_cast<SwigPyObject*>(object));
+    if (found != HeldLists().end()) {
+        HeldList& held = *found->second;
+        Unindex(held, 0, held.shadow.size());
+        if (held.changedFrom != NotChanged) {
+            UnmarkChanged(held);
+        }
+        const auto byList = HeldListsByList().equal_range(held.list);
+        for (auto entry = byList.first; entry != byList.second; ++entry) {
+            if (entry->second == &held) {
+                HeldListsByList().erase(entry);
+                break;
+            }
+        }
+        HeldLists().erase(found);
+    }
     static_cast<SwigPyObject*>(object)->listed = 0;
+}
+
+template <class T> struct ObjectList : std::false_type {};
+template <class U, class A> struct ObjectList<std::vector<U*, A>> : std::bool_constant<IsCounted<std::remove_cv_t<U>>> {};
+
+// Joins an owned list's pointer object to the held lists. Raises std::bad_alloc.
+template <class List> void HoldList(SwigPyObject* object, List* list) {
+    auto held = std::make_unique<HeldList>();
+    held->owner = object;
+    held->list = static_cast<void*>(const_cast<std::remove_cv_t<List>*>(list));
+    held->access = AccessOf<std::remove_cv_t<List>>();
+    ChangedLists().reserve(HeldLists().size() + 1);
+    const auto byList = HeldListsByList().emplace(held->list, held.get());
+    try {
+        HeldLists().emplace(object, std::move(held));
+    } catch (...) {
+        HeldListsByList().erase(byList);
+        throw;
+    }
+    MarkChanged(*byList->second, 0);
+    object->listed = 1;
+}
+
+// What a list operation does to the list it is called on, by the name of its wrapper
+// ("ZephrodynePortList_append"). Operations that only read are named here; any other may
+// change the list anywhere.
+enum class ListUse { Reads, Appends, TakesLast, Changes, ChangesOthers };
+
+struct ListOperation {
+    const char* name;
+    ListUse use;
+};
+
+// Longer names before their suffixes ("pop_back" before "back").
+constexpr ListOperation ListOperations[] = {
+    {"push_back", ListUse::Appends},     {"append", ListUse::Appends},       {"pop_back", ListUse::TakesLast},
+    {"pop", ListUse::TakesLast},         {"swap", ListUse::ChangesOthers},   {"__getitem__", ListUse::Reads},
+    {"__getslice__", ListUse::Reads},    {"__len__", ListUse::Reads},        {"__bool__", ListUse::Reads},
+    {"__nonzero__", ListUse::Reads},     {"size", ListUse::Reads},           {"empty", ListUse::Reads},
+    {"capacity", ListUse::Reads},        {"front", ListUse::Reads},          {"back", ListUse::Reads},
+    {"begin", ListUse::Reads},           {"end", ListUse::Reads},            {"rbegin", ListUse::Reads},
+    {"rend", ListUse::Reads},            {"iterator", ListUse::Reads},       {"get_allocator", ListUse::Reads},
+    {"reserve", ListUse::Reads},
+};
+
+constexpr bool NamesOperation(const char* symname, std::size_t length, const char* name) {
+    std::size_t n = 0;
+    while (name[n] != '\0') {
+        ++n;
+    }
+    if (n + 1 > length || symname[length - n - 1] != '_') {
+        return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (symname[length - n + i] != name[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr ListUse UseOf(const char* symname) {
+    std::size_t length = 0;
+    while (symname[length] != '\0') {
+        ++length;
+    }
+    for (const ListOperation& operation : ListOperations) {
+        if (NamesOperation(symname, length, operation.name)) {
+            return operation.use;
+        }
+    }
+    return ListUse::Changes;
+}
+
+void HeldListChanging(const void* list, ListUse use, std::size_t from) noexcept {
+    const auto range = HeldListsByList().equal_range(list);
+    for (auto entry = range.first; entry != range.second; ++entry) {
+        if (!entry->second->Present()) {
+            continue;
+        }
+        if (use == ListUse::ChangesOthers) {
+            for (const auto& held : HeldLists()) {
+                MarkChanged(*held.second, 0);
+            }
+            return;
+        }
+        MarkChanged(*entry->second, from);
+    }
+}
+
+// Before a method of a list of API objects runs on `list`: marks the held list changed from the
+// first position the method may touch.
+template <ListUse use, class T> inline void ListUsed(T* list) {
+    if constexpr (ObjectList<std::remove_cv_t<T>>::value && use != ListUse::Reads) {
+        if (list != nullptr) {
+            const std::size_t size = list->size();
+            const std::size_t from = use == ListUse::Appends ? size : use == ListUse::TakesLast && size > 0 ? size - 1 : 0;
+            HeldListChanging(list, use, from);
+        }
+    } else {
+        (void)list;
+    }
 }
 
 template <class T> PyObject* NewPointer(T* pointer, swig_type_info* type, int flags) {
@@ -154,8 +441,7 @@ template <class T> PyObject* NewPointer(T* pointer, swig_type_info* type, int fl
         SwigPyObject* object = made != nullptr && pointer != nullptr && (flags & SWIG_POINTER_OWN) ? SWIG_Python_GetSwigThis(made) : nullptr;
         if (object != nullptr) {
             try {
-                HeldLists()[object] = &ScrubList<std::remove_cv_t<T>>;
-                object->listed = 1;
+                HoldList(object, pointer);
             } catch (...) {
                 Py_DECREF(made);
                 PyErr_NoMemory();
@@ -322,6 +608,7 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
     if (!$1 && !Zephrodyne::Python::IsDestructor("$symname")) {
         %argument_nullref("$type", $symname, $argnum);
     }
+    Zephrodyne::Python::ListUsed<Zephrodyne::Python::UseOf("$symname")>($1);
     if (Zephrodyne::Python::IsDestructor("$symname") && !Zephrodyne::Python::MayDelete($1)) {
         PyErr_SetString(PyExc_RuntimeError, "in method '" "$symname" "', argument " "$argnum" " of type '" "$type" "': the object belongs to the API's object tree and only its owner releases it");
         SWIG_fail;
