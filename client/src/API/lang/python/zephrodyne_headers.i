@@ -11,7 +11,10 @@
 //   constants, friend declarations and namespace API::Detail.
 //
 // A base that SWIG has not seen is dropped without a warning inside the macro: the bases
-// `RemoteObject<...>` and `proxy::Proxiable<...>` are the implementation's, not the script's.
+// `RemoteObject<...>` and `proxy::Proxiable<...>` are the implementation's, not the script's;
+// so is a `using` of a base's constructors (constructors are left out anyway). A type that a
+// header names only through its own includes must be declared before the macro (as in
+// core/DataRate.i), or SWIG takes it for a type outside namespace API.
 // A base that scripts do see must come before the class (the include order of zephrodyne.i).
 // Members a script must not see beyond these are ignored by name in the class file, before
 // the macro; so are free operators (the interpreter's operator names are renamed by
@@ -35,7 +38,7 @@
 
 %define %zeph_header(HEADER)
 %feature("zeph_header", "1");
-%feature("warnfilter", "401");
+%feature("warnfilter", "315,401");
 %include HEADER
 %feature("warnfilter", "");
 %feature("zeph_header", "");
