@@ -4,7 +4,8 @@
 // declaration are untouched by them. Left out of the header:
 //
 // - constructors and destructors: API objects are made and released by their owners (a class
-//   that scripts create is restated and marked `%zeph_script_owned`);
+//   file whose constructor or destructor scripts call names it: `%rename("%s") ...`, which
+//   outranks these rules, as in core/DataRate.i);
 // - the object tree's life-cycle hooks, which only the owner calls: RegisterAttributes,
 //   Initialize, Finalize, ReleaseChildrenStepwise, and the hooks named <Name>Impl;
 // - internal members, named in camelCase (a lower-case first letter), member variables and
