@@ -25,6 +25,7 @@ object raises ReferenceError."
 // the API and belongs to its object tree.
 %nodefaultctor;
 %nodefaultdtor;
+%include "zephrodyne_headers.i"
 
 // Docstrings first: a feature applies to the declarations after it.
 %include "zephrodyne_docs.i"

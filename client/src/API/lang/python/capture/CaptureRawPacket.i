@@ -5,18 +5,4 @@
 #include "capture/CaptureResultSnapshot.h"
 %}
 
-namespace API {
-
-class CaptureResultSnapshot;
-
-class CaptureRawPacket : public Capture {
-public:
-    void FilterSet(const std::string& bpf);
-    std::string FilterGet() const;
-    std::string FileNameRemoteGet();
-    void Start();
-    void Stop();
-    CaptureResultSnapshot* ResultGet();
-};
-
-}  // namespace API
+%zeph_header("capture/CaptureRawPacket.h")

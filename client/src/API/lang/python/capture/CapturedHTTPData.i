@@ -6,13 +6,4 @@
 #include "capture/CapturedHTTPData.h"
 %}
 
-namespace API {
-
-class CapturedHTTPData : public AbstractObject {
-public:
-    size_t HttpSizeGet() const;
-    const std::string& HttpBytesGet() const;
-    void HttpBytesSave(const std::string& fileName);
-};
-
-}  // namespace API
+%zeph_header("capture/CapturedHTTPData.h")

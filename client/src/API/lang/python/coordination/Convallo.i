@@ -9,27 +9,4 @@
 #include "coordination/UserMobile.h"
 %}
 
-namespace API {
-
-class Ambrovant;
-class ConvalloServiceInfo;
-class UserMobile;
-
-class Convallo : public AbstractObject {
-public:
-    int64_t DeviceListLengthGet() const;
-    Ambrovant* DeviceGet(std::string device_identifier);
-    std::vector<API::Ambrovant*> DeviceListGet();
-    void DeviceDestroy(Ambrovant& endpoint);
-    std::vector<std::string> DeviceIdentifiersGet() const;
-    int64_t TimestampGet() const;
-    ConvalloServiceInfo* ServiceInfoGet();
-    std::vector<API::UserMobile*> UsersGet();
-    void ResultsRefreshAll();
-    int64_t DevicesStart(const std::vector<API::Ambrovant*>& endpoints);
-    void DevicesPrepare(const std::vector<API::Ambrovant*>& endpoints);
-    void DevicesPrepareAsync(const std::vector<API::Ambrovant*>& endpoints);
-    int64_t DevicesStartAll();
-};
-
-}  // namespace API
+%zeph_header("coordination/Convallo.h")

@@ -5,14 +5,4 @@
 #include "coordination/ConvalloServiceInfo.h"
 %}
 
-namespace API {
-
-class ConvalloServiceInfo : public ServiceInfo {
-public:
-    std::vector<std::string> ManagementIPAddressGet() const;
-    std::string ConnectionHostGet() const;
-    std::string ConnectionIPAddressGet() const;
-    int ConnectionPortNumberGet() const;
-};
-
-}  // namespace API
+%zeph_header("coordination/ConvalloServiceInfo.h")

@@ -6,18 +6,4 @@
 #include "coordination/NetworkInterface.h"
 %}
 
-namespace API {
-
-class NetworkInterface;
-
-class NetworkInfo : public AbstractObject {
-public:
-    std::vector<API::NetworkInterface*> InterfaceGet() const;
-    std::string IPv4Get() const;
-    std::vector<std::string> IPv6GlobalGet() const;
-    std::vector<std::string> IPv6LinkLocalGet() const;
-    std::string SSIDGet() const;
-    std::string BSSIDGet() const;
-};
-
-}  // namespace API
+%zeph_header("coordination/NetworkInfo.h")

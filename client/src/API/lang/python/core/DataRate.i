@@ -8,19 +8,13 @@
 namespace API {
 class DataSize;
 class Duration;
-
-class DataRate {
-public:
-    DataRate(DataSize size, Duration duration);
-    ~DataRate();
-
-    double ByteRateGet() const;
-    double BitRateGet() const;
-    double KbpsGet() const;
-    double MbpsGet() const;
-    double GbpsGet() const;
-    double byterate() const;
-    double bitrate() const;
-    std::string toString() const;
-};
 }
+
+// Scripts make rates themselves and release them; the lower-case getters are theirs too.
+%rename("%s") API::DataRate::DataRate;
+%feature("nodefaultdtor", "0") API::DataRate;
+%rename("%s") API::DataRate::byterate;
+%rename("%s") API::DataRate::bitrate;
+%rename("%s") API::DataRate::toString;
+%ignore API::operator<<(std::ostream&, const DataRate&);
+%zeph_header("core/DataRate.h")

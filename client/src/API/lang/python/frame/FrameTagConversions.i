@@ -4,10 +4,11 @@
 #include "frame/FrameTagConversions.h"
 %}
 
-namespace API {
-
-enum class FrameTagType : int { TimeStamp = 0, SequenceNumber = 1 };
-enum class TimeStampFormat : int { Microseconds = 0, Microseconds_CRC = 1, TenNanoseconds = 2 };
-enum class SequenceNumberFormat : int { SequenceNumber_0 = 0, SequenceNumber_0_CRC = 1 };
-
-}  // namespace API
+// Not for scripts: the text conversions, which only descriptions and the wire use.
+%ignore API::ConvertFrameTagTypeToString;
+%ignore API::ConvertFrameTagTypeFromString;
+%ignore API::ConvertTimeStampFormatToString;
+%ignore API::ConvertTimeStampFormatFromString;
+%ignore API::ConvertSequenceNumberFormatToString;
+%ignore API::ConvertSequenceNumberFormatFromString;
+%zeph_header("frame/FrameTagConversions.h")

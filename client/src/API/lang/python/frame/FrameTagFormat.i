@@ -4,14 +4,6 @@
 #include "frame/FrameTagFormat.h"
 %}
 
-namespace API {
-
-class FrameTagFormat : public AbstractObject {
-public:
-    FrameTagType TypeGet() const;
-    TimeStampFormat TimeStampFormatGet() const;
-    SequenceNumberFormat SequenceNumberFormatGet() const;
-    std::string FormatStringGet() const;
-};
-
-}  // namespace API
+// Not for scripts: the packet form of the format.
+%ignore API::FrameTagFormat::GetPacketTagFormat;
+%zeph_header("frame/FrameTagFormat.h")

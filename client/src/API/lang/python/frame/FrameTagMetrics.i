@@ -4,15 +4,7 @@
 #include "frame/FrameTagMetrics.h"
 %}
 
-namespace API {
-
-class FrameTag;
-
-class FrameTagMetrics : public AbstractObject {
-public:
-    unsigned int LengthGet() const;
-    unsigned int AlignmentGet() const;
-    FrameTag* FrameTagGet();
-};
-
-}  // namespace API
+// Not for scripts: the packet form of the metrics and the const twin of FrameTagGet.
+%ignore API::FrameTagMetrics::GetPacketTagMetrics;
+%ignore API::FrameTagMetrics::FrameTagGet() const;
+%zeph_header("frame/FrameTagMetrics.h")

@@ -4,18 +4,10 @@
 #include "frame/FrameTagRx.h"
 %}
 
-namespace API {
-
-class FrameTagRx : public FrameTag {
-public:
-    FrameTag::frame_position_type PositionGet();
-    void PositionSet(FrameTag::frame_position_type position);
-    void FormatSet(const FrameTagFormat& format);
-    void FormatSetFromString(const std::string& text);
-    void FormatDefaultSet();
-    void MetricsSet(const FrameTagMetrics& metrics);
-    void MetricsDefaultSet();
-    void PositionDefaultSet();
-};
-
-}  // namespace API
+// Not for scripts: the packet forms, and the analyser it forwards to.
+%ignore API::FrameTagRx::GetFormat;
+%ignore API::FrameTagRx::GetMetrics;
+%ignore API::FrameTagRx::SetFormat;
+%ignore API::FrameTagRx::GetFormatFromString;
+%ignore API::FrameTagRx::GetZephrodyneTaggedRx;
+%zeph_header("frame/FrameTagRx.h")

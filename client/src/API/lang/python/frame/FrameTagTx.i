@@ -4,15 +4,7 @@
 #include "frame/FrameTagTx.h"
 %}
 
-namespace API {
-
-class FrameTagTx : public FrameTag {
-public:
-    FrameTag::frame_position_type PositionGet();
-    void PositionSet(FrameTag::frame_position_type position);
-    void Enable(bool enable);
-    bool IsEnabled() const;
-    void PositionAutomaticSet();
-};
-
-}  // namespace API
+// Not for scripts: the packet forms of format and metrics.
+%ignore API::FrameTagTx::GetFormat;
+%ignore API::FrameTagTx::GetMetrics;
+%zeph_header("frame/FrameTagTx.h")

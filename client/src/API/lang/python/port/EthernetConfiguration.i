@@ -6,21 +6,7 @@
 #include "port/EthernetConfiguration.h"
 %}
 
-namespace API {
-// Declared scoped for the binding, so that its constants carry the enumeration's name.
-enum class EthernetEncoding : int { SNAP = 0, DIX = 1 };
-
-std::string ConvertEthernetEncodingToString(EthernetEncoding value);
-EthernetEncoding ParseEthernetEncoding(std::string text);
-
-class EthernetConfiguration : public Layer2Configuration {
-public:
-    void MacSet(const std::string& mac);
-    std::string MacGet() const;
-    void TypeSet(EthernetEncoding encoding);
-    EthernetEncoding TypeGet() const;
-
-    static bool IsValidMacAddress(const std::string& text);
-};
-
-}  // namespace API
+// Not for scripts: the layer-2 address under its generic name (scripts use MacSet and MacGet).
+%ignore API::EthernetConfiguration::AddressSet;
+%ignore API::EthernetConfiguration::AddressGet;
+%zeph_header("port/EthernetConfiguration.h")

@@ -5,11 +5,5 @@
 #include "results/AbstractRefreshableResult.h"
 %}
 
-namespace API {
-
-class AbstractRefreshableResult : public AbstractObject {
-public:
-    ~AbstractRefreshableResult();
-};
-
-}  // namespace API
+%rename("%s") API::AbstractRefreshableResult::~AbstractRefreshableResult;
+%zeph_header("results/AbstractRefreshableResult.h")

@@ -21,47 +21,17 @@
 }
 %enddef
 
-namespace API {
-
-class InterfaceMonitor;
-class PacketDump;
-class PhysicalInterface;
-class User;
-class ZephrodyneInterface;
-class ZephrodynePort;
-class ZephrodyneServerServiceInfo;
-
 // An index that is no 32-bit integer fits no overload.
 %zeph_overload_integer(int, index)
 
-class ZephrodyneServer : public AbstractObject {
-public:
-    std::vector<API::PhysicalInterface*> PhysicalInterfacesGet();
-    std::vector<API::PhysicalInterface*> PhysicalInterfacesGetByType(PhysicalInterfaceType type);
-    ZephrodyneInterface* InterfaceGetByName(const std::string& name);
-    std::vector<std::string> InterfaceNamesGet();
-    ZephrodynePort* PortCreate(const std::string& name);
-    ZephrodynePort* PortCreate(ZephrodyneInterface& interface);
-    ZephrodynePort* PortCreate(PhysicalInterface& physical, int index);
-    void PortDestroy(ZephrodynePort& port);
-    std::vector<API::ZephrodynePort*> PortGet();
-    PacketDump* PacketDumpCreate(const std::string& name);
-    PacketDump* PacketDumpCreate(ZephrodyneInterface& interface);
-    void PacketDumpDestroy(PacketDump& dump);
-    InterfaceMonitor* InterfaceMonitorCreate(const std::string& name);
-    InterfaceMonitor* InterfaceMonitorCreate(ZephrodyneInterface& interface);
-    void InterfaceMonitorDestroy(InterfaceMonitor& monitor);
-    std::vector<API::User*> UsersGet();
-    void Update();
-    int64_t TimestampGet() const;
-    void PortsStart(const std::vector<API::ZephrodynePort*>& ports);
-    void PortsStop(const std::vector<API::ZephrodynePort*>& ports);
-    void PortsStartAll();
-    void PortsStopAll();
-    ZephrodyneServerServiceInfo* ServiceInfoGet();
-    void ResultsRefreshAll();
-};
+// Not for scripts: the link by which schedules and children reach the server, its host and
+// its error mapping.
+%ignore API::ZephrodyneServer::Above;
+%ignore API::ZephrodyneServer::HandleError;
+%ignore API::ZephrodyneServer::HostGet;
+%ignore API::ZephrodyneServer::SchedulesStart;
+%ignore API::ZephrodyneServer::SchedulesStop;
+%ignore API::ZephrodyneServer::TrafficServerGet;
+%zeph_header("session/ZephrodyneServer.h")
 
 %clear int index;
-
-}  // namespace API
