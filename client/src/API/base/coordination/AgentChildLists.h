@@ -17,9 +17,6 @@
 // highest number to the lowest (streams first, HTTP clients last), each list from its last
 // object to its first, and only then destroys itself on the server.
 
-#include <map>
-#include <memory>
-
 #include "core/ChildObjects.h"
 #include "port/PortChildLists.h"
 
@@ -35,37 +32,15 @@ enum class AgentChildKind : int {
 
 namespace Detail {
 
-// The agent's lists by kind; a kind's list is made when its first object is added.
-class AgentChildLists {
+struct AgentKindOf {
+    template <class T> static constexpr AgentChildKind Of = T::AgentKind;
+    static constexpr const char* Clash = "AgentChildLists: two classes share one kind";
+};
+
+// The agent's lists by kind (port/PortChildLists.h), released the highest kind first.
+class AgentChildLists : public ChildListsByKind<AgentChildKind, AgentKindOf> {
 public:
-    AgentChildLists() = default;
-    AgentChildLists(const AgentChildLists&) = delete;
-    AgentChildLists& operator=(const AgentChildLists&) = delete;
     ~AgentChildLists() { clear(); }
-
-    template <class T> ChildObjects<T>* find() const {
-        const auto it = lists_.find(T::AgentKind);
-        return it == lists_.end() ? nullptr : &checked<T>(*it->second).objects;
-    }
-    template <class T> ChildObjects<T>& get() {
-        std::unique_ptr<PortChildListBase>& list = lists_[T::AgentKind];
-        if (!list) list = std::make_unique<PortChildList<T>>();
-        return checked<T>(*list).objects;
-    }
-
-    // Releases every list, the highest kind first.
-    void clear() noexcept {
-        for (auto it = lists_.rbegin(); it != lists_.rend(); ++it) it->second->clear();
-    }
-
-private:
-    template <class T> static PortChildList<T>& checked(PortChildListBase& list) {
-        auto* typed = dynamic_cast<PortChildList<T>*>(&list);
-        if (typed == nullptr) throw std::logic_error("AgentChildLists: two classes share one kind");
-        return *typed;
-    }
-
-    std::map<AgentChildKind, std::unique_ptr<PortChildListBase>> lists_;
 };
 
 }  // namespace Detail

@@ -147,13 +147,8 @@ public:
     void RxLatencyDistributionRemove(LatencyDistributionMobile& analyser);
 
     template <class T> T* ChildAdd() { return childLists().template get<T>().Add(new T(*this)); }
-    template <class T> std::vector<T*> ChildGet() const {
-        const ChildObjects<T>* list = childLists().template find<T>();
-        return list == nullptr ? std::vector<T*>() : list->Get();
-    }
-    template <class T> void ChildRemove(T& object) {
-        if (ChildObjects<T>* list = childLists().template find<T>()) list->Remove(object);
-    }
+    template <class T> std::vector<T*> ChildGet() const { return childLists().template objects<T>(); }
+    template <class T> void ChildRemove(T& object) { childLists().remove(object); }
 
 private:
     class Impl;

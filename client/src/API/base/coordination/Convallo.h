@@ -15,12 +15,7 @@
 
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
-
-namespace Quorvane {
-namespace RPC {
-class Client;
-}  // namespace RPC
-}  // namespace Quorvane
+#include "Quorvane/RPC/ClientFwd.h"
 
 namespace API {
 

@@ -11,50 +11,14 @@ namespace API {
 
 namespace Commands = Quorvane::Communication::CVDaemon;
 
-class ConvalloServiceInfo::Impl {
-public:
-    Impl(Convallo& owner, std::string host, int port)
-        : owner(owner), host(std::move(host)), port(port), ipAddress(ResolveHostname(this->host)) {}
-
-    Convallo& owner;
-    const std::string host;
-    const int port;
-    const std::string ipAddress;
-};
-
 ConvalloServiceInfo::ConvalloServiceInfo(Convallo& owner, std::string host, int port)
-    : ServiceInfo(owner, "ConvalloServiceInfo"), impl_(std::make_unique<Impl>(owner, std::move(host), port)) {}
+    : ServiceInfo(owner, "ConvalloServiceInfo", owner.getClient(), std::move(host), port) {}
 
 ConvalloServiceInfo::~ConvalloServiceInfo() = default;
-
-void ConvalloServiceInfo::Initialize() { ServiceInfo::Initialize(); }
-
-void ConvalloServiceInfo::RegisterAttributes() {
-    ServiceInfo::RegisterAttributes();
-    RegisterAttribute("Management.IPAddress", &ConvalloServiceInfo::ManagementIPAddressGet);
-    RegisterAttribute("Connection.Host", &ConvalloServiceInfo::ConnectionHostGet);
-    RegisterAttribute("Connection.IPAddress", &ConvalloServiceInfo::ConnectionIPAddressGet);
-    RegisterAttribute("Connection.PortNumber", &ConvalloServiceInfo::ConnectionPortNumberGet);
-}
-
-void ConvalloServiceInfo::Finalize() {
-    impl_.reset();
-    ServiceInfo::Finalize();
-}
 
 std::vector<std::string> ConvalloServiceInfo::ManagementIPAddressGet() const {
     return getClient().do_send<Commands::GetManagementIPAddresses>({});
 }
-
-std::string ConvalloServiceInfo::ConnectionHostGet() const { return impl_->host; }
-
-std::string ConvalloServiceInfo::ConnectionIPAddressGet() const { return impl_->ipAddress; }
-
-int ConvalloServiceInfo::ConnectionPortNumberGet() const { return impl_->port; }
-
-Quorvane::RPC::Client& ConvalloServiceInfo::getClient() { return impl_->owner.getClient(); }
-
-const Quorvane::RPC::Client& ConvalloServiceInfo::getClient() const { return impl_->owner.getClient(); }
 
 std::string ConvalloServiceInfo::TypeGetImpl() const {
     const std::string answer = getClient().do_send<Commands::GetType>({});
@@ -72,7 +36,7 @@ std::string ConvalloServiceInfo::VersionGetImpl() const { return getClient().do_
 std::string ConvalloServiceInfo::MachineIDGetImpl() const { return getClient().do_send<Commands::GetMachineId>({}); }
 
 std::string ConvalloServiceInfo::ServiceIDGetImpl() const {
-    if (!getClient().hasCommand<Commands::GetServiceID>()) return TypeGet() + ":" + impl_->ipAddress;
+    if (!getClient().hasCommand<Commands::GetServiceID>()) return TypeGet() + ":" + ConnectionIPAddressGet();
     return getClient().do_send<Commands::GetServiceID>({});
 }
 

@@ -8,18 +8,11 @@
 // series is the fixed OlderSeries. A server without "CVDaemon.GetServiceID" has the service id
 // "<type>:<IP address>".
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Proxy.h"
 #include "session/ServiceInfo.h"
-
-namespace Quorvane {
-namespace RPC {
-class Client;
-}  // namespace RPC
-}  // namespace Quorvane
 
 namespace API {
 
@@ -35,22 +28,8 @@ public:
     ConvalloServiceInfo(Convallo& owner, std::string host, int port);
     ~ConvalloServiceInfo() override;
 
-    void Initialize() override;
-    // The base's attributes, then "Management.IPAddress", "Connection.Host",
-    // "Connection.IPAddress" and "Connection.PortNumber".
-    void RegisterAttributes() override;
-    void Finalize() override;
-
     // Asks the server on every call.
-    std::vector<std::string> ManagementIPAddressGet() const;
-    std::string ConnectionHostGet() const;
-    // The host's first IPv4 address, or the host text when it has none.
-    std::string ConnectionIPAddressGet() const;
-    // As given, also when it is no TCP port.
-    int ConnectionPortNumberGet() const;
-
-    Quorvane::RPC::Client& getClient();
-    const Quorvane::RPC::Client& getClient() const;
+    std::vector<std::string> ManagementIPAddressGet() const override;
 
 protected:
     std::string TypeGetImpl() const override;
@@ -58,10 +37,6 @@ protected:
     std::string VersionGetImpl() const override;
     std::string MachineIDGetImpl() const override;
     std::string ServiceIDGetImpl() const override;
-
-private:
-    class Impl;
-    std::unique_ptr<Impl> impl_;
 };
 
 namespace Detail {

@@ -4,11 +4,7 @@
 // this interface, and the core looks for the nearest implementation among an object's
 // ancestors. Schedules, schedulable objects and schedule groups send through it.
 
-namespace Quorvane {
-namespace RPC {
-class Client;
-}  // namespace RPC
-}  // namespace Quorvane
+#include "Quorvane/RPC/ClientFwd.h"
 
 namespace API {
 

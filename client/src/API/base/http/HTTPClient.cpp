@@ -16,6 +16,7 @@
 #include "core/PublicExceptions.h"
 #include "core/ScheduleGroup.h"
 #include "core/WireEnum.h"
+#include "http/HTTPHistorySamplingDefinitions.h"
 #include "http/HTTPResultHistory.h"
 #include "http/HTTPResultSnapshot.h"
 #include "http/HTTPScheduleRequestPage.h"
@@ -23,6 +24,7 @@
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/HTTPClient.h"
 #include "session/ZephrodyneServer.h"
+#include "tcp/TCPOptionsDefinitions.h"
 #include "tcp/TCPPortNumber.h"
 
 namespace API {
@@ -39,10 +41,40 @@ const auto sStartTypes = MakeEnumTextTable<StartType>(
 const auto sWireStartTypes = MakeWireEnumMap<Wire::RequestStartType, StartType>(
     {{Wire::RequestStartType::Direct, StartType::Direct}, {Wire::RequestStartType::Scheduled, StartType::Scheduled}});
 
-template <class T> using AskOnce = CachedSetting<T, GetterRule::AskOnce>;
 template <class T> using Kept = CachedSetting<T, GetterRule::Cache>;
+using Rule = GetterRule;
 
 }  // namespace
+
+// The TCP options (tcp/TCPOptions.h): value, getter rule, set command, get command, wire form.
+struct HTTPClientTCPRows {
+    RemoteSetting<int, Rule::AskOnce, Commands::SetMaximumSegmentSize, Commands::GetMaximumSegmentSize> maximumSegmentSize;
+    RemoteSetting<int, Rule::AskAlways, Commands::SetInitialWindowSize, Commands::GetInitialWindowSize>
+        receiveWindowInitialSize;
+    RemoteSetting<bool, Rule::AskAlways, Commands::SetWindowScaleEnabled, Commands::IsWindowScaleEnabled>
+        receiveWindowScaling;
+    RemoteSetting<int, Rule::AskOnce, Commands::SetReceiveWindowScale, Commands::GetReceiveWindowScale> receiveWindowScale;
+    RemoteSetting<int, Rule::AskAlways, Commands::SetSlowStartThreshold, Commands::GetSlowStartThreshold> slowStartThreshold;
+    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskAlways, Commands::SetCongestionAvoidanceAlgorithm,
+                  Commands::GetCongestionAvoidanceAlgorithm, AlgorithmText>
+        congestionAvoidanceAlgorithm;
+    RemoteSetting<bool, Rule::AskWhileUnset, Commands::SetPragueEnabled, Commands::IsPragueEnabled> prague;
+};
+
+template class TCPOptions<HTTPClient, HTTPClientTCPRows>;
+
+// The history sampling (http/HTTPHistorySampling.h).
+struct HTTPClientHistoryRows {
+    RemoteSetting<long long, Rule::AskOnce, Commands::SetHistoryIntervalDuration, Commands::GetHistoryIntervalDuration> interval;
+    RemoteSetting<long long, Rule::AskOnce, Commands::SetHistoryIntervalBufferLength, Commands::GetHistoryBufferLength>
+        bufferLength;
+    RemoteSetting<long long, Rule::AskOnce, Commands::SetTcpHistoryIntervalDuration, Commands::GetTcpHistoryIntervalDuration>
+        tcpInterval;
+    RemoteSetting<long long, Rule::AskOnce, Commands::SetTcpHistoryIntervalBufferLength, Commands::GetTcpHistoryBufferLength>
+        tcpBufferLength;
+};
+
+template class HTTPHistorySampling<HTTPClient, HTTPClientHistoryRows>;
 
 std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type) { return sStartTypes.Text(type); }
 
@@ -56,13 +88,7 @@ public:
 
     Kept<std::string> page{std::string()};
 
-    AskOnce<int> maximumSegmentSize;
-    AskOnce<int> receiveWindowScale;
-    CachedSetting<bool, GetterRule::AskWhileUnset> prague;
     Kept<int> flowLabel{0};
-    AskOnce<long long> historyBufferLength;
-    AskOnce<long long> tcpHistoryIntervalDuration;
-    AskOnce<long long> tcpHistoryBufferLength;
     Kept<bool> captureEnabled{false};
     Kept<bool> latencyEnabled{false};
 };
@@ -211,81 +237,13 @@ bool HTTPClient::WaitUntilFinished(long long timeout) {
         });
 }
 
-// ---- TCP, IP header, history sampling, capture, latency --------------------------------------
-
-void HTTPClient::MaximumSegmentSizeSet(int size) {
-    impl_->maximumSegmentSize.Set(size, [&] { send<Commands::SetMaximumSegmentSize>(size); });
-}
-
-int HTTPClient::MaximumSegmentSizeGet() const {
-    return impl_->maximumSegmentSize.Get([this] { return send<Commands::GetMaximumSegmentSize>(); });
-}
-
-void HTTPClient::ReceiveWindowInitialSizeSet(int size) { send<Commands::SetInitialWindowSize>(size); }
-
-int HTTPClient::ReceiveWindowInitialSizeGet() const { return send<Commands::GetInitialWindowSize>(); }
-
-void HTTPClient::ReceiveWindowScalingEnable(bool enable) { send<Commands::SetWindowScaleEnabled>(enable); }
-
-bool HTTPClient::ReceiveWindowScalingIsEnabled() const { return send<Commands::IsWindowScaleEnabled>(); }
-
-void HTTPClient::ReceiveWindowScalingValueSet(int value) {
-    impl_->receiveWindowScale.Set(value, [&] { send<Commands::SetReceiveWindowScale>(value); });
-}
-
-int HTTPClient::ReceiveWindowScalingValueGet() const {
-    return impl_->receiveWindowScale.Get([this] { return send<Commands::GetReceiveWindowScale>(); });
-}
-
-void HTTPClient::SlowStartThresholdSet(int threshold) { send<Commands::SetSlowStartThreshold>(threshold); }
-
-int HTTPClient::SlowStartThresholdGet() const { return send<Commands::GetSlowStartThreshold>(); }
-
-void HTTPClient::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm) {
-    send<Commands::SetCongestionAvoidanceAlgorithm>(ConvertTCPCongestionAvoidanceAlgorithmToString(algorithm));
-}
-
-TCPCongestionAvoidanceAlgorithm HTTPClient::TcpCongestionAvoidanceAlgorithmGet() const {
-    return ParseTCPCongestionAvoidanceAlgorithmFromString(send<Commands::GetCongestionAvoidanceAlgorithm>());
-}
-
-void HTTPClient::TcpPragueEnable(bool enable) {
-    impl_->prague.Set(enable, [&] { send<Commands::SetPragueEnabled>(enable); });
-}
-
-bool HTTPClient::TcpPragueIsEnabled() const {
-    return impl_->prague.Get([this] { return send<Commands::IsPragueEnabled>(); });
-}
+// ---- IP header, capture, latency -------------------------------------------------------------
 
 void HTTPClient::FlowLabelSet(int label) {
     impl_->flowLabel.Set(label, [&] { send<Commands::SetFlowLabel>(label); });
 }
 
 int HTTPClient::FlowLabelGet() const { return impl_->flowLabel.Get(); }
-
-void HTTPClient::HistorySamplingBufferLengthSet(long long length) {
-    impl_->historyBufferLength.Set(length, [&] { send<Commands::SetHistoryIntervalBufferLength>(length); });
-}
-
-long long HTTPClient::HistorySamplingBufferLengthGet() const {
-    return impl_->historyBufferLength.Get([this] { return send<Commands::GetHistoryBufferLength>(); });
-}
-
-void HTTPClient::TcpHistorySamplingIntervalDurationSet(long long duration) {
-    impl_->tcpHistoryIntervalDuration.Set(duration, [&] { send<Commands::SetTcpHistoryIntervalDuration>(duration); });
-}
-
-long long HTTPClient::TcpHistorySamplingIntervalDurationGet() const {
-    return impl_->tcpHistoryIntervalDuration.Get([this] { return send<Commands::GetTcpHistoryIntervalDuration>(); });
-}
-
-void HTTPClient::TcpHistorySamplingBufferLengthSet(long long length) {
-    impl_->tcpHistoryBufferLength.Set(length, [&] { send<Commands::SetTcpHistoryIntervalBufferLength>(length); });
-}
-
-long long HTTPClient::TcpHistorySamplingBufferLengthGet() const {
-    return impl_->tcpHistoryBufferLength.Get([this] { return send<Commands::GetTcpHistoryBufferLength>(); });
-}
 
 void HTTPClient::CaptureEnable(bool enable) {
     impl_->captureEnabled.Set(enable, [&] { send<Commands::SetCaptureEnabled>(enable); });

@@ -25,8 +25,10 @@
 #include "core/Proxy.h"
 #include "http/HTTPClientCore.h"
 #include "http/HTTPEnums.h"
+#include "http/HTTPHistorySampling.h"
 #include "port/PortChildLists.h"
 #include "tcp/TCPEnums.h"
+#include "tcp/TCPOptions.h"
 
 namespace API {
 
@@ -35,10 +37,16 @@ class HTTPResultHistory;
 class HTTPResultSnapshot;
 class HTTPSessionInfo;
 class ZephrodynePort;
+struct HTTPClientHistoryRows;
+struct HTTPClientTCPRows;
 
-// The request settings, identities, status and session information: HTTPClientCore.h.
+// The request settings, identities, status and session information: HTTPClientCore.h; the TCP
+// options (the rules above; the algorithm travels as its lower-case text): tcp/TCPOptions.h; the
+// history sampling: http/HTTPHistorySampling.h.
 class HTTPClient : public HTTPClientCore<HTTPClientPortForm>,
                    public GroupSchedulableObject,
+                   public TCPOptions<HTTPClient, HTTPClientTCPRows>,
+                   public HTTPHistorySampling<HTTPClient, HTTPClientHistoryRows>,
                    public proxy::Proxiable<HTTPClient> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::HTTPClient;
@@ -94,30 +102,9 @@ public:
     bool WaitUntilConnected(long long timeout);
     bool WaitUntilFinished(long long timeout);
 
-    // ---- TCP, IP header, history sampling, capture, latency -----------------------------------
-    void MaximumSegmentSizeSet(int size);
-    int MaximumSegmentSizeGet() const;
-    void ReceiveWindowInitialSizeSet(int size);
-    int ReceiveWindowInitialSizeGet() const;
-    void ReceiveWindowScalingEnable(bool enable);
-    bool ReceiveWindowScalingIsEnabled() const;
-    void ReceiveWindowScalingValueSet(int value);
-    int ReceiveWindowScalingValueGet() const;
-    void SlowStartThresholdSet(int threshold);
-    int SlowStartThresholdGet() const;
-    // Travels as the algorithm's lower-case text; a value without one raises InvalidEnumException.
-    void TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm);
-    TCPCongestionAvoidanceAlgorithm TcpCongestionAvoidanceAlgorithmGet() const;
-    void TcpPragueEnable(bool enable);
-    bool TcpPragueIsEnabled() const;
+    // ---- IP header, capture, latency -----------------------------------------------------------
     void FlowLabelSet(int label);
     int FlowLabelGet() const;
-    void HistorySamplingBufferLengthSet(long long length);
-    long long HistorySamplingBufferLengthGet() const;
-    void TcpHistorySamplingIntervalDurationSet(long long duration);
-    long long TcpHistorySamplingIntervalDurationGet() const;
-    void TcpHistorySamplingBufferLengthSet(long long length);
-    long long TcpHistorySamplingBufferLengthGet() const;
     void CaptureEnable(bool enable = true);
     bool IsCaptureEnabled() const;
     // A new object with the bytes the server captured for this client, on every call; it takes
@@ -133,6 +120,9 @@ private:
     class Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+extern template class TCPOptions<HTTPClient, HTTPClientTCPRows>;
+extern template class HTTPHistorySampling<HTTPClient, HTTPClientHistoryRows>;
 
 // "direct", "scheduled"; InvalidEnumException otherwise.
 std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type);

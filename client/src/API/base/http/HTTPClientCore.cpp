@@ -126,14 +126,6 @@ template <class Form> void HTTPClientCore<Form>::TypeOfServiceSet(int value) {
 
 template <class Form> int HTTPClientCore<Form>::TypeOfServiceGet() const { return typeOfService_.Get(); }
 
-template <class Form> void HTTPClientCore<Form>::HistorySamplingIntervalDurationSet(long long duration) {
-    historyInterval_.Set(duration, [&] { this->template send<HTTPClientCommands::SetHistoryIntervalDuration>(duration); });
-}
-
-template <class Form> long long HTTPClientCore<Form>::HistorySamplingIntervalDurationGet() const {
-    return historyInterval_.Get([this] { return this->template send<HTTPClientCommands::GetHistoryIntervalDuration>(); });
-}
-
 template <class Form> std::string HTTPClientCore<Form>::ClientIdGet() const {
     return this->template send<HTTPClientCommands::GetClientId>();
 }

@@ -12,9 +12,9 @@
 //   next read (an agent's: an empty address or the port -1) or kept (a port's).
 //
 // The settings follow the getter rules of core/CachedSetting.h: method (GET), request size or
-// duration, rate limit and type of service are kept from the start; server address and port,
-// server-client id and history sampling interval are asked once; local port, client and server
-// ids and the status are asked on every read.
+// duration, rate limit and type of service are kept from the start; server address and port and
+// server-client id are asked once; local port, client and server ids and the status are asked on
+// every read. (The history sampling is each form's own.)
 
 #include <string>
 
@@ -88,8 +88,6 @@ public:
     int LocalPortGet() const;
     void TypeOfServiceSet(int value);
     int TypeOfServiceGet() const;
-    void HistorySamplingIntervalDurationSet(long long duration);
-    long long HistorySamplingIntervalDurationGet() const;
 
     std::string ClientIdGet() const;
     std::string ServerIdGet() const;
@@ -138,7 +136,6 @@ private:
     Kept<long long> rateLimit_{0};
     AskOnce<std::string> serverClientId_;
     Kept<int> typeOfService_{0};
-    AskOnce<long long> historyInterval_;
 };
 
 extern template class HTTPClientCore<HTTPClientPortForm>;

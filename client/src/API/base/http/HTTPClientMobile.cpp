@@ -13,6 +13,7 @@ class HTTPClientMobile::Impl {
 public:
     CachedSetting<long long, GetterRule::Cache> initialTimeToWait{0};
     CachedSetting<bool, GetterRule::Cache> restart{false};
+    CachedSetting<long long, GetterRule::AskOnce> historyInterval;
     bool prague = false;  // the agent's last answer after TcpPragueEnable
 };
 
@@ -55,6 +56,14 @@ bool HTTPClientMobile::TcpPragueIsEnabled() const {
 }
 
 void HTTPClientMobile::LatencyEnable(bool enable) { send<Commands::SetLatencyEnabled>(enable ? 1 : 0); }
+
+void HTTPClientMobile::HistorySamplingIntervalDurationSet(long long duration) {
+    impl_->historyInterval.Set(duration, [&] { send<Commands::SetHistoryIntervalDuration>(duration); });
+}
+
+long long HTTPClientMobile::HistorySamplingIntervalDurationGet() const {
+    return impl_->historyInterval.Get([this] { return send<Commands::GetHistoryIntervalDuration>(); });
+}
 
 std::string HTTPClientMobile::ErrorMessageGet() const { return std::string(); }
 

@@ -51,6 +51,9 @@ public:
     void TcpPragueEnable(bool enable);
     bool TcpPragueIsEnabled() const;
     void LatencyEnable(bool enable = true);
+    // Nanoseconds.
+    void HistorySamplingIntervalDurationSet(long long duration);
+    long long HistorySamplingIntervalDurationGet() const;
 
     // Always empty; sends nothing.
     std::string ErrorMessageGet() const;

@@ -5,11 +5,13 @@
 
 #include "core/CachedSetting.h"
 #include "core/ChildObject.h"
+#include "http/HTTPHistorySamplingDefinitions.h"
 #include "http/HTTPSessionInfo.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/HTTPServer.h"
 #include "Quorvane/Communication/HTTP.h"
 #include "session/ZephrodyneServer.h"
+#include "tcp/TCPOptionsDefinitions.h"
 #include "tcp/TCPPortNumber.h"
 
 namespace API {
@@ -17,8 +19,38 @@ namespace {
 
 namespace Commands = Quorvane::Communication::HTTP::Server;
 using WireStatus = Quorvane::Communication::HTTP::Server::Status;
+using Rule = GetterRule;
 
 }  // namespace
+
+// The TCP options (tcp/TCPOptions.h): value, getter rule, set command, get command, wire form.
+struct HTTPServerTCPRows {
+    RemoteSetting<int, Rule::AskOnce, Commands::SetMaximumSegmentSize, Commands::GetMaximumSegmentSize> maximumSegmentSize;
+    RemoteSetting<int, Rule::AskAlways, Commands::SetInitialWindowSize, Commands::GetInitialWindowSize>
+        receiveWindowInitialSize;
+    RemoteSetting<bool, Rule::AskAlways, Commands::EnableWindowScaling, Commands::GetWindowScaling> receiveWindowScaling;
+    RemoteSetting<int, Rule::AskAlways, Commands::SetReceiveWindowScale, Commands::GetReceiveWindowScale> receiveWindowScale;
+    RemoteSetting<int, Rule::AskAlways, Commands::SetSlowStartThreshold, Commands::GetSlowStartThreshold> slowStartThreshold;
+    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskAlways, Commands::SetCongestionAvoidanceAlgorithm,
+                  Commands::GetCongestionAvoidanceAlgorithm, AlgorithmText>
+        congestionAvoidanceAlgorithm;
+    RemoteSetting<bool, Rule::AskWhileUnset, Commands::SetPragueEnabled, Commands::IsPragueEnabled> prague;
+};
+
+template class TCPOptions<HTTPServer, HTTPServerTCPRows>;
+
+// The history sampling (http/HTTPHistorySampling.h).
+struct HTTPServerHistoryRows {
+    RemoteSetting<long long, Rule::AskOnce, Commands::SetHistoryIntervalDuration, Commands::GetHistoryIntervalDuration> interval;
+    RemoteSetting<long long, Rule::AskOnce, Commands::SetHistoryIntervalBufferLength, Commands::GetHistoryBufferLength>
+        bufferLength;
+    RemoteSetting<long long, Rule::AskOnce, Commands::SetTcpHistoryIntervalDuration, Commands::GetTcpHistoryIntervalDuration>
+        tcpInterval;
+    RemoteSetting<long long, Rule::AskOnce, Commands::SetTcpHistoryIntervalBufferLength, Commands::GetTcpHistoryBufferLength>
+        tcpBufferLength;
+};
+
+template class HTTPHistorySampling<HTTPServer, HTTPServerHistoryRows>;
 
 std::ostream& operator<<(std::ostream& out, HTTPServerStatus status) {
     switch (status) {
@@ -37,12 +69,6 @@ public:
     ZephrodynePort& port;
     // By client identifier, byte-wise.
     std::map<std::string, ChildObject<HTTPSessionInfo>> sessions;
-    CachedSetting<long long, GetterRule::AskOnce> historyIntervalDuration;
-    CachedSetting<long long, GetterRule::AskOnce> historyBufferLength;
-    CachedSetting<long long, GetterRule::AskOnce> tcpHistoryIntervalDuration;
-    CachedSetting<long long, GetterRule::AskOnce> tcpHistoryBufferLength;
-    CachedSetting<int, GetterRule::AskOnce> maximumSegmentSize;
-    CachedSetting<bool, GetterRule::AskWhileUnset> prague;
     CachedSetting<bool, GetterRule::Cache> sessionStorage{true};
 };
 
@@ -97,83 +123,11 @@ void HTTPServer::PortSet(int port) { send<Commands::SetPort>(TCPPortNumber(*impl
 
 int HTTPServer::PortGet() const { return send<Commands::GetPort>(); }
 
-void HTTPServer::MaximumSegmentSizeSet(int size) {
-    impl_->maximumSegmentSize.Set(size, [&] { send<Commands::SetMaximumSegmentSize>(size); });
-}
-
-int HTTPServer::MaximumSegmentSizeGet() const {
-    return impl_->maximumSegmentSize.Get([this] { return send<Commands::GetMaximumSegmentSize>(); });
-}
-
-void HTTPServer::ReceiveWindowInitialSizeSet(int size) { send<Commands::SetInitialWindowSize>(size); }
-
-int HTTPServer::ReceiveWindowInitialSizeGet() const { return send<Commands::GetInitialWindowSize>(); }
-
-void HTTPServer::ReceiveWindowScalingEnable(bool enable) { send<Commands::EnableWindowScaling>(enable); }
-
-bool HTTPServer::ReceiveWindowScalingIsEnabled() const { return send<Commands::GetWindowScaling>(); }
-
-void HTTPServer::ReceiveWindowScalingValueSet(int value) { send<Commands::SetReceiveWindowScale>(value); }
-
-int HTTPServer::ReceiveWindowScalingValueGet() const { return send<Commands::GetReceiveWindowScale>(); }
-
-void HTTPServer::SlowStartThresholdSet(int threshold) { send<Commands::SetSlowStartThreshold>(threshold); }
-
-int HTTPServer::SlowStartThresholdGet() const { return send<Commands::GetSlowStartThreshold>(); }
-
-void HTTPServer::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm) {
-    send<Commands::SetCongestionAvoidanceAlgorithm>(ConvertTCPCongestionAvoidanceAlgorithmToString(algorithm));
-}
-
-TCPCongestionAvoidanceAlgorithm HTTPServer::TcpCongestionAvoidanceAlgorithmGet() const {
-    return ParseTCPCongestionAvoidanceAlgorithmFromString(send<Commands::GetCongestionAvoidanceAlgorithm>());
-}
-
-void HTTPServer::TcpPragueEnable(bool enable) {
-    impl_->prague.Set(enable, [&] { send<Commands::SetPragueEnabled>(enable); });
-}
-
-bool HTTPServer::TcpPragueIsEnabled() {
-    return impl_->prague.Get([this] { return send<Commands::IsPragueEnabled>(); });
-}
-
 void HTTPServer::SessionStorageEnable(bool enable) {
     impl_->sessionStorage.Set(enable, [&] { send<Commands::StoreSessions>(enable); });
 }
 
 bool HTTPServer::SessionStorageIsEnabled() { return impl_->sessionStorage.Get(); }
-
-void HTTPServer::HistorySamplingIntervalDurationSet(long long duration) {
-    impl_->historyIntervalDuration.Set(duration, [&] { send<Commands::SetHistoryIntervalDuration>(duration); });
-}
-
-long long HTTPServer::HistorySamplingIntervalDurationGet() const {
-    return impl_->historyIntervalDuration.Get([this] { return send<Commands::GetHistoryIntervalDuration>(); });
-}
-
-void HTTPServer::HistorySamplingBufferLengthSet(long long length) {
-    impl_->historyBufferLength.Set(length, [&] { send<Commands::SetHistoryIntervalBufferLength>(length); });
-}
-
-long long HTTPServer::HistorySamplingBufferLengthGet() const {
-    return impl_->historyBufferLength.Get([this] { return send<Commands::GetHistoryBufferLength>(); });
-}
-
-void HTTPServer::TcpHistorySamplingIntervalDurationSet(long long duration) {
-    impl_->tcpHistoryIntervalDuration.Set(duration, [&] { send<Commands::SetTcpHistoryIntervalDuration>(duration); });
-}
-
-long long HTTPServer::TcpHistorySamplingIntervalDurationGet() const {
-    return impl_->tcpHistoryIntervalDuration.Get([this] { return send<Commands::GetTcpHistoryIntervalDuration>(); });
-}
-
-void HTTPServer::TcpHistorySamplingBufferLengthSet(long long length) {
-    impl_->tcpHistoryBufferLength.Set(length, [&] { send<Commands::SetTcpHistoryIntervalBufferLength>(length); });
-}
-
-long long HTTPServer::TcpHistorySamplingBufferLengthGet() const {
-    return impl_->tcpHistoryBufferLength.Get([this] { return send<Commands::GetTcpHistoryBufferLength>(); });
-}
 
 std::vector<std::string> HTTPServer::ClientIdentifiersGet() const { return send<Commands::GetClientIdentifiers>(); }
 

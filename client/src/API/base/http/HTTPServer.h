@@ -23,8 +23,10 @@
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
 #include "core/RemoteObject.h"
+#include "http/HTTPHistorySampling.h"
 #include "Quorvane/Communication/Commands/HTTPServer.h"
 #include "tcp/TCPEnums.h"
+#include "tcp/TCPOptions.h"
 
 namespace API {
 
@@ -33,13 +35,21 @@ class HTTPResultSnapshot;
 class HTTPSessionInfo;
 class ZephrodynePort;
 class ZephrodyneServer;
+struct HTTPServerHistoryRows;
+struct HTTPServerTCPRows;
 
 enum class HTTPServerStatus : int { Running = 0, Stopped = 1, Error = 2, Unknown = 3 };
 
 // "Running", "Stopped", "Error", "Unknown"; "(Invalid: <n>)" for any other value.
 std::ostream& operator<<(std::ostream& out, HTTPServerStatus status);
 
-class HTTPServer : public AbstractObject, public RemoteObject<HTTPServer, Quorvane::Communication::HTTP::Server::Destroy>, public proxy::Proxiable<HTTPServer> {
+// The TCP options (tcp/TCPOptions.h) follow the rules above, the algorithm travels as its text;
+// the history sampling: http/HTTPHistorySampling.h.
+class HTTPServer : public AbstractObject,
+                   public RemoteObject<HTTPServer, Quorvane::Communication::HTTP::Server::Destroy>,
+                   public TCPOptions<HTTPServer, HTTPServerTCPRows>,
+                   public HTTPHistorySampling<HTTPServer, HTTPServerHistoryRows>,
+                   public proxy::Proxiable<HTTPServer> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::HTTPServer;
 
@@ -65,33 +75,8 @@ public:
     void PortSet(int port);
     int PortGet() const;
 
-    void MaximumSegmentSizeSet(int size);
-    int MaximumSegmentSizeGet() const;
-    void ReceiveWindowInitialSizeSet(int size);
-    int ReceiveWindowInitialSizeGet() const;
-    void ReceiveWindowScalingEnable(bool enable);
-    bool ReceiveWindowScalingIsEnabled() const;
-    void ReceiveWindowScalingValueSet(int value);
-    int ReceiveWindowScalingValueGet() const;
-    void SlowStartThresholdSet(int threshold);
-    int SlowStartThresholdGet() const;
-    // Travels as the algorithm's text; a value without one raises InvalidEnumException, unsent.
-    void TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm);
-    TCPCongestionAvoidanceAlgorithm TcpCongestionAvoidanceAlgorithmGet() const;
-    void TcpPragueEnable(bool enable);
-    bool TcpPragueIsEnabled();
     void SessionStorageEnable(bool enable);
     bool SessionStorageIsEnabled();
-
-    // Nanoseconds and samples.
-    void HistorySamplingIntervalDurationSet(long long duration);
-    long long HistorySamplingIntervalDurationGet() const;
-    void HistorySamplingBufferLengthSet(long long length);
-    long long HistorySamplingBufferLengthGet() const;
-    void TcpHistorySamplingIntervalDurationSet(long long duration);
-    long long TcpHistorySamplingIntervalDurationGet() const;
-    void TcpHistorySamplingBufferLengthSet(long long length);
-    long long TcpHistorySamplingBufferLengthGet() const;
 
     // In the server's order.
     std::vector<std::string> ClientIdentifiersGet() const;
@@ -115,5 +100,8 @@ private:
     class Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+extern template class TCPOptions<HTTPServer, HTTPServerTCPRows>;
+extern template class HTTPHistorySampling<HTTPServer, HTTPServerHistoryRows>;
 
 }  // namespace API

@@ -1,14 +1,12 @@
 #include "httpmulti/HTTPMultiClient.h"
 
-#include "core/ChildObject.h"
 #include "core/DataSize.h"
 #include "core/Duration.h"
-#include "httpmulti/HTTPMultiResultHistory.h"
-#include "httpmulti/HTTPMultiResultSnapshot.h"
+#include "httpmulti/HTTPMultiResultsDefinitions.h"
 #include "httpmulti/HTTPMultiSettings.h"
-#include "httpmulti/RemoteSetting.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/HTTPMultiClient.h"
+#include "tcp/TCPOptionsDefinitions.h"
 
 namespace API {
 namespace {
@@ -25,6 +23,30 @@ struct PortRange {
 };
 
 }  // namespace
+
+// The TCP options (tcp/TCPOptions.h): value, getter rule, set command, get command, wire form.
+struct HTTPMultiClientTCPRows {
+    RemoteSetting<int, Rule::AskOnce, C::SetMaximumSegmentSize, C::GetMaximumSegmentSize, AsIs<int>, EmptyIs::Unknown>
+        maximumSegmentSize;
+    RemoteSetting<int, Rule::AskAlways, C::SetInitialWindowSize, C::GetInitialWindowSize> receiveWindowInitialSize;
+    RemoteSetting<bool, Rule::AskAlways, C::SetWindowScaleEnabled, C::IsWindowScaleEnabled> receiveWindowScaling;
+    RemoteSetting<int, Rule::AskOnce, C::SetReceiveWindowScale, C::GetReceiveWindowScale> receiveWindowScale;
+    RemoteSetting<int, Rule::AskAlways, C::SetSlowStartThreshold, C::GetSlowStartThreshold> slowStartThreshold;
+    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskAlways, C::SetCongestionAvoidanceAlgorithm,
+                  C::GetCongestionAvoidanceAlgorithm, AlgorithmText>
+        congestionAvoidanceAlgorithm;
+    RemoteSetting<bool, Rule::AskWhileUnset, C::SetPragueEnabled, C::IsPragueEnabled> prague;
+};
+
+template class TCPOptions<HTTPMultiClient, HTTPMultiClientTCPRows>;
+
+// The sampling of the aggregate counters (httpmulti/HTTPMultiResults.h).
+struct HTTPMultiClientSamplingRows {
+    RemoteSetting<long long, Rule::AskOnce, C::SetSnapshotInterval, C::GetSnapshotInterval> interval;
+    RemoteSetting<long long, Rule::AskOnce, C::SetSnapshotBufferLength, C::GetSnapshotBufferLength> bufferLength;
+};
+
+template class HTTPMultiResults<HTTPMultiClient, HTTPMultiClientSamplingRows>;
 
 class HTTPMultiClient::Impl {
 public:
@@ -45,25 +67,9 @@ public:
     RemoteSetting<std::vector<int>, Rule::AskOnce, C::SetLocalPortRange, C::GetLocalPortRange, PortRange,
                   EmptyIs::Unknown>
         localPortRange;
-    RemoteSetting<int, Rule::AskOnce, C::SetMaximumSegmentSize, C::GetMaximumSegmentSize, AsIs<int>, EmptyIs::Unknown>
-        maximumSegmentSize;
-    RemoteSetting<int, Rule::AskAlways, C::SetInitialWindowSize, C::GetInitialWindowSize> receiveWindowInitialSize;
-    RemoteSetting<bool, Rule::AskAlways, C::SetWindowScaleEnabled, C::IsWindowScaleEnabled> receiveWindowScaling;
-    RemoteSetting<int, Rule::AskOnce, C::SetReceiveWindowScale, C::GetReceiveWindowScale> receiveWindowScale;
-    RemoteSetting<int, Rule::AskAlways, C::SetSlowStartThreshold, C::GetSlowStartThreshold> slowStartThreshold;
-    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskAlways, C::SetCongestionAvoidanceAlgorithm,
-                  C::GetCongestionAvoidanceAlgorithm, AlgorithmText>
-        congestionAvoidanceAlgorithm;
-    RemoteSetting<bool, Rule::AskWhileUnset, C::SetPragueEnabled, C::IsPragueEnabled> prague;
     RemoteSetting<int, Rule::Cache, C::SetTypeOfService> typeOfService{0};
     RemoteSetting<int, Rule::Cache, C::SetFlowLabel> flowLabel{0};
     RemoteSetting<HTTPRequestMethod, Rule::AskOnce, C::SetHTTPMethod, C::GetHTTPMethod, MethodText> method;
-    RemoteSetting<long long, Rule::AskOnce, C::SetSnapshotInterval, C::GetSnapshotInterval> samplingInterval;
-    RemoteSetting<long long, Rule::AskOnce, C::SetSnapshotBufferLength, C::GetSnapshotBufferLength> samplingBufferLength;
-
-    // Declared last, released first: the history, then the snapshot.
-    ChildObject<HTTPMultiResultSnapshot> snapshot;
-    ChildObject<HTTPMultiResultHistory> history;
 };
 
 HTTPMultiClient::HTTPMultiClient(ZephrodynePort& port)
@@ -88,7 +94,6 @@ void HTTPMultiClient::RegisterAttributes() {
 }
 
 void HTTPMultiClient::Initialize() { AbstractObject::Initialize(); }
-
 
 void HTTPMultiClient::Finalize() {
     ReleaseRemote();
@@ -130,24 +135,6 @@ int HTTPMultiClient::RemotePortGet() const noexcept { return impl_->remotePort.G
 void HTTPMultiClient::LocalPortRangeSet(int first, int last) { impl_->localPortRange.Set(*this, {first, last}); }
 std::vector<int> HTTPMultiClient::LocalPortRangeGet() const { return impl_->localPortRange.Get(*this); }
 
-void HTTPMultiClient::MaximumSegmentSizeSet(int v) { impl_->maximumSegmentSize.Set(*this, v); }
-int HTTPMultiClient::MaximumSegmentSizeGet() const { return impl_->maximumSegmentSize.Get(*this); }
-void HTTPMultiClient::ReceiveWindowInitialSizeSet(int v) { impl_->receiveWindowInitialSize.Set(*this, v); }
-int HTTPMultiClient::ReceiveWindowInitialSizeGet() const { return impl_->receiveWindowInitialSize.Get(*this); }
-void HTTPMultiClient::ReceiveWindowScalingEnable(bool v) { impl_->receiveWindowScaling.Set(*this, v); }
-bool HTTPMultiClient::ReceiveWindowScalingIsEnabled() const { return impl_->receiveWindowScaling.Get(*this); }
-void HTTPMultiClient::ReceiveWindowScalingValueSet(int v) { impl_->receiveWindowScale.Set(*this, v); }
-int HTTPMultiClient::ReceiveWindowScalingValueGet() const { return impl_->receiveWindowScale.Get(*this); }
-void HTTPMultiClient::SlowStartThresholdSet(int v) { impl_->slowStartThreshold.Set(*this, v); }
-int HTTPMultiClient::SlowStartThresholdGet() const { return impl_->slowStartThreshold.Get(*this); }
-void HTTPMultiClient::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm v) {
-    impl_->congestionAvoidanceAlgorithm.Set(*this, v);
-}
-TCPCongestionAvoidanceAlgorithm HTTPMultiClient::TcpCongestionAvoidanceAlgorithmGet() const {
-    return impl_->congestionAvoidanceAlgorithm.Get(*this);
-}
-void HTTPMultiClient::TcpPragueEnable(bool v) { impl_->prague.Set(*this, v); }
-bool HTTPMultiClient::TcpPragueIsEnabled() { return impl_->prague.Get(*this); }
 void HTTPMultiClient::TypeOfServiceSet(int v) { impl_->typeOfService.Set(*this, v); }
 int HTTPMultiClient::TypeOfServiceGet() const noexcept { return impl_->typeOfService.Get(*this); }
 void HTTPMultiClient::FlowLabelSet(int v) { impl_->flowLabel.Set(*this, v); }
@@ -155,21 +142,6 @@ int HTTPMultiClient::FlowLabelGet() const noexcept { return impl_->flowLabel.Get
 void HTTPMultiClient::HttpMethodSet(HTTPRequestMethod v) { impl_->method.Set(*this, v); }
 void HTTPMultiClient::HttpMethodSet(const std::string& v) { HttpMethodSet(ParseHTTPRequestMethodFromString(v)); }
 HTTPRequestMethod HTTPMultiClient::HttpMethodGet() const { return impl_->method.Get(*this); }
-
-void HTTPMultiClient::SamplingIntervalDurationSet(long long v) { impl_->samplingInterval.Set(*this, v); }
-long long HTTPMultiClient::SamplingIntervalDurationGet() const { return impl_->samplingInterval.Get(*this); }
-void HTTPMultiClient::SamplingBufferLengthSet(long long v) { impl_->samplingBufferLength.Set(*this, v); }
-long long HTTPMultiClient::SamplingBufferLengthGet() const { return impl_->samplingBufferLength.Get(*this); }
-
-HTTPMultiResultSnapshot* HTTPMultiClient::ResultGet() {
-    if (!impl_->snapshot) impl_->snapshot = ChildObject<HTTPMultiResultSnapshot>(HTTPMultiResultSnapshot::Create(*this));
-    return impl_->snapshot.Get();
-}
-
-HTTPMultiResultHistory* HTTPMultiClient::ResultHistoryGet() {
-    if (!impl_->history) impl_->history = ChildObject<HTTPMultiResultHistory>(HTTPMultiResultHistory::Create(*this));
-    return impl_->history.Get();
-}
 
 }  // namespace API
 

@@ -27,19 +27,23 @@
 #include "core/Proxy.h"
 #include "http/HTTPEnums.h"
 #include "httpmulti/HTTPMultiEnums.h"
+#include "httpmulti/HTTPMultiResults.h"
 #include "port/PortChildLists.h"
 #include "core/RemoteObject.h"
 #include "Quorvane/Communication/Commands/HTTPMultiClient.h"
 #include "tcp/TCPEnums.h"
+#include "tcp/TCPOptions.h"
 
 namespace API {
 
-class HTTPMultiResultHistory;
-class HTTPMultiResultSnapshot;
 class ZephrodynePort;
+struct HTTPMultiClientSamplingRows;
+struct HTTPMultiClientTCPRows;
 
 class HTTPMultiClient : public AbstractObject,
                         public RemoteObject<HTTPMultiClient, Quorvane::Communication::HTTP::MultiClient::Destroy>,
+                        public TCPOptions<HTTPMultiClient, HTTPMultiClientTCPRows>,
+                        public HTTPMultiResults<HTTPMultiClient, HTTPMultiClientSamplingRows>,
                         public proxy::Proxiable<HTTPMultiClient> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::HTTPMultiClient;
@@ -47,7 +51,6 @@ public:
     // Object name "HTTPMultiClient" below `port`; creates the server object (its error leaves the
     // constructor). Only the port's ProtocolHttpMultiClientAdd builds one.
     explicit HTTPMultiClient(ZephrodynePort& port);
-    // Releases the history, then the snapshot.
     ~HTTPMultiClient() override;
 
     // Registers eight attributes, all read from the copies.
@@ -92,21 +95,6 @@ public:
     std::vector<int> LocalPortRangeGet() const;
 
     // ---- TCP and IP ------------------------------------------------------------------------------
-    void MaximumSegmentSizeSet(int size);
-    int MaximumSegmentSizeGet() const;
-    void ReceiveWindowInitialSizeSet(int size);
-    int ReceiveWindowInitialSizeGet() const;
-    void ReceiveWindowScalingEnable(bool enable);
-    bool ReceiveWindowScalingIsEnabled() const;
-    void ReceiveWindowScalingValueSet(int value);
-    int ReceiveWindowScalingValueGet() const;
-    void SlowStartThresholdSet(int threshold);
-    int SlowStartThresholdGet() const;
-    // Travels as the algorithm's lower-case text.
-    void TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm);
-    TCPCongestionAvoidanceAlgorithm TcpCongestionAvoidanceAlgorithmGet() const;
-    void TcpPragueEnable(bool enable);
-    bool TcpPragueIsEnabled();
     void TypeOfServiceSet(int value);
     int TypeOfServiceGet() const noexcept;
     void FlowLabelSet(int label);
@@ -116,20 +104,12 @@ public:
     void HttpMethodSet(const std::string& method);
     HTTPRequestMethod HttpMethodGet() const;
 
-    // ---- results ---------------------------------------------------------------------------------
-    // Nanoseconds and samples of the server's sampling of the aggregate counters.
-    void SamplingIntervalDurationSet(long long duration);
-    long long SamplingIntervalDurationGet() const;
-    void SamplingBufferLengthSet(long long length);
-    long long SamplingBufferLengthGet() const;
-    // Made on first use (a failure keeps nothing, so the next call tries again), then the same
-    // object; neither makes the other. The snapshot is not refreshed by later calls.
-    HTTPMultiResultSnapshot* ResultGet();
-    HTTPMultiResultHistory* ResultHistoryGet();
-
 private:
     class Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+extern template class TCPOptions<HTTPMultiClient, HTTPMultiClientTCPRows>;
+extern template class HTTPMultiResults<HTTPMultiClient, HTTPMultiClientSamplingRows>;
 
 }  // namespace API

@@ -1,13 +1,11 @@
 #include "httpmulti/HTTPMultiServer.h"
 
-#include "core/ChildObject.h"
 #include "core/MakeString.h"
-#include "httpmulti/HTTPMultiResultHistory.h"
-#include "httpmulti/HTTPMultiResultSnapshot.h"
+#include "httpmulti/HTTPMultiResultsDefinitions.h"
 #include "httpmulti/HTTPMultiSettings.h"
-#include "httpmulti/RemoteSetting.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/HTTPMultiServer.h"
+#include "tcp/TCPOptionsDefinitions.h"
 #include "tcp/TCPPortNumber.h"
 
 namespace API {
@@ -24,13 +22,36 @@ struct CheckedPort {
     static int FromWire(int port) { return port; }
 };
 
-// Any non-zero answer is true.
-struct NonZero {
-    template <class Owner> static std::tuple<bool> ToWire(const Owner&, bool enable) { return std::tuple<bool>(enable); }
-    static bool FromWire(int answer) { return answer != 0; }
+}  // namespace
+
+// The TCP options (tcp/TCPOptions.h): value, getter rule, set command, get command, wire form.
+struct HTTPMultiServerTCPRows {
+    // Any non-zero answer is true.
+    struct NonZero {
+        template <class Owner> static std::tuple<bool> ToWire(const Owner&, bool enable) { return std::tuple<bool>(enable); }
+        static bool FromWire(int answer) { return answer != 0; }
+    };
+
+    RemoteSetting<int, Rule::AskOnce, S::SetMaximumSegmentSize, S::GetMaximumSegmentSize> maximumSegmentSize;
+    RemoteSetting<int, Rule::AskOnce, S::SetInitialWindowSize, S::GetInitialWindowSize> receiveWindowInitialSize;
+    RemoteSetting<bool, Rule::AskOnce, S::SetWindowScaleEnabled, S::IsWindowScaleEnabled, NonZero> receiveWindowScaling;
+    RemoteSetting<int, Rule::AskOnce, S::SetWindowScaleFactor, S::GetWindowScaleFactor> receiveWindowScale;
+    RemoteSetting<int, Rule::AskOnce, S::SetSlowStartThreshold, S::GetSlowStartThreshold> slowStartThreshold;
+    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskOnce, S::SetCongestionAvoidanceAlgorithm,
+                  S::GetCongestionAvoidanceAlgorithm, AlgorithmText>
+        congestionAvoidanceAlgorithm;
+    RemoteSetting<bool, Rule::AskWhileUnset, S::SetPragueEnabled, S::IsPragueEnabled> prague;
 };
 
-}  // namespace
+template class TCPOptions<HTTPMultiServer, HTTPMultiServerTCPRows>;
+
+// The sampling of the aggregate counters (httpmulti/HTTPMultiResults.h).
+struct HTTPMultiServerSamplingRows {
+    RemoteSetting<long long, Rule::AskOnce, S::SetSnapshotInterval, S::GetSnapshotInterval> interval;
+    RemoteSetting<long long, Rule::AskOnce, S::SetSnapshotBufferLength, S::GetSnapshotBufferLength> bufferLength;
+};
+
+template class HTTPMultiResults<HTTPMultiServer, HTTPMultiServerSamplingRows>;
 
 class HTTPMultiServer::Impl {
 public:
@@ -41,21 +62,6 @@ public:
 
     // The settings: value, getter rule, set command, get command, wire form.
     RemoteSetting<int, Rule::AskOnce, S::SetPort, S::GetPort, CheckedPort> port_;
-    RemoteSetting<int, Rule::AskOnce, S::SetMaximumSegmentSize, S::GetMaximumSegmentSize> maximumSegmentSize;
-    RemoteSetting<int, Rule::AskOnce, S::SetInitialWindowSize, S::GetInitialWindowSize> receiveWindowInitialSize;
-    RemoteSetting<bool, Rule::AskOnce, S::SetWindowScaleEnabled, S::IsWindowScaleEnabled, NonZero> receiveWindowScaling;
-    RemoteSetting<int, Rule::AskOnce, S::SetWindowScaleFactor, S::GetWindowScaleFactor> receiveWindowScale;
-    RemoteSetting<int, Rule::AskOnce, S::SetSlowStartThreshold, S::GetSlowStartThreshold> slowStartThreshold;
-    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskOnce, S::SetCongestionAvoidanceAlgorithm,
-                  S::GetCongestionAvoidanceAlgorithm, AlgorithmText>
-        congestionAvoidanceAlgorithm;
-    RemoteSetting<bool, Rule::AskWhileUnset, S::SetPragueEnabled, S::IsPragueEnabled> prague;
-    RemoteSetting<long long, Rule::AskOnce, S::SetSnapshotInterval, S::GetSnapshotInterval> samplingInterval;
-    RemoteSetting<long long, Rule::AskOnce, S::SetSnapshotBufferLength, S::GetSnapshotBufferLength> samplingBufferLength;
-
-    // Declared last, released first: the history, then the snapshot.
-    ChildObject<HTTPMultiResultSnapshot> snapshot;
-    ChildObject<HTTPMultiResultHistory> history;
 };
 
 HTTPMultiServer::HTTPMultiServer(ZephrodynePort& port)
@@ -72,7 +78,6 @@ void HTTPMultiServer::RegisterAttributes() {
 }
 
 void HTTPMultiServer::Initialize() { AbstractObject::Initialize(); }
-
 
 void HTTPMultiServer::Finalize() {
     ReleaseRemote();
@@ -93,39 +98,6 @@ HTTPMultiServerStatus HTTPMultiServer::StatusGet() const noexcept { return impl_
 
 void HTTPMultiServer::PortSet(int v) { impl_->port_.Set(*this, v); }
 int HTTPMultiServer::PortGet() const { return impl_->port_.Get(*this); }
-void HTTPMultiServer::MaximumSegmentSizeSet(int v) { impl_->maximumSegmentSize.Set(*this, v); }
-int HTTPMultiServer::MaximumSegmentSizeGet() const { return impl_->maximumSegmentSize.Get(*this); }
-void HTTPMultiServer::ReceiveWindowInitialSizeSet(int v) { impl_->receiveWindowInitialSize.Set(*this, v); }
-int HTTPMultiServer::ReceiveWindowInitialSizeGet() const { return impl_->receiveWindowInitialSize.Get(*this); }
-void HTTPMultiServer::ReceiveWindowScalingEnable(bool v) { impl_->receiveWindowScaling.Set(*this, v); }
-bool HTTPMultiServer::ReceiveWindowScalingIsEnabled() const { return impl_->receiveWindowScaling.Get(*this); }
-void HTTPMultiServer::ReceiveWindowScalingValueSet(int v) { impl_->receiveWindowScale.Set(*this, v); }
-int HTTPMultiServer::ReceiveWindowScalingValueGet() const { return impl_->receiveWindowScale.Get(*this); }
-void HTTPMultiServer::SlowStartThresholdSet(int v) { impl_->slowStartThreshold.Set(*this, v); }
-int HTTPMultiServer::SlowStartThresholdGet() const { return impl_->slowStartThreshold.Get(*this); }
-void HTTPMultiServer::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm v) {
-    impl_->congestionAvoidanceAlgorithm.Set(*this, v);
-}
-TCPCongestionAvoidanceAlgorithm HTTPMultiServer::TcpCongestionAvoidanceAlgorithmGet() const {
-    return impl_->congestionAvoidanceAlgorithm.Get(*this);
-}
-void HTTPMultiServer::TcpPragueEnable(bool v) { impl_->prague.Set(*this, v); }
-bool HTTPMultiServer::TcpPragueIsEnabled() { return impl_->prague.Get(*this); }
-
-void HTTPMultiServer::SamplingIntervalDurationSet(long long v) { impl_->samplingInterval.Set(*this, v); }
-long long HTTPMultiServer::SamplingIntervalDurationGet() const { return impl_->samplingInterval.Get(*this); }
-void HTTPMultiServer::SamplingBufferLengthSet(long long v) { impl_->samplingBufferLength.Set(*this, v); }
-long long HTTPMultiServer::SamplingBufferLengthGet() const { return impl_->samplingBufferLength.Get(*this); }
-
-HTTPMultiResultSnapshot* HTTPMultiServer::ResultGet() {
-    if (!impl_->snapshot) impl_->snapshot = ChildObject<HTTPMultiResultSnapshot>(HTTPMultiResultSnapshot::Create(*this));
-    return impl_->snapshot.Get();
-}
-
-HTTPMultiResultHistory* HTTPMultiServer::ResultHistoryGet() {
-    if (!impl_->history) impl_->history = ChildObject<HTTPMultiResultHistory>(HTTPMultiResultHistory::Create(*this));
-    return impl_->history.Get();
-}
 
 ZephrodynePort* HTTPMultiServer::ZephrodynePortGet() { return &impl_->port; }
 

@@ -15,20 +15,24 @@
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
 #include "httpmulti/HTTPMultiEnums.h"
+#include "httpmulti/HTTPMultiResults.h"
 #include "port/PortChildLists.h"
 #include "core/RemoteObject.h"
 #include "Quorvane/Communication/Commands/HTTPMultiServer.h"
 #include "tcp/TCPEnums.h"
+#include "tcp/TCPOptions.h"
 
 namespace API {
 
-class HTTPMultiResultHistory;
-class HTTPMultiResultSnapshot;
 class ZephrodynePort;
 class ZephrodyneServer;
+struct HTTPMultiServerSamplingRows;
+struct HTTPMultiServerTCPRows;
 
 class HTTPMultiServer : public AbstractObject,
                         public RemoteObject<HTTPMultiServer, Quorvane::Communication::HTTP::MultiServer::Destroy>,
+                        public TCPOptions<HTTPMultiServer, HTTPMultiServerTCPRows>,
+                        public HTTPMultiResults<HTTPMultiServer, HTTPMultiServerSamplingRows>,
                         public proxy::Proxiable<HTTPMultiServer> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::HTTPMultiServer;
@@ -36,7 +40,6 @@ public:
     // Object name "HTTPMultiServer" below `port`; creates the server object (its error leaves the
     // constructor). Only the port's ProtocolHttpMultiServerAdd builds one.
     explicit HTTPMultiServer(ZephrodynePort& port);
-    // Releases the history, then the snapshot.
     ~HTTPMultiServer() override;
 
     // Registers "Port" (asks the server while unknown) and "Status".
@@ -52,29 +55,6 @@ public:
 
     void PortSet(int port);
     int PortGet() const;
-    void MaximumSegmentSizeSet(int size);
-    int MaximumSegmentSizeGet() const;
-    void ReceiveWindowInitialSizeSet(int size);
-    int ReceiveWindowInitialSizeGet() const;
-    void ReceiveWindowScalingEnable(bool enable);
-    bool ReceiveWindowScalingIsEnabled() const;
-    void ReceiveWindowScalingValueSet(int value);
-    int ReceiveWindowScalingValueGet() const;
-    void SlowStartThresholdSet(int threshold);
-    int SlowStartThresholdGet() const;
-    void TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm);
-    TCPCongestionAvoidanceAlgorithm TcpCongestionAvoidanceAlgorithmGet() const;
-    void TcpPragueEnable(bool enable);
-    bool TcpPragueIsEnabled();
-
-    // Nanoseconds and samples.
-    void SamplingIntervalDurationSet(long long duration);
-    long long SamplingIntervalDurationGet() const;
-    void SamplingBufferLengthSet(long long length);
-    long long SamplingBufferLengthGet() const;
-    // Made on first use (a failure keeps nothing), then the same object.
-    HTTPMultiResultSnapshot* ResultGet();
-    HTTPMultiResultHistory* ResultHistoryGet();
 
     ZephrodynePort* ZephrodynePortGet();
     ZephrodyneServer* ZephrodyneServerGet();
@@ -83,5 +63,8 @@ private:
     class Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+extern template class TCPOptions<HTTPMultiServer, HTTPMultiServerTCPRows>;
+extern template class HTTPMultiResults<HTTPMultiServer, HTTPMultiServerSamplingRows>;
 
 }  // namespace API

@@ -1,16 +1,13 @@
 #pragma once
-// How the enumerated settings of the HTTP multi-client and multi-server travel (RemoteSetting.h):
-// the HTTP method as its upper-case text, the congestion-avoidance algorithm as its lower-case
-// text; texts from the server are parsed ignoring letter case. A value without a text raises
+// How the HTTP method of the multi-client travels (core/RemoteSetting.h): as its upper-case text;
+// a text from the server is parsed ignoring letter case. A value without a text raises
 // InvalidEnumException and a text that names none raises the parser's error, before anything is
-// sent or kept.
+// sent or kept. (The congestion-avoidance algorithm's form is tcp/TCPOptions.h's AlgorithmText.)
 
 #include <string>
 #include <tuple>
 
-#include "core/TextUtilities.h"
 #include "http/HTTPEnums.h"
-#include "tcp/TCPEnums.h"
 
 namespace API {
 
@@ -19,16 +16,6 @@ struct MethodText {
         return std::tuple<std::string>(ConvertHTTPRequestMethodToString(method));
     }
     static HTTPRequestMethod FromWire(const std::string& text) { return ParseHTTPRequestMethodFromString(text); }
-};
-
-struct AlgorithmText {
-    template <class Owner>
-    static std::tuple<std::string> ToWire(const Owner&, TCPCongestionAvoidanceAlgorithm algorithm) {
-        return std::tuple<std::string>(StringToLower(ConvertTCPCongestionAvoidanceAlgorithmToString(algorithm)));
-    }
-    static TCPCongestionAvoidanceAlgorithm FromWire(const std::string& text) {
-        return ParseTCPCongestionAvoidanceAlgorithmFromString(text);
-    }
 };
 
 }  // namespace API

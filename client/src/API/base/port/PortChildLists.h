@@ -70,45 +70,74 @@ public:
     ChildObjects<T> objects;
 };
 
-// The port's lists by kind; a kind's list is made when its first object is added.
-class PortChildLists {
+// An owner's lists by kind (the port's here, an endpoint agent's in
+// coordination/AgentChildLists.h); a kind's list is made when its first object is added.
+// `KindOf::Of<T>` is T's kind and `KindOf::Clash` the text of the std::logic_error that two
+// classes of one kind raise.
+template <class Kind, class KindOf> class ChildListsByKind {
 public:
-    PortChildLists() = default;
-    PortChildLists(const PortChildLists&) = delete;
-    PortChildLists& operator=(const PortChildLists&) = delete;
-    ~PortChildLists() {
-        releaseAbove(PortChildKind::Layer3);
-        releaseBelow(PortChildKind::Layer3);
-    }
+    ChildListsByKind() = default;
+    ChildListsByKind(const ChildListsByKind&) = delete;
+    ChildListsByKind& operator=(const ChildListsByKind&) = delete;
 
     template <class T> ChildObjects<T>* find() const {
-        const auto it = lists_.find(T::PortKind);
+        const auto it = lists_.find(KindOf::template Of<T>);
         return it == lists_.end() ? nullptr : &checked<T>(*it->second).objects;
     }
     template <class T> ChildObjects<T>& get() {
-        std::unique_ptr<PortChildListBase>& list = lists_[T::PortKind];
+        std::unique_ptr<PortChildListBase>& list = lists_[KindOf::template Of<T>];
         if (!list) list = std::make_unique<PortChildList<T>>();
         return checked<T>(*list).objects;
     }
+    // A copy of T's list in order of addition (empty without one).
+    template <class T> std::vector<T*> objects() const {
+        const ChildObjects<T>* list = find<T>();
+        return list == nullptr ? std::vector<T*>() : list->Get();
+    }
+    // Finalizes and deletes `object`; an object the list does not hold is ignored.
+    template <class T> void remove(T& object) {
+        if (ChildObjects<T>* list = find<T>()) list->Remove(object);
+    }
 
     // Releases the lists of kinds above (below) `kind`, the highest kind first.
-    void releaseAbove(PortChildKind kind) noexcept {
+    void releaseAbove(Kind kind) noexcept {
         for (auto it = lists_.rbegin(); it != lists_.rend() && it->first > kind; ++it) it->second->clear();
     }
-    void releaseBelow(PortChildKind kind) noexcept {
+    void releaseBelow(Kind kind) noexcept {
         for (auto it = lists_.rbegin(); it != lists_.rend(); ++it)
             if (it->first < kind) it->second->clear();
     }
+    // Releases every list, the highest kind first.
+    void clear() noexcept {
+        for (auto it = lists_.rbegin(); it != lists_.rend(); ++it) it->second->clear();
+    }
+
+protected:
+    ~ChildListsByKind() = default;
 
 private:
     // Two classes that claim one kind are a programming error.
     template <class T> static PortChildList<T>& checked(PortChildListBase& list) {
         auto* typed = dynamic_cast<PortChildList<T>*>(&list);
-        if (typed == nullptr) throw std::logic_error("PortChildLists: two classes share one kind");
+        if (typed == nullptr) throw std::logic_error(KindOf::Clash);
         return *typed;
     }
 
-    std::map<PortChildKind, std::unique_ptr<PortChildListBase>> lists_;
+    std::map<Kind, std::unique_ptr<PortChildListBase>> lists_;
+};
+
+struct PortKindOf {
+    template <class T> static constexpr PortChildKind Of = T::PortKind;
+    static constexpr const char* Clash = "PortChildLists: two classes share one kind";
+};
+
+// The port's lists: the layer-2.5 kinds are released after the others.
+class PortChildLists : public ChildListsByKind<PortChildKind, PortKindOf> {
+public:
+    ~PortChildLists() {
+        releaseAbove(PortChildKind::Layer3);
+        releaseBelow(PortChildKind::Layer3);
+    }
 };
 
 }  // namespace Detail

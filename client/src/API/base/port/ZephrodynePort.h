@@ -239,14 +239,9 @@ public:
         return childLists().template get<T>().Add(new T(*this));
     }
     // A copy of the list in order of addition; sends nothing.
-    template <class T> std::vector<T*> ChildGet() const {
-        const ChildObjects<T>* list = childLists().template find<T>();
-        return list == nullptr ? std::vector<T*>() : list->Get();
-    }
+    template <class T> std::vector<T*> ChildGet() const { return childLists().template objects<T>(); }
     // Finalizes and deletes `object`; an object the list does not hold is ignored. Never raises.
-    template <class T> void ChildRemove(T& object) {
-        if (ChildObjects<T>* list = childLists().template find<T>()) list->Remove(object);
-    }
+    template <class T> void ChildRemove(T& object) { childLists().remove(object); }
 
 private:
     class Impl;

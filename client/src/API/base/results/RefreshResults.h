@@ -10,13 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Quorvane/RPC/ClientFwd.h"
 #include "results/AbstractAsyncResult.h"
-
-namespace Quorvane {
-namespace RPC {
-class Client;
-}  // namespace RPC
-}  // namespace Quorvane
 
 namespace API {
 

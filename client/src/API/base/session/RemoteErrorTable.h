@@ -9,13 +9,7 @@
 #include <string>
 
 #include "core/Exception.h"
-
-namespace Quorvane {
-namespace RPC {
-class Client;
-class Exception;
-}  // namespace RPC
-}  // namespace Quorvane
+#include "Quorvane/RPC/ClientFwd.h"
 
 namespace API {
 

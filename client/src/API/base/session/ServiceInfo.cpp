@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <memory>
+#include <utility>
 
 namespace API {
 namespace {
@@ -17,7 +18,13 @@ template <class Fetch> std::string Cached(std::optional<std::string>& cache, Fet
 
 }  // namespace
 
-ServiceInfo::ServiceInfo(AbstractObject& parent, const std::string& name) : AbstractObject(parent, name) {}
+ServiceInfo::ServiceInfo(AbstractObject& parent, const std::string& name, Quorvane::RPC::Client& client,
+                         std::string host, int port)
+    : AbstractObject(parent, name),
+      client_(client),
+      host_(std::move(host)),
+      port_(port),
+      ipAddress_(ResolveHostname(host_)) {}
 
 ServiceInfo::~ServiceInfo() = default;
 
@@ -28,6 +35,10 @@ void ServiceInfo::RegisterAttributes() {
     RegisterAttribute("Version", &ServiceInfo::VersionGet);
     RegisterAttribute("MachineID", &ServiceInfo::MachineIDGet);
     RegisterAttribute("ServiceID", &ServiceInfo::ServiceIDGet);
+    RegisterAttribute("Management.IPAddress", &ServiceInfo::ManagementIPAddressGet);
+    RegisterAttribute("Connection.Host", &ServiceInfo::ConnectionHostGet);
+    RegisterAttribute("Connection.IPAddress", &ServiceInfo::ConnectionIPAddressGet);
+    RegisterAttribute("Connection.PortNumber", &ServiceInfo::ConnectionPortNumberGet);
 }
 
 void ServiceInfo::Initialize() {
@@ -41,6 +52,13 @@ std::string ServiceInfo::SeriesGet() const { return Cached(series_, [this] { ret
 std::string ServiceInfo::VersionGet() const { return Cached(version_, [this] { return VersionGetImpl(); }); }
 std::string ServiceInfo::MachineIDGet() const { return Cached(machineId_, [this] { return MachineIDGetImpl(); }); }
 std::string ServiceInfo::ServiceIDGet() const { return Cached(serviceId_, [this] { return ServiceIDGetImpl(); }); }
+
+const std::string& ServiceInfo::ConnectionHostGet() const { return host_; }
+const std::string& ServiceInfo::ConnectionIPAddressGet() const { return ipAddress_; }
+int ServiceInfo::ConnectionPortNumberGet() const { return port_; }
+
+Quorvane::RPC::Client& ServiceInfo::getClient() { return client_; }
+const Quorvane::RPC::Client& ServiceInfo::getClient() const { return client_; }
 
 std::string ServiceInfo::ResolveHostname(const std::string& host) {
     addrinfo hints{};

@@ -19,12 +19,9 @@
 #include "session/PhysicalInterfaceType.h"
 #include "core/Proxy.h"
 #include "core/TrafficServerLink.h"
+#include "Quorvane/RPC/ClientFwd.h"
 
 namespace Quorvane {
-namespace RPC {
-class Client;
-class Exception;
-}  // namespace RPC
 namespace Communication {
 namespace Server {
 class PhysicalInterfaceDescriptor;

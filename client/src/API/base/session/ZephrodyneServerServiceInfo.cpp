@@ -13,50 +13,24 @@ namespace Commands = Quorvane::Communication::Server;
 
 class ZephrodyneServerServiceInfo::Impl {
 public:
-    Impl(ZephrodyneServer& server, std::string host, int port)
-        : server(server), host(std::move(host)), port(port), ipAddress(ResolveHostname(this->host)) {}
-
-    ZephrodyneServer& server;
-    const std::string host;
-    const int port;
-    const std::string ipAddress;
     std::string type;
     std::string series;
 };
 
 ZephrodyneServerServiceInfo::ZephrodyneServerServiceInfo(ZephrodyneServer& server, std::string host, int port)
-    : ServiceInfo(server, "ZephrodyneServerServiceInfo"), impl_(std::make_unique<Impl>(server, std::move(host), port)) {}
+    : ServiceInfo(server, "ZephrodyneServerServiceInfo", server.getClient(), std::move(host), port),
+      impl_(std::make_unique<Impl>()) {}
 
 ZephrodyneServerServiceInfo::~ZephrodyneServerServiceInfo() = default;
-
-void ZephrodyneServerServiceInfo::RegisterAttributes() {
-    ServiceInfo::RegisterAttributes();
-    RegisterAttribute("Management.IPAddress", &ZephrodyneServerServiceInfo::ManagementIPAddressGet);
-    RegisterAttribute("Connection.Host", &ZephrodyneServerServiceInfo::ConnectionHostGet);
-    RegisterAttribute("Connection.IPAddress", &ZephrodyneServerServiceInfo::ConnectionIPAddressGet);
-    RegisterAttribute("Connection.PortNumber", &ZephrodyneServerServiceInfo::ConnectionPortNumberGet);
-}
-
-void ZephrodyneServerServiceInfo::Initialize() {
-    ServiceInfo::Initialize();
-}
 
 void ZephrodyneServerServiceInfo::Finalize() {
     impl_.reset();
     ServiceInfo::Finalize();
 }
 
-std::vector<std::string> ZephrodyneServerServiceInfo::ManagementIPAddressGet() const { return {impl_->ipAddress}; }
-
-const std::string& ZephrodyneServerServiceInfo::ConnectionHostGet() const { return impl_->host; }
-
-const std::string& ZephrodyneServerServiceInfo::ConnectionIPAddressGet() const { return impl_->ipAddress; }
-
-int ZephrodyneServerServiceInfo::ConnectionPortNumberGet() const { return impl_->port; }
-
-Quorvane::RPC::Client& ZephrodyneServerServiceInfo::getClient() { return impl_->server.getClient(); }
-
-const Quorvane::RPC::Client& ZephrodyneServerServiceInfo::getClient() const { return impl_->server.getClient(); }
+std::vector<std::string> ZephrodyneServerServiceInfo::ManagementIPAddressGet() const {
+    return {ConnectionIPAddressGet()};
+}
 
 void ZephrodyneServerServiceInfo::fetchTypeAndSeries() const {
     const Quorvane::RPC::Client& client = getClient();
@@ -98,12 +72,12 @@ std::string ZephrodyneServerServiceInfo::VersionGetImpl() const {
 }
 
 std::string ZephrodyneServerServiceInfo::MachineIDGetImpl() const {
-    if (!getClient().hasCommand<Commands::GetMachineId>()) return impl_->ipAddress;
+    if (!getClient().hasCommand<Commands::GetMachineId>()) return ConnectionIPAddressGet();
     return getClient().do_send<Commands::GetMachineId>({});
 }
 
 std::string ZephrodyneServerServiceInfo::ServiceIDGetImpl() const {
-    if (!getClient().hasCommand<Commands::GetServiceID>()) return TypeGet() + ":" + impl_->ipAddress;
+    if (!getClient().hasCommand<Commands::GetServiceID>()) return TypeGet() + ":" + ConnectionIPAddressGet();
     return getClient().do_send<Commands::GetServiceID>({});
 }
 

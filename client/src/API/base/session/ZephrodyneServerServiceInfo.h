@@ -9,12 +9,6 @@
 #include "core/Proxy.h"
 #include "session/ServiceInfo.h"
 
-namespace Quorvane {
-namespace RPC {
-class Client;
-}  // namespace RPC
-}  // namespace Quorvane
-
 namespace API {
 
 class ZephrodyneServer;
@@ -25,21 +19,10 @@ public:
     ZephrodyneServerServiceInfo(ZephrodyneServer& server, std::string host, int port);
     ~ZephrodyneServerServiceInfo() override;
 
-    // The base's attributes, then "Management.IPAddress", "Connection.Host",
-    // "Connection.IPAddress" and "Connection.PortNumber".
-    void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // One element: the resolved address.
-    std::vector<std::string> ManagementIPAddressGet() const;
-    const std::string& ConnectionHostGet() const;
-    // The host's first IPv4 address, or the host text when it has none.
-    const std::string& ConnectionIPAddressGet() const;
-    int ConnectionPortNumberGet() const;
-
-    Quorvane::RPC::Client& getClient();
-    const Quorvane::RPC::Client& getClient() const;
+    std::vector<std::string> ManagementIPAddressGet() const override;
 
 protected:
     // Type and series come together: from "Server.GetServiceType" and "Server.GetSeries" when

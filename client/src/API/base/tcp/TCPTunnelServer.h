@@ -22,13 +22,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include "Quorvane/RPC/ClientFwd.h"
 #include "Quorvane/RPC/RemoteId.h"
-
-namespace Quorvane {
-namespace RPC {
-class Client;
-}
-}  // namespace Quorvane
 
 namespace API {
 

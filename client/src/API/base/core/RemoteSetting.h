@@ -1,8 +1,7 @@
 #pragma once
-// The settings of the HTTP multi-client and multi-server as data: each setting is one row that
-// names its value type, its getter rule (core/CachedSetting.h), its set and get commands, how the
-// value travels and whether an empty value counts as unknown. The class then reads and writes a
-// setting through its row:
+// A server-side setting as data: one row that names its value type, its getter rule
+// (core/CachedSetting.h), its set and get commands, how the value travels and whether an empty
+// value counts as unknown. The class then reads and writes a setting through its row:
 //
 //     RemoteSetting<int, GetterRule::AskOnce, C::SetMaximumSegmentSize, C::GetMaximumSegmentSize,
 //                   AsIs<int>, EmptyIs::Unknown> maximumSegmentSize;

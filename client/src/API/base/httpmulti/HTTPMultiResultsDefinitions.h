@@ -1,0 +1,42 @@
+#pragma once
+// The member definitions of HTTPMultiResults.h, for the sources of the multi-client and the
+// multi-server, which list their rows and instantiate the template.
+
+#include "core/RemoteSetting.h"
+#include "httpmulti/HTTPMultiResultHistory.h"
+#include "httpmulti/HTTPMultiResultSnapshot.h"
+#include "httpmulti/HTTPMultiResults.h"
+
+namespace API {
+
+template <class Self, class Rows> HTTPMultiResults<Self, Rows>::HTTPMultiResults() : rows_(std::make_unique<Rows>()) {}
+
+template <class Self, class Rows> HTTPMultiResults<Self, Rows>::~HTTPMultiResults() = default;
+
+template <class Self, class Rows> void HTTPMultiResults<Self, Rows>::SamplingIntervalDurationSet(long long duration) {
+    rows_->interval.Set(self(), duration);
+}
+
+template <class Self, class Rows> long long HTTPMultiResults<Self, Rows>::SamplingIntervalDurationGet() const {
+    return rows_->interval.Get(self());
+}
+
+template <class Self, class Rows> void HTTPMultiResults<Self, Rows>::SamplingBufferLengthSet(long long length) {
+    rows_->bufferLength.Set(self(), length);
+}
+
+template <class Self, class Rows> long long HTTPMultiResults<Self, Rows>::SamplingBufferLengthGet() const {
+    return rows_->bufferLength.Get(self());
+}
+
+template <class Self, class Rows> HTTPMultiResultSnapshot* HTTPMultiResults<Self, Rows>::ResultGet() {
+    if (!snapshot_) snapshot_ = ChildObject<HTTPMultiResultSnapshot>(HTTPMultiResultSnapshot::Create(self()));
+    return snapshot_.Get();
+}
+
+template <class Self, class Rows> HTTPMultiResultHistory* HTTPMultiResults<Self, Rows>::ResultHistoryGet() {
+    if (!history_) history_ = ChildObject<HTTPMultiResultHistory>(HTTPMultiResultHistory::Create(self()));
+    return history_.Get();
+}
+
+}  // namespace API
