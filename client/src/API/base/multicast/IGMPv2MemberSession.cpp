@@ -1,7 +1,6 @@
 #include "multicast/IGMPv2MemberSession.h"
 
-#include "multicast/IGMPJoin.h"
-#include "multicast/IGMPLeave.h"
+#include "multicast/IGMPSchedules.h"
 
 namespace API {
 
