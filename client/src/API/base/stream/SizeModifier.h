@@ -3,11 +3,17 @@
 // keeps them, and writes them into every frame the stream has, through the frame's own size
 // modifier of the same kind (made where the frame has none, replacing one of the other kind).
 // Frames added afterwards get the values with ReCommitValues or with the next commit.
+//
+// SizeModifierOf<Kind> is the whole of such a modifier but for its named getters and setters
+// beyond the two sizes; Kind names the frame modifier (FrameModifier, the Frame functions that
+// Get it and Make it), the object name and ModifierType, and one row per value (attribute name,
+// the frame modifier's setter, the value a new modifier commits), the two sizes first.
 
 #include <array>
 #include <climits>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "core/PrivateExceptions.h"
 #include "frame/Frame.h"
@@ -51,5 +57,59 @@ void SizeModifier::Commit(std::array<long long, N>& kept, const std::array<long 
     kept = values;
     for (Frame* frame : GetZephrodyneStream().FrameGet()) write(*frame);
 }
+
+// One value of a size modifier kind (see above).
+template <class FrameModifier> struct SizeModifierValue {
+    const char* attribute;
+    void (FrameModifier::*write)(int);
+    long long initial;
+};
+
+template <class Kind> class SizeModifierOf : public SizeModifier {
+public:
+    static constexpr std::size_t Count = std::tuple_size_v<decltype(Kind::Values)>;
+
+    // Registers one attribute per value, in the rows' order.
+    void RegisterAttributes() override {
+        SizeModifier::RegisterAttributes();
+        for (std::size_t i = 0; i < Count; ++i)
+            RegisterAttributeImpl(Kind::Values[i].attribute, [this, i] { return std::to_string(values_[i]); });
+    }
+
+    // Each setter commits the new value with the others kept (see Commit); every frame gets all
+    // of them through its frame modifier's setters.
+    long long MinimumGet() const { return values_[0]; }
+    void MinimumSet(long long minimum) { set(0, minimum); }
+    long long MaximumGet() const { return values_[1]; }
+    void MaximumSet(long long maximum) { set(1, maximum); }
+
+    // Writes the values kept into `frame` (any frame) through its frame modifier of the kind,
+    // made where it has none; the frame modifier's own checks apply.
+    void ReCommitValues(Frame& frame) {
+        typename Kind::FrameModifier* modifier = (frame.*Kind::Get)();
+        if (modifier == nullptr) modifier = (frame.*Kind::Make)();
+        // The values kept fit 32 bits: Commit checked them.
+        for (std::size_t i = 0; i < Count; ++i) (modifier->*Kind::Values[i].write)(static_cast<int>(values_[i]));
+    }
+
+protected:
+    // Object name Kind::Name, below `stream`; made by the stream only. Commits the rows' initial
+    // values into every frame the stream has.
+    explicit SizeModifierOf(Stream& stream) : SizeModifier(stream, Kind::Name, Kind::Type) {
+        std::array<long long, Count> initial{};
+        for (std::size_t i = 0; i < Count; ++i) initial[i] = Kind::Values[i].initial;
+        Commit(values_, initial, [this](Frame& frame) { ReCommitValues(frame); });
+    }
+
+    long long get(std::size_t index) const { return values_[index]; }
+    void set(std::size_t index, long long value) {
+        std::array<long long, Count> values = values_;
+        values[index] = value;
+        Commit(values_, values, [this](Frame& frame) { ReCommitValues(frame); });
+    }
+
+private:
+    std::array<long long, Count> values_{};
+};
 
 }  // namespace API

@@ -5,40 +5,35 @@
 #include <array>
 
 #include "core/Proxy.h"
+#include "frame/FrameSizeModifierGrowing.h"
 #include "stream/SizeModifier.h"
 
 namespace API {
 
-class StreamGrowingSizeModifier : public SizeModifier, public proxy::Proxiable<StreamGrowingSizeModifier> {
+// Commits minimum 60, maximum 1514, step 1, iteration 1 at first.
+struct StreamGrowingSize {
+    using FrameModifier = FrameSizeModifierGrowing;
+    static constexpr auto Get = &Frame::ModifierSizeGrowingGet;
+    static constexpr auto Make = &Frame::ModifierSizeGrowingSet;
+    static constexpr const char* Name = "StreamGrowingSizeModifier";
+    static constexpr ModifierType Type = ModifierType::GrowingSize;
+    static constexpr std::array<SizeModifierValue<FrameModifier>, 4> Values{{
+        {"Minimum", &FrameModifier::MinimumSet, 60},
+        {"Maximum", &FrameModifier::MaximumSet, 1514},
+        {"Step", &FrameModifier::StepSet, 1},
+        {"Iteration", &FrameModifier::IterationSet, 1},
+    }};
+};
+
+class StreamGrowingSizeModifier : public SizeModifierOf<StreamGrowingSize>,
+                                  public proxy::Proxiable<StreamGrowingSizeModifier> {
 public:
-    // Object name "StreamGrowingSizeModifier", below `stream`; made by the stream only. Commits
-    // minimum 60, maximum 1514, step 1, iteration 1 into every frame the stream has.
-    explicit StreamGrowingSizeModifier(Stream& stream);
-    ~StreamGrowingSizeModifier() override;
+    explicit StreamGrowingSizeModifier(Stream& stream) : SizeModifierOf(stream) {}
 
-    // Registers "Minimum", "Maximum", "Step", "Iteration".
-    void RegisterAttributes() override;
-
-    // Each setter commits the new value with the three others kept (see SizeModifier::Commit);
-    // every frame gets the four values through its growing size modifier's four setters.
-    long long MinimumGet() const;
-    void MinimumSet(long long minimum);
-    long long MaximumGet() const;
-    void MaximumSet(long long maximum);
-    long long StepGet() const;
-    void StepSet(long long step);
-    long long IterationGet() const;
-    void IterationSet(long long iteration);
-
-    // Writes the values kept into `frame` (any frame) through its growing size modifier, made
-    // where it has none; the frame modifier's own checks apply.
-    void ReCommitValues(Frame& frame);
-
-private:
-    enum { Minimum, Maximum, Step, Iteration };
-    void set(int index, long long value);
-
-    std::array<long long, 4> values_{};
+    long long StepGet() const { return get(2); }
+    void StepSet(long long step) { set(2, step); }
+    long long IterationGet() const { return get(3); }
+    void IterationSet(long long iteration) { set(3, iteration); }
 };
 
 }  // namespace API
