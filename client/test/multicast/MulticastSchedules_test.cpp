@@ -12,10 +12,9 @@
 
 #include "core/Exception.h"
 #include "core/PrivateExceptions.h"
+#include "multicast/IGMPJoinLeaveSession.h"
 #include "multicast/IGMPProtocol.h"
 #include "multicast/IGMPSchedules.h"
-#include "multicast/IGMPv1MemberSession.h"
-#include "multicast/IGMPv2MemberSession.h"
 #include "multicast/IGMPv3MemberSession.h"
 #include "multicast/MLDProtocol.h"
 #include "multicast/MLDv1MulticastListenerSession.h"
