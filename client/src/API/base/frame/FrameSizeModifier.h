@@ -8,6 +8,11 @@
 // accepted. Nothing removes it from the server: dropping or replacing it is local. It owns the
 // result object with the counters of its traffic (ResultGet), which the frame's ResultClear
 // clears.
+//
+// FrameSizeModifierOf<Kind> is the whole of a modifier kind but for its named getters and setters
+// beyond the two sizes; Kind names its frame Command, its object Name and its Values: one row per
+// value (attribute name, the value a new modifier commits), the two sizes first. A stream's size
+// modifier of the kind (stream/SizeModifier.h) has the same values.
 
 #include <array>
 #include <cstddef>
@@ -61,6 +66,53 @@ protected:
 private:
     Frame& frame_;
     ChildObject<FrameSizeModifierResultSnapshot> result_;
+};
+
+// One value of a size modifier kind (see above).
+struct SizeModifierValue {
+    const char* attribute;
+    long long initial;
+};
+
+template <class Kind> class FrameSizeModifierOf : public FrameSizeModifier {
+public:
+    using Table = Kind;
+    static constexpr std::size_t Count = std::tuple_size_v<decltype(Kind::Values)>;
+
+    // Registers one attribute per value, in the rows' order, after the base's.
+    void RegisterAttributes() override {
+        FrameSizeModifier::RegisterAttributes();
+        for (std::size_t i = 0; i < Count; ++i)
+            RegisterAttributeImpl(Kind::Values[i].attribute, [this, i] { return std::to_string(ValueGet(i)); });
+    }
+
+    // Each setter commits the new value with the others kept: both sizes are checked, then the
+    // kind's Command is sent.
+    int MinimumGet() const { return ValueGet(0); }
+    void MinimumSet(int minimum) { ValueSet(0, minimum); }
+    int MaximumGet() const { return ValueGet(1); }
+    void MaximumSet(int maximum) { ValueSet(1, maximum); }
+
+    // The value of row `index`, and its setter (as above).
+    int ValueGet(std::size_t index) const { return static_cast<int>(values_[index]); }
+    void ValueSet(std::size_t index, int value) {
+        std::array<long long, Count> values = values_;
+        values[index] = value;
+        Commit<typename Kind::Command>(values_, values);
+    }
+
+protected:
+    // Object name Kind::Name, below `frame`; made by the frame only. Commits the rows' initial
+    // values (so a port whose largest frame is below the initial maximum refuses it with
+    // FrameSizeExceedsMDL).
+    explicit FrameSizeModifierOf(Frame& frame) : FrameSizeModifier(frame, Kind::Name) {
+        std::array<long long, Count> initial{};
+        for (std::size_t i = 0; i < Count; ++i) initial[i] = Kind::Values[i].initial;
+        Commit<typename Kind::Command>(values_, initial);
+    }
+
+private:
+    std::array<long long, Count> values_{};
 };
 
 template <class Command, std::size_t N>

@@ -6,8 +6,8 @@
 //
 // SizeModifierOf<Kind> is the whole of such a modifier but for its named getters and setters
 // beyond the two sizes; Kind names the frame modifier (FrameModifier, the Frame functions that
-// Get it and Make it), the object name and ModifierType, and one row per value (attribute name,
-// the frame modifier's setter, the value a new modifier commits), the two sizes first.
+// Get it and Make it), the object name and ModifierType. Its values are the frame modifier's
+// (frame/FrameSizeModifier.h: attribute names and initial values, the two sizes first).
 
 #include <array>
 #include <climits>
@@ -58,26 +58,20 @@ void SizeModifier::Commit(std::array<long long, N>& kept, const std::array<long 
     for (Frame* frame : GetZephrodyneStream().FrameGet()) write(*frame);
 }
 
-// One value of a size modifier kind (see above).
-template <class FrameModifier> struct SizeModifierValue {
-    const char* attribute;
-    void (FrameModifier::*write)(int);
-    long long initial;
-};
-
 template <class Kind> class SizeModifierOf : public SizeModifier {
 public:
-    static constexpr std::size_t Count = std::tuple_size_v<decltype(Kind::Values)>;
+    static constexpr const auto& Values = Kind::FrameModifier::Table::Values;
+    static constexpr std::size_t Count = Kind::FrameModifier::Count;
 
     // Registers one attribute per value, in the rows' order.
     void RegisterAttributes() override {
         SizeModifier::RegisterAttributes();
         for (std::size_t i = 0; i < Count; ++i)
-            RegisterAttributeImpl(Kind::Values[i].attribute, [this, i] { return std::to_string(values_[i]); });
+            RegisterAttributeImpl(Values[i].attribute, [this, i] { return std::to_string(values_[i]); });
     }
 
     // Each setter commits the new value with the others kept (see Commit); every frame gets all
-    // of them through its frame modifier's setters.
+    // of them through its frame modifier's setters, one after the other.
     long long MinimumGet() const { return values_[0]; }
     void MinimumSet(long long minimum) { set(0, minimum); }
     long long MaximumGet() const { return values_[1]; }
@@ -89,7 +83,7 @@ public:
         typename Kind::FrameModifier* modifier = (frame.*Kind::Get)();
         if (modifier == nullptr) modifier = (frame.*Kind::Make)();
         // The values kept fit 32 bits: Commit checked them.
-        for (std::size_t i = 0; i < Count; ++i) (modifier->*Kind::Values[i].write)(static_cast<int>(values_[i]));
+        for (std::size_t i = 0; i < Count; ++i) modifier->ValueSet(i, static_cast<int>(values_[i]));
     }
 
 protected:
@@ -97,7 +91,7 @@ protected:
     // values into every frame the stream has.
     explicit SizeModifierOf(Stream& stream) : SizeModifier(stream, Kind::Name, Kind::Type) {
         std::array<long long, Count> initial{};
-        for (std::size_t i = 0; i < Count; ++i) initial[i] = Kind::Values[i].initial;
+        for (std::size_t i = 0; i < Count; ++i) initial[i] = Values[i].initial;
         Commit(values_, initial, [this](Frame& frame) { ReCommitValues(frame); });
     }
 

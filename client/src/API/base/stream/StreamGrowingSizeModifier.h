@@ -2,27 +2,19 @@
 // The stream's growing size modifier: every frame of the stream grows from the minimum size by
 // `step` bytes up to the maximum, each size sent `iteration` times. See SizeModifier.h.
 
-#include <array>
-
 #include "core/Proxy.h"
 #include "frame/FrameSizeModifierGrowing.h"
 #include "stream/SizeModifier.h"
 
 namespace API {
 
-// Commits minimum 60, maximum 1514, step 1, iteration 1 at first.
+// Commits the frame modifier's initial values at first.
 struct StreamGrowingSize {
     using FrameModifier = FrameSizeModifierGrowing;
     static constexpr auto Get = &Frame::ModifierSizeGrowingGet;
     static constexpr auto Make = &Frame::ModifierSizeGrowingSet;
     static constexpr const char* Name = "StreamGrowingSizeModifier";
     static constexpr ModifierType Type = ModifierType::GrowingSize;
-    static constexpr std::array<SizeModifierValue<FrameModifier>, 4> Values{{
-        {"Minimum", &FrameModifier::MinimumSet, 60},
-        {"Maximum", &FrameModifier::MaximumSet, 1514},
-        {"Step", &FrameModifier::StepSet, 1},
-        {"Iteration", &FrameModifier::IterationSet, 1},
-    }};
 };
 
 class StreamGrowingSizeModifier : public SizeModifierOf<StreamGrowingSize>,
