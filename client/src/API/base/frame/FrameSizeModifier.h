@@ -10,14 +10,17 @@
 // clears.
 //
 // FrameSizeModifierOf<Kind> is the whole of a modifier kind but for its named getters and setters
-// beyond the two sizes; Kind names its frame Command, its object Name and its Values: one row per
-// value (attribute name, the value a new modifier commits), the two sizes first. A stream's size
-// modifier of the kind (stream/SizeModifier.h) has the same values.
+// beyond the two sizes; Kind names its frame Command, its object Name, the Frame functions that
+// Get a frame's modifier of the kind and Make one, and the Extra values it has beyond the two
+// sizes (none when it names none). Its Values are one row per value (attribute name, the value a
+// new modifier commits): "Minimum" and "Maximum" first (DEFAULT_MIN_SIZE, DEFAULT_MAX_SIZE), then
+// the extra ones. A stream's size modifier of the kind (stream/SizeModifier.h) has the same values.
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 #include "core/AbstractObject.h"
 #include "core/ChildObject.h"
@@ -74,16 +77,37 @@ struct SizeModifierValue {
     long long initial;
 };
 
+namespace Detail {
+
+template <class Kind, class = void> struct ExtraSizeValues {
+    static constexpr std::array<SizeModifierValue, 0> Rows{};
+};
+template <class Kind> struct ExtraSizeValues<Kind, std::void_t<decltype(Kind::Extra)>> {
+    static constexpr const auto& Rows = Kind::Extra;
+};
+
+// The rows of the two sizes, then `extra`.
+template <std::size_t N>
+constexpr std::array<SizeModifierValue, N + 2> WithSizeValues(const std::array<SizeModifierValue, N>& extra) {
+    std::array<SizeModifierValue, N + 2> rows{{{"Minimum", FrameSizeModifier::DEFAULT_MIN_SIZE},
+                                                {"Maximum", FrameSizeModifier::DEFAULT_MAX_SIZE}}};
+    for (std::size_t i = 0; i < N; ++i) rows[i + 2] = extra[i];
+    return rows;
+}
+
+}  // namespace Detail
+
 template <class Kind> class FrameSizeModifierOf : public FrameSizeModifier {
 public:
     using Table = Kind;
-    static constexpr std::size_t Count = std::tuple_size_v<decltype(Kind::Values)>;
+    static constexpr auto Values = Detail::WithSizeValues(Detail::ExtraSizeValues<Kind>::Rows);
+    static constexpr std::size_t Count = std::tuple_size_v<decltype(Values)>;
 
     // Registers one attribute per value, in the rows' order, after the base's.
     void RegisterAttributes() override {
         FrameSizeModifier::RegisterAttributes();
         for (std::size_t i = 0; i < Count; ++i)
-            RegisterAttributeImpl(Kind::Values[i].attribute, [this, i] { return std::to_string(ValueGet(i)); });
+            RegisterAttributeImpl(Values[i].attribute, [this, i] { return std::to_string(ValueGet(i)); });
     }
 
     // Each setter commits the new value with the others kept: both sizes are checked, then the
@@ -107,7 +131,7 @@ protected:
     // FrameSizeExceedsMDL).
     explicit FrameSizeModifierOf(Frame& frame) : FrameSizeModifier(frame, Kind::Name) {
         std::array<long long, Count> initial{};
-        for (std::size_t i = 0; i < Count; ++i) initial[i] = Kind::Values[i].initial;
+        for (std::size_t i = 0; i < Count; ++i) initial[i] = Values[i].initial;
         Commit<typename Kind::Command>(values_, initial);
     }
 

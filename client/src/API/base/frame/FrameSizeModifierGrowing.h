@@ -14,9 +14,9 @@ namespace API {
 struct GrowingSizeValues {
     using Command = Quorvane::Communication::Frame::SetGrowingSizeModifier;
     static constexpr const char* Name = "FrameSizeModifierGrowing";
-    static constexpr std::array<SizeModifierValue, 4> Values{{
-        {"Minimum", FrameSizeModifier::DEFAULT_MIN_SIZE},
-        {"Maximum", FrameSizeModifier::DEFAULT_MAX_SIZE},
+    static constexpr auto Get = &Frame::ModifierSizeGrowingGet;
+    static constexpr auto Make = &Frame::ModifierSizeGrowingSet;
+    static constexpr std::array<SizeModifierValue, 2> Extra{{
         {"Step", 1},
         {"Iteration", 1},
     }};
@@ -26,8 +26,8 @@ class FrameSizeModifierGrowing : public FrameSizeModifierOf<GrowingSizeValues>,
                                  public proxy::Proxiable<FrameSizeModifierGrowing> {
 public:
     // The step and the iteration a new modifier starts with.
-    static constexpr int DEFAULT_ITERATION = static_cast<int>(GrowingSizeValues::Values[3].initial);
-    static constexpr int DEFAULT_STEP_SIZE = static_cast<int>(GrowingSizeValues::Values[2].initial);
+    static constexpr int DEFAULT_ITERATION = static_cast<int>(GrowingSizeValues::Extra[1].initial);
+    static constexpr int DEFAULT_STEP_SIZE = static_cast<int>(GrowingSizeValues::Extra[0].initial);
 
     explicit FrameSizeModifierGrowing(Frame& frame) : FrameSizeModifierOf(frame) {}
 

@@ -2,8 +2,6 @@
 // The size modifier that draws a frame's size between the minimum and the maximum. See
 // FrameSizeModifier.h.
 
-#include <array>
-
 #include "core/Proxy.h"
 #include "frame/FrameSizeModifier.h"
 #include "Quorvane/Communication/Commands/Frame.h"
@@ -16,10 +14,8 @@ class Stream;
 struct RandomSizeValues {
     using Command = Quorvane::Communication::Frame::SetRandomSizeModifier;
     static constexpr const char* Name = "FrameSizeModifierRandom";
-    static constexpr std::array<SizeModifierValue, 2> Values{{
-        {"Minimum", FrameSizeModifier::DEFAULT_MIN_SIZE},
-        {"Maximum", FrameSizeModifier::DEFAULT_MAX_SIZE},
-    }};
+    static constexpr auto Get = &Frame::ModifierSizeRandomGet;
+    static constexpr auto Make = &Frame::ModifierSizeRandomSet;
 };
 
 class FrameSizeModifierRandom : public FrameSizeModifierOf<RandomSizeValues>,
