@@ -12,9 +12,8 @@
 #include "frame/FrameSizeModifierRandom.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/Frame.h"
+#include "stream/SizeModifier.h"
 #include "stream/Stream.h"
-#include "stream/StreamGrowingSizeModifier.h"
-#include "stream/StreamRandomSizeModifier.h"
 #include "stream/StreamRuntimeStatus.h"
 #include "support/TrafficServerTestSupport.h"
 

@@ -8,11 +8,19 @@
 // accepted. Nothing removes it from the server: dropping or replacing it is local. It owns the
 // result object with the counters of its traffic (ResultGet), which the frame's ResultClear
 // clears.
+//
+// FrameSizeModifierOf<Kind> is the whole of a modifier kind but for its named getters and setters
+// beyond the two sizes; Kind names its frame Command, its object Name, the Frame functions that
+// Get a frame's modifier of the kind and Make one, and the Extra values it has beyond the two
+// sizes (none when it names none). Its Values are one row per value (attribute name, the value a
+// new modifier commits): "Minimum" and "Maximum" first (DEFAULT_MIN_SIZE, DEFAULT_MAX_SIZE), then
+// the extra ones. A stream's size modifier of the kind (stream/SizeModifier.h) has the same values.
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 #include "core/AbstractObject.h"
 #include "core/ChildObject.h"
@@ -61,6 +69,74 @@ protected:
 private:
     Frame& frame_;
     ChildObject<FrameSizeModifierResultSnapshot> result_;
+};
+
+// One value of a size modifier kind (see above).
+struct SizeModifierValue {
+    const char* attribute;
+    long long initial;
+};
+
+namespace Detail {
+
+template <class Kind, class = void> struct ExtraSizeValues {
+    static constexpr std::array<SizeModifierValue, 0> Rows{};
+};
+template <class Kind> struct ExtraSizeValues<Kind, std::void_t<decltype(Kind::Extra)>> {
+    static constexpr const auto& Rows = Kind::Extra;
+};
+
+// The rows of the two sizes, then `extra`.
+template <std::size_t N>
+constexpr std::array<SizeModifierValue, N + 2> WithSizeValues(const std::array<SizeModifierValue, N>& extra) {
+    std::array<SizeModifierValue, N + 2> rows{{{"Minimum", FrameSizeModifier::DEFAULT_MIN_SIZE},
+                                                {"Maximum", FrameSizeModifier::DEFAULT_MAX_SIZE}}};
+    for (std::size_t i = 0; i < N; ++i) rows[i + 2] = extra[i];
+    return rows;
+}
+
+}  // namespace Detail
+
+template <class Kind> class FrameSizeModifierOf : public FrameSizeModifier {
+public:
+    using Table = Kind;
+    static constexpr auto Values = Detail::WithSizeValues(Detail::ExtraSizeValues<Kind>::Rows);
+    static constexpr std::size_t Count = std::tuple_size_v<decltype(Values)>;
+
+    // Registers one attribute per value, in the rows' order, after the base's.
+    void RegisterAttributes() override {
+        FrameSizeModifier::RegisterAttributes();
+        for (std::size_t i = 0; i < Count; ++i)
+            RegisterAttributeImpl(Values[i].attribute, [this, i] { return std::to_string(ValueGet(i)); });
+    }
+
+    // Each setter commits the new value with the others kept: both sizes are checked, then the
+    // kind's Command is sent.
+    int MinimumGet() const { return ValueGet(0); }
+    void MinimumSet(int minimum) { ValueSet(0, minimum); }
+    int MaximumGet() const { return ValueGet(1); }
+    void MaximumSet(int maximum) { ValueSet(1, maximum); }
+
+    // The value of row `index`, and its setter (as above).
+    int ValueGet(std::size_t index) const { return static_cast<int>(values_[index]); }
+    void ValueSet(std::size_t index, int value) {
+        std::array<long long, Count> values = values_;
+        values[index] = value;
+        Commit<typename Kind::Command>(values_, values);
+    }
+
+protected:
+    // Object name Kind::Name, below `frame`; made by the frame only. Commits the rows' initial
+    // values (so a port whose largest frame is below the initial maximum refuses it with
+    // FrameSizeExceedsMDL).
+    explicit FrameSizeModifierOf(Frame& frame) : FrameSizeModifier(frame, Kind::Name) {
+        std::array<long long, Count> initial{};
+        for (std::size_t i = 0; i < Count; ++i) initial[i] = Values[i].initial;
+        Commit<typename Kind::Command>(values_, initial);
+    }
+
+private:
+    std::array<long long, Count> values_{};
 };
 
 template <class Command, std::size_t N>

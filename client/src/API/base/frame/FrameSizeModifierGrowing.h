@@ -6,40 +6,35 @@
 
 #include "core/Proxy.h"
 #include "frame/FrameSizeModifier.h"
+#include "Quorvane/Communication/Commands/Frame.h"
 
 namespace API {
 
-class FrameSizeModifierGrowing : public FrameSizeModifier, public proxy::Proxiable<FrameSizeModifierGrowing> {
+// Minimum 60, maximum 1514, step 1, iteration 1 at first; step and iteration are not checked.
+struct GrowingSizeValues {
+    using Command = Quorvane::Communication::Frame::SetGrowingSizeModifier;
+    static constexpr const char* Name = "FrameSizeModifierGrowing";
+    static constexpr auto Get = &Frame::ModifierSizeGrowingGet;
+    static constexpr auto Make = &Frame::ModifierSizeGrowingSet;
+    static constexpr std::array<SizeModifierValue, 2> Extra{{
+        {"Step", 1},
+        {"Iteration", 1},
+    }};
+};
+
+class FrameSizeModifierGrowing : public FrameSizeModifierOf<GrowingSizeValues>,
+                                 public proxy::Proxiable<FrameSizeModifierGrowing> {
 public:
     // The step and the iteration a new modifier starts with.
-    static constexpr int DEFAULT_ITERATION = 1;
-    static constexpr int DEFAULT_STEP_SIZE = 1;
+    static constexpr int DEFAULT_ITERATION = static_cast<int>(GrowingSizeValues::Extra[1].initial);
+    static constexpr int DEFAULT_STEP_SIZE = static_cast<int>(GrowingSizeValues::Extra[0].initial);
 
-    // Object name "FrameSizeModifierGrowing", below `frame`; made by the frame only. Commits
-    // minimum 60, maximum 1514, step 1, iteration 1 (so a port whose largest frame is below 1514
-    // refuses it with FrameSizeExceedsMDL).
-    explicit FrameSizeModifierGrowing(Frame& frame);
-    ~FrameSizeModifierGrowing() override;
+    explicit FrameSizeModifierGrowing(Frame& frame) : FrameSizeModifierOf(frame) {}
 
-    // Registers "Minimum", "Maximum", "Step", "Iteration".
-    void RegisterAttributes() override;
-
-    // Each setter commits the new value with the three others kept: both sizes are checked,
-    // then "Frame.SetGrowingSizeModifier" is sent. Step and iteration are not checked.
-    int MinimumGet() const;
-    void MinimumSet(int minimum);
-    int MaximumGet() const;
-    void MaximumSet(int maximum);
-    int StepGet() const;
-    void StepSet(int step);
-    int IterationGet() const;
-    void IterationSet(int iteration);
-
-private:
-    enum { Minimum, Maximum, Step, Iteration };
-    void set(int index, int value);
-
-    std::array<long long, 4> values_{};
+    int StepGet() const { return ValueGet(2); }
+    void StepSet(int step) { ValueSet(2, step); }
+    int IterationGet() const { return ValueGet(3); }
+    void IterationSet(int iteration) { ValueSet(3, iteration); }
 };
 
 }  // namespace API

@@ -1,8 +1,7 @@
 #include "multicast/IGMPProtocol.h"
 
 #include "port/IPv4Configuration.h"
-#include "multicast/IGMPv1MemberSession.h"
-#include "multicast/IGMPv2MemberSession.h"
+#include "multicast/IGMPJoinLeaveSession.h"
 #include "multicast/IGMPv3MemberSession.h"
 
 namespace API {

@@ -1,8 +1,8 @@
 #include "multicast/ListenSession.h"
 
-#include "multicast/IGMPIPMulticastListen.h"
+#include "multicast/IGMPSchedules.h"
 #include "multicast/IGMPv3MemberSession.h"
-#include "multicast/MLDv2IPMulticastListen.h"
+#include "multicast/MLDSchedules.h"
 #include "multicast/MLDv2MulticastListenerSession.h"
 #include "multicast/MembershipParts.h"
 

@@ -1,7 +1,6 @@
 #include "multicast/MLDv1MulticastListenerSession.h"
 
-#include "multicast/MLDv1StartListening.h"
-#include "multicast/MLDv1StopListening.h"
+#include "multicast/MLDSchedules.h"
 
 namespace API {
 

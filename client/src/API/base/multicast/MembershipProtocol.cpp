@@ -1,11 +1,10 @@
 #include "multicast/MembershipProtocol.h"
 
 #include "core/ChildObjects.h"
+#include "multicast/IGMPJoinLeaveSession.h"
 #include "multicast/IGMPMemberSession.h"
 #include "multicast/IGMPProtocol.h"
 #include "multicast/IGMPProtocolInfo.h"
-#include "multicast/IGMPv1MemberSession.h"
-#include "multicast/IGMPv2MemberSession.h"
 #include "multicast/IGMPv3MemberSession.h"
 #include "multicast/MLDMulticastListenerSession.h"
 #include "multicast/MLDProtocol.h"

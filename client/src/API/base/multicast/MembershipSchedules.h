@@ -11,6 +11,7 @@
 
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "core/CachedSetting.h"
@@ -21,19 +22,32 @@
 
 namespace API {
 
-template <class T, class Create> class SessionSchedule : public ScheduleHelper<T> {
-protected:
+// Made for a session of one of the `Sessions` classes; a schedule class takes this constructor
+// over (`using SessionSchedule::SessionSchedule;`).
+template <class T, class Create, class... Sessions> class SessionSchedule : public ScheduleHelper<T> {
+public:
     // Sends `Create` with the session's id and builds the schedule from the reply.
-    template <class Session>
+    template <class Session, class = std::enable_if_t<(std::is_same_v<Session, Sessions> || ...)>>
     explicit SessionSchedule(Session& session) : ScheduleHelper<T>(session, session.template send<Create>()) {}
 };
 
 // Family (MembershipFamily.h): CreateListenSchedule, SetScheduleFilterMode and
-// SetScheduleSourceList (with their wire filter type FilterMode), and the Address type of the
-// sources.
+// SetScheduleSourceList (with their wire filter type FilterMode), the Address type of the
+// sources, and the ListenSession it is made for.
 template <class T, class Family>
-class ListenSchedule : public SessionSchedule<T, typename Family::CreateListenSchedule> {
+class ListenSchedule
+    : public SessionSchedule<T, typename Family::CreateListenSchedule, typename Family::ListenSession> {
 public:
+    // After the create command, sends the mode Exclude; when that fails, the new server schedule
+    // is destroyed (one-way) and the error passes on.
+    explicit ListenSchedule(typename Family::ListenSession& session)
+        : SessionSchedule<T, typename Family::CreateListenSchedule, typename Family::ListenSession>(session) {
+        BuildOrDestroy<Quorvane::Communication::Schedule::Destroy>(this->sendingClient(), this->getRemoteId(), [this] {
+            SourceFilterSet(MulticastSourceFilter::Exclude);
+            return 0;
+        });
+    }
+
     // ParseEnumException for any mode but 0 and 1, nothing sent; a refused mode is not kept.
     void SourceFilterSet(MulticastSourceFilter filter) {
         RequireSourceFilter(filter);
@@ -54,17 +68,6 @@ public:
         });
     }
     std::vector<std::string> MulticastSourcesGet() const { return sources_.Get(); }
-
-protected:
-    // After the create command, sends the mode Exclude; when that fails, the new server schedule
-    // is destroyed (one-way) and the error passes on.
-    template <class Session>
-    explicit ListenSchedule(Session& session) : SessionSchedule<T, typename Family::CreateListenSchedule>(session) {
-        BuildOrDestroy<Quorvane::Communication::Schedule::Destroy>(this->sendingClient(), this->getRemoteId(), [this] {
-            SourceFilterSet(MulticastSourceFilter::Exclude);
-            return 0;
-        });
-    }
 
 private:
     CachedSetting<MulticastSourceFilter, GetterRule::Cache> filter_{MulticastSourceFilter::Exclude};

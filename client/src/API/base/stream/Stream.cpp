@@ -6,8 +6,7 @@
 #include "Quorvane/Communication/Commands/Stream.h"
 #include "stream/MultipleBurstModifier.h"
 #include "stream/NormalDistributionTimingModifier.h"
-#include "stream/StreamGrowingSizeModifier.h"
-#include "stream/StreamRandomSizeModifier.h"
+#include "stream/SizeModifier.h"
 #include "stream/StreamRuntimeStatus.h"
 
 namespace API {

@@ -3,8 +3,7 @@
 
 %{
 #include "multicast/IGMPMemberSession.h"
-#include "multicast/IGMPv1MemberSession.h"
-#include "multicast/IGMPv2MemberSession.h"
+#include "multicast/IGMPJoinLeaveSession.h"
 #include "multicast/IGMPv3MemberSession.h"
 %}
 

@@ -3,9 +3,7 @@
 // whose session went first refuses what would reach the server and can still be deleted.
 
 %{
-#include "multicast/IGMPJoin.h"
-#include "multicast/IGMPLeave.h"
-#include "multicast/IGMPIPMulticastListen.h"
+#include "multicast/IGMPSchedules.h"
 %}
 
 %zeph_script_owned(API::IGMPJoin)

@@ -3,9 +3,7 @@
 // whose session went first refuses what would reach the server and can still be deleted.
 
 %{
-#include "multicast/MLDv1StartListening.h"
-#include "multicast/MLDv1StopListening.h"
-#include "multicast/MLDv2IPMulticastListen.h"
+#include "multicast/MLDSchedules.h"
 %}
 
 %zeph_script_owned(API::MLDv1StartListening)

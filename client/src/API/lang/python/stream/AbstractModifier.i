@@ -6,8 +6,7 @@
 #include "stream/AbstractModifier.h"
 #include "stream/MultipleBurstModifier.h"
 #include "stream/NormalDistributionTimingModifier.h"
-#include "stream/StreamGrowingSizeModifier.h"
-#include "stream/StreamRandomSizeModifier.h"
+#include "stream/SizeModifier.h"
 #include "frame/Frame.h"
 %}
 

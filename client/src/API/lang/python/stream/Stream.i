@@ -9,8 +9,7 @@
 #include "stream/StreamRuntimeStatus.h"
 #include "stream/MultipleBurstModifier.h"
 #include "stream/NormalDistributionTimingModifier.h"
-#include "stream/StreamGrowingSizeModifier.h"
-#include "stream/StreamRandomSizeModifier.h"
+#include "stream/SizeModifier.h"
 %}
 
 namespace API {
