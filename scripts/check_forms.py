@@ -4,7 +4,7 @@
 - description attributes registered in Initialize (they belong in RegisterAttributes);
 - a Destroy sent one way by hand (core/RemoteObject.h sends it, once, for every remote object);
 - a hand-written "used after Finalize" guard (RemoteObject::Live);
-- the bare connection bases ClientObject/AbstractClientObject in a class (RemoteObject is the base).
+- the bare connection base AbstractClientObject in a class (RemoteObject is the base).
 
 Usage: scripts/check_forms.py [source root]; prints one line per finding and exits 1 if any.
 """
@@ -28,7 +28,7 @@ ALLOWED = {
 FORMS = [
     ("one-way Destroy", re.compile(r"send_no_return<[^>]*Destroy[^>]*>")),
     ("hand-written Finalize guard", re.compile(r'used after Finalize"')),
-    ("bare connection base", re.compile(r"\b(?:Quorvane::RPC::)?ClientObject<|public\s+(?:Quorvane::RPC::)?AbstractClientObject\b")),
+    ("bare connection base", re.compile(r"public\s+(?:Quorvane::RPC::)?AbstractClientObject\b")),
 ]
 
 INITIALIZE = re.compile(r"^\S.*::Initialize\(\)\s*(?:const\s*)?\{", re.M)

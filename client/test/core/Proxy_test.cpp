@@ -1,13 +1,10 @@
-// Non-owning references that clear when their target dies, and the back-reference hook.
+// Non-owning references that clear when their target dies.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 #include "core/Proxy.h"
-#include "core/WithBackReference.h"
 
 namespace {
 
@@ -57,47 +54,6 @@ TEST(Proxy, ResetMovesTheProxyBetweenTargets) {
     const Target copy = a;
     EXPECT_EQ(copy.ProxyCount(), 0u);
     EXPECT_EQ(q.get(), &a);
-}
-
-class Partner : public API::WithBackReference::AbstractBackReference {
-public:
-    void ObjectDestroyed(API::WithBackReference& object) override {
-        told.push_back(reinterpret_cast<std::uintptr_t>(&object));
-    }
-    std::vector<std::uintptr_t> told;
-};
-
-TEST(WithBackReference, ThePartnerIsToldWhenTheObjectDies) {
-    Partner partner;
-    std::uintptr_t address = 0;
-    {
-        API::WithBackReference object;
-        address = reinterpret_cast<std::uintptr_t>(&object);
-        EXPECT_FALSE(object.HasBackReference());
-        EXPECT_THROW(object.GetAbstractBackReference(), std::logic_error);
-        object.SetBackReference(&partner);
-        EXPECT_TRUE(object.HasBackReference());
-        EXPECT_EQ(&object.GetAbstractBackReference(), &partner);
-    }
-    EXPECT_EQ(partner.told, (std::vector<std::uintptr_t>{address}));
-    EXPECT_EQ(partner.ProxyCount(), 0u);
-}
-
-TEST(WithBackReference, APartnerThatDiesFirstOrIsUnsetIsNotTold) {
-    API::WithBackReference object;
-    {
-        Partner gone;
-        object.SetBackReference(&gone);
-    }
-    EXPECT_FALSE(object.HasBackReference());
-
-    Partner unset;
-    {
-        API::WithBackReference other;
-        other.SetBackReference(&unset);
-        other.SetBackReference(nullptr);
-    }
-    EXPECT_TRUE(unset.told.empty());
 }
 
 }  // namespace

@@ -52,15 +52,15 @@ using TestIPv6 = TestLayer3<6>;
 // An object placed on a port as one of the kinds: created with Test.CreateChild, destroyed
 // one-way with Test.DestroyChild.
 template <PortChildKind Kind> class TestChild : public API::AbstractObject,
-                                                public Quorvane::RPC::ClientObject<TestChild<Kind>> {
+                                                public Quorvane::RPC::AbstractClientObject {
 public:
     static constexpr PortChildKind PortKind = Kind;
     static inline bool failInitialize = false;
 
     explicit TestChild(ZephrodynePort& port)
         : AbstractObject(port, "TestChild"),
-          Quorvane::RPC::ClientObject<TestChild<Kind>>(port.getClient(),
-                                                       port.send<Comm::Test::CreateChild>(static_cast<int>(Kind))) {}
+          Quorvane::RPC::AbstractClientObject(port.getClient(),
+                                              port.send<Comm::Test::CreateChild>(static_cast<int>(Kind))) {}
     void Initialize() override {
         if (failInitialize) throw std::runtime_error("no initialize");
         AbstractObject::Initialize();

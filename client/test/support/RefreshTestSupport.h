@@ -74,13 +74,13 @@ using Accepted = std::vector<std::string>;
 
 class TallyResult : public API::AbstractRefreshableResult,
                     private API::RefreshableResultImpl<TallyResult, Comm::Tally::GetCounters>,
-                    public Quorvane::RPC::ClientObject<TallyResult>,
+                    public Quorvane::RPC::AbstractClientObject,
                     public proxy::Proxiable<TallyResult> {
     friend class API::RefreshableResultImpl<TallyResult, Comm::Tally::GetCounters>;
 
 public:
     TallyResult(API::AbstractObject* parent, const std::string& name, Client& client, long long id, Accepted& accepted)
-        : AbstractRefreshableResult(parent, name), ClientObject(&client, RemoteId(id)), accepted_(accepted) {}
+        : AbstractRefreshableResult(parent, name), AbstractClientObject(&client, RemoteId(id)), accepted_(accepted) {}
     void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override { AbstractObject::Finalize(); }
     void RefreshImpl() override { RefreshAlone(*this, *getClient()); }
@@ -97,14 +97,14 @@ private:
 
 class GaugeResult : public API::AbstractRefreshableResult,
                     private API::RefreshableResultImpl<GaugeResult, Comm::Gauge::GetReading>,
-                    public Quorvane::RPC::ClientObject<GaugeResult>,
+                    public Quorvane::RPC::AbstractClientObject,
                     public proxy::Proxiable<GaugeResult> {
     friend class API::RefreshableResultImpl<GaugeResult, Comm::Gauge::GetReading>;
 
 public:
     GaugeResult(API::AbstractObject* parent, const std::string& name, Client& client, long long id, int scale,
                 Accepted& accepted)
-        : AbstractRefreshableResult(parent, name), ClientObject(&client, RemoteId(id)), scale_(scale),
+        : AbstractRefreshableResult(parent, name), AbstractClientObject(&client, RemoteId(id)), scale_(scale),
           accepted_(accepted) {}
     void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override { AbstractObject::Finalize(); }

@@ -969,10 +969,10 @@ private:
 
 // An owner of schedules on the server's connection (as an HTTP client or a multicast session
 // is), below `parent`.
-class ScheduleOwner : public API::SchedulableObject, public Quorvane::RPC::ClientObject<ScheduleOwner> {
+class ScheduleOwner : public API::SchedulableObject, public Quorvane::RPC::AbstractClientObject {
 public:
     ScheduleOwner(API::AbstractObject& parent, Quorvane::RPC::Client& client, long long id)
-        : SchedulableObject(parent, "ScheduleOwner"), ClientObject(&client, RemoteId(id)) {}
+        : SchedulableObject(parent, "ScheduleOwner"), AbstractClientObject(&client, RemoteId(id)) {}
 };
 
 class TestSchedule : public API::ScheduleHelper<TestSchedule> {
@@ -990,10 +990,10 @@ public:
 // A timed object that a group holds as a stream or an HTTP client would be held.
 class GroupMember : public API::AbstractObject,
                     public API::GroupSchedulableObject,
-                    public Quorvane::RPC::ClientObject<GroupMember> {
+                    public Quorvane::RPC::AbstractClientObject {
 public:
     GroupMember(API::AbstractObject* parent, const std::string& name, Quorvane::RPC::Client* client, long long id)
-        : AbstractObject(parent, name), ClientObject(client, RemoteId(id)) {}
+        : AbstractObject(parent, name), AbstractClientObject(client, RemoteId(id)) {}
     void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override { AbstractObject::Finalize(); }
 };

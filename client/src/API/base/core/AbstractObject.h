@@ -15,7 +15,7 @@
 #include "core/CountedInstance.h"
 #include "core/DescriptionFormat.h"
 #include "core/MetaData.h"
-#include "core/WithBackReference.h"
+#include "core/Proxy.h"
 
 namespace API {
 
@@ -24,7 +24,7 @@ namespace API {
 // on the script's thread only.
 extern int sObjectId;
 
-class AbstractObject : public MetaData, public WithBackReference, public CountedInstance {
+class AbstractObject : public MetaData, public CountedInstance {
 public:
     AbstractObject(AbstractObject* parent, const std::string& name);
     AbstractObject(AbstractObject& parent, const std::string& name);

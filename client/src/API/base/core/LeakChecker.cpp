@@ -18,7 +18,8 @@ LeakChecker& LeakChecker::Instance() {
 LeakChecker::~LeakChecker() {
     try {
         ReportLeaks();
-    } catch (const std::exception&) {
+    } catch (...) {
+        // A report that cannot be written at process exit must not end the process in terminate.
     }
 }
 

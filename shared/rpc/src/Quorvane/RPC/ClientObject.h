@@ -45,11 +45,5 @@ private:
     RemoteId id_;
 };
 
-// Base of every API class that mirrors a server object.
-template <class T> class ClientObject : public AbstractClientObject {
-public:
-    using AbstractClientObject::AbstractClientObject;
-};
-
 }  // namespace RPC
 }  // namespace Quorvane

@@ -109,6 +109,7 @@ template <class M> void UnpackMember(const std::vector<RecursiveAttribute>& chil
     try {
         Unpack(children[i], member);
     } catch (const std::out_of_range&) {
+        // Tolerant by design: a value that does not fit leaves the member as it was.
     }
 }
 
