@@ -50,7 +50,6 @@ TEST(WireReading, ReadsWhatTheTreePathReads) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"records of every member kind", Reply(100, List({Entry(1, 7), Entry(-(1LL << 40), 2147483647)}))},
         {"no entry", Reply(100, List({}))},
-        {"a record shorter than its members", Reply(100, List({List({I64({1})})}))},
         {"extra children of a record and of the envelope",
          Serialize(List({I32({100}), List({Entry(5, 1, {List({Str({"x"}), Dbl({}), I64({})})})}), Str({"tail"})}))},
         {"empty lists", Reply(100, List({List({I64({9}), List({I32({}), I64({})}), I32({}), List({Dbl({1}), I32({0})}),
@@ -80,19 +79,29 @@ TEST(WireReading, GivesUpOnEveryReplyThatTheTreePathMustDecide) {
         {"envelope without payload", Serialize(List({I32({100})}))},
         {"member of another kind", Reply(100, List({List({I32({1})})}))},
         {"map of unequal lists", Reply(100, List({Entry(1, 7, {}), List({I64({1}), List({I32({1}), I64({})})})}))},
+        {"a record shorter than its members", Reply(100, List({Entry(1, 7), List({I64({1})})}))},
+        {"a record without its last member", Reply(100, List({List({I64({1}), List({I32({}), I64({})}), I32({}),
+                                                                      List({Dbl({1}), I32({0})})})}))},
         {"empty scalar", Reply(100, List({List({I64({}), List({I32({}), I64({})})})}))},
         {"not the canonical form", unpacked},
         {"truncated", good.substr(0, good.size() - 3)},
         {"bytes after the body", good + '\0'},
     };
+    std::map<std::string, std::string> bodies;
     for (const auto& [label, body] : cases) {
         SCOPED_TRACE(label);
         std::vector<Sample> read;
         EXPECT_FALSE(WireReadBatchReply(body, read));
+        bodies[label] = body;
     }
-    // The tree path drops an empty scalar and refuses a member of another kind.
-    EXPECT_EQ(TreePath(cases[6].second).at(0).time, -1);
-    EXPECT_ANY_THROW(TreePath(cases[4].second));
+    // The tree path drops an empty scalar, refuses a member of another kind and keeps the
+    // defaults of the members that a short record lacks.
+    EXPECT_EQ(TreePath(bodies.at("empty scalar")).at(0).time, -1);
+    EXPECT_ANY_THROW(TreePath(bodies.at("member of another kind")));
+    const std::vector<Sample> shortRecord = TreePath(bodies.at("a record shorter than its members"));
+    ASSERT_EQ(shortRecord.size(), 2u);
+    EXPECT_EQ(shortRecord[1].time, 1);
+    EXPECT_TRUE(shortRecord[1].counts.empty());
 }
 
 }  // namespace

@@ -23,7 +23,10 @@
 //
 // A reply is decoded whole before any object takes anything from it, single or batched: every
 // record must be whole (WholeReply.h: a record of another shape raises the value tree's error),
-// and a batched reply must hold one record per entry (API::TechnicalError otherwise). A class
+// and a batched reply must hold one record per entry (API::TechnicalError otherwise). A batched
+// reply is read in place into the records (WireReading.h, whose records are whole or refused);
+// one that it refuses is read through its value tree, which decides and raises. The records'
+// storage is kept per thread from one batch to the next. A class
 // whose records can be malformed in themselves may add
 //
 //         // Raises for a record that setResult could not take whole.
@@ -35,6 +38,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
@@ -48,6 +52,7 @@
 #include "Quorvane/RPC/Client.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/Future.h"
+#include "Quorvane/RPC/WireReading.h"
 #include "results/RefreshResults.h"
 #include "results/WholeReply.h"
 
@@ -59,21 +64,19 @@ public:
     using Record = typename Cmd::result_type;
     using Batch = Quorvane::Communication::Batch<Quorvane::Communication::Bound<Cmd>>;
     using Records = std::vector<Record>;
-    // The batched reply before decoding: one value tree per entry.
-    using Trees = std::vector<Quorvane::RPC::RecursiveAttribute>;
 
     static_assert(!std::is_void_v<Record>, "a result command returns a record");
 
     // A sent batch: the objects of the group and the future of the reply.
     class AsyncResult : public AbstractAsyncResult {
     public:
-        AsyncResult(std::vector<AbstractRefreshableResult*> objects, Quorvane::RPC::Future<Trees> future)
+        AsyncResult(std::vector<AbstractRefreshableResult*> objects, Quorvane::RPC::Future<Records> future)
             : objects_(std::move(objects)), future_(std::move(future)) {}
         void AcceptResults() override { RefreshableResultImpl::AcceptResults(objects_, future_); }
 
     private:
         std::vector<AbstractRefreshableResult*> objects_;
-        Quorvane::RPC::Future<Trees> future_;
+        Quorvane::RPC::Future<Records> future_;
     };
 
     RefreshableResultImpl() { Detail::RegisterRefreshFunction(typeid(T), &RefreshableResultImpl::RefreshObjects); }
@@ -89,25 +92,20 @@ public:
         }
         Batch batch;
         for (AbstractRefreshableResult* object : objects) AppendEntry(As(*object), batch);
-        Quorvane::Communication::Batch<Quorvane::Communication::Bound<Detail::TreeReply<Cmd>>> trees;
-        trees.arguments() = std::move(batch.arguments());
-        Quorvane::RPC::Future<Trees> future = client.send_bound_async<Detail::TreeReply<Cmd>>(trees);
+        Quorvane::RPC::Future<Records> future = client.send_bound_async_with<Records>(&DecodeBatch, batch);
         return std::make_shared<AsyncResult>(objects, std::move(future));
     }
 
     // Waits for the batched reply, decodes every record, then hands record i to object i.
     static void AcceptResults(const std::vector<AbstractRefreshableResult*>& objects,
-                              Quorvane::RPC::Future<Trees>& future) {
-        const Trees trees = future.get();
-        if (trees.size() != objects.size()) {
+                              Quorvane::RPC::Future<Records>& future) {
+        SpareRecords records(future.get());
+        if (records->size() != objects.size()) {
             using Quorvane::Communication::GetTypeName;
-            throw TechnicalError(MakeString() << GetTypeName(Quorvane::RPC::Identity<Batch>()) << ": " << trees.size()
-                                              << " results for " << objects.size() << " objects");
+            throw TechnicalError(MakeString() << GetTypeName(Quorvane::RPC::Identity<Batch>()) << ": "
+                                              << records->size() << " results for " << objects.size() << " objects");
         }
-        Records records;
-        records.reserve(trees.size());
-        for (const Quorvane::RPC::RecursiveAttribute& tree : trees) records.push_back(Decode(tree));
-        for (std::size_t i = 0; i < records.size(); ++i) As(*objects[i]).setResult(records[i]);
+        for (std::size_t i = 0; i < objects.size(); ++i) As(*objects[i]).setResult((*records)[i]);
     }
 
 protected:
@@ -128,6 +126,49 @@ protected:
     }
 
 private:
+    // The records of a batched reply, whole and checked by T: read in place where the reader can
+    // vouch for them, else through the value tree (which raises for a reply that is not whole).
+    // They are built in the storage of an earlier batch.
+    static Records DecodeBatch(const Quorvane::RPC::Client& client, const std::string& body,
+                               const Quorvane::RPC::ExceptionMapperPtr& mapper) {
+        Records records = std::move(Spare());
+        records.clear();
+        if (Quorvane::RPC::WireReadBatchReply(body, records)) {
+            if constexpr (HasCheckResult<T>::value) {
+                for (const Record& record : records) T::CheckResult(record);
+            }
+            return records;
+        }
+        records.clear();
+        const Quorvane::RPC::RecursiveAttribute payload = client.readReply(body, mapper);
+        const auto& entries = payload.get_vector<Quorvane::RPC::RecursiveAttribute>();
+        records.reserve(entries.size());
+        for (const Quorvane::RPC::RecursiveAttribute& entry : entries) records.push_back(Decode(entry));
+        return records;
+    }
+
+    // The storage of this thread's last batch of records, empty between batches.
+    static Records& Spare() {
+        static thread_local Records spare;
+        return spare;
+    }
+    // Holds the records of one batch and gives their storage back to Spare when done with.
+    class SpareRecords {
+    public:
+        explicit SpareRecords(Records records) : records_(std::move(records)) {}
+        ~SpareRecords() {
+            records_.clear();
+            if (records_.capacity() > Spare().capacity()) Spare() = std::move(records_);
+        }
+        SpareRecords(const SpareRecords&) = delete;
+        SpareRecords& operator=(const SpareRecords&) = delete;
+        Records* operator->() { return &records_; }
+        Records& operator*() { return records_; }
+
+    private:
+        Records records_;
+    };
+
     // One record of a reply: whole, decoded and checked by T.
     static Record Decode(const Quorvane::RPC::RecursiveAttribute& tree) {
         Record record = Detail::ReadWhole<Record>(tree);

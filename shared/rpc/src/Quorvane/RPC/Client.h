@@ -172,13 +172,21 @@ public:
     template <class C>
     Future<typename Communication::Batch<Communication::Bound<C>>::result_type> send_bound_async(
         const Communication::Batch<Communication::Bound<C>>& batch, const ExceptionMapperPtr& mapper = nullptr) const {
+        using T = typename Communication::Batch<Communication::Bound<C>>::result_type;
+        return send_bound_async_with<T>(&Client::decodeBatchReply<typename C::result_type>, batch, mapper);
+    }
+    // As send_bound_async, with the reply body turned into the result by `decode` (for a caller
+    // with reading rules of its own; readReply gives the payload of a body, or raises its error).
+    template <class T, class C>
+    Future<T> send_bound_async_with(typename Future<T>::Decoder decode,
+                                    const Communication::Batch<Communication::Bound<C>>& batch,
+                                    const ExceptionMapperPtr& mapper = nullptr) const {
         using B = Communication::Batch<Communication::Bound<C>>;
         Sent sent;
         std::future<std::string> pending = sendWaited(Detail::CommandNameOf<B>(), Pack(batch.arguments()), mapper, sent);
         OwnReply own;
         if (sent.direct) own = OwnReply{sent.id, &Client::readOwnReplyOf, &Client::leaveOwnReply};
-        return Future<typename B::result_type>(std::move(pending), *this, mapper,
-                                               &Client::decodeBatchReply<typename C::result_type>, own);
+        return Future<T>(std::move(pending), *this, mapper, decode, own);
     }
 
     // ---- reply decoding ------------------------------------------------------------------------
@@ -204,11 +212,12 @@ public:
         return ReadResult(payload, tag);
     }
 
+    // The payload of a code-100 reply; raises for every other reply (as deserialize_maybe_result).
+    RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
+
 private:
     class Impl;
 
-    // The payload of a code-100 reply; raises for every other reply.
-    RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
     // What sendWaited did with a request: its message id (when it was sent), and whether it
     // went out from the caller's thread.
     struct Sent {

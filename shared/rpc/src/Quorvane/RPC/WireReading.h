@@ -6,9 +6,10 @@
 // of a body written in the canonical form (the form peers write, see Serialization.cpp) into a
 // T, with exactly the result that Unpack gives on the node's tree. It returns false whenever it
 // cannot vouch for that: a body in any other form, a node of another kind or size than T's codec
-// takes without complaint, a value that the codec would refuse. The caller then takes the tree
-// path for the whole body, which decides (and raises what it raises); the target of a read that
-// returned false holds nothing of use.
+// takes without complaint, a value that the codec would refuse, a record without every member
+// (so every record read in place is whole). The caller then takes the tree path for the whole
+// body, which decides (and raises what it raises); the target of a read that returned false
+// holds nothing of use.
 //
 // Every byte of the body is checked on the way, also the parts that no value reads (extra
 // children of a record), so that a body read here is one that the tree path reads the same way.
@@ -353,13 +354,14 @@ template <class K, class V, class C, class Al> struct WireCodec<std::map<K, V, C
     }
 };
 
-// Records: member i from child i. The tree path lets a shorter list leave trailing members as
-// they were, and drops a member that is out of range; here such a member gives up instead.
+// Records: member i from child i, every member from its child. The tree path lets a shorter
+// list leave trailing members as they were, and drops a member that is out of range; here both
+// give up, so a record read in place is always whole (and the tree path decides the rest).
 template <class R> struct WireCodec<R, std::enable_if_t<Detail::IsRecord<R>::value>> {
     static bool read(const Wire::Node& node, R& record) {
         constexpr std::size_t N = std::tuple_size_v<decltype(R::fields())>;
         return Detail::WireReadList(node, Detail::WireRecordRefs(record, R::fields(), std::make_index_sequence<N>()),
-                                    false);
+                                    true);
     }
 };
 
