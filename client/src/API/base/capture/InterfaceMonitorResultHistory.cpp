@@ -7,7 +7,7 @@
 namespace API {
 
 InterfaceMonitorResultHistory::InterfaceMonitorResultHistory(InterfaceMonitor& monitor)
-    : InterfaceMonitorResult(monitor, "InterfaceMonitorResultHistory") {
+    : OwnedResult(monitor, monitor, "InterfaceMonitorResultHistory") {
     RefreshImpl();
 }
 
@@ -25,10 +25,6 @@ void InterfaceMonitorResultHistory::Finalize() {
     AbstractObject::Finalize();
 }
 
-void InterfaceMonitorResultHistory::RefreshImpl() { RefreshAlone(*this, *monitor_.getClient()); }
-
-void InterfaceMonitorResultHistory::AppendToBatch(Batch& batch) const { batch.Emplace(monitor_.getRemoteId()); }
-
 void InterfaceMonitorResultHistory::setResult(const Record& record) {
     // Every sample is built before the lists change.
     Samples::Samples interval, cumulative;
@@ -40,17 +36,17 @@ void InterfaceMonitorResultHistory::setResult(const Record& record) {
 }
 
 long long InterfaceMonitorResultHistory::SamplingIntervalDurationGet() const {
-    return monitor_.SamplingIntervalDurationGet();
+    return owner_.SamplingIntervalDurationGet();
 }
 
 void InterfaceMonitorResultHistory::SamplingIntervalDurationSet(long long duration) {
-    monitor_.SamplingIntervalDurationSet(duration);
+    owner_.SamplingIntervalDurationSet(duration);
 }
 
-long long InterfaceMonitorResultHistory::SamplingBufferLengthGet() const { return monitor_.SamplingBufferLengthGet(); }
+long long InterfaceMonitorResultHistory::SamplingBufferLengthGet() const { return owner_.SamplingBufferLengthGet(); }
 
 void InterfaceMonitorResultHistory::SamplingBufferLengthSet(long long length) {
-    monitor_.SamplingBufferLengthSet(length);
+    owner_.SamplingBufferLengthSet(length);
 }
 
 }  // namespace API

@@ -13,14 +13,15 @@
 #include <cstddef>
 #include <vector>
 
-#include "capture/InterfaceMonitorResult.h"
 #include "capture/InterfaceMonitorResultData.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/OwnedResult.h"
 #include "results/SampleLists.h"
 
 namespace API {
+
+class InterfaceMonitor;
 
 struct InterfaceMonitorHistoryTraits {
     static constexpr const char* LogName = "InterfaceMonitor History";
@@ -28,9 +29,8 @@ struct InterfaceMonitorHistoryTraits {
 };
 
 class InterfaceMonitorResultHistory
-    : public InterfaceMonitorResult,
-      private RefreshableResultImpl<InterfaceMonitorResultHistory,
-                                    Quorvane::Communication::InterfaceMonitor::GetHistoryCounters>,
+    : public OwnedResult<InterfaceMonitorResultHistory, Quorvane::Communication::InterfaceMonitor::GetHistoryCounters,
+                         InterfaceMonitor>,
       public SampleLists<InterfaceMonitorResultData, InterfaceMonitorHistoryTraits>,
       public proxy::Proxiable<InterfaceMonitorResultHistory> {
     friend class RefreshableResultImpl<InterfaceMonitorResultHistory,
@@ -46,7 +46,6 @@ public:
     // two ask the server while unknown).
     void RegisterAttributes() override;
     void Finalize() override;
-    void RefreshImpl() override;
 
     long long SamplingIntervalDurationGet() const override;
     // Sent without waiting; the lists stay.
@@ -54,9 +53,7 @@ public:
     long long SamplingBufferLengthGet() const override;
     void SamplingBufferLengthSet(long long length) override;
 
-
 private:
-    void AppendToBatch(Batch& batch) const;
     void setResult(const Record& record);
 };
 

@@ -9,16 +9,17 @@
 #include <memory>
 
 #include "capture/InterfaceMonitorCounters.h"
-#include "capture/InterfaceMonitorResult.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/OwnedResult.h"
 
 namespace API {
 
+class InterfaceMonitor;
+
 class InterfaceMonitorResultSnapshot
-    : public InterfaceMonitorResult,
-      private RefreshableResultImpl<InterfaceMonitorResultSnapshot, Quorvane::Communication::InterfaceMonitor::GetCounters>,
+    : public OwnedResult<InterfaceMonitorResultSnapshot, Quorvane::Communication::InterfaceMonitor::GetCounters,
+                         InterfaceMonitor>,
       public InterfaceMonitorCounters<InterfaceMonitorResultSnapshot>,
       public proxy::Proxiable<InterfaceMonitorResultSnapshot> {
     friend class RefreshableResultImpl<InterfaceMonitorResultSnapshot,
@@ -33,7 +34,6 @@ public:
     // the fourteen counters and "Refresh.Timestamp".
     void RegisterAttributes() override;
     void Finalize() override;
-    void RefreshImpl() override;
 
     // The server's time of the last reply taken; 0 after Clear.
     long long RefreshTimestampGet() const;
@@ -44,7 +44,6 @@ public:
 
 private:
     class Impl;
-    void AppendToBatch(Batch& batch) const;
     void setResult(const Record& record);
 
     std::unique_ptr<Impl> impl_;

@@ -58,27 +58,10 @@ template <class T> std::string Text(const T& value) { return MetaData::ToStringI
 }  // namespace
 
 HTTPResultCounters::HTTPResultCounters(const HTTPSessionInfo& session, bool cumulative, Counters counters)
-    : session_(session), cumulative_(cumulative), counters_(std::move(counters)) {}
+    : SessionCounters(std::move(counters)), session_(session), cumulative_(cumulative) {}
 
-void HTTPResultCounters::SetCounters(const Counters& counters) { counters_.Set(counters); }
-
-const HTTPResultCounters::Counters& HTTPResultCounters::CountersGet() const noexcept { return counters_.Get(); }
-
-long long HTTPResultCounters::at(CounterId id) const { return counters_.At(id); }
-
-long long HTTPResultCounters::TimestampGet() const { return at(Id::TimeSnapshotCreated); }
-long long HTTPResultCounters::IntervalDurationGet() const { return at(Id::IntervalDuration); }
-long long HTTPResultCounters::TimeFirstSnapshotCreated() const { return at(Id::TimeFirstSnapshotCreated); }
 long long HTTPResultCounters::RxTimestampFirstGet() const { return at(Id::TimeFirstReceived); }
-long long HTTPResultCounters::RxTimestampLastGet() const { return at(Id::TimeLastReceived); }
 long long HTTPResultCounters::TxTimestampFirstGet() const { return at(Id::TimeFirstSent); }
-long long HTTPResultCounters::TxTimestampLastGet() const { return at(Id::TimeLastSent); }
-long long HTTPResultCounters::RxByteCountHeaderGet() const { return at(Id::RxHeaderBytes); }
-long long HTTPResultCounters::RxByteCountPayloadGet() const { return at(Id::RxPayloadBytes); }
-long long HTTPResultCounters::RxByteCountTotalGet() const { return counters_.Sum(Id::RxHeaderBytes, Id::RxPayloadBytes); }
-long long HTTPResultCounters::TxByteCountHeaderGet() const { return at(Id::TxHeaderBytes); }
-long long HTTPResultCounters::TxByteCountPayloadGet() const { return at(Id::TxPayloadBytes); }
-long long HTTPResultCounters::TxByteCountTotalGet() const { return counters_.Sum(Id::TxHeaderBytes, Id::TxPayloadBytes); }
 
 long long HTTPResultCounters::getRxDuration() const {
     if (!cumulative_) return at(Id::IntervalDuration);

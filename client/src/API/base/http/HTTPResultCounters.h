@@ -12,31 +12,18 @@
 #include "core/DataRate.h"
 #include "core/MetaData.h"
 #include "Quorvane/Communication/HTTPSessionInfo.h"
-#include "results/CounterValues.h"
+#include "results/SessionCounters.h"
 
 namespace API {
 
 class HTTPSessionInfo;
 
-class HTTPResultCounters {
+// The getters of every session reading come with SessionCounters.
+class HTTPResultCounters : public SessionCounters<Quorvane::Communication::HTTP::SessionInfo::Counters> {
 public:
-    using Counters = Quorvane::Communication::HTTP::SessionInfo::Counters;
-    using CounterId = Quorvane::Communication::HTTP::SessionInfo::CounterId;
-
     // Times are server times in nanoseconds since the epoch, durations nanoseconds.
-    long long TimestampGet() const;
-    long long IntervalDurationGet() const;
-    long long TimeFirstSnapshotCreated() const;
     long long RxTimestampFirstGet() const;
-    long long RxTimestampLastGet() const;
     long long TxTimestampFirstGet() const;
-    long long TxTimestampLastGet() const;
-    long long RxByteCountHeaderGet() const;
-    long long RxByteCountPayloadGet() const;
-    long long RxByteCountTotalGet() const;
-    long long TxByteCountHeaderGet() const;
-    long long TxByteCountPayloadGet() const;
-    long long TxByteCountTotalGet() const;
 
     // The byte total over the duration of the reading (getRxDuration, getTxDuration); a total of
     // 0 is a rate of 0 bytes over 0 ns, whatever the times.
@@ -58,28 +45,19 @@ public:
     long long getRxDuration() const;
     long long getTxDuration() const;
 
-    const Counters& CountersGet() const noexcept;
-
 protected:
     // `session` answers the method and the side of the session for AverageDataSpeedGet.
     HTTPResultCounters(const HTTPSessionInfo& session, bool cumulative, Counters counters);
     ~HTTPResultCounters() = default;
-
-    // Replaces every counter.
-    void SetCounters(const Counters& counters);
 
     // Registers the attributes of a reading on `object`: 17 for a sample; for a snapshot the
     // totals under other names, no average speed, and the refresh time stamp (counter 130).
     enum class Attributes { Sample, Snapshot };
     void RegisterCounterAttributes(MetaData& object, Attributes which) const;
 
-    // One counter; CounterUnavailable when it is absent.
-    long long at(CounterId id) const;
-
 private:
     const HTTPSessionInfo& session_;
     bool cumulative_;
-    CounterValues<Counters> counters_;
 };
 
 }  // namespace API

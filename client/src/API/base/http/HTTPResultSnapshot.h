@@ -8,47 +8,28 @@
 // A refresh is taken whole or not at all: a failed request or a reply that does not decode
 // leaves the counters and the refresh time stamp as they were.
 
-#include "core/Proxy.h"
 #include "http/HTTPResultCounters.h"
 #include "Quorvane/Communication/Commands/HTTPSessionInfo.h"
-#include "results/AbstractRefreshableResult.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/SessionResults.h"
 
 namespace API {
 
 class HTTPSessionInfo;
 
 class HTTPResultSnapshot
-    : public AbstractRefreshableResult,
-      private RefreshableResultImpl<HTTPResultSnapshot,
-                                    Quorvane::Communication::HTTP::SessionInfo::GetCumulativeSnapshot>,
-      public HTTPResultCounters,
-      public proxy::Proxiable<HTTPResultSnapshot> {
-    friend class RefreshableResultImpl<HTTPResultSnapshot,
-                                       Quorvane::Communication::HTTP::SessionInfo::GetCumulativeSnapshot>;
-
+    : public SessionResultSnapshot<HTTPResultSnapshot,
+                                   Quorvane::Communication::HTTP::SessionInfo::GetCumulativeSnapshot,
+                                   HTTPResultCounters, HTTPSessionInfo> {
 public:
-    // Object name "HTTPResultSnapshot", below `session`; refreshes once.
+    // Object name "HTTPResultSnapshot", below `session`; refreshes once. Registers
+    // "Cumulative/Interval" ("Cumulative") and the 17 counter attributes.
     explicit HTTPResultSnapshot(HTTPSessionInfo& session);
     ~HTTPResultSnapshot() override;
-
-    // Registers "Cumulative/Interval" ("Cumulative") and the 17 counter attributes.
-    void RegisterAttributes() override;
-    void Initialize() override;
-    void Finalize() override;
-    void RefreshImpl() override;
 
     // Counter 130 ("TimeSnapshotRequested") of the last reply taken.
     long long RefreshTimestampGet() const;
     // The server's time of the last reply taken.
     long long TimeSnapshotRequested() const;
-
-private:
-    void AppendToBatch(Batch& batch) const;
-    void setResult(const Record& record);
-
-    HTTPSessionInfo& session_;
-    long long refreshTimestamp_ = 0;
 };
 
 }  // namespace API

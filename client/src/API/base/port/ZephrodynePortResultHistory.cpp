@@ -13,15 +13,8 @@ namespace Commands = Quorvane::Communication::Port;
 
 }  // namespace
 
-class ZephrodynePortResultHistory::Impl {
-public:
-    explicit Impl(ZephrodynePort& port) : port(port) {}
-
-    ZephrodynePort& port;
-};
-
 ZephrodynePortResultHistory::ZephrodynePortResultHistory(ZephrodynePort& port)
-    : AbstractRefreshableResult(port, "ZephrodynePortResultHistory"), impl_(std::make_unique<Impl>(port)) {
+    : OwnedResult(port, port, "ZephrodynePortResultHistory") {
     RefreshImpl();
 }
 
@@ -43,13 +36,8 @@ void ZephrodynePortResultHistory::Initialize() {
 
 void ZephrodynePortResultHistory::Finalize() {
     samples_.Clear();
-    impl_.reset();
     AbstractObject::Finalize();
 }
-
-void ZephrodynePortResultHistory::RefreshImpl() { RefreshAlone(*this, *impl_->port.getClient()); }
-
-void ZephrodynePortResultHistory::AppendToBatch(Batch& batch) const { batch.Emplace(impl_->port.getRemoteId()); }
 
 void ZephrodynePortResultHistory::setResult(const Record& record) {
     using Commands::CounterId;
@@ -69,19 +57,19 @@ void ZephrodynePortResultHistory::setResult(const Record& record) {
 }
 
 long long ZephrodynePortResultHistory::SamplingIntervalDurationGet() const {
-    return Samples::SamplingIntervalDurationGet(impl_->port);
+    return Samples::SamplingIntervalDurationGet(owner_);
 }
 
 void ZephrodynePortResultHistory::SamplingIntervalDurationSet(long long duration) {
-    samples_.SamplingIntervalDurationSet(impl_->port, duration);
+    samples_.SamplingIntervalDurationSet(owner_, duration);
 }
 
 long long ZephrodynePortResultHistory::SamplingBufferLengthGet() const {
-    return Samples::SamplingBufferLengthGet(impl_->port);
+    return Samples::SamplingBufferLengthGet(owner_);
 }
 
 void ZephrodynePortResultHistory::SamplingBufferLengthSet(long long length) {
-    Samples::SamplingBufferLengthSet(impl_->port, length);
+    Samples::SamplingBufferLengthSet(owner_, length);
 }
 
 }  // namespace API

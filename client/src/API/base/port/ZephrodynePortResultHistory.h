@@ -12,13 +12,11 @@
 // interval duration) leaves both lists and the refresh time stamp as they were.
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
-#include "results/AbstractRefreshableResult.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Port.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/OwnedResult.h"
 #include "results/SampleLists.h"
 #include "port/ZephrodynePortResultData.h"
 
@@ -35,8 +33,8 @@ struct ZephrodynePortHistoryTraits {
 };
 
 class ZephrodynePortResultHistory
-    : public AbstractRefreshableResult,
-      private RefreshableResultImpl<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>,
+    : public OwnedResult<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters,
+                         ZephrodynePort>,
       public SampleLists<ZephrodynePortResultData, ZephrodynePortHistoryTraits>,
       public proxy::Proxiable<ZephrodynePortResultHistory> {
     friend class RefreshableResultImpl<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
@@ -52,7 +50,6 @@ public:
     void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
-    void RefreshImpl() override;
 
     long long SamplingIntervalDurationGet() const override;
     // Sends the new interval; once the server took it, empties both lists as Clear does.
@@ -61,13 +58,8 @@ public:
     // Changes only the server's buffer.
     void SamplingBufferLengthSet(long long length) override;
 
-
 private:
-    class Impl;
-    void AppendToBatch(Batch& batch) const;
     void setResult(const Record& record);
-
-    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace API

@@ -13,14 +13,11 @@ using RxData = ZephrodynePortResultRxData;
 
 class ZephrodynePortResultSnapshot::Impl {
 public:
-    explicit Impl(ZephrodynePort& port) : port(port) {}
-
-    ZephrodynePort& port;
     CounterSnapshot<Detail::PortResultViewsTraits> snapshot;
 };
 
 ZephrodynePortResultSnapshot::ZephrodynePortResultSnapshot(ZephrodynePort& port)
-    : AbstractRefreshableResult(port, "ZephrodynePortResultSnapshot"), impl_(std::make_unique<Impl>(port)) {
+    : OwnedResult(port, port, "ZephrodynePortResultSnapshot"), impl_(std::make_unique<Impl>()) {
     RefreshImpl();
 }
 
@@ -42,12 +39,8 @@ void ZephrodynePortResultSnapshot::Finalize() {
     AbstractObject::Finalize();
 }
 
-void ZephrodynePortResultSnapshot::RefreshImpl() { RefreshAlone(*this, *impl_->port.getClient()); }
-
-void ZephrodynePortResultSnapshot::AppendToBatch(Batch& batch) const { batch.Emplace(impl_->port.getRemoteId()); }
-
 void ZephrodynePortResultSnapshot::setResult(const Record& record) {
-    ZephrodynePort& port = impl_->port;
+    ZephrodynePort& port = owner_;
     impl_->snapshot.Accept(*this, record, [&] { return port.ResultHistoryGet()->SamplingIntervalDurationGet(); });
 }
 

@@ -11,10 +11,9 @@
 
 #include <memory>
 
-#include "results/AbstractRefreshableResult.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Port.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/OwnedResult.h"
 
 namespace API {
 
@@ -22,8 +21,7 @@ class ZephrodynePort;
 class ZephrodynePortResultRxData;
 
 class ZephrodynePortResultSnapshot
-    : public AbstractRefreshableResult,
-      private RefreshableResultImpl<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters>,
+    : public OwnedResult<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters, ZephrodynePort>,
       public proxy::Proxiable<ZephrodynePortResultSnapshot> {
     friend class RefreshableResultImpl<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters>;
 
@@ -37,7 +35,6 @@ public:
     void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
-    void RefreshImpl() override;
 
     // Replaces the three views by empty ones and sets the refresh time stamp to 0; sends nothing.
     void Clear();
@@ -53,7 +50,6 @@ public:
 
 private:
     class Impl;
-    void AppendToBatch(Batch& batch) const;
     void setResult(const Record& record);
 
     std::unique_ptr<Impl> impl_;

@@ -204,4 +204,52 @@ private:
     Views views_;
 };
 
+namespace Detail {
+
+// A reading of one view: the counters as the server sent them. It is no object of the tree: the
+// snapshot or sample that holds it shows the counters itself.
+template <class Counters> class CounterView {
+public:
+    enum class Kind { All };
+
+    template <class Owner> CounterView(Owner&, Kind, Counters counters) : counters_(std::move(counters)) {}
+    void Initialize() {}
+    void Finalize() {}
+    void SetResults(const Counters& counters) { counters_ = counters; }
+    const Counters& CountersGet() const noexcept { return counters_; }
+
+private:
+    Counters counters_;
+};
+
+}  // namespace Detail
+
+// Whether a counter area reports an interval duration.
+template <class Id, class = void> struct HasIntervalDuration : std::false_type {};
+template <class Id> struct HasIntervalDuration<Id, std::void_t<decltype(Id::IntervalDuration)>> : std::true_type {};
+
+// The traits of a reading of one CounterView. A reading without its interval duration takes the
+// sampling interval when one is given and the area has the counter; without one it stays as it
+// came.
+template <class C> struct SingleViewTraits {
+    using Counters = C;
+    using Id = typename Counters::key_type;
+    using Sample = Counters;
+    using View = Detail::CounterView<Counters>;
+    using Kind = typename View::Kind;
+
+    static constexpr std::array<Kind, 1> Views{Kind::All};
+    static constexpr std::array<Kind, 1> ReleaseOrder{Kind::All};
+    static constexpr Id TimestampId = Id::Timestamp;
+
+    static std::array<Counters, 1> Split(const Counters& sample, const SamplingInterval& samplingInterval) {
+        Counters counters = sample;
+        if constexpr (HasIntervalDuration<Id>::value) {
+            if (samplingInterval && !counters.contains(Id::IntervalDuration))
+                FillIntervalDuration<Counters>(counters, Id::IntervalDuration, samplingInterval);
+        }
+        return {std::move(counters)};
+    }
+};
+
 }  // namespace API

@@ -11,7 +11,7 @@
 //             return record.sizeCounts;
 //         }
 //     };
-//     DistributionSnapshot<FrameLevelViews<Frame::Counters>, SizeCounts> reading_;
+//     DistributionSnapshot<SingleViewTraits<Frame::Counters>, SizeCounts> reading_;
 //     reading_.Accept(owner, record, samplingInterval);
 //     reading_.CountGet(64);                                 // 0 for a key without a count
 //

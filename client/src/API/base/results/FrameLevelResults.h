@@ -35,6 +35,7 @@
 #include "core/Proxy.h"
 #include "Quorvane/RPC/ClientObject.h"
 #include "results/AbstractRefreshableResult.h"
+#include "results/OwnedResult.h"
 #include "results/CachedSampling.h"
 #include "results/CounterHistory.h"
 #include "results/CounterSnapshot.h"
@@ -44,29 +45,15 @@
 #include "results/ResultCounters.h"
 #include "results/ResultDataType.h"
 #include "results/ResultHistory.h"
+#include "results/SampleLists.h"
 
 namespace API {
 namespace Detail {
 
-// The one view of a frame-level reading. It is no object of the tree: the snapshot or sample
-// that holds it shows the counters itself.
-template <class Counters> class CounterView {
-public:
-    enum class Kind { All };
-
-    template <class Owner> CounterView(Owner&, Kind, Counters counters) : counters_(std::move(counters)) {}
-    void Initialize() {}
-    void Finalize() {}
-    void SetResults(const Counters& counters) { counters_ = counters; }
-    const Counters& CountersGet() const noexcept { return counters_; }
-
-private:
-    Counters counters_;
-};
-
-// Whether a counter area reports an interval duration (readings without one are not filled).
-template <class Id, class = void> struct HasIntervalDuration : std::false_type {};
-template <class Id> struct HasIntervalDuration<Id, std::void_t<decltype(Id::IntervalDuration)>> : std::true_type {};
+// A time or duration in nanoseconds as a description shows it.
+inline std::string DurationText(long long nanoseconds) {
+    return MetaData::ToStringImpl(Duration(nanoseconds), MetaData::Identity<Duration>());
+}
 
 // Whether a snapshot class shows the interval duration among its attributes: unless it says
 // `static constexpr bool ShowsIntervalDuration = false;`, every snapshot of an area that reports
@@ -94,28 +81,6 @@ template <class T, class Record, class = void> struct ChecksResult : std::false_
 template <class T, class Record>
 struct ChecksResult<T, Record, std::void_t<decltype(T::CheckResult(std::declval<const Record&>()))>>
     : std::true_type {};
-
-// The CounterSnapshot traits of a frame-level reading (see CounterSnapshot.h).
-template <class C> struct FrameLevelViews {
-    using Counters = C;
-    using Id = typename Counters::key_type;
-    using Sample = Counters;
-    using View = CounterView<Counters>;
-    using Kind = typename View::Kind;
-
-    static constexpr std::array<Kind, 1> Views{Kind::All};
-    static constexpr std::array<Kind, 1> ReleaseOrder{Kind::All};
-    static constexpr Id TimestampId = Id::Timestamp;
-
-    static std::array<Counters, 1> Split(const Counters& sample, const SamplingInterval& samplingInterval) {
-        Counters counters = sample;
-        if constexpr (HasIntervalDuration<Id>::value) {
-            if (samplingInterval && !counters.contains(Id::IntervalDuration))
-                FillIntervalDuration<Counters>(counters, Id::IntervalDuration, samplingInterval);
-        }
-        return {std::move(counters)};
-    }
-};
 
 // ResultCounters (or `Interface`, an interface that extends it) over the counter map that
 // Derived::CountersGet answers.
@@ -157,39 +122,32 @@ enum class SnapshotClear { Empty, FilledReading };
 // which T completes with the readers of the counts, through DistributionGet).
 template <class T, class Cmd, class Distribution = void, class Interface = ResultCounters>
 class FrameLevelSnapshot
-    : public AbstractRefreshableResult,
-      private RefreshableResultImpl<T, Cmd>,
+    : public OwnedResult<T, Cmd>,
       public Detail::FrameLevelReadings<FrameLevelSnapshot<T, Cmd, Distribution, Interface>,
                                         decltype(std::declval<typename Cmd::result_type>().counters), Interface>,
       public proxy::Proxiable<T> {
     friend class RefreshableResultImpl<T, Cmd>;
-    using Refresher = RefreshableResultImpl<T, Cmd>;
 
 public:
     using Record = typename Cmd::result_type;
     using Counters = decltype(std::declval<Record>().counters);
-    using Batch = typename Refresher::Batch;
 
     // Registers the counter attributes (without "Interval.Duration" for an area that has none)
     // and "Refresh.Timestamp".
     void Initialize() override {
-        if constexpr (Detail::HasIntervalDuration<typename Counters::key_type>::value &&
+        if constexpr (HasIntervalDuration<typename Counters::key_type>::value &&
                       Detail::ShowsIntervalDuration<T>::value)
             RegisterCounterAttributes(*this, *this, [this] { return this->IntervalDurationGet(); });
         else
             RegisterCounterAttributes(*this, *this, {});
-        RegisterAttributeImpl("Refresh.Timestamp",
-                              [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
-        AbstractObject::Initialize();
+        this->RegisterAttributeImpl("Refresh.Timestamp",
+                                    [this] { return Detail::DurationText(RefreshTimestampGet()); });
+        this->AbstractObject::Initialize();
     }
-    void Finalize() override { AbstractObject::Finalize(); }
-    // One request, then the reply is taken (see AcceptResult).
-    void RefreshImpl() override { Refresher::RefreshAlone(static_cast<T&>(*this), *source_.getClient()); }
+    void Finalize() override { this->AbstractObject::Finalize(); }
 
     // Takes one reply: its refresh time stamp and its counters, which replace the held ones.
     void AcceptResult(const Record& record) { setResult(record); }
-    // Adds the owner's remote id to a batched request.
-    void AppendToBatch(Batch& batch) const { batch.Emplace(source_.getRemoteId()); }
     // Drops every counter (and every count of the distribution) and sets the refresh time stamp
     // to 0. With SnapshotClear::FilledReading the cleared reading then takes the sampling
     // interval as a reply without one would (which may ask the owner for it; an error of that
@@ -205,15 +163,14 @@ public:
     const Counters& CountersGet() const { return snapshot_.Get(Views::Kind::All)->CountersGet(); }
 
 private:
-    using Views = Detail::FrameLevelViews<Counters>;
+    using Views = SingleViewTraits<Counters>;
     using Reading = std::conditional_t<std::is_void_v<Distribution>, CounterSnapshot<Views>,
                                        DistributionSnapshot<Views, Distribution>>;
 
 protected:
     FrameLevelSnapshot(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& source, const std::string& name,
                        SamplingInterval samplingInterval, SnapshotClear clear = SnapshotClear::Empty)
-        : AbstractRefreshableResult(owner, name),
-          source_(source),
+        : OwnedResult<T, Cmd>(owner, source, name),
           samplingInterval_(std::move(samplingInterval)),
           clear_(clear) {}
     ~FrameLevelSnapshot() override = default;
@@ -224,7 +181,6 @@ protected:
 private:
     void setResult(const Record& record) { snapshot_.Accept(*this, record, samplingInterval_); }
 
-    const Quorvane::RPC::AbstractClientObject& source_;
     SamplingInterval samplingInterval_;
     SnapshotClear clear_;
     Reading snapshot_;
@@ -265,7 +221,7 @@ protected:
     ~FrameLevelSample() override = default;
 
 private:
-    using Views = Detail::FrameLevelViews<Counters>;
+    using Views = SingleViewTraits<Counters>;
 
     ResultDataType type_;
     CounterViews<Views> views_;
@@ -297,67 +253,48 @@ template <class Traits> struct IntervalAttributeOf<Traits, std::void_t<decltype(
 // sampling interval (asked at most once per reply, when a sample lacks its interval duration)
 // leaves both lists and the refresh time stamp as they were.
 template <class T, class Sample, class Cmd, class Traits>
-class FrameLevelHistory : public AbstractRefreshableResult,
-                          private RefreshableResultImpl<T, Cmd>,
-                          public ResultHistory<Sample>,
-                          public proxy::Proxiable<T> {
+class FrameLevelHistory : public OwnedResult<T, Cmd>, public SampleLists<Sample, Traits>, public proxy::Proxiable<T> {
     friend class RefreshableResultImpl<T, Cmd>;
-    using Refresher = RefreshableResultImpl<T, Cmd>;
     using Samples = CounterHistory<Sample, Traits>;
+    using SampleLists<Sample, Traits>::samples_;
 
 public:
     using Record = typename Cmd::result_type;
-    using Batch = typename Refresher::Batch;
 
     // Registers "Refresh.Timestamp", "Sampling.IntervalDuration" and "Sampling.BufferLength"
     // (the last two ask the server when printed while they are not known).
     void Initialize() override {
-        RegisterAttributeImpl("Refresh.Timestamp",
-                              [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
-        RegisterAttributeImpl(Detail::IntervalAttributeOf<Traits>::Name(), [this] {
-            return ToStringImpl(Duration(SamplingIntervalDurationGet()), Identity<Duration>());
-        });
-        RegisterAttributeImpl("Sampling.BufferLength", [this] { return std::to_string(SamplingBufferLengthGet()); });
-        AbstractObject::Initialize();
+        this->RegisterAttributeImpl("Refresh.Timestamp",
+                                    [this] { return Detail::DurationText(RefreshTimestampGet()); });
+        this->RegisterAttributeImpl(Detail::IntervalAttributeOf<Traits>::Name(),
+                                    [this] { return Detail::DurationText(SamplingIntervalDurationGet()); });
+        this->RegisterAttributeImpl("Sampling.BufferLength",
+                                    [this] { return std::to_string(SamplingBufferLengthGet()); });
+        this->AbstractObject::Initialize();
     }
-    void Finalize() override { AbstractObject::Finalize(); }
-    void RefreshImpl() override { Refresher::RefreshAlone(static_cast<T&>(*this), *source_.getClient()); }
+    void Finalize() override { this->AbstractObject::Finalize(); }
 
     // Merges one reply.
     void AcceptResult(const Record& record) { setResult(record); }
-    void AppendToBatch(Batch& batch) const { batch.Emplace(source_.getRemoteId()); }
-    // Empties both lists (interval first); sends nothing; the refresh time stamp and the
-    // sampling settings stay.
-    void Clear() { samples_.Clear(); }
+    // Clear (SampleLists.h) empties both lists; the sampling settings stay.
+    using SampleLists<Sample, Traits>::RefreshTimestampGet;
 
-    long long SamplingIntervalDurationGet() const override { return sampling_.IntervalDurationGet(source_); }
+    long long SamplingIntervalDurationGet() const override { return sampling_.IntervalDurationGet(this->owner_); }
     // Sends the new interval unchecked; once the server took it, keeps it and empties both lists.
     void SamplingIntervalDurationSet(long long duration) override {
-        samples_.SamplingIntervalDurationSet(source_, duration);
+        samples_.SamplingIntervalDurationSet(this->owner_, duration);
         sampling_.IntervalDurationTaken(duration);
     }
-    long long SamplingBufferLengthGet() const override { return sampling_.BufferLengthGet(source_); }
+    long long SamplingBufferLengthGet() const override { return sampling_.BufferLengthGet(this->owner_); }
     // Sends the new length unchecked; once the server took it, keeps it. The lists stay.
     void SamplingBufferLengthSet(long long length) override {
-        Samples::SamplingBufferLengthSet(source_, length);
+        Samples::SamplingBufferLengthSet(this->owner_, length);
         sampling_.BufferLengthTaken(length);
     }
 
-    std::vector<Sample*> CumulativeGet() const override { return samples_.CumulativeGet(); }
-    std::vector<Sample*> IntervalGet() const override { return samples_.IntervalGet(); }
-    Sample* CumulativeGetByIndex(std::size_t index) const override { return samples_.CumulativeGetByIndex(index); }
-    Sample* IntervalGetByIndex(std::size_t index) const override { return samples_.IntervalGetByIndex(index); }
-    Sample* CumulativeGetByTime(long long timestamp) const override { return samples_.CumulativeGetByTime(timestamp); }
-    Sample* IntervalGetByTime(long long timestamp) const override { return samples_.IntervalGetByTime(timestamp); }
-    Sample* CumulativeLatestGet() const override { return samples_.CumulativeLatestGet(); }
-    Sample* IntervalLatestGet() const override { return samples_.IntervalLatestGet(); }
-    std::size_t CumulativeLengthGet() const override { return samples_.CumulativeLengthGet(); }
-    std::size_t IntervalLengthGet() const override { return samples_.IntervalLengthGet(); }
-    long long RefreshTimestampGet() const override { return samples_.RefreshTimestampGet(); }
-
 protected:
     FrameLevelHistory(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& source, const std::string& name)
-        : AbstractRefreshableResult(owner, name), source_(source) {}
+        : OwnedResult<T, Cmd>(owner, source, name) {}
     ~FrameLevelHistory() override = default;
 
 private:
@@ -389,8 +326,6 @@ private:
         samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
     }
 
-    const Quorvane::RPC::AbstractClientObject& source_;
-    Samples samples_;
     mutable CachedSampling<Traits> sampling_;
 };
 

@@ -32,21 +32,21 @@ template <class Sample, class Traits> class SampledResultHistory : public Sample
 public:
     using Samples = CounterHistory<Sample, Traits>;
 
-    explicit SampledResultHistory(const Quorvane::RPC::AbstractClientObject& owner) : owner_(owner) {}
+    explicit SampledResultHistory(const Quorvane::RPC::AbstractClientObject& owner) : source_(owner) {}
 
     long long SamplingIntervalDurationGet() const override {
-        return intervalDuration_.Get([this] { return Samples::SamplingIntervalDurationGet(owner_); });
+        return intervalDuration_.Get([this] { return Samples::SamplingIntervalDurationGet(source_); });
     }
     // Once the server took the new interval: keeps it and empties both lists.
     void SamplingIntervalDurationSet(long long duration) override {
-        intervalDuration_.Set(duration, [&] { this->samples_.SamplingIntervalDurationSet(owner_, duration); });
+        intervalDuration_.Set(duration, [&] { this->samples_.SamplingIntervalDurationSet(source_, duration); });
     }
     long long SamplingBufferLengthGet() const override {
-        return bufferLength_.Get([this] { return Samples::SamplingBufferLengthGet(owner_); });
+        return bufferLength_.Get([this] { return Samples::SamplingBufferLengthGet(source_); });
     }
     // The lists stay.
     void SamplingBufferLengthSet(long long length) override {
-        bufferLength_.Set(length, [&] { Samples::SamplingBufferLengthSet(owner_, length); });
+        bufferLength_.Set(length, [&] { Samples::SamplingBufferLengthSet(source_, length); });
     }
 
 protected:
@@ -69,7 +69,7 @@ protected:
     }
 
 private:
-    const Quorvane::RPC::AbstractClientObject& owner_;
+    const Quorvane::RPC::AbstractClientObject& source_;
     CachedSetting<long long, GetterRule::AskOnce> intervalDuration_;
     CachedSetting<long long, GetterRule::AskOnce> bufferLength_;
 };

@@ -86,26 +86,12 @@ template <class T> std::string Text(const T& value) { return MetaData::ToStringI
 
 }  // namespace
 
-TCPResultCounters::TCPResultCounters(Counters counters) : counters_(std::move(counters)) {}
+TCPResultCounters::TCPResultCounters(Counters counters) : SessionCounters(std::move(counters)) {}
 
-void TCPResultCounters::SetCounters(const Counters& counters) { counters_.Set(counters); }
-
-const TCPResultCounters::Counters& TCPResultCounters::CountersGet() const noexcept { return counters_.Get(); }
-
-long long TCPResultCounters::at(CounterId id) const { return counters_.At(id); }
-
-long long TCPResultCounters::TimestampGet() const { return at(Id::TimeSnapshotCreated); }
-long long TCPResultCounters::TimeFirstSnapshotCreated() const { return at(Id::TimeFirstSnapshotCreated); }
 long long TCPResultCounters::TimeSnapshotRequested() const { return at(Id::TimeSnapshotRequested); }
 long long TCPResultCounters::RxSegmentCountTotalGet() const { return at(Id::RxSegments); }
 long long TCPResultCounters::RxSegmentCountOutOfOrderGet() const { return at(Id::RxOutOfOrder); }
 long long TCPResultCounters::TxSegmentCountTotalGet() const { return at(Id::TxSegments); }
-long long TCPResultCounters::RxByteCountHeaderGet() const { return at(Id::RxHeaderBytes); }
-long long TCPResultCounters::RxByteCountPayloadGet() const { return at(Id::RxPayloadBytes); }
-long long TCPResultCounters::RxByteCountTotalGet() const { return counters_.Sum(Id::RxHeaderBytes, Id::RxPayloadBytes); }
-long long TCPResultCounters::TxByteCountHeaderGet() const { return at(Id::TxHeaderBytes); }
-long long TCPResultCounters::TxByteCountPayloadGet() const { return at(Id::TxPayloadBytes); }
-long long TCPResultCounters::TxByteCountTotalGet() const { return counters_.Sum(Id::TxHeaderBytes, Id::TxPayloadBytes); }
 long long TCPResultCounters::ReceiverWindowCurrentGet() const { return at(Id::CurrentReceiverWindow); }
 long long TCPResultCounters::ReceiverWindowMinimumGet() const { return at(Id::MinimumReceiverWindow); }
 long long TCPResultCounters::ReceiverWindowMaximumGet() const { return at(Id::MaximumReceiverWindow); }
@@ -125,8 +111,6 @@ long long TCPResultCounters::RoundTripTimeCurrentGet() const { return at(Id::Cur
 long long TCPResultCounters::RoundTripTimeAverageGet() const { return at(Id::AverageRoundTripTime); }
 long long TCPResultCounters::RoundTripTimeMinimumGet() const { return at(Id::MinimumRoundTripTime); }
 long long TCPResultCounters::RoundTripTimeMaximumGet() const { return at(Id::MaximumRoundTripTime); }
-long long TCPResultCounters::RxTimestampLastGet() const { return at(Id::TimeLastReceived); }
-long long TCPResultCounters::TxTimestampLastGet() const { return at(Id::TimeLastSent); }
 long long TCPResultCounters::TimestampSynReceivedGet() const { return at(Id::TimeSynReceived); }
 long long TCPResultCounters::NumberOfSynReceivedGet() const { return at(Id::NumSynReceived); }
 long long TCPResultCounters::TimestampSynSentGet() const { return at(Id::TimeSynSent); }
@@ -139,7 +123,6 @@ long long TCPResultCounters::NumberOfFinSentGet() const { return at(Id::NumFinSe
 TCPConnectionState TCPResultCounters::ConnectionStateGet() const {
     return TCPConnectionStateFromWire(at(Id::ConnectionState));
 }
-long long TCPResultCounters::IntervalDurationGet() const { return at(Id::IntervalDuration); }
 long long TCPResultCounters::RxLocalCongestionNotificationCountGet() const {
     return at(Id::LocalCongestionNotifications);
 }

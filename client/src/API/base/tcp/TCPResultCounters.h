@@ -10,29 +10,19 @@
 
 #include "core/MetaData.h"
 #include "Quorvane/Communication/TCPSessionInfo.h"
-#include "results/CounterValues.h"
+#include "results/SessionCounters.h"
 #include "tcp/TCPEnums.h"
 
 namespace API {
 
-class TCPResultCounters {
+// The getters of every session reading come with SessionCounters.
+class TCPResultCounters : public SessionCounters<Quorvane::Communication::TCP::SessionInfo::Counters> {
 public:
-    using Counters = Quorvane::Communication::TCP::SessionInfo::Counters;
-    using CounterId = Quorvane::Communication::TCP::SessionInfo::CounterId;
-
     // Times are server times in nanoseconds since the epoch, durations nanoseconds.
-    long long TimestampGet() const;
-    long long TimeFirstSnapshotCreated() const;
     long long TimeSnapshotRequested() const;
     long long RxSegmentCountTotalGet() const;
     long long RxSegmentCountOutOfOrderGet() const;
     long long TxSegmentCountTotalGet() const;
-    long long RxByteCountHeaderGet() const;
-    long long RxByteCountPayloadGet() const;
-    long long RxByteCountTotalGet() const;
-    long long TxByteCountHeaderGet() const;
-    long long TxByteCountPayloadGet() const;
-    long long TxByteCountTotalGet() const;
     long long ReceiverWindowCurrentGet() const;
     long long ReceiverWindowMinimumGet() const;
     long long ReceiverWindowMaximumGet() const;
@@ -52,8 +42,6 @@ public:
     long long RoundTripTimeAverageGet() const;
     long long RoundTripTimeMinimumGet() const;
     long long RoundTripTimeMaximumGet() const;
-    long long RxTimestampLastGet() const;
-    long long TxTimestampLastGet() const;
     long long TimestampSynReceivedGet() const;
     long long NumberOfSynReceivedGet() const;
     long long TimestampSynSentGet() const;
@@ -66,29 +54,18 @@ public:
     // Counter 410 by the one state mapping (TCPConnectionStateFromWire): a number outside 1 to 11
     // raises InvalidEnumException.
     TCPConnectionState ConnectionStateGet() const;
-    long long IntervalDurationGet() const;
     long long RxLocalCongestionNotificationCountGet() const;
     long long RxRemoteCongestionNotificationCountGet() const;
-
-    const Counters& CountersGet() const noexcept;
 
 protected:
     TCPResultCounters() = default;
     explicit TCPResultCounters(Counters counters);
     ~TCPResultCounters() = default;
 
-    // Replaces every counter.
-    void SetCounters(const Counters& counters);
-
     // Registers the attributes of a reading on `object`: 38 for a sample, plus the receive and
     // transmit rates for a snapshot.
     enum class Attributes { Sample, Snapshot };
     void RegisterCounterAttributes(MetaData& object, Attributes which) const;
-
-private:
-    long long at(CounterId id) const;
-
-    CounterValues<Counters> counters_;
 };
 
 }  // namespace API

@@ -5,22 +5,8 @@
 namespace API {
 
 TCPResultData::TCPResultData(TCPResultHistory& history, Counters counters)
-    : AbstractObject(history, "TCPResultData"), TCPResultCounters(std::move(counters)) {
-    history.UnregisterChild(this);
-}
+    : SessionResultSample(history, "TCPResultData", std::move(counters)) {}
 
 TCPResultData::~TCPResultData() = default;
-
-void TCPResultData::RegisterAttributes() {
-    AbstractObject::RegisterAttributes();
-    RegisterCounterAttributes(*this, Attributes::Sample);
-}
-
-void TCPResultData::Initialize() { AbstractObject::Initialize(); }
-
-
-void TCPResultData::Finalize() { AbstractObject::Finalize(); }
-
-void TCPResultData::UpdateCounters(const TCPResultData& other) { SetCounters(other.CountersGet()); }
 
 }  // namespace API

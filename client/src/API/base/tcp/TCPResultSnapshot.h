@@ -8,12 +8,8 @@
 // A refresh is taken whole or not at all: a failed request or a reply that does not decode
 // leaves the counters and the refresh time stamp as they were.
 
-#include <memory>
-
-#include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/TCPSessionInfo.h"
-#include "results/AbstractRefreshableResult.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/SessionResults.h"
 #include "tcp/TCPResultCounters.h"
 
 namespace API {
@@ -21,32 +17,16 @@ namespace API {
 class TCPSessionInfo;
 
 class TCPResultSnapshot
-    : public AbstractRefreshableResult,
-      private RefreshableResultImpl<TCPResultSnapshot, Quorvane::Communication::TCP::SessionInfo::GetCumulativeSnapshot>,
-      public TCPResultCounters,
-      public proxy::Proxiable<TCPResultSnapshot> {
-    friend class RefreshableResultImpl<TCPResultSnapshot, Quorvane::Communication::TCP::SessionInfo::GetCumulativeSnapshot>;
-
+    : public SessionResultSnapshot<TCPResultSnapshot, Quorvane::Communication::TCP::SessionInfo::GetCumulativeSnapshot,
+                                   TCPResultCounters, TCPSessionInfo> {
 public:
-    // Object name "TCPResultSnapshot", below `info`; refreshes once.
+    // Object name "TCPResultSnapshot", below `info`; refreshes once. Registers
+    // "Cumulative/Interval" ("Cumulative"), the 38 counter attributes and the two rates.
     explicit TCPResultSnapshot(TCPSessionInfo& info);
     ~TCPResultSnapshot() override;
 
-    // Registers "Cumulative/Interval" ("Cumulative"), the 38 counter attributes and the two rates.
-    void RegisterAttributes() override;
-    void Initialize() override;
-    void Finalize() override;
-    void RefreshImpl() override;
-
     // The server's time of the last reply taken (not counter 100).
     long long RefreshTimestampGet() const;
-
-private:
-    void AppendToBatch(Batch& batch) const;
-    void setResult(const Record& record);
-
-    TCPSessionInfo& info_;
-    long long refreshTimestamp_ = 0;
 };
 
 }  // namespace API
