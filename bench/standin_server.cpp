@@ -266,7 +266,7 @@ private:
 // Registers a command function under `name`, counted.
 void Register(RPC::Server& server, RequestCounts& counts, const std::string& name, RPC::CommandFunction function) {
     std::atomic<long long>* counter = &counts.counter(name);
-    server.registerCommandImpl(name, [counter, function = std::move(function)](RPC::ClientSession& session,
+    server.registerNamed(name, [counter, function = std::move(function)](RPC::ClientSession& session,
                                                                               RPC::RecursiveAttribute arguments,
                                                                               RPC::CommandCompletion done) {
         counter->fetch_add(1, std::memory_order_relaxed);
@@ -298,7 +298,7 @@ template <class C, class Handler> void AddPacked(RPC::Server& server, RequestCou
     Register(server, counts, GetTypeName(RPC::Identity<BatchOf<C>>()),
              [packed](RPC::ClientSession&, RPC::RecursiveAttribute arguments, RPC::CommandCompletion done) {
                  const std::vector<long long>& ids =
-                     arguments.get_vector<RPC::RecursiveAttribute>().at(0).get_vector<long long>();
+                     arguments.getVector<RPC::RecursiveAttribute>().at(0).getVector<long long>();
                  const long long now = Now();
                  std::vector<RPC::RecursiveAttribute> results;
                  results.reserve(ids.size());

@@ -113,14 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (size - at >= HeaderLength) {
         std::memcpy(frame.data(), in + at, HeaderLength);
         // A frame longer than the rest of the input would wait for more bytes: the stream ends.
-        if (frame.total_length() > size - at) break;
-        if (!frame.decode_header()) break;  // the client closes the connection
-        if (frame.size() != frame.total_length() || frame.size() < HeaderLength) std::abort();
-        std::memcpy(frame.body_data(), in + at + HeaderLength, frame.body_size());
+        if (frame.totalLength() > size - at) break;
+        if (!frame.decodeHeader()) break;  // the client closes the connection
+        if (frame.size() != frame.totalLength() || frame.size() < HeaderLength) std::abort();
+        std::memcpy(frame.bodyData(), in + at + HeaderLength, frame.bodySize());
         at += frame.size();
-        if (!frame.decode_body()) break;  // the client closes the connection
+        if (!frame.decodeBody()) break;  // the client closes the connection
         if (frame.compressed()) std::abort();
-        ReadReply(frame.release_body(), mapped);
+        ReadReply(frame.releaseBody(), mapped);
         if (frame.size() != HeaderLength) std::abort();
         mapped = !mapped;
     }

@@ -26,7 +26,7 @@ ALLOWED = {
 }
 
 FORMS = [
-    ("one-way Destroy", re.compile(r"send_no_return<[^>]*Destroy[^>]*>")),
+    ("one-way Destroy", re.compile(r"sendNoReturn<[^>]*Destroy[^>]*>")),
     ("hand-written Finalize guard", re.compile(r'used after Finalize"')),
     ("bare connection base", re.compile(r"public\s+(?:Quorvane::RPC::)?AbstractClientObject\b")),
 ]

@@ -27,12 +27,12 @@ using API::ChildObject;
 class Described : public Node {
 public:
     using Node::Node;
-    void RefreshImpl() override {
+    void RefreshOwnData() override {
         ++refreshes;
         if (failRefresh) throw std::runtime_error("refresh failed");
     }
     void Set(const std::string& name, std::function<std::string()> getter) {
-        RegisterAttributeImpl(name, std::move(getter));
+        RegisterAttributeGetter(name, std::move(getter));
     }
     int refreshes = 0;
     bool failRefresh = false;
@@ -89,7 +89,7 @@ public:
     void RegisterAttributes() override {
         ++made;
         RegisterAttribute("Label", &Described::Label);
-        RegisterAttributeImpl("Shared", [] { return std::string("class"); });
+        RegisterAttributeGetter("Shared", [] { return std::string("class"); });
         Described::RegisterAttributes();
     }
     int made = 0;

@@ -279,12 +279,12 @@ TEST(ObjectTree, RefreshWalksDepthFirstEachObjectBeforeItsChildren) {
     EXPECT_EQ(hidden->ParentGet(), parent.Get());
 }
 
-TEST(ObjectTree, ChildrenAddedByRefreshImplAreRefreshedToo) {
+TEST(ObjectTree, ChildrenAddedByRefreshOwnDataAreRefreshedToo) {
     class Growing : public Node {
     public:
         using Node::Node;
-        void RefreshImpl() override {
-            Node::RefreshImpl();
+        void RefreshOwnData() override {
+            Node::RefreshOwnData();
             if (!grown_) grown_ = AddChild("new");
         }
         Node* grown_ = nullptr;

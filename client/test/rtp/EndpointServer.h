@@ -53,24 +53,24 @@ inline std::string TreeText(const RecursiveAttribute& node) {
     switch (node.kind()) {
     case Kind::LIST: {
         std::string text = "[";
-        for (const RecursiveAttribute& child : node.get_vector<RecursiveAttribute>())
+        for (const RecursiveAttribute& child : node.getVector<RecursiveAttribute>())
             text += (text.size() > 1 ? ", " : "") + TreeText(child);
         return text + "]";
     }
     case Kind::INT32:
-        for (int v : node.get_vector<int>()) items.push_back(std::to_string(v));
+        for (int v : node.getVector<int>()) items.push_back(std::to_string(v));
         several = "i32";
         break;
     case Kind::INT64:
-        for (long long v : node.get_vector<long long>()) items.push_back(std::to_string(v) + (node.size() == 1 ? "L" : ""));
+        for (long long v : node.getVector<long long>()) items.push_back(std::to_string(v) + (node.size() == 1 ? "L" : ""));
         several = "i64";
         break;
     case Kind::DOUBLE:
-        for (double v : node.get_vector<double>()) items.push_back(Number(v));
+        for (double v : node.getVector<double>()) items.push_back(Number(v));
         several = "dbl";
         break;
     case Kind::STRING:
-        for (const std::string& v : node.get_vector<std::string>()) items.push_back(Escaped(v));
+        for (const std::string& v : node.getVector<std::string>()) items.push_back(Escaped(v));
         several = "str";
         break;
     }
@@ -115,7 +115,7 @@ public:
 
     void install(Quorvane::RPC::Server& server) {
         for (const std::string& name : Names()) {
-            server.registerCommandImpl(name, [this, name](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
+            server.registerNamed(name, [this, name](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
                                                           Quorvane::RPC::CommandCompletion done) {
                 answer(name, args, done);
             });
@@ -154,7 +154,7 @@ public:
 
 private:
     void answer(const std::string& name, const RecursiveAttribute& args, const Quorvane::RPC::CommandCompletion& done) {
-        const std::vector<RecursiveAttribute>& items = args.get_vector<RecursiveAttribute>();
+        const std::vector<RecursiveAttribute>& items = args.getVector<RecursiveAttribute>();
         std::string line = name + " " + (items.empty() ? std::string() : RemoteIdText(items.front())) + " [";
         for (std::size_t i = 1; i < items.size(); ++i) line += (i > 1 ? ", " : "") + TreeText(items[i]);
         line += "]";

@@ -41,7 +41,7 @@ public:
         if (failure_ == Failure::FinalizeOther) throw 42;
         AbstractObject::Finalize();
     }
-    void RefreshImpl() override { journal_.push_back("refresh " + GetMetaDataName()); }
+    void RefreshOwnData() override { journal_.push_back("refresh " + GetMetaDataName()); }
 
     Node* AddChild(const std::string& name) { return children_.Add(new Node(this, name, journal_)); }
 

@@ -26,7 +26,7 @@
 #include "Quorvane/Communication/Exception.h"
 #include "Quorvane/RPC/ClientObject.h"
 #include "Quorvane/RPC/Server.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/RefreshByCommand.h"
 
 namespace Quorvane {
 namespace Communication {
@@ -73,17 +73,17 @@ template <class Condition> bool Eventually(Condition condition) {
 using Accepted = std::vector<std::string>;
 
 class TallyResult : public API::AbstractRefreshableResult,
-                    private API::RefreshableResultImpl<TallyResult, Comm::Tally::GetCounters>,
+                    private API::RefreshByCommand<TallyResult, Comm::Tally::GetCounters>,
                     public Quorvane::RPC::AbstractClientObject,
                     public proxy::Proxiable<TallyResult> {
-    friend class API::RefreshableResultImpl<TallyResult, Comm::Tally::GetCounters>;
+    friend class API::RefreshByCommand<TallyResult, Comm::Tally::GetCounters>;
 
 public:
     TallyResult(API::AbstractObject* parent, const std::string& name, Client& client, long long id, Accepted& accepted)
         : AbstractRefreshableResult(parent, name), AbstractClientObject(&client, RemoteId(id)), accepted_(accepted) {}
     void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override { AbstractObject::Finalize(); }
-    void RefreshImpl() override { RefreshAlone(*this, *getClient()); }
+    void RefreshOwnData() override { RefreshAlone(*this, *getClient()); }
 
     Comm::Tally::Counters counters;  // timestamp 0: never refreshed
 
@@ -96,10 +96,10 @@ private:
 };
 
 class GaugeResult : public API::AbstractRefreshableResult,
-                    private API::RefreshableResultImpl<GaugeResult, Comm::Gauge::GetReading>,
+                    private API::RefreshByCommand<GaugeResult, Comm::Gauge::GetReading>,
                     public Quorvane::RPC::AbstractClientObject,
                     public proxy::Proxiable<GaugeResult> {
-    friend class API::RefreshableResultImpl<GaugeResult, Comm::Gauge::GetReading>;
+    friend class API::RefreshByCommand<GaugeResult, Comm::Gauge::GetReading>;
 
 public:
     GaugeResult(API::AbstractObject* parent, const std::string& name, Client& client, long long id, int scale,
@@ -108,7 +108,7 @@ public:
           accepted_(accepted) {}
     void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override { AbstractObject::Finalize(); }
-    void RefreshImpl() override { RefreshAlone(*this, *getClient()); }
+    void RefreshOwnData() override { RefreshAlone(*this, *getClient()); }
 
     Comm::Gauge::Reading reading;
 
@@ -165,7 +165,7 @@ private:
     };
     void releaseLocked() {
         open_ = true;
-        for (Held& h : held_) h.server->post_task([done = h.done, reply = h.reply] { done(reply); });
+        for (Held& h : held_) h.server->postTask([done = h.done, reply = h.reply] { done(reply); });
         held_.clear();
     }
 
@@ -191,7 +191,7 @@ public:
         server_.add<Comm::Gauge::GetReading>(
             [this](const RemoteId& id, int scale) { return gauge(id, scale, "Gauge.GetReading"); });
         if (batched) {
-            server_.registerCommandImpl("Tally.GetCounters/Batch", [this](Quorvane::RPC::ClientSession&,
+            server_.registerNamed("Tally.GetCounters/Batch", [this](Quorvane::RPC::ClientSession&,
                                                                           RecursiveAttribute args, CommandCompletion done) {
                 std::tuple<std::vector<RemoteId>> columns;
                 Quorvane::RPC::Unpack(args, columns);
@@ -199,7 +199,7 @@ public:
                     return Quorvane::RPC::Pack(tally(id, i == 0 ? "Tally.GetCounters/Batch" : ""));
                 });
             });
-            server_.registerCommandImpl("Gauge.GetReading/Batch", [this](Quorvane::RPC::ClientSession&,
+            server_.registerNamed("Gauge.GetReading/Batch", [this](Quorvane::RPC::ClientSession&,
                                                                          RecursiveAttribute args, CommandCompletion done) {
                 std::tuple<std::vector<RemoteId>, std::vector<int>> columns;
                 Quorvane::RPC::Unpack(args, columns);

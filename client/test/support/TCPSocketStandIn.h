@@ -129,7 +129,7 @@ private:
 
     // A command whose reply the handler gives through `done`, now or later (event loop only).
     template <class C, class Handler> void deferred(Handler handler) {
-        server_.registerCommandImpl(Quorvane::Communication::GetTypeName(Quorvane::RPC::Identity<C>()),
+        server_.registerNamed(Quorvane::Communication::GetTypeName(Quorvane::RPC::Identity<C>()),
                                     [handler](Quorvane::RPC::ClientSession&, Quorvane::RPC::RecursiveAttribute args,
                                               Quorvane::RPC::CommandCompletion done) {
                                         typename C::argument_type tuple;

@@ -117,7 +117,7 @@ public:
     explicit TrafficServer(Options options) : options_(std::move(options)) {
         namespace S = Comm::Server;
         if (options_.malformedInterfaces) {
-            server_.registerCommandImpl("Server.GetInterfaces",
+            server_.registerNamed("Server.GetInterfaces",
                                         [](Quorvane::RPC::ClientSession&, Quorvane::RPC::RecursiveAttribute,
                                            Quorvane::RPC::CommandCompletion done) {
                                             done(Quorvane::RPC::Pack(std::string("garbage")));
@@ -324,7 +324,7 @@ public:
             holding_.clear();
             replies.swap(held_);
         }
-        for (auto& reply : replies) server_.post_task(std::move(reply));
+        for (auto& reply : replies) server_.postTask(std::move(reply));
     }
     // Waits (bounded) until `n` replies are held.
     bool heldAtLeast(std::size_t n) const {
@@ -405,7 +405,7 @@ private:
     void addHoldable(const std::string& name, Describe describe, Answer answer) {
         using Quorvane::RPC::CommandCompletion;
         using Quorvane::RPC::RecursiveAttribute;
-        addressingImpl(name, [this, name, describe, answer](Quorvane::RPC::ClientSession&,
+        registerAddressing(name, [this, name, describe, answer](Quorvane::RPC::ClientSession&,
                                                                          RecursiveAttribute args, CommandCompletion done) {
             typename C::argument_type tuple;
             Quorvane::RPC::Unpack(args, tuple);
@@ -431,12 +431,12 @@ private:
         return Quorvane::RPC::Pack(std::vector<std::vector<std::string>>{{"garbage"}, {"more", "garbage"}});
     }
     // Registers an addressing command, or its malformed stand-in when the options name it.
-    void addressingImpl(const std::string& name, Quorvane::RPC::CommandFunction function) {
+    void registerAddressing(const std::string& name, Quorvane::RPC::CommandFunction function) {
         if (options_.malformedReplies.count(name) == 0) {
-            server_.registerCommandImpl(name, std::move(function));
+            server_.registerNamed(name, std::move(function));
             return;
         }
-        server_.registerCommandImpl(name, [this, name](Quorvane::RPC::ClientSession&, Quorvane::RPC::RecursiveAttribute,
+        server_.registerNamed(name, [this, name](Quorvane::RPC::ClientSession&, Quorvane::RPC::RecursiveAttribute,
                                                        Quorvane::RPC::CommandCompletion done) {
             record(name + " (malformed)");
             done(Malformed());
@@ -446,7 +446,7 @@ private:
         using Comm::GetTypeName;
         const std::string name = GetTypeName(Quorvane::RPC::Identity<C>());
         if (options_.malformedReplies.count(name) != 0) {
-            addressingImpl(name, nullptr);
+            registerAddressing(name, nullptr);
             return;
         }
         server_.add<C>(std::move(handler));
@@ -491,7 +491,7 @@ private:
             addressing<V::GetPriorityByIndex>(field("VLAN.GetPriorityByIndex", "Priority"));
             addressing<V::SetPriorityByIndex>(store("VLAN.SetPriorityByIndex", "Priority"));
             // Sent as a plain integer so that tests can answer a negative TPID.
-            addressingImpl("VLAN.GetProtocolIdByIndex",
+            registerAddressing("VLAN.GetProtocolIdByIndex",
                                         [this, field](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
                                                       Quorvane::RPC::CommandCompletion done) {
                                             std::tuple<RemoteId, int> t;
@@ -653,14 +653,14 @@ private:
             std::vector<RecursiveAttribute> entries(ids.size(), reply);
             done(RecursiveAttribute(std::move(entries)));
         };
-        server_.registerCommandImpl(name, [answer, name](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
+        server_.registerNamed(name, [answer, name](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
                                                          CommandCompletion done) {
             std::tuple<RemoteId> id;
             Quorvane::RPC::Unpack(args, id);
             answer(name, {std::get<0>(id)}, false, done);
         });
         if (!options_.portBatches) return;
-        server_.registerCommandImpl(name + "/Batch", [answer, name](Quorvane::RPC::ClientSession&,
+        server_.registerNamed(name + "/Batch", [answer, name](Quorvane::RPC::ClientSession&,
                                                                     RecursiveAttribute args, CommandCompletion done) {
             std::tuple<std::vector<RemoteId>> ids;
             Quorvane::RPC::Unpack(args, ids);

@@ -165,7 +165,7 @@ TEST(IPv6AddressText, ToIPAddressHoldsTheSixteenBytes) {
 TEST(IPv6AddressPack, TravelsAsItsCanonicalText) {
     const RecursiveAttribute node = Quorvane::RPC::Pack(IPv6Address::FromString("2001:DB8::1"));
     ASSERT_EQ(node.kind(), RecursiveAttribute::Kind::STRING);
-    EXPECT_EQ(node.get_vector<std::string>(), std::vector<std::string>{"2001:0db8:0000:0000:0000:0000:0000:0001"});
+    EXPECT_EQ(node.getVector<std::string>(), std::vector<std::string>{"2001:0db8:0000:0000:0000:0000:0000:0001"});
     IPv6Address back;
     Quorvane::RPC::Unpack(node, back);
     EXPECT_EQ(back, IPv6Address::FromString("2001:db8::1"));

@@ -100,12 +100,12 @@ TEST(Capability, ConstructionTakesTheDescriptionFromTheVocabulary) {
 TEST(Capability, RecordTravelsAsTypeValueDescriptionVersion) {
     const Capability<bool> ipv6(CapabilityType::IPv6, true, "0.1.0");
     const RecursiveAttribute node = Quorvane::RPC::Pack(ipv6);
-    const std::vector<RecursiveAttribute>& children = node.get_vector<RecursiveAttribute>();
+    const std::vector<RecursiveAttribute>& children = node.getVector<RecursiveAttribute>();
     ASSERT_EQ(children.size(), 4u);
-    EXPECT_EQ(children[0].get_by_index<int>(0), 2);
-    EXPECT_EQ(children[1].get_by_index<int>(0), 1);
-    EXPECT_EQ(children[2].get_by_index<std::string>(0), "True when IPv6 traffic is supported");
-    EXPECT_EQ(children[3].get_by_index<std::string>(0), "0.1.0");
+    EXPECT_EQ(children[0].getByIndex<int>(0), 2);
+    EXPECT_EQ(children[1].getByIndex<int>(0), 1);
+    EXPECT_EQ(children[2].getByIndex<std::string>(0), "True when IPv6 traffic is supported");
+    EXPECT_EQ(children[3].getByIndex<std::string>(0), "0.1.0");
 
     Capability<long long> stacking;
     Quorvane::RPC::Unpack(List({Int32(3), Int64(4), Text("d"), Text("1.2.3")}), stacking);
@@ -158,11 +158,11 @@ TEST(CapabilityList, ReadsThreeKindsInServerOrderAndToleratesMissingKinds) {
 
     // Packing gives the same layout back.
     const RecursiveAttribute packed = Quorvane::RPC::Pack(full);
-    const std::vector<RecursiveAttribute>& kinds = packed.get_vector<RecursiveAttribute>();
+    const std::vector<RecursiveAttribute>& kinds = packed.getVector<RecursiveAttribute>();
     ASSERT_EQ(kinds.size(), 3u);
     EXPECT_EQ(kinds[0].size(), 2u);
-    EXPECT_EQ(kinds[1].get_vector<RecursiveAttribute>()[0].get_vector<RecursiveAttribute>()[1].kind(), Kind::INT64);
-    EXPECT_EQ(kinds[2].get_vector<RecursiveAttribute>()[0].get_vector<RecursiveAttribute>()[1].kind(), Kind::STRING);
+    EXPECT_EQ(kinds[1].getVector<RecursiveAttribute>()[0].getVector<RecursiveAttribute>()[1].kind(), Kind::INT64);
+    EXPECT_EQ(kinds[2].getVector<RecursiveAttribute>()[0].getVector<RecursiveAttribute>()[1].kind(), Kind::STRING);
 }
 
 }  // namespace

@@ -86,17 +86,17 @@ TEST(StaticMapTest, UnpacksEntriesInWireOrderAndPacksThemBack) {
     EXPECT_EQ(m.size(), 2u);
 
     const RecursiveAttribute packed = Pack(m);
-    const auto& children = packed.get_vector<RecursiveAttribute>();
+    const auto& children = packed.getVector<RecursiveAttribute>();
     ASSERT_EQ(children.size(), 2u);
-    EXPECT_EQ(children[0].get_vector<int>(), (std::vector<int>{110, 100}));
-    EXPECT_EQ(children[1].get_vector<long long>(), (std::vector<long long>{7, 5}));
+    EXPECT_EQ(children[0].getVector<int>(), (std::vector<int>{110, 100}));
+    EXPECT_EQ(children[1].getVector<long long>(), (std::vector<long long>{7, 5}));
 }
 
 TEST(StaticMapTest, AcceptsLongValues) {
     StaticMap<Counter, long, 16> m;
     Unpack(MapNode({100}, {-9000000000LL}), m);
     EXPECT_EQ(m.at(Counter::Packets), -9000000000L);
-    EXPECT_EQ(Pack(m).get_vector<RecursiveAttribute>()[1].get_vector<long long>(),
+    EXPECT_EQ(Pack(m).getVector<RecursiveAttribute>()[1].getVector<long long>(),
               std::vector<long long>{-9000000000LL});
 }
 
@@ -249,10 +249,10 @@ TEST(FastMapTest, GrowsWithoutLimitInInsertionOrder) {
 TEST(FastMapTest, RoundTripsThroughItsWireForm) {
     FastMap<Counter, long> m{{Counter::Bytes, 7}, {Counter::Packets, 5}};
     const RecursiveAttribute node = Pack(m);
-    const auto& children = node.get_vector<RecursiveAttribute>();
+    const auto& children = node.getVector<RecursiveAttribute>();
     ASSERT_EQ(children.size(), 2u);
-    EXPECT_EQ(children[0].get_vector<int>(), (std::vector<int>{110, 100}));
-    EXPECT_EQ(children[1].get_vector<long long>(), (std::vector<long long>{7, 5}));
+    EXPECT_EQ(children[0].getVector<int>(), (std::vector<int>{110, 100}));
+    EXPECT_EQ(children[1].getVector<long long>(), (std::vector<long long>{7, 5}));
 
     FastMap<Counter, long> back;
     Unpack(node, back);

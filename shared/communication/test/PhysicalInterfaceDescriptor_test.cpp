@@ -45,12 +45,12 @@ TEST(PhysicalInterfaceDescriptorTest, ReadsTheEightFieldsInOrder) {
 
     // Packing gives the same eight nodes back.
     const RecursiveAttribute packed = Pack(d);
-    const auto& children = packed.get_vector<RecursiveAttribute>();
+    const auto& children = packed.getVector<RecursiveAttribute>();
     ASSERT_EQ(children.size(), 8u);
-    EXPECT_EQ(children[0].get_vector<long long>(), std::vector<long long>{1});
-    EXPECT_EQ(children[1].get_vector<std::string>(), std::vector<std::string>{"port-0/1"});
-    EXPECT_EQ(children[2].get_vector<long long>(), (std::vector<long long>{11, 12}));
-    EXPECT_EQ(children[7].get_vector<std::string>(), std::vector<std::string>{"Card 10G"});
+    EXPECT_EQ(children[0].getVector<long long>(), std::vector<long long>{1});
+    EXPECT_EQ(children[1].getVector<std::string>(), std::vector<std::string>{"port-0/1"});
+    EXPECT_EQ(children[2].getVector<long long>(), (std::vector<long long>{11, 12}));
+    EXPECT_EQ(children[7].getVector<std::string>(), std::vector<std::string>{"Card 10G"});
 }
 
 TEST(PhysicalInterfaceDescriptorTest, AnEmptyInterfaceListTravelsAsTheDefaultNode) {
@@ -59,7 +59,7 @@ TEST(PhysicalInterfaceDescriptorTest, AnEmptyInterfaceListTravelsAsTheDefaultNod
     EXPECT_TRUE(d.getInterfaceIds().empty());
     EXPECT_EQ(d.getProductName(), "Card 10G");
 
-    const RecursiveAttribute ids = Pack(d).get_vector<RecursiveAttribute>()[2];
+    const RecursiveAttribute ids = Pack(d).getVector<RecursiveAttribute>()[2];
     EXPECT_EQ(ids.kind(), RecursiveAttribute::Kind::INT32);
     EXPECT_EQ(ids.size(), 0u);
 }

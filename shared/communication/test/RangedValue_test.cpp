@@ -45,8 +45,8 @@ TEST(RangedValueTest, ValuesBelowTheMinimumAreInvalidConfig) {
 }
 
 TEST(RangedValueTest, TravelsAsItsPlainValue) {
-    EXPECT_EQ(Pack(Port(9002)).get_vector<int>(), std::vector<int>{9002});
-    EXPECT_EQ(Pack(Duration(1000000000LL)).get_vector<long long>(), std::vector<long long>{1000000000LL});
+    EXPECT_EQ(Pack(Port(9002)).getVector<int>(), std::vector<int>{9002});
+    EXPECT_EQ(Pack(Duration(1000000000LL)).getVector<long long>(), std::vector<long long>{1000000000LL});
 
     Port p;
     Unpack(RecursiveAttribute(std::vector<int>{4791}), p);

@@ -59,17 +59,17 @@ void Vanish(PeerConnection& c) {
 // Shortened probes for the tests, put back afterwards.
 class QuickKeepAlive {
 public:
-    QuickKeepAlive() : saved_(MessageProtocol::MessageClient::keep_alive()) {
-        MessageProtocol::MessageClient::set_keep_alive(KeepAlive{1, 1, 1});
+    QuickKeepAlive() : saved_(MessageProtocol::MessageClient::keepAlive()) {
+        MessageProtocol::MessageClient::setKeepAlive(KeepAlive{1, 1, 1});
     }
-    ~QuickKeepAlive() { MessageProtocol::MessageClient::set_keep_alive(saved_); }
+    ~QuickKeepAlive() { MessageProtocol::MessageClient::setKeepAlive(saved_); }
 
 private:
     KeepAlive saved_;
 };
 
 TEST(ClientKeepAlive, EveryConnectionWatchesItsPeer) {
-    const KeepAlive settings = MessageProtocol::MessageClient::keep_alive();
+    const KeepAlive settings = MessageProtocol::MessageClient::keepAlive();
     EXPECT_EQ(settings.idle, 30);
     EXPECT_EQ(settings.interval, 10);
     EXPECT_EQ(settings.count, 3);
@@ -110,9 +110,9 @@ TEST(ClientKeepAlive, AVanishedPeerFailsTheWaitingCallAndEveryLaterOneAsALostCon
         const auto start = Clock::now();
         const std::exception_ptr lost = Raised([&] {
             if (callerReads) {
-                client->do_send<Probe::Echo>({"x"});
+                client->send<Probe::Echo>({"x"});
             } else {
-                auto pending = client->do_send_async<Probe::Echo>({"x"});
+                auto pending = client->sendAsync<Probe::Echo>({"x"});
                 pending.get();
             }
         });
@@ -121,7 +121,7 @@ TEST(ClientKeepAlive, AVanishedPeerFailsTheWaitingCallAndEveryLaterOneAsALostCon
         // One second of silence, one probe, one second without its answer.
         EXPECT_GT(waited, 1.0);
         EXPECT_LT(waited, 10.0);
-        EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client->do_send<Probe::Echo>({"y"}); })),
+        EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client->send<Probe::Echo>({"y"}); })),
                   "mapped ConnectionError");
         done.notify();
     }

@@ -50,7 +50,7 @@ TEST(ClientLifecycle, CloseFailsRequestsStillPending) {
         closed.notify();
     });
     auto client = Connect(peer);
-    std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
+    std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
     const auto start = Clock::now();
     client.reset();
     EXPECT_LT(SecondsSince(start), 1.0);
@@ -75,7 +75,7 @@ TEST(ClientLifecycle, CloseGivesUpAfterFourSecondsWhenThePeerStopsReading) {
         },
         4096);
     auto client = Connect(peer);
-    for (int i = 0; i < 4; ++i) client->sendImpl("Probe.Echo", EchoArgs(noise));
+    for (int i = 0; i < 4; ++i) client->sendNamed("Probe.Echo", EchoArgs(noise));
     const auto start = Clock::now();
     client.reset();
     const double waited = SecondsSince(start);
@@ -100,7 +100,7 @@ TEST(ClientLifecycle, PersistentCallbackGetsEveryReplyUntilRemoved) {
     std::mutex m;
     std::vector<std::string> seen;
     const unsigned int id =
-        client->sendImplWithPersistentCallback("Probe.Echo", EchoArgs("watch"), [&](Expected<std::string> reply) {
+        client->sendNamedWithPersistentCallback("Probe.Echo", EchoArgs("watch"), [&](Expected<std::string> reply) {
             std::lock_guard<std::mutex> lock(m);
             seen.push_back(reply.valid() ? Describe(Deserialize(reply.get())) : "error");
         });
@@ -114,8 +114,8 @@ TEST(ClientLifecycle, PersistentCallbackGetsEveryReplyUntilRemoved) {
     }
     client->removePersistentCallback(id);
     removed.notify();
-    EXPECT_EQ(client->do_send<Probe::Echo>({"s"}), "sync");
-    std::future<std::string> after = client->sendImpl("Probe.Echo", EchoArgs("x"));
+    EXPECT_EQ(client->send<Probe::Echo>({"s"}), "sync");
+    std::future<std::string> after = client->sendNamed("Probe.Echo", EchoArgs("x"));
     ASSERT_TRUE(Ready(after));  // the loss has been handled
     client.reset();
     std::lock_guard<std::mutex> lock(m);
@@ -137,7 +137,7 @@ TEST(ClientLifecycle, RequestsRacingTheLossAllComplete) {
     for (int t = 0; t < kThreads; ++t) {
         senders.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i) {
-                futures[t].push_back(client->sendImpl("Probe.Echo", EchoArgs("r")));
+                futures[t].push_back(client->sendNamed("Probe.Echo", EchoArgs("r")));
                 if (i % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         });
@@ -173,7 +173,7 @@ TEST(ClientLifecycle, MapperIsChosenSafelyWhileRepliesAreDecoded) {
     });
     int mapped = 0, plain = 0;
     for (int i = 0; i < kCalls; ++i) {
-        const std::exception_ptr e = Raised([&] { client->do_send<Probe::GetLimit>({RemoteId(1)}); });
+        const std::exception_ptr e = Raised([&] { client->send<Probe::GetLimit>({RemoteId(1)}); });
         if (WhatIf<std::logic_error>(e) == "mapped DomainError") {
             ++mapped;
         } else {
@@ -196,7 +196,7 @@ TEST(ClientLifecycle, ScopedMapperRestoresThePreviousOneOnException) {
         try {
             throw std::runtime_error("x");
         } catch (...) {
-            EXPECT_THROW(client->rethrow_mapped_exception(), std::runtime_error);
+            EXPECT_THROW(client->rethrowMappedException(), std::runtime_error);
         }
         throw 1;
     } catch (int) {
@@ -204,7 +204,7 @@ TEST(ClientLifecycle, ScopedMapperRestoresThePreviousOneOnException) {
     try {
         throw std::runtime_error("y");
     } catch (...) {
-        EXPECT_THROW(client->rethrow_mapped_exception(), std::runtime_error);
+        EXPECT_THROW(client->rethrowMappedException(), std::runtime_error);
     }
     EXPECT_EQ(inner, 1);
     EXPECT_EQ(outer, 1);
@@ -225,7 +225,7 @@ TEST(ClientLifecycle, EachRequestLogsOneTimingLineAtInfo) {
         if (line.second.rfind("RPC: ", 0) == 0) lines.push_back(line.second);
     });
     Logging::Detail::SetTreshold(Logging::INFO);
-    client->do_send<Probe::Echo>({"x"});
+    client->send<Probe::Echo>({"x"});
     Logging::Detail::SetTreshold(saved);
     Logging::Logger::Instance().setFlushFunction(Logging::FlushFunction());
     ASSERT_EQ(lines.size(), 1u);
@@ -278,8 +278,8 @@ TEST(ClientLifecycle, CloseDoesNotWaitForAPeerThatKeepsItsEndOpen) {
         release.wait();  // and keeps its own end open
     });
     auto client = Connect(peer);
-    EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "x");
-    for (int i = 0; i < 3; ++i) client->send_no_return<Probe::Destroy>(RemoteId(i));
+    EXPECT_EQ(client->send<Probe::Echo>({"x"}), "x");
+    for (int i = 0; i < 3; ++i) client->sendNoReturn<Probe::Destroy>(RemoteId(i));
     const auto start = Clock::now();
     client.reset();
     const double waited = SecondsSince(start);
@@ -310,9 +310,9 @@ TEST(ClientLifecycle, CloseWaitsForAnAwaitedReplyButNotForOneWhoseWaitTimedOut) 
         auto client = Connect(peer);
         std::future<std::string> pending;
         if (answers) {
-            pending = client->sendImpl("Probe.Echo", EchoArgs("late"));
+            pending = client->sendNamed("Probe.Echo", EchoArgs("late"));
         } else {
-            EXPECT_THROW(client->do_send_before<Probe::Echo>({"x"}, Clock::now() + std::chrono::milliseconds(200)),
+            EXPECT_THROW(client->sendBefore<Probe::Echo>({"x"}, Clock::now() + std::chrono::milliseconds(200)),
                          Client::ConnectionTimeout);
         }
         const auto start = Clock::now();
@@ -355,7 +355,7 @@ TEST(ClientLifecycle, AWaitCheckThatRaisesEndsTheWaitAndTheLateReplyIsDropped) {
     const auto start = Clock::now();
     bool interrupted = false;
     try {
-        client->do_send<Probe::Echo>({"held"});
+        client->send<Probe::Echo>({"held"});
     } catch (const Interrupted&) {
         interrupted = true;
     }
@@ -366,7 +366,7 @@ TEST(ClientLifecycle, AWaitCheckThatRaisesEndsTheWaitAndTheLateReplyIsDropped) {
     EXPECT_LT(waited, 3 * 0.1);  // a check at least every 100 ms
     ASSERT_TRUE(asked.wait());
     answer.notify();
-    EXPECT_EQ(client->do_send<Probe::Echo>({"next"}), "next");
+    EXPECT_EQ(client->send<Probe::Echo>({"next"}), "next");
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ namespace {
 // The text argument of an Echo request.
 std::string EchoText(const Frame& request) {
     const RecursiveAttribute tree = PeerConnection::Tree(request);
-    const RecursiveAttribute& args = tree.get_vector<RecursiveAttribute>().at(1);
-    return args.get_vector<RecursiveAttribute>().at(0).get_vector<std::string>().at(0);
+    const RecursiveAttribute& args = tree.getVector<RecursiveAttribute>().at(1);
+    return args.getVector<RecursiveAttribute>().at(0).getVector<std::string>().at(0);
 }
 
 // Lets the I/O thread finish the set-up and stop reading the idle connection, so that the next
@@ -68,14 +68,14 @@ TEST(ClientOwnReply, TwoCallersReplyOrders) {
         auto client = Connect(peer);
         LetTheConnectionSettle();
         std::string firstResult;
-        std::thread firstCaller([&] { firstResult = client->do_send<Probe::Echo>({"first"}); });
+        std::thread firstCaller([&] { firstResult = client->send<Probe::Echo>({"first"}); });
         ASSERT_TRUE(firstAsked.wait());
         std::this_thread::sleep_for(std::chrono::milliseconds(10));  // the first caller reads by now
-        EXPECT_EQ(client->do_send<Probe::Echo>({"second"}), "second");
+        EXPECT_EQ(client->send<Probe::Echo>({"second"}), "second");
         firstCaller.join();
         EXPECT_EQ(firstResult, "first");
         // Reading went back and forth without losing the connection's order.
-        EXPECT_EQ(client->do_send<Probe::Echo>({"last"}), "last");
+        EXPECT_EQ(client->send<Probe::Echo>({"last"}), "last");
     }
 }
 
@@ -87,7 +87,7 @@ TEST(ClientOwnReply, ManyCallersOfEveryKindGetTheirOwnReplies) {
         Frame r;
         while (c.tryRead(r)) {
             const RecursiveAttribute tree = PeerConnection::Tree(r);
-            if (tree.get_vector<RecursiveAttribute>().at(0).get_vector<std::string>().at(0) != "Probe.Echo") continue;
+            if (tree.getVector<RecursiveAttribute>().at(0).getVector<std::string>().at(0) != "Probe.Echo") continue;
             c.reply(r.id, 100, Str({EchoText(r)}));
         }
     });
@@ -100,20 +100,20 @@ TEST(ClientOwnReply, ManyCallersOfEveryKindGetTheirOwnReplies) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < kCalls; ++i) {
                 const std::string text = std::to_string(t) + "/" + std::to_string(i);
-                if (client->do_send<Probe::Echo>({text}) != text) ++wrong;
+                if (client->send<Probe::Echo>({text}) != text) ++wrong;
             }
         });
     }
     threads.emplace_back([&] {
         for (int i = 0; i < kCalls / 10; ++i) {
             const std::string text = "async/" + std::to_string(i);
-            Future<std::string> f = client->do_send_async<Probe::Echo>({text});
+            Future<std::string> f = client->sendAsync<Probe::Echo>({text});
             if (f.get() != text) ++wrong;
         }
     });
     threads.emplace_back([&] {
         for (int i = 0; i < kCalls / 10; ++i) {
-            client->send_no_return<Probe::Destroy>(RemoteId(i));
+            client->sendNoReturn<Probe::Destroy>(RemoteId(i));
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
     });
@@ -137,14 +137,14 @@ TEST(ClientOwnReply, ATimedOutCallLeavesItsLateReplyToBeDropped) {
     LetTheConnectionSettle();
     const auto start = Clock::now();
     const std::exception_ptr e =
-        Raised([&] { client->do_send_before<Probe::Echo>({"slow"}, Clock::now() + std::chrono::milliseconds(100)); });
+        Raised([&] { client->sendBefore<Probe::Echo>({"slow"}, Clock::now() + std::chrono::milliseconds(100)); });
     const double waited = SecondsSince(start);
     EXPECT_EQ(WhatIf<std::logic_error>(e), "mapped ConnectionTimeout");
     EXPECT_GE(waited, 0.09);
     EXPECT_LT(waited, 0.2);
     ASSERT_TRUE(lateSent.wait());
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the late reply has arrived
-    EXPECT_EQ(client->do_send<Probe::Echo>({"next"}), "next");
+    EXPECT_EQ(client->send<Probe::Echo>({"next"}), "next");
 }
 
 int sChecksLeft = 0;
@@ -173,14 +173,14 @@ TEST(ClientOwnReply, TheWaitCheckRunsWhileTheCallerReads) {
     sChecksLeft = 4;
     const WaitCheck previous = SetWaitCheck(&InterruptWhenNoChecksAreLeft);
     const auto start = Clock::now();
-    const std::exception_ptr e = Raised([&] { client->do_send<Probe::Echo>({"unanswered"}); });
+    const std::exception_ptr e = Raised([&] { client->send<Probe::Echo>({"unanswered"}); });
     const double waited = SecondsSince(start);
     SetWaitCheck(previous);
     EXPECT_NE(e, nullptr);
     EXPECT_EQ(sChecks.load(), 5);
     EXPECT_LT(waited, 5 * 0.1);  // a check at least every slice of 50 ms, with room for load
     ASSERT_TRUE(asked.wait());
-    EXPECT_EQ(client->do_send<Probe::Echo>({"next"}), "next");
+    EXPECT_EQ(client->send<Probe::Echo>({"next"}), "next");
 }
 
 std::vector<Clock::time_point> sCheckTimes;
@@ -204,10 +204,10 @@ TEST(ClientOwnReply, TheWaitCheckRunsBetweenQuickCalls) {
     sCheckTimes.clear();
     const WaitCheck previous = SetWaitCheck(&RecordCheck);
     const auto start = Clock::now();
-    while (SecondsSince(start) < 0.4) ASSERT_EQ(client->do_send<Probe::Echo>({"quick"}), "quick");
+    while (SecondsSince(start) < 0.4) ASSERT_EQ(client->send<Probe::Echo>({"quick"}), "quick");
     const auto end = Clock::now();
     SetWaitCheck(previous);
-    EXPECT_EQ(client->do_send<Probe::Echo>({"last"}), "last");
+    EXPECT_EQ(client->send<Probe::Echo>({"last"}), "last");
     ASSERT_GE(sCheckTimes.size(), 4u);
     std::chrono::steady_clock::duration longest = sCheckTimes.front() - start;
     for (std::size_t i = 1; i < sCheckTimes.size(); ++i) longest = std::max(longest, sCheckTimes[i] - sCheckTimes[i - 1]);
@@ -239,11 +239,11 @@ TEST(ClientOwnReply, ConnectionLostWhileTheCallerReads) {
             LetTheConnectionSettle();
             const auto start = Clock::now();
             const std::exception_ptr lost =
-                Raised([&] { client->do_send<Probe::Echo>({"x"}, ownMapper ? mapper : nullptr); });
+                Raised([&] { client->send<Probe::Echo>({"x"}, ownMapper ? mapper : nullptr); });
             EXPECT_LT(SecondsSince(start), 1.0);
             EXPECT_EQ(WhatIf<std::logic_error>(lost), "mapped ConnectionError");
             const std::exception_ptr later =
-                Raised([&] { client->do_send<Probe::Echo>({"y"}, ownMapper ? mapper : nullptr); });
+                Raised([&] { client->send<Probe::Echo>({"y"}, ownMapper ? mapper : nullptr); });
             EXPECT_EQ(WhatIf<std::logic_error>(later), "mapped ConnectionError");
         }
     }

@@ -32,10 +32,10 @@ TEST(Client, LearnsTheCommandListAndLooksNamesUpExactly) {
         c.reply(query.id, 100, Str(kCommands));
     });
     auto client = Connect(peer);
-    EXPECT_TRUE(client->hasCommandImpl("Probe.Echo"));
+    EXPECT_TRUE(client->hasCommandNamed("Probe.Echo"));
     EXPECT_TRUE(client->hasCommand<Probe::Echo>());
-    EXPECT_FALSE(client->hasCommandImpl("probe.echo"));
-    EXPECT_FALSE(client->hasCommandImpl("Probe.GetCount"));
+    EXPECT_FALSE(client->hasCommandNamed("probe.echo"));
+    EXPECT_FALSE(client->hasCommandNamed("Probe.GetCount"));
     EXPECT_TRUE(client->hasCommand<Quorvane::Communication::Batch<Probe::GetCount>>());
 }
 
@@ -57,10 +57,10 @@ TEST(Client, TypedCallsPackArgumentsAndDecodeResults) {
     });
     auto client = Connect(peer);
 
-    client->do_send<Probe::SetLimit>({RemoteId(7), 1514});
-    EXPECT_EQ(client->do_send<Probe::GetLimit>({RemoteId(7)}), 1514);
+    client->send<Probe::SetLimit>({RemoteId(7), 1514});
+    EXPECT_EQ(client->send<Probe::GetLimit>({RemoteId(7)}), 1514);
 
-    Future<std::string> echo = client->do_send_async<Probe::Echo>({"hi"});
+    Future<std::string> echo = client->sendAsync<Probe::Echo>({"hi"});
     ASSERT_TRUE(echo.valid());
     ASSERT_TRUE(Ready(echo));
     EXPECT_EQ(echo.get(), "hi!");
@@ -93,7 +93,7 @@ TEST(Client, ErrorRepliesAreMappedOnlyForRemoteErrors) {
     auto client = Connect(peer);
     for (const Case& k : cases) {
         if (k.mapper) client->setExceptionMapper(&MapToLogicError);
-        const std::exception_ptr e = Raised([&] { client->do_send<Probe::GetLimit>({RemoteId(1)}); });
+        const std::exception_ptr e = Raised([&] { client->send<Probe::GetLimit>({RemoteId(1)}); });
         client->setDefaultExceptionMapper();
         ASSERT_TRUE(e) << k.code;
         try {
@@ -111,7 +111,7 @@ TEST(Client, ErrorRepliesAreMappedOnlyForRemoteErrors) {
         }
     }
     try {
-        client->do_send<Probe::GetLimit>({RemoteId(1)});
+        client->send<Probe::GetLimit>({RemoteId(1)});
         ADD_FAILURE() << "code -1 must raise";
     } catch (const Client::BadResultCode& e) {
         EXPECT_EQ(e.message, "4294967295");
@@ -143,7 +143,7 @@ TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
     std::atomic<int> mapped{0};
     client->setExceptionMapper([&mapped] { ++mapped; });  // returns: the error goes on unchanged
     for (const Case& k : cases) {
-        const std::exception_ptr e = Raised([&] { client->do_send<Probe::GetLimit>({RemoteId(1)}); });
+        const std::exception_ptr e = Raised([&] { client->send<Probe::GetLimit>({RemoteId(1)}); });
         ASSERT_TRUE(e);
         std::string kind = "other";
         try {
@@ -160,7 +160,7 @@ TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
         EXPECT_EQ(kind, k.expected) << Hex(k.body);
     }
     EXPECT_EQ(mapped.load(), 1);
-    EXPECT_EQ(client->do_send<Probe::GetLimit>({RemoteId(1)}), 5);
+    EXPECT_EQ(client->send<Probe::GetLimit>({RemoteId(1)}), 5);
 }
 
 TEST(Client, UnknownCommandsAreRefusedLocally) {
@@ -177,7 +177,7 @@ TEST(Client, UnknownCommandsAreRefusedLocally) {
         throw;
     });
 
-    std::future<std::string> refused = client->sendImpl("Probe.GetLimit", Pack(std::make_tuple(RemoteId(1))));
+    std::future<std::string> refused = client->sendNamed("Probe.GetLimit", Pack(std::make_tuple(RemoteId(1))));
     ASSERT_TRUE(Ready(refused));
     try {
         refused.get();
@@ -188,9 +188,9 @@ TEST(Client, UnknownCommandsAreRefusedLocally) {
     EXPECT_EQ(mapped.load(), 1);
 
     // A one-way send carries the default mapper: the installed one is not called.
-    client->send_no_return<Probe::Destroy>(RemoteId(1));
+    client->sendNoReturn<Probe::Destroy>(RemoteId(1));
     EXPECT_EQ(mapped.load(), 1);
-    EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "x");
+    EXPECT_EQ(client->send<Probe::Echo>({"x"}), "x");
 }
 
 TEST(Client, BatchedCommandSendsOneRequestWithOneColumnPerArgument) {
@@ -205,7 +205,7 @@ TEST(Client, BatchedCommandSendsOneRequestWithOneColumnPerArgument) {
     Quorvane::Communication::Batch<Quorvane::Communication::Bound<Probe::GetCount>> batch;
     batch.Emplace(RemoteId(7), 5LL, 1000LL);
     batch.Emplace(RemoteId(9), 0LL, 1000LL);
-    Future<std::vector<long long>> results = client->send_bound_async(batch);
+    Future<std::vector<long long>> results = client->sendBoundAsync(batch);
     ASSERT_TRUE(Ready(results));
     EXPECT_EQ(results.get(), (std::vector<long long>{11, 22}));
 }
@@ -236,9 +236,9 @@ TEST(Client, LargeBodiesTravelCompressedBothWays) {
         c.reply(r.id, 100, Str({"small"}));
     });
     auto client = Connect(peer);
-    EXPECT_EQ(client->do_send<Probe::Echo>({repeated}), repeated + "!");
-    EXPECT_EQ(client->do_send<Probe::Echo>({noise}), "noise");
-    EXPECT_EQ(client->do_send<Probe::Echo>({"s"}), "small");
+    EXPECT_EQ(client->send<Probe::Echo>({repeated}), repeated + "!");
+    EXPECT_EQ(client->send<Probe::Echo>({noise}), "noise");
+    EXPECT_EQ(client->send<Probe::Echo>({"s"}), "small");
 }
 
 TEST(Client, RequestsFramedInTheBuffersOfEarlierOnesKeepTheirOwnBytes) {
@@ -269,12 +269,12 @@ TEST(Client, RequestsFramedInTheBuffersOfEarlierOnesKeepTheirOwnBytes) {
     });
     auto client = Connect(peer);
     std::vector<Future<std::string>> futures;
-    for (const std::string& text : texts) futures.push_back(client->do_send_async<Probe::Echo>({text}));
+    for (const std::string& text : texts) futures.push_back(client->sendAsync<Probe::Echo>({text}));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         ASSERT_TRUE(Ready(futures[i]));
         EXPECT_EQ(futures[i].get(), std::to_string(texts[i].size()));
     }
-    for (const std::string& text : texts) EXPECT_EQ(client->do_send<Probe::Echo>({text}), std::to_string(text.size()));
+    for (const std::string& text : texts) EXPECT_EQ(client->send<Probe::Echo>({text}), std::to_string(text.size()));
 }
 
 TEST(Client, PipelinedRepliesMatchTheirRequestsByIdOnly) {
@@ -292,13 +292,13 @@ TEST(Client, PipelinedRepliesMatchTheirRequestsByIdOnly) {
     });
     auto client = Connect(peer);
     std::vector<Future<std::string>> futures;
-    for (const char* text : {"0", "1", "2"}) futures.push_back(client->do_send_async<Probe::Echo>({text}));
+    for (const char* text : {"0", "1", "2"}) futures.push_back(client->sendAsync<Probe::Echo>({text}));
     const char* expected[] = {"zero", "one", "two"};
     for (std::size_t i = 0; i < futures.size(); ++i) {
         ASSERT_TRUE(Ready(futures[i]));
         EXPECT_EQ(futures[i].get(), expected[i]);
     }
-    EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "still fine");
+    EXPECT_EQ(client->send<Probe::Echo>({"x"}), "still fine");
 }
 
 TEST(Client, ConnectionLossFailsPendingAndLaterRequestsAlike) {
@@ -311,19 +311,19 @@ TEST(Client, ConnectionLossFailsPendingAndLaterRequestsAlike) {
     client->setExceptionMapper(&MapToLogicError);
 
     // Pending at the loss: the client's error, through the mapper.
-    std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
+    std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
     ASSERT_TRUE(Ready(pending));
     const std::exception_ptr lost = Raised([&] { pending.get(); });
     EXPECT_EQ(WhatIf<std::logic_error>(lost), "mapped ConnectionError");
 
     // After the loss: the same.
-    const std::exception_ptr later = Raised([&] { client->do_send<Probe::Echo>({"y"}); });
+    const std::exception_ptr later = Raised([&] { client->send<Probe::Echo>({"y"}); });
     EXPECT_EQ(WhatIf<std::logic_error>(later), "mapped ConnectionError");
 
     // The persistent path refuses as well, unmapped (the client's error once the loop has
     // ended, the transport's while the loop still runs).
     const std::exception_ptr persistent = Raised(
-        [&] { client->sendImplWithPersistentCallback("Probe.Echo", List({}), [](Expected<std::string>) {}); });
+        [&] { client->sendNamedWithPersistentCallback("Probe.Echo", List({}), [](Expected<std::string>) {}); });
     EXPECT_EQ(WhatIf<std::exception>(persistent), "ConnectionError");
 
     const auto start = Clock::now();
@@ -359,7 +359,7 @@ TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
             c.tryRead(ignored);  // until the client closes
         });
         auto client = Connect(peer);
-        std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
+        std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
         // Expanding 100 MiB before giving up takes seconds in an instrumented build on a busy
         // machine.
         ASSERT_EQ(pending.wait_for(std::chrono::seconds(60)), std::future_status::ready);
@@ -379,9 +379,9 @@ TEST(Client, AcceptedHeaderVariants) {
         c.reply(r.id, 100, Str({"alive"}));
     });
     auto client = Connect(peer);
-    EXPECT_EQ(client->do_send<Probe::Echo>({"a"}), "flags");
-    EXPECT_THROW(client->do_send<Probe::Echo>({"b"}), std::runtime_error);
-    EXPECT_EQ(client->do_send<Probe::Echo>({"c"}), "alive");
+    EXPECT_EQ(client->send<Probe::Echo>({"a"}), "flags");
+    EXPECT_THROW(client->send<Probe::Echo>({"b"}), std::runtime_error);
+    EXPECT_EQ(client->send<Probe::Echo>({"c"}), "alive");
 }
 
 TEST(Client, CloseWritesOutQueuedOneWaySends) {
@@ -396,7 +396,7 @@ TEST(Client, CloseWritesOutQueuedOneWaySends) {
             }
         });
         auto client = Connect(peer);
-        for (int i = 0; i < kSends; ++i) client->send_no_return<Probe::Destroy>(RemoteId(i));
+        for (int i = 0; i < kSends; ++i) client->sendNoReturn<Probe::Destroy>(RemoteId(i));
     }
     EXPECT_EQ(received.load(), kSends);
 }
@@ -441,7 +441,7 @@ TEST(Client, ReadBuffersGrowWithTheBytesThatArriveNotWithTheAnnouncedLength) {
         release.wait();
     });
     auto client = Connect(peer);
-    std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
+    std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
     ASSERT_TRUE(sent.wait());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_LE(sLargestGrowth.load(), 12u + 128 * 1024);
@@ -473,12 +473,12 @@ TEST(Client, AFailedAllocationFailsThatConnectionsRequestsAndClosesIt) {
     auto client = Connect(peer);
     auto bystander = Connect(other);
     client->setExceptionMapper(&MapToLogicError);
-    std::future<std::string> first = client->sendImpl("Probe.Echo", EchoArgs("1"));
-    std::future<std::string> second = client->sendImpl("Probe.Echo", EchoArgs("2"));
+    std::future<std::string> first = client->sendNamed("Probe.Echo", EchoArgs("1"));
+    std::future<std::string> second = client->sendNamed("Probe.Echo", EchoArgs("2"));
     for (auto* f : {&first, &second}) {
         ASSERT_TRUE(Ready(*f));
         EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { f->get(); })), "mapped ConnectionError");
     }
     EXPECT_TRUE(closed.wait());
-    EXPECT_EQ(bystander->do_send<Probe::Echo>({"x"}), "fine");
+    EXPECT_EQ(bystander->send<Probe::Echo>({"x"}), "fine");
 }

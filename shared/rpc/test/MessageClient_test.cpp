@@ -39,15 +39,15 @@ TEST(Message, CompressionDecisionAndHeader) {
         EXPECT_EQ(m.version(), 1) << c.name;
         EXPECT_EQ(m.compressed(), c.compressed) << c.name;
         EXPECT_EQ(m.options(), 0u) << c.name;
-        EXPECT_EQ(m.total_length(), m.size()) << c.name;
+        EXPECT_EQ(m.totalLength(), m.size()) << c.name;
         if (c.compressed) {
-            EXPECT_LT(m.body_size(), c.body.size()) << c.name;
+            EXPECT_LT(m.bodySize(), c.body.size()) << c.name;
             EXPECT_EQ(ZlibUncompress(m.body(), c.body.size()), c.body) << c.name;
         } else {
             EXPECT_EQ(m.body(), c.body) << c.name;
         }
         // The in-place form frames the same bytes.
-        std::string framed = Message::FramedBuffer() + c.body;
+        std::string framed = Message::framedBuffer() + c.body;
         const Message inPlace(Message::Framed(), std::move(framed));
         EXPECT_EQ(inPlace.body(), m.body()) << c.name;
         EXPECT_EQ(inPlace.flags(), m.flags()) << c.name;
@@ -75,9 +75,9 @@ TEST(Message, HeaderChecksOnReceipt) {
     for (const Case& c : cases) {
         Message m;
         std::copy(c.header.begin(), c.header.end(), m.data());
-        EXPECT_EQ(m.decode_header(), c.accepted) << Hex(c.header);
+        EXPECT_EQ(m.decodeHeader(), c.accepted) << Hex(c.header);
         if (c.accepted) {
-            EXPECT_EQ(m.size(), m.total_length());
+            EXPECT_EQ(m.size(), m.totalLength());
         }
     }
 }

@@ -44,13 +44,13 @@ TEST(WireCarrier, RoundTripsEveryKind) {
     RecursiveAttribute tree = List({I32({1, -2, 2147483647}), I64({-9223372036854775807LL - 1, 42}),
                                     Dbl({-0.5, 1e300}), Str({binary, ""}), List({List({})})});
     RecursiveAttribute back = Deserialize(Serialize(tree));
-    const auto& children = back.get_vector<RecursiveAttribute>();
+    const auto& children = back.getVector<RecursiveAttribute>();
     ASSERT_EQ(children.size(), 5u);
-    EXPECT_EQ(children[0].get_vector<int>(), (std::vector<int>{1, -2, 2147483647}));
-    EXPECT_EQ(children[1].get_vector<long long>(), (std::vector<long long>{-9223372036854775807LL - 1, 42}));
-    EXPECT_EQ(children[2].get_vector<double>(), (std::vector<double>{-0.5, 1e300}));
-    EXPECT_EQ(children[3].get_vector<std::string>(), (std::vector<std::string>{binary, ""}));
-    EXPECT_EQ(children[4].get_vector<RecursiveAttribute>().at(0).kind(), Kind::LIST);
+    EXPECT_EQ(children[0].getVector<int>(), (std::vector<int>{1, -2, 2147483647}));
+    EXPECT_EQ(children[1].getVector<long long>(), (std::vector<long long>{-9223372036854775807LL - 1, 42}));
+    EXPECT_EQ(children[2].getVector<double>(), (std::vector<double>{-0.5, 1e300}));
+    EXPECT_EQ(children[3].getVector<std::string>(), (std::vector<std::string>{binary, ""}));
+    EXPECT_EQ(children[4].getVector<RecursiveAttribute>().at(0).kind(), Kind::LIST);
 }
 
 TEST(WireCarrier, ListWrittenFromItsChildrenIsTheListsBytes) {
@@ -72,7 +72,7 @@ TEST(WireCarrier, ReadsOnlyTheFieldOfItsKind) {
     const std::string bytes("\x08\x02\x1A\x01\x05\x32\x01x", 8);
     RecursiveAttribute tree = Deserialize(bytes);
     EXPECT_EQ(tree.kind(), Kind::INT32);
-    EXPECT_EQ(tree.get_vector<int>(), std::vector<int>{5});
+    EXPECT_EQ(tree.getVector<int>(), std::vector<int>{5});
 }
 
 TEST(WireCarrier, RejectsMalformedBodies) {
@@ -175,9 +175,9 @@ TEST(WireCarrier, WritesWhatTheRuntimeWritesAndReadsWhatItReads) {
 TEST(WireCarrier, FailedParseLeavesTargetUnchanged) {
     RecursiveAttribute target = I32({7});
     EXPECT_THROW(Deserialize(std::string(), target), std::runtime_error);
-    EXPECT_EQ(target.get_by_index<int>(0), 7);
+    EXPECT_EQ(target.getByIndex<int>(0), 7);
     Deserialize(Serialize(Str({"ok"})), target);
-    EXPECT_EQ(target.get_by_index<std::string>(0), "ok");
+    EXPECT_EQ(target.getByIndex<std::string>(0), "ok");
 }
 
 static RecursiveAttribute Nested(int levels) {
@@ -193,10 +193,10 @@ TEST(WireCarrier, NestingLimitIsOneHundredLevels) {
 
 TEST(ValueTree, ElementReadErrors) {
     RecursiveAttribute one = I32({5});
-    EXPECT_EQ(one.get_by_index<int>(0), 5);
-    EXPECT_THROW(one.get_by_index<long long>(0), std::bad_cast);
+    EXPECT_EQ(one.getByIndex<int>(0), 5);
+    EXPECT_THROW(one.getByIndex<long long>(0), std::bad_cast);
     try {
-        one.get_by_index<int>(1);
+        one.getByIndex<int>(1);
         ADD_FAILURE();
     } catch (const std::out_of_range& e) {
         EXPECT_STREQ(e.what(), "vector");
@@ -204,12 +204,12 @@ TEST(ValueTree, ElementReadErrors) {
     RecursiveAttribute moved = std::move(one);
     EXPECT_TRUE(one.isEmpty());  // NOLINT(bugprone-use-after-move)
     try {
-        one.get_by_index<int>(0);  // NOLINT(bugprone-use-after-move)
+        one.getByIndex<int>(0);  // NOLINT(bugprone-use-after-move)
         ADD_FAILURE();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Tried to read from empty RecursiveAttribute.");
     }
-    EXPECT_EQ(moved.get_by_index<int>(0), 5);
+    EXPECT_EQ(moved.getByIndex<int>(0), 5);
     EXPECT_THROW(Serialize(one), std::logic_error);  // NOLINT(bugprone-use-after-move)
 }
 
@@ -218,9 +218,9 @@ TEST(ValueTree, SharedChildOutlivesItsList) {
     {
         RecursiveAttribute list = List({child, I32({1})});
         RecursiveAttribute copy = list;
-        EXPECT_EQ(copy.get_vector<RecursiveAttribute>().size(), 2u);
+        EXPECT_EQ(copy.getVector<RecursiveAttribute>().size(), 2u);
     }
-    EXPECT_EQ(child.get_by_index<std::string>(0), "kept");
+    EXPECT_EQ(child.getByIndex<std::string>(0), "kept");
 }
 
 TEST(ValueTree, VisitorIgnoresKindsWithoutHandler) {

@@ -164,8 +164,8 @@ struct Reply {
     int code = 0;
     RecursiveAttribute payload;
     // The chain and message of a code-101 payload.
-    std::vector<std::string> types() const { return payload.get_vector<RecursiveAttribute>().at(0).get_vector<std::string>(); }
-    std::string message() const { return payload.get_vector<RecursiveAttribute>().at(1).get_by_index<std::string>(0); }
+    std::vector<std::string> types() const { return payload.getVector<RecursiveAttribute>().at(0).getVector<std::string>(); }
+    std::string message() const { return payload.getVector<RecursiveAttribute>().at(1).getByIndex<std::string>(0); }
 };
 
 // Reads one reply and decodes its envelope; fails the test when none comes.
@@ -177,9 +177,9 @@ inline std::optional<Reply> ReceiveReply(RawConnection& connection) {
     }
     EXPECT_EQ(m->flags, 0) << "small replies travel uncompressed";
     const RecursiveAttribute tree = Deserialize(m->body);
-    const auto& children = tree.get_vector<RecursiveAttribute>();
+    const auto& children = tree.getVector<RecursiveAttribute>();
     EXPECT_EQ(children.size(), 2u);
-    return Reply{m->id, children.at(0).get_by_index<int>(0), children.at(1)};
+    return Reply{m->id, children.at(0).getByIndex<int>(0), children.at(1)};
 }
 
 // One request, one reply.

@@ -223,7 +223,7 @@ public:
     void RegisterAttributes() override {
         RegisterAttribute("Label", &Node::LabelGet);
         RegisterAttribute("Sizes", &Node::SizesGet);
-        RegisterAttributeImpl("Note", [] { return std::string(); });
+        RegisterAttributeGetter("Note", [] { return std::string(); });
         AbstractObject::RegisterAttributes();
     }
     void Initialize() override { AbstractObject::Initialize(); }
@@ -265,7 +265,7 @@ public:
     }
     void Initialize() override { AbstractRefreshableResult::Initialize(); }
     void Finalize() override { AbstractRefreshableResult::Finalize(); }
-    void RefreshImpl() override {
+    void RefreshOwnData() override {
         if (failing_) throw API::PrivateExceptions::InvalidConfig("refresh refused");
         ++refreshes_;
     }

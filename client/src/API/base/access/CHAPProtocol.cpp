@@ -22,7 +22,7 @@ CHAPProtocol::Impl& CHAPProtocol::impl() const { return Live(impl_); }
 
 void CHAPProtocol::RegisterAttributes() {
     PPPAuthProtocol::RegisterAttributes();
-    RegisterAttributeImpl("Secret", [this] { return MaskedCredential(SecretGet()); });
+    RegisterAttributeGetter("Secret", [this] { return MaskedCredential(SecretGet()); });
 }
 
 void CHAPProtocol::Finalize() {

@@ -50,7 +50,7 @@ template <class Family> void DHCPProtocol<Family>::Perform() {
 }
 
 template <class Family> void DHCPProtocol<Family>::PerformAsync() {
-    impl().perform.Start([this] { return this->template send_async<typename Family::Perform>(); });
+    impl().perform.Start([this] { return this->template sendAsync<typename Family::Perform>(); });
 }
 
 template <class Family> void DHCPProtocol<Family>::Release() { this->template send<typename Family::Release>(); }

@@ -29,7 +29,7 @@ DHCPSessionInfo<Family>::DHCPSessionInfo(Protocol& client)
     : AbstractObject(client, Family::InfoName),
       RemoteObject<typename Family::Info, NoDestroy>(client.getClient(), CreateSessionInfoOnServer<Family>(client)),
       impl_(std::make_unique<Impl>()) {
-    DHCPSessionInfo::RefreshImpl();
+    DHCPSessionInfo::RefreshOwnData();
 }
 
 template <class Family> DHCPSessionInfo<Family>::~DHCPSessionInfo() = default;
@@ -51,7 +51,7 @@ template <class Family> void DHCPSessionInfo<Family>::Finalize() {
     AbstractObject::Finalize();
 }
 
-template <class Family> void DHCPSessionInfo<Family>::RefreshImpl() {
+template <class Family> void DHCPSessionInfo<Family>::RefreshOwnData() {
     impl().counters.Accept(this->template send<typename Family::GetCurrentStats>());
 }
 

@@ -29,7 +29,7 @@ public:
     void Initialize() override;
     void Finalize() override;
     // Replaces the snapshot by a new reading; on failure the previous one stays.
-    void RefreshImpl() override;
+    void RefreshOwnData() override;
 
     // From the snapshot; PrivateExceptions::CounterUnavailable naming the counter when the last
     // reading lacks it.

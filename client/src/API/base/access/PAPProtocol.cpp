@@ -26,7 +26,7 @@ PAPProtocol::Impl& PAPProtocol::impl() const { return Live(impl_); }
 void PAPProtocol::RegisterAttributes() {
     PPPAuthProtocol::RegisterAttributes();
     RegisterAttribute("PeerID", &PAPProtocol::PeerIDGet);
-    RegisterAttributeImpl("Password", [this] { return MaskedCredential(PasswordGet()); });
+    RegisterAttributeGetter("Password", [this] { return MaskedCredential(PasswordGet()); });
 }
 
 void PAPProtocol::Finalize() {

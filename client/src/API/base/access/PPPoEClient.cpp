@@ -69,7 +69,7 @@ void PPPoEClient::ServiceNameSet(const std::string& name) {
 std::string PPPoEClient::ServiceNameGet() const { return impl().serviceName.Get(); }
 
 void PPPoEClient::StartAsync() {
-    impl().start.Start([this] { return send_async<Commands::Start>(); });
+    impl().start.Start([this] { return sendAsync<Commands::Start>(); });
 }
 
 int PPPoEClient::Start() {

@@ -76,7 +76,7 @@ public:
 
 CaptureResultSnapshot::CaptureResultSnapshot(CaptureRawPacket& capture)
     : AbstractRefreshableResult(capture, "CaptureResult"), impl_(std::make_unique<Impl>(capture)) {
-    RefreshImpl();
+    RefreshOwnData();
     capture.UnregisterChild(this);
 }
 
@@ -84,14 +84,14 @@ CaptureResultSnapshot::~CaptureResultSnapshot() = default;
 
 void CaptureResultSnapshot::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeImpl("Active for",
-                          [this] { return ToStringImpl(Duration(CaptureDurationGet()), Identity<Duration>()); });
-    RegisterAttributeImpl("ByteCount", [this] { return ToStringImpl(DataSize(ByteCountGet()), Identity<DataSize>()); });
+    RegisterAttributeGetter("Active for",
+                          [this] { return AttributeText(Duration(CaptureDurationGet()), Identity<Duration>()); });
+    RegisterAttributeGetter("ByteCount", [this] { return AttributeText(DataSize(ByteCountGet()), Identity<DataSize>()); });
     RegisterAttribute("ErrorCount", &CaptureResultSnapshot::ErrorCountGet);
     RegisterAttribute("PacketCount", &CaptureResultSnapshot::PacketCountGet);
     RegisterAttribute("Pcap.LastFileName", &CaptureResultSnapshot::PcapLastFileNameGet);
-    RegisterAttributeImpl("Refresh.Timestamp",
-                          [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+    RegisterAttributeGetter("Refresh.Timestamp",
+                          [this] { return AttributeText(Duration(RefreshTimestampGet()), Identity<Duration>()); });
     RegisterAttribute("State", &CaptureResultSnapshot::StateNameGet);
 }
 
@@ -111,7 +111,7 @@ void CaptureResultSnapshot::Finalize() {
     if (failure) std::rethrow_exception(failure);
 }
 
-void CaptureResultSnapshot::RefreshImpl() {
+void CaptureResultSnapshot::RefreshOwnData() {
     const CaptureRawPacket& capture = impl_->capture;
     const Commands::StatusInfo before = capture.send<Commands::GetStatus>();
     const long long* announced = before.find(StatusInfoId::PacketCount);

@@ -26,7 +26,7 @@
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Capture.h"
 #include "results/AbstractRefreshableResult.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/RefreshByCommand.h"
 
 namespace API {
 
@@ -35,9 +35,9 @@ class CapturedFrame;
 
 class CaptureResultSnapshot
     : public AbstractRefreshableResult,
-      private RefreshableResultImpl<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>,
+      private RefreshByCommand<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>,
       public proxy::Proxiable<CaptureResultSnapshot> {
-    friend class RefreshableResultImpl<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>;
+    friend class RefreshByCommand<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>;
 
 public:
     // Frames asked for in one request.
@@ -55,7 +55,7 @@ public:
     // Clears the server's frames ("Capture.Clear", waited for), then releases the frames; a
     // failed clear is raised after the release.
     void Finalize() override;
-    void RefreshImpl() override;
+    void RefreshOwnData() override;
 
     long long PacketCountGet() const;
     long long ByteCountGet() const;

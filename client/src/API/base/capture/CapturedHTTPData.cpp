@@ -16,8 +16,8 @@ CapturedHTTPData::~CapturedHTTPData() = default;
 
 void CapturedHTTPData::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeImpl("Size", [this] {
-        return ToStringImpl(DataSize(static_cast<long long>(HttpSizeGet())), Identity<DataSize>());
+    RegisterAttributeGetter("Size", [this] {
+        return AttributeText(DataSize(static_cast<long long>(HttpSizeGet())), Identity<DataSize>());
     });
 }
 

@@ -34,7 +34,7 @@ namespace {
 // Sends `Command` without waiting and keeps `value` in `setting`.
 template <class Command, class Setting, class T>
 void TellMonitor(const InterfaceMonitor& monitor, Setting& setting, const T& value) {
-    setting.Set(value, [&] { monitor.getClient()->send_no_return<Command>(monitor.getRemoteId(), value); });
+    setting.Set(value, [&] { monitor.getClient()->sendNoReturn<Command>(monitor.getRemoteId(), value); });
 }
 
 }  // namespace
@@ -72,14 +72,14 @@ void InterfaceMonitor::Start() {
     Impl& i = impl();
     if (i.snapshot) i.snapshot->Clear();
     if (i.history) i.history->Clear();
-    getClient()->send_no_return<Commands::Start>(getRemoteId());
+    getClient()->sendNoReturn<Commands::Start>(getRemoteId());
 }
 
-void InterfaceMonitor::Stop() { getClient()->send_no_return<Commands::Stop>(getRemoteId()); }
+void InterfaceMonitor::Stop() { getClient()->sendNoReturn<Commands::Stop>(getRemoteId()); }
 
 void InterfaceMonitor::FilterSet(const std::string& filter) {
     Impl& i = impl();
-    getClient()->send_no_return<Commands::SetFilter>(getRemoteId(), filter);
+    getClient()->sendNoReturn<Commands::SetFilter>(getRemoteId(), filter);
     i.rxFilter.Store(filter);
     i.txFilter.Store(filter);
 }
@@ -126,7 +126,7 @@ void InterfaceMonitor::ResultClear() {
     Impl& i = impl();
     if (i.history) i.history->Clear();
     if (i.snapshot) i.snapshot->Clear();
-    getClient()->send_no_return<Commands::ClearCounters>(getRemoteId());
+    getClient()->sendNoReturn<Commands::ClearCounters>(getRemoteId());
 }
 
 }  // namespace API

@@ -8,7 +8,7 @@ namespace API {
 
 InterfaceMonitorResultHistory::InterfaceMonitorResultHistory(InterfaceMonitor& monitor)
     : OwnedResult(monitor, monitor, "InterfaceMonitorResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 InterfaceMonitorResultHistory::~InterfaceMonitorResultHistory() = default;

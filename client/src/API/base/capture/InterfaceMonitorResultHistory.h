@@ -33,7 +33,7 @@ class InterfaceMonitorResultHistory
                          InterfaceMonitor>,
       public SampleLists<InterfaceMonitorResultData, InterfaceMonitorHistoryTraits>,
       public proxy::Proxiable<InterfaceMonitorResultHistory> {
-    friend class RefreshableResultImpl<InterfaceMonitorResultHistory,
+    friend class RefreshByCommand<InterfaceMonitorResultHistory,
                                        Quorvane::Communication::InterfaceMonitor::GetHistoryCounters>;
 
 public:

@@ -22,7 +22,7 @@ class InterfaceMonitorResultSnapshot
                          InterfaceMonitor>,
       public InterfaceMonitorCounters<InterfaceMonitorResultSnapshot>,
       public proxy::Proxiable<InterfaceMonitorResultSnapshot> {
-    friend class RefreshableResultImpl<InterfaceMonitorResultSnapshot,
+    friend class RefreshByCommand<InterfaceMonitorResultSnapshot,
                                        Quorvane::Communication::InterfaceMonitor::GetCounters>;
 
 public:

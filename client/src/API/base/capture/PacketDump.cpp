@@ -108,7 +108,7 @@ private:
                 // A request made after the stop was sent sees every byte the server recorded.
                 const bool afterStop = StopRequested();
                 Quorvane::RPC::Future<std::string> reply =
-                    client.do_send_async<Commands::DownloadPart>(std::make_tuple(id, offset_.load(), PacketDump::PieceSize));
+                    client.sendAsync<Commands::DownloadPart>(std::make_tuple(id, offset_.load(), PacketDump::PieceSize));
                 if (!Await(reply)) {
                     throw TechnicalError(
                         "PacketDump.DownloadPart: no reply within " + std::to_string(PacketDump::StopWaitSeconds) +
@@ -164,8 +164,8 @@ void PacketDump::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("SnapshotLength", &PacketDump::SnapshotLengthGet);
     RegisterAttribute("Filter", &PacketDump::FilterGet);
-    RegisterAttributeImpl("Status", [this] { return std::string(impl().download ? "Active" : "Inactive"); });
-    RegisterAttributeImpl("Size", [this] { return ToStringImpl(DataSize(FileSizeGet()), Identity<DataSize>()); });
+    RegisterAttributeGetter("Status", [this] { return std::string(impl().download ? "Active" : "Inactive"); });
+    RegisterAttributeGetter("Size", [this] { return AttributeText(DataSize(FileSizeGet()), Identity<DataSize>()); });
     RegisterAttribute("File", &PacketDump::FileNameGet);
 }
 
@@ -208,7 +208,7 @@ void PacketDump::Start(const std::string& path) {
     try {
         download->Launch(*getClient(), getRemoteId());
     } catch (...) {
-        getClient()->send_no_return<Commands::Stop>(getRemoteId());
+        getClient()->sendNoReturn<Commands::Stop>(getRemoteId());
         throw;
     }
     i.download = std::move(download);
@@ -220,7 +220,7 @@ void PacketDump::Stop() {
     Impl& i = impl();
     if (!i.download) return;
     std::unique_ptr<DownloadHelper> download = std::move(i.download);
-    getClient()->send_no_return<Commands::Stop>(getRemoteId());
+    getClient()->sendNoReturn<Commands::Stop>(getRemoteId());
     download->RequestStop();
     download->Join();
     i.fileSize = download->Offset();

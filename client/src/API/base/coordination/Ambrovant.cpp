@@ -57,7 +57,7 @@ constexpr DefaultCapability sDefaultCapabilities[] = {
 };
 
 Quorvane::RPC::RemoteId CreateOnServer(Convallo& convallo, const std::string& deviceId) {
-    return convallo.getClient().do_send<Commands::Create>(std::make_tuple(deviceId, IdentifyUser()));
+    return convallo.getClient().send<Commands::Create>(std::make_tuple(deviceId, IdentifyUser()));
 }
 
 // The first capability of the record's type number takes the record (keeping its own kind);
@@ -89,7 +89,7 @@ public:
     // The two forms of a run-control step over its slot.
     template <class Cmd> void sendStep(Future<typename Cmd::result_type>& slot) {
         if (slot.valid()) return;
-        slot = owner.send_async<Cmd>();
+        slot = owner.sendAsync<Cmd>();
     }
     template <class R> R awaitStep(Future<R>& slot, const char* step) {
         const long long timeoutMs = calculateResponseTimeout();
@@ -179,7 +179,7 @@ void Ambrovant::Finalize() {
     AbstractObject::Finalize();
 }
 
-void Ambrovant::RefreshImpl() { impl().refreshCapabilities(); }
+void Ambrovant::RefreshOwnData() { impl().refreshCapabilities(); }
 
 Ambrovant::Impl& Ambrovant::impl() const { return Live(impl_); }
 

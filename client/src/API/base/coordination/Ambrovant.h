@@ -63,7 +63,7 @@ public:
     void RegisterAttributes() override;
     void Finalize() override;
     // Merges the server's capability report again.
-    void RefreshImpl() override;
+    void RefreshOwnData() override;
 
     // ---- local ---------------------------------------------------------------------------------
     // As created, or as the server reported it when attached.

@@ -110,14 +110,14 @@ Quorvane::RPC::Client& Convallo::getClient() { return *impl().client; }
 
 const Quorvane::RPC::Client& Convallo::getClient() const { return *impl().client; }
 
-long long Convallo::TimestampGet() const { return getClient().do_send<Commands::GetCurrentTimestamp>({}); }
+long long Convallo::TimestampGet() const { return getClient().send<Commands::GetCurrentTimestamp>({}); }
 
 ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl().serviceInfo.Get(); }
 
-long long Convallo::DeviceListLengthGet() const { return getClient().do_send<Commands::GetDeviceListSize>({}); }
+long long Convallo::DeviceListLengthGet() const { return getClient().send<Commands::GetDeviceListSize>({}); }
 
 std::vector<std::string> Convallo::DeviceIdentifiersGet() const {
-    return getClient().do_send<Commands::GetRegisteredDeviceIdentifiers>({});
+    return getClient().send<Commands::GetRegisteredDeviceIdentifiers>({});
 }
 
 Ambrovant* Convallo::DeviceGet(std::string deviceId) {
@@ -130,7 +130,7 @@ Ambrovant* Convallo::DeviceGet(std::string deviceId) {
 
 std::vector<Ambrovant*> Convallo::DeviceListGet() {
     Impl& i = impl();
-    const std::vector<Quorvane::RPC::RemoteId> ids = getClient().do_send<Commands::GetDevices>(std::make_tuple(IdentifyUser()));
+    const std::vector<Quorvane::RPC::RemoteId> ids = getClient().send<Commands::GetDevices>(std::make_tuple(IdentifyUser()));
     for (const Quorvane::RPC::RemoteId& id : ids) {
         // A long list is read in many short steps: the wait check runs between them, and an
         // interruption leaves the agents made so far registered.
@@ -183,7 +183,7 @@ long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
                                                               << " belongs to another Convallo than " << impl().host);
         ids.push_back(endpoint->getRemoteId());
     }
-    return getClient().do_send<Commands::StartMobileDevices>(std::make_tuple(std::move(ids)));
+    return getClient().send<Commands::StartMobileDevices>(std::make_tuple(std::move(ids)));
 }
 
 long long Convallo::DevicesStartAll() { return DevicesStart(GetChildrenByType<Ambrovant>()); }
@@ -201,7 +201,7 @@ void Convallo::DevicesPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
 std::vector<UserMobile*> Convallo::UsersGet() {
     Impl& i = impl();
     i.users.clear();
-    const std::map<std::string, std::vector<std::string>> users = getClient().do_send<Commands::GetUsers>({});
+    const std::map<std::string, std::vector<std::string>> users = getClient().send<Commands::GetUsers>({});
     for (const auto& [uuid, names] : users) {
         try {
             for (const std::string& name : names) i.users.Add(new UserMobile(this, uuid, name));

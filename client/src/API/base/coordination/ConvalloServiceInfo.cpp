@@ -17,27 +17,27 @@ ConvalloServiceInfo::ConvalloServiceInfo(Convallo& owner, std::string host, int 
 ConvalloServiceInfo::~ConvalloServiceInfo() = default;
 
 std::vector<std::string> ConvalloServiceInfo::ManagementIPAddressGet() const {
-    return getClient().do_send<Commands::GetManagementIPAddresses>({});
+    return getClient().send<Commands::GetManagementIPAddresses>({});
 }
 
-std::string ConvalloServiceInfo::TypeGetImpl() const {
-    const std::string answer = getClient().do_send<Commands::GetType>({});
+std::string ConvalloServiceInfo::fetchType() const {
+    const std::string answer = getClient().send<Commands::GetType>({});
     if (getClient().hasCommand<Commands::GetSeries>()) return answer;
     return Detail::TypeOfCombinedText(answer);
 }
 
-std::string ConvalloServiceInfo::SeriesGetImpl() const {
+std::string ConvalloServiceInfo::fetchSeries() const {
     if (!getClient().hasCommand<Commands::GetSeries>()) return OlderSeries;
-    return getClient().do_send<Commands::GetSeries>({});
+    return getClient().send<Commands::GetSeries>({});
 }
 
-std::string ConvalloServiceInfo::VersionGetImpl() const { return getClient().do_send<Commands::GetVersion>({}); }
+std::string ConvalloServiceInfo::fetchVersion() const { return getClient().send<Commands::GetVersion>({}); }
 
-std::string ConvalloServiceInfo::MachineIDGetImpl() const { return getClient().do_send<Commands::GetMachineId>({}); }
+std::string ConvalloServiceInfo::fetchMachineId() const { return getClient().send<Commands::GetMachineId>({}); }
 
-std::string ConvalloServiceInfo::ServiceIDGetImpl() const {
+std::string ConvalloServiceInfo::fetchServiceId() const {
     if (!getClient().hasCommand<Commands::GetServiceID>()) return TypeGet() + ":" + ConnectionIPAddressGet();
-    return getClient().do_send<Commands::GetServiceID>({});
+    return getClient().send<Commands::GetServiceID>({});
 }
 
 namespace Detail {

@@ -32,11 +32,11 @@ public:
     std::vector<std::string> ManagementIPAddressGet() const override;
 
 protected:
-    std::string TypeGetImpl() const override;
-    std::string SeriesGetImpl() const override;
-    std::string VersionGetImpl() const override;
-    std::string MachineIDGetImpl() const override;
-    std::string ServiceIDGetImpl() const override;
+    std::string fetchType() const override;
+    std::string fetchSeries() const override;
+    std::string fetchVersion() const override;
+    std::string fetchMachineId() const override;
+    std::string fetchServiceId() const override;
 };
 
 namespace Detail {

@@ -89,7 +89,7 @@ void NetworkInfo::Finalize() {
     AbstractObject::Finalize();
 }
 
-void NetworkInfo::RefreshImpl() {
+void NetworkInfo::RefreshOwnData() {
     if (!impl_) Detail::ThrowUsedAfterFinalize(typeid(NetworkInfo));
     impl_->query();
 }

@@ -34,8 +34,8 @@ void NetworkInfoMonitorResultData::Initialize() { AbstractObject::Initialize(); 
 void NetworkInfoMonitorResultData::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("Snapshot.Type", &NetworkInfoMonitorResultData::TypeGet);
-    RegisterAttributeImpl("Timestamp", [this] {
-        return MetaData::ToStringImpl(Duration(TimestampGet()), MetaData::Identity<Duration>());
+    RegisterAttributeGetter("Timestamp", [this] {
+        return MetaData::AttributeText(Duration(TimestampGet()), MetaData::Identity<Duration>());
     });
     RegisterAttribute("Number of interfaces", &NetworkInfoMonitorResultData::InterfaceCountGet);
 }

@@ -15,7 +15,7 @@
 
 #include "core/Proxy.h"
 #include "results/AbstractRefreshableResult.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/RefreshByCommand.h"
 #include "Quorvane/Communication/Commands/MobileDevice.h"
 
 namespace API {
@@ -25,10 +25,10 @@ class NetworkInfoMonitorResultData;
 
 class NetworkInfoMonitorResultHistory
     : public AbstractRefreshableResult,
-      private RefreshableResultImpl<NetworkInfoMonitorResultHistory,
+      private RefreshByCommand<NetworkInfoMonitorResultHistory,
                                     Quorvane::Communication::MobileDevice::NetworkInfoMonitorHistoryGet>,
       public proxy::Proxiable<NetworkInfoMonitorResultHistory> {
-    friend class RefreshableResultImpl<NetworkInfoMonitorResultHistory,
+    friend class RefreshByCommand<NetworkInfoMonitorResultHistory,
                                        Quorvane::Communication::MobileDevice::NetworkInfoMonitorHistoryGet>;
 
 public:
@@ -43,7 +43,7 @@ public:
     void RegisterAttributes() override;
     void Finalize() override;
     // One request for the monitor's samples, merged as described above.
-    void RefreshImpl() override;
+    void RefreshOwnData() override;
 
     // Merges one reply as a refresh does.
     void AcceptResult(const Record& record);

@@ -23,13 +23,13 @@ void AbstractObject::Initialize() {}
 
 void AbstractObject::Finalize() {}
 
-void AbstractObject::RefreshImpl() {}
+void AbstractObject::RefreshOwnData() {}
 
 void AbstractObject::PrepareDescription() {}
 
 void AbstractObject::Refresh() {
-    RefreshImpl();
-    // The list as RefreshImpl left it; a refreshed child changes only lists below itself.
+    RefreshOwnData();
+    // The list as RefreshOwnData left it; a refreshed child changes only lists below itself.
     const std::vector<MetaData*> children = GetMetaDataChildren();
     for (MetaData* child : children) dynamic_cast<AbstractObject&>(*child).Refresh();
 }

@@ -18,7 +18,7 @@ CapabilityValue::CapabilityValue(AbstractObject* parent, std::string value)
 CapabilityValue::~CapabilityValue() = default;
 
 void CapabilityValue::RegisterAttributes() {
-    RegisterAttributeImpl("Value", [this] { return ValueText(); });
+    RegisterAttributeGetter("Value", [this] { return ValueText(); });
     RegisterAttribute("Type", &CapabilityValue::TypeGet);
     AbstractObject::RegisterAttributes();
 }

@@ -2,7 +2,7 @@
 // The reply of an asynchronous start, held until the blocking twin of the start collects it.
 //
 //     HeldReply<void> perform_{HeldReply<void>::Policy::KeepFirst};
-//     void PerformAsync() { perform_.Start([&] { return send_async<Commands::Perform>(); }); }
+//     void PerformAsync() { perform_.Start([&] { return sendAsync<Commands::Perform>(); }); }
 //     void Perform() { perform_.Collect([&] { send<Commands::Perform>(); }); }
 //
 // Start sends without waiting and holds the reply: with KeepFirst it sends nothing while a reply

@@ -102,7 +102,7 @@ protected:
 private:
     void sendOneWay() noexcept {
         if constexpr (!std::is_same_v<Destroy, NoDestroy>) {
-            if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Destroy>(getRemoteId());
+            if (Quorvane::RPC::Client* client = getClient()) client->sendNoReturn<Destroy>(getRemoteId());
         }
     }
 

@@ -27,7 +27,7 @@ Schedule::Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, 
 Schedule::~Schedule() = default;
 
 void Schedule::RegisterAttributes() {
-    if (initialized_) RegisterAttributeImpl("InitialTimeToWait", [this] { return initialTimeToWaitText(); });
+    if (initialized_) RegisterAttributeGetter("InitialTimeToWait", [this] { return initialTimeToWaitText(); });
     AbstractObject::RegisterAttributes();
 }
 
@@ -65,15 +65,15 @@ long long Schedule::InitialTimeToWaitGet() const { return initialTimeToWait_.Get
 
 void Schedule::InitialTimeToWaitSet(long long nanoseconds) {
     initialTimeToWait_.Set(nanoseconds, [&] {
-        sendingClient().do_send<Commands::SetInitialTimeToWait>(std::make_tuple(getRemoteId(), nanoseconds));
+        sendingClient().send<Commands::SetInitialTimeToWait>(std::make_tuple(getRemoteId(), nanoseconds));
     });
 }
 
-void Schedule::Prepare() { sendingClient().do_send<Commands::Prepare>(std::make_tuple(getRemoteId())); }
+void Schedule::Prepare() { sendingClient().send<Commands::Prepare>(std::make_tuple(getRemoteId())); }
 
-void Schedule::Start() { sendingClient().do_send<Commands::Start>(std::make_tuple(getRemoteId())); }
+void Schedule::Start() { sendingClient().send<Commands::Start>(std::make_tuple(getRemoteId())); }
 
-void Schedule::Stop() { sendingClient().do_send<Commands::Stop>(std::make_tuple(getRemoteId())); }
+void Schedule::Stop() { sendingClient().send<Commands::Stop>(std::make_tuple(getRemoteId())); }
 
 void Schedule::Detach() noexcept {
     if (detached_) return;

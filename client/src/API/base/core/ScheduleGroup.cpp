@@ -78,7 +78,7 @@ ScheduleGroup::~ScheduleGroup() = default;
 
 void ScheduleGroup::RegisterAttributes() {
     RegisterAttribute("Number of members", &ScheduleGroup::MembersLengthGet);
-    RegisterAttributeImpl("Status", [this] { return ConvertScheduleGroupStatusToString(StatusGet()); });
+    RegisterAttributeGetter("Status", [this] { return ConvertScheduleGroupStatusToString(StatusGet()); });
     AbstractObject::RegisterAttributes();
 }
 
@@ -145,7 +145,7 @@ void SendPerServer(const std::array<std::vector<std::unique_ptr<proxy::Proxy<Gro
             perServer[&member->GroupServerGet()].push_back(member->getRemoteId());
         }
     }
-    for (auto& [server, ids] : perServer) server->getClient().template do_send<Command>(std::make_tuple(std::move(ids)));
+    for (auto& [server, ids] : perServer) server->getClient().template send<Command>(std::make_tuple(std::move(ids)));
 }
 
 }  // namespace

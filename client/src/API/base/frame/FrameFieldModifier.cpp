@@ -99,7 +99,7 @@ FrameFieldModifier::~FrameFieldModifier() = default;
 void FrameFieldModifier::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     for (const std::size_t setting : kKinds[static_cast<std::size_t>(kind_)].settings)
-        RegisterAttributeImpl(kSettings[setting].attribute,
+        RegisterAttributeGetter(kSettings[setting].attribute,
                               [this, setting] { return std::to_string(SettingGet(static_cast<Setting>(setting))); });
 }
 

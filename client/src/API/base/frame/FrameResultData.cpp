@@ -14,7 +14,7 @@ FrameResultData::~FrameResultData() = default;
 
 void FrameResultData::RegisterAttributes() {
     FrameLevelSample::RegisterAttributes();
-    RegisterAttributeImpl("Snapshot.Type", [this] { return std::to_string(static_cast<int>(TypeGet())); });
+    RegisterAttributeGetter("Snapshot.Type", [this] { return std::to_string(static_cast<int>(TypeGet())); });
 }
 
 }  // namespace API

@@ -6,11 +6,11 @@
 namespace API {
 
 FrameResultHistory::FrameResultHistory(Frame& frame) : FrameLevelHistory(frame, frame, "FrameResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 FrameResultHistory::FrameResultHistory(FrameMobile& frame) : FrameLevelHistory(frame, frame, "FrameResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 FrameResultHistory::~FrameResultHistory() = default;

@@ -9,14 +9,14 @@ namespace API {
 FrameResultSnapshot::FrameResultSnapshot(Frame& frame)
     : FrameLevelSnapshot(frame, frame, "FrameResultSnapshot",
                          [&frame] { return frame.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 // An endpoint agent's frame reports its interval duration or none: a reply without one leaves
 // it unavailable, and nothing is asked of the frame's history.
 FrameResultSnapshot::FrameResultSnapshot(FrameMobile& frame)
     : FrameLevelSnapshot(frame, frame, "FrameResultSnapshot", SamplingInterval()) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 FrameResultSnapshot::~FrameResultSnapshot() = default;

@@ -29,8 +29,8 @@ void FrameTag::Initialize() { AbstractObject::Initialize(); }
 
 void FrameTag::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeImpl("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
-    RegisterAttributeImpl("Position", [this] { return std::to_string(PositionGet()); });
+    RegisterAttributeGetter("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
+    RegisterAttributeGetter("Position", [this] { return std::to_string(PositionGet()); });
 }
 
 void FrameTag::Finalize() {

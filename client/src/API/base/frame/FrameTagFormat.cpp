@@ -38,7 +38,7 @@ void FrameTagFormat::Initialize() { AbstractObject::Initialize(); }
 
 void FrameTagFormat::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeImpl("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
+    RegisterAttributeGetter("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
     RegisterAttribute("Format", &FrameTagFormat::FormatStringGet);
 }
 

@@ -29,8 +29,8 @@ template <class Form> void HTTPClientCore<Form>::RegisterRequestAttributes() {
     this->RegisterAttribute("Local.Port", &Self::LocalPortGet);
     this->RegisterAttribute("Remote.Address", &Self::RemoteAddressGet);
     this->RegisterAttribute("Remote.Port", &Self::RemotePortGet);
-    this->RegisterAttributeImpl("Request.Duration", [this] {
-        return MetaData::ToStringImpl(Duration(RequestDurationGet()), MetaData::Identity<Duration>());
+    this->RegisterAttributeGetter("Request.Duration", [this] {
+        return MetaData::AttributeText(Duration(RequestDurationGet()), MetaData::Identity<Duration>());
     });
     this->RegisterAttribute("Request.Method", &Self::HttpMethodGet);
     this->RegisterAttribute("Request.Size", &Self::RequestSizeGet);

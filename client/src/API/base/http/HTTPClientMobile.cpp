@@ -25,8 +25,8 @@ HTTPClientMobile::~HTTPClientMobile() = default;
 void HTTPClientMobile::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterRequestAttributes();
-    RegisterAttributeImpl("Request.InitialTimeToWait",
-                          [this] { return ToStringImpl(Duration(RequestInitialTimeToWaitGet()), Identity<Duration>()); });
+    RegisterAttributeGetter("Request.InitialTimeToWait",
+                          [this] { return AttributeText(Duration(RequestInitialTimeToWaitGet()), Identity<Duration>()); });
 }
 
 void HTTPClientMobile::Finalize() {

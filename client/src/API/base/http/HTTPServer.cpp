@@ -81,7 +81,7 @@ HTTPServer::~HTTPServer() = default;
 
 void HTTPServer::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeImpl("NumberOfClients", [this] { return std::to_string(ClientIdentifiersGet().size()); });
+    RegisterAttributeGetter("NumberOfClients", [this] { return std::to_string(ClientIdentifiersGet().size()); });
     RegisterAttribute("Status", &HTTPServer::StatusGet);
     RegisterAttribute("LocalPort", &HTTPServer::PortGet);
     RegisterAttribute("History.Sampling.IntervalDuration", &HTTPServer::HistorySamplingIntervalDurationGet);

@@ -86,17 +86,17 @@ HTTPSessionInfo::~HTTPSessionInfo() = default;
 
 void HTTPSessionInfo::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeImpl("Role", [this] { return ConvertRoleToString(RoleGet()); });
+    RegisterAttributeGetter("Role", [this] { return ConvertRoleToString(RoleGet()); });
     if (impl_->client != nullptr || impl_->mobile != nullptr) RegisterAttribute("Request.Status", &HTTPSessionInfo::RequestStatusGet);
     RegisterAttribute("Request.Method", &HTTPSessionInfo::RequestMethodGet);
     switch (RequestTypeGet()) {
         case HTTPRequestType::Size:
-            RegisterAttributeImpl("Request.Size",
-                                  [this] { return ToStringImpl(DataSize(RequestValueGet()), Identity<DataSize>()); });
+            RegisterAttributeGetter("Request.Size",
+                                  [this] { return AttributeText(DataSize(RequestValueGet()), Identity<DataSize>()); });
             break;
         case HTTPRequestType::Duration:
-            RegisterAttributeImpl("Request.Duration",
-                                  [this] { return ToStringImpl(Duration(RequestValueGet()), Identity<Duration>()); });
+            RegisterAttributeGetter("Request.Duration",
+                                  [this] { return AttributeText(Duration(RequestValueGet()), Identity<Duration>()); });
             break;
     }
 }

@@ -5,7 +5,7 @@
 #include "httpmulti/HTTPMultiServer.h"
 #include "Quorvane/Communication/Commands/HTTPMultiClient.h"
 #include "Quorvane/Communication/Commands/HTTPMultiServer.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/RefreshByCommand.h"
 
 namespace API {
 namespace {
@@ -13,14 +13,14 @@ namespace {
 // The history of one owner kind, bound to that kind's command: its class is the key under which
 // batched refreshes group histories.
 template <class Command> class OwnedHistory : public HTTPMultiResultHistory,
-                                              private RefreshableResultImpl<OwnedHistory<Command>, Command> {
-    friend class RefreshableResultImpl<OwnedHistory<Command>, Command>;
-    using Batched = RefreshableResultImpl<OwnedHistory<Command>, Command>;
+                                              private RefreshByCommand<OwnedHistory<Command>, Command> {
+    friend class RefreshByCommand<OwnedHistory<Command>, Command>;
+    using Batched = RefreshByCommand<OwnedHistory<Command>, Command>;
 
 public:
     template <class Owner> explicit OwnedHistory(Owner& owner) : HTTPMultiResultHistory(owner, owner) {}
 
-    void RefreshImpl() override { Batched::RefreshAlone(*this, *getClient()); }
+    void RefreshOwnData() override { Batched::RefreshAlone(*this, *getClient()); }
 };
 
 using ClientHistory = OwnedHistory<Quorvane::Communication::HTTP::MultiClient::GetHistory>;

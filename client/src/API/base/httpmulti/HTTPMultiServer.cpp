@@ -74,7 +74,7 @@ HTTPMultiServer::~HTTPMultiServer() = default;
 void HTTPMultiServer::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("Port", &HTTPMultiServer::PortGet);
-    RegisterAttributeImpl("Status", [this] { return std::string(MakeString() << StatusGet()); });
+    RegisterAttributeGetter("Status", [this] { return std::string(MakeString() << StatusGet()); });
 }
 
 void HTTPMultiServer::Initialize() { AbstractObject::Initialize(); }

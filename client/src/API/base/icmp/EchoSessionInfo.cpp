@@ -22,7 +22,7 @@ public:
 template <class Family>
 EchoSessionInfo<Family>::EchoSessionInfo(Session& session)
     : AbstractRefreshableResult(session, Family::InfoName), impl_(std::make_unique<Impl>(session)) {
-    EchoSessionInfo::RefreshImpl();
+    EchoSessionInfo::RefreshOwnData();
 }
 
 template <class Family> EchoSessionInfo<Family>::~EchoSessionInfo() = default;
@@ -46,7 +46,7 @@ template <class Family> void EchoSessionInfo<Family>::Finalize() {
     AbstractObject::Finalize();
 }
 
-template <class Family> void EchoSessionInfo<Family>::RefreshImpl() {
+template <class Family> void EchoSessionInfo<Family>::RefreshOwnData() {
     Impl& i = impl();
     if (i.session.getClient()->template hasCommand<typename Family::GetCumulativeSnapshot>()) {
         setResult(Refreshing::Fetch(*i.session.getClient(), std::make_tuple(i.session.getRemoteId())));

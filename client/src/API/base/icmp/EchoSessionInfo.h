@@ -17,15 +17,15 @@
 #include <memory>
 
 #include "results/AbstractRefreshableResult.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/RefreshByCommand.h"
 
 namespace API {
 
 template <class Family>
 class EchoSessionInfo
     : public AbstractRefreshableResult,
-      private RefreshableResultImpl<typename Family::Info, typename Family::GetCumulativeSnapshot> {
-    using Refreshing = RefreshableResultImpl<typename Family::Info, typename Family::GetCumulativeSnapshot>;
+      private RefreshByCommand<typename Family::Info, typename Family::GetCumulativeSnapshot> {
+    using Refreshing = RefreshByCommand<typename Family::Info, typename Family::GetCumulativeSnapshot>;
     friend Refreshing;
 
 public:
@@ -37,7 +37,7 @@ public:
     void RegisterAttributes() override;
     void Initialize() override;
     void Finalize() override;
-    void RefreshImpl() override;
+    void RefreshOwnData() override;
 
     long long TxEchoRequestsGet() const;
     long long TxEchoRepliesGet() const;

@@ -7,12 +7,12 @@ namespace API {
 
 LatencyBasicResultHistory::LatencyBasicResultHistory(LatencyBasic& analyser)
     : FrameLevelHistory(analyser, analyser, "LatencyBasicResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 LatencyBasicResultHistory::LatencyBasicResultHistory(LatencyBasicMobile& analyser)
     : FrameLevelHistory(analyser, analyser, "LatencyBasicResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 LatencyBasicResultHistory::~LatencyBasicResultHistory() = default;

@@ -7,12 +7,12 @@ namespace API {
 
 LatencyBasicResultSnapshot::LatencyBasicResultSnapshot(LatencyBasic& analyser)
     : FrameLevelSnapshot(analyser, analyser, "LatencyBasicResultSnapshot", SamplingInterval()) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 LatencyBasicResultSnapshot::LatencyBasicResultSnapshot(LatencyBasicMobile& analyser)
     : FrameLevelSnapshot(analyser, analyser, "LatencyBasicResultSnapshot", SamplingInterval()) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 LatencyBasicResultSnapshot::~LatencyBasicResultSnapshot() = default;

@@ -18,12 +18,12 @@ std::vector<LatencyDistributionResultData*> WithoutNewest(std::vector<LatencyDis
 
 LatencyDistributionResultHistory::LatencyDistributionResultHistory(LatencyDistribution& analyser)
     : FrameLevelHistory(analyser, analyser, "LatencyDistributionResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 LatencyDistributionResultHistory::LatencyDistributionResultHistory(LatencyDistributionMobile& analyser)
     : FrameLevelHistory(analyser, analyser, "LatencyDistributionResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 LatencyDistributionResultHistory::~LatencyDistributionResultHistory() = default;

@@ -7,12 +7,12 @@ namespace API {
 
 LatencyDistributionResultSnapshot::LatencyDistributionResultSnapshot(LatencyDistribution& analyser)
     : FrameLevelSnapshot(analyser, analyser, "LatencyDistributionResult", SamplingInterval()) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 LatencyDistributionResultSnapshot::LatencyDistributionResultSnapshot(LatencyDistributionMobile& analyser)
     : FrameLevelSnapshot(analyser, analyser, "LatencyDistributionResult", SamplingInterval()) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 LatencyDistributionResultSnapshot::~LatencyDistributionResultSnapshot() = default;

@@ -25,7 +25,7 @@
 #include "core/RemoteObject.h"
 #include "results/AbstractRefreshableResult.h"
 #include "results/CounterValues.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/RefreshByCommand.h"
 
 namespace API {
 
@@ -34,9 +34,9 @@ namespace API {
 template <class T, class Commands>
 class MembershipCounters : public RemoteObject<T, typename Commands::Destroy, DestroyWait::Reply>,
                            public AbstractRefreshableResult,
-                           private RefreshableResultImpl<T, typename Commands::Snapshot>,
+                           private RefreshByCommand<T, typename Commands::Snapshot>,
                            public proxy::Proxiable<T> {
-    using Impl = RefreshableResultImpl<T, typename Commands::Snapshot>;
+    using Impl = RefreshByCommand<T, typename Commands::Snapshot>;
 
 public:
     using Record = typename Commands::Snapshot::result_type;
@@ -52,9 +52,9 @@ public:
     // base's attributes.
     void RegisterAttributes() override {
         AbstractRefreshableResult::RegisterAttributes();
-        RegisterAttributeImpl("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
+        RegisterAttributeGetter("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
         for (const Counter& counter : T::Counters())
-            RegisterAttributeImpl(counter.attribute, [this, id = counter.id] { return std::to_string(read(id)); });
+            RegisterAttributeGetter(counter.attribute, [this, id = counter.id] { return std::to_string(read(id)); });
     }
 
     void Initialize() override { AbstractObject::Initialize(); }
@@ -64,7 +64,7 @@ public:
     }
 
     // One plain request; a failure keeps the last reading.
-    void RefreshImpl() override {
+    void RefreshOwnData() override {
         AcceptResult(Impl::Fetch(*this->getClient(), std::make_tuple(this->getRemoteId())));
     }
 
@@ -86,7 +86,7 @@ protected:
     MembershipCounters(Owner& owner, const char* name)
         : MembershipCounters::RemoteObject(owner.getClient(), owner.template send<typename Commands::Create>()),
           AbstractRefreshableResult(owner, name) {
-        RefreshImpl();
+        RefreshOwnData();
     }
 
     long long read(Id id) const { return counters_.At(id); }

@@ -51,7 +51,7 @@ auto BuildOrDestroy(Quorvane::RPC::Client& client, const Quorvane::RPC::RemoteId
     try {
         return make();
     } catch (...) {
-        client.send_no_return<Destroy>(id);
+        client.sendNoReturn<Destroy>(id);
         throw;
     }
 }

@@ -52,7 +52,7 @@ public:
     void SourceFilterSet(MulticastSourceFilter filter) {
         RequireSourceFilter(filter);
         filter_.Set(filter, [&] {
-            this->sendingClient().template do_send<typename Family::SetScheduleFilterMode>(
+            this->sendingClient().template send<typename Family::SetScheduleFilterMode>(
                 std::make_tuple(this->getRemoteId(), static_cast<typename Family::FilterMode>(filter)));
         });
     }
@@ -63,7 +63,7 @@ public:
     void MulticastSourcesSet(std::vector<std::string> sources) {
         auto parsed = ParseSources<typename Family::Address>(sources);
         sources_.Set(sources, [&] {
-            this->sendingClient().template do_send<typename Family::SetScheduleSourceList>(
+            this->sendingClient().template send<typename Family::SetScheduleSourceList>(
                 std::make_tuple(this->getRemoteId(), std::move(parsed)));
         });
     }

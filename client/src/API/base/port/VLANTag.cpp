@@ -109,13 +109,13 @@ VLANTag::Impl& VLANTag::impl() const { return LiveState<VLANTag>(impl_); }
 
 void VLANTag::RegisterAttributes() {
     RegisterAttribute("ID", &VLANTag::IDGet);
-    RegisterAttributeImpl("TPID", [this] {
+    RegisterAttributeGetter("TPID", [this] {
         char text[16];
         std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned int>(impl().remote->getProtocolId()));
         return std::string(text);
     });
     RegisterAttribute("Priority", &VLANTag::PriorityGet);
-    RegisterAttributeImpl("DropEligible", [this] { return std::string(DropEligibleGet() ? "1" : "0"); });
+    RegisterAttributeGetter("DropEligible", [this] { return std::string(DropEligibleGet() ? "1" : "0"); });
     Layer25Configuration::RegisterAttributes();
 }
 

@@ -369,12 +369,12 @@ std::vector<Quorvane::RPC::RemoteId> PortIdsOf(const std::vector<ZephrodynePort*
 
 void ZephrodyneServer::PortsStart(const std::vector<ZephrodynePort*>& ports) {
     checkOwnPorts(ports);
-    getClient().do_send<Quorvane::Communication::Server::StartPorts>(std::make_tuple(PortIdsOf(ports)));
+    getClient().send<Quorvane::Communication::Server::StartPorts>(std::make_tuple(PortIdsOf(ports)));
 }
 
 void ZephrodyneServer::PortsStop(const std::vector<ZephrodynePort*>& ports) {
     checkOwnPorts(ports);
-    getClient().do_send<Quorvane::Communication::Server::StopPorts>(std::make_tuple(PortIdsOf(ports)));
+    getClient().send<Quorvane::Communication::Server::StopPorts>(std::make_tuple(PortIdsOf(ports)));
 }
 
 void Zephrodyne::PortsStart(const std::vector<ZephrodynePort*>& ports) {

@@ -15,16 +15,16 @@ namespace Commands = Quorvane::Communication::Port;
 
 ZephrodynePortResultHistory::ZephrodynePortResultHistory(ZephrodynePort& port)
     : OwnedResult(port, port, "ZephrodynePortResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 ZephrodynePortResultHistory::~ZephrodynePortResultHistory() = default;
 
 void ZephrodynePortResultHistory::RegisterAttributes() {
-    RegisterAttributeImpl("Refresh.Timestamp",
-                          [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
-    RegisterAttributeImpl("Sampling.IntervalDuration", [this] {
-        return ToStringImpl(Duration(SamplingIntervalDurationGet()), Identity<Duration>());
+    RegisterAttributeGetter("Refresh.Timestamp",
+                          [this] { return AttributeText(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+    RegisterAttributeGetter("Sampling.IntervalDuration", [this] {
+        return AttributeText(Duration(SamplingIntervalDurationGet()), Identity<Duration>());
     });
     RegisterAttribute("Sampling.BufferLength", &ZephrodynePortResultHistory::SamplingBufferLengthGet);
     AbstractObject::RegisterAttributes();

@@ -37,7 +37,7 @@ class ZephrodynePortResultHistory
                          ZephrodynePort>,
       public SampleLists<ZephrodynePortResultData, ZephrodynePortHistoryTraits>,
       public proxy::Proxiable<ZephrodynePortResultHistory> {
-    friend class RefreshableResultImpl<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
+    friend class RefreshByCommand<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
 
 public:
     // Object name "ZephrodynePortResultHistory", below `port`; refreshes once (an error leaves

@@ -18,15 +18,15 @@ public:
 
 ZephrodynePortResultSnapshot::ZephrodynePortResultSnapshot(ZephrodynePort& port)
     : OwnedResult(port, port, "ZephrodynePortResultSnapshot"), impl_(std::make_unique<Impl>()) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 ZephrodynePortResultSnapshot::~ZephrodynePortResultSnapshot() = default;
 
 void ZephrodynePortResultSnapshot::RegisterAttributes() {
-    RegisterAttributeImpl("Timestamp", [this] { return ToStringImpl(Duration(TimestampGet()), Identity<Duration>()); });
-    RegisterAttributeImpl("Refresh.Timestamp",
-                          [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+    RegisterAttributeGetter("Timestamp", [this] { return AttributeText(Duration(TimestampGet()), Identity<Duration>()); });
+    RegisterAttributeGetter("Refresh.Timestamp",
+                          [this] { return AttributeText(Duration(RefreshTimestampGet()), Identity<Duration>()); });
     AbstractObject::RegisterAttributes();
 }
 

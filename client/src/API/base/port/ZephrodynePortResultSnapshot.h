@@ -23,7 +23,7 @@ class ZephrodynePortResultRxData;
 class ZephrodynePortResultSnapshot
     : public OwnedResult<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters, ZephrodynePort>,
       public proxy::Proxiable<ZephrodynePortResultSnapshot> {
-    friend class RefreshableResultImpl<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters>;
+    friend class RefreshByCommand<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters>;
 
 public:
     // Object name "ZephrodynePortResultSnapshot", below `port`; refreshes once (an error leaves

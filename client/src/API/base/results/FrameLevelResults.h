@@ -8,7 +8,7 @@
 //     class StreamResultSnapshot : public FrameLevelSnapshot<StreamResultSnapshot, Stream::GetCounters> {
 //     public:
 //         explicit StreamResultSnapshot(Stream& stream)
-//             : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot", fill) { RefreshImpl(); }
+//             : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot", fill) { RefreshOwnData(); }
 //     };
 //
 // The owner comes as its place in the object tree and its client object (connection and remote
@@ -41,7 +41,7 @@
 #include "results/CounterSnapshot.h"
 #include "results/CounterValues.h"
 #include "results/DistributionSnapshot.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/RefreshByCommand.h"
 #include "results/ResultCounters.h"
 #include "results/ResultDataType.h"
 #include "results/ResultHistory.h"
@@ -52,7 +52,7 @@ namespace Detail {
 
 // A time or duration in nanoseconds as a description shows it.
 inline std::string DurationText(long long nanoseconds) {
-    return MetaData::ToStringImpl(Duration(nanoseconds), MetaData::Identity<Duration>());
+    return MetaData::AttributeText(Duration(nanoseconds), MetaData::Identity<Duration>());
 }
 
 // Whether a snapshot class shows the interval duration among its attributes: unless it says
@@ -76,7 +76,7 @@ struct MakesSamples<T, Record,
                                                        std::declval<const SamplingInterval&>()))>>
     : std::true_type {};
 
-// Whether a result class checks a record before taking it (see RefreshableResultImpl.h).
+// Whether a result class checks a record before taking it (see RefreshByCommand.h).
 template <class T, class Record, class = void> struct ChecksResult : std::false_type {};
 template <class T, class Record>
 struct ChecksResult<T, Record, std::void_t<decltype(T::CheckResult(std::declval<const Record&>()))>>
@@ -126,7 +126,7 @@ class FrameLevelSnapshot
       public Detail::FrameLevelReadings<FrameLevelSnapshot<T, Cmd, Distribution, Interface>,
                                         decltype(std::declval<typename Cmd::result_type>().counters), Interface>,
       public proxy::Proxiable<T> {
-    friend class RefreshableResultImpl<T, Cmd>;
+    friend class RefreshByCommand<T, Cmd>;
 
 public:
     using Record = typename Cmd::result_type;
@@ -140,7 +140,7 @@ public:
             RegisterCounterAttributes(*this, *this, [this] { return this->IntervalDurationGet(); });
         else
             RegisterCounterAttributes(*this, *this, {});
-        this->RegisterAttributeImpl("Refresh.Timestamp",
+        this->RegisterAttributeGetter("Refresh.Timestamp",
                                     [this] { return Detail::DurationText(RefreshTimestampGet()); });
         this->AbstractObject::Initialize();
     }
@@ -254,7 +254,7 @@ template <class Traits> struct IntervalAttributeOf<Traits, std::void_t<decltype(
 // leaves both lists and the refresh time stamp as they were.
 template <class T, class Sample, class Cmd, class Traits>
 class FrameLevelHistory : public OwnedResult<T, Cmd>, public SampleLists<Sample, Traits>, public proxy::Proxiable<T> {
-    friend class RefreshableResultImpl<T, Cmd>;
+    friend class RefreshByCommand<T, Cmd>;
     using Samples = CounterHistory<Sample, Traits>;
     using SampleLists<Sample, Traits>::samples_;
 
@@ -264,11 +264,11 @@ public:
     // Registers "Refresh.Timestamp", "Sampling.IntervalDuration" and "Sampling.BufferLength"
     // (the last two ask the server when printed while they are not known).
     void Initialize() override {
-        this->RegisterAttributeImpl("Refresh.Timestamp",
+        this->RegisterAttributeGetter("Refresh.Timestamp",
                                     [this] { return Detail::DurationText(RefreshTimestampGet()); });
-        this->RegisterAttributeImpl(Detail::IntervalAttributeOf<Traits>::Name(),
+        this->RegisterAttributeGetter(Detail::IntervalAttributeOf<Traits>::Name(),
                                     [this] { return Detail::DurationText(SamplingIntervalDurationGet()); });
-        this->RegisterAttributeImpl("Sampling.BufferLength",
+        this->RegisterAttributeGetter("Sampling.BufferLength",
                                     [this] { return std::to_string(SamplingBufferLengthGet()); });
         this->AbstractObject::Initialize();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Batched refresh of many results on one connection. The results are grouped by their dynamic
 // class, and each group goes to the batch function that its class registered (every result
-// class registers one when its first object is built, see RefreshableResultImpl.h). Sending and
+// class registers one when its first object is built, see RefreshByCommand.h). Sending and
 // accepting are split: RefreshResults sends every request and returns the pending results; the
 // caller accepts them later, once every request to every server is in flight.
 

@@ -41,7 +41,7 @@ template <class T> void CheckWhole(const Quorvane::RPC::RecursiveAttribute& node
 // The children of a LIST that has at least `count` of them.
 inline const std::vector<Quorvane::RPC::RecursiveAttribute>& ChildrenOf(const Quorvane::RPC::RecursiveAttribute& node,
                                                                         std::size_t count) {
-    const auto& children = node.get_vector<Quorvane::RPC::RecursiveAttribute>();
+    const auto& children = node.getVector<Quorvane::RPC::RecursiveAttribute>();
     if (children.size() < count) Quorvane::RPC::ThrowOutOfRange();
     return children;
 }
@@ -100,7 +100,7 @@ template <class E>
 struct WholeShape<std::vector<E>, std::enable_if_t<!std::is_enum_v<E> &&
                                                    !Quorvane::RPC::Detail::IsNumericVectorElement<E>::value>> {
     static void Check(const Quorvane::RPC::RecursiveAttribute& node) {
-        for (const Quorvane::RPC::RecursiveAttribute& child : node.get_vector<Quorvane::RPC::RecursiveAttribute>())
+        for (const Quorvane::RPC::RecursiveAttribute& child : node.getVector<Quorvane::RPC::RecursiveAttribute>())
             CheckWhole<E>(child);
     }
 };
@@ -122,10 +122,10 @@ template <class C> const std::string& GetTypeName(Quorvane::RPC::Identity<TreeRe
     return Quorvane::RPC::Detail::CommandNameOf<C>();
 }
 
-// Sends C, waits for its reply (as Client::do_send) and reads it whole.
+// Sends C, waits for its reply (as Client::send) and reads it whole.
 template <class C>
 typename C::result_type SendWhole(const Quorvane::RPC::Client& client, typename C::argument_type arguments) {
-    return ReadWhole<typename C::result_type>(client.do_send<TreeReply<C>>(std::move(arguments)));
+    return ReadWhole<typename C::result_type>(client.send<TreeReply<C>>(std::move(arguments)));
 }
 
 }  // namespace Detail

@@ -20,7 +20,7 @@ void RTCPInboundResult::RegisterAttributes() {
     RegisterAttribute("SSRC", &RTCPInboundResult::SSRCGet);
     RegisterAttribute("PacketsReceived", &RTCPInboundResult::PacketsReceivedGet);
     RegisterAttribute("RemotePacketsSent", &RTCPInboundResult::RemotePacketsSentGet);
-    RegisterAttributeImpl("RemoteOctetsSent", [this] { return DataSize(RemoteOctetsSentGet()).toString(); });
+    RegisterAttributeGetter("RemoteOctetsSent", [this] { return DataSize(RemoteOctetsSentGet()).toString(); });
     RegisterAttribute("LastSenderReport", &RTCPInboundResult::LastSenderReportGet);
     RegisterAttribute("LastSenderReportTimevalSec", &RTCPInboundResult::LastSenderReportTimevalSecGet);
     RegisterAttribute("LastSenderReportTimevalUsec", &RTCPInboundResult::LastSenderReportTimevalUsecGet);

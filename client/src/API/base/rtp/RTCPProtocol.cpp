@@ -83,7 +83,7 @@ void RTCPProtocol::Finalize() {
     MediaEndpoint::Finalize();
 }
 
-void RTCPProtocol::RefreshImpl() { SessionInfo(); }
+void RTCPProtocol::RefreshOwnData() { SessionInfo(); }
 
 RTCPProtocol::Impl& RTCPProtocol::impl() const { return Live(impl_); }
 

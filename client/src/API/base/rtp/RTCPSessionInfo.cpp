@@ -26,7 +26,7 @@ public:
 
 RTCPSessionInfo::RTCPSessionInfo(RTCPProtocol& endpoint)
     : AbstractObject(endpoint, "RTCPSessionInfo"), endpoint_(endpoint), impl_(std::make_unique<Impl>()) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 RTCPSessionInfo::~RTCPSessionInfo() = default;
@@ -43,7 +43,7 @@ RTCPSessionInfo::Impl& RTCPSessionInfo::impl() const {
     return *impl_;
 }
 
-void RTCPSessionInfo::RefreshImpl() {
+void RTCPSessionInfo::RefreshOwnData() {
     // Both replies are read before anything held changes.
     const std::vector<Commands::InboundResult> inbound = endpoint_.send<Commands::GetInboundResults>();
     const Commands::OutboundResult outbound = endpoint_.send<Commands::GetOutboundResult>();

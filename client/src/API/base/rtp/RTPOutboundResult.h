@@ -17,7 +17,7 @@ public:
     RTPOutboundResult(RTPSessionInfo& sessionInfo, RTPProtocol& endpoint);
 
     void RegisterAttributes() override;
-    void RefreshImpl() override;
+    void RefreshOwnData() override;
 
     long long TimestampWrapAroundsGet() const;
     long long SequenceNumberWrapAroundsGet() const;

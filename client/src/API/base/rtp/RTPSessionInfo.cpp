@@ -40,7 +40,7 @@ RTPSessionInfo::Impl& RTPSessionInfo::impl() const {
     return *impl_;
 }
 
-void RTPSessionInfo::RefreshImpl() { InboundResultGet(); }
+void RTPSessionInfo::RefreshOwnData() { InboundResultGet(); }
 
 std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
     // The reply is read whole before anything held changes.

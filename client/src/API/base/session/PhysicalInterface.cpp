@@ -33,9 +33,9 @@ PhysicalInterface::~PhysicalInterface() = default;
 void PhysicalInterface::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("Name", &PhysicalInterface::NameGet);
-    RegisterAttributeImpl("Type", [this] { return ConvertPhysicalInterfaceTypeToString(TypeGet()); });
+    RegisterAttributeGetter("Type", [this] { return ConvertPhysicalInterfaceTypeToString(TypeGet()); });
     RegisterAttribute("NumberOfInterfaces", &PhysicalInterface::ZephrodyneInterfaceCountGet);
-    RegisterAttributeImpl("LinkStatus", [this] { return ConvertLinkStatusToString(LinkStatusGet()); });
+    RegisterAttributeGetter("LinkStatus", [this] { return ConvertLinkStatusToString(LinkStatusGet()); });
 }
 
 void PhysicalInterface::Initialize() {

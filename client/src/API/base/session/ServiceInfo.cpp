@@ -47,11 +47,11 @@ void ServiceInfo::Initialize() {
 
 void ServiceInfo::Finalize() { AbstractObject::Finalize(); }
 
-std::string ServiceInfo::TypeGet() const { return Cached(type_, [this] { return TypeGetImpl(); }); }
-std::string ServiceInfo::SeriesGet() const { return Cached(series_, [this] { return SeriesGetImpl(); }); }
-std::string ServiceInfo::VersionGet() const { return Cached(version_, [this] { return VersionGetImpl(); }); }
-std::string ServiceInfo::MachineIDGet() const { return Cached(machineId_, [this] { return MachineIDGetImpl(); }); }
-std::string ServiceInfo::ServiceIDGet() const { return Cached(serviceId_, [this] { return ServiceIDGetImpl(); }); }
+std::string ServiceInfo::TypeGet() const { return Cached(type_, [this] { return fetchType(); }); }
+std::string ServiceInfo::SeriesGet() const { return Cached(series_, [this] { return fetchSeries(); }); }
+std::string ServiceInfo::VersionGet() const { return Cached(version_, [this] { return fetchVersion(); }); }
+std::string ServiceInfo::MachineIDGet() const { return Cached(machineId_, [this] { return fetchMachineId(); }); }
+std::string ServiceInfo::ServiceIDGet() const { return Cached(serviceId_, [this] { return fetchServiceId(); }); }
 
 const std::string& ServiceInfo::ConnectionHostGet() const { return host_; }
 const std::string& ServiceInfo::ConnectionIPAddressGet() const { return ipAddress_; }

@@ -49,11 +49,11 @@ public:
     static std::string ResolveHostname(const std::string& host);
 
 protected:
-    virtual std::string TypeGetImpl() const = 0;
-    virtual std::string SeriesGetImpl() const = 0;
-    virtual std::string VersionGetImpl() const = 0;
-    virtual std::string MachineIDGetImpl() const = 0;
-    virtual std::string ServiceIDGetImpl() const = 0;
+    virtual std::string fetchType() const = 0;
+    virtual std::string fetchSeries() const = 0;
+    virtual std::string fetchVersion() const = 0;
+    virtual std::string fetchMachineId() const = 0;
+    virtual std::string fetchServiceId() const = 0;
 
 private:
     Quorvane::RPC::Client& client_;

@@ -85,7 +85,7 @@ void ZephrodyneServer::RegisterAttributes() {
 
 void ZephrodyneServer::Initialize() {
     AbstractObject::Initialize();
-    applyDescriptors(impl_->client->do_send_before<Commands::GetInterfaces>({}, impl_->setupDeadline));
+    applyDescriptors(impl_->client->sendBefore<Commands::GetInterfaces>({}, impl_->setupDeadline));
 
     impl_->errors.InstallOn<ZephrodyneServerUnreachable>(*impl_->client);
 }
@@ -107,7 +107,7 @@ void ZephrodyneServer::ReleaseChildrenStepwise() {
         impl_->physicalInterfaces.At(i - 1)->ReleaseChildrenStepwise();
 }
 
-void ZephrodyneServer::Update() { applyDescriptors(impl_->client->do_send<Commands::GetInterfaces>({})); }
+void ZephrodyneServer::Update() { applyDescriptors(impl_->client->send<Commands::GetInterfaces>({})); }
 
 void ZephrodyneServer::applyDescriptors(const std::vector<Commands::PhysicalInterfaceDescriptor>& descriptors) {
     for (const Commands::PhysicalInterfaceDescriptor& descriptor : descriptors) {
@@ -138,7 +138,7 @@ const std::string& ZephrodyneServer::HostGet() const { return impl_->host; }
 
 void ZephrodyneServer::HandleError(const Quorvane::RPC::Exception& e) const { impl_->errors.Translate(e); }
 
-long long ZephrodyneServer::TimestampGet() const { return impl_->client->do_send<Commands::GetCurrentTimestamp>({}); }
+long long ZephrodyneServer::TimestampGet() const { return impl_->client->send<Commands::GetCurrentTimestamp>({}); }
 
 ZephrodyneServerServiceInfo* ZephrodyneServer::ServiceInfoGet() { return impl_->serviceInfo.Get(); }
 
@@ -194,7 +194,7 @@ InterfaceMonitor* ZephrodyneServer::InterfaceMonitorCreate(ZephrodyneInterface& 
 std::vector<User*> ZephrodyneServer::UsersGet() {
     impl_->users.clear();
     const std::map<Quorvane::RPC::RemoteId, std::vector<std::string>> users =
-        impl_->client->do_send<Commands::GetUsers>({});
+        impl_->client->send<Commands::GetUsers>({});
     const std::vector<ZephrodyneInterface*> interfaces = GetChildrenByType<ZephrodyneInterface>();
     for (const auto& [id, names] : users) {
         try {

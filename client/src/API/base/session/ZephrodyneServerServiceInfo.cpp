@@ -35,11 +35,11 @@ std::vector<std::string> ZephrodyneServerServiceInfo::ManagementIPAddressGet() c
 void ZephrodyneServerServiceInfo::fetchTypeAndSeries() const {
     const Quorvane::RPC::Client& client = getClient();
     if (client.hasCommand<Commands::GetServiceType>() && client.hasCommand<Commands::GetSeries>()) {
-        impl_->type = client.do_send<Commands::GetServiceType>({});
-        impl_->series = client.do_send<Commands::GetSeries>({});
+        impl_->type = client.send<Commands::GetServiceType>({});
+        impl_->series = client.send<Commands::GetSeries>({});
         return;
     }
-    const std::string answer = client.do_send<Commands::GetType>({});
+    const std::string answer = client.send<Commands::GetType>({});
     const std::string::size_type blank = answer.find(' ');
     if (blank == std::string::npos) {
         QUORVANE_LOG(Quorvane::Logging::WARNING) << "Unable to parse Server type and series '" << answer << "'";
@@ -57,28 +57,28 @@ void ZephrodyneServerServiceInfo::fetchTypeAndSeries() const {
     }
 }
 
-std::string ZephrodyneServerServiceInfo::TypeGetImpl() const {
+std::string ZephrodyneServerServiceInfo::fetchType() const {
     if (impl_->type.empty()) fetchTypeAndSeries();
     return impl_->type;
 }
 
-std::string ZephrodyneServerServiceInfo::SeriesGetImpl() const {
+std::string ZephrodyneServerServiceInfo::fetchSeries() const {
     if (impl_->series.empty()) fetchTypeAndSeries();
     return impl_->series;
 }
 
-std::string ZephrodyneServerServiceInfo::VersionGetImpl() const {
-    return getClient().do_send<Commands::GetVersion>({});
+std::string ZephrodyneServerServiceInfo::fetchVersion() const {
+    return getClient().send<Commands::GetVersion>({});
 }
 
-std::string ZephrodyneServerServiceInfo::MachineIDGetImpl() const {
+std::string ZephrodyneServerServiceInfo::fetchMachineId() const {
     if (!getClient().hasCommand<Commands::GetMachineId>()) return ConnectionIPAddressGet();
-    return getClient().do_send<Commands::GetMachineId>({});
+    return getClient().send<Commands::GetMachineId>({});
 }
 
-std::string ZephrodyneServerServiceInfo::ServiceIDGetImpl() const {
+std::string ZephrodyneServerServiceInfo::fetchServiceId() const {
     if (!getClient().hasCommand<Commands::GetServiceID>()) return TypeGet() + ":" + ConnectionIPAddressGet();
-    return getClient().do_send<Commands::GetServiceID>({});
+    return getClient().send<Commands::GetServiceID>({});
 }
 
 }  // namespace API

@@ -27,13 +27,13 @@ public:
 protected:
     // Type and series come together: from "Server.GetServiceType" and "Server.GetSeries" when
     // the server lists both, else split from the one text of "Server.GetType".
-    std::string TypeGetImpl() const override;
-    std::string SeriesGetImpl() const override;
-    std::string VersionGetImpl() const override;
+    std::string fetchType() const override;
+    std::string fetchSeries() const override;
+    std::string fetchVersion() const override;
     // The server's answer, or the IP address when it does not list the command.
-    std::string MachineIDGetImpl() const override;
+    std::string fetchMachineId() const override;
     // The server's answer, or "<type>:<IP address>" when it does not list the command.
-    std::string ServiceIDGetImpl() const override;
+    std::string fetchServiceId() const override;
 
 private:
     void fetchTypeAndSeries() const;

@@ -44,10 +44,10 @@ template <class Kind> StreamCommon<Kind>::~StreamCommon() = default;
 template <class Kind> void StreamCommon<Kind>::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("NumberOfFrames", &StreamCommon::NumberOfFramesGet);
-    RegisterAttributeImpl("InterPacketGap",
-                          [this] { return ToStringImpl(Duration(InterFrameGapGet()), Identity<Duration>()); });
-    RegisterAttributeImpl("InitialTimeToWait",
-                          [this] { return ToStringImpl(Duration(InitialTimeToWaitGet()), Identity<Duration>()); });
+    RegisterAttributeGetter("InterPacketGap",
+                          [this] { return AttributeText(Duration(InterFrameGapGet()), Identity<Duration>()); });
+    RegisterAttributeGetter("InitialTimeToWait",
+                          [this] { return AttributeText(Duration(InitialTimeToWaitGet()), Identity<Duration>()); });
 }
 
 template <class Kind> void StreamCommon<Kind>::Initialize() { AbstractObject::Initialize(); }

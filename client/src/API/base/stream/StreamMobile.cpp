@@ -46,7 +46,7 @@ void StreamMobile::Finalize() {
     StreamCommon::Finalize();
 }
 
-void StreamMobile::RefreshImpl() {
+void StreamMobile::RefreshOwnData() {
     ChildObject<StreamResultSnapshot> fresh(new StreamResultSnapshot(*this));
     SnapshotSlot() = fresh;
 }

@@ -41,7 +41,7 @@ public:
     // Releases the UDP settings, then the common children (see StreamCommon).
     void Finalize() override;
     // Replaces the snapshot with a new one.
-    void RefreshImpl() override;
+    void RefreshOwnData() override;
 
     int SourcePortGet() const;
     void SourcePortSet(int port);

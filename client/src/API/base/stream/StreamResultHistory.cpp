@@ -6,12 +6,12 @@
 namespace API {
 
 StreamResultHistory::StreamResultHistory(Stream& stream) : FrameLevelHistory(stream, stream, "StreamResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 StreamResultHistory::StreamResultHistory(StreamMobile& stream)
     : FrameLevelHistory(stream, stream, "StreamResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 StreamResultHistory::~StreamResultHistory() = default;

@@ -9,14 +9,14 @@ namespace API {
 StreamResultSnapshot::StreamResultSnapshot(Stream& stream)
     : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot",
                          [&stream] { return stream.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 // An endpoint agent's stream fills in nothing: a reply without the interval duration leaves it
 // absent, and no history is made for it.
 StreamResultSnapshot::StreamResultSnapshot(StreamMobile& stream)
     : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot", SamplingInterval()) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 StreamResultSnapshot::~StreamResultSnapshot() = default;

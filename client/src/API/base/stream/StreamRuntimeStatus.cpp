@@ -64,7 +64,7 @@ std::ostream& operator<<(std::ostream& os, ErrorSource source) { return os << Co
 
 StreamRuntimeStatus::StreamRuntimeStatus(Stream& stream)
     : AbstractRefreshableResult(stream, "StreamRuntimeStatus"), stream_(stream) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 StreamRuntimeStatus::~StreamRuntimeStatus() = default;
@@ -73,7 +73,7 @@ void StreamRuntimeStatus::Initialize() { AbstractObject::Initialize(); }
 
 void StreamRuntimeStatus::RegisterAttributes() {
     AbstractRefreshableResult::RegisterAttributes();
-    RegisterAttributeImpl("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
+    RegisterAttributeGetter("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
     RegisterAttribute("Status", &StreamRuntimeStatus::StatusGet);
     RegisterAttribute("ErrorStatus", &StreamRuntimeStatus::ErrorStatusGet);
     RegisterAttribute("ErrorSource", &StreamRuntimeStatus::ErrorSourceGet);
@@ -81,7 +81,7 @@ void StreamRuntimeStatus::RegisterAttributes() {
 
 void StreamRuntimeStatus::Finalize() { AbstractObject::Finalize(); }
 
-void StreamRuntimeStatus::RefreshImpl() { Refresher::RefreshAlone(*this, *stream_.getClient()); }
+void StreamRuntimeStatus::RefreshOwnData() { Refresher::RefreshAlone(*this, *stream_.getClient()); }
 
 int StreamRuntimeStatus::wireValue(Wire::RuntimeStatusId id) const {
     const auto found = record_.status.find(id);

@@ -14,7 +14,7 @@
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Stream.h"
 #include "results/AbstractRefreshableResult.h"
-#include "results/RefreshableResultImpl.h"
+#include "results/RefreshByCommand.h"
 
 namespace API {
 
@@ -22,10 +22,10 @@ class Stream;
 
 class StreamRuntimeStatus
     : public AbstractRefreshableResult,
-      private RefreshableResultImpl<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>,
+      private RefreshByCommand<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>,
       public proxy::Proxiable<StreamRuntimeStatus> {
-    friend class RefreshableResultImpl<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
-    using Refresher = RefreshableResultImpl<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
+    friend class RefreshByCommand<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
+    using Refresher = RefreshByCommand<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
 
 public:
     using Record = Quorvane::Communication::Stream::RuntimeStatusResult;
@@ -52,7 +52,7 @@ public:
     void Initialize() override;
     void Finalize() override;
     // One request, then the reply is taken (see AcceptResult).
-    void RefreshImpl() override;
+    void RefreshOwnData() override;
 
     transmit_status StatusGet() const;
     transmit_error_status ErrorStatusGet() const;

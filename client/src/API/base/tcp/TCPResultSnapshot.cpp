@@ -5,7 +5,7 @@
 namespace API {
 
 TCPResultSnapshot::TCPResultSnapshot(TCPSessionInfo& info) : SessionResultSnapshot(info, "TCPResultSnapshot") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 TCPResultSnapshot::~TCPResultSnapshot() = default;

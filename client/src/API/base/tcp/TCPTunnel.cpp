@@ -36,11 +36,11 @@ TCPTunnel::~TCPTunnel() = default;  // a running tunnel server stops and joins i
 
 void TCPTunnel::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeImpl("LocalPort", [this] { return PortText(impl_->localPort); });
-    RegisterAttributeImpl("RemotePort", [this] { return PortText(impl_->remotePort); });
-    RegisterAttributeImpl("RemoteAddress",
+    RegisterAttributeGetter("LocalPort", [this] { return PortText(impl_->localPort); });
+    RegisterAttributeGetter("RemotePort", [this] { return PortText(impl_->remotePort); });
+    RegisterAttributeGetter("RemoteAddress",
                           [this] { return impl_->remoteAddress.empty() ? std::string(Empty) : impl_->remoteAddress; });
-    RegisterAttributeImpl("Status", [this] { return std::string(IsRunning() ? "Started" : "Stopped"); });
+    RegisterAttributeGetter("Status", [this] { return std::string(IsRunning() ? "Started" : "Stopped"); });
 }
 
 void TCPTunnel::Initialize() { AbstractObject::Initialize(); }

@@ -28,7 +28,7 @@ TCPTunnelSession::~TCPTunnelSession() {
     // connection closes.
     if (receiveRequest_ != 0) client.forgetReply(receiveRequest_);
     if (stepRequest_ != 0 && stage_ != Stage::Relaying) client.forgetReply(stepRequest_);
-    if (id_) client.send_no_return<Socket::Destroy>(*id_);
+    if (id_) client.sendNoReturn<Socket::Destroy>(*id_);
     boost::system::error_code ignored;
     local_.close(ignored);
 }
@@ -56,7 +56,7 @@ void TCPTunnelSession::guarded(const std::function<void()>& body) {
 
 void TCPTunnelSession::start() {
     const Client& client = *target_.client;
-    created_ = client.do_send_async<Socket::Create>(Socket::Create::argument_type(target_.port), client.exceptionMapper(),
+    created_ = client.sendAsync<Socket::Create>(Socket::Create::argument_type(target_.port), client.exceptionMapper(),
                                                     notice(&TCPTunnelSession::setUpReplied), &stepRequest_);
 }
 
@@ -64,7 +64,7 @@ void TCPTunnelSession::setUpReplied() {
     const Client& client = *target_.client;
     const auto next = [&](auto command, auto... values) {
         using C = decltype(command);
-        step_ = client.do_send_async<C>(typename C::argument_type(*id_, values...), client.exceptionMapper(),
+        step_ = client.sendAsync<C>(typename C::argument_type(*id_, values...), client.exceptionMapper(),
                                         notice(&TCPTunnelSession::setUpReplied), &stepRequest_);
     };
     try {
@@ -149,8 +149,8 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
     const Client& client = *target_.client;
     inFlight_ += bytes;
     // The reply only tells that the server has the bytes; the Future is dropped unread.
-    client.do_send_async<Socket::Send>(
-        Socket::Send::argument_type(*id_, std::string(readBuffer_.data(), bytes)), Client::DefaultMapper(),
+    client.sendAsync<Socket::Send>(
+        Socket::Send::argument_type(*id_, std::string(readBuffer_.data(), bytes)), Client::defaultMapper(),
         [mailbox = mailbox_, self = weak_from_this(), bytes] {
             mailbox->post([self, bytes] {
                 if (const std::shared_ptr<TCPTunnelSession> session = self.lock())
@@ -172,7 +172,7 @@ void TCPTunnelSession::sendReplied(std::size_t bytes) {
 void TCPTunnelSession::endLocal() {
     if (!localEnded_) {
         localEnded_ = true;
-        target_.client->send_no_return<Socket::Shutdown>(*id_);
+        target_.client->sendNoReturn<Socket::Shutdown>(*id_);
     }
     endIfDone();
 }
@@ -181,7 +181,7 @@ void TCPTunnelSession::endLocal() {
 
 void TCPTunnelSession::receive() {
     const Client& client = *target_.client;
-    received_ = client.do_send_async<Socket::Receive>(Socket::Receive::argument_type(*id_), client.exceptionMapper(),
+    received_ = client.sendAsync<Socket::Receive>(Socket::Receive::argument_type(*id_), client.exceptionMapper(),
                                                       notice(&TCPTunnelSession::received), &receiveRequest_);
 }
 

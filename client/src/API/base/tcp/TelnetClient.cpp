@@ -91,7 +91,7 @@ long long TelnetClient::RxBytesGet() const { return impl_->rxBytes; }
 
 long long TelnetClient::TxBytesGet() const { return impl_->txBytes; }
 
-void TelnetClient::RefreshImpl() {
+void TelnetClient::RefreshOwnData() {
     const auto [rx, tx] = send<Commands::GetByteCounters>();
     impl_->rxBytes = rx;
     impl_->txBytes = tx;
@@ -100,7 +100,7 @@ void TelnetClient::RefreshImpl() {
 void TelnetClient::Open() { send<Commands::Open>(); }
 
 void TelnetClient::Close() {
-    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Close>(getRemoteId());
+    if (Quorvane::RPC::Client* client = getClient()) client->sendNoReturn<Commands::Close>(getRemoteId());
 }
 
 void TelnetClient::Send(const std::string& data) { send<Commands::Send>(data); }

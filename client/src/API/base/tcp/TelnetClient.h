@@ -64,7 +64,7 @@ public:
     TCPConnectionState ConnectionStateGet() const;
 
     // Fetches the byte counts; a reply without both leaves them as they were.
-    void RefreshImpl() override;
+    void RefreshOwnData() override;
 
 private:
     class Impl;

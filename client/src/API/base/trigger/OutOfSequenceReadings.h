@@ -29,12 +29,12 @@ public:
     // "PacketCount.Missing" and "BiggestSequenceNumberGap" on `object`.
     void RegisterOutOfSequenceAttributes(MetaData& object) const {
         const OutOfSequenceReadings* r = this;
-        object.RegisterAttributeImpl("PacketCount.OutOfSequence",
+        object.RegisterAttributeGetter("PacketCount.OutOfSequence",
                                      [r] { return std::to_string(r->PacketCountOutOfSequenceGet()); });
-        object.RegisterAttributeImpl("PacketCount.Valid", [r] { return std::to_string(r->PacketCountValidGet()); });
-        object.RegisterAttributeImpl("PacketCount.Invalid", [r] { return std::to_string(r->PacketCountInvalidGet()); });
-        object.RegisterAttributeImpl("PacketCount.Missing", [r] { return std::to_string(r->PacketCountMissingGet()); });
-        object.RegisterAttributeImpl("BiggestSequenceNumberGap",
+        object.RegisterAttributeGetter("PacketCount.Valid", [r] { return std::to_string(r->PacketCountValidGet()); });
+        object.RegisterAttributeGetter("PacketCount.Invalid", [r] { return std::to_string(r->PacketCountInvalidGet()); });
+        object.RegisterAttributeGetter("PacketCount.Missing", [r] { return std::to_string(r->PacketCountMissingGet()); });
+        object.RegisterAttributeGetter("BiggestSequenceNumberGap",
                                      [r] { return std::to_string(r->BiggestSequenceNumberGapGet()); });
     }
 

@@ -6,7 +6,7 @@ namespace API {
 
 OutOfSequenceResultHistory::OutOfSequenceResultHistory(OutOfSequence& analyser)
     : FrameLevelHistory(analyser, analyser, "OutOfSequenceBasicResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 OutOfSequenceResultHistory::~OutOfSequenceResultHistory() = default;

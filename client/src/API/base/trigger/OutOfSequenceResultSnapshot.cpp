@@ -8,7 +8,7 @@ namespace API {
 OutOfSequenceResultSnapshot::OutOfSequenceResultSnapshot(OutOfSequence& analyser)
     : FrameLevelSnapshot(analyser, analyser, "OutOfSequenceResultSnapshot",
                          [&analyser] { return analyser.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 OutOfSequenceResultSnapshot::~OutOfSequenceResultSnapshot() = default;

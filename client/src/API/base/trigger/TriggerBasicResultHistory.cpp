@@ -7,12 +7,12 @@ namespace API {
 
 TriggerBasicResultHistory::TriggerBasicResultHistory(TriggerBasic& trigger)
     : FrameLevelHistory(trigger, trigger, "TriggerBasicResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 TriggerBasicResultHistory::TriggerBasicResultHistory(TriggerBasicMobile& trigger)
     : FrameLevelHistory(trigger, trigger, "TriggerBasicResultHistory") {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 TriggerBasicResultHistory::~TriggerBasicResultHistory() = default;

@@ -10,14 +10,14 @@ TriggerBasicResultSnapshot::TriggerBasicResultSnapshot(TriggerBasic& trigger)
     : FrameLevelSnapshot(trigger, trigger, "TriggerBasicResult",
                          [&trigger] { return trigger.ResultHistoryGet()->SamplingIntervalDurationGet(); },
                          SnapshotClear::FilledReading) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 TriggerBasicResultSnapshot::TriggerBasicResultSnapshot(TriggerBasicMobile& trigger)
     : FrameLevelSnapshot(trigger, trigger, "TriggerBasicResult",
                          [&trigger] { return trigger.ResultHistoryGet()->SamplingIntervalDurationGet(); },
                          SnapshotClear::FilledReading) {
-    RefreshImpl();
+    RefreshOwnData();
 }
 
 TriggerBasicResultSnapshot::~TriggerBasicResultSnapshot() = default;

@@ -62,7 +62,7 @@ struct Request {
     std::promise<std::string> promise;
     std::atomic<bool> claimed{false};
     Detail::Benchmark benchmark;
-    // Runs once the future is ready (Client::do_send_async with a ready notice).
+    // Runs once the future is ready (Client::sendAsync with a ready notice).
     std::function<void()> ready;
     bool claim() noexcept { return !claimed.exchange(true, std::memory_order_acq_rel); }
     void set_value(std::string value) {
@@ -99,20 +99,20 @@ public:
 
     // `id`, when given, receives the request's message id (see forget). `direct`, when given,
     // says whether the request went out from this thread, whose caller then waits for its reply
-    // (read_reply); else a request that went out from here is left to the loop to read.
+    // (readReply); else a request that went out from here is left to the loop to read.
     std::future<std::string> send(const std::string& name, const RecursiveAttribute& args,
                                   const ExceptionMapperPtr& mapper, unsigned int* id = nullptr,
                                   bool* direct = nullptr, std::function<void()> ready = {});
-    bool read_reply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
-        return transport_->read_reply(id, deadline);
+    bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
+        return transport_->readReply(id, deadline);
     }
-    void leave_replies_to_loop() { transport_->leave_replies_to_loop(); }
+    void leaveRepliesToLoop() { transport_->leaveRepliesToLoop(); }
     // Nobody waits for the reply of request `id` any more (MessageClient::forget).
     void forget(unsigned int id);
-    unsigned int send_with_persistent_callback(const std::string& name, const RecursiveAttribute& args,
+    unsigned int sendWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
                                                PersistentCallback callback);
-    void remove_persistent_callback(unsigned int id);
-    void try_stop();
+    void removePersistentCallback(unsigned int id);
+    void tryStop();
 
     ExceptionMapperPtr mapper() const { return std::atomic_load(&mapper_); }
     ExceptionMapperPtr swapMapper(ExceptionMapperPtr next) { return std::atomic_exchange(&mapper_, std::move(next)); }
@@ -143,12 +143,12 @@ private:
     std::thread thread_;
 };
 
-// Ends the reservation of a send through the loop (MessageClient::reserve_send) once the step
+// Ends the reservation of a send through the loop (MessageClient::reserveSend) once the step
 // that makes it has run.
 namespace {
 struct ReleaseSend {
     MessageClient& transport;
-    ~ReleaseSend() { transport.release_send(); }
+    ~ReleaseSend() { transport.releaseSend(); }
 };
 }  // namespace
 
@@ -171,7 +171,7 @@ struct Client::Impl::SendStep {
     // The transport's callback: hands the reply, or the error, to the waiting caller. A lost
     // connection reaches the caller as ConnectionError passed through the request's mapper, as
     // it does for a request made after the loss.
-    static MessageClient::Callback Completing(std::shared_ptr<Request> r, Impl* impl, ExceptionMapperPtr mapper) {
+    static MessageClient::Callback completing(std::shared_ptr<Request> r, Impl* impl, ExceptionMapperPtr mapper) {
         return [r = std::move(r), impl, mapper = std::move(mapper)](Expected<std::string> reply) {
             r->benchmark.report();
             if (reply.valid()) {
@@ -194,7 +194,7 @@ struct Client::Impl::SendStep {
         const ReleaseSend release{*impl->transport_};
         if (!r->claim()) return;
         try {
-            impl->transport_->send(std::move(message), Completing(r, impl, mapper), false);
+            impl->transport_->send(std::move(message), completing(r, impl, mapper), false);
         } catch (const MessageClient::ConnectionError& e) {
             const ExceptionMapperPtr m = impl->mapperFor(mapper);
             r->set_exception(MapException(m.get(), ClientConnectionError(e.host, e.port)));
@@ -233,7 +233,7 @@ struct Client::Impl::PersistentStep {
 };
 
 Client::Impl::Impl(const std::string& host, unsigned short port, int timeoutSeconds)
-    : host_(host), port_(port), mapper_(DefaultMapper()), io_(1), transport_(MessageClient::create(io_)) {
+    : host_(host), port_(port), mapper_(defaultMapper()), io_(1), transport_(MessageClient::create(io_)) {
     try {
         transport_->connect(host, port, boost::posix_time::seconds(timeoutSeconds > 0 ? timeoutSeconds : 10));
     } catch (const MessageClient::ConnectionTimeout&) {
@@ -271,7 +271,7 @@ void Client::Impl::run() {
 
 Client::Impl::~Impl() {
     try {
-        try_stop();
+        tryStop();
     } catch (...) {
         // A destructor must not throw; the thread is joined below either way.
     }
@@ -283,7 +283,7 @@ std::string Client::Impl::Frame(const std::string& name, const RecursiveAttribut
     // buffer of a request already written where there is one.
     const RecursiveAttribute command(std::vector<std::string>{name});
     const RecursiveAttribute* const envelope[] = {&command, &args};
-    std::string framed = transport_->spare_buffer();
+    std::string framed = transport_->spareBuffer();
     SerializeListAppend(envelope, 2, framed);
     return framed;
 }
@@ -312,14 +312,14 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
     if (id != nullptr) *id = message.id();
     request->benchmark.start(name);
     // On an idle connection the request goes out from this thread; otherwise the loop sends it.
-    MessageClient::Callback callback = SendStep::Completing(request, this, mapper);
-    if (transport_->try_send(message, callback)) {
-        transport_->keep_buffer(message.release_buffer());  // nothing when the loop writes the rest
+    MessageClient::Callback callback = SendStep::completing(request, this, mapper);
+    if (transport_->trySend(message, callback)) {
+        transport_->keepBuffer(message.releaseBuffer());  // nothing when the loop writes the rest
         request->claim();
         if (direct != nullptr) {
             *direct = true;
         } else {
-            transport_->leave_replies_to_loop();
+            transport_->leaveRepliesToLoop();
         }
         return result;
     }
@@ -329,13 +329,13 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
     return result;
 }
 
-unsigned int Client::Impl::send_with_persistent_callback(const std::string& name, const RecursiveAttribute& args,
+unsigned int Client::Impl::sendWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
                                                          PersistentCallback callback) {
     if (loopDone_.load()) throw ClientConnectionError(host_, port_);
     auto request = std::make_shared<PersistentRequest>();
     std::future<unsigned int> id = request->id.get_future();
     std::string framed = Frame(name, args);
-    transport_->reserve_send();  // keeps later requests behind this one
+    transport_->reserveSend();  // keeps later requests behind this one
     boost::asio::post(io_, PersistentStep(this, request, std::move(framed), std::move(callback)));
     if (loopDone_.load() && request->claim()) throw ClientConnectionError(host_, port_);
     Detail::Wait(id);
@@ -347,14 +347,14 @@ void Client::Impl::forget(unsigned int id) {
     boost::asio::post(io_, [transport = transport_, id] { transport->forget(id); });
 }
 
-void Client::Impl::remove_persistent_callback(unsigned int id) {
+void Client::Impl::removePersistentCallback(unsigned int id) {
     if (loopDone_.load()) return;
     boost::asio::post(io_, [transport = transport_, id] { transport->removePersistentCallback(id); });
 }
 
 // The close is bounded by 4 seconds; a wait check that raises ends the wait early (what it
 // raised is dropped here: the owner of the check keeps its own record of it).
-void Client::Impl::try_stop() {
+void Client::Impl::tryStop() {
     if (loopDone_.load()) return;
     auto closed = std::make_shared<std::promise<void>>();
     std::future<void> done = closed->get_future();
@@ -384,7 +384,7 @@ Client::Client(const std::string& host, unsigned short port, int timeoutSeconds)
         throw ClientConnectionTimeout(host, port);
     }
     const std::string body = pending.get();
-    std::vector<std::string> names = deserialize_maybe_result<std::vector<std::string>>(body);
+    std::vector<std::string> names = deserializeMaybeResult<std::vector<std::string>>(body);
     impl_->commands_.insert(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
 }
 
@@ -393,15 +393,15 @@ Client::~Client() = default;
 const std::string& Client::host() const { return impl_->host_; }
 int Client::port() const { return impl_->port_; }
 
-bool Client::hasCommandImpl(const std::string& name) const { return impl_->commands_.count(name) != 0; }
+bool Client::hasCommandNamed(const std::string& name) const { return impl_->commands_.count(name) != 0; }
 
-std::future<std::string> Client::sendImpl(const std::string& name, const RecursiveAttribute& args) const {
-    return sendImpl(name, args, nullptr);
+std::future<std::string> Client::sendNamed(const std::string& name, const RecursiveAttribute& args) const {
+    return sendNamed(name, args, nullptr);
 }
 
-std::future<std::string> Client::sendImpl(const std::string& name, const RecursiveAttribute& args,
+std::future<std::string> Client::sendNamed(const std::string& name, const RecursiveAttribute& args,
                                           const ExceptionMapperPtr& mapper) const {
-    if (!hasCommandImpl(name)) {
+    if (!hasCommandNamed(name)) {
         std::promise<std::string> refused;
         const ExceptionMapperPtr m = impl_->mapperFor(mapper);
         refused.set_exception(MapException(m.get(), UnknownCommand(name)));
@@ -410,33 +410,33 @@ std::future<std::string> Client::sendImpl(const std::string& name, const Recursi
     return impl_->send(name, args, mapper);
 }
 
-unsigned int Client::sendImplWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
+unsigned int Client::sendNamedWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
                                                     PersistentCallback callback) const {
-    return impl_->send_with_persistent_callback(name, args, std::move(callback));
+    return impl_->sendWithPersistentCallback(name, args, std::move(callback));
 }
 
-void Client::removePersistentCallback(unsigned int id) const { impl_->remove_persistent_callback(id); }
+void Client::removePersistentCallback(unsigned int id) const { impl_->removePersistentCallback(id); }
 
 Client::ExceptionMapper Client::setExceptionMapper(ExceptionMapper mapper) {
     ExceptionMapperPtr previous = impl_->swapMapper(std::make_shared<const ExceptionMapper>(std::move(mapper)));
     return previous ? *previous : ExceptionMapper();
 }
 
-void Client::setDefaultExceptionMapper() { impl_->swapMapper(DefaultMapper()); }
+void Client::setDefaultExceptionMapper() { impl_->swapMapper(defaultMapper()); }
 
-void Client::DefaultExceptionMapper() { throw; }
+void Client::defaultExceptionMapper() { throw; }
 
-const Client::ExceptionMapperPtr& Client::DefaultMapper() {
+const Client::ExceptionMapperPtr& Client::defaultMapper() {
     // Never destroyed: connections are torn down at process exit, after function-local statics
     // built later than the owner of the connection are gone.
     static const ExceptionMapperPtr* const instance =
-        new ExceptionMapperPtr(std::make_shared<const ExceptionMapper>(&Client::DefaultExceptionMapper));
+        new ExceptionMapperPtr(std::make_shared<const ExceptionMapper>(&Client::defaultExceptionMapper));
     return *instance;
 }
 
 Client::ExceptionMapperPtr Client::exceptionMapper() const { return impl_->mapper(); }
 
-void Client::rethrow_mapped_exception() const {
+void Client::rethrowMappedException() const {
     const ExceptionMapperPtr m = impl_->mapper();
     RethrowMapped(m.get());
 }
@@ -446,19 +446,19 @@ std::future<std::string> Client::sendWaited(const std::string& name, const Recur
     // The caller waits next: a call made of many quick requests lets the wait check run
     // between them, before anything of this one is sent.
     PollWaitCheck();
-    if (!hasCommandImpl(name)) return sendImpl(name, args, mapper);
+    if (!hasCommandNamed(name)) return sendNamed(name, args, mapper);
     return impl_->send(name, args, mapper, &sent.id, &sent.direct);
 }
 
 bool Client::readOwnReply(const Sent& sent, std::chrono::steady_clock::time_point deadline) const {
-    return sent.direct && impl_->read_reply(sent.id, deadline);
+    return sent.direct && impl_->readReply(sent.id, deadline);
 }
 
 std::future<std::string> Client::sendNotifying(const std::string& name, const RecursiveAttribute& args,
                                                const ExceptionMapperPtr& mapper, std::function<void()> ready,
                                                unsigned int* id) const {
-    if (!hasCommandImpl(name)) {
-        std::future<std::string> refused = sendImpl(name, args, mapper);
+    if (!hasCommandNamed(name)) {
+        std::future<std::string> refused = sendNamed(name, args, mapper);
         if (ready) ready();
         return refused;
     }
@@ -469,7 +469,7 @@ void Client::forgetReply(unsigned int id) const { impl_->forget(id); }
 
 void Client::leaveOwnReply(const Client& client) noexcept {
     try {
-        client.impl_->leave_replies_to_loop();
+        client.impl_->leaveRepliesToLoop();
     } catch (...) {
         // Only a failed lock: the loop takes the connection back with its next request.
     }

@@ -3,9 +3,9 @@
 // offers, sends named commands with packed arguments and hands back the pending reply of each.
 // The client owns an I/O loop and the one thread that runs it; requests may be made from any
 // thread. A request is framed on the caller's thread; on an idle connection it is also written
-// from there (MessageClient::try_send), else the I/O thread writes it. The synchronous calls
-// (do_send, do_send_before) then read their replies on the caller's thread as well
-// (MessageClient::read_reply), under the same wait rules; every other reply is read by the I/O
+// from there (MessageClient::trySend), else the I/O thread writes it. The synchronous calls
+// (send, sendBefore) then read their replies on the caller's thread as well
+// (MessageClient::readReply), under the same wait rules; every other reply is read by the I/O
 // thread.
 
 #include <functional>
@@ -58,20 +58,20 @@ public:
     int port() const;
 
     // Exact, case-sensitive lookup in the server's command list.
-    bool hasCommandImpl(const std::string& name) const;
-    template <class C> bool hasCommand() const { return hasCommandImpl(Detail::CommandNameOf<C>()); }
+    bool hasCommandNamed(const std::string& name) const;
+    template <class C> bool hasCommand() const { return hasCommandNamed(Detail::CommandNameOf<C>()); }
 
     // Sends a command; never raises for an unknown command or a lost connection: the future
     // holds the error. Errors that are mapped go through `mapper` when one is given, else
     // through the mapper installed at the time of mapping.
-    std::future<std::string> sendImpl(const std::string& name, const RecursiveAttribute& args) const;
-    std::future<std::string> sendImpl(const std::string& name, const RecursiveAttribute& args,
+    std::future<std::string> sendNamed(const std::string& name, const RecursiveAttribute& args) const;
+    std::future<std::string> sendNamed(const std::string& name, const RecursiveAttribute& args,
                                       const ExceptionMapperPtr& mapper) const;
 
     // Every reply with the returned id goes to `callback` (on the I/O thread) until
     // removePersistentCallback has run there. Raises ConnectionError (unmapped) when the
     // connection is gone. Must not be called on the I/O thread.
-    unsigned int sendImplWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
+    unsigned int sendNamedWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
                                                 PersistentCallback callback) const;
     void removePersistentCallback(unsigned int id) const;
 
@@ -82,23 +82,23 @@ public:
     ExceptionMapper setExceptionMapper(ExceptionMapper mapper);
     void setDefaultExceptionMapper();
     // Rethrows the exception being handled.
-    static void DefaultExceptionMapper();
-    // A shared instance of DefaultExceptionMapper, for requests that must not use the
+    static void defaultExceptionMapper();
+    // A shared instance of defaultExceptionMapper, for requests that must not use the
     // installed mapper (one-way sends, calls of a second thread).
-    static const ExceptionMapperPtr& DefaultMapper();
+    static const ExceptionMapperPtr& defaultMapper();
     // The installed mapper.
     ExceptionMapperPtr exceptionMapper() const;
     // Inside a catch handler: runs the installed mapper, then rethrows the current exception.
-    [[noreturn]] void rethrow_mapped_exception() const;
+    [[noreturn]] void rethrowMappedException() const;
 
     // ---- typed calls ---------------------------------------------------------------------------
 
     // Sends C and waits for its result without a time-out (the wait runs the wait check).
-    template <class C> typename C::result_type do_send(typename C::argument_type args) const {
-        return do_send<C>(std::move(args), nullptr);
+    template <class C> typename C::result_type send(typename C::argument_type args) const {
+        return send<C>(std::move(args), nullptr);
     }
     template <class C>
-    typename C::result_type do_send(typename C::argument_type args, const ExceptionMapperPtr& mapper) const {
+    typename C::result_type send(typename C::argument_type args, const ExceptionMapperPtr& mapper) const {
         Sent sent;
         std::future<std::string> pending = sendWaited(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, sent);
         if (!readOwnReply(sent, std::chrono::steady_clock::time_point::max())) {
@@ -106,13 +106,13 @@ public:
             Detail::Wait(pending);
         }
         const std::string body = pending.get();
-        return deserialize_maybe_result<typename C::result_type>(body, mapper);
+        return deserializeMaybeResult<typename C::result_type>(body, mapper);
     }
-    // As do_send, waiting no longer than `deadline`: a reply that has not come by then raises
+    // As send, waiting no longer than `deadline`: a reply that has not come by then raises
     // ConnectionTimeout (passed through the mapper like a lost connection) and is dropped when
     // it comes; closing the connection does not wait for it.
     template <class C, class Clock, class Duration>
-    typename C::result_type do_send_before(typename C::argument_type args,
+    typename C::result_type sendBefore(typename C::argument_type args,
                                            const std::chrono::time_point<Clock, Duration>& deadline,
                                            const ExceptionMapperPtr& mapper = nullptr) const {
         Sent sent;
@@ -124,27 +124,27 @@ public:
             raiseTimeout(mapper);
         }
         const std::string body = pending.get();
-        return deserialize_maybe_result<typename C::result_type>(body, mapper);
+        return deserializeMaybeResult<typename C::result_type>(body, mapper);
     }
 
-    template <class C> Future<typename C::result_type> do_send_async(typename C::argument_type args) const {
-        return do_send_async<C>(std::move(args), nullptr);
+    template <class C> Future<typename C::result_type> sendAsync(typename C::argument_type args) const {
+        return sendAsync<C>(std::move(args), nullptr);
     }
     template <class C>
-    Future<typename C::result_type> do_send_async(typename C::argument_type args,
+    Future<typename C::result_type> sendAsync(typename C::argument_type args,
                                                   const ExceptionMapperPtr& mapper) const {
         using R = typename C::result_type;
-        return Future<R>(sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper), *this, mapper,
+        return Future<R>(sendNamed(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper), *this, mapper,
                          &Client::decodeReply<R>);
     }
 
-    // As do_send_async, for a thread that must not block: `ready` runs once the returned Future
+    // As sendAsync, for a thread that must not block: `ready` runs once the returned Future
     // is ready (its get() then returns at once): on the I/O thread, or on the calling thread when
     // the request fails before it leaves. It must be brief and must not call into this client.
     // `id`, when given, receives the request's message id (0 for a refused name), for
     // forgetReply.
     template <class C>
-    Future<typename C::result_type> do_send_async(typename C::argument_type args, const ExceptionMapperPtr& mapper,
+    Future<typename C::result_type> sendAsync(typename C::argument_type args, const ExceptionMapperPtr& mapper,
                                                   std::function<void()> ready, unsigned int* id = nullptr) const {
         using R = typename C::result_type;
         return Future<R>(sendNotifying(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, std::move(ready), id),
@@ -156,10 +156,10 @@ public:
 
     // Sends C and returns at once; the reply is never read and every error is swallowed. The
     // request carries the default mapper.
-    template <class C, class... X> void send_no_return(X&&... x) const noexcept {
+    template <class C, class... X> void sendNoReturn(X&&... x) const noexcept {
         try {
-            sendImpl(Detail::CommandNameOf<C>(), Pack(typename C::argument_type(std::forward<X>(x)...)),
-                     DefaultMapper());
+            sendNamed(Detail::CommandNameOf<C>(), Pack(typename C::argument_type(std::forward<X>(x)...)),
+                     defaultMapper());
         } catch (...) {
             // One-way by contract (tear-down's Destroy): nobody waits to be told of a failure.
         }
@@ -167,15 +167,15 @@ public:
 
     // One request for every entry of the batch; the result holds one value per entry, in order.
     // On an idle connection the request goes out from this thread, and the Future's get() reads
-    // its reply on the thread that calls it, as do_send does, unless the connection was used
+    // its reply on the thread that calls it, as send does, unless the connection was used
     // otherwise in between.
     template <class C>
-    Future<typename Communication::Batch<Communication::Bound<C>>::result_type> send_bound_async(
+    Future<typename Communication::Batch<Communication::Bound<C>>::result_type> sendBoundAsync(
         const Communication::Batch<Communication::Bound<C>>& batch, const ExceptionMapperPtr& mapper = nullptr) const {
         using T = typename Communication::Batch<Communication::Bound<C>>::result_type;
         return send_bound_async_with<T>(&Client::decodeBatchReply<typename C::result_type>, batch, mapper);
     }
-    // As send_bound_async, with the reply body turned into the result by `decode` (for a caller
+    // As sendBoundAsync, with the reply body turned into the result by `decode` (for a caller
     // with reading rules of its own; readReply gives the payload of a body, or raises its error).
     template <class T, class C>
     Future<T> send_bound_async_with(typename Future<T>::Decoder decode,
@@ -194,25 +194,25 @@ public:
     // Decodes a reply body: code 100 gives the payload read as R (nothing for void), code 101
     // raises the remote error through the mapper, any other code raises BadResultCode. Errors
     // of the body's own shape leave unmapped.
-    template <class R> R deserialize_maybe_result(const std::string& body) const {
-        return deserialize_maybe_result<R>(body, nullptr);
+    template <class R> R deserializeMaybeResult(const std::string& body) const {
+        return deserializeMaybeResult<R>(body, nullptr);
     }
-    template <class R> R deserialize_maybe_result(const std::string& body, const ExceptionMapperPtr& mapper) const {
+    template <class R> R deserializeMaybeResult(const std::string& body, const ExceptionMapperPtr& mapper) const {
         RecursiveAttribute payload = readReply(body, mapper);
         if constexpr (std::is_void_v<R>) {
             return;
         } else {
-            return deserialize_result(payload, Identity<R>());
+            return deserializeResult(payload, Identity<R>());
         }
     }
 
     // Reads a code-100 payload as R. Customise with a ReadResult overload next to R (see
     // ResultReading.h) or a Codec<R>.
-    template <class R> R deserialize_result(const RecursiveAttribute& payload, Identity<R> tag) const {
+    template <class R> R deserializeResult(const RecursiveAttribute& payload, Identity<R> tag) const {
         return ReadResult(payload, tag);
     }
 
-    // The payload of a code-100 reply; raises for every other reply (as deserialize_maybe_result).
+    // The payload of a code-100 reply; raises for every other reply (as deserializeMaybeResult).
     RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
 
 private:
@@ -224,12 +224,12 @@ private:
         unsigned int id = 0;
         bool direct = false;
     };
-    // sendImpl for a caller that waits for the reply at once, with readOwnReply first. Polls the
+    // sendNamed for a caller that waits for the reply at once, with readOwnReply first. Polls the
     // wait check first (PollWaitCheck); what it raises leaves before anything is sent.
     std::future<std::string> sendWaited(const std::string& name, const RecursiveAttribute& args,
                                         const ExceptionMapperPtr& mapper, Sent& sent) const;
     // Reads the reply of a request that went out from this thread, on this thread, while the
-    // connection allows (MessageClient::read_reply): true once the request's future is ready.
+    // connection allows (MessageClient::readReply): true once the request's future is ready.
     // False when the caller must wait on the future, which the I/O thread then completes. Runs
     // the wait check; what it raises leaves.
     bool readOwnReply(const Sent& sent, std::chrono::steady_clock::time_point deadline) const;
@@ -241,7 +241,7 @@ private:
 
     template <class R>
     static R decodeReply(const Client& client, const std::string& body, const ExceptionMapperPtr& mapper) {
-        return client.deserialize_maybe_result<R>(body, mapper);
+        return client.deserializeMaybeResult<R>(body, mapper);
     }
     // A reply read in place when it can be (WireReading.h), else through its value tree.
     template <class R>

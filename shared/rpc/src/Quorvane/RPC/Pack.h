@@ -5,7 +5,7 @@
 // Codecs are class templates, so a type's codec may be declared in the type's own header and
 // is still found from inside the generic container codecs below. A record (a struct packed as a
 // LIST of its members) lists its members with a static `fields()` returning a tuple of member
-// pointers; records are unpacked tolerantly (see Detail::UnpackStructImpl).
+// pointers; records are unpacked tolerantly (see Detail::UnpackFields).
 
 #include <cstddef>
 #include <map>
@@ -51,7 +51,7 @@ public:
 template <std::size_t... I> using Sequence = std::index_sequence<I...>;
 
 // Reads a single value of element type E (element 0 of the node).
-template <class E> const E& ReadSingle(const RecursiveAttribute& node) { return node.get_by_index<E>(0); }
+template <class E> const E& ReadSingle(const RecursiveAttribute& node) { return node.getByIndex<E>(0); }
 
 // Packs the first N members of a tuple, first member first.
 template <std::size_t N> struct PackHelper {
@@ -114,8 +114,8 @@ template <class M> void UnpackMember(const std::vector<RecursiveAttribute>& chil
 }
 
 template <class Refs, std::size_t... I>
-void UnpackStructImpl(const RecursiveAttribute& node, Refs refs, Sequence<I...>) {
-    const std::vector<RecursiveAttribute>& children = node.get_vector<RecursiveAttribute>();
+void UnpackFields(const RecursiveAttribute& node, Refs refs, Sequence<I...>) {
+    const std::vector<RecursiveAttribute>& children = node.getVector<RecursiveAttribute>();
     (UnpackMember(children, I, std::get<I>(refs)), ...);
 }
 
@@ -128,7 +128,7 @@ RecursiveAttribute PackRecord(const R& record, const Fields& fields, Sequence<I.
 
 template <class R, class Fields, std::size_t... I>
 void UnpackRecord(const RecursiveAttribute& node, R& record, const Fields& fields, Sequence<I...> seq) {
-    UnpackStructImpl(node, std::tie(record.*std::get<I>(fields)...), seq);
+    UnpackFields(node, std::tie(record.*std::get<I>(fields)...), seq);
 }
 
 template <class E> struct IsNumericVectorElement
@@ -218,7 +218,7 @@ template <class E>
 struct Codec<std::vector<E>, std::enable_if_t<std::is_same_v<E, int> || std::is_same_v<E, long long> ||
                                               std::is_same_v<E, double> || std::is_same_v<E, std::string>>> {
     static RecursiveAttribute pack(const std::vector<E>& v) { return RecursiveAttribute(v); }
-    static void unpack(const RecursiveAttribute& n, std::vector<E>& v) { v = n.get_vector<E>(); }
+    static void unpack(const RecursiveAttribute& n, std::vector<E>& v) { v = n.getVector<E>(); }
 };
 
 template <> struct Codec<std::vector<long>> {
@@ -226,7 +226,7 @@ template <> struct Codec<std::vector<long>> {
         return RecursiveAttribute(std::vector<long long>(v.begin(), v.end()));
     }
     static void unpack(const RecursiveAttribute& n, std::vector<long>& v) {
-        const std::vector<long long>& values = n.get_vector<long long>();
+        const std::vector<long long>& values = n.getVector<long long>();
         v.assign(values.begin(), values.end());
     }
 };
@@ -234,7 +234,7 @@ template <> struct Codec<std::vector<long>> {
 template <> struct Codec<std::vector<RecursiveAttribute>> {
     static RecursiveAttribute pack(const std::vector<RecursiveAttribute>& v) { return RecursiveAttribute(v); }
     static void unpack(const RecursiveAttribute& n, std::vector<RecursiveAttribute>& v) {
-        v = n.get_vector<RecursiveAttribute>();
+        v = n.getVector<RecursiveAttribute>();
     }
 };
 
@@ -247,7 +247,7 @@ template <class E> struct Codec<std::vector<E>, std::enable_if_t<std::is_enum_v<
         return RecursiveAttribute(std::move(values));
     }
     static void unpack(const RecursiveAttribute& n, std::vector<E>& v) {
-        const std::vector<int>& values = n.get_vector<int>();
+        const std::vector<int>& values = n.getVector<int>();
         v.clear();
         v.reserve(values.size());
         for (int i : values) v.push_back(static_cast<E>(i));
@@ -264,7 +264,7 @@ struct Codec<std::vector<E>, std::enable_if_t<!std::is_enum_v<E> && !Detail::IsN
         return RecursiveAttribute(std::move(children));
     }
     static void unpack(const RecursiveAttribute& n, std::vector<E>& v) {
-        const std::vector<RecursiveAttribute>& children = n.get_vector<RecursiveAttribute>();
+        const std::vector<RecursiveAttribute>& children = n.getVector<RecursiveAttribute>();
         v.reserve(v.size() + children.size());
         for (const RecursiveAttribute& child : children) {
             E element{};
@@ -285,7 +285,7 @@ template <class... T> struct Codec<std::tuple<T...>> {
     }
     // Strict: every member must have its child; the target changes only on success.
     static void unpack(const RecursiveAttribute& n, std::tuple<T...>& t) {
-        const std::vector<RecursiveAttribute>& children = n.get_vector<RecursiveAttribute>();
+        const std::vector<RecursiveAttribute>& children = n.getVector<RecursiveAttribute>();
         std::tuple<T...> result;
         Detail::UnpackHelper<sizeof...(T)>::unpack(children, result);
         t = std::move(result);
@@ -300,7 +300,7 @@ template <class... T> RecursiveAttribute Pack(std::tuple<T...>&& value) {
 }
 
 template <class A, class B> struct Codec<std::pair<A, B>> {
-    static RecursiveAttribute pack(const std::pair<A, B>& p) { return PackStructPair(p); }
+    static RecursiveAttribute pack(const std::pair<A, B>& p) { return packStructPair(p); }
     static void unpack(const RecursiveAttribute& n, std::pair<A, B>& p) {
         std::tuple<A, B> t;
         Codec<std::tuple<A, B>>::unpack(n, t);
@@ -308,7 +308,7 @@ template <class A, class B> struct Codec<std::pair<A, B>> {
     }
 
 private:
-    static RecursiveAttribute PackStructPair(const std::pair<A, B>& p) { return Detail::PackStruct(p.first, p.second); }
+    static RecursiveAttribute packStructPair(const std::pair<A, B>& p) { return Detail::PackStruct(p.first, p.second); }
 };
 
 template <class K, class V, class C, class Al> struct Codec<std::map<K, V, C, Al>> {

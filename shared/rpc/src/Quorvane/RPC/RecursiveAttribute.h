@@ -38,10 +38,10 @@ public:
     ~RecursiveAttribute();
 
     // Element `index` of the node's vector. T is one of int, long long, double, std::string.
-    template <class T> const T& get_by_index(std::size_t index) const;
+    template <class T> const T& getByIndex(std::size_t index) const;
 
     // The node's whole vector. T is one of int, long long, double, std::string, RecursiveAttribute.
-    template <class T> const std::vector<T>& get_vector() const;
+    template <class T> const std::vector<T>& getVector() const;
 
     // Calls the visitor's operation for the node's kind.
     void apply(VisitorWrapper& visitor) const;
@@ -147,16 +147,16 @@ private:
 [[noreturn]] void ThrowOutOfRange();
 
 template <class T>
-const std::vector<T>& RecursiveAttribute::get_vector() const {
+const std::vector<T>& RecursiveAttribute::getVector() const {
     checkNotEmpty();
     if (impl_->kind() != Detail::KindOf<T>::value) ThrowBadCast();
     return static_cast<const Impl<T>*>(impl_)->values();
 }
 
 template <class T>
-const T& RecursiveAttribute::get_by_index(std::size_t index) const {
-    static_assert(!std::is_same_v<T, RecursiveAttribute>, "use get_vector for children");
-    const std::vector<T>& values = get_vector<T>();
+const T& RecursiveAttribute::getByIndex(std::size_t index) const {
+    static_assert(!std::is_same_v<T, RecursiveAttribute>, "use getVector for children");
+    const std::vector<T>& values = getVector<T>();
     if (index >= values.size()) ThrowOutOfRange();
     return values[index];
 }

@@ -21,7 +21,7 @@ template <class R> R ReadResult(const RecursiveAttribute& payload, Identity<R>) 
 
 // The payload of a batched command: a LIST with one result per entry, in entry order.
 template <class R> std::vector<R> ReadBatchResult(const RecursiveAttribute& payload, Identity<R> tag) {
-    const std::vector<RecursiveAttribute>& entries = payload.get_vector<RecursiveAttribute>();
+    const std::vector<RecursiveAttribute>& entries = payload.getVector<RecursiveAttribute>();
     std::vector<R> results;
     results.reserve(entries.size());
     for (const RecursiveAttribute& entry : entries) results.push_back(ReadResult(entry, tag));

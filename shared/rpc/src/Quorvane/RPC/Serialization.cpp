@@ -57,28 +57,28 @@ public:
         std::size_t size = 2;  // the type
         switch (node.kind()) {
             case Kind::LIST:
-                for (const RecursiveAttribute& child : node.get_vector<RecursiveAttribute>()) {
+                for (const RecursiveAttribute& child : node.getVector<RecursiveAttribute>()) {
                     const std::size_t n = measure(child);
                     size += 1 + VarintSize(n) + n;
                 }
                 break;
             case Kind::INT32: {
                 std::size_t payload = 0;
-                for (int v : node.get_vector<int>()) payload += VarintSize(Int32Bits(v));
-                size += Packed(payload);
+                for (int v : node.getVector<int>()) payload += VarintSize(Int32Bits(v));
+                size += packedSize(payload);
                 break;
             }
             case Kind::INT64: {
                 std::size_t payload = 0;
-                for (long long v : node.get_vector<long long>()) payload += VarintSize(static_cast<std::uint64_t>(v));
-                size += Packed(payload);
+                for (long long v : node.getVector<long long>()) payload += VarintSize(static_cast<std::uint64_t>(v));
+                size += packedSize(payload);
                 break;
             }
             case Kind::DOUBLE:
-                size += Packed(8 * node.size());
+                size += packedSize(8 * node.size());
                 break;
             case Kind::STRING:
-                for (const std::string& v : node.get_vector<std::string>()) size += 1 + VarintSize(v.size()) + v.size();
+                for (const std::string& v : node.getVector<std::string>()) size += 1 + VarintSize(v.size()) + v.size();
                 break;
         }
         sizes_[slot] = size;
@@ -87,7 +87,7 @@ public:
     std::size_t operator[](std::size_t i) const { return sizes_[i]; }
 
 private:
-    static std::size_t Packed(std::size_t payload) { return payload == 0 ? 0 : 1 + VarintSize(payload) + payload; }
+    static std::size_t packedSize(std::size_t payload) { return payload == 0 ? 0 : 1 + VarintSize(payload) + payload; }
     std::vector<std::size_t> sizes_;
 };
 
@@ -101,14 +101,14 @@ public:
         byte(static_cast<unsigned char>(node.kind()));
         switch (node.kind()) {
             case Kind::LIST:
-                for (const RecursiveAttribute& child : node.get_vector<RecursiveAttribute>()) {
+                for (const RecursiveAttribute& child : node.getVector<RecursiveAttribute>()) {
                     byte(ListTag);
                     varint(sizes_[next_]);
                     message(child);
                 }
                 break;
             case Kind::INT32: {
-                const std::vector<int>& values = node.get_vector<int>();
+                const std::vector<int>& values = node.getVector<int>();
                 std::size_t payload = 0;
                 for (int v : values) payload += VarintSize(Int32Bits(v));
                 if (payload == 0) break;
@@ -118,7 +118,7 @@ public:
                 break;
             }
             case Kind::INT64: {
-                const std::vector<long long>& values = node.get_vector<long long>();
+                const std::vector<long long>& values = node.getVector<long long>();
                 std::size_t payload = 0;
                 for (long long v : values) payload += VarintSize(static_cast<std::uint64_t>(v));
                 if (payload == 0) break;
@@ -128,7 +128,7 @@ public:
                 break;
             }
             case Kind::DOUBLE: {
-                const std::vector<double>& values = node.get_vector<double>();
+                const std::vector<double>& values = node.getVector<double>();
                 if (values.empty()) break;
                 byte(DoubleTag);
                 varint(8 * values.size());
@@ -140,7 +140,7 @@ public:
                 break;
             }
             case Kind::STRING:
-                for (const std::string& v : node.get_vector<std::string>()) {
+                for (const std::string& v : node.getVector<std::string>()) {
                     byte(StringTag);
                     varint(v.size());
                     std::memcpy(out_, v.data(), v.size());
@@ -173,7 +173,7 @@ private:
 class DirectReader {
 public:
     // On success `out` holds the body's tree as its one element.
-    static bool Read(const char* data, std::size_t size, std::vector<RecursiveAttribute>& out) {
+    static bool read(const char* data, std::size_t size, std::vector<RecursiveAttribute>& out) {
         if (size > MaxParsedBytes) return false;
         const auto* p = reinterpret_cast<const unsigned char*>(data);
         return message(p, p + size, 0, out);
@@ -366,7 +366,7 @@ std::string Serialize(const RecursiveAttribute& tree) {
 
 RecursiveAttribute Deserialize(const char* data, std::size_t size) {
     std::vector<RecursiveAttribute> read;
-    if (DirectReader::Read(data, size, read)) return std::move(read.front());
+    if (DirectReader::read(data, size, read)) return std::move(read.front());
 
     google::protobuf::Arena arena;
     PbMessage& message = *google::protobuf::Arena::CreateMessage<PbMessage>(&arena);

@@ -5,25 +5,25 @@
 namespace Quorvane {
 namespace RPC {
 
-std::mutex& ServerObjectInterface::GetMutex() {
+std::mutex& ServerObjectInterface::getMutex() {
     static std::mutex fMutex;
     return fMutex;
 }
 
-ServerObjectInterface::Registry& ServerObjectInterface::GetRegisteredObjects(std::lock_guard<std::mutex>&) {
+ServerObjectInterface::Registry& ServerObjectInterface::getRegisteredObjects(std::lock_guard<std::mutex>&) {
     static Registry registered;
     return registered;
 }
 
-ServerObjectInterface* ServerObjectInterface::FindInterfaceById(const RemoteId& id) {
-    std::lock_guard<std::mutex> lock(GetMutex());
-    Registry& registered = GetRegisteredObjects(lock);
+ServerObjectInterface* ServerObjectInterface::findInterfaceById(const RemoteId& id) {
+    std::lock_guard<std::mutex> lock(getMutex());
+    Registry& registered = getRegisteredObjects(lock);
     const auto entry = registered.find(id);
     return entry == registered.end() ? nullptr : entry->second;
 }
 
-ServerObjectInterface* ServerObjectInterface::GetInterfaceById(const RemoteId& id) {
-    ServerObjectInterface* object = FindInterfaceById(id);
+ServerObjectInterface* ServerObjectInterface::getInterfaceById(const RemoteId& id) {
+    ServerObjectInterface* object = findInterfaceById(id);
     if (object == nullptr) throw std::runtime_error("Remote object not found: " + id.toString());
     return object;
 }

@@ -27,11 +27,11 @@ char* Message::grow(std::size_t n) {
     return &buffer_[at];
 }
 
-unsigned int Message::get_unique_id() { return nextId.fetch_add(1); }
+unsigned int Message::getUniqueId() { return nextId.fetch_add(1); }
 
 Message::Message() : buffer_(HeaderLength, '\0') {}
 
-Message::Message(const std::string& body) { build(body, get_unique_id()); }
+Message::Message(const std::string& body) { build(body, getUniqueId()); }
 
 Message::Message(const std::string& body, unsigned int id) { build(body, id); }
 
@@ -71,7 +71,7 @@ Message::Message(Framed, std::string&& framed) : buffer_(std::move(framed)) {
     if (buffer_.size() - HeaderLength > MaxBodyLength) {
         throw std::runtime_error("Message is too long: " + std::to_string(buffer_.size() - HeaderLength));
     }
-    writeHeader(flags, get_unique_id());
+    writeHeader(flags, getUniqueId());
 }
 
 void Message::writeHeader(unsigned char flags, unsigned int id) {
@@ -83,7 +83,7 @@ void Message::writeHeader(unsigned char flags, unsigned int id) {
     write32(8, static_cast<unsigned int>(buffer_.size()));
 }
 
-std::string Message::release_body() {
+std::string Message::releaseBody() {
     std::string body = std::move(buffer_);
     body.erase(0, HeaderLength);
     buffer_.assign(HeaderLength, '\0');
@@ -102,13 +102,13 @@ void Message::write32(std::size_t offset, unsigned int value) {
     buffer_[offset + 3] = static_cast<char>(value & 0xFF);
 }
 
-bool Message::decode_header() {
-    if (!check_header()) return false;
-    buffer_.resize(total_length());
+bool Message::decodeHeader() {
+    if (!checkHeader()) return false;
+    buffer_.resize(totalLength());
     return true;
 }
 
-bool Message::check_header() const {
+bool Message::checkHeader() const {
     if (version() != ProtocolVersion) {
         QUORVANE_LOG(Logging::ERROR) << "RPC Error: unsupported version: " << static_cast<unsigned>(version());
         return false;
@@ -117,7 +117,7 @@ bool Message::check_header() const {
         QUORVANE_LOG(Logging::ERROR) << "RPC Error: Unsupported Message options detected.";
         return false;
     }
-    const unsigned int total = total_length();
+    const unsigned int total = totalLength();
     if (total > MaxMessageLength) {
         QUORVANE_LOG(Logging::ERROR) << "RPC Error: Message exceeds maximum allowed length " << total << "/"
                                      << MaxBodyLength;
@@ -130,10 +130,10 @@ bool Message::check_header() const {
     return true;
 }
 
-bool Message::decode_body() {
+bool Message::decodeBody() {
     if (!compressed()) return true;
     try {
-        const ScratchBytes plain = UncompressScratch(body_data(), body_data() + body_size(), MaxMessageLength);
+        const ScratchBytes plain = UncompressScratch(bodyData(), bodyData() + bodySize(), MaxMessageLength);
         buffer_.resize(HeaderLength);
         if (!plain.empty()) buffer_.append(plain.data, plain.size);
         buffer_[1] = static_cast<char>(flags() & ~FlagCompressed);

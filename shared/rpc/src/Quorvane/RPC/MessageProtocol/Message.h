@@ -36,29 +36,29 @@ public:
     Message(const std::string& body, unsigned int id);
 
     // An outgoing message with a new id, built in place from `framed`: HeaderLength bytes of
-    // room followed by the body (see FramedBuffer). Saves copying an uncompressed body.
+    // room followed by the body (see framedBuffer). Saves copying an uncompressed body.
     struct Framed {};
     Message(Framed, std::string&& framed);
     // A buffer with room for the header, ready to have a body appended.
-    static std::string FramedBuffer() { return std::string(HeaderLength, '\0'); }
+    static std::string framedBuffer() { return std::string(HeaderLength, '\0'); }
 
     // The next id of the process-wide counter (starts at 0, wraps at 2^32).
-    static unsigned int get_unique_id();
+    static unsigned int getUniqueId();
 
     // Checks the 12 header bytes just read; on success resizes the buffer to the total length.
-    bool decode_header();
+    bool decodeHeader();
     // Checks the 12 header bytes just read and leaves the buffer as it is: a message read piece
     // by piece grows with the bytes that arrive (grow, shrink), not with the announced length.
-    bool check_header() const;
+    bool checkHeader() const;
     // Bytes of the announced total that the buffer does not hold yet.
-    std::size_t missing() const { return total_length() > buffer_.size() ? total_length() - buffer_.size() : 0; }
+    std::size_t missing() const { return totalLength() > buffer_.size() ? totalLength() - buffer_.size() : 0; }
     // `n` more bytes of room at the end of the buffer; returns where they start. Raises
     // std::bad_alloc when the room cannot be had (see SetGrowthProbe).
     char* grow(std::size_t n);
     // Gives back `n` bytes of room that grow made and the read did not fill.
     void shrink(std::size_t n) { buffer_.resize(buffer_.size() - n); }
     // Replaces a compressed body by its decompressed form (bounded by MaxMessageLength).
-    bool decode_body();
+    bool decodeBody();
     // Back to a 12-byte buffer for the next header.
     void reset();
 
@@ -66,21 +66,21 @@ public:
     unsigned char flags() const { return byte(1); }
     unsigned int options() const { return (static_cast<unsigned>(byte(2)) << 8) | byte(3); }
     unsigned int id() const { return read32(4); }
-    unsigned int total_length() const { return read32(8); }
+    unsigned int totalLength() const { return read32(8); }
     bool compressed() const { return (flags() & FlagCompressed) != 0; }
 
     char* data() { return &buffer_[0]; }
     const char* data() const { return buffer_.data(); }
     std::size_t size() const { return buffer_.size(); }
-    char* body_data() { return &buffer_[HeaderLength]; }
-    const char* body_data() const { return buffer_.data() + HeaderLength; }
-    std::size_t body_size() const { return buffer_.size() - HeaderLength; }
+    char* bodyData() { return &buffer_[HeaderLength]; }
+    const char* bodyData() const { return buffer_.data() + HeaderLength; }
+    std::size_t bodySize() const { return buffer_.size() - HeaderLength; }
     std::string body() const { return buffer_.substr(HeaderLength); }
     // Moves the body out and leaves a 12-byte buffer for the next header.
-    std::string release_body();
+    std::string releaseBody();
     // Moves the whole buffer out (header and body) and leaves the message empty: for a message
     // that has been written, whose buffer can serve the next one.
-    std::string release_buffer() { return std::move(buffer_); }
+    std::string releaseBuffer() { return std::move(buffer_); }
 
 private:
     void build(const std::string& body, unsigned int id);

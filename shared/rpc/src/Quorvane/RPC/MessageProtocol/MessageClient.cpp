@@ -74,12 +74,12 @@ void EnableKeepAlive(int fd, const MessageClient::KeepAlive& settings) {
 
 }  // namespace
 
-MessageClient::KeepAlive MessageClient::keep_alive() {
+MessageClient::KeepAlive MessageClient::keepAlive() {
     const std::lock_guard<std::mutex> lock(sKeepAliveMutex);
     return sKeepAlive;
 }
 
-void MessageClient::set_keep_alive(KeepAlive settings) {
+void MessageClient::setKeepAlive(KeepAlive settings) {
     const std::lock_guard<std::mutex> lock(sKeepAliveMutex);
     sKeepAlive = settings;
 }
@@ -90,7 +90,7 @@ MessageClient::MessageClient(Private, boost::asio::io_context& io)
 MessageClient::~MessageClient() {
     // Only reached when no operation holds a share any more; nobody else can be waiting for
     // these callbacks, so they are told the connection is gone rather than left hanging.
-    fail_pending();
+    failPending();
     if (readFd_ >= 0) ::close(readFd_);
     if (wakeFd_ >= 0) ::close(wakeFd_);
 }
@@ -165,7 +165,7 @@ void MessageClient::connect(const std::string& host, unsigned short port,
     timer_.cancel(ignored);
     // Small request and reply messages must not wait for the delayed acknowledgement.
     socket_.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
-    EnableKeepAlive(socket_.native_handle(), keep_alive());
+    EnableKeepAlive(socket_.native_handle(), keepAlive());
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         directFd_ = socket_.native_handle();
@@ -177,8 +177,8 @@ void MessageClient::connect(const std::string& host, unsigned short port,
             readFd_ = wakeFd_ = -1;
         }
     }
-    start_read();
-    refresh_idle();
+    startRead();
+    refreshIdle();
 }
 
 // ---- reading ---------------------------------------------------------------------------------
@@ -209,7 +209,7 @@ template <class F> void MessageClient::guarded(const char* where, F&& handler) {
 
 void MessageClient::fail() noexcept {
     try {
-        handle_error();
+        handleError();
     } catch (...) {
         // The callbacks have been told as far as possible; the socket must not stay open.
         boost::system::error_code ignored;
@@ -217,8 +217,8 @@ void MessageClient::fail() noexcept {
     }
 }
 
-void MessageClient::start_read() {
-    if (park_reading()) return;
+void MessageClient::startRead() {
+    if (parkReading()) return;
     if (inBegin_ == inEnd_) {
         inBegin_ = inEnd_ = 0;
     } else if (inBegin_ > 0) {
@@ -228,25 +228,25 @@ void MessageClient::start_read() {
     }
     socket_.async_read_some(boost::asio::buffer(in_.data() + inEnd_, in_.size() - inEnd_),
                             [self = shared_from_this()](const boost::system::error_code& ec, std::size_t n) {
-                                self->guarded("read", [&] { self->handle_read(ec, n); });
+                                self->guarded("read", [&] { self->handleRead(ec, n); });
                             });
 }
 
-void MessageClient::handle_read(const boost::system::error_code& ec, std::size_t bytes) {
+void MessageClient::handleRead(const boost::system::error_code& ec, std::size_t bytes) {
     if (ec) {
-        handle_error();
+        handleError();
         return;
     }
     inEnd_ += bytes;
-    process_input();
+    processInput();
 }
 
-void MessageClient::process_input() {
+void MessageClient::processInput() {
     while (inEnd_ - inBegin_ >= HeaderLength) {
         read_.reset();
         std::memcpy(read_.data(), in_.data() + inBegin_, HeaderLength);
-        if (!read_.check_header()) {
-            handle_error();
+        if (!read_.checkHeader()) {
+            handleError();
             return;
         }
         inBegin_ += HeaderLength;
@@ -254,43 +254,43 @@ void MessageClient::process_input() {
         if (buffered > 0) std::memcpy(read_.grow(buffered), in_.data() + inBegin_, buffered);
         inBegin_ += buffered;
         if (read_.missing() > 0) {
-            read_body();
+            readBody();
             return;
         }
-        if (!complete_message()) return;
+        if (!completeMessage()) return;
     }
-    start_read();
+    startRead();
 }
 
-void MessageClient::read_body() {
-    const std::size_t chunk = std::min(read_.missing(), std::max(InputBufferSize, read_.body_size()));
+void MessageClient::readBody() {
+    const std::size_t chunk = std::min(read_.missing(), std::max(InputBufferSize, read_.bodySize()));
     char* room = read_.grow(chunk);
     socket_.async_read_some(boost::asio::buffer(room, chunk),
                             [self = shared_from_this(), chunk](const boost::system::error_code& ec, std::size_t n) {
-                                self->guarded("read", [&] { self->handle_read_body(ec, chunk - n); });
+                                self->guarded("read", [&] { self->handleReadBody(ec, chunk - n); });
                             });
 }
 
-void MessageClient::handle_read_body(const boost::system::error_code& ec, std::size_t unused) {
+void MessageClient::handleReadBody(const boost::system::error_code& ec, std::size_t unused) {
     read_.shrink(unused);
     if (ec) {
-        handle_error();
+        handleError();
         return;
     }
     if (read_.missing() > 0) {
-        read_body();
+        readBody();
         return;
     }
-    if (complete_message()) process_input();
+    if (completeMessage()) processInput();
 }
 
-bool MessageClient::complete_message() {
-    if (!read_.decode_body()) {
-        handle_error();
+bool MessageClient::completeMessage() {
+    if (!read_.decodeBody()) {
+        handleError();
         return false;
     }
     const unsigned int id = read_.id();
-    dispatch(id, read_.release_body());
+    dispatch(id, read_.releaseBody());
     // A callback may have closed the connection.
     return socket_.is_open();
 }
@@ -300,8 +300,8 @@ void MessageClient::dispatch(unsigned int id, std::string body) {
     auto oneShot = callbacks_.find(id);
     if (oneShot == callbacks_.end() && idleCached_) {
         // Perhaps the reply to a request sent from the caller's thread.
-        take_direct();
-        if (inFlight_ == 0 && !writeQueue_.empty()) start_write();
+        takeDirect();
+        if (inFlight_ == 0 && !writeQueue_.empty()) startWrite();
         oneShot = callbacks_.find(id);
     }
     if (oneShot != callbacks_.end()) {
@@ -311,14 +311,14 @@ void MessageClient::dispatch(unsigned int id, std::string body) {
         auto kept = persistentCallbacks_.find(id);
         if (kept == persistentCallbacks_.end()) {
             QUORVANE_LOG(Logging::ERROR) << "Client received response with unknown message id: " << id;
-            refresh_idle();
+            refreshIdle();
             return;
         }
         // A copy: the callback may remove itself while it runs.
         callback = kept->second;
     }
     // Before the callback: a caller that it wakes may send its next request at once.
-    refresh_idle();
+    refreshIdle();
     try {
         callback(Expected<std::string>(std::move(body)));
     } catch (const std::exception& e) {
@@ -327,40 +327,40 @@ void MessageClient::dispatch(unsigned int id, std::string body) {
         QUORVANE_LOG(Logging::ERROR) << "Caught exception from the client callback: unknown exception.";
     }
     // A close that waited for this reply can end now.
-    if (closing_ && halfClosed_ && socket_.is_open() && delivered()) finish_close();
+    if (closing_ && halfClosed_ && socket_.is_open() && delivered()) finishClose();
 }
 
 // ---- sending ---------------------------------------------------------------------------------
 
-void MessageClient::check_open() const {
-    if (!is_open()) {
+void MessageClient::checkOpen() const {
+    if (!isOpen()) {
         QUORVANE_LOG(Logging::ERROR) << "RPC::MessageProtocol::MessageClient: send failed because socket is not open.";
         throw ConnectionError(host_, port_);
     }
 }
 
 unsigned int MessageClient::send(const std::string& body, Callback callback, bool persistent) {
-    check_open();
+    checkOpen();
     return send(Message(body), std::move(callback), persistent);
 }
 
 unsigned int MessageClient::send(Message::Framed tag, std::string&& framed, Callback callback, bool persistent) {
-    check_open();
+    checkOpen();
     return send(Message(tag, std::move(framed)), std::move(callback), persistent);
 }
 
 unsigned int MessageClient::send(Message&& message, Callback callback, bool persistent) {
-    check_open();
+    checkOpen();
     const unsigned int id = message.id();
     auto& map = persistent ? persistentCallbacks_ : callbacks_;
     map.emplace(id, std::move(callback));  // an id already present keeps its old callback
-    do_write(std::move(message));
+    queueWrite(std::move(message));
     return id;
 }
 
 void MessageClient::removePersistentCallback(unsigned int id) { persistentCallbacks_.erase(id); }
 
-std::string MessageClient::spare_buffer() {
+std::string MessageClient::spareBuffer() {
     std::string buffer;
     {
         const std::lock_guard<std::mutex> lock(spareMutex_);
@@ -373,7 +373,7 @@ std::string MessageClient::spare_buffer() {
     return buffer;
 }
 
-void MessageClient::keep_buffer(std::string&& buffer) {
+void MessageClient::keepBuffer(std::string&& buffer) {
     if (buffer.capacity() < MinSpareCapacity || buffer.capacity() > MaxSpareCapacity) return;
     std::string kept = std::move(buffer);
     const std::lock_guard<std::mutex> lock(spareMutex_);
@@ -385,7 +385,7 @@ void MessageClient::keep_buffer(std::string&& buffer) {
 // A synchronous call on an idle connection would otherwise cost one more thread wake-up than the
 // round trip itself: the loop, asleep in the reactor, is woken only to write the request.
 
-bool MessageClient::try_send(Message& message, Callback& callback) {
+bool MessageClient::trySend(Message& message, Callback& callback) {
     std::unique_lock<std::mutex> lock(directMutex_);
     if (!directAllowed_) {
         ++reserved_;
@@ -403,36 +403,36 @@ bool MessageClient::try_send(Message& message, Callback& callback) {
     direct_.rest = std::move(message);
     direct_.restOffset = sent;
     lock.unlock();
-    give_back_reading();
+    giveBackReading();
     return true;
 }
 
-// Any thread. The loop takes the request of try_send over (and writes the rest of its message),
+// Any thread. The loop takes the request of trySend over (and writes the rest of its message),
 // and reads again.
-void MessageClient::give_back_reading() {
+void MessageClient::giveBackReading() {
     boost::asio::post(io_, [self = shared_from_this()] {
         self->guarded("read", [&] {
-            self->take_direct();
-            if (self->inFlight_ == 0 && !self->writeQueue_.empty()) self->start_write();
-            self->resume_reading();
+            self->takeDirect();
+            if (self->inFlight_ == 0 && !self->writeQueue_.empty()) self->startWrite();
+            self->resumeReading();
         });
     });
 }
 
-void MessageClient::leave_replies_to_loop() {
+void MessageClient::leaveRepliesToLoop() {
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         if (!parked_ || borrowed_ || !direct_.active) return;
     }
-    give_back_reading();
+    giveBackReading();
 }
 
 // ---- reading on the caller's thread ----------------------------------------------------------
 
 // Loop thread, instead of the next read: an idle connection is read by the caller that waits
-// for its reply. Not while a request of try_send waits: its caller may have found the loop
+// for its reply. Not while a request of trySend waits: its caller may have found the loop
 // reading and wait for the loop to read its reply.
-bool MessageClient::park_reading() {
+bool MessageClient::parkReading() {
     if (!idleCached_ || closing_ || !persistentCallbacks_.empty() || !socket_.is_open()) return false;
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
@@ -445,8 +445,8 @@ bool MessageClient::park_reading() {
 }
 
 // Loop thread: reads again, first what a caller left in the buffer. A caller that is reading is
-// told to stop; it gives reading back itself (leave_reading).
-void MessageClient::resume_reading() {
+// told to stop; it gives reading back itself (leaveReading).
+void MessageClient::resumeReading() {
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         if (!parked_) return;
@@ -464,12 +464,12 @@ void MessageClient::resume_reading() {
         resumeWanted_ = false;
     }
     parkedWork_.reset();
-    if (socket_.is_open()) process_input();
+    if (socket_.is_open()) processInput();
 }
 
 // Loop thread, when the connection ends: nothing is read any more, and the input buffer is not
 // touched again by the loop.
-void MessageClient::stop_parking() {
+void MessageClient::stopParking() {
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         parked_ = false;
@@ -479,7 +479,7 @@ void MessageClient::stop_parking() {
 }
 
 // The reading caller leaves; reading goes back to the loop when asked or when the loop wants it.
-void MessageClient::leave_reading(bool giveBack) {
+void MessageClient::leaveReading(bool giveBack) {
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         if (wakeSignalled_) {  // a wake-up meant for this caller must not wake the next one
@@ -496,11 +496,11 @@ void MessageClient::leave_reading(bool giveBack) {
         }
         if (resumeWanted_) giveBack = true;
     }
-    if (giveBack) give_back_reading();
+    if (giveBack) giveBackReading();
 }
 
 // Loop thread, once the socket is closed.
-void MessageClient::close_read_fd() {
+void MessageClient::closeReadFd() {
     const std::lock_guard<std::mutex> lock(directMutex_);
     if (readFd_ < 0) return;
     if (borrowed_) {
@@ -511,7 +511,7 @@ void MessageClient::close_read_fd() {
     }
 }
 
-bool MessageClient::read_reply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
+bool MessageClient::readReply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
     int fd, wake;
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
@@ -523,11 +523,11 @@ bool MessageClient::read_reply(unsigned int id, std::chrono::steady_clock::time_
         fd = readFd_;
         wake = wakeFd_;
     }
-    // From here until leave_reading, this thread owns the input buffer.
+    // From here until leaveReading, this thread owns the input buffer.
     bool left = false;
     const auto leave = [&](bool giveBack) {
         left = true;
-        leave_reading(giveBack);
+        leaveReading(giveBack);
     };
     try {
         auto lastCheck = std::chrono::steady_clock::now();
@@ -539,17 +539,17 @@ bool MessageClient::read_reply(unsigned int id, std::chrono::steady_clock::time_
                 std::memcpy(reply.data(), in_.data() + inBegin_, HeaderLength);
                 // Anything the loop would refuse, and messages larger than the buffer, are the
                 // loop's to read.
-                if (!reply.check_header() || reply.total_length() > in_.size()) {
+                if (!reply.checkHeader() || reply.totalLength() > in_.size()) {
                     leave(true);
                     return false;
                 }
-                const std::size_t total = reply.total_length();
+                const std::size_t total = reply.totalLength();
                 if (buffered >= total) {
                     if (total > HeaderLength) {
                         std::memcpy(reply.grow(total - HeaderLength), in_.data() + inBegin_ + HeaderLength,
                                     total - HeaderLength);
                     }
-                    if (!reply.decode_body()) {
+                    if (!reply.decodeBody()) {
                         leave(true);
                         return false;
                     }
@@ -573,7 +573,7 @@ bool MessageClient::read_reply(unsigned int id, std::chrono::steady_clock::time_
                     }
                     leave(more);
                     try {
-                        callback(Expected<std::string>(reply.release_body()));
+                        callback(Expected<std::string>(reply.releaseBody()));
                     } catch (const std::exception& e) {
                         QUORVANE_LOG(Logging::ERROR) << "Caught exception from the client callback: " << e.what();
                     } catch (...) {
@@ -631,30 +631,30 @@ bool MessageClient::read_reply(unsigned int id, std::chrono::steady_clock::time_
             wait = true;
         }
     } catch (...) {
-        if (!left) leave_reading(true);
+        if (!left) leaveReading(true);
         throw;
     }
 }
 
-void MessageClient::reserve_send() {
+void MessageClient::reserveSend() {
     const std::lock_guard<std::mutex> lock(directMutex_);
     ++reserved_;
     directAllowed_ = false;
 }
 
-void MessageClient::release_send() {
+void MessageClient::releaseSend() {
     std::size_t left;
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         left = reserved_ > 0 ? --reserved_ : 0;
     }
-    if (left == 0) refresh_idle();
+    if (left == 0) refreshIdle();
 }
 
 // Loop thread. Takes direct sending back and takes over a direct request: its callback joins the
 // others and the unsent rest of its message goes to the front of the write queue (nothing is
 // being written then: direct sends happen only on an idle connection).
-void MessageClient::take_direct() {
+void MessageClient::takeDirect() {
     if (!idleCached_) return;
     const std::lock_guard<std::mutex> lock(directMutex_);
     idleCached_ = false;
@@ -671,7 +671,7 @@ void MessageClient::take_direct() {
 }
 
 // Loop thread. Allows direct sends again once nothing is written or waited for.
-void MessageClient::refresh_idle() {
+void MessageClient::refreshIdle() {
     if (idleCached_ || !callbacks_.empty() || !writeQueue_.empty() || inFlight_ != 0 || closing_ ||
         !socket_.is_open()) {
         return;
@@ -684,14 +684,14 @@ void MessageClient::refresh_idle() {
 
 // ---- sending through the loop ----------------------------------------------------------------
 
-void MessageClient::do_write(Message&& message) {
-    take_direct();  // a direct request goes first
+void MessageClient::queueWrite(Message&& message) {
+    takeDirect();  // a direct request goes first
     writeQueue_.push_back(std::move(message));
-    if (inFlight_ == 0) start_write();
-    resume_reading();  // its reply is the loop's to read
+    if (inFlight_ == 0) startWrite();
+    resumeReading();  // its reply is the loop's to read
 }
 
-void MessageClient::start_write() {
+void MessageClient::startWrite() {
     // Everything queued so far goes out in one gathering write.
     Gather gather;
     for (const Message& m : writeQueue_) {
@@ -702,39 +702,39 @@ void MessageClient::start_write() {
     inFlight_ = gather.count;
     boost::asio::async_write(socket_, gather,
                              [self = shared_from_this()](const boost::system::error_code& ec, std::size_t) {
-                                 self->guarded("write", [&] { self->handle_write(ec); });
+                                 self->guarded("write", [&] { self->handleWrite(ec); });
                              });
 }
 
-void MessageClient::handle_write(const boost::system::error_code& ec) {
+void MessageClient::handleWrite(const boost::system::error_code& ec) {
     if (ec) {
         inFlight_ = 0;
-        handle_error();
+        handleError();
         return;
     }
     for (; inFlight_ > 0 && !writeQueue_.empty(); --inFlight_) {
-        keep_buffer(writeQueue_.front().release_buffer());
+        keepBuffer(writeQueue_.front().releaseBuffer());
         writeQueue_.pop_front();
     }
     inFlight_ = 0;
     frontOffset_ = 0;
     if (!writeQueue_.empty()) {
-        start_write();
+        startWrite();
     } else if (closing_) {
-        half_close();
+        halfClose();
     } else {
-        refresh_idle();
+        refreshIdle();
     }
 }
 
 // ---- failure and closing ---------------------------------------------------------------------
 
-void MessageClient::handle_error() {
-    stop_parking();
-    take_direct();
+void MessageClient::handleError() {
+    stopParking();
+    takeDirect();
     std::map<unsigned int, Callback> taken;
     taken.swap(callbacks_);
-    shutdown_socket();
+    shutdownSocket();
     // The socket is closed, so a write still in flight no longer reads the queued buffers.
     writeQueue_.clear();
     frontOffset_ = 0;
@@ -744,14 +744,14 @@ void MessageClient::handle_error() {
             entry.second(Expected<std::string>::fromException(ConnectionError(host_, port_)));
         } catch (const std::exception& e) {
             QUORVANE_LOG(Logging::ERROR)
-                << "MessageClient::handle_error: caught exception from the client callback. Reason: " << e.what();
+                << "MessageClient::handleError: caught exception from the client callback. Reason: " << e.what();
         } catch (...) {
             QUORVANE_LOG(Logging::ERROR)
-                << "MessageClient::handle_error: caught exception from the client callback. Reason: unknown exception.";
+                << "MessageClient::handleError: caught exception from the client callback. Reason: unknown exception.";
         }
     }
     // A close that waited for the queue to drain is over as well.
-    if (closing_) finish_close();
+    if (closing_) finishClose();
 }
 
 void MessageClient::close(CloseHandler done) {
@@ -762,14 +762,14 @@ void MessageClient::close(CloseHandler done) {
     if (done) closeHandlers_.push_back(std::move(done));
     if (closing_) return;
     closing_ = true;
-    take_direct();
-    resume_reading();
-    // Messages already queued are written out first; handle_write goes on with the close.
+    takeDirect();
+    resumeReading();
+    // Messages already queued are written out first; handleWrite goes on with the close.
     if (inFlight_ != 0) return;
     if (writeQueue_.empty()) {
-        half_close();
+        halfClose();
     } else {
-        start_write();
+        startWrite();
     }
 }
 
@@ -781,16 +781,16 @@ void MessageClient::close(CloseHandler done) {
 // The peer's own end may stay open. Replies that arrive meanwhile reach their callbacks; the end
 // of the stream, or an error, finishes the close at once. The owner bounds the whole close
 // (Client: 4 seconds), and forgets the requests that nobody waits for any more (forget).
-void MessageClient::half_close() {
+void MessageClient::halfClose() {
     boost::system::error_code error;
     socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, error);
     if (error) {
-        finish_close();
+        finishClose();
         return;
     }
     halfClosed_ = true;
     lingerDelay_ = boost::posix_time::milliseconds(1);
-    await_delivery();
+    awaitDelivery();
 }
 
 bool MessageClient::delivered() {
@@ -802,40 +802,40 @@ bool MessageClient::delivered() {
     return unsent == 0 && (error || unread == 0);
 }
 
-void MessageClient::await_delivery() {
+void MessageClient::awaitDelivery() {
     if (!closing_ || !socket_.is_open()) return;
     if (delivered()) {
-        finish_close();
+        finishClose();
         return;
     }
     timer_.expires_from_now(lingerDelay_);
     lingerDelay_ = std::min(lingerDelay_ * 2, boost::posix_time::time_duration(boost::posix_time::milliseconds(50)));
     timer_.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
         if (ec) return;
-        self->guarded("close", [&] { self->await_delivery(); });
+        self->guarded("close", [&] { self->awaitDelivery(); });
     });
 }
 
 void MessageClient::forget(unsigned int id) {
-    take_direct();
+    takeDirect();
     callbacks_.erase(id);
     if (closing_ && halfClosed_ && socket_.is_open() && delivered()) {
-        finish_close();
+        finishClose();
         return;
     }
-    refresh_idle();
+    refreshIdle();
 }
 
-void MessageClient::finish_close() {
-    if (inFlight_ != 0) return;  // still writing: handle_write comes back here
+void MessageClient::finishClose() {
+    if (inFlight_ != 0) return;  // still writing: handleWrite comes back here
     closing_ = false;
     halfClosed_ = false;
     boost::system::error_code ignored;
     timer_.cancel(ignored);
     writeQueue_.clear();
     frontOffset_ = 0;
-    shutdown_socket();
-    fail_pending();
+    shutdownSocket();
+    failPending();
     std::vector<CloseHandler> handlers;
     handlers.swap(closeHandlers_);
     for (auto& handler : handlers) {
@@ -847,7 +847,7 @@ void MessageClient::finish_close() {
     }
 }
 
-void MessageClient::shutdown_socket() {
+void MessageClient::shutdownSocket() {
     if (!socket_.is_open()) return;
     LogFailure("MessageClient::close: socket::shutdown: ",
                [this] { socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_both); });
@@ -856,12 +856,12 @@ void MessageClient::shutdown_socket() {
     } else {
         QUORVANE_LOG(Logging::WARNING) << "MessageClient::close: Socket is no longer open after shutdown.";
     }
-    close_read_fd();
+    closeReadFd();
 }
 
-void MessageClient::fail_pending() {
-    stop_parking();
-    take_direct();
+void MessageClient::failPending() {
+    stopParking();
+    takeDirect();
     std::map<unsigned int, Callback> taken;
     taken.swap(callbacks_);
     for (auto& entry : taken) {

@@ -4,7 +4,7 @@
 // Connecting runs the I/O loop on the caller's thread until the connect has completed; after
 // that every operation (send, close, the read and write handlers) runs on the loop's thread and
 // the object's state has no lock, with one exception: while the connection is idle (open,
-// nothing written or waiting for a reply), try_send lets one request go out from the caller's
+// nothing written or waiting for a reply), trySend lets one request go out from the caller's
 // thread at once, without waking the loop first; a small locked hand-over holds that request
 // until the loop takes it over. Replies are matched to their requests by message id: a
 // one-shot callback is taken out of its map before it is called, a persistent one stays until
@@ -14,13 +14,13 @@
 // Replies read on the caller's thread: a synchronous call on an idle connection otherwise costs
 // two thread wake-ups besides the round trip itself, the loop's for the reply and then the
 // caller's. The loop therefore stops reading ("parks") while the connection is idle (nothing
-// written or awaited, no persistent callback). The caller of the one request that try_send let
-// out then reads its reply itself (read_reply), and hands reading back to the loop for anything
+// written or awaited, no persistent callback). The caller of the one request that trySend let
+// out then reads its reply itself (readReply), and hands reading back to the loop for anything
 // else: another message first, the end or a fault of the connection, its deadline, a wait check
 // that raises, or the loop wanting to read (a send through the loop, a close), which it learns
 // through a wake-up descriptor at once. Whoever reads owns the input buffer; the hand-overs
-// happen under the small lock. A request of try_send whose caller does not read its reply must
-// be left to the loop (leave_replies_to_loop).
+// happen under the small lock. A request of trySend whose caller does not read its reply must
+// be left to the loop (leaveRepliesToLoop).
 
 #include <boost/asio/deadline_timer.hpp>
 #include <boost/asio/io_context.hpp>
@@ -82,8 +82,8 @@ public:
         int count = 3;
     };
     // The settings that connections made from now on take (tests shorten them).
-    static KeepAlive keep_alive();
-    static void set_keep_alive(KeepAlive settings);
+    static KeepAlive keepAlive();
+    static void setKeepAlive(KeepAlive settings);
 
     static std::shared_ptr<MessageClient> create(boost::asio::io_context& io) {
         return std::make_shared<MessageClient>(Private(), io);
@@ -110,34 +110,34 @@ public:
     // Any thread. When the connection is idle, sends `message` from the calling thread and
     // registers `callback` for its reply, as a one-shot callback; a part that the socket does
     // not take at once is written by the loop. Returns false, with both arguments left as they
-    // were, when the connection is not idle: the send is then reserved (as by reserve_send) and
+    // were, when the connection is not idle: the send is then reserved (as by reserveSend) and
     // must be made through the loop.
-    bool try_send(Message& message, Callback& callback);
-    // Any thread but the loop's. While the loop is parked and the request of try_send is `id`,
+    bool trySend(Message& message, Callback& callback);
+    // Any thread but the loop's. While the loop is parked and the request of trySend is `id`,
     // reads the socket on the calling thread until its reply has been given to its callback (on
     // this thread): true. Returns false at once when that is not the case; gives reading back to
     // the loop and returns false when anything but that reply comes first, the connection ends
     // or fails, the loop wants to read, or `deadline` passes. Runs the wait check (Wait.h) at
     // least every WaitSlice; what it raises leaves, after reading was given back.
-    bool read_reply(unsigned int id, std::chrono::steady_clock::time_point deadline);
-    // Any thread. The request of try_send, if it still waits, is the loop's to read.
-    void leave_replies_to_loop();
+    bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline);
+    // Any thread. The request of trySend, if it still waits, is the loop's to read.
+    void leaveRepliesToLoop();
     // Any thread: a send through the loop is on its way. Until it has been made and
-    // release_send() has run on the loop's thread, no request leaves from a caller's thread, so
+    // releaseSend() has run on the loop's thread, no request leaves from a caller's thread, so
     // that requests go out in the order in which they were made.
-    void reserve_send();
-    void release_send();
+    void reserveSend();
+    void releaseSend();
 
     // Loop thread only.
     void removePersistentCallback(unsigned int id);
 
-    // Any thread. A buffer with room for a header (as Message::FramedBuffer) for the next
+    // Any thread. A buffer with room for a header (as Message::framedBuffer) for the next
     // outgoing message: one that a written message left, its capacity kept, or a new one. A
     // stream of large requests then costs no allocation, and no page faults, per request.
-    std::string spare_buffer();
-    // Any thread. Keeps the buffer of a message that has been written for spare_buffer (a few
+    std::string spareBuffer();
+    // Any thread. Keeps the buffer of a message that has been written for spareBuffer (a few
     // of them, of moderate size; any other is freed).
-    void keep_buffer(std::string&& buffer);
+    void keepBuffer(std::string&& buffer);
 
     // Loop thread only; idempotent. Writes out every message already queued, shuts the sending
     // direction down and closes the socket as soon as the peer has acknowledged every byte and
@@ -156,7 +156,7 @@ public:
     // them; an owner whose loop met an exception elsewhere calls it.
     void fail() noexcept;
 
-    bool is_open() const { return socket_.is_open() && !closing_; }
+    bool isOpen() const { return socket_.is_open() && !closing_; }
     const std::string& host() const { return host_; }
     int port() const { return port_; }
 
@@ -176,32 +176,32 @@ private:
     };
 
     template <class F> void guarded(const char* where, F&& handler);
-    void start_read();
-    void handle_read(const boost::system::error_code& ec, std::size_t bytes);
-    void process_input();
-    void read_body();
-    void handle_read_body(const boost::system::error_code& ec, std::size_t unused);
-    bool complete_message();
+    void startRead();
+    void handleRead(const boost::system::error_code& ec, std::size_t bytes);
+    void processInput();
+    void readBody();
+    void handleReadBody(const boost::system::error_code& ec, std::size_t unused);
+    bool completeMessage();
     void dispatch(unsigned int id, std::string body);
-    void do_write(Message&& message);
-    void start_write();
-    void handle_write(const boost::system::error_code& ec);
-    void handle_error();
-    void take_direct();
-    void refresh_idle();
-    bool park_reading();
-    void resume_reading();
-    void stop_parking();
-    void give_back_reading();
-    void leave_reading(bool giveBack);
-    void close_read_fd();
-    void half_close();
+    void queueWrite(Message&& message);
+    void startWrite();
+    void handleWrite(const boost::system::error_code& ec);
+    void handleError();
+    void takeDirect();
+    void refreshIdle();
+    bool parkReading();
+    void resumeReading();
+    void stopParking();
+    void giveBackReading();
+    void leaveReading(bool giveBack);
+    void closeReadFd();
+    void halfClose();
     bool delivered();
-    void await_delivery();
-    void shutdown_socket();
-    void fail_pending();
-    void finish_close();
-    void check_open() const;
+    void awaitDelivery();
+    void shutdownSocket();
+    void failPending();
+    void finishClose();
+    void checkOpen() const;
 
     boost::asio::io_context& io_;
     std::string host_;
@@ -214,7 +214,7 @@ private:
     std::size_t frontOffset_ = 0;              // bytes of the front message written already
     std::size_t inFlight_ = 0;                 // messages at the front of the queue in the current write
     std::mutex spareMutex_;
-    std::vector<std::string> spare_;           // buffers of written messages (keep_buffer)
+    std::vector<std::string> spare_;           // buffers of written messages (keepBuffer)
     std::map<unsigned int, Callback> callbacks_;
     std::map<unsigned int, Callback> persistentCallbacks_;
     boost::asio::ip::tcp::socket socket_;
@@ -225,7 +225,7 @@ private:
     bool halfClosed_ = false;  // closing, everything written and the sending direction shut down
     std::vector<CloseHandler> closeHandlers_;
 
-    // The hand-over of try_send. Only the loop allows direct sends (when it finds the connection
+    // The hand-over of trySend. Only the loop allows direct sends (when it finds the connection
     // idle); a direct send forbids further ones until the loop has taken its request over.
     struct DirectRequest {
         bool active = false;

@@ -15,7 +15,7 @@ MessageServer::MessageServer(boost::asio::io_context& io, const std::string& add
     acceptor_.bind(endpoint);
     acceptor_.listen();
     port_ = acceptor_.local_endpoint().port();
-    start_accept();
+    startAccept();
 }
 
 MessageServer::~MessageServer() {
@@ -24,17 +24,17 @@ MessageServer::~MessageServer() {
     for (const auto& session : sessions_) session->socket().close(ignored);
 }
 
-void MessageServer::start_accept() {
-    QUORVANE_LOG(Logging::TRACE) << "MessageServer::start_accept";
+void MessageServer::startAccept() {
+    QUORVANE_LOG(Logging::TRACE) << "MessageServer::startAccept";
     auto session = std::make_shared<MessageSession>(io_, sessions_, handler_);
     acceptor_.async_accept(session->socket(), [this, session](const boost::system::error_code& error) {
-        on_accept(session, error);
+        onAccept(session, error);
     });
 }
 
-void MessageServer::on_accept(const std::shared_ptr<MessageSession>& session, const boost::system::error_code& error) {
+void MessageServer::onAccept(const std::shared_ptr<MessageSession>& session, const boost::system::error_code& error) {
     if (error) {
-        QUORVANE_LOG(Logging::CRITICAL) << "MessageServer::start_accept ERROR: " << error.message();
+        QUORVANE_LOG(Logging::CRITICAL) << "MessageServer::startAccept ERROR: " << error.message();
         return;
     }
     // A session that cannot be set up is closed; the server goes on accepting.
@@ -48,7 +48,7 @@ void MessageServer::on_accept(const std::shared_ptr<MessageSession>& session, co
         QUORVANE_LOG(Logging::ERROR) << "MessageServer: a new session failed";
         session->abandon();
     }
-    start_accept();
+    startAccept();
 }
 
 }  // namespace MessageProtocol

@@ -31,13 +31,13 @@ public:
     ~MessageServer();
 
     // Arms one asynchronous accept.
-    void start_accept();
+    void startAccept();
 
     // The port the acceptor is bound to.
     unsigned short port() const noexcept { return port_; }
 
 private:
-    void on_accept(const std::shared_ptr<MessageSession>& session, const boost::system::error_code& error);
+    void onAccept(const std::shared_ptr<MessageSession>& session, const boost::system::error_code& error);
 
     boost::asio::io_context& io_;
     boost::asio::ip::tcp::acceptor acceptor_;

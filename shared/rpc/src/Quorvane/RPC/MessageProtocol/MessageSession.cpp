@@ -37,7 +37,7 @@ void MessageSession::start() {
     socket_.non_blocking(true, ignored);
     sessions_.insert(shared_from_this());
     input_.resize(InputCapacity);
-    read_more();
+    readMore();
 }
 
 // ---- reading ---------------------------------------------------------------------------------
@@ -71,7 +71,7 @@ void MessageSession::abandon() noexcept {
     }
 }
 
-void MessageSession::read_more() {
+void MessageSession::readMore() {
     if (begin_ != 0) {
         std::memmove(input_.data(), input_.data() + begin_, end_ - begin_);
         end_ -= begin_;
@@ -79,21 +79,21 @@ void MessageSession::read_more() {
     }
     socket_.async_read_some(boost::asio::buffer(input_.data() + end_, input_.size() - end_),
                             [self = shared_from_this()](const boost::system::error_code& error, std::size_t count) {
-                                self->guarded("read", [&] { self->on_read(error, count); });
+                                self->guarded("read", [&] { self->onRead(error, count); });
                             });
 }
 
-void MessageSession::on_read(const boost::system::error_code& error, std::size_t count) {
+void MessageSession::onRead(const boost::system::error_code& error, std::size_t count) {
     // A session that left (its write failed) takes no further requests.
     if (error || left_) {
         leave();
         return;
     }
     end_ += count;
-    handle_input();
+    handleInput();
 }
 
-void MessageSession::handle_input() {
+void MessageSession::handleInput() {
     // The replies to every request handled here are written together at the end.
     struct HoldWrites {
         MessageSession& session;
@@ -115,7 +115,7 @@ void MessageSession::handle_input() {
             request_.reset();
             std::memcpy(request_.data(), input_.data() + begin_, HeaderLength);
             begin_ += HeaderLength;
-            if (!request_.check_header()) {
+            if (!request_.checkHeader()) {
                 leave();
                 return;
             }
@@ -125,7 +125,7 @@ void MessageSession::handle_input() {
         const std::size_t have = end_ - begin_;
         if (have < need) {
             if (need > input_.size()) {
-                read_large_body(have);
+                readLargeBody(have);
                 return;
             }
             break;
@@ -134,48 +134,48 @@ void MessageSession::handle_input() {
         begin_ += need;
         if (!deliver(body, need)) return;
     }
-    read_more();
+    readMore();
 }
 
 // The body is read into the request in chunks, each at most as large as what it holds already
 // (and at least the input buffer's size): the buffer grows with the bytes that arrive.
-void MessageSession::read_large_body(std::size_t have) {
+void MessageSession::readLargeBody(std::size_t have) {
     if (have > 0) std::memcpy(request_.grow(have), input_.data() + begin_, have);
     begin_ = end_ = 0;
-    read_body_chunk();
+    readBodyChunk();
 }
 
-void MessageSession::read_body_chunk() {
-    const std::size_t chunk = std::min(request_.missing(), std::max(input_.size(), request_.body_size()));
+void MessageSession::readBodyChunk() {
+    const std::size_t chunk = std::min(request_.missing(), std::max(input_.size(), request_.bodySize()));
     char* room = request_.grow(chunk);
     socket_.async_read_some(boost::asio::buffer(room, chunk),
                             [self = shared_from_this(), chunk](const boost::system::error_code& error, std::size_t n) {
-                                self->guarded("read", [&] { self->on_read_large_body(error, chunk - n); });
+                                self->guarded("read", [&] { self->onReadLargeBody(error, chunk - n); });
                             });
 }
 
-void MessageSession::on_read_large_body(const boost::system::error_code& error, std::size_t unused) {
+void MessageSession::onReadLargeBody(const boost::system::error_code& error, std::size_t unused) {
     request_.shrink(unused);
     if (error) {
         leave();
         return;
     }
     if (request_.missing() > 0) {
-        read_body_chunk();
+        readBodyChunk();
         return;
     }
-    if (deliver(request_.body_data(), request_.body_size())) handle_input();
+    if (deliver(request_.bodyData(), request_.bodySize())) handleInput();
 }
 
 bool MessageSession::deliver(const char* body, std::size_t size) {
     haveHeader_ = false;
     if (request_.compressed()) {
-        if (body != request_.body_data()) std::memcpy(request_.grow(size), body, size);
-        if (!request_.decode_body()) {
+        if (body != request_.bodyData()) std::memcpy(request_.grow(size), body, size);
+        if (!request_.decodeBody()) {
             leave();
             return false;
         }
-        body_.assign(request_.body_data(), request_.body_size());
+        body_.assign(request_.bodyData(), request_.bodySize());
     } else {
         body_.assign(body, size);
     }
@@ -234,22 +234,22 @@ void MessageSession::flush() {
     boost::system::error_code error;
     const std::size_t written = socket_.write_some(queued(), error);
     if (error && error != boost::asio::error::would_block && error != boost::asio::error::try_again) {
-        write_failed();
+        writeFailed();
         return;
     }
     consume(error ? 0 : written);
-    if (!writeQueue_.empty()) write_next();
+    if (!writeQueue_.empty()) writeNext();
 }
 
-void MessageSession::write_next() {
+void MessageSession::writeNext() {
     writing_ = true;
     boost::asio::async_write(socket_, queued(),
                              [self = shared_from_this()](const boost::system::error_code& error, std::size_t written) {
-                                 self->guarded("write", [&] { self->on_written(error, written); });
+                                 self->guarded("write", [&] { self->onWritten(error, written); });
                              });
 }
 
-void MessageSession::on_written(const boost::system::error_code& error, std::size_t written) {
+void MessageSession::onWritten(const boost::system::error_code& error, std::size_t written) {
     writing_ = false;
     if (error) {
         writeFailed_ = true;
@@ -257,10 +257,10 @@ void MessageSession::on_written(const boost::system::error_code& error, std::siz
         return;
     }
     consume(written);
-    if (!writeQueue_.empty()) write_next();
+    if (!writeQueue_.empty()) writeNext();
 }
 
-void MessageSession::write_failed() {
+void MessageSession::writeFailed() {
     // The write was tried from inside a reply call: the session leaves from the loop instead,
     // so that the handler never hears of it in the middle of a request.
     writeFailed_ = true;

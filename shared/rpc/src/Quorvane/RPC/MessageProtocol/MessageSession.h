@@ -43,12 +43,12 @@ private:
     // handled before the next read, so one read usually brings header and body together. A
     // body larger than the input buffer is read straight into `request_`.
     template <class F> void guarded(const char* where, F&& handler);
-    void read_more();
-    void on_read(const boost::system::error_code& error, std::size_t count);
-    void handle_input();
-    void read_large_body(std::size_t have);
-    void read_body_chunk();
-    void on_read_large_body(const boost::system::error_code& error, std::size_t unused);
+    void readMore();
+    void onRead(const boost::system::error_code& error, std::size_t count);
+    void handleInput();
+    void readLargeBody(std::size_t have);
+    void readBodyChunk();
+    void onReadLargeBody(const boost::system::error_code& error, std::size_t unused);
     // Hands one request to the handler; false when the body could not be decoded.
     bool deliver(const char* body, std::size_t size);
 
@@ -65,9 +65,9 @@ private:
     Gather queued() const;
     void consume(std::size_t written);
     void flush();
-    void write_next();
-    void on_written(const boost::system::error_code& error, std::size_t written);
-    void write_failed();
+    void writeNext();
+    void onWritten(const boost::system::error_code& error, std::size_t written);
+    void writeFailed();
 
     SessionList& sessions_;
 

@@ -4,15 +4,15 @@
 // it privately and supplies two hooks; grouping, batching, sending and accepting are done here:
 //
 //     class StreamResultSnapshot : public AbstractRefreshableResult,
-//                                  private RefreshableResultImpl<StreamResultSnapshot, Stream::GetCounters>,
+//                                  private RefreshByCommand<StreamResultSnapshot, Stream::GetCounters>,
 //                                  public proxy::Proxiable<StreamResultSnapshot> {
-//         friend class RefreshableResultImpl<StreamResultSnapshot, Stream::GetCounters>;
+//         friend class RefreshByCommand<StreamResultSnapshot, Stream::GetCounters>;
 //         // Takes one record of the command's result.
 //         void setResult(const Stream::GetCounters::result_type& record);
 //         // Optional: the entry's arguments. Without it the entry is getRemoteId() alone.
 //         void AppendToBatch(Batch& batch) const { batch.Emplace(getRemoteId()); }
 //         // Refreshing alone: the same arguments as the entry, in one plain request.
-//         void RefreshImpl() override { RefreshAlone(*this, *getClient()); }
+//         void RefreshOwnData() override { RefreshAlone(*this, *getClient()); }
 //     };
 //
 // Building any T registers T's batch function (RefreshObjects). When the server lists the
@@ -58,7 +58,7 @@
 
 namespace API {
 
-template <class T, class Cmd> class RefreshableResultImpl {
+template <class T, class Cmd> class RefreshByCommand {
 public:
     using Command = Cmd;
     using Record = typename Cmd::result_type;
@@ -72,21 +72,21 @@ public:
     public:
         AsyncResult(std::vector<AbstractRefreshableResult*> objects, Quorvane::RPC::Future<Records> future)
             : objects_(std::move(objects)), future_(std::move(future)) {}
-        void AcceptResults() override { RefreshableResultImpl::AcceptResults(objects_, future_); }
+        void AcceptResults() override { RefreshByCommand::AcceptResults(objects_, future_); }
 
     private:
         std::vector<AbstractRefreshableResult*> objects_;
         Quorvane::RPC::Future<Records> future_;
     };
 
-    RefreshableResultImpl() { Detail::RegisterRefreshFunction(typeid(T), &RefreshableResultImpl::RefreshObjects); }
+    RefreshByCommand() { Detail::RegisterRefreshFunction(typeid(T), &RefreshByCommand::RefreshObjects); }
 
     // The batch function of T (see the top of the file). Each object must be a T
     // (std::bad_cast otherwise).
     static std::shared_ptr<AbstractAsyncResult> RefreshObjects(const Quorvane::RPC::Client& client,
                                                                const std::vector<AbstractRefreshableResult*>& objects) {
         using Quorvane::Communication::GetTypeName;
-        if (!client.hasCommandImpl(GetTypeName(Quorvane::RPC::Identity<Batch>()))) {
+        if (!client.hasCommandNamed(GetTypeName(Quorvane::RPC::Identity<Batch>()))) {
             for (AbstractRefreshableResult* object : objects) dynamic_cast<T&>(*object).Refresh();
             return std::make_shared<Detail::AsyncNoResult>();
         }
@@ -109,7 +109,7 @@ public:
     }
 
 protected:
-    ~RefreshableResultImpl() = default;
+    ~RefreshByCommand() = default;
 
     // Refreshes `self` alone: Cmd with the arguments of its batch entry, waited for, then stored.
     static void RefreshAlone(T& self, const Quorvane::RPC::Client& client) {
@@ -122,7 +122,7 @@ protected:
 
     // Sends Cmd with `arguments`, waits for the reply and decodes it whole (see the top of the file).
     static Record Fetch(const Quorvane::RPC::Client& client, typename Cmd::argument_type arguments) {
-        return Decode(client.do_send<Detail::TreeReply<Cmd>>(std::move(arguments)));
+        return Decode(client.send<Detail::TreeReply<Cmd>>(std::move(arguments)));
     }
 
 private:
@@ -141,7 +141,7 @@ private:
         }
         records.clear();
         const Quorvane::RPC::RecursiveAttribute payload = client.readReply(body, mapper);
-        const auto& entries = payload.get_vector<Quorvane::RPC::RecursiveAttribute>();
+        const auto& entries = payload.getVector<Quorvane::RPC::RecursiveAttribute>();
         records.reserve(entries.size());
         for (const Quorvane::RPC::RecursiveAttribute& entry : entries) records.push_back(Decode(entry));
         return records;
