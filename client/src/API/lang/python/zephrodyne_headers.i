@@ -7,7 +7,8 @@
 //   file whose constructor or destructor scripts call names it: `%rename("%s") ...`, which
 //   outranks these rules, as in core/DataRate.i);
 // - the object tree's life-cycle hooks, which only the owner calls: RegisterAttributes,
-//   Initialize, Finalize, ReleaseChildrenStepwise, and the hooks named <Name>Impl;
+//   Initialize, Finalize, ReleaseChildrenStepwise, and the hooks RefreshOwnData,
+//   RegisterAttributeGetter and AttributeText;
 // - internal members, named in camelCase (a lower-case first letter), member variables and
 //   constants, friend declarations and namespace API::Detail.
 //
@@ -30,7 +31,7 @@
 %rename("$ignore", regextarget=1, fullname=1, "match$feature:zeph_header"="1")
     "^API::\\w+::(RegisterAttributes|Initialize|Finalize|ReleaseChildrenStepwise)$";
 %rename("$ignore", regextarget=1, fullname=1, %$isfunction, "match$feature:zeph_header"="1")
-    "^API::\\w+::\\w+Impl$";
+    "^API::\\w+::(RefreshOwnData|RegisterAttributeGetter|AttributeText)$";
 %rename("$ignore", regextarget=1, fullname=1, %$isfunction, "match$feature:zeph_header"="1")
     "^API::\\w+::[a-z]\\w*$";
 %rename("$ignore", regextarget=1, fullname=1, "match$feature:zeph_header"="1") "^API::Detail::";

@@ -5,4 +5,14 @@
 #include "coordination/ConvalloServiceInfo.h"
 %}
 
-%zeph_header("coordination/ConvalloServiceInfo.h")
+namespace API {
+
+class ConvalloServiceInfo : public ServiceInfo {
+public:
+    std::vector<std::string> ManagementIPAddressGet() const;
+    std::string ConnectionHostGet() const;
+    std::string ConnectionIPAddressGet() const;
+    int ConnectionPortNumberGet() const;
+};
+
+}  // namespace API
