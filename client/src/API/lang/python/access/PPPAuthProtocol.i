@@ -5,11 +5,11 @@
 #include "access/PPPAuthProtocol.h"
 %}
 
-namespace API {
-
-class PPPAuthProtocol : public AbstractObject {
-public:
-    virtual ~PPPAuthProtocol();
-};
-
-}  // namespace API
+// Scripts see the deletion function, which refuses.
+%rename("%s") API::PPPAuthProtocol::~PPPAuthProtocol;
+// Scripts ask PAP and CHAP objects for their PPP object (their files declare it), not the base.
+// The rule is lifted after the header: derived classes inherit a base's rules, and theirs keep
+// the function.
+%ignore API::PPPAuthProtocol::GetPPPProtocol;
+%zeph_header("access/PPPAuthProtocol.h")
+%rename("%s") API::PPPAuthProtocol::GetPPPProtocol;

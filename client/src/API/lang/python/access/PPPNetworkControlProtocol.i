@@ -5,11 +5,6 @@
 #include "access/PPPNetworkControlProtocol.h"
 %}
 
-namespace API {
-
-class PPPNetworkControlProtocol : public AbstractObject {
-public:
-    virtual ~PPPNetworkControlProtocol();
-};
-
-}  // namespace API
+// Scripts see the deletion function, which refuses.
+%rename("%s") API::PPPNetworkControlProtocol::~PPPNetworkControlProtocol;
+%zeph_header("access/PPPNetworkControlProtocol.h")

@@ -7,22 +7,4 @@
 #include "session/ZephrodyneServer.h"
 %}
 
-namespace API {
-
-class PPPProtocol;
-class ZephrodyneServer;
-
-class PPPoEClient : public Layer25Configuration {
-public:
-    PPPProtocol* PppGet();
-    void ServiceNameSet(const std::string& name);
-    std::string ServiceNameGet() const;
-    int SessionIdGet() const;
-    int Start();
-    void StartAsync();
-    void Terminate();
-    PPPoEStatus StatusGet() const;
-    ZephrodyneServer* ServerGet();
-};
-
-}  // namespace API
+%zeph_header("access/PPPoEClient.h")

@@ -4,8 +4,5 @@
 #include "access/PPPoEStatus.h"
 %}
 
-namespace API {
-enum class PPPoEStatus : int { Initial = 0, Discovering = 1, Requesting = 2, SessionActive = 3, Terminated = 4 };
-
-std::string ConvertPPPoEStatusToString(PPPoEStatus status);
-}
+%ignore API::operator<<(std::ostream&, PPPoEStatus);
+%zeph_header("access/PPPoEStatus.h")

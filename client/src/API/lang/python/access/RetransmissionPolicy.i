@@ -5,6 +5,7 @@
 #include "access/RetransmissionPolicy.h"
 %}
 
-namespace API {
-enum class RetransmissionPolicy : int { Unknown = 0, RfcSuggested = 1, FixedTiming = 2 };
-}
+// The texts are the descriptions'; scripts see only the constants.
+%ignore API::ConvertRetransmissionPolicyToString;
+%ignore API::ConvertRetransmissionPolicyFromString;
+%zeph_header("access/RetransmissionPolicy.h")

@@ -21,26 +21,13 @@
 }
 %enddef
 
-namespace API {
-
-// Declared scoped, so that their constants carry the enumeration's name.
-enum class IGMPVersion : unsigned char { IGMPv1 = 1, IGMPv2 = 2, IGMPv3 = 3 };
-enum class MLDVersion : unsigned char { MLDv1 = 1, MLDv2 = 2 };
-enum class MulticastSourceFilter : unsigned char { Exclude = 0, Include = 1 };
-
-}  // namespace API
-
 %zeph_byte_enum(API::IGMPVersion)
 %zeph_byte_enum(API::MLDVersion)
 %zeph_byte_enum(API::MulticastSourceFilter)
 
-namespace API {
-
-API::IGMPVersion ParseIGMPVersion(const std::string& text);
-std::string IGMPVersionToString(API::IGMPVersion version);
-API::MLDVersion ParseMLDVersion(const std::string& text);
-std::string MLDVersionToString(API::MLDVersion version);
-API::MulticastSourceFilter ParseMulticastFilter(const std::string& text);
-std::string MulticastFilterToString(API::MulticastSourceFilter filter);
-
-}  // namespace API
+// The stream operators are the descriptions'; RequireSourceFilter is the API's own check.
+%ignore API::operator<<(std::ostream&, IGMPVersion);
+%ignore API::operator<<(std::ostream&, MLDVersion);
+%ignore API::operator<<(std::ostream&, MulticastSourceFilter);
+%ignore API::RequireSourceFilter;
+%zeph_header("multicast/MulticastTypes.h")
