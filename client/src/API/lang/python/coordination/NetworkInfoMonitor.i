@@ -36,16 +36,17 @@
     }
 }
 
+// Not for scripts: the history's merge, the sample's kind (which list holds it says it) and the
+// interface count (the length of InterfaceGet); the wire record's alias, which would add a type
+// of that bare name to the module's type table.
+%ignore API::NetworkInfoMonitorResultData::UpdateCounters;
+%ignore API::NetworkInfoMonitorResultData::TypeGet;
+%ignore API::NetworkInfoMonitorResultData::InterfaceCountGet;
+%ignore API::NetworkInfoMonitorResultData::Sample;
+%zeph_header("coordination/NetworkInfoMonitorResultData.h")
+
+// Restated: the declaration spells the types the argument errors name (`int64_t`, `size_t`).
 namespace API {
-
-class NetworkInterface;
-
-class NetworkInfoMonitorResultData : public AbstractObject {
-public:
-    int64_t TimestampGet() const;
-    std::vector<API::NetworkInterface*> InterfaceGet() const;
-    int64_t IntervalDurationGet() const;
-};
 
 class NetworkInfoMonitorResultHistory : public AbstractRefreshableResult {
 public:
@@ -60,11 +61,8 @@ public:
     int64_t RefreshTimestampGet() const;
 };
 
-class NetworkInfoMonitor : public AbstractObject {
-public:
-    NetworkInfoMonitorResultHistory* ResultHistoryGet();
-};
-
 }  // namespace API
 
 %clear long long sample_timestamp;
+
+%zeph_header("coordination/NetworkInfoMonitor.h")

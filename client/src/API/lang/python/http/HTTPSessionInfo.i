@@ -8,29 +8,8 @@
 #include "tcp/TCPSessionInfo.h"
 %}
 
-namespace API {
-
-class HTTPResultHistory;
-class HTTPResultSnapshot;
-class TCPSessionInfo;
-
-class HTTPSessionInfo : public AbstractObject {
-public:
-    // Declared scoped for the binding, so that its constants carry the enumeration's name.
-    enum class Role : int { Client = 0, Server = 1 };
-
-    Role RoleGet() const;
-    TCPSessionInfo* TcpSessionInfoGet();
-    HTTPRequestMethod RequestMethodGet() const;
-    HTTPRequestType RequestTypeGet() const;
-    HTTPRequestStatus RequestStatusGet() const;
-    std::string ErrorMessageGet() const;
-    int64_t RequestValueGet() const;
-    int64_t RequestDurationGet() const;
-    int64_t RequestSizeGet() const;
-    std::string ServerClientIdGet() const;
-    HTTPResultSnapshot* ResultGet();
-    HTTPResultHistory* ResultHistoryGet();
-};
-
-}  // namespace API
+// Not for scripts: the role's text (the attribute's) and the release of the server object,
+// which the owner's release does.
+%ignore API::HTTPSessionInfo::ConvertRoleToString;
+%ignore API::HTTPSessionInfo::Destroy;
+%zeph_header("http/HTTPSessionInfo.h")

@@ -5,12 +5,8 @@
 #include "httpmulti/HTTPMultiEnums.h"
 %}
 
-namespace API {
-
-// Declared scoped for the binding, so that their constants carry the enumeration's name.
-enum class HTTPMultiClientStatus : int { Configuration = 0, Scheduled = 1, Running = 2, Finished = 3, Stopped = 4 };
-enum class HTTPMultiServerStatus : int { Stopped = 0, Started = 1 };
-
-std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status);
-
-}  // namespace API
+// Not for scripts: the stream operators and the reader of the wire number.
+%ignore API::operator<<(std::ostream&, HTTPMultiClientStatus);
+%ignore API::operator<<(std::ostream&, HTTPMultiServerStatus);
+%ignore API::HTTPMultiClientStatusFromWire;
+%zeph_header("httpmulti/HTTPMultiEnums.h")

@@ -4,15 +4,7 @@
 #include "port/ZephrodynePortResultData.h"
 %}
 
-namespace API {
-
-class ZephrodynePortResultData : public AbstractObject {
-public:
-    ZephrodynePortResultRxData* RxUnicastGet();
-    ZephrodynePortResultRxData* RxBroadcastGet();
-    ZephrodynePortResultRxData* RxAllGet();
-    int64_t TimestampGet() const;
-    int64_t IntervalDurationGet() const;
-};
-
-}  // namespace API
+// Not for scripts: the history's merge and the sample's kind (which list holds it says it).
+%ignore API::ZephrodynePortResultData::UpdateCounters;
+%ignore API::ZephrodynePortResultData::TypeGet;
+%zeph_header("port/ZephrodynePortResultData.h")

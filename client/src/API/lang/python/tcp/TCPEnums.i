@@ -5,30 +5,11 @@
 #include "tcp/TCPEnums.h"
 %}
 
-namespace API {
+// `None` is a keyword of the interpreter.
+%rename(_None) API::TCPCongestionAvoidanceAlgorithm::None;
 
-// Declared scoped for the binding, so that their constants carry the enumeration's name; the
-// algorithm "none" is TCPCongestionAvoidanceAlgorithm__None.
-enum class TCPConnectionState : int {
-    CLOSED = 1,
-    LISTEN = 2,
-    SYN_RECEIVED = 3,
-    SYN_SENT = 4,
-    ESTABLISHED = 5,
-    FIN_WAIT_1 = 6,
-    FIN_WAIT_2 = 7,
-    CLOSING = 8,
-    CLOSE_WAIT = 9,
-    LAST_ACK = 10,
-    TIME_WAIT = 11
-};
-
-%rename(_None) TCPCongestionAvoidanceAlgorithm::None;
-enum class TCPCongestionAvoidanceAlgorithm : int { None = 0, NewReno = 1, NewRenoWithCubic = 2, Sack = 3, SackWithCubic = 4 };
-
-std::string ConvertTCPConnectionStateToString(TCPConnectionState state);
-TCPConnectionState ParseTCPConnectionStateFromString(const std::string& text);
-std::string ConvertTCPCongestionAvoidanceAlgorithmToString(TCPCongestionAvoidanceAlgorithm algorithm);
-TCPCongestionAvoidanceAlgorithm ParseTCPCongestionAvoidanceAlgorithmFromString(std::string text);
-
-}  // namespace API
+// Not for scripts: the stream operators and the reader of the wire number.
+%ignore API::operator<<(std::ostream&, TCPConnectionState);
+%ignore API::operator<<(std::ostream&, TCPCongestionAvoidanceAlgorithm);
+%ignore API::TCPConnectionStateFromWire;
+%zeph_header("tcp/TCPEnums.h")

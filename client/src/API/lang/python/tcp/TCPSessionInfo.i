@@ -7,19 +7,4 @@
 #include "tcp/TCPSessionInfo.h"
 %}
 
-namespace API {
-
-class TCPResultHistory;
-class TCPResultSnapshot;
-
-class TCPSessionInfo : public AbstractObject {
-public:
-    TCPConnectionState ConnectionStateGet() const;
-    TCPCongestionAvoidanceAlgorithm CongestionAvoidanceAlgorithmGet() const;
-    bool PragueIsEnabled() const;
-    int32_t MaximumSegmentSizeGet() const;
-    TCPResultSnapshot* ResultGet();
-    TCPResultHistory* ResultHistoryGet();
-};
-
-}  // namespace API
+%zeph_header("tcp/TCPSessionInfo.h")
