@@ -6,17 +6,35 @@ import os
 import subprocess
 import sys
 import textwrap
+import time
 
 import pytest
 
+from fakeserver import WaitTimeout, reply
 from interruption_support import run_and_interrupt
 from paths import BUILD, REPO, TESTS
 
 
-def run_script(code, timeout=60):
+def script(code):
     env = dict(os.environ, PYTHONPATH=os.pathsep.join([os.path.join(BUILD, "python"), TESTS]))
-    return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], env=env, capture_output=True,
-                          text=True, timeout=timeout)
+    return dict(args=[sys.executable, "-c", textwrap.dedent(code)], env=env, text=True)
+
+
+def run_script(code, timeout=60):
+    return subprocess.run(**script(code), capture_output=True, timeout=timeout)
+
+
+def start_script(code):
+    return subprocess.Popen(**script(code), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+
+def wait_peer_ended(server, timeout):
+    """Waits until the client has ended its stream to `server` (a server that holds its end open)."""
+    deadline = time.monotonic() + timeout
+    while not any(c["peer_ended"] for c in server.connections()):
+        if time.monotonic() > deadline:
+            raise WaitTimeout("the client did not end its stream: %s" % server.connections())
+        time.sleep(0.01)
 
 
 def test_root_accessors_after_destroy_instance():
@@ -63,11 +81,16 @@ def test_destroy_instance_releases_the_servers(fake_server):
 
 
 def test_destroy_instance_releases_the_last_added_server_first(fake_servers):
-    servers = []
-    for _ in range(2):
-        with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:
-            servers.append(fake_servers.start("traffic", scenario=json.load(scenario)))
-    result = run_script("""
+    # The last added server holds the reply to its port's Destroy and keeps its end open, so its
+    # connection cannot finish closing until the test lets the reply go. Nothing but that reply
+    # can let the first server's connection end: it must not end while the reply is held, and
+    # does end once it is released.
+    with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:
+        ops = json.load(scenario)
+    first, last = (fake_servers.start("traffic", scenario=ops) for _ in range(2))
+    last.on("Port.Destroy", reply(gate="destroy", gate_timeout=60))
+    last.hold_open()
+    child = start_script("""
         import zephrodyne
         root = zephrodyne.QX()
         for port in (%d, %d):
@@ -75,11 +98,24 @@ def test_destroy_instance_releases_the_last_added_server_first(fake_servers):
         root.ScheduleGroupCreate()
         zephrodyne.Zephrodyne.DestroyInstance()
         print("ok")
-    """ % tuple(s.port for s in servers))
-    assert (result.returncode, result.stdout, result.stderr) == (0, "ok\n", "")
-    first, second = (s.wait_for("Port.Destroy") for s in servers)
-    # A server is closed (its peer has every byte) before the next one is released.
-    assert second.time < first.time
+    """ % (first.port, last.port))
+    try:
+        last.wait_for("Port.Destroy", timeout=30)
+        wait_peer_ended(last, timeout=30)          # the client is closing the last server now
+        first_conn, = first.connections()
+        # The first server's end can only follow the held reply: a tear-down that took the first
+        # server first, or did not wait for the last one, ends it meanwhile.
+        with pytest.raises(WaitTimeout):
+            first.wait_closed(first_conn["conn"], timeout=0.5)
+        assert last.release("destroy") == 1
+        first.wait_closed(first_conn["conn"], timeout=30)
+        first.wait_for("Port.Destroy")
+        stdout, stderr = child.communicate(timeout=60)
+    finally:
+        if child.poll() is None:
+            child.kill()
+            child.communicate(timeout=10)
+    assert (child.returncode, stdout, stderr) == (0, "ok\n", "")
 
 
 def test_ctrl_c_ends_a_long_tear_down_and_leaves_the_rest_listed(fake_server):
