@@ -81,35 +81,40 @@ def test_destroy_instance_releases_the_servers(fake_server):
 
 
 def test_destroy_instance_releases_the_last_added_server_first(fake_servers):
-    # The last added server holds the reply to its port's Destroy and keeps its end open, so its
-    # connection cannot finish closing until the test lets the reply go. Nothing but that reply
-    # can let the first server's connection end: it must not end while the reply is held, and
-    # does end once it is released.
+    # The last added server holds two replies, and nothing but them lets the tear-down reach the
+    # first server: the awaited Destroy of its port's IGMP member session, before which no other
+    # object goes, and its port's Destroy, which its connection waits for before it closes (the
+    # server keeps its end open). Either order broken, or either wait skipped, shows at the first
+    # server while a reply is held.
     with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:
         ops = json.load(scenario)
     first, last = (fake_servers.start("traffic", scenario=ops) for _ in range(2))
-    last.on("Port.Destroy", reply(gate="destroy", gate_timeout=60))
+    last.on("IGMP.DestroySession", reply(gate="session", gate_timeout=60))
+    last.on("Port.Destroy", reply(gate="port", gate_timeout=60))
     last.hold_open()
     child = start_script("""
         import zephrodyne
         root = zephrodyne.QX()
-        for port in (%d, %d):
-            root.ServerAdd("127.0.0.1", port).PortCreate("nontrunk-1")
+        ports = [root.ServerAdd("127.0.0.1", port).PortCreate("nontrunk-1") for port in (%d, %d)]
+        ports[-1].Layer2EthIISet()
+        ports[-1].Layer3IPv4Set().ProtocolIgmpGet().SessionV2Add("239.1.1.1")
         root.ScheduleGroupCreate()
         zephrodyne.Zephrodyne.DestroyInstance()
         print("ok")
     """ % (first.port, last.port))
     try:
-        last.wait_for("Port.Destroy", timeout=30)
+        last.wait_for("IGMP.DestroySession", timeout=30)
+        with pytest.raises(WaitTimeout):
+            first.wait_for("Port.Destroy", timeout=0.5)
+        assert last.release("session") == 1
+        first.wait_for("Port.Destroy", timeout=30)
+
         wait_peer_ended(last, timeout=30)          # the client is closing the last server now
         first_conn, = first.connections()
-        # The first server's end can only follow the held reply: a tear-down that took the first
-        # server first, or did not wait for the last one, ends it meanwhile.
         with pytest.raises(WaitTimeout):
             first.wait_closed(first_conn["conn"], timeout=0.5)
-        assert last.release("destroy") == 1
+        assert last.release("port") == 1
         first.wait_closed(first_conn["conn"], timeout=30)
-        first.wait_for("Port.Destroy")
         stdout, stderr = child.communicate(timeout=60)
     finally:
         if child.poll() is None:
