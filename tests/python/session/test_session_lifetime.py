@@ -81,11 +81,13 @@ def test_destroy_instance_releases_the_servers(fake_server):
 
 
 def test_destroy_instance_releases_the_last_added_server_first(fake_servers):
-    # The last added server holds two replies, and nothing but them lets the tear-down reach the
-    # first server: the awaited Destroy of its port's IGMP member session, before which no other
-    # object goes, and its port's Destroy, which its connection waits for before it closes (the
-    # server keeps its end open). Either order broken, or either wait skipped, shows at the first
-    # server while a reply is held.
+    # The last added server holds two replies, and only they let the tear-down reach the first
+    # server: the Destroy of its port's IGMP member session, whose reply is awaited before any
+    # other object goes, and its port's Destroy, whose reply its connection waits for before it
+    # closes (the server keeps its end open; the client waits at most 4 s). A tear-down that takes
+    # the servers in the other order, or skips either wait, reaches the first server while a reply
+    # is held (the half-second looks give it time to show); a sound one cannot, unless the test
+    # takes over 4 s to let the port's reply go.
     with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:
         ops = json.load(scenario)
     first, last = (fake_servers.start("traffic", scenario=ops) for _ in range(2))
