@@ -109,14 +109,13 @@ def test_destroy_instance_releases_the_last_added_server_first(fake_servers):
         with pytest.raises(WaitTimeout):
             first.wait_for("Port.Destroy", timeout=0.5)
         assert last.release("session") == 1
-        first.wait_for("Port.Destroy", timeout=30)
-
         wait_peer_ended(last, timeout=30)          # the client is closing the last server now
         first_conn, = first.connections()
         with pytest.raises(WaitTimeout):
             first.wait_closed(first_conn["conn"], timeout=0.5)
         assert last.release("port") == 1
         first.wait_closed(first_conn["conn"], timeout=30)
+        first.wait_for("Port.Destroy")
         stdout, stderr = child.communicate(timeout=60)
     finally:
         if child.poll() is None:
