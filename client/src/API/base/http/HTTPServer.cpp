@@ -5,6 +5,7 @@
 
 #include "core/CachedSetting.h"
 #include "core/ChildObject.h"
+#include "core/EnumText.h"
 #include "http/HTTPHistorySamplingDefinitions.h"
 #include "http/HTTPSessionInfo.h"
 #include "port/ZephrodynePort.h"
@@ -19,6 +20,12 @@ namespace {
 
 namespace Commands = Quorvane::Communication::HTTP::Server;
 using WireStatus = Quorvane::Communication::HTTP::Server::Status;
+
+const auto sServerStatuses = MakeEnumTextTable<HTTPServerStatus>({{HTTPServerStatus::Running, "Running"},
+                                                                  {HTTPServerStatus::Stopped, "Stopped"},
+                                                                  {HTTPServerStatus::Error, "Error"},
+                                                                  {HTTPServerStatus::Unknown, "Unknown"}},
+                                                                 EnumTextMatch::Exact);
 
 }  // namespace
 
@@ -36,13 +43,7 @@ template class TCPOptions<HTTPServer, HTTPServerSettings>;
 template class HTTPHistorySampling<HTTPServer, HTTPServerSettings>;
 
 std::ostream& operator<<(std::ostream& out, HTTPServerStatus status) {
-    switch (status) {
-        case HTTPServerStatus::Running: return out << "Running";
-        case HTTPServerStatus::Stopped: return out << "Stopped";
-        case HTTPServerStatus::Error: return out << "Error";
-        case HTTPServerStatus::Unknown: return out << "Unknown";
-    }
-    return out << "(Invalid: " << static_cast<int>(status) << ")";
+    return sServerStatuses.WriteOrInvalid(out, status);
 }
 
 class HTTPServer::Impl {
