@@ -124,6 +124,14 @@ TEST(EnumTextTest, AValueWithoutTextRaisesAndWritesNothing) {
     EXPECT_EQ(out.str(), "");
 }
 
+TEST(EnumTextTest, AnOutputThatNeverRaisesNamesAValueWithoutText) {
+    std::ostringstream out;
+    sLoose.WriteOrInvalid(out, Colour::DarkBlue) << ' ';
+    sLoose.WriteOrInvalid(out, Colour::Green) << ' ';
+    sLoose.WriteOrInvalid(out, static_cast<Colour>(-3));
+    EXPECT_EQ(out.str(), "dark-blue (Invalid: 1) (Invalid: -3)");
+}
+
 TEST(WireEnumTest, MapsBothWaysAndNamesTheWholeNumberOutOfTable) {
     const auto map = API::MakeWireEnumMap<WireColour, Colour>(
         {{WireColour::Red, Colour::Red}, {WireColour::Green, Colour::Green}});

@@ -9,7 +9,8 @@
 //     std::ostream& operator<<(std::ostream& out, HTTPRequestMethod m) { return sMethods.Write(out, m); }
 //
 // - Text (and Write) of a value without a row raises API::InvalidEnumException<E> with the
-//   value; Write then writes nothing.
+//   value; Write then writes nothing. WriteOrInvalid, for outputs that never raise, writes
+//   "(Invalid: <number>)" for it instead.
 // - Parse compares the whole text, without trimming, either ignoring the letter case of both
 //   sides (API::StringToLower) or byte for byte; the first matching row in table order wins. A
 //   text without a match raises API::PrivateExceptions::ParseEnumException whose info is the
@@ -71,6 +72,11 @@ public:
     }
 
     std::ostream& Write(std::ostream& out, E value) const { return out << Text(value); }
+
+    std::ostream& WriteOrInvalid(std::ostream& out, E value) const {
+        if (const char* text = Find(value)) return out << text;
+        return out << "(Invalid: " << static_cast<long long>(value) << ")";
+    }
 
     const std::array<EnumText<E>, N>& Rows() const noexcept { return rows_; }
 

@@ -34,6 +34,12 @@ template <class T> struct AsIs {
 
 enum class EmptyIs { Value, Unknown };
 
+// The set and get commands of one setting, taken from an area's namespace into a traits struct
+// (for rows that name their commands through the traits: tcp/TCPOptionsDefinitions.h).
+#define ZEPH_SETTING_COMMANDS(Area, Set, Get) \
+    using Set = Area::Set;                    \
+    using Get = Area::Get
+
 template <class T, GetterRule Rule, class SetCommand, class GetCommand = void, class Wire = AsIs<T>,
           EmptyIs Empty = EmptyIs::Value>
 class RemoteSetting {

@@ -42,39 +42,19 @@ const auto sWireStartTypes = MakeWireEnumMap<Wire::RequestStartType, StartType>(
     {{Wire::RequestStartType::Direct, StartType::Direct}, {Wire::RequestStartType::Scheduled, StartType::Scheduled}});
 
 template <class T> using Kept = CachedSetting<T, GetterRule::Cache>;
-using Rule = GetterRule;
 
 }  // namespace
 
-// The TCP options (tcp/TCPOptions.h): value, getter rule, set command, get command, wire form.
-struct HTTPClientTCPRows {
-    RemoteSetting<int, Rule::AskOnce, Commands::SetMaximumSegmentSize, Commands::GetMaximumSegmentSize> maximumSegmentSize;
-    RemoteSetting<int, Rule::AskAlways, Commands::SetInitialWindowSize, Commands::GetInitialWindowSize>
-        receiveWindowInitialSize;
-    RemoteSetting<bool, Rule::AskAlways, Commands::SetWindowScaleEnabled, Commands::IsWindowScaleEnabled>
-        receiveWindowScaling;
-    RemoteSetting<int, Rule::AskOnce, Commands::SetReceiveWindowScale, Commands::GetReceiveWindowScale> receiveWindowScale;
-    RemoteSetting<int, Rule::AskAlways, Commands::SetSlowStartThreshold, Commands::GetSlowStartThreshold> slowStartThreshold;
-    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskAlways, Commands::SetCongestionAvoidanceAlgorithm,
-                  Commands::GetCongestionAvoidanceAlgorithm, AlgorithmText>
-        congestionAvoidanceAlgorithm;
-    RemoteSetting<bool, Rule::AskWhileUnset, Commands::SetPragueEnabled, Commands::IsPragueEnabled> prague;
+// The TCP options and the history sampling (tcp/TCPOptions.h, http/HTTPHistorySampling.h): the
+// client's commands, with the rules of TCPOptionTraits.
+struct HTTPClientSettings : TCPOptionTraits {
+    ZEPH_TCP_OPTION_COMMANDS(Commands, SetWindowScaleEnabled, IsWindowScaleEnabled, SetReceiveWindowScale,
+                             GetReceiveWindowScale);
+    ZEPH_HTTP_HISTORY_COMMANDS(Commands);
 };
 
-template class TCPOptions<HTTPClient, HTTPClientTCPRows>;
-
-// The history sampling (http/HTTPHistorySampling.h).
-struct HTTPClientHistoryRows {
-    RemoteSetting<long long, Rule::AskOnce, Commands::SetHistoryIntervalDuration, Commands::GetHistoryIntervalDuration> interval;
-    RemoteSetting<long long, Rule::AskOnce, Commands::SetHistoryIntervalBufferLength, Commands::GetHistoryBufferLength>
-        bufferLength;
-    RemoteSetting<long long, Rule::AskOnce, Commands::SetTcpHistoryIntervalDuration, Commands::GetTcpHistoryIntervalDuration>
-        tcpInterval;
-    RemoteSetting<long long, Rule::AskOnce, Commands::SetTcpHistoryIntervalBufferLength, Commands::GetTcpHistoryBufferLength>
-        tcpBufferLength;
-};
-
-template class HTTPHistorySampling<HTTPClient, HTTPClientHistoryRows>;
+template class TCPOptions<HTTPClient, HTTPClientSettings>;
+template class HTTPHistorySampling<HTTPClient, HTTPClientSettings>;
 
 std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type) { return sStartTypes.Text(type); }
 

@@ -37,16 +37,15 @@ class HTTPResultHistory;
 class HTTPResultSnapshot;
 class HTTPSessionInfo;
 class ZephrodynePort;
-struct HTTPClientHistoryRows;
-struct HTTPClientTCPRows;
+struct HTTPClientSettings;
 
 // The request settings, identities, status and session information: HTTPClientCore.h; the TCP
 // options (the rules above; the algorithm travels as its lower-case text): tcp/TCPOptions.h; the
 // history sampling: http/HTTPHistorySampling.h.
 class HTTPClient : public HTTPClientCore<HTTPClientPortForm>,
                    public GroupSchedulableObject,
-                   public TCPOptions<HTTPClient, HTTPClientTCPRows>,
-                   public HTTPHistorySampling<HTTPClient, HTTPClientHistoryRows>,
+                   public TCPOptions<HTTPClient, HTTPClientSettings>,
+                   public HTTPHistorySampling<HTTPClient, HTTPClientSettings>,
                    public proxy::Proxiable<HTTPClient> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::HTTPClient;
@@ -121,8 +120,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-extern template class TCPOptions<HTTPClient, HTTPClientTCPRows>;
-extern template class HTTPHistorySampling<HTTPClient, HTTPClientHistoryRows>;
+extern template class TCPOptions<HTTPClient, HTTPClientSettings>;
+extern template class HTTPHistorySampling<HTTPClient, HTTPClientSettings>;
 
 // "direct", "scheduled"; InvalidEnumException otherwise.
 std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type);

@@ -2,21 +2,20 @@
 // The sampling of an HTTP endpoint's session histories (the HTTP client on a port and the HTTP
 // server): the interval (nanoseconds) and buffer length (samples) of the HTTP history and of the
 // TCP history. Each is asked of the server once, then kept; a setter stores its value only after
-// the server accepted it. The accessors are written once here; the endpoint's source lists its
-// four settings as rows of core/RemoteSetting.h and instantiates the template:
+// the server accepted it. The accessors and the four settings (rows of core/RemoteSetting.h,
+// HTTPHistoryRows) are written once; the endpoint's source gives a traits struct with its
+// commands and instantiates the template:
 //
 //     // HTTPServer.h
-//     struct HTTPServerHistoryRows;
-//     class HTTPServer : ..., public HTTPHistorySampling<HTTPServer, HTTPServerHistoryRows> {...};
-//     extern template class HTTPHistorySampling<HTTPServer, HTTPServerHistoryRows>;
+//     struct HTTPServerSettings;
+//     class HTTPServer : ..., public HTTPHistorySampling<HTTPServer, HTTPServerSettings> {...};
+//     extern template class HTTPHistorySampling<HTTPServer, HTTPServerSettings>;
 //
 //     // HTTPServer.cpp, with http/HTTPHistorySamplingDefinitions.h
-//     struct HTTPServerHistoryRows {
-//         RemoteSetting<long long, GetterRule::AskOnce, Commands::SetHistoryIntervalDuration,
-//                       Commands::GetHistoryIntervalDuration> interval;
-//         ...  // bufferLength, tcpInterval, tcpBufferLength
+//     struct HTTPServerSettings {
+//         ZEPH_HTTP_HISTORY_COMMANDS(Commands);
 //     };
-//     template class HTTPHistorySampling<HTTPServer, HTTPServerHistoryRows>;
+//     template class HTTPHistorySampling<HTTPServer, HTTPServerSettings>;
 //
 // `Self` derives from the template and sends the commands (RemoteObject's send).
 
@@ -24,7 +23,9 @@
 
 namespace API {
 
-template <class Self, class Rows> class HTTPHistorySampling {
+template <class Traits> struct HTTPHistoryRows;
+
+template <class Self, class Traits> class HTTPHistorySampling {
 public:
     void HistorySamplingIntervalDurationSet(long long duration);
     long long HistorySamplingIntervalDurationGet() const;
@@ -45,7 +46,7 @@ private:
     const Self& self() const { return static_cast<const Self&>(*this); }
     Self& self() { return static_cast<Self&>(*this); }
 
-    std::unique_ptr<Rows> rows_;
+    std::unique_ptr<HTTPHistoryRows<Traits>> rows_;
 };
 
 }  // namespace API

@@ -1,50 +1,70 @@
 #pragma once
-// The member definitions of HTTPHistorySampling.h, for the source of each endpoint built on it,
-// which lists its rows and instantiates the template (`template class HTTPHistorySampling<...>;`).
+// The member definitions of HTTPHistorySampling.h and its rows, for the source of each endpoint
+// built on it, which gives its traits and instantiates the template
+// (`template class HTTPHistorySampling<...>;`).
 
 #include "core/RemoteSetting.h"
 #include "http/HTTPHistorySampling.h"
 
 namespace API {
 
-template <class Self, class Rows>
-HTTPHistorySampling<Self, Rows>::HTTPHistorySampling() : rows_(std::make_unique<Rows>()) {}
+// The commands of the four rows, from the area's namespace (the client's and the server's name
+// them alike).
+#define ZEPH_HTTP_HISTORY_COMMANDS(Area)                                                           \
+    ZEPH_SETTING_COMMANDS(Area, SetHistoryIntervalDuration, GetHistoryIntervalDuration);           \
+    ZEPH_SETTING_COMMANDS(Area, SetHistoryIntervalBufferLength, GetHistoryBufferLength);           \
+    ZEPH_SETTING_COMMANDS(Area, SetTcpHistoryIntervalDuration, GetTcpHistoryIntervalDuration);     \
+    ZEPH_SETTING_COMMANDS(Area, SetTcpHistoryIntervalBufferLength, GetTcpHistoryBufferLength)
 
-template <class Self, class Rows> HTTPHistorySampling<Self, Rows>::~HTTPHistorySampling() = default;
+// The four settings over an endpoint's traits, each asked once, then kept.
+template <class Traits> struct HTTPHistoryRows {
+    template <class Set, class Get> using Asked = RemoteSetting<long long, GetterRule::AskOnce, Set, Get>;
+    using T = Traits;
 
-template <class Self, class Rows>
-void HTTPHistorySampling<Self, Rows>::HistorySamplingIntervalDurationSet(long long duration) {
+    Asked<typename T::SetHistoryIntervalDuration, typename T::GetHistoryIntervalDuration> interval;
+    Asked<typename T::SetHistoryIntervalBufferLength, typename T::GetHistoryBufferLength> bufferLength;
+    Asked<typename T::SetTcpHistoryIntervalDuration, typename T::GetTcpHistoryIntervalDuration> tcpInterval;
+    Asked<typename T::SetTcpHistoryIntervalBufferLength, typename T::GetTcpHistoryBufferLength> tcpBufferLength;
+};
+
+template <class Self, class Traits>
+HTTPHistorySampling<Self, Traits>::HTTPHistorySampling() : rows_(std::make_unique<HTTPHistoryRows<Traits>>()) {}
+
+template <class Self, class Traits> HTTPHistorySampling<Self, Traits>::~HTTPHistorySampling() = default;
+
+template <class Self, class Traits>
+void HTTPHistorySampling<Self, Traits>::HistorySamplingIntervalDurationSet(long long duration) {
     rows_->interval.Set(self(), duration);
 }
 
-template <class Self, class Rows> long long HTTPHistorySampling<Self, Rows>::HistorySamplingIntervalDurationGet() const {
+template <class Self, class Traits> long long HTTPHistorySampling<Self, Traits>::HistorySamplingIntervalDurationGet() const {
     return rows_->interval.Get(self());
 }
 
-template <class Self, class Rows> void HTTPHistorySampling<Self, Rows>::HistorySamplingBufferLengthSet(long long length) {
+template <class Self, class Traits> void HTTPHistorySampling<Self, Traits>::HistorySamplingBufferLengthSet(long long length) {
     rows_->bufferLength.Set(self(), length);
 }
 
-template <class Self, class Rows> long long HTTPHistorySampling<Self, Rows>::HistorySamplingBufferLengthGet() const {
+template <class Self, class Traits> long long HTTPHistorySampling<Self, Traits>::HistorySamplingBufferLengthGet() const {
     return rows_->bufferLength.Get(self());
 }
 
-template <class Self, class Rows>
-void HTTPHistorySampling<Self, Rows>::TcpHistorySamplingIntervalDurationSet(long long duration) {
+template <class Self, class Traits>
+void HTTPHistorySampling<Self, Traits>::TcpHistorySamplingIntervalDurationSet(long long duration) {
     rows_->tcpInterval.Set(self(), duration);
 }
 
-template <class Self, class Rows>
-long long HTTPHistorySampling<Self, Rows>::TcpHistorySamplingIntervalDurationGet() const {
+template <class Self, class Traits>
+long long HTTPHistorySampling<Self, Traits>::TcpHistorySamplingIntervalDurationGet() const {
     return rows_->tcpInterval.Get(self());
 }
 
-template <class Self, class Rows>
-void HTTPHistorySampling<Self, Rows>::TcpHistorySamplingBufferLengthSet(long long length) {
+template <class Self, class Traits>
+void HTTPHistorySampling<Self, Traits>::TcpHistorySamplingBufferLengthSet(long long length) {
     rows_->tcpBufferLength.Set(self(), length);
 }
 
-template <class Self, class Rows> long long HTTPHistorySampling<Self, Rows>::TcpHistorySamplingBufferLengthGet() const {
+template <class Self, class Traits> long long HTTPHistorySampling<Self, Traits>::TcpHistorySamplingBufferLengthGet() const {
     return rows_->tcpBufferLength.Get(self());
 }
 

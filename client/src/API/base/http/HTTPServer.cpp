@@ -5,6 +5,7 @@
 
 #include "core/CachedSetting.h"
 #include "core/ChildObject.h"
+#include "core/EnumText.h"
 #include "http/HTTPHistorySamplingDefinitions.h"
 #include "http/HTTPSessionInfo.h"
 #include "port/ZephrodynePort.h"
@@ -19,47 +20,30 @@ namespace {
 
 namespace Commands = Quorvane::Communication::HTTP::Server;
 using WireStatus = Quorvane::Communication::HTTP::Server::Status;
-using Rule = GetterRule;
+
+const auto sServerStatuses = MakeEnumTextTable<HTTPServerStatus>({{HTTPServerStatus::Running, "Running"},
+                                                                  {HTTPServerStatus::Stopped, "Stopped"},
+                                                                  {HTTPServerStatus::Error, "Error"},
+                                                                  {HTTPServerStatus::Unknown, "Unknown"}},
+                                                                 EnumTextMatch::Exact);
 
 }  // namespace
 
-// The TCP options (tcp/TCPOptions.h): value, getter rule, set command, get command, wire form.
-struct HTTPServerTCPRows {
-    RemoteSetting<int, Rule::AskOnce, Commands::SetMaximumSegmentSize, Commands::GetMaximumSegmentSize> maximumSegmentSize;
-    RemoteSetting<int, Rule::AskAlways, Commands::SetInitialWindowSize, Commands::GetInitialWindowSize>
-        receiveWindowInitialSize;
-    RemoteSetting<bool, Rule::AskAlways, Commands::EnableWindowScaling, Commands::GetWindowScaling> receiveWindowScaling;
-    RemoteSetting<int, Rule::AskAlways, Commands::SetReceiveWindowScale, Commands::GetReceiveWindowScale> receiveWindowScale;
-    RemoteSetting<int, Rule::AskAlways, Commands::SetSlowStartThreshold, Commands::GetSlowStartThreshold> slowStartThreshold;
-    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskAlways, Commands::SetCongestionAvoidanceAlgorithm,
-                  Commands::GetCongestionAvoidanceAlgorithm, AlgorithmText>
-        congestionAvoidanceAlgorithm;
-    RemoteSetting<bool, Rule::AskWhileUnset, Commands::SetPragueEnabled, Commands::IsPragueEnabled> prague;
+// The TCP options and the history sampling (tcp/TCPOptions.h, http/HTTPHistorySampling.h): the
+// server names the commands of its window scaling switch its own way and asks for the scaling
+// value on every call.
+struct HTTPServerSettings : TCPOptionTraits {
+    ZEPH_TCP_OPTION_COMMANDS(Commands, EnableWindowScaling, GetWindowScaling, SetReceiveWindowScale,
+                             GetReceiveWindowScale);
+    ZEPH_HTTP_HISTORY_COMMANDS(Commands);
+    static constexpr GetterRule ScaleAsked = GetterRule::AskAlways;
 };
 
-template class TCPOptions<HTTPServer, HTTPServerTCPRows>;
-
-// The history sampling (http/HTTPHistorySampling.h).
-struct HTTPServerHistoryRows {
-    RemoteSetting<long long, Rule::AskOnce, Commands::SetHistoryIntervalDuration, Commands::GetHistoryIntervalDuration> interval;
-    RemoteSetting<long long, Rule::AskOnce, Commands::SetHistoryIntervalBufferLength, Commands::GetHistoryBufferLength>
-        bufferLength;
-    RemoteSetting<long long, Rule::AskOnce, Commands::SetTcpHistoryIntervalDuration, Commands::GetTcpHistoryIntervalDuration>
-        tcpInterval;
-    RemoteSetting<long long, Rule::AskOnce, Commands::SetTcpHistoryIntervalBufferLength, Commands::GetTcpHistoryBufferLength>
-        tcpBufferLength;
-};
-
-template class HTTPHistorySampling<HTTPServer, HTTPServerHistoryRows>;
+template class TCPOptions<HTTPServer, HTTPServerSettings>;
+template class HTTPHistorySampling<HTTPServer, HTTPServerSettings>;
 
 std::ostream& operator<<(std::ostream& out, HTTPServerStatus status) {
-    switch (status) {
-        case HTTPServerStatus::Running: return out << "Running";
-        case HTTPServerStatus::Stopped: return out << "Stopped";
-        case HTTPServerStatus::Error: return out << "Error";
-        case HTTPServerStatus::Unknown: return out << "Unknown";
-    }
-    return out << "(Invalid: " << static_cast<int>(status) << ")";
+    return sServerStatuses.WriteOrInvalid(out, status);
 }
 
 class HTTPServer::Impl {

@@ -35,8 +35,7 @@ class HTTPResultSnapshot;
 class HTTPSessionInfo;
 class ZephrodynePort;
 class ZephrodyneServer;
-struct HTTPServerHistoryRows;
-struct HTTPServerTCPRows;
+struct HTTPServerSettings;
 
 enum class HTTPServerStatus : int { Running = 0, Stopped = 1, Error = 2, Unknown = 3 };
 
@@ -47,8 +46,8 @@ std::ostream& operator<<(std::ostream& out, HTTPServerStatus status);
 // the history sampling: http/HTTPHistorySampling.h.
 class HTTPServer : public AbstractObject,
                    public RemoteObject<HTTPServer, Quorvane::Communication::HTTP::Server::Destroy>,
-                   public TCPOptions<HTTPServer, HTTPServerTCPRows>,
-                   public HTTPHistorySampling<HTTPServer, HTTPServerHistoryRows>,
+                   public TCPOptions<HTTPServer, HTTPServerSettings>,
+                   public HTTPHistorySampling<HTTPServer, HTTPServerSettings>,
                    public proxy::Proxiable<HTTPServer> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::HTTPServer;
@@ -101,7 +100,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-extern template class TCPOptions<HTTPServer, HTTPServerTCPRows>;
-extern template class HTTPHistorySampling<HTTPServer, HTTPServerHistoryRows>;
+extern template class TCPOptions<HTTPServer, HTTPServerSettings>;
+extern template class HTTPHistorySampling<HTTPServer, HTTPServerSettings>;
 
 }  // namespace API

@@ -24,21 +24,14 @@ struct PortRange {
 
 }  // namespace
 
-// The TCP options (tcp/TCPOptions.h): value, getter rule, set command, get command, wire form.
-struct HTTPMultiClientTCPRows {
-    RemoteSetting<int, Rule::AskOnce, C::SetMaximumSegmentSize, C::GetMaximumSegmentSize, AsIs<int>, EmptyIs::Unknown>
-        maximumSegmentSize;
-    RemoteSetting<int, Rule::AskAlways, C::SetInitialWindowSize, C::GetInitialWindowSize> receiveWindowInitialSize;
-    RemoteSetting<bool, Rule::AskAlways, C::SetWindowScaleEnabled, C::IsWindowScaleEnabled> receiveWindowScaling;
-    RemoteSetting<int, Rule::AskOnce, C::SetReceiveWindowScale, C::GetReceiveWindowScale> receiveWindowScale;
-    RemoteSetting<int, Rule::AskAlways, C::SetSlowStartThreshold, C::GetSlowStartThreshold> slowStartThreshold;
-    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskAlways, C::SetCongestionAvoidanceAlgorithm,
-                  C::GetCongestionAvoidanceAlgorithm, AlgorithmText>
-        congestionAvoidanceAlgorithm;
-    RemoteSetting<bool, Rule::AskWhileUnset, C::SetPragueEnabled, C::IsPragueEnabled> prague;
+// The TCP options (tcp/TCPOptions.h): the HTTP client's rules, but a maximum segment size of 0
+// is asked again.
+struct HTTPMultiClientTCPSettings : TCPOptionTraits {
+    ZEPH_TCP_OPTION_COMMANDS(C, SetWindowScaleEnabled, IsWindowScaleEnabled, SetReceiveWindowScale, GetReceiveWindowScale);
+    static constexpr EmptyIs SegmentSizeEmpty = EmptyIs::Unknown;
 };
 
-template class TCPOptions<HTTPMultiClient, HTTPMultiClientTCPRows>;
+template class TCPOptions<HTTPMultiClient, HTTPMultiClientTCPSettings>;
 
 // The sampling of the aggregate counters (httpmulti/HTTPMultiResults.h).
 struct HTTPMultiClientSamplingRows {

@@ -38,11 +38,11 @@ namespace API {
 
 class ZephrodynePort;
 struct HTTPMultiClientSamplingRows;
-struct HTTPMultiClientTCPRows;
+struct HTTPMultiClientTCPSettings;
 
 class HTTPMultiClient : public AbstractObject,
                         public RemoteObject<HTTPMultiClient, Quorvane::Communication::HTTP::MultiClient::Destroy>,
-                        public TCPOptions<HTTPMultiClient, HTTPMultiClientTCPRows>,
+                        public TCPOptions<HTTPMultiClient, HTTPMultiClientTCPSettings>,
                         public HTTPMultiResults<HTTPMultiClient, HTTPMultiClientSamplingRows>,
                         public proxy::Proxiable<HTTPMultiClient> {
 public:
@@ -109,7 +109,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-extern template class TCPOptions<HTTPMultiClient, HTTPMultiClientTCPRows>;
+extern template class TCPOptions<HTTPMultiClient, HTTPMultiClientTCPSettings>;
 extern template class HTTPMultiResults<HTTPMultiClient, HTTPMultiClientSamplingRows>;
 
 }  // namespace API

@@ -17,6 +17,9 @@ const auto sStatuses = MakeEnumTextTable<Status>({{Status::Configuration, "Confi
                                                   {Status::Stopped, "Stopped"}},
                                                  EnumTextMatch::Exact);
 
+const auto sServerStatuses = MakeEnumTextTable<HTTPMultiServerStatus>(
+    {{HTTPMultiServerStatus::Stopped, "Stopped"}, {HTTPMultiServerStatus::Started, "Started"}}, EnumTextMatch::Exact);
+
 const auto sWireStatuses = MakeWireEnumMap<Wire, Status>({{Wire::Configuration, Status::Configuration},
                                                           {Wire::Scheduled, Status::Scheduled},
                                                           {Wire::Running, Status::Running},
@@ -32,11 +35,7 @@ std::ostream& operator<<(std::ostream& out, HTTPMultiClientStatus status) { retu
 HTTPMultiClientStatus HTTPMultiClientStatusFromWire(long long number) { return sWireStatuses.FromWire(number); }
 
 std::ostream& operator<<(std::ostream& out, HTTPMultiServerStatus status) {
-    switch (status) {
-        case HTTPMultiServerStatus::Stopped: return out << "Stopped";
-        case HTTPMultiServerStatus::Started: return out << "Started";
-    }
-    return out << "(Invalid: " << static_cast<int>(status) << ")";
+    return sServerStatuses.WriteOrInvalid(out, status);
 }
 
 }  // namespace API

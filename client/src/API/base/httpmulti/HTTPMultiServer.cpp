@@ -24,26 +24,20 @@ struct CheckedPort {
 
 }  // namespace
 
-// The TCP options (tcp/TCPOptions.h): value, getter rule, set command, get command, wire form.
-struct HTTPMultiServerTCPRows {
-    // Any non-zero answer is true.
+// The TCP options (tcp/TCPOptions.h): each asked once (TCP Prague while unset), and any
+// non-zero answer of the window scaling switch is true.
+struct HTTPMultiServerTCPSettings : TCPOptionTraits {
     struct NonZero {
         template <class Owner> static std::tuple<bool> ToWire(const Owner&, bool enable) { return std::tuple<bool>(enable); }
         static bool FromWire(int answer) { return answer != 0; }
     };
 
-    RemoteSetting<int, Rule::AskOnce, S::SetMaximumSegmentSize, S::GetMaximumSegmentSize> maximumSegmentSize;
-    RemoteSetting<int, Rule::AskOnce, S::SetInitialWindowSize, S::GetInitialWindowSize> receiveWindowInitialSize;
-    RemoteSetting<bool, Rule::AskOnce, S::SetWindowScaleEnabled, S::IsWindowScaleEnabled, NonZero> receiveWindowScaling;
-    RemoteSetting<int, Rule::AskOnce, S::SetWindowScaleFactor, S::GetWindowScaleFactor> receiveWindowScale;
-    RemoteSetting<int, Rule::AskOnce, S::SetSlowStartThreshold, S::GetSlowStartThreshold> slowStartThreshold;
-    RemoteSetting<TCPCongestionAvoidanceAlgorithm, Rule::AskOnce, S::SetCongestionAvoidanceAlgorithm,
-                  S::GetCongestionAvoidanceAlgorithm, AlgorithmText>
-        congestionAvoidanceAlgorithm;
-    RemoteSetting<bool, Rule::AskWhileUnset, S::SetPragueEnabled, S::IsPragueEnabled> prague;
+    ZEPH_TCP_OPTION_COMMANDS(S, SetWindowScaleEnabled, IsWindowScaleEnabled, SetWindowScaleFactor, GetWindowScaleFactor);
+    static constexpr GetterRule Asked = GetterRule::AskOnce;
+    using ScalingWire = NonZero;
 };
 
-template class TCPOptions<HTTPMultiServer, HTTPMultiServerTCPRows>;
+template class TCPOptions<HTTPMultiServer, HTTPMultiServerTCPSettings>;
 
 // The sampling of the aggregate counters (httpmulti/HTTPMultiResults.h).
 struct HTTPMultiServerSamplingRows {

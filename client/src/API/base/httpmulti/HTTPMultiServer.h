@@ -27,11 +27,11 @@ namespace API {
 class ZephrodynePort;
 class ZephrodyneServer;
 struct HTTPMultiServerSamplingRows;
-struct HTTPMultiServerTCPRows;
+struct HTTPMultiServerTCPSettings;
 
 class HTTPMultiServer : public AbstractObject,
                         public RemoteObject<HTTPMultiServer, Quorvane::Communication::HTTP::MultiServer::Destroy>,
-                        public TCPOptions<HTTPMultiServer, HTTPMultiServerTCPRows>,
+                        public TCPOptions<HTTPMultiServer, HTTPMultiServerTCPSettings>,
                         public HTTPMultiResults<HTTPMultiServer, HTTPMultiServerSamplingRows>,
                         public proxy::Proxiable<HTTPMultiServer> {
 public:
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-extern template class TCPOptions<HTTPMultiServer, HTTPMultiServerTCPRows>;
+extern template class TCPOptions<HTTPMultiServer, HTTPMultiServerTCPSettings>;
 extern template class HTTPMultiResults<HTTPMultiServer, HTTPMultiServerSamplingRows>;
 
 }  // namespace API

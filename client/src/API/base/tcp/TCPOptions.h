@@ -2,22 +2,22 @@
 // The TCP options of an HTTP endpoint on a traffic port (the HTTP client and server, the
 // multi-client and multi-server): maximum segment size, initial receive window, window scaling
 // and its value, slow-start threshold, congestion-avoidance algorithm and TCP Prague. The
-// accessors are written once here; each endpoint's source lists its seven settings as rows of
-// core/RemoteSetting.h (getter rule, commands, wire form) and instantiates the template:
+// accessors and the seven settings (rows of core/RemoteSetting.h, TCPOptionRows) are written once;
+// each endpoint's source gives a traits struct with its commands and each rule in which it
+// differs from the HTTP client, and instantiates the template:
 //
 //     // HTTPServer.h
-//     struct HTTPServerTCPRows;
-//     class HTTPServer : ..., public TCPOptions<HTTPServer, HTTPServerTCPRows> {...};
-//     extern template class TCPOptions<HTTPServer, HTTPServerTCPRows>;
+//     struct HTTPServerSettings;
+//     class HTTPServer : ..., public TCPOptions<HTTPServer, HTTPServerSettings> {...};
+//     extern template class TCPOptions<HTTPServer, HTTPServerSettings>;
 //
 //     // HTTPServer.cpp, with tcp/TCPOptionsDefinitions.h
-//     struct HTTPServerTCPRows {
-//         RemoteSetting<int, GetterRule::AskOnce, S::SetMaximumSegmentSize, S::GetMaximumSegmentSize>
-//             maximumSegmentSize;
-//         ...  // receiveWindowInitialSize, receiveWindowScaling, receiveWindowScale,
-//              // slowStartThreshold, congestionAvoidanceAlgorithm, prague
+//     struct HTTPServerSettings : TCPOptionTraits {
+//         ZEPH_TCP_OPTION_COMMANDS(Commands, EnableWindowScaling, GetWindowScaling, SetReceiveWindowScale,
+//                                  GetReceiveWindowScale);
+//         static constexpr GetterRule ScaleAsked = GetterRule::AskAlways;
 //     };
-//     template class TCPOptions<HTTPServer, HTTPServerTCPRows>;
+//     template class TCPOptions<HTTPServer, HTTPServerSettings>;
 //
 // `Self` derives from the template and sends the commands (RemoteObject's send).
 
@@ -27,7 +27,9 @@
 
 namespace API {
 
-template <class Self, class Rows> class TCPOptions {
+template <class Traits> struct TCPOptionRows;
+
+template <class Self, class Traits> class TCPOptions {
 public:
     void MaximumSegmentSizeSet(int size);
     int MaximumSegmentSizeGet() const;
@@ -55,7 +57,7 @@ private:
     const Self& self() const { return static_cast<const Self&>(*this); }
     Self& self() { return static_cast<Self&>(*this); }
 
-    std::unique_ptr<Rows> rows_;
+    std::unique_ptr<TCPOptionRows<Traits>> rows_;
 };
 
 }  // namespace API

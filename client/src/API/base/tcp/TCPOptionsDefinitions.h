@@ -1,6 +1,6 @@
 #pragma once
-// The member definitions of TCPOptions.h, and the wire form of the congestion-avoidance
-// algorithm, for the source of each endpoint built on it, which lists its rows and instantiates
+// The member definitions of TCPOptions.h, its rows and the wire form of the congestion-avoidance
+// algorithm, for the source of each endpoint built on it, which gives its traits and instantiates
 // the template (`template class TCPOptions<...>;`).
 
 #include <string>
@@ -25,65 +25,116 @@ struct AlgorithmText {
     }
 };
 
-template <class Self, class Rows> TCPOptions<Self, Rows>::TCPOptions() : rows_(std::make_unique<Rows>()) {}
+// The commands of the seven rows, from an endpoint's area namespace; the areas name the four of
+// the window scaling (switch set and get, value set and get) each their own way.
+#define ZEPH_TCP_OPTION_COMMANDS(Area, ScalingSet, ScalingGet, ScaleSet, ScaleGet)                  \
+    ZEPH_SETTING_COMMANDS(Area, SetMaximumSegmentSize, GetMaximumSegmentSize);                     \
+    ZEPH_SETTING_COMMANDS(Area, SetInitialWindowSize, GetInitialWindowSize);                       \
+    using SetWindowScaleEnabled = Area::ScalingSet;                                                \
+    using IsWindowScaleEnabled = Area::ScalingGet;                                                 \
+    using SetReceiveWindowScale = Area::ScaleSet;                                                  \
+    using GetReceiveWindowScale = Area::ScaleGet;                                                  \
+    ZEPH_SETTING_COMMANDS(Area, SetSlowStartThreshold, GetSlowStartThreshold);                     \
+    ZEPH_SETTING_COMMANDS(Area, SetCongestionAvoidanceAlgorithm, GetCongestionAvoidanceAlgorithm); \
+    ZEPH_SETTING_COMMANDS(Area, SetPragueEnabled, IsPragueEnabled)
 
-template <class Self, class Rows> TCPOptions<Self, Rows>::~TCPOptions() = default;
+// The HTTP client's rules; an endpoint's traits derive from it and state each difference in one
+// line.
+struct TCPOptionTraits {
+    // Of the initial window size, the window scaling switch, the slow-start threshold and the
+    // algorithm.
+    static constexpr GetterRule Asked = GetterRule::AskAlways;
+    // Of the window scaling value.
+    static constexpr GetterRule ScaleAsked = GetterRule::AskOnce;
+    // Whether a maximum segment size of 0 counts as unknown (asked again).
+    static constexpr EmptyIs SegmentSizeEmpty = EmptyIs::Value;
+    // How the window scaling switch travels.
+    using ScalingWire = AsIs<bool>;
+};
 
-template <class Self, class Rows> void TCPOptions<Self, Rows>::MaximumSegmentSizeSet(int size) {
+// The seven settings over an endpoint's traits; the maximum segment size is asked once, TCP
+// Prague while unset.
+template <class Traits> struct TCPOptionRows {
+    using T = Traits;
+
+    RemoteSetting<int, GetterRule::AskOnce, typename T::SetMaximumSegmentSize, typename T::GetMaximumSegmentSize,
+                  AsIs<int>, T::SegmentSizeEmpty>
+        maximumSegmentSize;
+    RemoteSetting<int, T::Asked, typename T::SetInitialWindowSize, typename T::GetInitialWindowSize>
+        receiveWindowInitialSize;
+    RemoteSetting<bool, T::Asked, typename T::SetWindowScaleEnabled, typename T::IsWindowScaleEnabled,
+                  typename T::ScalingWire>
+        receiveWindowScaling;
+    RemoteSetting<int, T::ScaleAsked, typename T::SetReceiveWindowScale, typename T::GetReceiveWindowScale>
+        receiveWindowScale;
+    RemoteSetting<int, T::Asked, typename T::SetSlowStartThreshold, typename T::GetSlowStartThreshold>
+        slowStartThreshold;
+    RemoteSetting<TCPCongestionAvoidanceAlgorithm, T::Asked, typename T::SetCongestionAvoidanceAlgorithm,
+                  typename T::GetCongestionAvoidanceAlgorithm, AlgorithmText>
+        congestionAvoidanceAlgorithm;
+    RemoteSetting<bool, GetterRule::AskWhileUnset, typename T::SetPragueEnabled, typename T::IsPragueEnabled> prague;
+};
+
+template <class Self, class Traits>
+TCPOptions<Self, Traits>::TCPOptions() : rows_(std::make_unique<TCPOptionRows<Traits>>()) {}
+
+template <class Self, class Traits> TCPOptions<Self, Traits>::~TCPOptions() = default;
+
+template <class Self, class Traits> void TCPOptions<Self, Traits>::MaximumSegmentSizeSet(int size) {
     rows_->maximumSegmentSize.Set(self(), size);
 }
 
-template <class Self, class Rows> int TCPOptions<Self, Rows>::MaximumSegmentSizeGet() const {
+template <class Self, class Traits> int TCPOptions<Self, Traits>::MaximumSegmentSizeGet() const {
     return rows_->maximumSegmentSize.Get(self());
 }
 
-template <class Self, class Rows> void TCPOptions<Self, Rows>::ReceiveWindowInitialSizeSet(int size) {
+template <class Self, class Traits> void TCPOptions<Self, Traits>::ReceiveWindowInitialSizeSet(int size) {
     rows_->receiveWindowInitialSize.Set(self(), size);
 }
 
-template <class Self, class Rows> int TCPOptions<Self, Rows>::ReceiveWindowInitialSizeGet() const {
+template <class Self, class Traits> int TCPOptions<Self, Traits>::ReceiveWindowInitialSizeGet() const {
     return rows_->receiveWindowInitialSize.Get(self());
 }
 
-template <class Self, class Rows> void TCPOptions<Self, Rows>::ReceiveWindowScalingEnable(bool enable) {
+template <class Self, class Traits> void TCPOptions<Self, Traits>::ReceiveWindowScalingEnable(bool enable) {
     rows_->receiveWindowScaling.Set(self(), enable);
 }
 
-template <class Self, class Rows> bool TCPOptions<Self, Rows>::ReceiveWindowScalingIsEnabled() const {
+template <class Self, class Traits> bool TCPOptions<Self, Traits>::ReceiveWindowScalingIsEnabled() const {
     return rows_->receiveWindowScaling.Get(self());
 }
 
-template <class Self, class Rows> void TCPOptions<Self, Rows>::ReceiveWindowScalingValueSet(int value) {
+template <class Self, class Traits> void TCPOptions<Self, Traits>::ReceiveWindowScalingValueSet(int value) {
     rows_->receiveWindowScale.Set(self(), value);
 }
 
-template <class Self, class Rows> int TCPOptions<Self, Rows>::ReceiveWindowScalingValueGet() const {
+template <class Self, class Traits> int TCPOptions<Self, Traits>::ReceiveWindowScalingValueGet() const {
     return rows_->receiveWindowScale.Get(self());
 }
 
-template <class Self, class Rows> void TCPOptions<Self, Rows>::SlowStartThresholdSet(int threshold) {
+template <class Self, class Traits> void TCPOptions<Self, Traits>::SlowStartThresholdSet(int threshold) {
     rows_->slowStartThreshold.Set(self(), threshold);
 }
 
-template <class Self, class Rows> int TCPOptions<Self, Rows>::SlowStartThresholdGet() const {
+template <class Self, class Traits> int TCPOptions<Self, Traits>::SlowStartThresholdGet() const {
     return rows_->slowStartThreshold.Get(self());
 }
 
-template <class Self, class Rows>
-void TCPOptions<Self, Rows>::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm) {
+template <class Self, class Traits>
+void TCPOptions<Self, Traits>::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm) {
     rows_->congestionAvoidanceAlgorithm.Set(self(), algorithm);
 }
 
-template <class Self, class Rows>
-TCPCongestionAvoidanceAlgorithm TCPOptions<Self, Rows>::TcpCongestionAvoidanceAlgorithmGet() const {
+template <class Self, class Traits>
+TCPCongestionAvoidanceAlgorithm TCPOptions<Self, Traits>::TcpCongestionAvoidanceAlgorithmGet() const {
     return rows_->congestionAvoidanceAlgorithm.Get(self());
 }
 
-template <class Self, class Rows> void TCPOptions<Self, Rows>::TcpPragueEnable(bool enable) {
+template <class Self, class Traits> void TCPOptions<Self, Traits>::TcpPragueEnable(bool enable) {
     rows_->prague.Set(self(), enable);
 }
 
-template <class Self, class Rows> bool TCPOptions<Self, Rows>::TcpPragueIsEnabled() const {
+template <class Self, class Traits> bool TCPOptions<Self, Traits>::TcpPragueIsEnabled() const {
     return rows_->prague.Get(self());
 }
 
