@@ -22,7 +22,13 @@
 
 namespace API {
 
-enum class AgentChildKind : int { HTTPClient = 1, TriggerBasic = 2, LatencyBasic = 3, LatencyDistribution = 4, Stream = 5 };
+enum class AgentChildKind : int {
+    HTTPClient = 1,
+    TriggerBasic = 2,
+    LatencyBasic = 3,
+    LatencyDistribution = 4,
+    Stream = 5,
+};
 
 namespace Detail {
 
