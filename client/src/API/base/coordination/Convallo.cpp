@@ -236,9 +236,8 @@ void Zephrodyne::ConvalloRemove(Convallo& convallo) {
 }
 
 void Zephrodyne::releaseChildrenStepwise() {
-    const std::vector<ZephrodyneServer*> servers = ServerGet();
-    for (auto server = servers.rbegin(); server != servers.rend(); ++server) (*server)->ReleaseChildrenStepwise();
-    for (std::size_t i = convallos().size(); i > 0; --i) convallos().At(i - 1)->ReleaseChildrenStepwise();
+    ServerRemoveAll();
+    ConvalloRemoveAll();
 }
 
 namespace {

@@ -130,8 +130,8 @@ public:
 private:
     friend std::shared_ptr<ChildObject<Zephrodyne>>& Detail::GetQXPtr();
     Zephrodyne();
-    // The stepwise part of DestroyInstance: the servers' children, then the coordination
-    // servers', each list the last added first.
+    // The stepwise part of DestroyInstance: each server is finished (its children released, its
+    // connection closed) before the next, the last added first; then the coordination servers.
     void releaseChildrenStepwise();
     // The coordination servers' list, for the root's operations defined with Convallo.
     ChildObjects<Convallo>& convallos();
