@@ -43,8 +43,6 @@ template <class Family> void DHCPSessionInfo<Family>::RegisterAttributes() {
     impl().counters.RegisterAttributes(*this, Family::Counters);
 }
 
-template <class Family> void DHCPSessionInfo<Family>::Initialize() { AbstractObject::Initialize(); }
-
 template <class Family> void DHCPSessionInfo<Family>::Finalize() {
     impl_.reset();
     this->ReleaseRemote();

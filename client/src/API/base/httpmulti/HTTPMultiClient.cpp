@@ -93,8 +93,6 @@ void HTTPMultiClient::RegisterAttributes() {
     RegisterAttributeGetter("CumulativeConnectionLimit", [this] { return std::to_string(CumulativeConnectionLimitGet()); });
 }
 
-void HTTPMultiClient::Initialize() { AbstractObject::Initialize(); }
-
 void HTTPMultiClient::Finalize() {
     ReleaseRemote();
     AbstractObject::Finalize();
