@@ -13,7 +13,10 @@ namespace {
 
 template <class Family> Quorvane::RPC::RemoteId CreateSessionInfoOnServer(const typename Family::Protocol& client) {
     Quorvane::RPC::RemoteId id = client.template send<typename Family::CreateSessionInfo>();
-    if (id.isEmpty()) throw TechnicalError(std::string(Family::CreateSessionInfoName) + " answered no id");
+    if (id.isEmpty()) {
+        using Quorvane::Communication::GetTypeName;
+        throw TechnicalError(GetTypeName(Quorvane::RPC::Identity<typename Family::CreateSessionInfo>()) + " answered no id");
+    }
     return id;
 }
 
