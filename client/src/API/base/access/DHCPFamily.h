@@ -24,26 +24,29 @@ class DHCPv6SessionInfo;
 class IPv4Configuration;
 class IPv6Configuration;
 
+// The commands and types that both areas name alike, from the area's namespace.
+#define ZEPH_DHCP_AREA_COMMANDS(Area)                                                              \
+    using Perform = Quorvane::Communication::Area::Perform;                                        \
+    using Release = Quorvane::Communication::Area::Release;                                        \
+    using GetReleaseEnabled = Quorvane::Communication::Area::GetReleaseEnabled;                    \
+    using SetReleaseEnabled = Quorvane::Communication::Area::SetReleaseEnabled;                    \
+    using GetRetransmissionPolicy = Quorvane::Communication::Area::GetRetransmissionPolicy;        \
+    using SetRetransmissionPolicy = Quorvane::Communication::Area::SetRetransmissionPolicy;        \
+    using WirePolicy = Quorvane::Communication::Area::RetransmissionPolicy;                        \
+    using CreateSessionInfo = Quorvane::Communication::Area::SessionInfo::CreateSessionInfo;       \
+    using GetCurrentStats = Quorvane::Communication::Area::SessionInfo::GetCurrentStats
+
 struct DHCPv4Family {
     using Configuration = IPv4Configuration;
     using Protocol = DHCPv4Protocol;
     using Info = DHCPv4SessionInfo;
 
-    using Perform = Quorvane::Communication::DHCPv4::Perform;
-    using Release = Quorvane::Communication::DHCPv4::Release;
-    using GetReleaseEnabled = Quorvane::Communication::DHCPv4::GetReleaseEnabled;
-    using SetReleaseEnabled = Quorvane::Communication::DHCPv4::SetReleaseEnabled;
-    using GetRetransmissionPolicy = Quorvane::Communication::DHCPv4::GetRetransmissionPolicy;
-    using SetRetransmissionPolicy = Quorvane::Communication::DHCPv4::SetRetransmissionPolicy;
-    using WirePolicy = Quorvane::Communication::DHCPv4::RetransmissionPolicy;
-    using CreateSessionInfo = Quorvane::Communication::DHCPv4::SessionInfo::CreateSessionInfo;
-    using GetCurrentStats = Quorvane::Communication::DHCPv4::SessionInfo::GetCurrentStats;
+    ZEPH_DHCP_AREA_COMMANDS(DHCPv4);
 
     static constexpr HeldReply<void>::Policy HeldPerform = HeldReply<void>::Policy::KeepFirst;
 
     static constexpr const char* ProtocolName = "DHCPv4";
     static constexpr const char* InfoName = "DHCPv4SessionInfo";
-    static constexpr const char* CreateSessionInfoName = "DHCPv4.SessionInfo.CreateSessionInfo";
     static constexpr std::array<const char*, 6> Counters{
         "Rx", "Tx", "Discover.Timestamp.Last", "Offer.Timestamp.Last", "Request.Timestamp.Last", "Ack.Timestamp.Last"};
 };
@@ -53,24 +56,17 @@ struct DHCPv6Family {
     using Protocol = DHCPv6Protocol;
     using Info = DHCPv6SessionInfo;
 
-    using Perform = Quorvane::Communication::DHCPv6::Perform;
-    using Release = Quorvane::Communication::DHCPv6::Release;
-    using GetReleaseEnabled = Quorvane::Communication::DHCPv6::GetReleaseEnabled;
-    using SetReleaseEnabled = Quorvane::Communication::DHCPv6::SetReleaseEnabled;
-    using GetRetransmissionPolicy = Quorvane::Communication::DHCPv6::GetRetransmissionPolicy;
-    using SetRetransmissionPolicy = Quorvane::Communication::DHCPv6::SetRetransmissionPolicy;
-    using WirePolicy = Quorvane::Communication::DHCPv6::RetransmissionPolicy;
-    using CreateSessionInfo = Quorvane::Communication::DHCPv6::SessionInfo::CreateSessionInfo;
-    using GetCurrentStats = Quorvane::Communication::DHCPv6::SessionInfo::GetCurrentStats;
+    ZEPH_DHCP_AREA_COMMANDS(DHCPv6);
 
     static constexpr HeldReply<void>::Policy HeldPerform = HeldReply<void>::Policy::Replace;
 
     static constexpr const char* ProtocolName = "DHCPv6";
     static constexpr const char* InfoName = "DHCPv6SessionInfo";
-    static constexpr const char* CreateSessionInfoName = "DHCPv6.SessionInfo.CreateSessionInfo";
     static constexpr std::array<const char*, 6> Counters{
         "Rx", "Tx", "Solicit.Timestamp.Last", "Advertise.Timestamp.Last", "Request.Timestamp.Last",
         "Reply.Timestamp.Last"};
 };
+
+#undef ZEPH_DHCP_AREA_COMMANDS
 
 }  // namespace API

@@ -37,8 +37,6 @@ template <class Family> typename DHCPProtocol<Family>::Impl& DHCPProtocol<Family
     return this->Live(impl_);
 }
 
-template <class Family> void DHCPProtocol<Family>::Initialize() { AbstractObject::Initialize(); }
-
 template <class Family> void DHCPProtocol<Family>::Finalize() {
     impl_.reset();
     this->ReleaseRemote();

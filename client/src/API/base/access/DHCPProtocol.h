@@ -27,7 +27,6 @@ public:
 
     ~DHCPProtocol() override;
 
-    void Initialize() override;
     // Releases the session information, drops a held reply; sends nothing.
     void Finalize() override;
 

@@ -13,7 +13,10 @@ namespace {
 
 template <class Family> Quorvane::RPC::RemoteId CreateSessionInfoOnServer(const typename Family::Protocol& client) {
     Quorvane::RPC::RemoteId id = client.template send<typename Family::CreateSessionInfo>();
-    if (id.isEmpty()) throw TechnicalError(std::string(Family::CreateSessionInfoName) + " answered no id");
+    if (id.isEmpty()) {
+        using Quorvane::Communication::GetTypeName;
+        throw TechnicalError(GetTypeName(Quorvane::RPC::Identity<typename Family::CreateSessionInfo>()) + " answered no id");
+    }
     return id;
 }
 
@@ -42,8 +45,6 @@ template <class Family> void DHCPSessionInfo<Family>::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     impl().counters.RegisterAttributes(*this, Family::Counters);
 }
-
-template <class Family> void DHCPSessionInfo<Family>::Initialize() { AbstractObject::Initialize(); }
 
 template <class Family> void DHCPSessionInfo<Family>::Finalize() {
     impl_.reset();

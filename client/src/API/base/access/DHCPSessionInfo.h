@@ -26,7 +26,6 @@ public:
 
     // "Refresh timestamp" and the six counters of the family.
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
     // Replaces the snapshot by a new reading; on failure the previous one stays.
     void RefreshOwnData() override;

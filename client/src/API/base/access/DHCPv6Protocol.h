@@ -7,6 +7,7 @@
 #include "access/DHCPFamily.h"
 #include "access/DHCPProtocol.h"
 #include "core/Proxy.h"
+#include "Quorvane/Communication/Commands/DHCPv6.h"
 
 namespace API {
 
@@ -19,48 +20,15 @@ public:
     // "RetransmissionPolicy" and the twenty timers (each asks the server when printed).
     void RegisterAttributes() override;
 
-    // The retransmission timers of the message kinds (see QUORVANE_DHCPV6_TIMERS): times in
-    // nanoseconds, retry limits as counts. Sent unchecked, zero and negative values included.
-    void SolicitInitialTimeoutSet(long long nanoseconds);
-    long long SolicitInitialTimeoutGet() const;
-    void SolicitMaxTimeoutSet(long long nanoseconds);
-    long long SolicitMaxTimeoutGet() const;
-    void SolicitMaxRetriesSet(int retries);
-    int SolicitMaxRetriesGet() const;
-    void SolicitMaxDurationSet(long long nanoseconds);
-    long long SolicitMaxDurationGet() const;
-    void RequestInitialTimeoutSet(long long nanoseconds);
-    long long RequestInitialTimeoutGet() const;
-    void RequestMaxTimeoutSet(long long nanoseconds);
-    long long RequestMaxTimeoutGet() const;
-    void RequestMaxRetriesSet(int retries);
-    int RequestMaxRetriesGet() const;
-    void RequestMaxDurationSet(long long nanoseconds);
-    long long RequestMaxDurationGet() const;
-    void ConfirmInitialTimeoutSet(long long nanoseconds);
-    long long ConfirmInitialTimeoutGet() const;
-    void ConfirmMaxTimeoutSet(long long nanoseconds);
-    long long ConfirmMaxTimeoutGet() const;
-    void ConfirmMaxRetriesSet(int retries);
-    int ConfirmMaxRetriesGet() const;
-    void ConfirmMaxDurationSet(long long nanoseconds);
-    long long ConfirmMaxDurationGet() const;
-    void RenewInitialTimeoutSet(long long nanoseconds);
-    long long RenewInitialTimeoutGet() const;
-    void RenewMaxTimeoutSet(long long nanoseconds);
-    long long RenewMaxTimeoutGet() const;
-    void RenewMaxRetriesSet(int retries);
-    int RenewMaxRetriesGet() const;
-    void RenewMaxDurationSet(long long nanoseconds);
-    long long RenewMaxDurationGet() const;
-    void InformInitialTimeoutSet(long long nanoseconds);
-    long long InformInitialTimeoutGet() const;
-    void InformMaxTimeoutSet(long long nanoseconds);
-    long long InformMaxTimeoutGet() const;
-    void InformMaxRetriesSet(int retries);
-    int InformMaxRetriesGet() const;
-    void InformMaxDurationSet(long long nanoseconds);
-    long long InformMaxDurationGet() const;
+    // The retransmission timers of the message kinds: <kind><setting>Set and <kind><setting>Get for
+    // the kinds Solicit, Request, Confirm, Renew and Inform and the settings InitialTimeout,
+    // MaxTimeout, MaxDuration (nanoseconds, long long) and MaxRetries (a count, int), one row each
+    // of QUORVANE_DHCPV6_TIMERS. Sent unchecked, zero and negative values included.
+#define ZEPH_DHCPV6_TIMER_DECLARATIONS(kind, setting, T) \
+    void kind##setting##Set(T value);                    \
+    T kind##setting##Get() const;
+    QUORVANE_DHCPV6_TIMERS(ZEPH_DHCPV6_TIMER_DECLARATIONS)
+#undef ZEPH_DHCPV6_TIMER_DECLARATIONS
 
     // See DHCPProtocol::SessionInfoGet.
     DHCPv6SessionInfo* DHCPv6SessionInfoGet();

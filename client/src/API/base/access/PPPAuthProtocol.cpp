@@ -8,8 +8,6 @@ PPPAuthProtocol::PPPAuthProtocol(PPPProtocol& ppp, const std::string& name) : Ab
 
 PPPAuthProtocol::~PPPAuthProtocol() = default;
 
-void PPPAuthProtocol::Initialize() { AbstractObject::Initialize(); }
-
 PPPProtocol* PPPAuthProtocol::GetPPPProtocol() { return &ppp_; }
 
 const PPPProtocol* PPPAuthProtocol::GetPPPProtocol() const { return &ppp_; }

@@ -15,7 +15,6 @@ public:
     PPPAuthProtocol(PPPProtocol& ppp, const std::string& name);
     ~PPPAuthProtocol() override;
 
-    void Initialize() override;
 
     PPPProtocol* GetPPPProtocol();
     const PPPProtocol* GetPPPProtocol() const;

@@ -7,6 +7,4 @@ PPPNetworkControlProtocol::PPPNetworkControlProtocol(AbstractObject& ppp, const 
 
 PPPNetworkControlProtocol::~PPPNetworkControlProtocol() = default;
 
-void PPPNetworkControlProtocol::Initialize() { AbstractObject::Initialize(); }
-
 }  // namespace API

@@ -12,7 +12,6 @@ public:
     PPPNetworkControlProtocol(AbstractObject& ppp, const std::string& name);
     ~PPPNetworkControlProtocol() override;
 
-    void Initialize() override;
 };
 
 }  // namespace API

@@ -47,8 +47,6 @@ PPPProtocol::~PPPProtocol() = default;
 
 PPPProtocol::Impl& PPPProtocol::impl() const { return Live(impl_); }
 
-void PPPProtocol::Initialize() { AbstractObject::Initialize(); }
-
 void PPPProtocol::Finalize() {
     impl_.reset();
     ReleaseRemote();

@@ -31,7 +31,6 @@ public:
     explicit PPPProtocol(PPPoEClient& client);
     ~PPPProtocol() override;
 
-    void Initialize() override;
     // Releases the protocol objects; sends nothing.
     void Finalize() override;
 

@@ -95,8 +95,6 @@ void CaptureResultSnapshot::RegisterAttributes() {
     RegisterAttribute("State", &CaptureResultSnapshot::StateNameGet);
 }
 
-void CaptureResultSnapshot::Initialize() { AbstractObject::Initialize(); }
-
 void CaptureResultSnapshot::Finalize() {
     std::exception_ptr failure;
     if (impl_ != nullptr) {

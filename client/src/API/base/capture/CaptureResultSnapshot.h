@@ -51,7 +51,6 @@ public:
     // "Active for", "ByteCount", "ErrorCount", "PacketCount", "Pcap.LastFileName",
     // "Refresh.Timestamp" and "State".
     void RegisterAttributes() override;
-    void Initialize() override;
     // Clears the server's frames ("Capture.Clear", waited for), then releases the frames; a
     // failed clear is raised after the release.
     void Finalize() override;

@@ -21,8 +21,6 @@ void CapturedFrame::RegisterAttributes() {
     RegisterAttribute("Timestamp", &CapturedFrame::TimestampGet);
 }
 
-void CapturedFrame::Initialize() { AbstractObject::Initialize(); }
-
 void CapturedFrame::Finalize() { AbstractObject::Finalize(); }
 
 long long CapturedFrame::TimestampGet() const { return timestamp_; }

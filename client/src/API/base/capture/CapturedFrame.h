@@ -23,7 +23,6 @@ public:
 
     // "Bytes", "Length" and "Timestamp".
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // Nanoseconds, as the server reported it.

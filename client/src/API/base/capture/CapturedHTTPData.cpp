@@ -21,8 +21,6 @@ void CapturedHTTPData::RegisterAttributes() {
     });
 }
 
-void CapturedHTTPData::Initialize() { AbstractObject::Initialize(); }
-
 void CapturedHTTPData::Finalize() {
     std::string().swap(bytes_);
     AbstractObject::Finalize();

@@ -24,7 +24,6 @@ public:
 
     // "Size" (the byte count as a data size).
     void RegisterAttributes() override;
-    void Initialize() override;
     // Drops the bytes.
     void Finalize() override;
 

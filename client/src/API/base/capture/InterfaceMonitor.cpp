@@ -54,8 +54,6 @@ void InterfaceMonitor::RegisterAttributes() {
     RegisterAttribute("Sampling.BufferLength", &InterfaceMonitor::SamplingBufferLengthGet);
 }
 
-void InterfaceMonitor::Initialize() { AbstractObject::Initialize(); }
-
 void InterfaceMonitor::Finalize() {
     if (impl_ != nullptr) {
         impl_->history.reset();

@@ -35,7 +35,6 @@ public:
     // "Rx.Filter", "Tx.Filter", "Rx.Enabled", "Tx.Enabled", "Sampling.Interval" and
     // "Sampling.BufferLength" (the last two ask the server while unknown).
     void RegisterAttributes() override;
-    void Initialize() override;
     // Releases the history, then the snapshot; sends nothing.
     void Finalize() override;
 

@@ -19,8 +19,6 @@ void InterfaceMonitorResultData::RegisterAttributes() {
     RegisterCounterAttributes(*this);
 }
 
-void InterfaceMonitorResultData::Initialize() { AbstractObject::Initialize(); }
-
 void InterfaceMonitorResultData::Finalize() { AbstractObject::Finalize(); }
 
 void InterfaceMonitorResultData::UpdateCounters(const InterfaceMonitorResultData& other) { counters_ = other.counters_; }

@@ -25,7 +25,6 @@ public:
 
     // the fourteen counters.
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // Takes the counters of `other` (a sample of the same time); kind and identity stay.

@@ -169,8 +169,6 @@ void PacketDump::RegisterAttributes() {
     RegisterAttribute("File", &PacketDump::FileNameGet);
 }
 
-void PacketDump::Initialize() { AbstractObject::Initialize(); }
-
 void PacketDump::Finalize() {
     std::exception_ptr failure;
     if (impl_ != nullptr) {

@@ -40,7 +40,6 @@ public:
 
     // "File", "Filter", "Size", "SnapshotLength" and "Status".
     void RegisterAttributes() override;
-    void Initialize() override;
     // Stops a running dump (as Stop), then destroys the server object without waiting; errors
     // are swallowed by the owner's handle, which logs them.
     void Finalize() override;

@@ -156,8 +156,6 @@ Ambrovant::Ambrovant(Convallo& convallo, const std::string& deviceId)
 
 Ambrovant::~Ambrovant() = default;
 
-void Ambrovant::Initialize() { AbstractObject::Initialize(); }
-
 void Ambrovant::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("AppVersion", &Ambrovant::AppVersionGet);

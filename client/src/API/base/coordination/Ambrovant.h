@@ -56,7 +56,6 @@ public:
     Ambrovant(Convallo& convallo, const std::string& deviceId);
     ~Ambrovant() override;
 
-    void Initialize() override;
     // "AppVersion", "DeviceID", "HeatbeatCount", "HeartBeatInterval", "ScenarioHeartBeatInterval",
     // "ScenarioDuration", "HeartbeatMaxFailCount", "HeartbeatTimestampLast", "Locked",
     // "LockOwner" and "State".

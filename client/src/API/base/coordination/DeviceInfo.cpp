@@ -50,8 +50,6 @@ DeviceInfo::DeviceInfo(Ambrovant& endpoint) : AbstractObject(endpoint, "DeviceIn
 
 DeviceInfo::~DeviceInfo() = default;
 
-void DeviceInfo::Initialize() { AbstractObject::Initialize(); }
-
 void DeviceInfo::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("DeviceBatteryLevel", &DeviceInfo::BatteryLevelGet);

@@ -32,7 +32,6 @@ public:
     explicit DeviceInfo(Ambrovant& endpoint);
     ~DeviceInfo() override;
 
-    void Initialize() override;
     // "DeviceBatteryLevel", "DeviceOsType", "DeviceOsVersion", "DeviceType" and
     // "DeviceGivenName"; printing each asks the server.
     void RegisterAttributes() override;

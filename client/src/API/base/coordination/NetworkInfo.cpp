@@ -76,8 +76,6 @@ NetworkInfo::NetworkInfo(Ambrovant& endpoint, DeviceInfo& parent)
 
 NetworkInfo::~NetworkInfo() = default;
 
-void NetworkInfo::Initialize() { AbstractObject::Initialize(); }
-
 void NetworkInfo::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("SSID", &NetworkInfo::SSIDGet);

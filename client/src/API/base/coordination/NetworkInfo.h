@@ -30,7 +30,6 @@ public:
     NetworkInfo(Ambrovant& endpoint, DeviceInfo& parent);
     ~NetworkInfo() override;
 
-    void Initialize() override;
     // "SSID" and "BSSID".
     void RegisterAttributes() override;
     // Releases the interfaces, the last first.

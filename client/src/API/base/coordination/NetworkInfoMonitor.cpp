@@ -16,8 +16,6 @@ NetworkInfoMonitor::NetworkInfoMonitor(Ambrovant& endpoint, DeviceInfo& parent)
 
 NetworkInfoMonitor::~NetworkInfoMonitor() = default;
 
-void NetworkInfoMonitor::Initialize() { AbstractObject::Initialize(); }
-
 void NetworkInfoMonitor::Finalize() {
     history_.reset();
     ReleaseRemote();

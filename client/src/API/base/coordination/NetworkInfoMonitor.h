@@ -28,7 +28,6 @@ public:
     NetworkInfoMonitor(Ambrovant& endpoint, DeviceInfo& parent);
     ~NetworkInfoMonitor() override;
 
-    void Initialize() override;
     // Releases the history, then destroys the sampler on the server without waiting; errors are
     // swallowed.
     void Finalize() override;

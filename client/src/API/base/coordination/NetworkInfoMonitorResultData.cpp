@@ -29,8 +29,6 @@ NetworkInfoMonitorResultData::NetworkInfoMonitorResultData(NetworkInfoMonitorRes
 
 NetworkInfoMonitorResultData::~NetworkInfoMonitorResultData() = default;
 
-void NetworkInfoMonitorResultData::Initialize() { AbstractObject::Initialize(); }
-
 void NetworkInfoMonitorResultData::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("Snapshot.Type", &NetworkInfoMonitorResultData::TypeGet);

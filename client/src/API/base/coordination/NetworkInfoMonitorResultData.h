@@ -35,7 +35,6 @@ public:
     NetworkInfoMonitorResultData(NetworkInfoMonitorResultHistory& history, const Sample& sample, ResultDataType type);
     ~NetworkInfoMonitorResultData() override;
 
-    void Initialize() override;
     // "Snapshot.Type", "Timestamp" and "Number of interfaces".
     void RegisterAttributes() override;
     // Releases the interfaces, the last first.

@@ -41,8 +41,6 @@ NetworkInfoMonitorResultHistory::NetworkInfoMonitorResultHistory(NetworkInfoMoni
 
 NetworkInfoMonitorResultHistory::~NetworkInfoMonitorResultHistory() = default;
 
-void NetworkInfoMonitorResultHistory::Initialize() { AbstractRefreshableResult::Initialize(); }
-
 void NetworkInfoMonitorResultHistory::RegisterAttributes() {
     AbstractRefreshableResult::RegisterAttributes();
     RegisterAttributeGetter("Sampling.IntervalDuration", [this] { return DurationText(SamplingIntervalDurationGet()); });

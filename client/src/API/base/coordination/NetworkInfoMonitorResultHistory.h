@@ -38,7 +38,6 @@ public:
     explicit NetworkInfoMonitorResultHistory(NetworkInfoMonitor& monitor);
     ~NetworkInfoMonitorResultHistory() override;
 
-    void Initialize() override;
     // "Sampling.IntervalDuration" and "Refresh.Timestamp".
     void RegisterAttributes() override;
     void Finalize() override;

@@ -31,8 +31,6 @@ NetworkInterface::NetworkInterface(AbstractObject& parent, const Quorvane::Commu
 
 NetworkInterface::~NetworkInterface() = default;
 
-void NetworkInterface::Initialize() { AbstractObject::Initialize(); }
-
 void NetworkInterface::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("Type", &NetworkInterface::TypeGet);

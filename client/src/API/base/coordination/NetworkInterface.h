@@ -44,7 +44,6 @@ public:
     NetworkInterface(AbstractObject& parent, const Quorvane::Communication::MobileDevice::InterfaceExt& record);
     ~NetworkInterface() override;
 
-    void Initialize() override;
     // "Type", "Name", "Displayname", "Mac", "IPv4", "IPv6 LinkLocal", "IPv6 Global",
     // "WiFi SSID", "WiFi BSSID", "WiFi Rssi", "WiFi Transmit speed", "WiFi Receive speed",
     // "WiFi Channel" and "Speed".

@@ -12,8 +12,6 @@ WiFiLink::WiFiLink(AbstractObject& parent, const Quorvane::Communication::Mobile
 
 WiFiLink::~WiFiLink() = default;
 
-void WiFiLink::Initialize() { AbstractObject::Initialize(); }
-
 void WiFiLink::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("LinkId", &WiFiLink::LinkIdGet);

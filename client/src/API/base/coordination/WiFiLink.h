@@ -31,7 +31,6 @@ public:
     WiFiLink(AbstractObject& parent, const Quorvane::Communication::MobileDevice::WifiLink& record);
     ~WiFiLink() override;
 
-    void Initialize() override;
     // "LinkId", "AP Mac", "STA Mac", "RSSI", "Channel", "Frequency",
     // "Frequency Band", "Rx Link Speed", "Tx Link Speed" and "State".
     void RegisterAttributes() override;

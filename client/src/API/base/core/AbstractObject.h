@@ -3,9 +3,10 @@
 //
 // An object lives in two steps. Its owner builds it with its parent (the constructor registers
 // it in the parent's child list and, for server-side objects, creates the server object), then
-// wraps it in an API::ChildObject handle, which calls Initialize (attributes, fixed children).
-// When the last handle goes, Finalize releases the children and the server-side resources, and
-// the object is deleted. Overrides of Initialize and Finalize call the base's last.
+// wraps it in an API::ChildObject handle, which calls Initialize: nothing by default, overridden
+// only by a class with set-up of its own (fixed children, settings sent once made). When the last
+// handle goes, Finalize releases the children and the server-side resources, and the object is
+// deleted. Overrides of Initialize and Finalize call the base's last.
 //
 // Refresh fetches the object's own data (RefreshOwnData) and then refreshes its children, depth
 // first; DescriptionGet refreshes and prints the subtree.
@@ -32,7 +33,7 @@ public:
     AbstractObject& operator=(const AbstractObject&) = delete;
     ~AbstractObject() override;
 
-    virtual void Initialize() = 0;
+    virtual void Initialize();
     virtual void Finalize() = 0;
     // Fetches the object's own data; nothing by default.
     virtual void RefreshOwnData();

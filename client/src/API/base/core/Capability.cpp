@@ -58,10 +58,6 @@ void Capability::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
 }
 
-void Capability::Initialize() {
-    AbstractObject::Initialize();
-}
-
 void Capability::Finalize() {
     impl_.reset();
     AbstractObject::Finalize();

@@ -28,7 +28,6 @@ public:
 
     // Registers "Name", "Description" and "Version Added".
     void RegisterAttributes() override;
-    void Initialize() override;
     // Releases the value child.
     void Finalize() override;
 

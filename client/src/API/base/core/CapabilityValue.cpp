@@ -23,10 +23,6 @@ void CapabilityValue::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
 }
 
-void CapabilityValue::Initialize() {
-    AbstractObject::Initialize();
-}
-
 void CapabilityValue::Finalize() { AbstractObject::Finalize(); }
 
 void CapabilityValue::Update(bool value) {

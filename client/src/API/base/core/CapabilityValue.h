@@ -25,7 +25,6 @@ public:
 
     // Registers "Value" (the text, the integer in decimal, or "yes"/"no") and "Type".
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // A boolean sets the boolean and the integer 0 or 1; an integer sets the integer and the

@@ -12,8 +12,6 @@ SchedulableObject::~SchedulableObject() {
     detachSchedules();
 }
 
-void SchedulableObject::Initialize() { AbstractObject::Initialize(); }
-
 void SchedulableObject::Finalize() {
     schedules_.clear();
     detachSchedules();

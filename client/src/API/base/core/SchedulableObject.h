@@ -27,7 +27,6 @@ public:
     SchedulableObject(AbstractObject& parent, const std::string& name);
     ~SchedulableObject() override;
 
-    void Initialize() override;
     // Releases the schedules, the last added first (each sends its Destroy), then detaches the
     // schedules that others own.
     void Finalize() override;

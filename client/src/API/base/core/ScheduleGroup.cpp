@@ -82,10 +82,6 @@ void ScheduleGroup::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
 }
 
-void ScheduleGroup::Initialize() {
-    AbstractObject::Initialize();
-}
-
 void ScheduleGroup::Finalize() {
     if (impl_ != nullptr) {
         impl_->clear();

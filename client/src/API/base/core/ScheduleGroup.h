@@ -39,7 +39,6 @@ public:
 
     // Registers "Number of members" and "Status".
     void RegisterAttributes() override;
-    void Initialize() override;
     // Clears the link of every member still held and forgets them. Sends nothing.
     void Finalize() override;
 

@@ -70,8 +70,6 @@ template <class Kind> void FrameCommon<Kind>::RegisterAttributes() {
     RegisterAttribute(Kind::BytesAttribute, &FrameCommon::BytesText);
 }
 
-template <class Kind> void FrameCommon<Kind>::Initialize() { AbstractObject::Initialize(); }
-
 template <class Kind> void FrameCommon<Kind>::Finalize() {
     this->ReleaseRemote();
     AbstractObject::Finalize();

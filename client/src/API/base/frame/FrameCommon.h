@@ -62,7 +62,6 @@ class FrameCommon : public AbstractObject,
 public:
     ~FrameCommon() override;
 
-    void Initialize() override;
     // Sends the frame's Destroy without waiting (errors swallowed); the children are released
     // afterwards, when the frame is deleted.
     void Finalize() override;

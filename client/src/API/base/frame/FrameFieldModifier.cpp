@@ -103,8 +103,6 @@ void FrameFieldModifier::RegisterAttributes() {
                               [this, setting] { return std::to_string(SettingGet(static_cast<Setting>(setting))); });
 }
 
-void FrameFieldModifier::Initialize() { AbstractObject::Initialize(); }
-
 void FrameFieldModifier::Finalize() {
     values_.reset();
     ReleaseRemote();

@@ -30,7 +30,6 @@ public:
     // Registers the attributes of the kind's settings ("Offset", "Length", "Initial value",
     // "Minimum value", "Maximum value", "Step").
     void RegisterAttributes() override;
-    void Initialize() override;
     // Removes the modifier from the server (one-way, errors swallowed).
     void Finalize() override;
 

@@ -17,8 +17,6 @@ FrameSizeModifier::FrameSizeModifier(Frame& frame, const std::string& name) : Ab
 
 FrameSizeModifier::~FrameSizeModifier() = default;
 
-void FrameSizeModifier::Initialize() { AbstractObject::Initialize(); }
-
 void FrameSizeModifier::Finalize() {
     result_.reset();
     AbstractObject::Finalize();

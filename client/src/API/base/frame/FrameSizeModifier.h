@@ -44,7 +44,6 @@ public:
 
     ~FrameSizeModifier() override;
 
-    void Initialize() override;
     void Finalize() override;
 
     Frame& FrameGet() const;

@@ -25,8 +25,6 @@ FrameTag::FrameTag(AbstractObject& parent, const std::string& name, FrameTagType
 
 FrameTag::~FrameTag() = default;
 
-void FrameTag::Initialize() { AbstractObject::Initialize(); }
-
 void FrameTag::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttributeGetter("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });

@@ -28,7 +28,6 @@ public:
 
     // Registers "Type" and "Position" (the position is asked when printed).
     void RegisterAttributes() override;
-    void Initialize() override;
     // Drops the metrics, then the format object.
     void Finalize() override;
 

@@ -34,8 +34,6 @@ FrameTagFormat::FrameTagFormat(AbstractObject* parent, const packet::TagFormat& 
 
 FrameTagFormat::~FrameTagFormat() = default;
 
-void FrameTagFormat::Initialize() { AbstractObject::Initialize(); }
-
 void FrameTagFormat::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttributeGetter("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });

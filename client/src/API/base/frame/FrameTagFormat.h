@@ -20,7 +20,6 @@ public:
 
     // Registers "Type" and "Format".
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // A kind other than the two tag kinds raises API::InvalidEnumException of packet::TagType.

@@ -9,8 +9,6 @@ FrameTagMetrics::FrameTagMetrics(FrameTag* tag, const packet::TagMetrics& metric
 
 FrameTagMetrics::~FrameTagMetrics() = default;
 
-void FrameTagMetrics::Initialize() { AbstractObject::Initialize(); }
-
 void FrameTagMetrics::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("Length", &FrameTagMetrics::LengthGet);

@@ -19,7 +19,6 @@ public:
 
     // Registers "Length" and "Alignment".
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // Bytes of the frame that the tag overwrites.

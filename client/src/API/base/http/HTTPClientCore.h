@@ -64,7 +64,6 @@ public:
     HTTPClientCore& operator=(const HTTPClientCore&) = delete;
     ~HTTPClientCore() override;
 
-    void Initialize() override { Form::Base::Initialize(); }
 
     // Size and duration share one value: the last set wins and the other reads 0.
     void RequestSizeSet(long long bytes);

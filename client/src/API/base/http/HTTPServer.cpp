@@ -79,8 +79,6 @@ void HTTPServer::RegisterAttributes() {
     RegisterAttribute("TCP.History.Sampling.BufferLength", &HTTPServer::TcpHistorySamplingBufferLengthGet);
 }
 
-void HTTPServer::Initialize() { AbstractObject::Initialize(); }
-
 void HTTPServer::Finalize() {
     if (impl_) {
         impl_->sessions.clear();

@@ -60,7 +60,6 @@ public:
     // Twelve attributes ("NumberOfClients", "Status", "LocalPort", the history and TCP settings);
     // several ask the server when printed.
     void RegisterAttributes() override;
-    void Initialize() override;
     // Releases the session information objects (each removes its server object), then sends the
     // server's Destroy without waiting; errors are swallowed.
     void Finalize() override;

@@ -86,8 +86,6 @@ void HTTPMultiClient::RegisterAttributes() {
     RegisterAttributeGetter("CumulativeConnectionLimit", [this] { return std::to_string(CumulativeConnectionLimitGet()); });
 }
 
-void HTTPMultiClient::Initialize() { AbstractObject::Initialize(); }
-
 void HTTPMultiClient::Finalize() {
     ReleaseRemote();
     AbstractObject::Finalize();

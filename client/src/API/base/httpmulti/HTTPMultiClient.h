@@ -55,7 +55,6 @@ public:
 
     // Registers eight attributes, all read from the copies.
     void RegisterAttributes() override;
-    void Initialize() override;
     // Sends the server object's Destroy without waiting; errors are swallowed.
     void Finalize() override;
 

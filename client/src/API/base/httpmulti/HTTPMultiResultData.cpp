@@ -16,8 +16,6 @@ void HTTPMultiResultData::RegisterAttributes() {
     RegisterCounterAttributes(*this);
 }
 
-void HTTPMultiResultData::Initialize() { AbstractObject::Initialize(); }
-
 
 void HTTPMultiResultData::Finalize() { AbstractObject::Finalize(); }
 

@@ -23,7 +23,6 @@ public:
 
     // Registers the eleven counter attributes.
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // Takes every counter of `other`, a newer reading of the same time stamp (the by-name view

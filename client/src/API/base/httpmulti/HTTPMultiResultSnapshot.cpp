@@ -51,8 +51,6 @@ void HTTPMultiResultSnapshot::RegisterAttributes() {
     RegisterCounterAttributes(*this);
 }
 
-void HTTPMultiResultSnapshot::Initialize() { AbstractObject::Initialize(); }
-
 
 void HTTPMultiResultSnapshot::Finalize() { AbstractObject::Finalize(); }
 

@@ -36,7 +36,6 @@ public:
 
     // Registers the eleven counter attributes.
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // The client's clock when the counters were taken: nanoseconds since the epoch, a multiple

@@ -71,8 +71,6 @@ void HTTPMultiServer::RegisterAttributes() {
     RegisterAttributeGetter("Status", [this] { return std::string(MakeString() << StatusGet()); });
 }
 
-void HTTPMultiServer::Initialize() { AbstractObject::Initialize(); }
-
 void HTTPMultiServer::Finalize() {
     ReleaseRemote();
     AbstractObject::Finalize();

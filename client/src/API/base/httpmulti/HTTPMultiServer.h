@@ -44,7 +44,6 @@ public:
 
     // Registers "Port" (asks the server while unknown) and "Status".
     void RegisterAttributes() override;
-    void Initialize() override;
     // Sends the server object's Destroy without waiting; errors are swallowed.
     void Finalize() override;
 

@@ -31,8 +31,6 @@ template <class Family> typename EchoProtocol<Family>::Impl& EchoProtocol<Family
     return LiveState<typename Family::Protocol>(impl_);
 }
 
-template <class Family> void EchoProtocol<Family>::Initialize() { AbstractObject::Initialize(); }
-
 template <class Family> void EchoProtocol<Family>::Finalize() {
     impl_.reset();
     AbstractObject::Finalize();

@@ -24,7 +24,6 @@ public:
 
     ~EchoProtocol() override;
 
-    void Initialize() override;
     void Finalize() override;
 
     // A session with the family's next identifier; the identifier is used up even when the

@@ -39,8 +39,6 @@ template <class Family> void EchoSessionInfo<Family>::RegisterAttributes() {
     RegisterAttribute("RxEchoReplies", &EchoSessionInfo::RxEchoRepliesGet);
 }
 
-template <class Family> void EchoSessionInfo<Family>::Initialize() { AbstractObject::Initialize(); }
-
 template <class Family> void EchoSessionInfo<Family>::Finalize() {
     impl_.reset();
     AbstractObject::Finalize();

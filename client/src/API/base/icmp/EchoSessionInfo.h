@@ -35,7 +35,6 @@ public:
 
     // Registers "TxEchoRequests", "TxEchoReplies", "RxEchoRequests" and "RxEchoReplies".
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
     void RefreshOwnData() override;
 

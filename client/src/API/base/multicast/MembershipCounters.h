@@ -57,7 +57,6 @@ public:
             RegisterAttributeGetter(counter.attribute, [this, id = counter.id] { return std::to_string(read(id)); });
     }
 
-    void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override {
         this->ReleaseRemote();
         AbstractObject::Finalize();

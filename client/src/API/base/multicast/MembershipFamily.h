@@ -36,6 +36,18 @@ class MLDProtocolInfo;
 class MLDv2IPMulticastListen;
 class MLDv2MulticastListenerSession;
 
+// The commands and types that both areas name alike, from the area's namespace.
+#define ZEPH_MEMBERSHIP_AREA_COMMANDS(Area)                                                        \
+    using Version = Quorvane::Communication::Area::Version;                                        \
+    using FilterMode = Quorvane::Communication::Area::FilterMode;                                  \
+    using Create = Quorvane::Communication::Area::Create;                                          \
+    using Destroy = Quorvane::Communication::Area::Destroy;                                        \
+    using CreateSession = Quorvane::Communication::Area::CreateSession;                            \
+    using DestroySession = Quorvane::Communication::Area::DestroySession;                          \
+    using CreateListenSchedule = Quorvane::Communication::Area::CreateIPMulticastListenSchedule;   \
+    using SetScheduleFilterMode = Quorvane::Communication::Area::Schedule::SetFilterMode;          \
+    using SetScheduleSourceList = Quorvane::Communication::Area::Schedule::SetSourceList
+
 struct IGMPFamily {
     using Configuration = IPv4Configuration;
     using Protocol = IGMPProtocol;
@@ -45,18 +57,10 @@ struct IGMPFamily {
     using ListenSession = IGMPv3MemberSession;
     using ListenSchedule = IGMPIPMulticastListen;
     using Address = Quorvane::IPv4Address;
-    using Version = Quorvane::Communication::IGMP::Version;
     using PublicVersion = IGMPVersion;
 
-    using Create = Quorvane::Communication::IGMP::Create;
-    using Destroy = Quorvane::Communication::IGMP::Destroy;
-    using CreateSession = Quorvane::Communication::IGMP::CreateSession;
-    using DestroySession = Quorvane::Communication::IGMP::DestroySession;
+    ZEPH_MEMBERSHIP_AREA_COMMANDS(IGMP);
     using Listen = Quorvane::Communication::IGMP::IPMulticastListen;
-    using FilterMode = Quorvane::Communication::IGMP::FilterMode;
-    using CreateListenSchedule = Quorvane::Communication::IGMP::CreateIPMulticastListenSchedule;
-    using SetScheduleFilterMode = Quorvane::Communication::IGMP::Schedule::SetFilterMode;
-    using SetScheduleSourceList = Quorvane::Communication::IGMP::Schedule::SetSourceList;
 
     static constexpr DestroyWait ProtocolDestroy = DestroyWait::None;
 
@@ -76,18 +80,10 @@ struct MLDFamily {
     using ListenSession = MLDv2MulticastListenerSession;
     using ListenSchedule = MLDv2IPMulticastListen;
     using Address = Quorvane::IPv6Address;
-    using Version = Quorvane::Communication::MLD::Version;
     using PublicVersion = MLDVersion;
 
-    using Create = Quorvane::Communication::MLD::Create;
-    using Destroy = Quorvane::Communication::MLD::Destroy;
-    using CreateSession = Quorvane::Communication::MLD::CreateSession;
-    using DestroySession = Quorvane::Communication::MLD::DestroySession;
+    ZEPH_MEMBERSHIP_AREA_COMMANDS(MLD);
     using Listen = Quorvane::Communication::MLD::IPv6MulticastListen;
-    using FilterMode = Quorvane::Communication::MLD::FilterMode;
-    using CreateListenSchedule = Quorvane::Communication::MLD::CreateIPMulticastListenSchedule;
-    using SetScheduleFilterMode = Quorvane::Communication::MLD::Schedule::SetFilterMode;
-    using SetScheduleSourceList = Quorvane::Communication::MLD::Schedule::SetSourceList;
 
     static constexpr DestroyWait ProtocolDestroy = DestroyWait::Reply;
 
@@ -97,5 +93,7 @@ struct MLDFamily {
     static constexpr const char* SessionInfoName = "MLDMulticastListenerSessionInfo";
     static constexpr const char* ListenSessionName = "MLDv2MulticastListenerSession";
 };
+
+#undef ZEPH_MEMBERSHIP_AREA_COMMANDS
 
 }  // namespace API

@@ -45,8 +45,6 @@ template <class Family> typename MembershipProtocol<Family>::Impl& MembershipPro
     return this->Live(impl_);
 }
 
-template <class Family> void MembershipProtocol<Family>::Initialize() { AbstractObject::Initialize(); }
-
 template <class Family> void MembershipProtocol<Family>::Finalize() {
     if constexpr (Family::ProtocolDestroy == DestroyWait::Reply) this->ReleaseRemote();
     if (impl_) {

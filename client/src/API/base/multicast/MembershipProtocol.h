@@ -29,7 +29,6 @@ public:
 
     ~MembershipProtocol() override;
 
-    void Initialize() override;
     void Finalize() override;
 
     // The sessions in creation order.

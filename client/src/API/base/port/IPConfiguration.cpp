@@ -11,7 +11,10 @@ namespace {
 // The id of the new server object; a reply that is no id is a server error.
 template <class Family> Quorvane::RPC::RemoteId CreateConfigurationOnServer(ZephrodynePort& port) {
     Quorvane::RPC::RemoteId id = port.send<typename Family::Create>();
-    if (id.isEmpty()) throw TechnicalError(std::string(Family::CreateName) + " answered no id");
+    if (id.isEmpty()) {
+        using Quorvane::Communication::GetTypeName;
+        throw TechnicalError(GetTypeName(Quorvane::RPC::Identity<typename Family::Create>()) + " answered no id");
+    }
     return id;
 }
 

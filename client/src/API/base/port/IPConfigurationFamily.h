@@ -2,8 +2,8 @@
 // The two families of a port's layer-3 configuration, IPv4 and IPv6. The configuration is built
 // once, over one of these traits types (IPConfiguration.h); a family states what tells it apart:
 //
-// - its class, its object name, and the command (with its name for errors) that creates the
-//   server object with the port's id;
+// - its class, its object name, and the command that creates the server object with the port's
+//   id;
 // - its address rule;
 // - its protocol children: the DHCP client, the echo protocol and the multicast protocol;
 // - the state of its own requests started ahead (IPv4: resolutions per key; IPv6: one
@@ -40,7 +40,6 @@ struct IPv4Layer {
     using Multicast = IGMPProtocol;
 
     static constexpr const char* ObjectName = "IPv4Configuration";
-    static constexpr const char* CreateName = "IPv4.AddIPv4Protocol";
 
     struct Pending {
         // Uncollected resolutions by (address text as given, cache flag). Dropping a future does
@@ -58,7 +57,6 @@ struct IPv6Layer {
     using Multicast = MLDProtocol;
 
     static constexpr const char* ObjectName = "IPv6Configuration";
-    static constexpr const char* CreateName = "IPv6.AddIPv6Protocol";
 
     struct Pending {
         // The autoconfiguration started ahead, until it is collected.

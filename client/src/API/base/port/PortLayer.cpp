@@ -8,8 +8,6 @@ PortLayer::PortLayer(ZephrodynePort* port, const std::string& name) : AbstractOb
 
 PortLayer::~PortLayer() = default;
 
-void PortLayer::Initialize() { AbstractObject::Initialize(); }
-
 void PortLayer::Finalize() { AbstractObject::Finalize(); }
 
 ZephrodynePort* PortLayer::PortGet() { return port_; }

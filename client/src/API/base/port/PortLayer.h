@@ -15,7 +15,6 @@ class PortLayer : public AbstractObject {
 public:
     ~PortLayer() override;
 
-    void Initialize() override;
     void Finalize() override;
 
     ZephrodynePort* PortGet();

@@ -207,10 +207,6 @@ void ZephrodynePort::RegisterAttributes() {
     RegisterAttribute("Maximum MDL", &ZephrodynePort::MDLMaximumGet);
 }
 
-void ZephrodynePort::Initialize() {
-    AbstractObject::Initialize();
-}
-
 void ZephrodynePort::Finalize() {
     impl_.reset();
     ReleaseRemote();

@@ -62,7 +62,6 @@ public:
 
     // Registers "Name", "MDL" and "Maximum MDL" (the last two ask the server when printed).
     void RegisterAttributes() override;
-    void Initialize() override;
     // Releases every child (traffic and protocol objects, layer 3, layer 2.5, layer 2, results),
     // then sends the port's Destroy without waiting; errors are swallowed.
     void Finalize() override;

@@ -35,10 +35,6 @@ void ZephrodynePortResultData::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
 }
 
-void ZephrodynePortResultData::Initialize() {
-    AbstractObject::Initialize();
-}
-
 void ZephrodynePortResultData::Finalize() {
     impl_.reset();
     AbstractObject::Finalize();

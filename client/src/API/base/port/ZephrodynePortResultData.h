@@ -28,7 +28,6 @@ public:
 
     // Registers "Snapshot.Type" and "Timestamp".
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // Takes the counters of `other` (a sample of the same time); type, identity and views stay.

@@ -30,10 +30,6 @@ void ZephrodynePortResultHistory::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
 }
 
-void ZephrodynePortResultHistory::Initialize() {
-    AbstractObject::Initialize();
-}
-
 void ZephrodynePortResultHistory::Finalize() {
     samples_.Clear();
     AbstractObject::Finalize();

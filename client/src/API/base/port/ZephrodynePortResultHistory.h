@@ -48,7 +48,6 @@ public:
     // Registers "Refresh.Timestamp", "Sampling.IntervalDuration" and "Sampling.BufferLength"
     // (the last two ask the server when printed).
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     long long SamplingIntervalDurationGet() const override;

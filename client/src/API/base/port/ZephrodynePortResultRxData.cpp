@@ -54,10 +54,6 @@ void ZephrodynePortResultRxData::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
 }
 
-void ZephrodynePortResultRxData::Initialize() {
-    AbstractObject::Initialize();
-}
-
 void ZephrodynePortResultRxData::Finalize() { AbstractObject::Finalize(); }
 
 void ZephrodynePortResultRxData::SetResults(const Counters& counters) { counters_.Set(counters); }

@@ -28,7 +28,6 @@ public:
 
     // Registers "Counter.Type" and the counters.
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // Replaces the counters; the receive class stays.

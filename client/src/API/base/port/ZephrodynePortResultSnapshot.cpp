@@ -30,10 +30,6 @@ void ZephrodynePortResultSnapshot::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
 }
 
-void ZephrodynePortResultSnapshot::Initialize() {
-    AbstractObject::Initialize();
-}
-
 void ZephrodynePortResultSnapshot::Finalize() {
     impl_.reset();
     AbstractObject::Finalize();

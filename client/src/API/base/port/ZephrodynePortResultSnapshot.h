@@ -33,7 +33,6 @@ public:
 
     // Registers "Timestamp" and "Refresh.Timestamp".
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     // Replaces the three views by empty ones and sets the refresh time stamp to 0; sends nothing.

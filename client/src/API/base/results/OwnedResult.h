@@ -32,8 +32,6 @@ public:
     using Record = typename Cmd::result_type;
     using Batch = typename Refresher::Batch;
 
-    // Nothing of its own to set up.
-    void Initialize() override { AbstractObject::Initialize(); }
     // One request, then the reply is taken (T::setResult); an error leaves the result as it was.
     void RefreshOwnData() override { Refresher::RefreshAlone(static_cast<T&>(*this), *owner_.getClient()); }
 

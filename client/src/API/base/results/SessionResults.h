@@ -42,7 +42,6 @@ public:
         AbstractObject::RegisterAttributes();
         this->RegisterCounterAttributes(*this, Counters::Attributes::Sample);
     }
-    void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override { AbstractObject::Finalize(); }
 
     // Takes every counter of `other`, a newer reading of the same time stamp; counters that
@@ -136,7 +135,6 @@ public:
         });
         this->RegisterCounterAttributes(*this, Counters::Attributes::Snapshot);
     }
-    void Initialize() override { this->AbstractObject::Initialize(); }
     void Finalize() override { this->AbstractObject::Finalize(); }
 
 protected:

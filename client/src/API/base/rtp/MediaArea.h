@@ -11,46 +11,39 @@ namespace API {
 class RTCPProtocol;
 class RTPProtocol;
 
+// The commands and types that both areas name alike, from the area's namespace.
+#define ZEPH_MEDIA_AREA_COMMANDS(Area)                                                                  \
+    using Create = Quorvane::Communication::Area::Create;                                               \
+    using SetLocalPort = Quorvane::Communication::Area::SetLocalPort;                                   \
+    using SetRemotePort = Quorvane::Communication::Area::SetRemotePort;                                 \
+    using StartOutbound = Quorvane::Communication::Area::StartOutbound;                                 \
+    using SetInboundSecret = Quorvane::Communication::Area::SetInboundSecret;                           \
+    using SetInboundPad = Quorvane::Communication::Area::SetInboundPad;                                 \
+    using SetOutboundSecret = Quorvane::Communication::Area::SetOutboundSecret;                         \
+    using SetOutboundPad = Quorvane::Communication::Area::SetOutboundPad;                               \
+    using SetInboundEncryption = Quorvane::Communication::Area::SetInboundEncryptionProtocol;           \
+    using SetOutboundEncryption = Quorvane::Communication::Area::SetOutboundEncryptionProtocol;         \
+    using SetInboundAuthentication = Quorvane::Communication::Area::SetInboundAuthenticationProtocol;   \
+    using SetOutboundAuthentication = Quorvane::Communication::Area::SetOutboundAuthenticationProtocol; \
+    using EncryptionProtocol = Quorvane::Communication::Area::EncryptionProtocol;                       \
+    using AuthenticationProtocol = Quorvane::Communication::Area::AuthenticationProtocol
+
 struct RTPArea {
     using Endpoint = RTPProtocol;
     static constexpr const char* Name = "RTPProtocol";
 
-    using Create = Quorvane::Communication::RTP::Create;
-    using SetLocalPort = Quorvane::Communication::RTP::SetLocalPort;
-    using SetRemotePort = Quorvane::Communication::RTP::SetRemotePort;
+    ZEPH_MEDIA_AREA_COMMANDS(RTP);
     using SetRemoteAddress = Quorvane::Communication::RTP::SetRemoteAddress;
-    using StartOutbound = Quorvane::Communication::RTP::StartOutbound;
-    using SetInboundSecret = Quorvane::Communication::RTP::SetInboundSecret;
-    using SetInboundPad = Quorvane::Communication::RTP::SetInboundPad;
-    using SetOutboundSecret = Quorvane::Communication::RTP::SetOutboundSecret;
-    using SetOutboundPad = Quorvane::Communication::RTP::SetOutboundPad;
-    using SetInboundEncryption = Quorvane::Communication::RTP::SetInboundEncryptionProtocol;
-    using SetOutboundEncryption = Quorvane::Communication::RTP::SetOutboundEncryptionProtocol;
-    using SetInboundAuthentication = Quorvane::Communication::RTP::SetInboundAuthenticationProtocol;
-    using SetOutboundAuthentication = Quorvane::Communication::RTP::SetOutboundAuthenticationProtocol;
-    using EncryptionProtocol = Quorvane::Communication::RTP::EncryptionProtocol;
-    using AuthenticationProtocol = Quorvane::Communication::RTP::AuthenticationProtocol;
 };
 
 struct RTCPArea {
     using Endpoint = RTCPProtocol;
     static constexpr const char* Name = "RTCPProtocol";
 
-    using Create = Quorvane::Communication::RTCP::Create;
-    using SetLocalPort = Quorvane::Communication::RTCP::SetLocalPort;
-    using SetRemotePort = Quorvane::Communication::RTCP::SetRemotePort;
+    ZEPH_MEDIA_AREA_COMMANDS(RTCP);
     using SetRemoteAddress = Quorvane::Communication::RTCP::SetRemoteIP;
-    using StartOutbound = Quorvane::Communication::RTCP::StartOutbound;
-    using SetInboundSecret = Quorvane::Communication::RTCP::SetInboundSecret;
-    using SetInboundPad = Quorvane::Communication::RTCP::SetInboundPad;
-    using SetOutboundSecret = Quorvane::Communication::RTCP::SetOutboundSecret;
-    using SetOutboundPad = Quorvane::Communication::RTCP::SetOutboundPad;
-    using SetInboundEncryption = Quorvane::Communication::RTCP::SetInboundEncryptionProtocol;
-    using SetOutboundEncryption = Quorvane::Communication::RTCP::SetOutboundEncryptionProtocol;
-    using SetInboundAuthentication = Quorvane::Communication::RTCP::SetInboundAuthenticationProtocol;
-    using SetOutboundAuthentication = Quorvane::Communication::RTCP::SetOutboundAuthenticationProtocol;
-    using EncryptionProtocol = Quorvane::Communication::RTCP::EncryptionProtocol;
-    using AuthenticationProtocol = Quorvane::Communication::RTCP::AuthenticationProtocol;
 };
+
+#undef ZEPH_MEDIA_AREA_COMMANDS
 
 }  // namespace API

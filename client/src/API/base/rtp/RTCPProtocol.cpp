@@ -42,8 +42,6 @@ RTCPProtocol::RTCPProtocol(ZephrodynePort& port) : MediaEndpoint(port), impl_(st
 
 RTCPProtocol::~RTCPProtocol() = default;
 
-void RTCPProtocol::Initialize() { MediaEndpoint::Initialize(); }
-
 void RTCPProtocol::RegisterAttributes() {
     MediaEndpoint::RegisterAttributes();
     RegisterAttribute("LocalPort", &RTCPProtocol::LocalPortGet);

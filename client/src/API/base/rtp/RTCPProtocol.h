@@ -36,7 +36,6 @@ public:
     explicit RTCPProtocol(ZephrodynePort& port);
     ~RTCPProtocol() override;
 
-    void Initialize() override;
     void RegisterAttributes() override;
     // Releases the session information and the kept settings; sends nothing. The captures stay
     // with the port.

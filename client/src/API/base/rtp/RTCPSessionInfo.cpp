@@ -31,8 +31,6 @@ RTCPSessionInfo::RTCPSessionInfo(RTCPProtocol& endpoint)
 
 RTCPSessionInfo::~RTCPSessionInfo() = default;
 
-void RTCPSessionInfo::Initialize() { AbstractObject::Initialize(); }
-
 void RTCPSessionInfo::Finalize() {
     impl_.reset();
     AbstractObject::Finalize();

@@ -23,7 +23,6 @@ public:
     explicit RTCPSessionInfo(RTCPProtocol& endpoint);
     ~RTCPSessionInfo() override;
 
-    void Initialize() override;
     // Releases the outbound result, then the inbound results (the last first).
     void Finalize() override;
     // Fetches the results again ("RTCP.GetInboundResults", "RTCP.GetOutboundResult").

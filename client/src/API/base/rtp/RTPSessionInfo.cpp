@@ -24,8 +24,6 @@ RTPSessionInfo::RTPSessionInfo(RTPProtocol& endpoint)
 
 RTPSessionInfo::~RTPSessionInfo() = default;
 
-void RTPSessionInfo::Initialize() { AbstractObject::Initialize(); }
-
 void RTPSessionInfo::Finalize() {
     if (impl_ != nullptr) {
         impl_->inbound.clear();

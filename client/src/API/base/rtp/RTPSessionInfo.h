@@ -24,7 +24,6 @@ public:
     explicit RTPSessionInfo(RTPProtocol& endpoint);
     ~RTPSessionInfo() override;
 
-    void Initialize() override;
     // Releases the inbound results (the last first), then the outbound result.
     void Finalize() override;
     // Fetches the inbound results.

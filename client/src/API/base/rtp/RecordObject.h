@@ -20,7 +20,6 @@ class RTPSessionInfo;
 
 template <class Record> class RecordObject : public AbstractObject {
 public:
-    void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override { AbstractObject::Finalize(); }
 
 protected:

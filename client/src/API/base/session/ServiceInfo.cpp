@@ -41,10 +41,6 @@ void ServiceInfo::RegisterAttributes() {
     RegisterAttribute("Connection.PortNumber", &ServiceInfo::ConnectionPortNumberGet);
 }
 
-void ServiceInfo::Initialize() {
-    AbstractObject::Initialize();
-}
-
 void ServiceInfo::Finalize() { AbstractObject::Finalize(); }
 
 std::string ServiceInfo::TypeGet() const { return Cached(type_, [this] { return fetchType(); }); }

@@ -25,7 +25,6 @@ public:
     // Registers "Type", "Series", "Version", "MachineID", "ServiceID", "Management.IPAddress",
     // "Connection.Host", "Connection.IPAddress" and "Connection.PortNumber".
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     std::string TypeGet() const;

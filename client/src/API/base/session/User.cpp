@@ -14,8 +14,6 @@ void NamedUser::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
 }
 
-void NamedUser::Initialize() { AbstractObject::Initialize(); }
-
 void NamedUser::Finalize() { AbstractObject::Finalize(); }
 
 const std::string& NamedUser::NameGet() const { return name_; }

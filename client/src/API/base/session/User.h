@@ -19,7 +19,6 @@ public:
 
     // "Name".
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
 
     const std::string& NameGet() const;

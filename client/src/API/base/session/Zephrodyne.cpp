@@ -66,8 +66,6 @@ void Zephrodyne::DestroyInstance() {
     holder.reset();
 }
 
-void Zephrodyne::Initialize() { AbstractObject::Initialize(); }
-
 // Traffic servers (and every member of a schedule group below them) go first, then the
 // coordination servers, then the schedule groups; each list the last added first.
 void Zephrodyne::Finalize() {

@@ -54,7 +54,6 @@ public:
 
     ~Zephrodyne() override;
 
-    void Initialize() override;
     void Finalize() override;
 
     // The library's version, "2.24.0"; the installed Python package has the same.

@@ -36,10 +36,6 @@ void ZephrodyneInterface::RegisterAttributes() {
     RegisterAttribute("Name", &ZephrodyneInterface::NameGet);
 }
 
-void ZephrodyneInterface::Initialize() {
-    AbstractObject::Initialize();
-}
-
 void ZephrodyneInterface::Finalize() {
     if (impl_ != nullptr) {
         impl_->ports.clear();

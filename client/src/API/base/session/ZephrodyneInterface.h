@@ -31,7 +31,6 @@ public:
 
     // Registers "Name".
     void RegisterAttributes() override;
-    void Initialize() override;
     // Releases the ports, then the packet dumps, then the interface monitors, each list last
     // first (each object tears down its server object). Sends nothing itself.
     void Finalize() override;

@@ -9,8 +9,6 @@ AbstractModifier::AbstractModifier(Stream& stream, const std::string& name, Modi
 
 AbstractModifier::~AbstractModifier() = default;
 
-void AbstractModifier::Initialize() { AbstractObject::Initialize(); }
-
 void AbstractModifier::Finalize() { AbstractObject::Finalize(); }
 
 Stream& AbstractModifier::GetZephrodyneStream() const { return stream_; }

@@ -20,7 +20,6 @@ class AbstractModifier : public AbstractObject {
 public:
     ~AbstractModifier() override;
 
-    void Initialize() override;
     void Finalize() override;
 
     // The stream the modifier belongs to.

@@ -50,8 +50,6 @@ template <class Kind> void StreamCommon<Kind>::RegisterAttributes() {
                           [this] { return AttributeText(Duration(InitialTimeToWaitGet()), Identity<Duration>()); });
 }
 
-template <class Kind> void StreamCommon<Kind>::Initialize() { AbstractObject::Initialize(); }
-
 template <class Kind> void StreamCommon<Kind>::Finalize() {
     common_.reset();
     this->ReleaseRemote();

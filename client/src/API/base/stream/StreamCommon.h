@@ -63,7 +63,6 @@ public:
 
     ~StreamCommon() override;
 
-    void Initialize() override;
     void Finalize() override;
 
     long long NumberOfFramesGet() const override;

@@ -69,8 +69,6 @@ StreamRuntimeStatus::StreamRuntimeStatus(Stream& stream)
 
 StreamRuntimeStatus::~StreamRuntimeStatus() = default;
 
-void StreamRuntimeStatus::Initialize() { AbstractObject::Initialize(); }
-
 void StreamRuntimeStatus::RegisterAttributes() {
     AbstractRefreshableResult::RegisterAttributes();
     RegisterAttributeGetter("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });

@@ -49,7 +49,6 @@ public:
     // Registers "Refresh timestamp", "Status", "ErrorStatus" and "ErrorSource" (the converters'
     // texts).
     void RegisterAttributes() override;
-    void Initialize() override;
     void Finalize() override;
     // One request, then the reply is taken (see AcceptResult).
     void RefreshOwnData() override;

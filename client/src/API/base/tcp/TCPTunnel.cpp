@@ -43,8 +43,6 @@ void TCPTunnel::RegisterAttributes() {
     RegisterAttributeGetter("Status", [this] { return std::string(IsRunning() ? "Started" : "Stopped"); });
 }
 
-void TCPTunnel::Initialize() { AbstractObject::Initialize(); }
-
 
 void TCPTunnel::Finalize() {
     Stop();

@@ -33,7 +33,6 @@ public:
     // Registers "LocalPort", "RemotePort", "RemoteAddress" ("(empty)" while unset) and "Status"
     // ("Started" or "Stopped").
     void RegisterAttributes() override;
-    void Initialize() override;
     // Stops a running tunnel first.
     void Finalize() override;
 

@@ -45,8 +45,6 @@ void TelnetClient::RegisterAttributes() {
     RegisterAttribute("TxBytes", &TelnetClient::TxBytesGet);
 }
 
-void TelnetClient::Initialize() { AbstractObject::Initialize(); }
-
 
 void TelnetClient::Finalize() {
     impl_.reset();

@@ -37,7 +37,6 @@ public:
 
     // Registers "RemoteAddress", "RemotePort", "LocalPort", "RxBytes" and "TxBytes".
     void RegisterAttributes() override;
-    void Initialize() override;
     // Sends the client's Destroy without waiting; errors are swallowed.
     void Finalize() override;
 
