@@ -2,6 +2,8 @@
 // One sample of a frame's history: the frame's counters, cumulative or over one sampling
 // interval. Made and owned by the history (see FrameLevelResults.h).
 
+#include <string>
+
 #include "Quorvane/Communication/Frame.h"
 #include "results/FrameLevelResults.h"
 
@@ -15,10 +17,9 @@ public:
     // Object name "FrameResultData", below `history` but out of its child list.
     FrameResultData(FrameResultHistory& history, const Quorvane::Communication::Frame::Counters& counters,
                     ResultDataType type, const SamplingInterval& samplingInterval);
-    ~FrameResultData() override;
 
-    // Registers "Snapshot.Type" (0 cumulative, 1 interval) and the counters.
-    void RegisterAttributes() override;
+    // "Snapshot.Type" as a number: 0 cumulative, 1 interval.
+    static std::string TypeText(ResultDataType type) { return std::to_string(static_cast<int>(type)); }
 };
 
 }  // namespace API

@@ -10,17 +10,11 @@
 
 namespace API {
 
-class Frame;
-class FrameMobile;
-
 namespace Detail {
 
 struct FrameHistoryTraits {
     static constexpr const char* LogName = "Frame History";
-    using GetIntervalDuration = Quorvane::Communication::Frame::GetIntervalDuration;
-    using SetIntervalDuration = Quorvane::Communication::Frame::SetIntervalDuration;
-    using GetIntervalCount = Quorvane::Communication::Frame::GetIntervalBufferLength;
-    using SetIntervalCount = Quorvane::Communication::Frame::SetIntervalBufferLength;
+    ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Frame, GetIntervalBufferLength, SetIntervalBufferLength);
 };
 
 }  // namespace Detail
@@ -29,12 +23,12 @@ class FrameResultHistory
     : public FrameLevelHistory<FrameResultHistory, FrameResultData, Quorvane::Communication::Frame::GetHistoryCounters,
                                Detail::FrameHistoryTraits> {
 public:
-    // Object name "FrameResultHistory", below `frame`; refreshes once (an error leaves the
-    // constructor).
-    explicit FrameResultHistory(Frame& frame);
-    // The same below a frame of an endpoint agent's stream.
-    explicit FrameResultHistory(FrameMobile& frame);
-    ~FrameResultHistory() override;
+    // Object name "FrameResultHistory", below `frame` (a Frame, or a FrameMobile of an endpoint
+    // agent's stream); refreshes once (an error leaves the constructor).
+    template <class Owner>
+    explicit FrameResultHistory(Owner& frame) : FrameLevelHistory(frame, frame, "FrameResultHistory") {
+        RefreshOwnData();
+    }
 };
 
 }  // namespace API

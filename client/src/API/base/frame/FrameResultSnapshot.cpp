@@ -7,8 +7,7 @@
 namespace API {
 
 FrameResultSnapshot::FrameResultSnapshot(Frame& frame)
-    : FrameLevelSnapshot(frame, frame, "FrameResultSnapshot",
-                         [&frame] { return frame.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
+    : FrameLevelSnapshot(frame, frame, "FrameResultSnapshot", HistoryInterval(frame)) {
     RefreshOwnData();
 }
 

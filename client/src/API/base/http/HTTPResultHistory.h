@@ -16,10 +16,7 @@ namespace Detail {
 
 struct HTTPHistoryTraits {
     static constexpr const char* LogName = "HTTP History";
-    using GetIntervalDuration = Quorvane::Communication::HTTP::SessionInfo::GetIntervalDuration;
-    using SetIntervalDuration = Quorvane::Communication::HTTP::SessionInfo::SetIntervalDuration;
-    using GetIntervalCount = Quorvane::Communication::HTTP::SessionInfo::GetBufferLength;
-    using SetIntervalCount = Quorvane::Communication::HTTP::SessionInfo::SetIntervalBufferLength;
+    ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::HTTP::SessionInfo, GetBufferLength, SetIntervalBufferLength);
     static constexpr Quorvane::Communication::HTTP::SessionInfo::CounterId TimestampId =
         Quorvane::Communication::HTTP::SessionInfo::CounterId::TimeSnapshotCreated;
 };
@@ -31,11 +28,11 @@ class HTTPResultHistory
                                   Quorvane::Communication::HTTP::SessionInfo::GetCombinedSnapshotHistory,
                                   HTTPResultData, Detail::HTTPHistoryTraits, HTTPSessionInfo> {
 public:
-    // Object name "HTTPResultHistory", below `session`; sends nothing.
-    explicit HTTPResultHistory(HTTPSessionInfo& session);
-    ~HTTPResultHistory() override;
+    // Object name "HTTPResultHistory", below `session` (an HTTPSessionInfo); sends nothing.
+    template <class Info>
+    explicit HTTPResultHistory(Info& session) : SessionResultHistory(session, "HTTPResultHistory") {}
 
-    HTTPSessionInfo& GetHTTPSessionInfo() const;
+    HTTPSessionInfo& GetHTTPSessionInfo() const { return owner_; }
 };
 
 }  // namespace API

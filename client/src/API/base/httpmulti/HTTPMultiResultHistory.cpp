@@ -34,7 +34,7 @@ HTTPMultiResultHistory::HTTPMultiResultHistory(AbstractObject& owner, const Quor
     : AbstractRefreshableResult(owner, "HTTPMultiResultHistory"),
       RemoteObject(remote.getClient(), remote.getRemoteId()) {}
 
-HTTPMultiResultHistory::~HTTPMultiResultHistory() { samples_.Clear(); }
+HTTPMultiResultHistory::~HTTPMultiResultHistory() { Clear(); }
 
 HTTPMultiResultHistory* HTTPMultiResultHistory::Create(HTTPMultiClient& owner) { return new ClientHistory(owner); }
 
@@ -53,35 +53,13 @@ void HTTPMultiResultHistory::Initialize() {
 void HTTPMultiResultHistory::Finalize() { AbstractObject::Finalize(); }
 
 void HTTPMultiResultHistory::setResult(const Record& record) {
-    using Samples = decltype(samples_)::Samples;
     for (const auto* list : {&record.interval, &record.cumulative})
         for (const HTTPMultiResultData::Counters& counters : *list)
             if (!counters.contains(CounterId::Timestamp)) throw PrivateExceptions::CounterUnavailable(CounterId::Timestamp);
-    Samples interval, cumulative;
+    Samples::Samples interval, cumulative;
     for (const auto& counters : record.interval) interval.emplace_back(new HTTPMultiResultData(*this, counters));
     for (const auto& counters : record.cumulative) cumulative.emplace_back(new HTTPMultiResultData(*this, counters));
     samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
 }
-
-std::vector<HTTPMultiResultData*> HTTPMultiResultHistory::CumulativeGet() const { return samples_.CumulativeGet(); }
-std::vector<HTTPMultiResultData*> HTTPMultiResultHistory::IntervalGet() const { return samples_.IntervalGet(); }
-HTTPMultiResultData* HTTPMultiResultHistory::CumulativeGetByIndex(std::size_t index) const {
-    return samples_.CumulativeGetByIndex(index);
-}
-HTTPMultiResultData* HTTPMultiResultHistory::IntervalGetByIndex(std::size_t index) const {
-    return samples_.IntervalGetByIndex(index);
-}
-HTTPMultiResultData* HTTPMultiResultHistory::CumulativeGetByTime(long long timestamp) const {
-    return samples_.CumulativeGetByTime(timestamp);
-}
-HTTPMultiResultData* HTTPMultiResultHistory::IntervalGetByTime(long long timestamp) const {
-    return samples_.IntervalGetByTime(timestamp);
-}
-HTTPMultiResultData* HTTPMultiResultHistory::CumulativeLatestGet() const { return samples_.CumulativeLatestGet(); }
-HTTPMultiResultData* HTTPMultiResultHistory::IntervalLatestGet() const { return samples_.IntervalLatestGet(); }
-std::size_t HTTPMultiResultHistory::CumulativeLengthGet() const { return samples_.CumulativeLengthGet(); }
-std::size_t HTTPMultiResultHistory::IntervalLengthGet() const { return samples_.IntervalLengthGet(); }
-long long HTTPMultiResultHistory::RefreshTimestampGet() const { return samples_.RefreshTimestampGet(); }
-void HTTPMultiResultHistory::Clear() { samples_.Clear(); }
 
 }  // namespace API

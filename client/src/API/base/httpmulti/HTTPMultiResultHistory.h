@@ -15,15 +15,13 @@
 // sample without its time stamp (CounterUnavailable for "Timestamp") leaves both lists and the
 // refresh time stamp as they were.
 
-#include <cstddef>
-#include <vector>
-
 #include "core/Proxy.h"
 #include "httpmulti/HTTPMultiResultData.h"
 #include "Quorvane/Communication/HTTPMultiClient.h"
 #include "core/RemoteObject.h"
 #include "results/AbstractRefreshableResult.h"
-#include "results/CounterHistory.h"
+#include "results/ResultHistory.h"
+#include "results/SampleLists.h"
 
 namespace API {
 
@@ -40,9 +38,11 @@ struct HTTPMultiHistoryTraits {
 
 }  // namespace Detail
 
-class HTTPMultiResultHistory : public AbstractRefreshableResult,
-                               public RemoteObject<HTTPMultiResultHistory, NoDestroy>,
-                               public proxy::Proxiable<HTTPMultiResultHistory> {
+class HTTPMultiResultHistory
+    : public AbstractRefreshableResult,
+      public RemoteObject<HTTPMultiResultHistory, NoDestroy>,
+      public SampleLists<HTTPMultiResultData, Detail::HTTPMultiHistoryTraits, ResultLists<HTTPMultiResultData>>,
+      public proxy::Proxiable<HTTPMultiResultHistory> {
 public:
     using Record = Quorvane::Communication::HTTP::MultiClient::History;
 
@@ -59,32 +59,15 @@ public:
     void Initialize() override;
     void Finalize() override;
 
-    std::vector<HTTPMultiResultData*> CumulativeGet() const;
-    std::vector<HTTPMultiResultData*> IntervalGet() const;
-    // OutOfRange at or past the end.
-    HTTPMultiResultData* CumulativeGetByIndex(std::size_t index) const;
-    HTTPMultiResultData* IntervalGetByIndex(std::size_t index) const;
-    // The sample of exactly that time stamp; OutOfRange for none.
-    HTTPMultiResultData* CumulativeGetByTime(long long timestamp) const;
-    HTTPMultiResultData* IntervalGetByTime(long long timestamp) const;
-    // The newest sample; OutOfRange when the list is empty.
-    HTTPMultiResultData* CumulativeLatestGet() const;
-    HTTPMultiResultData* IntervalLatestGet() const;
-    std::size_t CumulativeLengthGet() const;
-    std::size_t IntervalLengthGet() const;
-    // The server's time of the last reply taken; 0 before the first.
-    long long RefreshTimestampGet() const;
-    // Empties both lists; sends nothing. The refresh time stamp stays.
-    void Clear();
+    // The lists (SampleLists.h): an index at or past the end, a time stamp of no sample and the
+    // newest sample of an empty list raise OutOfRange; the refresh time stamp is 0 before the
+    // first reply; Clear empties both lists, sends nothing and keeps the refresh time stamp.
 
     // Takes one reply (the store step of a single or batched refresh).
     void setResult(const Record& record);
 
 protected:
     HTTPMultiResultHistory(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& remote);
-
-private:
-    CounterHistory<HTTPMultiResultData, Detail::HTTPMultiHistoryTraits> samples_;
 };
 
 }  // namespace API

@@ -9,11 +9,8 @@ LatencyBasicResultData::LatencyBasicResultData(LatencyBasicResultHistory& histor
                                                ResultDataType type, const SamplingInterval&)
     : FrameLevelSample(history, counters, type, SamplingInterval(), "LatencyBasicResult"), history_(history) {}
 
-LatencyBasicResultData::~LatencyBasicResultData() = default;
-
 void LatencyBasicResultData::RegisterAttributes() {
     FrameLevelSample::RegisterAttributes();
-    RegisterAttribute("Snapshot.Type", &LatencyBasicResultData::TypeGet);
     RegisterLatencyAttributes(*this);
 }
 

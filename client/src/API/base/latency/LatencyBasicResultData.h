@@ -16,16 +16,13 @@ class LatencyBasicResultHistory;
 class LatencyBasicResultData
     : public FrameLevelSample<LatencyBasicResultData, LatencyBasicResultHistory,
                               Quorvane::Communication::Latency::Basic::Counters,
-                              Detail::LatencyReadings<LatencyBasicResultData,
-                                                      Quorvane::Communication::Latency::Basic::Counters,
-                                                      Detail::AbsentCount::Unavailable>> {
+                              Detail::LatencyBasicReadings<LatencyBasicResultData>> {
 public:
     // Object name "LatencyBasicResult", below `history` but out of its child list. The history's
     // sampling interval is not taken here (see above).
     LatencyBasicResultData(LatencyBasicResultHistory& history,
                            const Quorvane::Communication::Latency::Basic::Counters& counters, ResultDataType type,
                            const SamplingInterval& samplingInterval);
-    ~LatencyBasicResultData() override;
 
     // Registers "Snapshot.Type" and the latency attributes; the counters come with the sample's Initialize.
     void RegisterAttributes() override;

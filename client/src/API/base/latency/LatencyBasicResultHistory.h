@@ -14,18 +14,12 @@
 
 namespace API {
 
-class LatencyBasic;
-class LatencyBasicMobile;
-
 namespace Detail {
 
 struct LatencyBasicHistoryTraits {
     static constexpr const char* LogName = "LatencyBasic History";
     static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
-    using GetIntervalDuration = Quorvane::Communication::Latency::Basic::GetIntervalDuration;
-    using SetIntervalDuration = Quorvane::Communication::Latency::Basic::SetIntervalDuration;
-    using GetIntervalCount = Quorvane::Communication::Latency::Basic::GetIntervalBufferLength;
-    using SetIntervalCount = Quorvane::Communication::Latency::Basic::SetIntervalBufferLength;
+    ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Latency::Basic, GetIntervalBufferLength, SetIntervalBufferLength);
 };
 
 }  // namespace Detail
@@ -35,15 +29,14 @@ class LatencyBasicResultHistory
                                Quorvane::Communication::Latency::Basic::GetHistoryCounters,
                                Detail::LatencyBasicHistoryTraits> {
 public:
-    // Object name "LatencyBasicResultHistory", below `analyser`; refreshes once (an error leaves
-    // the constructor).
-    explicit LatencyBasicResultHistory(LatencyBasic& analyser);
-    // The same for an endpoint agent's analyser, over the coordination server's connection.
-    explicit LatencyBasicResultHistory(LatencyBasicMobile& analyser);
-    ~LatencyBasicResultHistory() override;
-
-    // Releases every sample, then the object core's Finalize; sends nothing.
-    void Finalize() override;
+    // Object name "LatencyBasicResultHistory", below `analyser` (a LatencyBasic, or a
+    // LatencyBasicMobile of an endpoint agent, over the coordination server's connection);
+    // refreshes once (an error leaves the constructor).
+    template <class Owner>
+    explicit LatencyBasicResultHistory(Owner& analyser)
+        : FrameLevelHistory(analyser, analyser, "LatencyBasicResultHistory") {
+        RefreshOwnData();
+    }
 };
 
 }  // namespace API

@@ -13,26 +13,25 @@
 
 namespace API {
 
-class LatencyBasic;
-class LatencyBasicMobile;
-class LatencyBasicResultSnapshot;
-
 class LatencyBasicResultSnapshot
     : public FrameLevelSnapshot<LatencyBasicResultSnapshot, Quorvane::Communication::Latency::Basic::GetCounters, void,
-                                Detail::LatencyReadings<LatencyBasicResultSnapshot,
-                                                        Quorvane::Communication::Latency::Basic::Counters,
-                                                        Detail::AbsentCount::Unavailable>> {
+                                Detail::LatencyBasicReadings<LatencyBasicResultSnapshot>> {
 public:
-    // Object name "LatencyBasicResultSnapshot", below `analyser`; refreshes once (an error leaves
-    // the constructor).
-    explicit LatencyBasicResultSnapshot(LatencyBasic& analyser);
-    // The same for an endpoint agent's analyser, over the coordination server's connection.
-    explicit LatencyBasicResultSnapshot(LatencyBasicMobile& analyser);
-    ~LatencyBasicResultSnapshot() override;
+    // Object name "LatencyBasicResultSnapshot", below `analyser` (a LatencyBasic, or a
+    // LatencyBasicMobile of an endpoint agent, over the coordination server's connection);
+    // refreshes once (an error leaves the constructor).
+    template <class Owner>
+    explicit LatencyBasicResultSnapshot(Owner& analyser)
+        : FrameLevelSnapshot(analyser, analyser, "LatencyBasicResultSnapshot", SamplingInterval()) {
+        RefreshOwnData();
+    }
 
     // The latency attributes; the frame-level ones and "Refresh.Timestamp" come with the snapshot's
     // Initialize.
-    void RegisterAttributes() override;
+    void RegisterAttributes() override {
+        FrameLevelSnapshot::RegisterAttributes();
+        RegisterLatencyAttributes(*this);
+    }
 };
 
 }  // namespace API

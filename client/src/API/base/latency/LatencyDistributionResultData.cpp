@@ -12,11 +12,8 @@ LatencyDistributionResultData::LatencyDistributionResultData(
     : FrameLevelSample(history, counters, type, SamplingInterval(), "LatencyDistributionResult"),
       buckets_(std::move(buckets)) {}
 
-LatencyDistributionResultData::~LatencyDistributionResultData() = default;
-
 void LatencyDistributionResultData::RegisterAttributes() {
     FrameLevelSample::RegisterAttributes();
-    RegisterAttribute("Snapshot.Type", &LatencyDistributionResultData::TypeGet);
     RegisterDistributionAttributes(*this, false);
 }
 

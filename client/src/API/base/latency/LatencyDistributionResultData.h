@@ -27,7 +27,6 @@ public:
     LatencyDistributionResultData(LatencyDistributionResultHistory& history,
                                   const Quorvane::Communication::Latency::Tracker::Counters& counters,
                                   std::vector<long long> buckets, ResultDataType type);
-    ~LatencyDistributionResultData() override;
 
     // Registers "Snapshot.Type", the latency attributes and the frames above and below the range;
     // the counters come with the sample's Initialize.

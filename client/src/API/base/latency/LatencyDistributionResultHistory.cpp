@@ -2,8 +2,6 @@
 
 #include "core/Exception.h"
 #include "core/MakeString.h"
-#include "latency/LatencyDistribution.h"
-#include "latency/LatencyDistributionMobile.h"
 
 namespace API {
 
@@ -15,23 +13,6 @@ std::vector<LatencyDistributionResultData*> WithoutNewest(std::vector<LatencyDis
 }
 
 }  // namespace
-
-LatencyDistributionResultHistory::LatencyDistributionResultHistory(LatencyDistribution& analyser)
-    : FrameLevelHistory(analyser, analyser, "LatencyDistributionResultHistory") {
-    RefreshOwnData();
-}
-
-LatencyDistributionResultHistory::LatencyDistributionResultHistory(LatencyDistributionMobile& analyser)
-    : FrameLevelHistory(analyser, analyser, "LatencyDistributionResultHistory") {
-    RefreshOwnData();
-}
-
-LatencyDistributionResultHistory::~LatencyDistributionResultHistory() = default;
-
-void LatencyDistributionResultHistory::Finalize() {
-    Clear();
-    FrameLevelHistory::Finalize();
-}
 
 std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::CumulativeCompletedGet() const {
     return WithoutNewest(CumulativeGet());

@@ -22,18 +22,12 @@
 
 namespace API {
 
-class LatencyDistribution;
-class LatencyDistributionMobile;
-
 namespace Detail {
 
 struct LatencyDistributionHistoryTraits {
     static constexpr const char* LogName = "LatencyDistribution History";
     static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
-    using GetIntervalDuration = Quorvane::Communication::Latency::Tracker::GetIntervalDuration;
-    using SetIntervalDuration = Quorvane::Communication::Latency::Tracker::SetIntervalDuration;
-    using GetIntervalCount = Quorvane::Communication::Latency::Tracker::GetIntervalBufferLength;
-    using SetIntervalCount = Quorvane::Communication::Latency::Tracker::SetIntervalBufferLength;
+    ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Latency::Tracker, GetIntervalBufferLength, SetIntervalBufferLength);
 };
 
 }  // namespace Detail
@@ -45,15 +39,14 @@ class LatencyDistributionResultHistory
 public:
     using Record = Quorvane::Communication::Latency::Tracker::ResultHistory;
 
-    // Object name "LatencyDistributionResultHistory", below `analyser`; refreshes once (an error
-    // leaves the constructor).
-    explicit LatencyDistributionResultHistory(LatencyDistribution& analyser);
-    // The same for an endpoint agent's analyser, over the coordination server's connection.
-    explicit LatencyDistributionResultHistory(LatencyDistributionMobile& analyser);
-    ~LatencyDistributionResultHistory() override;
-
-    // Releases every sample, then the object core's Finalize; sends nothing.
-    void Finalize() override;
+    // Object name "LatencyDistributionResultHistory", below `analyser` (a LatencyDistribution,
+    // or a LatencyDistributionMobile of an endpoint agent, over the coordination server's
+    // connection); refreshes once (an error leaves the constructor).
+    template <class Owner>
+    explicit LatencyDistributionResultHistory(Owner& analyser)
+        : FrameLevelHistory(analyser, analyser, "LatencyDistributionResultHistory") {
+        RefreshOwnData();
+    }
 
     // The samples of each list without its newest one; empty for a list of at most one sample.
     std::vector<LatencyDistributionResultData*> CumulativeCompletedGet() const;

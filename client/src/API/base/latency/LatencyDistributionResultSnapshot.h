@@ -16,10 +16,6 @@
 
 namespace API {
 
-class LatencyDistribution;
-class LatencyDistributionMobile;
-class LatencyDistributionResultSnapshot;
-
 class LatencyDistributionResultSnapshot
     : public FrameLevelSnapshot<LatencyDistributionResultSnapshot,
                                 Quorvane::Communication::Latency::Tracker::GetCounters, BucketCounts,
@@ -28,16 +24,21 @@ class LatencyDistributionResultSnapshot
 public:
     static constexpr bool ShowsIntervalDuration = false;
 
-    // Object name "LatencyDistributionResult", below `analyser`; refreshes once (an error leaves
-    // the constructor).
-    explicit LatencyDistributionResultSnapshot(LatencyDistribution& analyser);
-    // The same for an endpoint agent's analyser, over the coordination server's connection.
-    explicit LatencyDistributionResultSnapshot(LatencyDistributionMobile& analyser);
-    ~LatencyDistributionResultSnapshot() override;
+    // Object name "LatencyDistributionResult", below `analyser` (a LatencyDistribution, or a
+    // LatencyDistributionMobile of an endpoint agent, over the coordination server's
+    // connection); refreshes once (an error leaves the constructor).
+    template <class Owner>
+    explicit LatencyDistributionResultSnapshot(Owner& analyser)
+        : FrameLevelSnapshot(analyser, analyser, "LatencyDistributionResult", SamplingInterval()) {
+        RefreshOwnData();
+    }
 
     // "Range.Minimum", "Range.Maximum", the latency attributes and the frames above and below the
     // range; the frame-level ones and "Refresh.Timestamp" come with the snapshot's Initialize.
-    void RegisterAttributes() override;
+    void RegisterAttributes() override {
+        FrameLevelSnapshot::RegisterAttributes();
+        RegisterDistributionAttributes(*this, true);
+    }
 
     // The frames per bucket of the last reading.
     const std::vector<long long>& BucketsGet() const noexcept { return DistributionGet().CountsGet(); }

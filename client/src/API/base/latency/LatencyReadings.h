@@ -63,6 +63,11 @@ protected:
     static std::string Time(long long ns) { return MetaData::AttributeText(Duration(ns), MetaData::Identity<Duration>()); }
 };
 
+// The readings of a basic latency analyser, where every absent counter is unavailable.
+template <class T>
+using LatencyBasicReadings =
+    LatencyReadings<T, Quorvane::Communication::Latency::Basic::Counters, AbsentCount::Unavailable>;
+
 // The readings of a latency distribution: the latency counters, the range and its buckets. T
 // answers BucketsGet() with the reading's bucket counts.
 template <class T, AbsentCount Absent>

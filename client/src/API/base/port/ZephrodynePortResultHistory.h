@@ -26,10 +26,7 @@ class ZephrodynePort;
 
 struct ZephrodynePortHistoryTraits {
     static constexpr const char* LogName = "ZephrodynePort History";
-    using GetIntervalDuration = Quorvane::Communication::Port::GetIntervalDuration;
-    using SetIntervalDuration = Quorvane::Communication::Port::SetIntervalDuration;
-    using GetIntervalCount = Quorvane::Communication::Port::GetIntervalCount;
-    using SetIntervalCount = Quorvane::Communication::Port::SetIntervalCount;
+    ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Port, GetIntervalCount, SetIntervalCount);
 };
 
 class ZephrodynePortResultHistory

@@ -7,11 +7,9 @@
 //     struct StreamHistoryTraits {
 //         // The start of the warning logged for a dropped sample.
 //         static constexpr const char* LogName = "Stream History";
-//         // The commands of the sampling settings, sent through the owner's `send`.
-//         using GetIntervalDuration = Stream::GetIntervalDuration;
-//         using SetIntervalDuration = Stream::SetIntervalDuration;
-//         using GetIntervalCount = Stream::GetIntervalCount;
-//         using SetIntervalCount = Stream::SetIntervalCount;
+//         // The commands of the sampling settings, sent through the owner's `send`
+//         // (GetIntervalDuration, SetIntervalDuration, GetIntervalCount, SetIntervalCount):
+//         ZEPH_SAMPLING_COMMANDS(Stream, GetIntervalBufferLength, SetIntervalBufferLength);
 //         // Optional (false when absent): whether the last interval sample is a closed one,
 //         // so that IntervalLatestGet answers it rather than the one before it.
 //         static constexpr bool LastIntervalIsClosed = false;
@@ -34,6 +32,15 @@
 #include "results/MergeSample.h"
 #include "core/PrivateExceptions.h"
 #include "Quorvane/Logging/Logging.h"
+
+// The sampling commands of a history's traits, taken from the area's command namespace `ns`:
+// its GetIntervalDuration and SetIntervalDuration, and the commands of the buffer length under
+// the names that the area gives them.
+#define ZEPH_SAMPLING_COMMANDS(ns, GetLength, SetLength)   \
+    using GetIntervalDuration = ns::GetIntervalDuration; \
+    using SetIntervalDuration = ns::SetIntervalDuration; \
+    using GetIntervalCount = ns::GetLength;              \
+    using SetIntervalCount = ns::SetLength
 
 namespace API {
 

@@ -107,6 +107,12 @@ private:
 
 }  // namespace Detail
 
+// The sampling interval that a snapshot of `owner` fills in: that of the owner's history, which
+// the owner makes when it has none yet.
+template <class Owner> SamplingInterval HistoryInterval(Owner& owner) {
+    return [&owner] { return owner.ResultHistoryGet()->SamplingIntervalDurationGet(); };
+}
+
 // What a snapshot's Clear leaves: no counters at all, or an empty reading at time 0 whose
 // interval duration is filled in like that of a reply without one.
 enum class SnapshotClear { Empty, FilledReading };
@@ -203,6 +209,15 @@ public:
         AbstractObject::Initialize();
     }
     void Finalize() override { AbstractObject::Finalize(); }
+    // Registers "Snapshot.Type" as T::TypeText writes it (by default "Cumulative" or
+    // "Interval"); T adds its own attributes after it.
+    void RegisterAttributes() override {
+        AbstractObject::RegisterAttributes();
+        RegisterAttributeGetter("Snapshot.Type", [this] { return T::TypeText(type_); });
+    }
+    static std::string TypeText(ResultDataType type) {
+        return MetaData::AttributeText(type, MetaData::Identity<ResultDataType>());
+    }
 
     // Takes the counters of `other` (a sample of the same time); type and identity stay.
     void UpdateCounters(const T& other) { views_.Update(static_cast<const FrameLevelSample&>(other).views_); }
@@ -272,7 +287,11 @@ public:
                                     [this] { return std::to_string(SamplingBufferLengthGet()); });
         this->AbstractObject::Initialize();
     }
-    void Finalize() override { this->AbstractObject::Finalize(); }
+    // Releases every sample, then the object core's Finalize; sends nothing.
+    void Finalize() override {
+        this->Clear();
+        this->AbstractObject::Finalize();
+    }
 
     // Merges one reply.
     void AcceptResult(const Record& record) { setResult(record); }

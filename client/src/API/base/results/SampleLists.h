@@ -1,7 +1,8 @@
 #pragma once
-// The list half of the ResultHistory interface, answered from one CounterHistory: a history
-// class derives from SampleLists<Sample, Traits> (Traits as CounterHistory.h describes them),
-// feeds `samples_` with Accept when a reply arrives, and adds only its sampling settings.
+// The list half of the ResultHistory interface (ResultLists), answered from one CounterHistory: a
+// history class derives from SampleLists<Sample, Traits> (Traits as CounterHistory.h describes
+// them), feeds `samples_` with Accept when a reply arrives, and adds only its sampling settings;
+// one whose sampling settings belong to its owner names `Interface` ResultLists<Sample>.
 
 #include <cstddef>
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace API {
 
-template <class Sample, class Traits> class SampleLists : public ResultHistory<Sample> {
+template <class Sample, class Traits, class Interface = ResultHistory<Sample>> class SampleLists : public Interface {
 public:
     using Samples = CounterHistory<Sample, Traits>;
 

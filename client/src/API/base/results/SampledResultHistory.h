@@ -6,8 +6,7 @@
 //
 //     struct TCPHistoryTraits {
 //         static constexpr const char* LogName = "TCP History";
-//         using GetIntervalDuration = ...; using SetIntervalDuration = ...;
-//         using GetIntervalCount = ...;    using SetIntervalCount = ...;
+//         ZEPH_SAMPLING_COMMANDS(TCP::SessionInfo, GetBufferLength, SetIntervalBufferLength);
 //         static constexpr CounterId TimestampId = CounterId::TimeSnapshotCreated;
 //     };
 //     class TCPResultHistory : public AbstractRefreshableResult, ...,

@@ -8,11 +8,4 @@ StreamResultData::StreamResultData(StreamResultHistory& history, const Quorvane:
                                    ResultDataType type, const SamplingInterval& samplingInterval)
     : FrameLevelSample(history, counters, type, samplingInterval, "StreamResultData") {}
 
-StreamResultData::~StreamResultData() = default;
-
-void StreamResultData::RegisterAttributes() {
-    FrameLevelSample::RegisterAttributes();
-    RegisterAttribute("Snapshot.Type", &StreamResultData::TypeGet);
-}
-
 }  // namespace API

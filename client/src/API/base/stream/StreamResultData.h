@@ -15,10 +15,6 @@ public:
     // Object name "StreamResultData", below `history` but out of its child list.
     StreamResultData(StreamResultHistory& history, const Quorvane::Communication::Stream::Counters& counters,
                      ResultDataType type, const SamplingInterval& samplingInterval);
-    ~StreamResultData() override;
-
-    // Registers "Snapshot.Type" ("Cumulative" or "Interval") and the counters.
-    void RegisterAttributes() override;
 };
 
 }  // namespace API

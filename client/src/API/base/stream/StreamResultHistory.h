@@ -10,17 +10,11 @@
 
 namespace API {
 
-class Stream;
-class StreamMobile;
-
 namespace Detail {
 
 struct StreamHistoryTraits {
     static constexpr const char* LogName = "Stream History";
-    using GetIntervalDuration = Quorvane::Communication::Stream::GetIntervalDuration;
-    using SetIntervalDuration = Quorvane::Communication::Stream::SetIntervalDuration;
-    using GetIntervalCount = Quorvane::Communication::Stream::GetIntervalBufferLength;
-    using SetIntervalCount = Quorvane::Communication::Stream::SetIntervalBufferLength;
+    ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Stream, GetIntervalBufferLength, SetIntervalBufferLength);
 };
 
 }  // namespace Detail
@@ -29,12 +23,13 @@ class StreamResultHistory
     : public FrameLevelHistory<StreamResultHistory, StreamResultData,
                                Quorvane::Communication::Stream::GetHistoryCounters, Detail::StreamHistoryTraits> {
 public:
-    // Object name "StreamResultHistory", below `stream`; refreshes once (an error leaves the
-    // constructor).
-    explicit StreamResultHistory(Stream& stream);
-    // The same below a stream of an endpoint agent, over the coordination server's connection.
-    explicit StreamResultHistory(StreamMobile& stream);
-    ~StreamResultHistory() override;
+    // Object name "StreamResultHistory", below `stream` (a Stream, or a StreamMobile of an
+    // endpoint agent, over the coordination server's connection); refreshes once (an error
+    // leaves the constructor).
+    template <class Owner>
+    explicit StreamResultHistory(Owner& stream) : FrameLevelHistory(stream, stream, "StreamResultHistory") {
+        RefreshOwnData();
+    }
 };
 
 }  // namespace API

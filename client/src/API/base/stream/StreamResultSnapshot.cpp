@@ -7,8 +7,7 @@
 namespace API {
 
 StreamResultSnapshot::StreamResultSnapshot(Stream& stream)
-    : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot",
-                         [&stream] { return stream.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
+    : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot", HistoryInterval(stream)) {
     RefreshOwnData();
 }
 

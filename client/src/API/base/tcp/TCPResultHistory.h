@@ -16,10 +16,7 @@ namespace Detail {
 
 struct TCPHistoryTraits {
     static constexpr const char* LogName = "TCP History";
-    using GetIntervalDuration = Quorvane::Communication::TCP::SessionInfo::GetIntervalDuration;
-    using SetIntervalDuration = Quorvane::Communication::TCP::SessionInfo::SetIntervalDuration;
-    using GetIntervalCount = Quorvane::Communication::TCP::SessionInfo::GetBufferLength;
-    using SetIntervalCount = Quorvane::Communication::TCP::SessionInfo::SetIntervalBufferLength;
+    ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::TCP::SessionInfo, GetBufferLength, SetIntervalBufferLength);
     static constexpr Quorvane::Communication::TCP::SessionInfo::CounterId TimestampId =
         Quorvane::Communication::TCP::SessionInfo::CounterId::TimeSnapshotCreated;
 };
@@ -31,11 +28,10 @@ class TCPResultHistory
                                   Quorvane::Communication::TCP::SessionInfo::GetCombinedSnapshotHistory, TCPResultData,
                                   Detail::TCPHistoryTraits, TCPSessionInfo> {
 public:
-    // Object name "TCPResultHistory", below `info`; sends nothing.
-    explicit TCPResultHistory(TCPSessionInfo& info);
-    ~TCPResultHistory() override;
+    // Object name "TCPResultHistory", below `info` (a TCPSessionInfo); sends nothing.
+    template <class Info> explicit TCPResultHistory(Info& info) : SessionResultHistory(info, "TCPResultHistory") {}
 
-    TCPSessionInfo& GetTCPSessionInfo() const;
+    TCPSessionInfo& GetTCPSessionInfo() const { return owner_; }
 };
 
 }  // namespace API

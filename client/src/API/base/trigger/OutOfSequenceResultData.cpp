@@ -9,11 +9,8 @@ OutOfSequenceResultData::OutOfSequenceResultData(OutOfSequenceResultHistory& his
                                                  ResultDataType type, const SamplingInterval&)
     : FrameLevelSample(history, counters, type, SamplingInterval(), "OutOfSequenceResultData"), history_(history) {}
 
-OutOfSequenceResultData::~OutOfSequenceResultData() = default;
-
 void OutOfSequenceResultData::RegisterAttributes() {
     FrameLevelSample::RegisterAttributes();
-    RegisterAttribute("Snapshot.Type", &OutOfSequenceResultData::TypeGet);
     RegisterOutOfSequenceAttributes(*this);
 }
 

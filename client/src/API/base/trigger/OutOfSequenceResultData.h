@@ -23,7 +23,6 @@ public:
     OutOfSequenceResultData(OutOfSequenceResultHistory& history,
                             const Quorvane::Communication::OutOfSequence::Counters& counters, ResultDataType type,
                             const SamplingInterval& samplingInterval);
-    ~OutOfSequenceResultData() override;
 
     // Registers "Snapshot.Type" and the out-of-sequence counts; the counters come with the
     // sample's Initialize.

@@ -14,18 +14,13 @@
 
 namespace API {
 
-class OutOfSequence;
-
 namespace Detail {
 
 struct OutOfSequenceHistoryTraits {
     static constexpr const char* LogName = "OutOfSequence History";
     static constexpr const char* IntervalAttribute = "Sampling.Duration";
     static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
-    using GetIntervalDuration = Quorvane::Communication::OutOfSequence::GetIntervalDuration;
-    using SetIntervalDuration = Quorvane::Communication::OutOfSequence::SetIntervalDuration;
-    using GetIntervalCount = Quorvane::Communication::OutOfSequence::GetIntervalBufferLength;
-    using SetIntervalCount = Quorvane::Communication::OutOfSequence::SetIntervalBufferLength;
+    ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::OutOfSequence, GetIntervalBufferLength, SetIntervalBufferLength);
 };
 
 }  // namespace Detail
@@ -35,13 +30,13 @@ class OutOfSequenceResultHistory
                                Quorvane::Communication::OutOfSequence::GetHistoryCounters,
                                Detail::OutOfSequenceHistoryTraits> {
 public:
-    // Object name "OutOfSequenceBasicResultHistory", below `analyser`; refreshes once (an error
-    // leaves the constructor).
-    explicit OutOfSequenceResultHistory(OutOfSequence& analyser);
-    ~OutOfSequenceResultHistory() override;
-
-    // Releases every sample, then the object core's Finalize; sends nothing.
-    void Finalize() override;
+    // Object name "OutOfSequenceBasicResultHistory", below `analyser` (an OutOfSequence);
+    // refreshes once (an error leaves the constructor).
+    template <class Owner>
+    explicit OutOfSequenceResultHistory(Owner& analyser)
+        : FrameLevelHistory(analyser, analyser, "OutOfSequenceBasicResultHistory") {
+        RefreshOwnData();
+    }
 };
 
 }  // namespace API

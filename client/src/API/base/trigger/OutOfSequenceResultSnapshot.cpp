@@ -6,8 +6,7 @@
 namespace API {
 
 OutOfSequenceResultSnapshot::OutOfSequenceResultSnapshot(OutOfSequence& analyser)
-    : FrameLevelSnapshot(analyser, analyser, "OutOfSequenceResultSnapshot",
-                         [&analyser] { return analyser.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
+    : FrameLevelSnapshot(analyser, analyser, "OutOfSequenceResultSnapshot", HistoryInterval(analyser)) {
     RefreshOwnData();
 }
 

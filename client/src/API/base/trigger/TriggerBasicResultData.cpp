@@ -9,11 +9,4 @@ TriggerBasicResultData::TriggerBasicResultData(TriggerBasicResultHistory& histor
                                                ResultDataType type, const SamplingInterval& samplingInterval)
     : FrameLevelSample(history, counters, type, samplingInterval, "TriggerBasicResult") {}
 
-TriggerBasicResultData::~TriggerBasicResultData() = default;
-
-void TriggerBasicResultData::RegisterAttributes() {
-    FrameLevelSample::RegisterAttributes();
-    RegisterAttribute("Snapshot.Type", &TriggerBasicResultData::TypeGet);
-}
-
 }  // namespace API

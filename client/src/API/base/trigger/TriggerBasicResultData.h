@@ -16,11 +16,6 @@ public:
     TriggerBasicResultData(TriggerBasicResultHistory& history,
                            const Quorvane::Communication::Trigger::Counters& counters, ResultDataType type,
                            const SamplingInterval& samplingInterval);
-    ~TriggerBasicResultData() override;
-
-    // Registers "Snapshot.Type" ("Cumulative" or "Interval"); the counters come with the
-    // sample's Initialize.
-    void RegisterAttributes() override;
 };
 
 }  // namespace API

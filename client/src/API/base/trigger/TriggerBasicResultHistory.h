@@ -14,18 +14,12 @@
 
 namespace API {
 
-class TriggerBasic;
-class TriggerBasicMobile;
-
 namespace Detail {
 
 struct TriggerHistoryTraits {
     static constexpr const char* LogName = "Trigger History";
     static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
-    using GetIntervalDuration = Quorvane::Communication::Trigger::GetIntervalDuration;
-    using SetIntervalDuration = Quorvane::Communication::Trigger::SetIntervalDuration;
-    using GetIntervalCount = Quorvane::Communication::Trigger::GetIntervalBufferLength;
-    using SetIntervalCount = Quorvane::Communication::Trigger::SetIntervalBufferLength;
+    ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Trigger, GetIntervalBufferLength, SetIntervalBufferLength);
 };
 
 }  // namespace Detail
@@ -34,12 +28,14 @@ class TriggerBasicResultHistory
     : public FrameLevelHistory<TriggerBasicResultHistory, TriggerBasicResultData,
                                Quorvane::Communication::Trigger::GetHistoryCounters, Detail::TriggerHistoryTraits> {
 public:
-    // Object name "TriggerBasicResultHistory", below `trigger`; refreshes once (an error leaves
-    // the constructor).
-    explicit TriggerBasicResultHistory(TriggerBasic& trigger);
-    // The same for an endpoint agent's trigger, over the coordination server's connection.
-    explicit TriggerBasicResultHistory(TriggerBasicMobile& trigger);
-    ~TriggerBasicResultHistory() override;
+    // Object name "TriggerBasicResultHistory", below `trigger` (a TriggerBasic, or a
+    // TriggerBasicMobile of an endpoint agent, over the coordination server's connection);
+    // refreshes once (an error leaves the constructor).
+    template <class Owner>
+    explicit TriggerBasicResultHistory(Owner& trigger)
+        : FrameLevelHistory(trigger, trigger, "TriggerBasicResultHistory") {
+        RefreshOwnData();
+    }
 };
 
 }  // namespace API

@@ -13,18 +13,18 @@
 
 namespace API {
 
-class TriggerBasic;
-class TriggerBasicMobile;
-
 class TriggerBasicResultSnapshot
     : public FrameLevelSnapshot<TriggerBasicResultSnapshot, Quorvane::Communication::Trigger::GetCounters> {
 public:
-    // Object name "TriggerBasicResult", below `trigger`; refreshes once (an error leaves the
-    // constructor).
-    explicit TriggerBasicResultSnapshot(TriggerBasic& trigger);
-    // The same for an endpoint agent's trigger, over the coordination server's connection.
-    explicit TriggerBasicResultSnapshot(TriggerBasicMobile& trigger);
-    ~TriggerBasicResultSnapshot() override;
+    // Object name "TriggerBasicResult", below `trigger` (a TriggerBasic, or a TriggerBasicMobile
+    // of an endpoint agent, over the coordination server's connection); refreshes once (an
+    // error leaves the constructor).
+    template <class Owner>
+    explicit TriggerBasicResultSnapshot(Owner& trigger)
+        : FrameLevelSnapshot(trigger, trigger, "TriggerBasicResult", HistoryInterval(trigger),
+                             SnapshotClear::FilledReading) {
+        RefreshOwnData();
+    }
 };
 
 }  // namespace API
