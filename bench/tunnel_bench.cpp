@@ -13,6 +13,9 @@
 // timed, so that none of them pays alone for what the process sets up on first use. The traffic
 // server is a small in-memory stand-in of its "TCP.Socket" area on the RPC server half in the
 // same process.
+// Each direction runs floor and tunnel in alternation, up to 5 pairs while the pairs so far took
+// under 10 seconds, and takes the median of each (a lone run's figure moved by half between runs
+// of the program, with whatever else the machine did at that moment).
 // Figures: tunnel MiB/s over floor MiB/s (target at least 0.8), also as RESULT lines; each
 // direction's figure without a suffix is the lower of its two kinds of bytes.
 //
@@ -33,6 +36,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "Quorvane/Communication/Commands/TCPSocket.h"
@@ -120,6 +124,34 @@ std::size_t ReadAll(int fd) {
 }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The seconds of one direction's floor and tunnel runs, taken in alternation on the same bytes.
+struct Runs {
+    std::vector<double> floor, tunnel;
+};
+
+// Up to MaxPairs pairs (floor, then tunnel), while the pairs so far have taken less than
+// PairBudget: a single run of either is at the mercy of whatever else the machine does at that
+// moment, so each figure is the median of several, and each tunnel run has a floor run beside it.
+constexpr std::size_t MaxPairs = 5;
+constexpr double PairBudget = 10;
+
+Runs Alternate(double (*floor)(const Bytes&), double (*tunnel)(const Bytes&), const Bytes& data) {
+    Runs runs;
+    double spent = 0;
+    while (runs.floor.size() < MaxPairs && spent < PairBudget) {
+        runs.floor.push_back(floor(data));
+        runs.tunnel.push_back(tunnel(data));
+        spent += runs.floor.back() + runs.tunnel.back();
+    }
+    return runs;
+}
 
 TCPSocketStandIn::Options StandInFor(TCPSocketStandIn::Peer peer, const Bytes& data) {
     TCPSocketStandIn::Options options;
@@ -223,12 +255,18 @@ int main(int argc, char** argv) {
         ThroughKernel(*data);
         const Bytes head = std::make_shared<const std::string>(*data, 0, std::min(bytes, 16 * MiB));
         RpcUp(head), TunnelUp(head), RpcDown(head), TunnelDown(head);
-        const double upFloor = RpcUp(data), up = TunnelUp(data);
-        const double downFloor = RpcDown(data), down = TunnelDown(data);
-        std::printf("%-12s up:   tunnel %8.1f MiB/s   plain RPC %8.1f MiB/s   ratio %.2f\n", kind, rate(up),
-                    rate(upFloor), upFloor / up);
-        std::printf("%-12s down: tunnel %8.1f MiB/s   plain RPC %8.1f MiB/s   ratio %.2f\n", kind, rate(down),
-                    rate(downFloor), downFloor / down);
+        const Runs upRuns = Alternate(&RpcUp, &TunnelUp, data);
+        const Runs downRuns = Alternate(&RpcDown, &TunnelDown, data);
+        const double upFloor = Median(upRuns.floor), up = Median(upRuns.tunnel);
+        const double downFloor = Median(downRuns.floor), down = Median(downRuns.tunnel);
+        for (const auto& [name, runs, floorS, tunnelS] :
+             {std::make_tuple("up:  ", &upRuns, upFloor, up), std::make_tuple("down:", &downRuns, downFloor, down)}) {
+            std::printf("%-12s %s tunnel %8.1f MiB/s   plain RPC %8.1f MiB/s   ratio %.2f   (medians of %zu runs;", kind,
+                        name, rate(tunnelS), rate(floorS), floorS / tunnelS, runs->floor.size());
+            for (std::size_t i = 0; i < runs->floor.size(); ++i)
+                std::printf(" %.0f/%.0f", rate(runs->tunnel[i]), rate(runs->floor[i]));
+            std::printf(")\n");
+        }
         upWorst = std::min(upWorst, upFloor / up);
         downWorst = std::min(downWorst, downFloor / down);
         char line[160];

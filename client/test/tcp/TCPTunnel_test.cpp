@@ -14,11 +14,13 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Quorvane/RPC/Client.h"
 #include "support/ObjectTestSupport.h"
 #include "support/TCPSocketStandIn.h"
 #include "tcp/TCPTunnelServer.h"
+#include "tcp/TCPTunnelSession.h"
 
 namespace {
 
@@ -198,6 +200,33 @@ TEST(TCPTunnel, BytesOfEitherKindArriveCompleteAndInOrderBothWays) {
         EXPECT_TRUE(got == data);
         ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
     }
+}
+
+TEST(TCPTunnel, ReadBuffersLentToRequestsComeBackFromAnyThreadAndAreBounded) {
+    using API::Detail::ChunkPool;
+    auto pool = std::make_shared<ChunkPool>(1000);
+    std::vector<std::unique_ptr<ChunkPool::Chunk>> taken;
+    for (std::size_t i = 0; i < ChunkPool::MaxChunks; ++i) {
+        taken.push_back(pool->take());
+        ASSERT_TRUE(taken.back() && taken.back()->size() == 1000);
+    }
+    EXPECT_EQ(pool->take(), nullptr);  // every buffer is out: the caller copies instead
+
+    const ChunkPool::Chunk* lentAddress = taken.back().get();
+    std::shared_ptr<const void> lent = pool->lend(std::move(taken.back()));
+    taken.pop_back();
+    EXPECT_EQ(pool->take(), nullptr);
+    // The request may outlive the connection's own hold on the pool, and be released elsewhere.
+    const std::weak_ptr<ChunkPool> watched = pool;
+    std::shared_ptr<ChunkPool> kept = std::move(pool);
+    std::thread([&lent] { lent.reset(); }).join();
+    std::unique_ptr<ChunkPool::Chunk> back = kept->take();
+    EXPECT_EQ(back.get(), lentAddress);
+    lent = kept->lend(std::move(back));
+    kept.reset();
+    EXPECT_FALSE(watched.expired());  // held by the lent buffer
+    lent.reset();
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST(TCPTunnel, AFailedSetUpIsLoggedClosesTheLocalConnectionAndRemovesTheSocket) {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -275,6 +276,86 @@ TEST(Client, RequestsFramedInTheBuffersOfEarlierOnesKeepTheirOwnBytes) {
         EXPECT_EQ(futures[i].get(), std::to_string(texts[i].size()));
     }
     for (const std::string& text : texts) EXPECT_EQ(client->send<Probe::Echo>({text}), std::to_string(text.size()));
+}
+
+// Until `done` holds, for at most the peer's time-out.
+template <class F> bool Eventually(F done) {
+    const auto until = Clock::now() + PeerTimeout;
+    while (!done()) {
+        if (Clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+TEST(Client, BorrowedBytesGoOutAsTheSameRequestAndAreHeldUntilWritten) {
+    // Pipelined requests that borrow their last argument, the first too large for the socket to
+    // take at once while the peer holds off reading: it leaves partly from the caller's thread,
+    // the loop writes the rest with the others. Each arrives as the copying request would.
+    std::mt19937 random(13);
+    std::vector<std::string> texts;
+    for (std::size_t size : {std::size_t(12) << 20, std::size_t(200000), std::size_t(5), std::size_t(1) << 20}) {
+        std::string text(size, '\0');
+        for (char& ch : text) ch = static_cast<char>(random());
+        texts.push_back(std::move(text));
+    }
+    texts.insert(texts.begin() + 2, std::string(100000, 'a'));  // sent compressed
+    std::promise<void> go;
+    std::shared_future<void> going = go.get_future().share();
+
+    TestPeer peer(
+        [&](PeerConnection& c) {
+            c.serveCommandList(kCommands);
+            going.wait_for(PeerTimeout);
+            for (const std::string& text : texts) {
+                const Frame r = c.read();
+                const std::string plain = Serialize(List({Str({"Probe.Echo"}), List({Str({text})})}));
+                EXPECT_EQ(r.flags, text.size() == 100000 ? 1 : 0) << text.size();
+                EXPECT_TRUE((r.flags ? ZlibUncompress(r.body, plain.size()) : r.body) == plain) << text.size();
+                c.reply(r.id, 100, Str({std::to_string(text.size())}));
+            }
+        },
+        65536);
+    auto client = Connect(peer);
+    std::vector<std::weak_ptr<const std::string>> owners;
+    std::vector<Future<std::string>> futures;
+    for (const std::string& text : texts) {
+        auto owned = std::make_shared<const std::string>(text);
+        owners.push_back(owned);
+        futures.push_back(client->sendAsyncBorrowing<Probe::Echo>(
+            std::tuple<>(), BorrowedBytes{owned->data(), owned->size(), owned}, nullptr, [] {}));
+    }
+    // Nothing has been read: the bytes still to be written are held; a body that went
+    // compressed was let go at once.
+    EXPECT_FALSE(owners[0].expired());
+    EXPECT_FALSE(owners.back().expired());
+    EXPECT_TRUE(owners[2].expired());
+    go.set_value();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_TRUE(Ready(futures[i]));
+        EXPECT_EQ(futures[i].get(), std::to_string(texts[i].size()));
+    }
+    for (const auto& owner : owners) EXPECT_TRUE(Eventually([&] { return owner.expired(); }));
+}
+
+TEST(Client, BorrowedBytesAreLetGoWhenTheConnectionIsLost) {
+    TestPeer peer(
+        [](PeerConnection& c) {
+            c.serveCommandList(kCommands);
+            c.close();  // with the request unread
+        },
+        65536);
+    auto client = Connect(peer);
+    std::string noise(std::size_t(8) << 20, '\0');
+    std::mt19937 random(5);
+    for (char& ch : noise) ch = static_cast<char>(random());
+    auto body = std::make_shared<const std::string>(std::move(noise));
+    const std::weak_ptr<const std::string> owner = body;
+    Future<std::string> pending = client->sendAsyncBorrowing<Probe::Echo>(
+        std::tuple<>(), BorrowedBytes{body->data(), body->size(), std::move(body)}, nullptr, [] {});
+    ASSERT_TRUE(Ready(pending));
+    EXPECT_THROW(pending.get(), Client::ConnectionError);
+    EXPECT_TRUE(Eventually([&] { return owner.expired(); }));
 }
 
 TEST(Client, PipelinedRepliesMatchTheirRequestsByIdOnly) {

@@ -5,6 +5,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,6 +55,52 @@ TEST(Message, CompressionDecisionAndHeader) {
     }
     const Message first("x"), second("y");
     EXPECT_EQ(second.id(), first.id() + 1);
+}
+
+TEST(Message, ABorrowedTailFramesTheBytesOfTheWholeBody) {
+    // The body in two pieces frames as the body in one: the same compression decision and the
+    // same bytes, with the split before, inside and after the leading bytes that decide early.
+    std::mt19937 random(2);
+    std::string noise(70000, '\0');
+    for (char& ch : noise) ch = static_cast<char>(random());
+    std::string letters(70000, '\0');
+    for (char& ch : letters) ch = static_cast<char>('a' + random() % 16);
+    struct Case {
+        const char* name;
+        std::string body;
+        int compressed;  // -1: either
+    };
+    const Case cases[] = {
+        {"small", std::string(500, 'n'), 0},
+        {"9999 repeated bytes", std::string(9999, 'a'), 0},
+        {"10000 repeated bytes", std::string(10000, 'a'), 1},
+        {"random", noise, 0},
+        {"random after a compressible start", letters.substr(0, 5000) + noise, -1},
+        {"compressible", letters, 1},
+        {"compressible after a random start", noise.substr(0, 3000) + letters, -1},
+    };
+    for (const Case& c : cases) {
+        const Message whole(Message::Framed(), Message::framedBuffer() + c.body);
+        if (c.compressed >= 0) {
+            ASSERT_EQ(whole.compressed(), c.compressed == 1) << c.name;
+        }
+        for (std::size_t split : {std::size_t(0), std::size_t(20), std::size_t(4095), std::size_t(4096),
+                                  c.body.size() / 2, c.body.size()}) {
+            if (split > c.body.size()) continue;
+            const auto tail = std::make_shared<const std::string>(c.body.substr(split));
+            const std::weak_ptr<const std::string> watched = tail;
+            const Message m(Message::Framed(), Message::framedBuffer() + c.body.substr(0, split),
+                            Message::Borrowed{tail->data(), tail->size(), tail});
+            const std::string at = std::string(c.name) + ", split at " + std::to_string(split);
+            EXPECT_EQ(m.flags(), whole.flags()) << at;
+            EXPECT_EQ(m.totalLength(), whole.totalLength()) << at;
+            EXPECT_EQ(m.wireSize(), m.totalLength()) << at;
+            const std::string wire = m.body() + std::string(m.tailData(), m.tailSize());
+            EXPECT_TRUE(wire == whole.body()) << at;
+            // A body held compressed no longer needs the borrowed bytes.
+            EXPECT_EQ(watched.use_count(), whole.compressed() || tail->empty() ? 1 : 2) << at;
+        }
+    }
 }
 
 TEST(Message, HeaderChecksOnReceipt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -65,6 +66,26 @@ TEST(WireCarrier, ListWrittenFromItsChildrenIsTheListsBytes) {
         const RecursiveAttribute list(std::vector<RecursiveAttribute>(children.begin(), children.begin() + count));
         EXPECT_EQ(Hex(out), Hex("head" + Serialize(list))) << count << " children";
     }
+}
+
+TEST(WireCarrier, RequestWithABorrowedLastStringIsTheRequestsBytes) {
+    // Heads of no, one and several arguments (one of them a list) and tails whose lengths, and
+    // the lengths of the nodes around them, need one, two and three length bytes.
+    const std::vector<RecursiveAttribute> heads = {List({}), List({I64({7})}),
+                                                   List({I64({1LL << 40}), List({I32({-1}), Str({"a", ""})}), Dbl({2.5})})};
+    for (const RecursiveAttribute& head : heads) {
+        for (std::size_t size : {0, 1, 100, 123, 124, 125, 127, 128, 16370, 16384, 100000}) {
+            const std::string tail(size, 't');
+            std::vector<RecursiveAttribute> args = head.getVector<RecursiveAttribute>();
+            args.push_back(Str({tail}));
+            const std::string whole = Serialize(List({Str({"TCP.Socket.Send"}), List(args)}));
+            std::string out = "head";
+            SerializeRequestBorrowing(Str({"TCP.Socket.Send"}), head, size, out);
+            EXPECT_EQ(out.size(), 4 + whole.size() - size) << head.size() << " head arguments, tail " << size;
+            EXPECT_TRUE(out + tail == "head" + whole) << head.size() << " head arguments, tail " << size;
+        }
+    }
+    EXPECT_THROW(SerializeRequestBorrowing(Str({"X"}), I32({1}), 1, *std::make_unique<std::string>()), std::logic_error);
 }
 
 TEST(WireCarrier, ReadsOnlyTheFieldOfItsKind) {

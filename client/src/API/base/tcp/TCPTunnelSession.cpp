@@ -4,6 +4,7 @@
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/write.hpp>
 #include <exception>
+#include <utility>
 
 #include "Quorvane/Communication/Commands/TCPSocket.h"
 #include "Quorvane/Logging/Logging.h"
@@ -18,9 +19,41 @@ using Quorvane::RPC::Client;
 
 }  // namespace
 
+namespace Detail {
+
+std::unique_ptr<ChunkPool::Chunk> ChunkPool::take() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!free_.empty()) {
+            std::unique_ptr<Chunk> chunk = std::move(free_.back());
+            free_.pop_back();
+            return chunk;
+        }
+        if (made_ == MaxChunks) return nullptr;
+        ++made_;
+    }
+    return std::make_unique<Chunk>(chunkSize_);
+}
+
+std::shared_ptr<const void> ChunkPool::lend(std::unique_ptr<Chunk> chunk) {
+    // The deleter keeps the pool alive: a request may outlive the connection that made it.
+    return std::shared_ptr<const Chunk>(chunk.release(), [pool = shared_from_this()](const Chunk* lent) {
+        pool->give(std::unique_ptr<Chunk>(const_cast<Chunk*>(lent)));
+    });
+}
+
+void ChunkPool::give(std::unique_ptr<Chunk> chunk) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    free_.push_back(std::move(chunk));
+}
+
+}  // namespace Detail
+
 TCPTunnelSession::TCPTunnelSession(TCPTunnelServer& server, const TunnelTarget& target,
                                    std::shared_ptr<Detail::TunnelMailbox> mailbox, boost::asio::ip::tcp::socket local)
-    : server_(server), target_(target), mailbox_(std::move(mailbox)), local_(std::move(local)), readBuffer_(ReadSize) {}
+    : server_(server), target_(target), mailbox_(std::move(mailbox)), local_(std::move(local)),
+      chunks_(std::make_shared<Detail::ChunkPool>(ReadSize)),
+      readBuffer_(chunks_->take()) {}
 
 TCPTunnelSession::~TCPTunnelSession() {
     const Client& client = *target_.client;
@@ -120,7 +153,7 @@ void TCPTunnelSession::setUpFailed(const std::string& reason) {
 
 void TCPTunnelSession::readLocal() {
     reading_ = true;
-    local_.async_read_some(boost::asio::buffer(readBuffer_),
+    local_.async_read_some(boost::asio::buffer(*readBuffer_),
                            [self = weak_from_this()](const boost::system::error_code& error, std::size_t bytes) {
                                if (const std::shared_ptr<TCPTunnelSession> session = self.lock())
                                    session->guarded([&] { session->localRead(error, bytes); });
@@ -136,9 +169,10 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
     // What else the socket holds already goes into the same Send, so that a program that writes
     // fast is relayed in few large requests (a slow one still gets each read sent at once).
     bool ended = false;
-    while (bytes < readBuffer_.size()) {
+    std::vector<char>& buffer = *readBuffer_;
+    while (bytes < buffer.size()) {
         boost::system::error_code more;
-        const std::size_t n = local_.read_some(boost::asio::buffer(readBuffer_.data() + bytes, readBuffer_.size() - bytes), more);
+        const std::size_t n = local_.read_some(boost::asio::buffer(buffer.data() + bytes, buffer.size() - bytes), more);
         if (more == boost::asio::error::would_block || more == boost::asio::error::try_again) break;
         if (more) {
             ended = true;
@@ -146,11 +180,24 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
         }
         bytes += n;
     }
+    // The request owns the bytes until they are written: the read buffer itself when there is
+    // another to read into next, else a copy.
+    Quorvane::RPC::BorrowedBytes lent;
+    lent.size = bytes;
+    std::unique_ptr<Detail::ChunkPool::Chunk> next = bytes >= LendFrom ? chunks_->take() : nullptr;
+    if (next) {
+        lent.data = buffer.data();
+        lent.owner = chunks_->lend(std::exchange(readBuffer_, std::move(next)));
+    } else {
+        auto copy = std::make_shared<const std::string>(buffer.data(), bytes);
+        lent.data = copy->data();
+        lent.owner = std::move(copy);
+    }
     const Client& client = *target_.client;
     inFlight_ += bytes;
     // The reply only tells that the server has the bytes; the Future is dropped unread.
-    client.sendAsync<Socket::Send>(
-        Socket::Send::argument_type(*id_, std::string(readBuffer_.data(), bytes)), Client::defaultMapper(),
+    client.sendAsyncBorrowing<Socket::Send>(
+        std::make_tuple(*id_), std::move(lent), Client::defaultMapper(),
         [mailbox = mailbox_, self = weak_from_this(), bytes] {
             mailbox->post([self, bytes] {
                 if (const std::shared_ptr<TCPTunnelSession> session = self.lock())

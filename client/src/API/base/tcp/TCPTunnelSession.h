@@ -5,7 +5,11 @@
 //
 // - local to remote: each read of the local socket, with what the socket holds beside it (up to
 //   1 MiB in all), goes out as one "TCP.Socket.Send" of exactly those bytes, whose reply nobody
-//   reads. The next read is armed
+//   reads. The request borrows the bytes instead of copying them (Client::sendAsyncBorrowing):
+//   a buffer that a large read filled goes with its request, which owns it until the connection
+//   has written it and then gives it back to the session's ChunkPool, and the next read takes
+//   another buffer; a small read, or one while every buffer is lent, is copied once into a
+//   string that its request owns. The next read is armed
 //   at once while the Send bytes the server has not answered yet stay under MaxBytesInFlight,
 //   else when enough replies have come. The end of the local stream (or a read error) sends one
 //   "TCP.Socket.Shutdown".
@@ -58,6 +62,29 @@ struct TunnelMailbox {
     boost::asio::io_context* io;
 };
 
+// The buffers that one connection reads its local socket into. A buffer lent to a request comes
+// back when the request lets it go, on whichever thread that is. At most MaxChunks exist, so
+// requests that wait to be written pin at most that many buffers.
+class ChunkPool : public std::enable_shared_from_this<ChunkPool> {
+public:
+    using Chunk = std::vector<char>;
+    static constexpr std::size_t MaxChunks = 8;
+
+    explicit ChunkPool(std::size_t chunkSize) : chunkSize_(chunkSize) {}
+    // A buffer of the chunk size: a returned one, or a new one while fewer than MaxChunks exist;
+    // null when every buffer is lent.
+    std::unique_ptr<Chunk> take();
+    // An owner of `chunk` for a request: releasing it gives the buffer back.
+    std::shared_ptr<const void> lend(std::unique_ptr<Chunk> chunk);
+    void give(std::unique_ptr<Chunk> chunk);
+
+private:
+    const std::size_t chunkSize_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Chunk>> free_;
+    std::size_t made_ = 0;
+};
+
 }  // namespace Detail
 
 class TCPTunnelSession : public std::enable_shared_from_this<TCPTunnelSession> {
@@ -66,6 +93,8 @@ public:
     static constexpr std::size_t MaxBytesInFlight = std::size_t(4) << 20;
     static constexpr std::size_t ReadSize = std::size_t(1) << 20;
     static constexpr std::size_t WriteChunk = std::size_t(64) << 10;
+    // Reads from this size on lend their buffer to their request; smaller ones are copied.
+    static constexpr std::size_t LendFrom = std::size_t(64) << 10;
 
     TCPTunnelSession(TCPTunnelServer& server, const TunnelTarget& target,
                      std::shared_ptr<Detail::TunnelMailbox> mailbox, boost::asio::ip::tcp::socket local);
@@ -109,7 +138,8 @@ private:
     unsigned int stepRequest_ = 0;
     Quorvane::RPC::Future<std::string> received_;
     unsigned int receiveRequest_ = 0;
-    std::vector<char> readBuffer_;
+    std::shared_ptr<Detail::ChunkPool> chunks_;
+    std::unique_ptr<Detail::ChunkPool::Chunk> readBuffer_;  // the next read goes here
     std::size_t inFlight_ = 0;
     bool reading_ = false;
     bool localEnded_ = false;

@@ -102,7 +102,8 @@ public:
     // (readReply); else a request that went out from here is left to the loop to read.
     std::future<std::string> send(const std::string& name, const RecursiveAttribute& args,
                                   const ExceptionMapperPtr& mapper, unsigned int* id = nullptr,
-                                  bool* direct = nullptr, std::function<void()> ready = {});
+                                  bool* direct = nullptr, std::function<void()> ready = {},
+                                  BorrowedBytes* tail = nullptr);
     bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
         return transport_->readReply(id, deadline);
     }
@@ -133,6 +134,9 @@ public:
 
 private:
     std::string Frame(const std::string& name, const RecursiveAttribute& args);
+    // The buffer of a request whose last argument, a string of `tailSize` bytes, follows it
+    // (`args` being the arguments before it).
+    std::string FrameBorrowing(const std::string& name, const RecursiveAttribute& args, std::size_t tailSize);
     void run();
 
     ExceptionMapperPtr mapper_;
@@ -288,9 +292,17 @@ std::string Client::Impl::Frame(const std::string& name, const RecursiveAttribut
     return framed;
 }
 
+std::string Client::Impl::FrameBorrowing(const std::string& name, const RecursiveAttribute& args,
+                                         std::size_t tailSize) {
+    // Only the bytes before the tail: [[name], [args..., STRING [tail]]].
+    std::string framed = Message::framedBuffer();
+    SerializeRequestBorrowing(RecursiveAttribute(std::vector<std::string>{name}), args, tailSize, framed);
+    return framed;
+}
+
 std::future<std::string> Client::Impl::send(const std::string& name, const RecursiveAttribute& args,
                                             const ExceptionMapperPtr& mapper, unsigned int* id, bool* direct,
-                                            std::function<void()> ready) {
+                                            std::function<void()> ready, BorrowedBytes* tail) {
     auto request = std::make_shared<Request>();
     request->ready = std::move(ready);
     std::future<std::string> result = request->promise.get_future();
@@ -300,10 +312,12 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
         return result;
     }
     // Framed (and compressed when large) here, off the I/O thread.
-    std::string framed = Frame(name, args);
+    std::string framed = tail != nullptr ? FrameBorrowing(name, args, tail->size) : Frame(name, args);
     Message message;
     try {
-        message = Message(Message::Framed(), std::move(framed));
+        message = tail != nullptr ? Message(Message::Framed(), std::move(framed),
+                                            Message::Borrowed{tail->data, tail->size, std::move(tail->owner)})
+                                  : Message(Message::Framed(), std::move(framed));
     } catch (...) {
         request->claim();
         request->set_exception(std::current_exception());  // the message is too long
@@ -463,6 +477,17 @@ std::future<std::string> Client::sendNotifying(const std::string& name, const Re
         return refused;
     }
     return impl_->send(name, args, mapper, id, nullptr, std::move(ready));
+}
+
+std::future<std::string> Client::sendBorrowing(const std::string& name, const RecursiveAttribute& head,
+                                               BorrowedBytes tail, const ExceptionMapperPtr& mapper,
+                                               std::function<void()> ready, unsigned int* id) const {
+    if (!hasCommandNamed(name)) {
+        std::future<std::string> refused = sendNamed(name, head, mapper);
+        if (ready) ready();
+        return refused;
+    }
+    return impl_->send(name, head, mapper, id, nullptr, std::move(ready), &tail);
 }
 
 void Client::forgetReply(unsigned int id) const { impl_->forget(id); }

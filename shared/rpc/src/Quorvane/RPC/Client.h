@@ -32,6 +32,16 @@
 namespace Quorvane {
 namespace RPC {
 
+// The bytes of a request's last argument, lent to the connection instead of copied into the
+// request: `owner` keeps them alive and unchanged until the connection releases it, which it does
+// once they are written, or when the request is dropped unwritten (a lost connection, a body
+// that went compressed). Any thread may release it.
+struct BorrowedBytes {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    std::shared_ptr<const void> owner;
+};
+
 class Client {
 public:
     using ConnectionError = ClientConnectionError;
@@ -150,6 +160,20 @@ public:
         return Future<R>(sendNotifying(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, std::move(ready), id),
                          *this, mapper, &Client::decodeReply<R>);
     }
+    // As the sendAsync above, for a command whose last argument is a string: its bytes are
+    // `tail`, borrowed instead of copied (BorrowedBytes), and `head` holds the arguments before
+    // it. The request on the wire is the same as sendAsync's.
+    template <class C, class... Head>
+    Future<typename C::result_type> sendAsyncBorrowing(std::tuple<Head...> head, BorrowedBytes tail,
+                                                       const ExceptionMapperPtr& mapper, std::function<void()> ready,
+                                                       unsigned int* id = nullptr) const {
+        static_assert(std::is_same_v<typename C::argument_type, std::tuple<Head..., std::string>>,
+                      "the borrowed bytes are the command's last argument, a string");
+        using R = typename C::result_type;
+        return Future<R>(sendBorrowing(Detail::CommandNameOf<C>(), Pack(std::move(head)), std::move(tail), mapper,
+                                       std::move(ready), id),
+                         *this, mapper, &Client::decodeReply<R>);
+    }
     // Nobody waits for the reply of request `id` any more: it is dropped when it comes, and
     // closing the connection does not wait for it. Any thread.
     void forgetReply(unsigned int id) const;
@@ -234,6 +258,9 @@ private:
     // the wait check; what it raises leaves.
     bool readOwnReply(const Sent& sent, std::chrono::steady_clock::time_point deadline) const;
     std::future<std::string> sendNotifying(const std::string& name, const RecursiveAttribute& args,
+                                           const ExceptionMapperPtr& mapper, std::function<void()> ready,
+                                           unsigned int* id) const;
+    std::future<std::string> sendBorrowing(const std::string& name, const RecursiveAttribute& head, BorrowedBytes tail,
                                            const ExceptionMapperPtr& mapper, std::function<void()> ready,
                                            unsigned int* id) const;
     // Raises ConnectionTimeout for this connection, through the mapper.

@@ -132,44 +132,68 @@ thread_local Scratch scratch;
 thread_local Deflater deflater;
 thread_local Deflater prober;
 
-// Deflates `size` bytes into at most `room` bytes at `out`; returns the output's length, or 0
-// when it does not fit.
-std::size_t DeflateInto(Deflater& with, const char* data, std::size_t size, char* out, std::size_t room,
+// A body in two pieces, the first `size` bytes of which are deflated.
+struct Pieces {
+    const char* head;
+    std::size_t headSize;
+    const char* tail;
+    std::size_t tailSize;
+};
+
+// Deflates the first `size` bytes of `body` into at most `room` bytes at `out`; returns the
+// output's length, or 0 when it does not fit. The pieces are fed one after the other without a
+// flush between them, so the output is that of the bytes in one piece.
+std::size_t DeflateInto(Deflater& with, const Pieces& body, std::size_t size, char* out, std::size_t room,
                         int wanted) {
     z_stream& stream = with.start(wanted);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
     stream.next_out = reinterpret_cast<Bytef*>(out);
-    std::size_t inLeft = size;
+    const char* const starts[2] = {body.head, body.tail};
+    const std::size_t sizes[2] = {std::min(body.headSize, size), size - std::min(body.headSize, size)};
     std::size_t outLeft = room;
-    for (;;) {
-        const uInt in = static_cast<uInt>(std::min<std::size_t>(inLeft, UINT_MAX));
-        const uInt outNow = static_cast<uInt>(std::min<std::size_t>(outLeft, UINT_MAX));
-        stream.avail_in = in;
-        stream.avail_out = outNow;
-        const int rc = deflate(&stream, in == inLeft ? Z_FINISH : Z_NO_FLUSH);
-        inLeft -= in - stream.avail_in;
-        outLeft -= outNow - stream.avail_out;
-        if (rc == Z_STREAM_END) return room - outLeft;
-        if (rc == Z_STREAM_ERROR) throw std::runtime_error("Unknown error occurred during compression.");
-        // The output reached the room it had (or, which cannot happen, deflate made no progress).
-        if (outLeft == 0 || rc == Z_BUF_ERROR) return 0;
+    for (int piece = 0; piece < 2; ++piece) {
+        const bool last = piece == 1;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(starts[piece]));
+        std::size_t inLeft = sizes[piece];
+        if (!last && inLeft == 0) continue;
+        for (;;) {
+            const uInt in = static_cast<uInt>(std::min<std::size_t>(inLeft, UINT_MAX));
+            const uInt outNow = static_cast<uInt>(std::min<std::size_t>(outLeft, UINT_MAX));
+            stream.avail_in = in;
+            stream.avail_out = outNow;
+            const bool finish = last && in == inLeft;
+            const int rc = deflate(&stream, finish ? Z_FINISH : Z_NO_FLUSH);
+            inLeft -= in - stream.avail_in;
+            outLeft -= outNow - stream.avail_out;
+            if (rc == Z_STREAM_END) return room - outLeft;
+            if (rc == Z_STREAM_ERROR) throw std::runtime_error("Unknown error occurred during compression.");
+            // The output reached the room it had.
+            if (outLeft == 0) return 0;
+            if (!finish && inLeft == 0) break;  // this piece is taken in: on to the next
+            // Deflate made no progress, which cannot happen with room and input left.
+            if (rc == Z_BUF_ERROR) return 0;
+        }
     }
+    return 0;
 }
 
 }  // namespace
 
-ScratchBytes CompressShorter(const char* data, std::size_t size) {
+ScratchBytes CompressShorter(const char* data, std::size_t size) { return CompressShorter(data, size, nullptr, 0); }
+
+ScratchBytes CompressShorter(const char* head, std::size_t headSize, const char* tail, std::size_t tailSize) {
+    const std::size_t size = headSize + tailSize;
     const int wanted = CompressionLevel();
     if (size < 2 || wanted == 0) return ScratchBytes();
+    const Pieces body{head, headSize, tail, tailSize};
     scratch.trim();
     if (size >= ProbeFrom) {
         // The fastest level, which shrinks what any other level shrinks at all.
         char* out = scratch.reserve(ProbeBytes);
-        if (DeflateInto(prober, data, ProbeBytes, out, ProbeBytes - 1, Z_BEST_SPEED) == 0) return ScratchBytes();
+        if (DeflateInto(prober, body, ProbeBytes, out, ProbeBytes - 1, Z_BEST_SPEED) == 0) return ScratchBytes();
     }
     // Strictly shorter: at most size - 1 bytes.
     char* out = scratch.reserve(size - 1);
-    const std::size_t produced = DeflateInto(deflater, data, size, out, size - 1, wanted);
+    const std::size_t produced = DeflateInto(deflater, body, size, out, size - 1, wanted);
     if (produced == 0) return ScratchBytes();
     return ScratchBytes{out, produced};
 }

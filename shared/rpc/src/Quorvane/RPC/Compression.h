@@ -26,6 +26,9 @@ struct ScratchBytes {
 // and reused: nothing is allocated or zero-filled per body once the thread has seen one as
 // large.
 ScratchBytes CompressShorter(const char* data, std::size_t size);
+// The same for a body held in two pieces, `head` followed by `tail`: the same decision and the
+// same bytes as for the body in one piece.
+ScratchBytes CompressShorter(const char* head, std::size_t headSize, const char* tail, std::size_t tailSize);
 // Bodies from this size on are probed first, on this many leading bytes.
 constexpr std::size_t ProbeFrom = std::size_t(32) << 10;
 constexpr std::size_t ProbeBytes = std::size_t(4) << 10;

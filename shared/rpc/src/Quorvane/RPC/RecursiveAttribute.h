@@ -168,6 +168,11 @@ void SerializeAppend(const RecursiveAttribute& tree, std::string& out);
 // Appends the body bytes of a LIST of the `count` nodes at `children` to `out`: the same bytes as
 // SerializeAppend of that LIST, without copying the children into one.
 void SerializeListAppend(const RecursiveAttribute* const* children, std::size_t count, std::string& out);
+// Appends the body bytes of LIST [command, LIST [the children of `head` (a LIST), STRING [tail]]]
+// for a tail of `tailSize` bytes, all but the tail's own bytes: appended after them, they
+// complete the body (the request envelope of a command whose last argument is a string).
+void SerializeRequestBorrowing(const RecursiveAttribute& command, const RecursiveAttribute& head, std::size_t tailSize,
+                               std::string& out);
 // The tree of a message body; raises std::runtime_error "Failed to deserialize message.".
 RecursiveAttribute Deserialize(const std::string& bytes);
 RecursiveAttribute Deserialize(const char* data, std::size_t size);

@@ -358,6 +358,51 @@ void SerializeListAppend(const RecursiveAttribute* const* children, std::size_t 
     }
 }
 
+void SerializeRequestBorrowing(const RecursiveAttribute& command, const RecursiveAttribute& head, std::size_t tailSize,
+                               std::string& out) {
+    if (head.kind() != Kind::LIST) throw std::logic_error("SerializeRequestBorrowing: the head is not a LIST.");
+    const std::vector<RecursiveAttribute>& children = head.getVector<RecursiveAttribute>();
+    Sizes commandSizes;
+    const std::size_t commandSize = commandSizes.measure(command);
+    std::vector<Sizes> sizes(children.size());
+    std::size_t argsSize = 2;  // the type
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const std::size_t n = sizes[i].measure(children[i]);
+        argsSize += 1 + VarintSize(n) + n;
+    }
+    const std::size_t tailNode = 2 + 1 + VarintSize(tailSize) + tailSize;
+    argsSize += 1 + VarintSize(tailNode) + tailNode;
+    const std::size_t bodySize = 2 + 1 + VarintSize(commandSize) + commandSize + 1 + VarintSize(argsSize) + argsSize;
+
+    const std::size_t start = out.size();
+    out.resize(start + bodySize - tailSize);
+    auto* p = reinterpret_cast<unsigned char*>(&out[start]);
+    const auto varint = [&p](std::uint64_t v) {
+        for (; v >= 0x80; v >>= 7) *p++ = static_cast<unsigned char>(v | 0x80);
+        *p++ = static_cast<unsigned char>(v);
+    };
+    const auto child = [&](const Sizes& measured, const RecursiveAttribute& node) {
+        *p++ = ListTag;
+        varint(measured[0]);
+        Writer(measured, reinterpret_cast<char*>(p)).message(node);
+        p += measured[0];
+    };
+    *p++ = TypeTag;
+    *p++ = static_cast<unsigned char>(Kind::LIST);
+    child(commandSizes, command);
+    *p++ = ListTag;
+    varint(argsSize);
+    *p++ = TypeTag;
+    *p++ = static_cast<unsigned char>(Kind::LIST);
+    for (std::size_t i = 0; i < children.size(); ++i) child(sizes[i], children[i]);
+    *p++ = ListTag;
+    varint(tailNode);
+    *p++ = TypeTag;
+    *p++ = static_cast<unsigned char>(Kind::STRING);
+    *p++ = StringTag;
+    varint(tailSize);
+}
+
 std::string Serialize(const RecursiveAttribute& tree) {
     std::string out;
     SerializeAppend(tree, out);

@@ -56,20 +56,29 @@ void Message::build(const std::string& body, unsigned int id) {
     writeHeader(flags, id);
 }
 
-Message::Message(Framed, std::string&& framed) : buffer_(std::move(framed)) {
+Message::Message(Framed, std::string&& framed) : buffer_(std::move(framed)) { frame(); }
+
+Message::Message(Framed, std::string&& framed, Borrowed tail) : buffer_(std::move(framed)), tail_(std::move(tail)) {
+    if (tail_.size == 0) tail_ = Borrowed();
+    frame();
+}
+
+void Message::frame() {
     if (buffer_.size() < HeaderLength) throw std::logic_error("Message: framed buffer without header room");
-    const std::size_t bodySize = buffer_.size() - HeaderLength;
+    const std::size_t headSize = buffer_.size() - HeaderLength;
+    const std::size_t bodySize = headSize + tail_.size;
     unsigned char flags = 0;
     if (bodySize >= CompressionThreshold) {
-        const ScratchBytes compressed = CompressShorter(buffer_.data() + HeaderLength, bodySize);
+        const ScratchBytes compressed = CompressShorter(buffer_.data() + HeaderLength, headSize, tail_.data, tail_.size);
         if (!compressed.empty()) {
             buffer_.resize(HeaderLength);
             buffer_.append(compressed.data, compressed.size);
+            tail_ = Borrowed();
             flags = FlagCompressed;
         }
     }
-    if (buffer_.size() - HeaderLength > MaxBodyLength) {
-        throw std::runtime_error("Message is too long: " + std::to_string(buffer_.size() - HeaderLength));
+    if (wireSize() - HeaderLength > MaxBodyLength) {
+        throw std::runtime_error("Message is too long: " + std::to_string(wireSize() - HeaderLength));
     }
     writeHeader(flags, getUniqueId());
 }
@@ -80,7 +89,7 @@ void Message::writeHeader(unsigned char flags, unsigned int id) {
     buffer_[2] = 0;
     buffer_[3] = 0;
     write32(4, id);
-    write32(8, static_cast<unsigned int>(buffer_.size()));
+    write32(8, static_cast<unsigned int>(wireSize()));
 }
 
 std::string Message::releaseBody() {

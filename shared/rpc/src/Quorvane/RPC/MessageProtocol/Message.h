@@ -1,9 +1,12 @@
 #pragma once
 // One framed message: a 12-byte header (version, flags, options, message id, total length; all
-// multi-byte fields big-endian) followed by the body, held together in one buffer.
+// multi-byte fields big-endian) followed by the body, held together in one buffer; an outgoing
+// message may borrow the last bytes of its body instead (Borrowed), which then follow the buffer
+// on the wire.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Quorvane {
@@ -39,6 +42,18 @@ public:
     // room followed by the body (see framedBuffer). Saves copying an uncompressed body.
     struct Framed {};
     Message(Framed, std::string&& framed);
+    // Bytes at the end of a body that a message refers to instead of holding: `owner` keeps them
+    // alive and unchanged, and the message releases it when it is destroyed (after it has been
+    // written, or when it is dropped unwritten). Nothing else of the bytes' owner is touched.
+    struct Borrowed {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        std::shared_ptr<const void> owner;
+    };
+    // As Message(Framed, framed), the body being the bytes after the header room followed by
+    // `tail`. A body that compression makes strictly shorter is held compressed, in the buffer,
+    // and the tail is released at once; otherwise the tail stays borrowed.
+    Message(Framed, std::string&& framed, Borrowed tail);
     // A buffer with room for the header, ready to have a body appended.
     static std::string framedBuffer() { return std::string(HeaderLength, '\0'); }
 
@@ -75,6 +90,11 @@ public:
     char* bodyData() { return &buffer_[HeaderLength]; }
     const char* bodyData() const { return buffer_.data() + HeaderLength; }
     std::size_t bodySize() const { return buffer_.size() - HeaderLength; }
+    // The borrowed end of the body (empty for a message without one); the bytes of the message on
+    // the wire are [data(), data() + size()) followed by [tailData(), tailData() + tailSize()).
+    const char* tailData() const { return tail_.data; }
+    std::size_t tailSize() const { return tail_.size; }
+    std::size_t wireSize() const { return buffer_.size() + tail_.size; }
     std::string body() const { return buffer_.substr(HeaderLength); }
     // Moves the body out and leaves a 12-byte buffer for the next header.
     std::string releaseBody();
@@ -84,12 +104,14 @@ public:
 
 private:
     void build(const std::string& body, unsigned int id);
+    void frame();
     void writeHeader(unsigned char flags, unsigned int id);
     unsigned char byte(std::size_t i) const { return static_cast<unsigned char>(buffer_[i]); }
     unsigned int read32(std::size_t offset) const;
     void write32(std::size_t offset, unsigned int value);
 
     std::string buffer_;
+    Borrowed tail_;
 };
 
 }  // namespace MessageProtocol

@@ -13,6 +13,7 @@
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -392,12 +393,17 @@ bool MessageClient::trySend(Message& message, Callback& callback) {
         return false;
     }
     directAllowed_ = false;
-    const ssize_t n = ::send(directFd_, message.data(), message.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    iovec pieces[2] = {{message.data(), message.size()},
+                       {const_cast<char*>(message.tailData()), message.tailSize()}};
+    msghdr header{};
+    header.msg_iov = pieces;
+    header.msg_iovlen = message.tailSize() == 0 ? 1 : 2;
+    const ssize_t n = ::sendmsg(directFd_, &header, MSG_DONTWAIT | MSG_NOSIGNAL);
     const std::size_t sent = n > 0 ? static_cast<std::size_t>(n) : 0;
     direct_.active = true;
     direct_.id = message.id();
     direct_.callback = std::move(callback);
-    if (sent == message.size()) return true;
+    if (sent == message.wireSize()) return true;
     // The loop writes the rest before anything else (or meets the socket's error doing so).
     direct_.hasRest = true;
     direct_.rest = std::move(message);
@@ -693,13 +699,20 @@ void MessageClient::queueWrite(Message&& message) {
 
 void MessageClient::startWrite() {
     // Everything queued so far goes out in one gathering write.
+    // A message is at most two pieces: its buffer and the bytes it borrows.
     Gather gather;
+    std::size_t messages = 0;
     for (const Message& m : writeQueue_) {
-        if (gather.count == MaxGather) break;
-        const std::size_t skip = gather.count == 0 ? frontOffset_ : 0;
-        gather.buffers[gather.count++] = boost::asio::const_buffer(m.data() + skip, m.size() - skip);
+        if (gather.count + 2 > MaxGather) break;
+        std::size_t skip = messages == 0 ? frontOffset_ : 0;
+        if (skip < m.size()) gather.buffers[gather.count++] = boost::asio::const_buffer(m.data() + skip, m.size() - skip);
+        skip -= std::min(skip, m.size());
+        if (m.tailSize() > skip) {
+            gather.buffers[gather.count++] = boost::asio::const_buffer(m.tailData() + skip, m.tailSize() - skip);
+        }
+        ++messages;
     }
-    inFlight_ = gather.count;
+    inFlight_ = messages;
     boost::asio::async_write(socket_, gather,
                              [self = shared_from_this()](const boost::system::error_code& ec, std::size_t) {
                                  self->guarded("write", [&] { self->handleWrite(ec); });
