@@ -35,7 +35,7 @@ TEST(Capability, DescribesItselfAndItsValue) {
               "  }\n"
               "}\n");
     EXPECT_EQ(ipv4->TypeGet(), CapabilityType::IPv4);
-    EXPECT_EQ(ipv4->ValueGet()->ParentGet(), ipv4.Get());
+    EXPECT_EQ(ipv4->ValueGet()->ParentGet(), ipv4.get());
 }
 
 TEST(Capability, ValueGettersAreStrictAboutTheType) {

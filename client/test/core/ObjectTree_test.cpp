@@ -39,9 +39,9 @@ TEST(ObjectTree, ObjectsJoinAndLeaveTheirParentsChildList) {
     EXPECT_EQ(root->ParentGet(), nullptr);
 
     {
-        Node a(root.Get(), "a", journal);
-        Node b(root.Get(), "b", journal);
-        EXPECT_EQ(a.ParentGet(), root.Get());
+        Node a(root.get(), "a", journal);
+        Node b(root.get(), "b", journal);
+        EXPECT_EQ(a.ParentGet(), root.get());
         EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"a", "b"}));
 
         try {
@@ -56,7 +56,7 @@ TEST(ObjectTree, ObjectsJoinAndLeaveTheirParentsChildList) {
         root->UnregisterChild(&a);
         root->UnregisterChild(&a);
         EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"b"}));
-        EXPECT_EQ(a.ParentGet(), root.Get());
+        EXPECT_EQ(a.ParentGet(), root.get());
     }
     EXPECT_TRUE(root->GetMetaDataChildren().empty());
 }
@@ -103,7 +103,7 @@ TEST(ChildObject, AnEmptyHandleNamesItsTypeWhenReached) {
     const ChildObject<API::CapabilityValue> empty;
     const std::string expected = "API::ChildObject<API::CapabilityValue>*: value not set.";
     EXPECT_FALSE(empty);
-    for (auto reach : {+[](const ChildObject<API::CapabilityValue>& h) { h.Get(); },
+    for (auto reach : {+[](const ChildObject<API::CapabilityValue>& h) { h.get(); },
                        +[](const ChildObject<API::CapabilityValue>& h) { h->TypeGet(); },
                        +[](const ChildObject<API::CapabilityValue>& h) { (*h).TypeGet(); }}) {
         try {
@@ -119,10 +119,10 @@ TEST(ChildObjects, RemoveKeepsTheOrderAndClearReleasesTheLastAddedFirst) {
     Journal journal;
     ChildObject<Node> root(new Node(nullptr, "root", journal));
     ChildObjects<Node> list;
-    Node* a = list.Add(new Node(root.Get(), "a", journal));
-    Node* b = list.Add(new Node(root.Get(), "b", journal));
-    list.Add(new Node(root.Get(), "c", journal));
-    list.Add(new Node(root.Get(), "d", journal));
+    Node* a = list.Add(new Node(root.get(), "a", journal));
+    Node* b = list.Add(new Node(root.get(), "b", journal));
+    list.Add(new Node(root.get(), "c", journal));
+    list.Add(new Node(root.get(), "d", journal));
     a->AddChild("a1");
     a->AddChild("a2");
     EXPECT_EQ(list.Find([](const Node& n) { return n.GetMetaDataName() == "c"; })->GetMetaDataName(), "c");
@@ -151,7 +151,7 @@ TEST(ChildObjects, AStepwiseClearThatIsInterruptedKeepsTheRestListed) {
     Journal journal;
     ChildObject<Node> root(new Node(nullptr, "root", journal));
     ChildObjects<Node> list;
-    for (const char* name : {"a", "b", "c", "d"}) list.Add(new Node(root.Get(), name, journal));
+    for (const char* name : {"a", "b", "c", "d"}) list.Add(new Node(root.get(), name, journal));
     list.At(3)->AddChild("d1");
 
     // The check before the third release raises: d and c are gone whole, a and b stay in order.
@@ -181,7 +181,7 @@ TEST(ChildObjects, RemovalsFromTheMiddleKeepTheOrderOfListsAndTearDown) {
         ChildObject<Node> root(new Node(nullptr, "root", journal));
         ChildObjects<Node> list;
         std::vector<Node*> built;
-        for (int i = 0; i < 100; ++i) built.push_back(new Node(root.Get(), "n" + std::to_string(i), journal));
+        for (int i = 0; i < 100; ++i) built.push_back(new Node(root.get(), "n" + std::to_string(i), journal));
         std::vector<std::string> expected;
         for (int i = 0; i < 100; ++i) {
             // Out of order: the second half is added first, the first half behind it.
@@ -204,7 +204,7 @@ TEST(ChildObjects, RemovalsFromTheMiddleKeepTheOrderOfListsAndTearDown) {
             expected.erase(std::find(expected.begin(), expected.end(), name));
             ASSERT_EQ(Names(list.Get()), expected);
         }
-        list.Add(new Node(root.Get(), "late", journal));
+        list.Add(new Node(root.get(), "late", journal));
         expected.push_back("late");
         EXPECT_EQ(Names(list.Get()), expected);
         // The parent lists its children in the order they were built.
@@ -276,7 +276,7 @@ TEST(ObjectTree, RefreshWalksDepthFirstEachObjectBeforeItsChildren) {
     journal.clear();
     parent->Refresh();
     EXPECT_EQ(journal, (Journal{"refresh parent", "refresh c1", "refresh g", "refresh c2"}));
-    EXPECT_EQ(hidden->ParentGet(), parent.Get());
+    EXPECT_EQ(hidden->ParentGet(), parent.get());
 }
 
 TEST(ObjectTree, ChildrenAddedByRefreshOwnDataAreRefreshedToo) {

@@ -307,10 +307,10 @@ public:
         root_->CapabilityAdd(Capability<std::string>(static_cast<CapabilityType>(5), "", "2.0.0"));
         branch_ = root_->NodeAdd("Probe.Branch");
         leaf_ = branch_->NodeAdd("Probe.Leaf");
-        result_ = root_->ResultAdd(new Result(root_.Get()));
+        result_ = root_->ResultAdd(new Result(root_.get()));
     }
 
-    API::AbstractObject* RootGet() const { return root_.Get(); }
+    API::AbstractObject* RootGet() const { return root_.get(); }
     API::AbstractObject* BranchGet() const { return branch_; }
     API::AbstractObject* LeafGet() const { return leaf_; }
     API::AbstractRefreshableResult* ResultGet() const { return result_; }

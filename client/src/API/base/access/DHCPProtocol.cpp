@@ -75,7 +75,7 @@ template <class Family> void DHCPProtocol<Family>::RetransmissionPolicySet(Retra
 template <class Family> typename Family::Info* DHCPProtocol<Family>::SessionInfoGet() {
     ChildObject<Info>& slot = impl().sessionInfo;
     if (!slot) slot = ChildObject<Info>(new Info(static_cast<typename Family::Protocol&>(*this)));
-    return slot.Get();
+    return slot.get();
 }
 
 template class DHCPProtocol<DHCPv4Family>;

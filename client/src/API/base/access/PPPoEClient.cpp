@@ -89,7 +89,7 @@ PPPoEStatus PPPoEClient::StatusGet() const {
     return static_cast<PPPoEStatus>(status);
 }
 
-PPPProtocol* PPPoEClient::PppGet() { return impl().ppp.Get(); }
+PPPProtocol* PPPoEClient::PppGet() { return impl().ppp.get(); }
 
 ZephrodyneServer* PPPoEClient::ServerGet() { return PortGet()->ServerGet(); }
 

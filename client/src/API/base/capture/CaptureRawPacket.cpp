@@ -57,7 +57,7 @@ void CaptureRawPacket::Stop() { send<Commands::Stop>(); }
 CaptureResultSnapshot* CaptureRawPacket::ResultGet() {
     ChildObject<CaptureResultSnapshot>& slot = impl().result;
     if (!slot) slot = ChildObject<CaptureResultSnapshot>(new CaptureResultSnapshot(*this));
-    return slot.Get();
+    return slot.get();
 }
 
 }  // namespace API

@@ -113,13 +113,13 @@ void InterfaceMonitor::SamplingBufferLengthSet(long long length) {
 InterfaceMonitorResultSnapshot* InterfaceMonitor::ResultGet() {
     ChildObject<InterfaceMonitorResultSnapshot>& slot = impl().snapshot;
     if (!slot) slot = ChildObject<InterfaceMonitorResultSnapshot>(new InterfaceMonitorResultSnapshot(*this));
-    return slot.Get();
+    return slot.get();
 }
 
 InterfaceMonitorResultHistory* InterfaceMonitor::ResultHistoryGet() {
     ChildObject<InterfaceMonitorResultHistory>& slot = impl().history;
     if (!slot) slot = ChildObject<InterfaceMonitorResultHistory>(new InterfaceMonitorResultHistory(*this));
-    return slot.Get();
+    return slot.get();
 }
 
 void InterfaceMonitor::ResultClear() {

@@ -191,7 +191,7 @@ Convallo* Ambrovant::ConvalloGet() { return &impl().convallo; }
 
 const Convallo* Ambrovant::ConvalloGet() const { return &impl().convallo; }
 
-DeviceInfo* Ambrovant::DeviceInfoGet() const { return impl().deviceInfo.Get(); }
+DeviceInfo* Ambrovant::DeviceInfoGet() const { return impl().deviceInfo.get(); }
 
 std::string Ambrovant::AppVersionGet() const { return send<Commands::AppVersionGet>(); }
 

@@ -112,7 +112,7 @@ const Quorvane::RPC::Client& Convallo::getClient() const { return *impl().client
 
 long long Convallo::TimestampGet() const { return getClient().send<Commands::GetCurrentTimestamp>({}); }
 
-ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl().serviceInfo.Get(); }
+ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl().serviceInfo.get(); }
 
 long long Convallo::DeviceListLengthGet() const { return getClient().send<Commands::GetDeviceListSize>({}); }
 
@@ -123,9 +123,9 @@ std::vector<std::string> Convallo::DeviceIdentifiersGet() const {
 Ambrovant* Convallo::DeviceGet(std::string deviceId) {
     Impl& i = impl();
     const auto held = i.devices.find(deviceId);
-    if (held != i.devices.end()) return held->second.Get();
+    if (held != i.devices.end()) return held->second.get();
     ChildObject<Ambrovant> created(new Ambrovant(*this, deviceId));
-    return i.devices.emplace(std::move(deviceId), created).first->second.Get();
+    return i.devices.emplace(std::move(deviceId), created).first->second.get();
 }
 
 std::vector<Ambrovant*> Convallo::DeviceListGet() {
@@ -137,7 +137,7 @@ std::vector<Ambrovant*> Convallo::DeviceListGet() {
         Quorvane::RPC::PollWaitCheck();
         bool known = false;
         for (const auto& entry : i.devices) {
-            if (entry.second.Get()->getRemoteId() == id) {
+            if (entry.second.get()->getRemoteId() == id) {
                 known = true;
                 break;
             }
@@ -149,14 +149,14 @@ std::vector<Ambrovant*> Convallo::DeviceListGet() {
     }
     std::vector<Ambrovant*> endpoints;
     endpoints.reserve(i.devices.size());
-    for (const auto& entry : i.devices) endpoints.push_back(entry.second.Get());
+    for (const auto& entry : i.devices) endpoints.push_back(entry.second.get());
     return endpoints;
 }
 
 void Convallo::DeviceDestroy(Ambrovant& endpoint) {
     Impl& i = impl();
     for (auto it = i.devices.begin(); it != i.devices.end(); ++it) {
-        if (it->second.GetIfSet() != &endpoint) continue;
+        if (it->second.getIfSet() != &endpoint) continue;
         ChildObject<Ambrovant> released = std::move(it->second);
         i.devices.erase(it);
         return;  // `released` goes here, with the registry already without it

@@ -83,7 +83,7 @@ std::string DeviceInfo::GivenNameGet() const { return impl_->endpoint.send<Comma
 
 NetworkInfo* DeviceInfo::NetworkInfoGet() const {
     if (!impl_) Detail::ThrowUsedAfterFinalize(typeid(DeviceInfo));
-    return impl_->networkInfo.Get();
+    return impl_->networkInfo.get();
 }
 
 NetworkInfoMonitor* DeviceInfo::NetworkInfoMonitorAdd() {

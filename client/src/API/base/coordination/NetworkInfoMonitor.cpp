@@ -24,6 +24,6 @@ void NetworkInfoMonitor::Finalize() {
     AbstractObject::Finalize();
 }
 
-NetworkInfoMonitorResultHistory* NetworkInfoMonitor::ResultHistoryGet() { return history_.Get(); }
+NetworkInfoMonitorResultHistory* NetworkInfoMonitor::ResultHistoryGet() { return history_.get(); }
 
 }  // namespace API

@@ -75,7 +75,7 @@ std::string Capability::NameGet() const { return impl_->name; }
 std::string Capability::CapabilityDescriptionGet() const { return impl_->description; }
 std::string Capability::VersionAddedGet() const { return impl_->versionAdded; }
 CapabilityType Capability::TypeGet() const { return impl_->type; }
-CapabilityValue* Capability::ValueGet() const { return impl_->value.Get(); }
+CapabilityValue* Capability::ValueGet() const { return impl_->value.get(); }
 
 Capability* CapabilityByName(const std::vector<Capability*>& capabilities, const std::string& name) {
     for (Capability* capability : capabilities)

@@ -34,13 +34,13 @@ public:
     // the object is finalized and deleted and nothing is appended. Null appends nothing.
     T* Add(T* object) {
         if (object == nullptr) return nullptr;
-        release_ = &ChildObject<T>::Release;
-        ChildObject<T>::InitializeOrRelease(object);
+        release_ = &ChildObject<T>::release;
+        ChildObject<T>::initializeOrRelease(object);
         const std::uint64_t serial = SerialOf(object);
         try {
             entries_.push_back(Entry{object, serial});
         } catch (...) {
-            ChildObject<T>::Release(object);
+            ChildObject<T>::release(object);
             throw;
         }
         if (serial == 0 || (entries_.size() > 1 && serial <= entries_[entries_.size() - 2].serial)) ordered_ = false;

@@ -99,22 +99,22 @@ bool Frame::L4AutoLengthGet() const { return impl().l4AutoLength.Get(); }
 FrameTagTx* Frame::FrameTagSequenceGet() {
     Impl& i = impl();
     if (!i.sequenceTag) i.sequenceTag = ChildObject<FrameTagTx>(new FrameTagTx(*this, FrameTagType::SequenceNumber));
-    return i.sequenceTag.Get();
+    return i.sequenceTag.get();
 }
 
-FrameFieldModifier* Frame::fieldModifier() const { return impl().fieldModifier.GetIfSet(); }
+FrameFieldModifier* Frame::fieldModifier() const { return impl().fieldModifier.getIfSet(); }
 
 template <class Modifier> Modifier* Frame::addFieldModifier() {
     Impl& i = impl();
     if (i.fieldModifier) throw PrivateExceptions::UnsupportedConfig("Multiple Frame Field Modifiers");
     ChildObject<FrameFieldModifier> made(new Modifier(*this));
     i.fieldModifier = made;
-    return static_cast<Modifier*>(made.Get());
+    return static_cast<Modifier*>(made.get());
 }
 
 void Frame::destroyFieldModifier(const FrameFieldModifier& modifier) {
     Impl& i = impl();
-    if (i.fieldModifier.GetIfSet() == &modifier) i.fieldModifier.reset();
+    if (i.fieldModifier.getIfSet() == &modifier) i.fieldModifier.reset();
 }
 
 FrameFieldModifierIncremental* Frame::ModifierFieldIncrementalAdd() {
@@ -141,19 +141,19 @@ template <class Modifier> Modifier* Frame::setSizeModifier() {
     Impl& i = impl();
     ChildObject<FrameSizeModifier> made(new Modifier(*this));
     i.sizeModifier = made;  // releases the one held before
-    return static_cast<Modifier*>(made.Get());
+    return static_cast<Modifier*>(made.get());
 }
 
 void Frame::destroySizeModifier(const FrameSizeModifier& modifier) {
     Impl& i = impl();
-    if (i.sizeModifier.GetIfSet() == &modifier) i.sizeModifier.reset();
+    if (i.sizeModifier.getIfSet() == &modifier) i.sizeModifier.reset();
 }
 
 FrameSizeModifierGrowing* Frame::ModifierSizeGrowingSet() { return setSizeModifier<FrameSizeModifierGrowing>(); }
 
 FrameSizeModifierRandom* Frame::ModifierSizeRandomSet() { return setSizeModifier<FrameSizeModifierRandom>(); }
 
-FrameSizeModifier* Frame::ModifierSizeGet() { return impl().sizeModifier.GetIfSet(); }
+FrameSizeModifier* Frame::ModifierSizeGet() { return impl().sizeModifier.getIfSet(); }
 
 FrameSizeModifierGrowing* Frame::ModifierSizeGrowingGet() {
     return dynamic_cast<FrameSizeModifierGrowing*>(ModifierSizeGet());

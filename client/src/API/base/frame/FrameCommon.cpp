@@ -94,19 +94,19 @@ template <class Kind> void FrameCommon<Kind>::BytesFromText(const std::string& t
 template <class Kind> FrameTagTx* FrameCommon<Kind>::FrameTagTimeGet() {
     Common& c = common();
     if (!c.timeTag) c.timeTag = ChildObject<FrameTagTx>(new FrameTagTx(self(), FrameTagType::TimeStamp));
-    return c.timeTag.Get();
+    return c.timeTag.get();
 }
 
 template <class Kind> FrameResultSnapshot* FrameCommon<Kind>::ResultGet() {
     Common& c = common();
     if (!c.snapshot) c.snapshot = ChildObject<FrameResultSnapshot>(new FrameResultSnapshot(self()));
-    return c.snapshot.Get();
+    return c.snapshot.get();
 }
 
 template <class Kind> FrameResultHistory* FrameCommon<Kind>::ResultHistoryGet() {
     Common& c = common();
     if (!c.history) c.history = ChildObject<FrameResultHistory>(new FrameResultHistory(self()));
-    return c.history.Get();
+    return c.history.get();
 }
 
 template <class Kind> void FrameCommon<Kind>::ResultClear() {

@@ -255,7 +255,7 @@ CapturedHTTPData* HTTPClient::CaptureGet() {
     ChildObject<CapturedHTTPData> made(new CapturedHTTPData(*this));
     // The new one in its slot first; the previous one goes when `made` is released.
     std::swap(impl_->captured, made);
-    return impl_->captured.Get();
+    return impl_->captured.get();
 }
 
 void HTTPClient::CaptureClear() {

@@ -142,7 +142,7 @@ HTTPSessionInfo* HTTPServer::HttpSessionInfoGet(const std::string& clientId) {
         ChildObject<HTTPSessionInfo> made(new HTTPSessionInfo(*this, clientId));
         held = impl_->sessions.emplace(clientId, std::move(made)).first;
     }
-    return held->second.Get();
+    return held->second.get();
 }
 
 void HTTPServer::HttpSessionInfoDestroy(const std::string& clientId) {

@@ -31,12 +31,12 @@ template <class Self, class Rows> long long HTTPMultiResults<Self, Rows>::Sampli
 
 template <class Self, class Rows> HTTPMultiResultSnapshot* HTTPMultiResults<Self, Rows>::ResultGet() {
     if (!snapshot_) snapshot_ = ChildObject<HTTPMultiResultSnapshot>(HTTPMultiResultSnapshot::Create(self()));
-    return snapshot_.Get();
+    return snapshot_.get();
 }
 
 template <class Self, class Rows> HTTPMultiResultHistory* HTTPMultiResults<Self, Rows>::ResultHistoryGet() {
     if (!history_) history_ = ChildObject<HTTPMultiResultHistory>(HTTPMultiResultHistory::Create(self()));
-    return history_.Get();
+    return history_.get();
 }
 
 }  // namespace API

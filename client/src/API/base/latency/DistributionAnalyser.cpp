@@ -55,7 +55,7 @@ template <class Traits> LatencyDistributionResultSnapshot* DistributionAnalyser<
     ChildObject<LatencyDistributionResultSnapshot> made(
         new LatencyDistributionResultSnapshot(static_cast<typename Traits::Self&>(*this)));
     std::swap(i.snapshot, made);  // the previous snapshot goes with `made`
-    return i.snapshot.Get();
+    return i.snapshot.get();
 }
 
 template <class Traits> LatencyDistributionResultHistory* DistributionAnalyser<Traits>::ResultHistoryGet() {
@@ -63,7 +63,7 @@ template <class Traits> LatencyDistributionResultHistory* DistributionAnalyser<T
     if (!i.history)
         i.history = ChildObject<LatencyDistributionResultHistory>(
             new LatencyDistributionResultHistory(static_cast<typename Traits::Self&>(*this)));
-    return i.history.Get();
+    return i.history.get();
 }
 
 template <class Traits> void DistributionAnalyser<Traits>::RangeSet(long long minimum, long long maximum) {

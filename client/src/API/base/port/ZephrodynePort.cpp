@@ -246,13 +246,13 @@ void ZephrodynePort::Stop() { send<Commands::Stop>(); }
 ZephrodynePortResultSnapshot* ZephrodynePort::ResultGet() {
     Impl& i = impl();
     if (!i.snapshot) i.snapshot = ChildObject<ZephrodynePortResultSnapshot>(new ZephrodynePortResultSnapshot(*this));
-    return i.snapshot.Get();
+    return i.snapshot.get();
 }
 
 ZephrodynePortResultHistory* ZephrodynePort::ResultHistoryGet() {
     Impl& i = impl();
     if (!i.history) i.history = ChildObject<ZephrodynePortResultHistory>(new ZephrodynePortResultHistory(*this));
-    return i.history.Get();
+    return i.history.get();
 }
 
 void ZephrodynePort::ResultClear() {
@@ -304,12 +304,12 @@ Layer3Configuration* ZephrodynePort::installLayer3(Layer3Configuration* layer) {
 
 Layer2Configuration* ZephrodynePort::Layer2Get() const {
     if (!impl().layer2) throw PrivateExceptions::Layer2NotSet();
-    return impl().layer2.Get();
+    return impl().layer2.get();
 }
 
 Layer3Configuration* ZephrodynePort::Layer3Get() const {
     if (!impl().layer3) throw PrivateExceptions::Layer3NotSet();
-    return impl().layer3.Get();
+    return impl().layer3.get();
 }
 
 EthernetConfiguration* ZephrodynePort::Layer2EthIISet() { return Layer2Create<EthernetConfiguration>(this); }

@@ -104,7 +104,7 @@ RTCPSessionInfo* RTCPProtocol::SessionInfo() {
     Impl& state = impl();
     ChildObject<RTCPSessionInfo> fresh(new RTCPSessionInfo(*this));
     state.sessionInfo = fresh;  // releases the previous one
-    return fresh.Get();
+    return fresh.get();
 }
 
 // ---- captures -----------------------------------------------------------------------------------

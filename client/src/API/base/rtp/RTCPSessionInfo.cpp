@@ -56,7 +56,7 @@ void RTCPSessionInfo::RefreshOwnData() {
 
 std::vector<RTCPInboundResult*> RTCPSessionInfo::InboundResultsGet() const { return impl().inbound.Get(); }
 
-RTCPOutboundResult* RTCPSessionInfo::OutboundResultsGet() const { return impl().outbound.Get(); }
+RTCPOutboundResult* RTCPSessionInfo::OutboundResultsGet() const { return impl().outbound.get(); }
 
 RTCPProtocol& RTCPSessionInfo::GetRTCPProtocol() { return endpoint_; }
 const RTCPProtocol& RTCPSessionInfo::GetRTCPProtocol() const { return endpoint_; }

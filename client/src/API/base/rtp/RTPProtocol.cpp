@@ -59,7 +59,7 @@ void RTPProtocol::Finalize() {
 
 RTPProtocol::Impl& RTPProtocol::impl() const { return Live(impl_); }
 
-RTPSessionInfo* RTPProtocol::SessionInfo() const { return impl().sessionInfo.Get(); }
+RTPSessionInfo* RTPProtocol::SessionInfo() const { return impl().sessionInfo.get(); }
 
 // ---- sessions -----------------------------------------------------------------------------------
 

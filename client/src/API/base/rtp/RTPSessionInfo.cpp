@@ -55,7 +55,7 @@ std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
 RTPOutboundResult* RTPSessionInfo::OutboundResultGet() {
     ChildObject<RTPOutboundResult>& outbound = impl().outbound;
     if (!outbound) outbound = ChildObject<RTPOutboundResult>(new RTPOutboundResult(*this, endpoint_));
-    return outbound.Get();
+    return outbound.get();
 }
 
 RTPProtocol& RTPSessionInfo::GetRTPProtocol() const { return endpoint_; }

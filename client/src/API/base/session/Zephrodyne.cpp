@@ -57,7 +57,7 @@ Zephrodyne* Zephrodyne::InstanceGet() {
     static const std::weak_ptr<ChildObject<Zephrodyne>> root = Detail::GetQXPtr();
     const std::shared_ptr<ChildObject<Zephrodyne>> holder = root.lock();
     if (holder == nullptr || !*holder) throw std::runtime_error("QX Instance already destroyed.");
-    return holder->Get();
+    return holder->get();
 }
 
 void Zephrodyne::DestroyInstance() {

@@ -140,7 +140,7 @@ void ZephrodyneServer::HandleError(const Quorvane::RPC::Exception& e) const { im
 
 long long ZephrodyneServer::TimestampGet() const { return impl_->client->send<Commands::GetCurrentTimestamp>({}); }
 
-ZephrodyneServerServiceInfo* ZephrodyneServer::ServiceInfoGet() { return impl_->serviceInfo.Get(); }
+ZephrodyneServerServiceInfo* ZephrodyneServer::ServiceInfoGet() { return impl_->serviceInfo.get(); }
 
 std::vector<PhysicalInterface*> ZephrodyneServer::PhysicalInterfacesGet() { return impl_->physicalInterfaces.Get(); }
 

@@ -92,13 +92,13 @@ template <class Kind> void StreamCommon<Kind>::ResultClear() {
 template <class Kind> StreamResultSnapshot* StreamCommon<Kind>::ResultGet() {
     Common& c = common();
     if (!c.snapshot) c.snapshot = ChildObject<StreamResultSnapshot>(new StreamResultSnapshot(self()));
-    return c.snapshot.Get();
+    return c.snapshot.get();
 }
 
 template <class Kind> StreamResultHistory* StreamCommon<Kind>::ResultHistoryGet() {
     Common& c = common();
     if (!c.history) c.history = ChildObject<StreamResultHistory>(new StreamResultHistory(self()));
-    return c.history.Get();
+    return c.history.get();
 }
 
 template <class Kind> ChildObject<StreamResultSnapshot>& StreamCommon<Kind>::SnapshotSlot() { return common().snapshot; }

@@ -69,12 +69,12 @@ bool TCPSessionInfo::PragueIsEnabled() const {
 
 TCPResultSnapshot* TCPSessionInfo::ResultGet() {
     if (!impl_->snapshot) impl_->snapshot = ChildObject<TCPResultSnapshot>(new TCPResultSnapshot(*this));
-    return impl_->snapshot.Get();
+    return impl_->snapshot.get();
 }
 
 TCPResultHistory* TCPSessionInfo::ResultHistoryGet() {
     if (!impl_->history) impl_->history = ChildObject<TCPResultHistory>(new TCPResultHistory(*this));
-    return impl_->history.Get();
+    return impl_->history.get();
 }
 
 }  // namespace API

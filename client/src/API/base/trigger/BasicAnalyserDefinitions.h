@@ -50,13 +50,13 @@ template <class Traits> void BasicAnalyser<Traits>::ResultClear() {
 template <class Traits> typename Traits::Snapshot* BasicAnalyser<Traits>::ResultGet() {
     Impl& i = impl();
     if (!i.snapshot) i.snapshot = ChildObject<Snapshot>(new Snapshot(static_cast<typename Traits::Self&>(*this)));
-    return i.snapshot.Get();
+    return i.snapshot.get();
 }
 
 template <class Traits> typename Traits::History* BasicAnalyser<Traits>::ResultHistoryGet() {
     Impl& i = impl();
     if (!i.history) i.history = ChildObject<History>(new History(static_cast<typename Traits::Self&>(*this)));
-    return i.history.Get();
+    return i.history.get();
 }
 
 }  // namespace API

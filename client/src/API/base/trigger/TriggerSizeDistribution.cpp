@@ -38,7 +38,7 @@ TriggerSizeDistributionResultSnapshot* TriggerSizeDistribution::ResultGet() {
     Impl& i = impl();
     if (!i.snapshot)
         i.snapshot = ChildObject<TriggerSizeDistributionResultSnapshot>(new TriggerSizeDistributionResultSnapshot(*this));
-    return i.snapshot.Get();
+    return i.snapshot.get();
 }
 
 }  // namespace API
