@@ -38,9 +38,9 @@ ServerOptions OneInterface() {
 struct PortSession {
     PortSession() : session(OneInterface()), port(session.api->PortCreate("nontrunk-1")) {}
 
-    ScheduleOwner* owner(long long id) { return owners.Add(new ScheduleOwner(*port, session.api->getClient(), id)); }
+    ScheduleOwner* owner(long long id) { return owners.add(new ScheduleOwner(*port, session.api->getClient(), id)); }
     GroupMember* member(long long id) {
-        return members.Add(new GroupMember(port, "m" + std::to_string(id), &session.api->getClient(), id));
+        return members.add(new GroupMember(port, "m" + std::to_string(id), &session.api->getClient(), id));
     }
 
     Session session;
@@ -114,7 +114,7 @@ TEST(SchedulableObject, StartsInOrderStopsAtTheFirstErrorAndRemovesOnlyItsOwn) {
     const std::string aId = a->getRemoteId().toString();
     const std::string cId = c->getRemoteId().toString();
     s.session.server.clearRequests();
-    s.owners.Remove(*owner);
+    s.owners.remove(*owner);
     EXPECT_TRUE(s.session.server.received("Schedule.Destroy " + aId));
     EXPECT_EQ(s.session.server.requests(), (std::vector<std::string>{"Schedule.Destroy " + cId, "Schedule.Destroy " + aId}));
 }
@@ -260,14 +260,14 @@ TEST(ScheduleGroup, MembersThatAreDestroyedLeaveEveryGroup) {
     }
     const std::string scheduleId = schedule->getRemoteId().toString();
     owner->ScheduleRemove(*schedule);
-    s.members.Remove(*stream);
+    s.members.remove(*stream);
     EXPECT_EQ(g->MembersGet(), std::vector<API::AbstractObject*>{http});
     EXPECT_TRUE(s.session.server.received("Schedule.Destroy " + scheduleId));
     s.session.server.clearRequests();
     g->Prepare();
     h->Prepare();
     EXPECT_EQ(s.session.server.requests(), (std::vector<std::string>{"ScheduleGroup.Prepare 31", "ScheduleGroup.Prepare 31"}));
-    s.members.Remove(*http);
+    s.members.remove(*http);
     g->MembersClear();
     EXPECT_EQ(h->MembersLengthGet(), 0);
 }
@@ -380,7 +380,7 @@ TEST(ScheduleDetach, AnOwnersTearDownDetachesTheSchedulesOthersHold) {
 
     const std::string ownedId = owned->getRemoteId().toString();
     s.session.server.clearRequests();
-    s.owners.Remove(*owner);
+    s.owners.remove(*owner);
     EXPECT_TRUE(s.session.server.received("Schedule.Destroy " + ownedId));
     ExpectDetached(*held, 42);
     group->Prepare();  // the group no longer holds it

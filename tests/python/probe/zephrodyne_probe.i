@@ -237,16 +237,16 @@ public:
     std::string LabelGet() const { return "node " + GetMetaDataName(); }
     std::vector<long long> SizesGet() const { return {1, 2, 3}; }
 
-    Node* NodeAdd(const std::string& name) { return nodes_.Add(new Node(this, name)); }
+    Node* NodeAdd(const std::string& name) { return nodes_.add(new Node(this, name)); }
     template <class Record> API::Capability* CapabilityAdd(const Record& record) {
-        return capabilities_.Add(new API::Capability(this, record));
+        return capabilities_.add(new API::Capability(this, record));
     }
     template <class Object> Object* ResultAdd(Object* object) {
-        results_.Add(object);
+        results_.add(object);
         return object;
     }
-    void CapabilityRemove(API::Capability& capability) { capabilities_.Remove(capability); }
-    std::vector<API::Capability*> Capabilities() const { return capabilities_.Get(); }
+    void CapabilityRemove(API::Capability& capability) { capabilities_.remove(capability); }
+    std::vector<API::Capability*> Capabilities() const { return capabilities_.get(); }
 
 private:
     API::ChildObjects<Node> nodes_;

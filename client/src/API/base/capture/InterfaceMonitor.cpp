@@ -135,10 +135,10 @@ void InterfaceMonitor::ResultClear() {
 namespace API {
 
 InterfaceMonitor* ZephrodyneInterface::InterfaceMonitorCreate() {
-    return monitorList().Add(new InterfaceMonitor(*this));
+    return monitorList().add(new InterfaceMonitor(*this));
 }
 
-void ZephrodyneInterface::InterfaceMonitorDestroy(InterfaceMonitor& monitor) { monitorList().Remove(monitor); }
+void ZephrodyneInterface::InterfaceMonitorDestroy(InterfaceMonitor& monitor) { monitorList().remove(monitor); }
 
 void ZephrodyneServer::InterfaceMonitorDestroy(InterfaceMonitor& monitor) {
     monitor.GetZephrodyneInterface()->InterfaceMonitorDestroy(monitor);

@@ -242,9 +242,9 @@ ZephrodyneServer* PacketDump::ServerGet() { return &interface_.GetPhysicalInterf
 // ---- ZephrodyneInterface's and ZephrodyneServer's functions for packet dumps (declared in session/) ----
 namespace API {
 
-PacketDump* ZephrodyneInterface::PacketDumpCreate() { return dumpList().Add(new PacketDump(*this)); }
+PacketDump* ZephrodyneInterface::PacketDumpCreate() { return dumpList().add(new PacketDump(*this)); }
 
-void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { dumpList().Remove(dump); }
+void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { dumpList().remove(dump); }
 
 void ZephrodyneServer::PacketDumpDestroy(PacketDump& dump) { dump.GetZephrodyneInterface()->PacketDumpDestroy(dump); }
 

@@ -204,12 +204,12 @@ std::vector<UserMobile*> Convallo::UsersGet() {
     const std::map<std::string, std::vector<std::string>> users = getClient().send<Commands::GetUsers>({});
     for (const auto& [uuid, names] : users) {
         try {
-            for (const std::string& name : names) i.users.Add(new UserMobile(this, uuid, name));
+            for (const std::string& name : names) i.users.add(new UserMobile(this, uuid, name));
         } catch (const std::exception& e) {
             QUORVANE_LOG(Quorvane::Logging::ERROR) << "Failed to get users for " << uuid << ". Reason: " << e.what();
         }
     }
-    return i.users.Get();
+    return i.users.get();
 }
 
 void Convallo::ResultsRefreshAll() { root_.ResultsRefresh(GetChildrenByType<AbstractRefreshableResult>()); }
@@ -221,7 +221,7 @@ namespace API {
 
 Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long timeout) {
     try {
-        return convallos().Add(new Convallo(*this, host, port, timeout));
+        return convallos().add(new Convallo(*this, host, port, timeout));
     } catch (const Quorvane::RPC::Client::ConnectionError& e) {
         throw ConvalloUnreachable(e.getMessage());
     } catch (const Quorvane::RPC::MessageProtocol::MessageClient::ConnectionError& e) {
@@ -230,15 +230,15 @@ Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long t
 }
 
 void Zephrodyne::ConvalloRemove(Convallo& convallo) {
-    if (convallos().Find([&](Convallo& held) { return &held == &convallo; }) == nullptr) return;
+    if (convallos().find([&](Convallo& held) { return &held == &convallo; }) == nullptr) return;
     convallo.ReleaseChildrenStepwise();
-    convallos().Remove(convallo);
+    convallos().remove(convallo);
 }
 
 void Zephrodyne::releaseChildrenStepwise() {
     const std::vector<ZephrodyneServer*> servers = ServerGet();
     for (auto server = servers.rbegin(); server != servers.rend(); ++server) (*server)->ReleaseChildrenStepwise();
-    for (std::size_t i = convallos().size(); i > 0; --i) convallos().At(i - 1)->ReleaseChildrenStepwise();
+    for (std::size_t i = convallos().size(); i > 0; --i) convallos().at(i - 1)->ReleaseChildrenStepwise();
 }
 
 namespace {

@@ -87,11 +87,11 @@ NetworkInfo* DeviceInfo::NetworkInfoGet() const {
 }
 
 NetworkInfoMonitor* DeviceInfo::NetworkInfoMonitorAdd() {
-    return impl_->monitors.Add(new NetworkInfoMonitor(impl_->endpoint, *this));
+    return impl_->monitors.add(new NetworkInfoMonitor(impl_->endpoint, *this));
 }
 
-std::vector<NetworkInfoMonitor*> DeviceInfo::NetworkInfoMonitorGet() const { return impl_->monitors.Get(); }
+std::vector<NetworkInfoMonitor*> DeviceInfo::NetworkInfoMonitorGet() const { return impl_->monitors.get(); }
 
-void DeviceInfo::NetworkInfoMonitorRemove(NetworkInfoMonitor& monitor) { impl_->monitors.Remove(monitor); }
+void DeviceInfo::NetworkInfoMonitorRemove(NetworkInfoMonitor& monitor) { impl_->monitors.remove(monitor); }
 
 }  // namespace API

@@ -61,15 +61,15 @@ template <class Family> template <class S> S* MembershipProtocol<Family>::add(co
     const typename Family::Address parsed = Family::Address::FromString(address);
     Impl& state = impl();
     S* session = new S(static_cast<typename Family::Protocol&>(*this), parsed);
-    state.sessions.Add(session);
+    state.sessions.add(session);
     return session;
 }
 
 template <class Family> std::vector<typename Family::Session*> MembershipProtocol<Family>::SessionGet() {
-    return impl().sessions.Get();
+    return impl().sessions.get();
 }
 
-template <class Family> void MembershipProtocol<Family>::destroy(Session& session) { impl().sessions.Remove(session); }
+template <class Family> void MembershipProtocol<Family>::destroy(Session& session) { impl().sessions.remove(session); }
 
 template <class Family> typename Family::ProtocolInfo* MembershipProtocol<Family>::ProtocolInfoGet() {
     return impl().info.Get(static_cast<typename Family::Protocol&>(*this));

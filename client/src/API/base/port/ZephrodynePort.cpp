@@ -177,9 +177,9 @@ void ZephrodynePort::Impl::initializeCapabilities() {
         list.integers.emplace_back(CapabilityType::VlanStacking, vlanStacking, "2.0.0");
 
     try {
-        for (const Record<bool>& r : list.booleans) capabilities.Add(new Capability(&port, r));
-        for (const Record<long long>& r : list.integers) capabilities.Add(new Capability(&port, r));
-        for (const Record<std::string>& r : list.strings) capabilities.Add(new Capability(&port, r));
+        for (const Record<bool>& r : list.booleans) capabilities.add(new Capability(&port, r));
+        for (const Record<long long>& r : list.integers) capabilities.add(new Capability(&port, r));
+        for (const Record<std::string>& r : list.strings) capabilities.add(new Capability(&port, r));
     } catch (...) {
         capabilities.clear();
         throw;
@@ -189,7 +189,7 @@ void ZephrodynePort::Impl::initializeCapabilities() {
 
 Capability* ZephrodynePort::Impl::findCapability(const std::string& name) {
     initializeCapabilities();
-    return CapabilityByName(capabilities.Get(), name);
+    return CapabilityByName(capabilities.get(), name);
 }
 
 ZephrodynePort::ZephrodynePort(ZephrodyneInterface& interface)
@@ -264,7 +264,7 @@ void ZephrodynePort::ResultClear() {
 
 std::vector<Capability*> ZephrodynePort::CapabilityListGet() const {
     impl().initializeCapabilities();
-    return impl().capabilities.Get();
+    return impl().capabilities.get();
 }
 
 Capability* ZephrodynePort::CapabilityGetByName(const std::string& name) const {
@@ -338,9 +338,9 @@ Detail::PortChildLists& ZephrodynePort::childLists() const { return impl().lists
 
 // ---- the port operations of the interface, the server and the root ----------------------------
 
-ZephrodynePort* ZephrodyneInterface::PortCreate() { return portList().Add(new ZephrodynePort(*this)); }
+ZephrodynePort* ZephrodyneInterface::PortCreate() { return portList().add(new ZephrodynePort(*this)); }
 
-void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { portList().Remove(port); }
+void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { portList().remove(port); }
 
 void ZephrodyneServer::PortDestroy(ZephrodynePort& port) { port.GetZephrodyneInterface().PortDestroy(port); }
 

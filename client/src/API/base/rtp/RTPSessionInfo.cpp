@@ -48,8 +48,8 @@ std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
     ChildObjects<RTPInboundResult>& inbound = impl().inbound;
     inbound.clear();
     for (Commands::InboundResult& counters : reply)
-        inbound.Add(new RTPInboundResult(*this, endpoint_, std::move(counters)));
-    return inbound.Get();
+        inbound.add(new RTPInboundResult(*this, endpoint_, std::move(counters)));
+    return inbound.get();
 }
 
 RTPOutboundResult* RTPSessionInfo::OutboundResultGet() {

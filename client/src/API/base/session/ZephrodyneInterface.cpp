@@ -75,7 +75,7 @@ long long ZephrodyneInterface::SwitchIdGet() const {
 
 std::size_t ZephrodyneInterface::PortCountGet() const { return impl_->ports.size(); }
 
-std::vector<ZephrodynePort*> ZephrodyneInterface::PortGet() { return impl_->ports.Get(); }
+std::vector<ZephrodynePort*> ZephrodyneInterface::PortGet() { return impl_->ports.get(); }
 
 ChildObjects<ZephrodynePort>& ZephrodyneInterface::portList() { return impl_->ports; }
 

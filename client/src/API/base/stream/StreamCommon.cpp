@@ -104,14 +104,14 @@ template <class Kind> StreamResultHistory* StreamCommon<Kind>::ResultHistoryGet(
 template <class Kind> ChildObject<StreamResultSnapshot>& StreamCommon<Kind>::SnapshotSlot() { return common().snapshot; }
 
 template <class Kind> typename StreamCommon<Kind>::FrameType* StreamCommon<Kind>::FrameAdd() {
-    return common().frames.Add(new FrameType(self()));
+    return common().frames.add(new FrameType(self()));
 }
 
 template <class Kind> std::vector<typename StreamCommon<Kind>::FrameType*> StreamCommon<Kind>::FrameGet() const {
-    return common().frames.Get();
+    return common().frames.get();
 }
 
-template <class Kind> void StreamCommon<Kind>::FrameDestroy(FrameType& frame) { common().frames.Remove(frame); }
+template <class Kind> void StreamCommon<Kind>::FrameDestroy(FrameType& frame) { common().frames.remove(frame); }
 
 template <class Kind> typename Kind::Self& StreamCommon<Kind>::self() { return static_cast<typename Kind::Self&>(*this); }
 
