@@ -18,7 +18,7 @@ public:
     // The session information goes first, then the held reply, unread.
     ~Impl() {
         sessionInfo.reset();
-        perform.Drop();
+        perform.drop();
     }
 
     HeldReply<void> perform{Family::HeldPerform};
@@ -46,11 +46,11 @@ template <class Family> void DHCPProtocol<Family>::Finalize() {
 }
 
 template <class Family> void DHCPProtocol<Family>::Perform() {
-    impl().perform.Collect([this] { this->template send<typename Family::Perform>(); });
+    impl().perform.collect([this] { this->template send<typename Family::Perform>(); });
 }
 
 template <class Family> void DHCPProtocol<Family>::PerformAsync() {
-    impl().perform.Start([this] { return this->template sendAsync<typename Family::Perform>(); });
+    impl().perform.start([this] { return this->template sendAsync<typename Family::Perform>(); });
 }
 
 template <class Family> void DHCPProtocol<Family>::Release() { this->template send<typename Family::Release>(); }

@@ -26,7 +26,7 @@ class PPPoEClient::Impl {
 public:
     // The held start goes unread, then the PPP object.
     ~Impl() {
-        start.Drop();
+        start.drop();
         ppp.reset();
     }
 
@@ -69,11 +69,11 @@ void PPPoEClient::ServiceNameSet(const std::string& name) {
 std::string PPPoEClient::ServiceNameGet() const { return impl().serviceName.Get(); }
 
 void PPPoEClient::StartAsync() {
-    impl().start.Start([this] { return sendAsync<Commands::Start>(); });
+    impl().start.start([this] { return sendAsync<Commands::Start>(); });
 }
 
 int PPPoEClient::Start() {
-    const int id = impl().start.Collect([this] { return send<Commands::Start>(); });
+    const int id = impl().start.collect([this] { return send<Commands::Start>(); });
     impl().sessionId = id;
     return id;
 }
