@@ -86,12 +86,12 @@ const auto sOwnFailure = API::MakeEnumTextTable<Colour>({{Colour::Red, "red"}}, 
                                                         &RefuseColour);
 
 TEST(EnumTextTest, ConvertsParsesAndPrintsByOneTable) {
-    EXPECT_EQ(sExact.Text(Colour::Green), "GREEN");
-    EXPECT_EQ(sExact.Parse("RED"), Colour::Red);
-    EXPECT_EQ(sLoose.Parse("DARK-Blue"), Colour::DarkBlue);
-    EXPECT_EQ(sLoose.Parse("rED"), Colour::Red);
+    EXPECT_EQ(sExact.text(Colour::Green), "GREEN");
+    EXPECT_EQ(sExact.parse("RED"), Colour::Red);
+    EXPECT_EQ(sLoose.parse("DARK-Blue"), Colour::DarkBlue);
+    EXPECT_EQ(sLoose.parse("rED"), Colour::Red);
     std::ostringstream out;
-    sLoose.Write(out, Colour::DarkBlue);
+    sLoose.write(out, Colour::DarkBlue);
     EXPECT_EQ(out.str(), "dark-blue");
 
     struct Refused {
@@ -104,19 +104,19 @@ TEST(EnumTextTest, ConvertsParsesAndPrintsByOneTable) {
     };
     for (const Refused& r : refused) {
         try {
-            sExact.Parse(r.text);
+            sExact.parse(r.text);
             ADD_FAILURE() << r.text;
         } catch (const API::PrivateExceptions::ParseEnumException& e) {
             EXPECT_EQ(std::string(e.what()), r.message);
         }
     }
-    EXPECT_THROW(sOwnFailure.Parse("blue"), std::invalid_argument);
+    EXPECT_THROW(sOwnFailure.parse("blue"), std::invalid_argument);
 }
 
 TEST(EnumTextTest, AValueWithoutTextRaisesAndWritesNothing) {
     std::ostringstream out;
     try {
-        sLoose.Write(out, Colour::Green);
+        sLoose.write(out, Colour::Green);
         ADD_FAILURE();
     } catch (const API::InvalidEnumException<Colour>& e) {
         EXPECT_NE(std::string(e.what()).find("Colour: 1"), std::string::npos) << e.what();

@@ -76,9 +76,9 @@ struct HTTPClientHistoryRows {
 
 template class HTTPHistorySampling<HTTPClient, HTTPClientHistoryRows>;
 
-std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type) { return sStartTypes.Text(type); }
+std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type) { return sStartTypes.text(type); }
 
-HTTPClient::RequestStartType ParseRequestStartType(std::string text) { return sStartTypes.Parse(text); }
+HTTPClient::RequestStartType ParseRequestStartType(std::string text) { return sStartTypes.parse(text); }
 
 class HTTPClient::Impl {
 public:

@@ -65,7 +65,7 @@ public:
     ChildObject<TCPSessionInfo> tcp;
 };
 
-std::string HTTPSessionInfo::ConvertRoleToString(Role role) { return sRoles.Text(role); }
+std::string HTTPSessionInfo::ConvertRoleToString(Role role) { return sRoles.text(role); }
 
 HTTPSessionInfo::HTTPSessionInfo(HTTPClient& client)
     : AbstractObject(client, "HTTPSessionInfo"),

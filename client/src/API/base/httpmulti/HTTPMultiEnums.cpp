@@ -25,9 +25,9 @@ const auto sWireStatuses = MakeWireEnumMap<Wire, Status>({{Wire::Configuration, 
 
 }  // namespace
 
-std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status) { return sStatuses.Text(status); }
+std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status) { return sStatuses.text(status); }
 
-std::ostream& operator<<(std::ostream& out, HTTPMultiClientStatus status) { return sStatuses.Write(out, status); }
+std::ostream& operator<<(std::ostream& out, HTTPMultiClientStatus status) { return sStatuses.write(out, status); }
 
 HTTPMultiClientStatus HTTPMultiClientStatusFromWire(long long number) { return sWireStatuses.FromWire(number); }
 
