@@ -127,14 +127,14 @@ TEST(EnumTextTest, AValueWithoutTextRaisesAndWritesNothing) {
 TEST(WireEnumTest, MapsBothWaysAndNamesTheWholeNumberOutOfTable) {
     const auto map = API::MakeWireEnumMap<WireColour, Colour>(
         {{WireColour::Red, Colour::Red}, {WireColour::Green, Colour::Green}});
-    EXPECT_EQ(map.FromWire(20), Colour::Green);
-    EXPECT_EQ(map.FromWire(WireColour::Red), Colour::Red);
-    EXPECT_EQ(map.ToWire(Colour::Green), WireColour::Green);
-    EXPECT_THROW(map.ToWire(Colour::DarkBlue), API::InvalidEnumException<Colour>);
+    EXPECT_EQ(map.fromWire(20), Colour::Green);
+    EXPECT_EQ(map.fromWire(WireColour::Red), Colour::Red);
+    EXPECT_EQ(map.toWire(Colour::Green), WireColour::Green);
+    EXPECT_THROW(map.toWire(Colour::DarkBlue), API::InvalidEnumException<Colour>);
     // A 64-bit number whose low 32 bits would be 10 is not 10.
     for (const long long number : {0LL, 15LL, -10LL, (1LL << 32) + 10, std::numeric_limits<long long>::min()}) {
         try {
-            map.FromWire(number);
+            map.fromWire(number);
             ADD_FAILURE() << number;
         } catch (const API::InvalidEnumException<WireColour>& e) {
             EXPECT_NE(std::string(e.what()).find("WireColour: " + std::to_string(number)), std::string::npos)

@@ -170,7 +170,7 @@ void HTTPClient::RequestStop() { send<Commands::StopRequest>(); }
 
 void HTTPClient::RequestStartTypeSet(RequestStartType type) {
     if (type == impl_->startType) return;
-    const Wire::RequestStartType wire = sWireStartTypes.ToWire(type);
+    const Wire::RequestStartType wire = sWireStartTypes.toWire(type);
     if (type == RequestStartType::Scheduled) {
         if (ScheduleGet().empty()) {
             Schedule* made = addSchedule(createSchedule(typeid(HTTPScheduleRequestPage)));

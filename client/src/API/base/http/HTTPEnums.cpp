@@ -61,7 +61,7 @@ std::string ConvertHTTPRequestTypeToString(HTTPRequestType type) { return sTypes
 HTTPRequestType ParseHTTPRequestTypeFromString(std::string text) { return sTypes.parse(text); }
 std::ostream& operator<<(std::ostream& out, HTTPRequestType type) { return sTypes.write(out, type); }
 
-HTTPRequestStatus HTTPRequestStatusFromWire(long long number) { return sWireStatuses.FromWire(number); }
-HTTPRequestType HTTPRequestTypeFromWire(long long number) { return sWireTypes.FromWire(number); }
+HTTPRequestStatus HTTPRequestStatusFromWire(long long number) { return sWireStatuses.fromWire(number); }
+HTTPRequestType HTTPRequestTypeFromWire(long long number) { return sWireTypes.fromWire(number); }
 
 }  // namespace API

@@ -29,7 +29,7 @@ std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status) {
 
 std::ostream& operator<<(std::ostream& out, HTTPMultiClientStatus status) { return sStatuses.write(out, status); }
 
-HTTPMultiClientStatus HTTPMultiClientStatusFromWire(long long number) { return sWireStatuses.FromWire(number); }
+HTTPMultiClientStatus HTTPMultiClientStatusFromWire(long long number) { return sWireStatuses.fromWire(number); }
 
 std::ostream& operator<<(std::ostream& out, HTTPMultiServerStatus status) {
     switch (status) {

@@ -66,6 +66,6 @@ std::ostream& operator<<(std::ostream& out, TCPCongestionAvoidanceAlgorithm algo
     return sAlgorithms.write(out, algorithm);
 }
 
-TCPConnectionState TCPConnectionStateFromWire(long long number) { return sWireStates.FromWire(number); }
+TCPConnectionState TCPConnectionStateFromWire(long long number) { return sWireStates.fromWire(number); }
 
 }  // namespace API
