@@ -30,7 +30,7 @@ template <GetterRule Rule> std::vector<int> Asks(CachedSetting<int, Rule>& setti
     int asked = 0;
     std::vector<int> seen;
     const auto read = [&] {
-        seen.push_back(setting.Get([&] {
+        seen.push_back(setting.get([&] {
             ++asked;
             return server;
         }));
@@ -38,10 +38,10 @@ template <GetterRule Rule> std::vector<int> Asks(CachedSetting<int, Rule>& setti
     read();
     read();
     seen.push_back(asked);
-    setting.Set(3, [&] { server = 3; });
+    setting.set(3, [&] { server = 3; });
     read();
     seen.push_back(asked);
-    EXPECT_THROW(setting.Set(9, [] { throw std::runtime_error("refused"); }), std::runtime_error);
+    EXPECT_THROW(setting.set(9, [] { throw std::runtime_error("refused"); }), std::runtime_error);
     read();
     seen.push_back(asked);
     return seen;
@@ -57,20 +57,20 @@ TEST(CachedSettingTest, EachGetterRuleAsksWhenItSays) {
     EXPECT_EQ(Asks(whileUnset), (std::vector<int>{7, 7, 2, 3, 2, 3, 2}));
 
     CachedSetting<int, GetterRule::Cache> kept(5);
-    EXPECT_EQ(kept.Get(), 5);
-    EXPECT_THROW(kept.Set(6, [] { throw std::runtime_error("refused"); }), std::runtime_error);
-    EXPECT_EQ(kept.Get(), 5);
-    kept.Set(6, [] {});
-    EXPECT_EQ(kept.Get(), 6);
+    EXPECT_EQ(kept.get(), 5);
+    EXPECT_THROW(kept.set(6, [] { throw std::runtime_error("refused"); }), std::runtime_error);
+    EXPECT_EQ(kept.get(), 5);
+    kept.set(6, [] {});
+    EXPECT_EQ(kept.get(), 6);
 }
 
 TEST(CachedSettingTest, AFailedFirstAskKeepsNothing) {
     CachedSetting<int, GetterRule::AskOnce> once;
-    EXPECT_THROW(once.Get([]() -> int { throw std::runtime_error("busy"); }), std::runtime_error);
-    EXPECT_FALSE(once.Known());
-    EXPECT_EQ(once.Get([] { return 4; }), 4);
-    once.Forget();
-    EXPECT_EQ(once.Get([] { return 8; }), 8);
+    EXPECT_THROW(once.get([]() -> int { throw std::runtime_error("busy"); }), std::runtime_error);
+    EXPECT_FALSE(once.known());
+    EXPECT_EQ(once.get([] { return 4; }), 4);
+    once.forget();
+    EXPECT_EQ(once.get([] { return 8; }), 8);
 }
 
 enum class Colour : int { Red = 0, Green = 1, DarkBlue = 2 };

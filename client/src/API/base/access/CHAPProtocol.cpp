@@ -32,9 +32,9 @@ void CHAPProtocol::Finalize() {
 }
 
 void CHAPProtocol::SecretSet(const std::string& secret) {
-    impl().secret.Set(secret, [&] { send<Quorvane::Communication::PPP::CHAP::SetSecret>(secret); });
+    impl().secret.set(secret, [&] { send<Quorvane::Communication::PPP::CHAP::SetSecret>(secret); });
 }
 
-std::string CHAPProtocol::SecretGet() const { return impl().secret.Get(); }
+std::string CHAPProtocol::SecretGet() const { return impl().secret.get(); }
 
 }  // namespace API

@@ -63,10 +63,10 @@ void PPPoEClient::Finalize() {
 }
 
 void PPPoEClient::ServiceNameSet(const std::string& name) {
-    impl().serviceName.Set(name, [&] { send<Commands::SetServiceName>(name); });
+    impl().serviceName.set(name, [&] { send<Commands::SetServiceName>(name); });
 }
 
-std::string PPPoEClient::ServiceNameGet() const { return impl().serviceName.Get(); }
+std::string PPPoEClient::ServiceNameGet() const { return impl().serviceName.get(); }
 
 void PPPoEClient::StartAsync() {
     impl().start.start([this] { return sendAsync<Commands::Start>(); });

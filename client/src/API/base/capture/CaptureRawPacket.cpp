@@ -39,10 +39,10 @@ void CaptureRawPacket::Finalize() {
 CaptureRawPacket::Impl& CaptureRawPacket::impl() const { return Live(impl_); }
 
 void CaptureRawPacket::FilterSet(const std::string& bpf) {
-    impl().filter.Set(bpf, [&] { send<Commands::SetFilter>(bpf); });
+    impl().filter.set(bpf, [&] { send<Commands::SetFilter>(bpf); });
 }
 
-std::string CaptureRawPacket::FilterGet() const { return impl().filter.Get(); }
+std::string CaptureRawPacket::FilterGet() const { return impl().filter.get(); }
 
 std::string CaptureRawPacket::FileNameRemoteGet() { return "Capture_" + getRemoteId().toString() + ".out"; }
 

@@ -188,16 +188,16 @@ void PacketDump::Finalize() {
 
 PacketDump::Impl& PacketDump::impl() const { return Live(impl_); }
 
-std::string PacketDump::FilterGet() const { return impl().filter.Get(); }
+std::string PacketDump::FilterGet() const { return impl().filter.get(); }
 
 void PacketDump::FilterSet(const std::string& filter) {
-    impl().filter.Set(filter, [&] { send<Commands::SetFilter>(filter); });
+    impl().filter.set(filter, [&] { send<Commands::SetFilter>(filter); });
 }
 
-int PacketDump::SnapshotLengthGet() const { return impl().snapshotLength.Get(); }
+int PacketDump::SnapshotLengthGet() const { return impl().snapshotLength.get(); }
 
 void PacketDump::SnapshotLengthSet(int length) {
-    impl().snapshotLength.Set(length, [&] { send<Commands::SetSnapshotLength>(length); });
+    impl().snapshotLength.set(length, [&] { send<Commands::SetSnapshotLength>(length); });
 }
 
 void PacketDump::Start(const std::string& path) {

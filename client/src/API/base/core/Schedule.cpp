@@ -61,10 +61,10 @@ TrafficServerLink& Schedule::GroupServerGet() {
     return *server_;
 }
 
-long long Schedule::InitialTimeToWaitGet() const { return initialTimeToWait_.Get(); }
+long long Schedule::InitialTimeToWaitGet() const { return initialTimeToWait_.get(); }
 
 void Schedule::InitialTimeToWaitSet(long long nanoseconds) {
-    initialTimeToWait_.Set(nanoseconds, [&] {
+    initialTimeToWait_.set(nanoseconds, [&] {
         sendingClient().send<Commands::SetInitialTimeToWait>(std::make_tuple(getRemoteId(), nanoseconds));
     });
 }
@@ -101,7 +101,7 @@ Quorvane::RPC::Client& Schedule::sendingClient() const {
     return *client;
 }
 
-std::string Schedule::initialTimeToWaitText() const { return Duration(initialTimeToWait_.Get()).toString(); }
+std::string Schedule::initialTimeToWaitText() const { return Duration(initialTimeToWait_.get()).toString(); }
 
 void Schedule::throwDetached() const { throw PrivateExceptions::NullPointerException(ownerName_); }
 

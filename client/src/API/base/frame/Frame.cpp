@@ -53,7 +53,7 @@ namespace {
 
 // Sends the switch; kept once the server accepted it.
 template <class Command, class Kept> void SetSwitch(const Frame& frame, Kept& kept, bool enable) {
-    kept.Set(enable, [&] { frame.send<Command>(enable); });
+    kept.set(enable, [&] { frame.send<Command>(enable); });
 }
 
 }  // namespace
@@ -79,22 +79,22 @@ const Stream& Frame::StreamGet() const { return stream_; }
 void Frame::L3AutoChecksumEnable(bool enable) {
     SetSwitch<Commands::SetL3AutoChecksumEnabled>(*this, impl().l3AutoChecksum, enable);
 }
-bool Frame::L3AutoChecksumGet() const { return impl().l3AutoChecksum.Get(); }
+bool Frame::L3AutoChecksumGet() const { return impl().l3AutoChecksum.get(); }
 
 void Frame::L3AutoLengthEnable(bool enable) {
     SetSwitch<Commands::SetL3AutoLengthEnabled>(*this, impl().l3AutoLength, enable);
 }
-bool Frame::L3AutoLengthGet() const { return impl().l3AutoLength.Get(); }
+bool Frame::L3AutoLengthGet() const { return impl().l3AutoLength.get(); }
 
 void Frame::L4AutoChecksumEnable(bool enable) {
     SetSwitch<Commands::SetL4AutoChecksumEnabled>(*this, impl().l4AutoChecksum, enable);
 }
-bool Frame::L4AutoChecksumGet() const { return impl().l4AutoChecksum.Get(); }
+bool Frame::L4AutoChecksumGet() const { return impl().l4AutoChecksum.get(); }
 
 void Frame::L4AutoLengthEnable(bool enable) {
     SetSwitch<Commands::SetL4AutoLengthEnabled>(*this, impl().l4AutoLength, enable);
 }
-bool Frame::L4AutoLengthGet() const { return impl().l4AutoLength.Get(); }
+bool Frame::L4AutoLengthGet() const { return impl().l4AutoLength.get(); }
 
 FrameTagTx* Frame::FrameTagSequenceGet() {
     Impl& i = impl();

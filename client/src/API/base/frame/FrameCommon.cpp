@@ -83,12 +83,12 @@ template <class Kind> typename FrameCommon<Kind>::Common& FrameCommon<Kind>::com
 
 template <class Kind> typename Kind::Self& FrameCommon<Kind>::self() { return static_cast<typename Kind::Self&>(*this); }
 
-template <class Kind> std::string FrameCommon<Kind>::BytesText() const { return ToHexString(common().bytes.Get()); }
+template <class Kind> std::string FrameCommon<Kind>::BytesText() const { return ToHexString(common().bytes.get()); }
 
 template <class Kind> void FrameCommon<Kind>::BytesFromText(const std::string& text) {
     const std::vector<unsigned char> bytes =
         Kind::PrivateConversionErrors ? ParseHexBytesPrivateErrors(text) : ParseHexBytes(text);
-    common().bytes.Set(bytes, [&] { this->template send<typename Kind::SetBytes>(bytes); });
+    common().bytes.set(bytes, [&] { this->template send<typename Kind::SetBytes>(bytes); });
 }
 
 template <class Kind> FrameTagTx* FrameCommon<Kind>::FrameTagTimeGet() {

@@ -133,10 +133,10 @@ void HTTPClient::Finalize() {
 // ---- request and addressing ------------------------------------------------------------------
 
 void HTTPClient::RequestPageSet(const std::string& page) {
-    impl_->page.Set(page, [&] { send<Commands::SetRequestPage>(page); });
+    impl_->page.set(page, [&] { send<Commands::SetRequestPage>(page); });
 }
 
-std::string HTTPClient::RequestPageGet() const { return impl_->page.Get(); }
+std::string HTTPClient::RequestPageGet() const { return impl_->page.get(); }
 
 void HTTPClient::RequestUriSet(const std::string& uri) {
     using Key = Commands::UriInfoId;
@@ -151,11 +151,11 @@ void HTTPClient::RequestUriSet(const std::string& uri) {
     const std::string* page = part(Key::Page);
     const int port = portText != nullptr ? Detail::ParseUriPort(*portText) : 0;
     if (address != nullptr) {
-        remoteAddress_.Store(*address);
-        if (address->empty()) remoteAddress_.Forget();
+        remoteAddress_.store(*address);
+        if (address->empty()) remoteAddress_.forget();
     }
-    if (portText != nullptr) remotePort_.Store(port);
-    if (page != nullptr) impl_->page.Store(*page);
+    if (portText != nullptr) remotePort_.store(port);
+    if (page != nullptr) impl_->page.store(*page);
 }
 
 std::string HTTPClient::RequestUriGet() const { return send<Commands::GetRequestURI>(); }
@@ -240,16 +240,16 @@ bool HTTPClient::WaitUntilFinished(long long timeout) {
 // ---- IP header, capture, latency -------------------------------------------------------------
 
 void HTTPClient::FlowLabelSet(int label) {
-    impl_->flowLabel.Set(label, [&] { send<Commands::SetFlowLabel>(label); });
+    impl_->flowLabel.set(label, [&] { send<Commands::SetFlowLabel>(label); });
 }
 
-int HTTPClient::FlowLabelGet() const { return impl_->flowLabel.Get(); }
+int HTTPClient::FlowLabelGet() const { return impl_->flowLabel.get(); }
 
 void HTTPClient::CaptureEnable(bool enable) {
-    impl_->captureEnabled.Set(enable, [&] { send<Commands::SetCaptureEnabled>(enable); });
+    impl_->captureEnabled.set(enable, [&] { send<Commands::SetCaptureEnabled>(enable); });
 }
 
-bool HTTPClient::IsCaptureEnabled() const { return impl_->captureEnabled.Get(); }
+bool HTTPClient::IsCaptureEnabled() const { return impl_->captureEnabled.get(); }
 
 CapturedHTTPData* HTTPClient::CaptureGet() {
     ChildObject<CapturedHTTPData> made(new CapturedHTTPData(*this));
@@ -265,10 +265,10 @@ void HTTPClient::CaptureClear() {
 }
 
 void HTTPClient::LatencyEnable(bool enable) {
-    impl_->latencyEnabled.Set(enable, [&] { send<Commands::SetLatencyEnabled>(enable ? 1 : 0); });
+    impl_->latencyEnabled.set(enable, [&] { send<Commands::SetLatencyEnabled>(enable ? 1 : 0); });
 }
 
-bool HTTPClient::IsLatencyEnabled() const { return impl_->latencyEnabled.Get(); }
+bool HTTPClient::IsLatencyEnabled() const { return impl_->latencyEnabled.get(); }
 
 // ---- schedule groups ---------------------------------------------------------------------------
 

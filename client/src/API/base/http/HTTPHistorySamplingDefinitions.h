@@ -14,38 +14,38 @@ template <class Self, class Rows> HTTPHistorySampling<Self, Rows>::~HTTPHistoryS
 
 template <class Self, class Rows>
 void HTTPHistorySampling<Self, Rows>::HistorySamplingIntervalDurationSet(long long duration) {
-    rows_->interval.Set(self(), duration);
+    rows_->interval.set(self(), duration);
 }
 
 template <class Self, class Rows> long long HTTPHistorySampling<Self, Rows>::HistorySamplingIntervalDurationGet() const {
-    return rows_->interval.Get(self());
+    return rows_->interval.get(self());
 }
 
 template <class Self, class Rows> void HTTPHistorySampling<Self, Rows>::HistorySamplingBufferLengthSet(long long length) {
-    rows_->bufferLength.Set(self(), length);
+    rows_->bufferLength.set(self(), length);
 }
 
 template <class Self, class Rows> long long HTTPHistorySampling<Self, Rows>::HistorySamplingBufferLengthGet() const {
-    return rows_->bufferLength.Get(self());
+    return rows_->bufferLength.get(self());
 }
 
 template <class Self, class Rows>
 void HTTPHistorySampling<Self, Rows>::TcpHistorySamplingIntervalDurationSet(long long duration) {
-    rows_->tcpInterval.Set(self(), duration);
+    rows_->tcpInterval.set(self(), duration);
 }
 
 template <class Self, class Rows>
 long long HTTPHistorySampling<Self, Rows>::TcpHistorySamplingIntervalDurationGet() const {
-    return rows_->tcpInterval.Get(self());
+    return rows_->tcpInterval.get(self());
 }
 
 template <class Self, class Rows>
 void HTTPHistorySampling<Self, Rows>::TcpHistorySamplingBufferLengthSet(long long length) {
-    rows_->tcpBufferLength.Set(self(), length);
+    rows_->tcpBufferLength.set(self(), length);
 }
 
 template <class Self, class Rows> long long HTTPHistorySampling<Self, Rows>::TcpHistorySamplingBufferLengthGet() const {
-    return rows_->tcpBufferLength.Get(self());
+    return rows_->tcpBufferLength.get(self());
 }
 
 }  // namespace API

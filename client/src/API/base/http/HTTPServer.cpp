@@ -124,10 +124,10 @@ void HTTPServer::PortSet(int port) { send<Commands::SetPort>(TCPPortNumber(*impl
 int HTTPServer::PortGet() const { return send<Commands::GetPort>(); }
 
 void HTTPServer::SessionStorageEnable(bool enable) {
-    impl_->sessionStorage.Set(enable, [&] { send<Commands::StoreSessions>(enable); });
+    impl_->sessionStorage.set(enable, [&] { send<Commands::StoreSessions>(enable); });
 }
 
-bool HTTPServer::SessionStorageIsEnabled() { return impl_->sessionStorage.Get(); }
+bool HTTPServer::SessionStorageIsEnabled() { return impl_->sessionStorage.get(); }
 
 std::vector<std::string> HTTPServer::ClientIdentifiersGet() const { return send<Commands::GetClientIdentifiers>(); }
 

@@ -67,11 +67,11 @@ template <class Traits> LatencyDistributionResultHistory* DistributionAnalyser<T
 }
 
 template <class Traits> void DistributionAnalyser<Traits>::RangeSet(long long minimum, long long maximum) {
-    impl().range.Set({minimum, maximum}, [&] { this->template send<Tracker::SetRange>(minimum, maximum); });
+    impl().range.set({minimum, maximum}, [&] { this->template send<Tracker::SetRange>(minimum, maximum); });
 }
 
 template <class Traits> LatencyDistributionRange DistributionAnalyser<Traits>::RangeGet() const {
-    return impl().range.Get();
+    return impl().range.get();
 }
 
 template <class Traits> long long DistributionAnalyser<Traits>::RangeMinimumGet() const { return RangeGet().first; }

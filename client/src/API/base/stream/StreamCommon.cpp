@@ -62,24 +62,24 @@ template <class Kind> typename StreamCommon<Kind>::Common& StreamCommon<Kind>::c
     return this->Live(common_);
 }
 
-template <class Kind> long long StreamCommon<Kind>::NumberOfFramesGet() const { return common().numberOfFrames.Get(); }
+template <class Kind> long long StreamCommon<Kind>::NumberOfFramesGet() const { return common().numberOfFrames.get(); }
 
 template <class Kind> void StreamCommon<Kind>::NumberOfFramesSet(long long count) {
-    common().numberOfFrames.Set(count, [&] { this->template send<Commands::SetNumberOfFrames>(count); });
+    common().numberOfFrames.set(count, [&] { this->template send<Commands::SetNumberOfFrames>(count); });
 }
 
-template <class Kind> long long StreamCommon<Kind>::InterFrameGapGet() const { return common().interFrameGap.Get(); }
+template <class Kind> long long StreamCommon<Kind>::InterFrameGapGet() const { return common().interFrameGap.get(); }
 
 template <class Kind> void StreamCommon<Kind>::InterFrameGapSet(long long gap) {
-    common().interFrameGap.Set(gap, [&] { this->template send<Commands::SetInterFrameGap>(gap); });
+    common().interFrameGap.set(gap, [&] { this->template send<Commands::SetInterFrameGap>(gap); });
 }
 
 template <class Kind> long long StreamCommon<Kind>::InitialTimeToWaitGet() const {
-    return common().initialTimeToWait.Get();
+    return common().initialTimeToWait.get();
 }
 
 template <class Kind> void StreamCommon<Kind>::InitialTimeToWaitSet(long long wait) {
-    common().initialTimeToWait.Set(wait, [&] { this->template send<Commands::SetInitialTimeToWait>(wait); });
+    common().initialTimeToWait.set(wait, [&] { this->template send<Commands::SetInitialTimeToWait>(wait); });
 }
 
 template <class Kind> void StreamCommon<Kind>::ResultClear() {

@@ -17,10 +17,10 @@ namespace API {
 // before anything is sent or kept.
 struct AlgorithmText {
     template <class Owner>
-    static std::tuple<std::string> ToWire(const Owner&, TCPCongestionAvoidanceAlgorithm algorithm) {
+    static std::tuple<std::string> toWire(const Owner&, TCPCongestionAvoidanceAlgorithm algorithm) {
         return std::tuple<std::string>(StringToLower(ConvertTCPCongestionAvoidanceAlgorithmToString(algorithm)));
     }
-    static TCPCongestionAvoidanceAlgorithm FromWire(const std::string& text) {
+    static TCPCongestionAvoidanceAlgorithm fromWire(const std::string& text) {
         return ParseTCPCongestionAvoidanceAlgorithmFromString(text);
     }
 };
@@ -30,61 +30,61 @@ template <class Self, class Rows> TCPOptions<Self, Rows>::TCPOptions() : rows_(s
 template <class Self, class Rows> TCPOptions<Self, Rows>::~TCPOptions() = default;
 
 template <class Self, class Rows> void TCPOptions<Self, Rows>::MaximumSegmentSizeSet(int size) {
-    rows_->maximumSegmentSize.Set(self(), size);
+    rows_->maximumSegmentSize.set(self(), size);
 }
 
 template <class Self, class Rows> int TCPOptions<Self, Rows>::MaximumSegmentSizeGet() const {
-    return rows_->maximumSegmentSize.Get(self());
+    return rows_->maximumSegmentSize.get(self());
 }
 
 template <class Self, class Rows> void TCPOptions<Self, Rows>::ReceiveWindowInitialSizeSet(int size) {
-    rows_->receiveWindowInitialSize.Set(self(), size);
+    rows_->receiveWindowInitialSize.set(self(), size);
 }
 
 template <class Self, class Rows> int TCPOptions<Self, Rows>::ReceiveWindowInitialSizeGet() const {
-    return rows_->receiveWindowInitialSize.Get(self());
+    return rows_->receiveWindowInitialSize.get(self());
 }
 
 template <class Self, class Rows> void TCPOptions<Self, Rows>::ReceiveWindowScalingEnable(bool enable) {
-    rows_->receiveWindowScaling.Set(self(), enable);
+    rows_->receiveWindowScaling.set(self(), enable);
 }
 
 template <class Self, class Rows> bool TCPOptions<Self, Rows>::ReceiveWindowScalingIsEnabled() const {
-    return rows_->receiveWindowScaling.Get(self());
+    return rows_->receiveWindowScaling.get(self());
 }
 
 template <class Self, class Rows> void TCPOptions<Self, Rows>::ReceiveWindowScalingValueSet(int value) {
-    rows_->receiveWindowScale.Set(self(), value);
+    rows_->receiveWindowScale.set(self(), value);
 }
 
 template <class Self, class Rows> int TCPOptions<Self, Rows>::ReceiveWindowScalingValueGet() const {
-    return rows_->receiveWindowScale.Get(self());
+    return rows_->receiveWindowScale.get(self());
 }
 
 template <class Self, class Rows> void TCPOptions<Self, Rows>::SlowStartThresholdSet(int threshold) {
-    rows_->slowStartThreshold.Set(self(), threshold);
+    rows_->slowStartThreshold.set(self(), threshold);
 }
 
 template <class Self, class Rows> int TCPOptions<Self, Rows>::SlowStartThresholdGet() const {
-    return rows_->slowStartThreshold.Get(self());
+    return rows_->slowStartThreshold.get(self());
 }
 
 template <class Self, class Rows>
 void TCPOptions<Self, Rows>::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm) {
-    rows_->congestionAvoidanceAlgorithm.Set(self(), algorithm);
+    rows_->congestionAvoidanceAlgorithm.set(self(), algorithm);
 }
 
 template <class Self, class Rows>
 TCPCongestionAvoidanceAlgorithm TCPOptions<Self, Rows>::TcpCongestionAvoidanceAlgorithmGet() const {
-    return rows_->congestionAvoidanceAlgorithm.Get(self());
+    return rows_->congestionAvoidanceAlgorithm.get(self());
 }
 
 template <class Self, class Rows> void TCPOptions<Self, Rows>::TcpPragueEnable(bool enable) {
-    rows_->prague.Set(self(), enable);
+    rows_->prague.set(self(), enable);
 }
 
 template <class Self, class Rows> bool TCPOptions<Self, Rows>::TcpPragueIsEnabled() const {
-    return rows_->prague.Get(self());
+    return rows_->prague.get(self());
 }
 
 }  // namespace API

@@ -54,17 +54,17 @@ TCPConnectionState TCPSessionInfo::ConnectionStateGet() const {
 }
 
 TCPCongestionAvoidanceAlgorithm TCPSessionInfo::CongestionAvoidanceAlgorithmGet() const {
-    return impl_->algorithm.Get([this] {
+    return impl_->algorithm.get([this] {
         return ParseTCPCongestionAvoidanceAlgorithmFromString(send<Commands::GetCongestionAvoidanceAlgorithm>());
     });
 }
 
 int TCPSessionInfo::MaximumSegmentSizeGet() const {
-    return impl_->maximumSegmentSize.Get([this] { return send<Commands::GetMaximumSegmentSize>(); });
+    return impl_->maximumSegmentSize.get([this] { return send<Commands::GetMaximumSegmentSize>(); });
 }
 
 bool TCPSessionInfo::PragueIsEnabled() const {
-    return impl_->prague.Get([this] { return send<Commands::IsPragueEnabled>(); });
+    return impl_->prague.get([this] { return send<Commands::IsPragueEnabled>(); });
 }
 
 TCPResultSnapshot* TCPSessionInfo::ResultGet() {
