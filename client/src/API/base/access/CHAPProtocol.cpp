@@ -18,7 +18,7 @@ CHAPProtocol::CHAPProtocol(PPPProtocol& ppp)
 
 CHAPProtocol::~CHAPProtocol() = default;
 
-CHAPProtocol::Impl& CHAPProtocol::impl() const { return Live(impl_); }
+CHAPProtocol::Impl& CHAPProtocol::impl() const { return live(impl_); }
 
 void CHAPProtocol::RegisterAttributes() {
     PPPAuthProtocol::RegisterAttributes();
@@ -27,7 +27,7 @@ void CHAPProtocol::RegisterAttributes() {
 
 void CHAPProtocol::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     PPPAuthProtocol::Finalize();
 }
 

@@ -34,14 +34,14 @@ DHCPProtocol<Family>::DHCPProtocol(Configuration& configuration, const Quorvane:
 template <class Family> DHCPProtocol<Family>::~DHCPProtocol() = default;
 
 template <class Family> typename DHCPProtocol<Family>::Impl& DHCPProtocol<Family>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Family> void DHCPProtocol<Family>::Initialize() { AbstractObject::Initialize(); }
 
 template <class Family> void DHCPProtocol<Family>::Finalize() {
     impl_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 

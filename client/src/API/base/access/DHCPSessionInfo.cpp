@@ -35,7 +35,7 @@ DHCPSessionInfo<Family>::DHCPSessionInfo(Protocol& client)
 template <class Family> DHCPSessionInfo<Family>::~DHCPSessionInfo() = default;
 
 template <class Family> typename DHCPSessionInfo<Family>::Impl& DHCPSessionInfo<Family>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Family> void DHCPSessionInfo<Family>::RegisterAttributes() {
@@ -47,7 +47,7 @@ template <class Family> void DHCPSessionInfo<Family>::Initialize() { AbstractObj
 
 template <class Family> void DHCPSessionInfo<Family>::Finalize() {
     impl_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -45,13 +45,13 @@ PPPProtocol::PPPProtocol(PPPoEClient& client)
 
 PPPProtocol::~PPPProtocol() = default;
 
-PPPProtocol::Impl& PPPProtocol::impl() const { return Live(impl_); }
+PPPProtocol::Impl& PPPProtocol::impl() const { return live(impl_); }
 
 void PPPProtocol::Initialize() { AbstractObject::Initialize(); }
 
 void PPPProtocol::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -43,7 +43,7 @@ PPPoEClient::PPPoEClient(ZephrodynePort& port)
 
 PPPoEClient::~PPPoEClient() = default;
 
-PPPoEClient::Impl& PPPoEClient::impl() const { return Live(impl_); }
+PPPoEClient::Impl& PPPoEClient::impl() const { return live(impl_); }
 
 void PPPoEClient::RegisterAttributes() {
     Layer25Configuration::RegisterAttributes();
@@ -58,7 +58,7 @@ void PPPoEClient::Initialize() {
 
 void PPPoEClient::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     Layer25Configuration::Finalize();
 }
 

@@ -32,11 +32,11 @@ void CaptureRawPacket::Finalize() {
         impl_->result.reset();
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     Capture::Finalize();
 }
 
-CaptureRawPacket::Impl& CaptureRawPacket::impl() const { return Live(impl_); }
+CaptureRawPacket::Impl& CaptureRawPacket::impl() const { return live(impl_); }
 
 void CaptureRawPacket::FilterSet(const std::string& bpf) {
     impl().filter.set(bpf, [&] { send<Commands::SetFilter>(bpf); });

@@ -62,11 +62,11 @@ void InterfaceMonitor::Finalize() {
         impl_->snapshot.reset();
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
-InterfaceMonitor::Impl& InterfaceMonitor::impl() const { return Live(impl_); }
+InterfaceMonitor::Impl& InterfaceMonitor::impl() const { return live(impl_); }
 
 void InterfaceMonitor::Start() {
     Impl& i = impl();

@@ -181,12 +181,12 @@ void PacketDump::Finalize() {
         }
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
     if (failure) std::rethrow_exception(failure);
 }
 
-PacketDump::Impl& PacketDump::impl() const { return Live(impl_); }
+PacketDump::Impl& PacketDump::impl() const { return live(impl_); }
 
 std::string PacketDump::FilterGet() const { return impl().filter.get(); }
 

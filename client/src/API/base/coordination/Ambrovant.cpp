@@ -175,13 +175,13 @@ void Ambrovant::RegisterAttributes() {
 
 void Ambrovant::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
 void Ambrovant::RefreshOwnData() { impl().refreshCapabilities(); }
 
-Ambrovant::Impl& Ambrovant::impl() const { return Live(impl_); }
+Ambrovant::Impl& Ambrovant::impl() const { return live(impl_); }
 
 Detail::AgentChildLists& Ambrovant::childLists() const { return impl().children; }
 

@@ -20,7 +20,7 @@ void NetworkInfoMonitor::Initialize() { AbstractObject::Initialize(); }
 
 void NetworkInfoMonitor::Finalize() {
     history_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -21,7 +21,7 @@ Schedule::Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, 
       owner_(&owner),
       ownerName_(owner.GetMetaDataName()),
       server_(&TrafficServerLink::Above(owner)) {
-    KeepRemoteOnDelete();
+    keepRemoteOnDelete();
 }
 
 Schedule::~Schedule() = default;
@@ -37,7 +37,7 @@ void Schedule::Initialize() {
 }
 
 void Schedule::Finalize() {
-    ReleaseRemote();  // a detached schedule has forgotten its server object
+    releaseRemote();  // a detached schedule has forgotten its server object
     AbstractObject::Finalize();
 }
 
@@ -78,7 +78,7 @@ void Schedule::Stop() { sendingClient().send<Commands::Stop>(std::make_tuple(get
 void Schedule::Detach() noexcept {
     if (detached_) return;
     detached_ = true;
-    ForgetRemote();
+    forgetRemote();
     if (ScheduleGroup* group = ScheduleGroupGet()) {
         try {
             group->MembersRemove(*this);

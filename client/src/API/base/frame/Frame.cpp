@@ -70,7 +70,7 @@ void Frame::RegisterAttributes() {
     RegisterAttribute("EnableL4AutoLength", &Frame::IsL4AutoLengthEnabled);
 }
 
-Frame::Impl& Frame::impl() const { return Live(impl_); }
+Frame::Impl& Frame::impl() const { return live(impl_); }
 
 Stream& Frame::StreamGet() { return stream_; }
 

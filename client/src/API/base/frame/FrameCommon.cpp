@@ -73,12 +73,12 @@ template <class Kind> void FrameCommon<Kind>::RegisterAttributes() {
 template <class Kind> void FrameCommon<Kind>::Initialize() { AbstractObject::Initialize(); }
 
 template <class Kind> void FrameCommon<Kind>::Finalize() {
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 
 template <class Kind> typename FrameCommon<Kind>::Common& FrameCommon<Kind>::common() const {
-    return this->Live(common_);
+    return this->live(common_);
 }
 
 template <class Kind> typename Kind::Self& FrameCommon<Kind>::self() { return static_cast<typename Kind::Self&>(*this); }

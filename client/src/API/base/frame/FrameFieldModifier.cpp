@@ -107,13 +107,13 @@ void FrameFieldModifier::Initialize() { AbstractObject::Initialize(); }
 
 void FrameFieldModifier::Finalize() {
     values_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
 Frame& FrameFieldModifier::FrameGet() const { return frame_; }
 
-FrameFieldModifier::Values& FrameFieldModifier::values() const { return Live(values_); }
+FrameFieldModifier::Values& FrameFieldModifier::values() const { return live(values_); }
 
 long long FrameFieldModifier::SettingGet(Setting setting) const { return values()[static_cast<std::size_t>(setting)]; }
 

@@ -126,7 +126,7 @@ void HTTPClient::Finalize() {
     }
     session_.reset();
     ScheduleRemoveAll();
-    ReleaseRemote();
+    releaseRemote();
     SchedulableObject::Finalize();
 }
 

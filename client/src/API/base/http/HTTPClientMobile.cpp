@@ -30,7 +30,7 @@ void HTTPClientMobile::RegisterAttributes() {
 }
 
 void HTTPClientMobile::Finalize() {
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -102,7 +102,7 @@ void HTTPServer::Finalize() {
         impl_->sessions.clear();
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -108,7 +108,7 @@ void HTTPSessionInfo::Initialize() {
 }
 
 void HTTPSessionInfo::Finalize() {
-    ReleaseRemote();
+    releaseRemote();
     impl_.reset();
     AbstractObject::Finalize();
 }

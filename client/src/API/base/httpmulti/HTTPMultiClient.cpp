@@ -96,7 +96,7 @@ void HTTPMultiClient::RegisterAttributes() {
 void HTTPMultiClient::Initialize() { AbstractObject::Initialize(); }
 
 void HTTPMultiClient::Finalize() {
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 

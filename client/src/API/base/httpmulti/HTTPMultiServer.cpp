@@ -80,7 +80,7 @@ void HTTPMultiServer::RegisterAttributes() {
 void HTTPMultiServer::Initialize() { AbstractObject::Initialize(); }
 
 void HTTPMultiServer::Finalize() {
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -54,7 +54,7 @@ Quorvane::RPC::RemoteId EchoSession<Family>::CreateOnServer(Protocol& protocol, 
 template <class Family> EchoSession<Family>::~EchoSession() = default;
 
 template <class Family> typename EchoSession<Family>::Impl& EchoSession<Family>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Family> void EchoSession<Family>::RegisterAttributes() {
@@ -75,7 +75,7 @@ template <class Family> void EchoSession<Family>::Initialize() {
 template <class Family> void EchoSession<Family>::Finalize() {
     if (impl_) impl_->info.reset();
     impl_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -37,12 +37,12 @@ DistributionAnalyser<Traits>::DistributionAnalyser(typename Traits::Owner& owner
 template <class Traits> DistributionAnalyser<Traits>::~DistributionAnalyser() = default;
 
 template <class Traits> void DistributionAnalyser<Traits>::Finalize() {
-    this->ReleaseRemote();
+    this->releaseRemote();
     Traits::Filter::Finalize();
 }
 
 template <class Traits> typename DistributionAnalyser<Traits>::Impl& DistributionAnalyser<Traits>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Traits> void DistributionAnalyser<Traits>::ResultClear() {

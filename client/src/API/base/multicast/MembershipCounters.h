@@ -59,7 +59,7 @@ public:
 
     void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override {
-        this->ReleaseRemote();
+        this->releaseRemote();
         AbstractObject::Finalize();
     }
 

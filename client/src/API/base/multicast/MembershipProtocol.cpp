@@ -42,18 +42,18 @@ template <class Family> MembershipProtocol<Family>::~MembershipProtocol() {
 }
 
 template <class Family> typename MembershipProtocol<Family>::Impl& MembershipProtocol<Family>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Family> void MembershipProtocol<Family>::Initialize() { AbstractObject::Initialize(); }
 
 template <class Family> void MembershipProtocol<Family>::Finalize() {
-    if constexpr (Family::ProtocolDestroy == DestroyWait::Reply) this->ReleaseRemote();
+    if constexpr (Family::ProtocolDestroy == DestroyWait::Reply) this->releaseRemote();
     if (impl_) {
         impl_->release();
         impl_.reset();
     }
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -44,7 +44,7 @@ protected:
         return slot.get();
     }
 
-    // The family's requests started ahead; refused after Finalize (RemoteObject::Live).
+    // The family's requests started ahead; refused after Finalize (RemoteObject::live).
     typename Family::Pending& pending() const;
 
 private:

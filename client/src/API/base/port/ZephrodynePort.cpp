@@ -213,11 +213,11 @@ void ZephrodynePort::Initialize() {
 
 void ZephrodynePort::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
-ZephrodynePort::Impl& ZephrodynePort::impl() const { return Live(impl_); }
+ZephrodynePort::Impl& ZephrodynePort::impl() const { return live(impl_); }
 
 const std::string& ZephrodynePort::InterfaceNameGet() const { return interface_.NameGet(); }
 

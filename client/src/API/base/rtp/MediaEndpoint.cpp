@@ -36,12 +36,12 @@ template <class Area> MediaEndpoint<Area>::~MediaEndpoint() = default;
 
 template <class Area> void MediaEndpoint<Area>::Finalize() {
     settings_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 
 template <class Area> typename MediaEndpoint<Area>::Settings& MediaEndpoint<Area>::settings() const {
-    return this->Live(settings_);
+    return this->live(settings_);
 }
 
 template <class Area> ZephrodynePort* MediaEndpoint<Area>::PortGet() const { return &settings().port; }

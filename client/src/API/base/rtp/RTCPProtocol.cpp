@@ -85,7 +85,7 @@ void RTCPProtocol::Finalize() {
 
 void RTCPProtocol::RefreshOwnData() { SessionInfo(); }
 
-RTCPProtocol::Impl& RTCPProtocol::impl() const { return Live(impl_); }
+RTCPProtocol::Impl& RTCPProtocol::impl() const { return live(impl_); }
 
 // ---- sessions -----------------------------------------------------------------------------------
 

@@ -57,7 +57,7 @@ void RTPProtocol::Finalize() {
     MediaEndpoint::Finalize();
 }
 
-RTPProtocol::Impl& RTPProtocol::impl() const { return Live(impl_); }
+RTPProtocol::Impl& RTPProtocol::impl() const { return live(impl_); }
 
 RTPSessionInfo* RTPProtocol::SessionInfo() const { return impl().sessionInfo.get(); }
 

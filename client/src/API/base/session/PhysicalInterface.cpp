@@ -54,7 +54,7 @@ void PhysicalInterface::Finalize() {
         impl_->interfaces.clear();
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -47,7 +47,7 @@ void ZephrodyneInterface::Finalize() {
         impl_->monitors.clear();
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -47,7 +47,7 @@ void Stream::Finalize() {
     StreamCommon::Finalize();
 }
 
-Stream::Impl& Stream::impl() const { return Live(impl_); }
+Stream::Impl& Stream::impl() const { return live(impl_); }
 
 void Stream::Start() { send<Commands::Start>(); }
 

@@ -54,12 +54,12 @@ template <class Kind> void StreamCommon<Kind>::Initialize() { AbstractObject::In
 
 template <class Kind> void StreamCommon<Kind>::Finalize() {
     common_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 
 template <class Kind> typename StreamCommon<Kind>::Common& StreamCommon<Kind>::common() const {
-    return this->Live(common_);
+    return this->live(common_);
 }
 
 template <class Kind> long long StreamCommon<Kind>::NumberOfFramesGet() const { return common().numberOfFrames.get(); }

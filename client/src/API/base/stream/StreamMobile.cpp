@@ -51,7 +51,7 @@ void StreamMobile::RefreshOwnData() {
     SnapshotSlot() = fresh;
 }
 
-StreamMobile::Impl& StreamMobile::impl() const { return Live(impl_); }
+StreamMobile::Impl& StreamMobile::impl() const { return live(impl_); }
 
 int StreamMobile::SourcePortGet() const {
     return AskUntilKnown(impl().sourcePort, 0, [this] { return send<Commands::GetLocalPort>(); });

@@ -50,7 +50,7 @@ void TelnetClient::Initialize() { AbstractObject::Initialize(); }
 
 void TelnetClient::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 

@@ -31,12 +31,12 @@ template <class Traits> BasicAnalyser<Traits>::~BasicAnalyser() = default;
 
 template <class Traits> void BasicAnalyser<Traits>::Finalize() {
     impl_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     Traits::Filter::Finalize();
 }
 
 template <class Traits> typename BasicAnalyser<Traits>::Impl& BasicAnalyser<Traits>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Traits> void BasicAnalyser<Traits>::ResultClear() {

@@ -22,11 +22,11 @@ TriggerSizeDistribution::~TriggerSizeDistribution() = default;
 
 void TriggerSizeDistribution::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     PortFiltered::Finalize();
 }
 
-TriggerSizeDistribution::Impl& TriggerSizeDistribution::impl() const { return Live(impl_); }
+TriggerSizeDistribution::Impl& TriggerSizeDistribution::impl() const { return live(impl_); }
 
 void TriggerSizeDistribution::ResultClear() {
     Impl& i = impl();
