@@ -44,6 +44,6 @@ void SchedulableObject::detachSchedules() noexcept {
         if (auto* schedule = dynamic_cast<Schedule*>(child)) schedule->Detach();
 }
 
-ZephrodyneServer* SchedulableObject::ServerGet() { return TrafficServerLink::Above(*this).TrafficServerGet(); }
+ZephrodyneServer* SchedulableObject::ServerGet() { return TrafficServerLink::above(*this).trafficServerGet(); }
 
 }  // namespace API

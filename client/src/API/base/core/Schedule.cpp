@@ -20,7 +20,7 @@ Schedule::Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, 
       RemoteObject(owner.getClient(), id),
       owner_(&owner),
       ownerName_(owner.GetMetaDataName()),
-      server_(&TrafficServerLink::Above(owner)) {
+      server_(&TrafficServerLink::above(owner)) {
     keepRemoteOnDelete();
 }
 
@@ -53,7 +53,7 @@ const SchedulableObject& Schedule::GetSchedulableObject() const {
 
 ZephrodyneServer* Schedule::ServerGet() const {
     if (detached_) throwDetached();
-    return server_->TrafficServerGet();
+    return server_->trafficServerGet();
 }
 
 TrafficServerLink& Schedule::GroupServerGet() {

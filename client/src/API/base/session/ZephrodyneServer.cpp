@@ -236,7 +236,7 @@ void ZephrodyneServer::SchedulesStop(const std::vector<Schedule*>& schedules) {
 void ZephrodyneServer::ResultsRefreshAll() { root_.ResultsRefresh(GetChildrenByType<AbstractRefreshableResult>()); }
 
 ZephrodyneServer* ZephrodyneServer::Above(const AbstractObject& object) {
-    return TrafficServerLink::Above(object).TrafficServerGet();
+    return TrafficServerLink::above(object).trafficServerGet();
 }
 
 }  // namespace API
