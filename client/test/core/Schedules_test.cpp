@@ -56,7 +56,7 @@ TEST(Schedule, ForwardsItsCommandsAndKeepsTheAcceptedWait) {
     const std::string id = schedule->getRemoteId().toString();
     EXPECT_EQ(schedule->GetMetaDataName(), "TestSchedule");
     EXPECT_EQ(schedule->ParentGet(), owner);
-    EXPECT_EQ(&schedule->GetSchedulableObject(), owner);
+    EXPECT_EQ(&schedule->getSchedulableObject(), owner);
     EXPECT_EQ(schedule->ServerGet(), s.session.api);
     EXPECT_EQ(owner->ServerGet(), s.session.api);
     EXPECT_EQ(schedule->InitialTimeToWaitGet(), 0);
@@ -354,13 +354,13 @@ std::string DetachedInfo(const std::function<void()>& call) {
 }
 
 void ExpectDetached(TestSchedule& schedule, long long wait) {
-    EXPECT_TRUE(schedule.IsDetached());
+    EXPECT_TRUE(schedule.isDetached());
     EXPECT_EQ(schedule.ParentGet(), nullptr);
     EXPECT_EQ(schedule.ScheduleGroupGet(), nullptr);
     EXPECT_EQ(schedule.InitialTimeToWaitGet(), wait) << "the cached value stays";
     for (const std::function<void()>& call : std::vector<std::function<void()>>{
              [&] { schedule.InitialTimeToWaitSet(1); }, [&] { schedule.Prepare(); }, [&] { schedule.Start(); },
-             [&] { schedule.Stop(); }, [&] { schedule.GetSchedulableObject(); }, [&] { schedule.ServerGet(); },
+             [&] { schedule.Stop(); }, [&] { schedule.getSchedulableObject(); }, [&] { schedule.ServerGet(); },
              [&] { schedule.GroupServerGet(); }})
         EXPECT_EQ(DetachedInfo(call), "ScheduleOwner");
 }

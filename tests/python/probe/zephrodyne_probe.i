@@ -327,7 +327,7 @@ public:
         API::Capability* capability = CapabilityGet(name);
         Quorvane::Communication::Capability<long long> record(capability->TypeGet(), value, "9.9.9");
         record.description = description;
-        capability->Update(record);
+        capability->update(record);
     }
     void CapabilityRemove(API::Capability* capability) { root_->CapabilityRemove(*capability); }
     void ResultFailingSet(bool failing) { static_cast<Probe::Result*>(result_)->failing_ = failing; }

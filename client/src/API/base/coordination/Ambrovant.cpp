@@ -64,7 +64,7 @@ Quorvane::RPC::RemoteId CreateOnServer(Convallo& convallo, const std::string& de
 // a type number not held yet appends a capability of the record's kind.
 template <class V> void MergeCapability(ChildObjects<Capability>& capabilities, Ambrovant& owner, const Record<V>& record) {
     if (Capability* held = capabilities.find([&](const Capability& c) { return c.TypeGet() == record.type; })) {
-        held->Update(record);
+        held->update(record);
     } else {
         capabilities.add(new Capability(&owner, record));
     }

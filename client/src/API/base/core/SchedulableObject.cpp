@@ -41,7 +41,7 @@ void SchedulableObject::detachSchedules() noexcept {
     // A copy: every detached schedule leaves the list.
     const std::vector<MetaData*> children = GetMetaDataChildren();
     for (MetaData* child : children)
-        if (auto* schedule = dynamic_cast<Schedule*>(child)) schedule->Detach();
+        if (auto* schedule = dynamic_cast<Schedule*>(child)) schedule->detach();
 }
 
 ZephrodyneServer* SchedulableObject::ServerGet() { return TrafficServerLink::above(*this).trafficServerGet(); }

@@ -41,12 +41,12 @@ void Schedule::Finalize() {
     AbstractObject::Finalize();
 }
 
-SchedulableObject& Schedule::GetSchedulableObject() {
+SchedulableObject& Schedule::getSchedulableObject() {
     if (SchedulableObject* owner = owner_.get()) return *owner;
     throwDetached();
 }
 
-const SchedulableObject& Schedule::GetSchedulableObject() const {
+const SchedulableObject& Schedule::getSchedulableObject() const {
     if (const SchedulableObject* owner = owner_.get()) return *owner;
     throwDetached();
 }
@@ -75,7 +75,7 @@ void Schedule::Start() { sendingClient().send<Commands::Start>(std::make_tuple(g
 
 void Schedule::Stop() { sendingClient().send<Commands::Stop>(std::make_tuple(getRemoteId())); }
 
-void Schedule::Detach() noexcept {
+void Schedule::detach() noexcept {
     if (detached_) return;
     detached_ = true;
     forgetRemote();
@@ -83,7 +83,7 @@ void Schedule::Detach() noexcept {
         try {
             group->MembersRemove(*this);
         } catch (...) {
-            // Detach must not throw; the schedule leaves the group below all the same.
+            // detach must not throw; the schedule leaves the group below all the same.
         }
     }
     UnsetScheduleGroup();
@@ -92,7 +92,7 @@ void Schedule::Detach() noexcept {
     server_ = nullptr;
 }
 
-bool Schedule::IsDetached() const noexcept { return detached_; }
+bool Schedule::isDetached() const noexcept { return detached_; }
 
 Quorvane::RPC::Client& Schedule::sendingClient() const {
     if (detached_) throwDetached();

@@ -126,12 +126,12 @@ void Zephrodyne::PortsStopAll() {
 }
 
 void Zephrodyne::SchedulesStart(const std::vector<Schedule*>& schedules) {
-    for (auto& [server, group] : Detail::GroupByServer(schedules, [](Schedule& s) { return s.GetSchedulableObject().ServerGet(); }))
+    for (auto& [server, group] : Detail::GroupByServer(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); }))
         server->SchedulesStart(group);
 }
 
 void Zephrodyne::SchedulesStop(const std::vector<Schedule*>& schedules) {
-    for (auto& [server, group] : Detail::GroupByServer(schedules, [](Schedule& s) { return s.GetSchedulableObject().ServerGet(); }))
+    for (auto& [server, group] : Detail::GroupByServer(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); }))
         server->SchedulesStop(group);
 }
 
