@@ -3,7 +3,7 @@
 
 - description attributes registered in Initialize (they belong in RegisterAttributes);
 - a Destroy sent one way by hand (core/RemoteObject.h sends it, once, for every remote object);
-- a hand-written "used after Finalize" guard (RemoteObject::Live);
+- a hand-written "used after Finalize" guard (RemoteObject::live);
 - the bare connection base AbstractClientObject in a class (RemoteObject is the base).
 
 Usage: scripts/check_forms.py [source root]; prints one line per finding and exits 1 if any.
@@ -21,7 +21,7 @@ ALLOWED = {
     ("core/RemoteObject.cpp", "hand-written Finalize guard"): "the one place that raises it",
     ("core/RemoteObject.h", "bare connection base"): "the base of RemoteObject itself",
     ("multicast/MembershipParts.h", "one-way Destroy"): "a listen schedule whose first filter mode fails: "
-    "schedules keep their server object when deleted (KeepRemoteOnDelete), so this set-up sends the Destroy itself",
+    "schedules keep their server object when deleted (keepRemoteOnDelete), so this set-up sends the Destroy itself",
     ("tcp/TCPTunnelSession.cpp", "one-way Destroy"): "a relayed socket of the tunnel's thread: no API object, and its id comes in a later reply",
 }
 

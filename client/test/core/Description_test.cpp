@@ -158,9 +158,9 @@ TEST(Description, ChildrenNestTwoBlanksDeeperPerLevel) {
     Journal journal;
     ChildObject<Described> root(new Described(nullptr, "Root", journal));
     API::ChildObjects<Described> owned;
-    Described* child = owned.Add(new Described(root.Get(), "Child", journal));
-    Described* grandchild = owned.Add(new Described(child, "Grandchild", journal));
-    Described* hidden = owned.Add(new Described(root.Get(), "Hidden", journal));
+    Described* child = owned.add(new Described(root.get(), "Child", journal));
+    Described* grandchild = owned.add(new Described(child, "Grandchild", journal));
+    Described* hidden = owned.add(new Described(root.get(), "Hidden", journal));
     root->UnregisterChild(hidden);
     root->Set("r", [] { return std::string("1"); });
     grandchild->Set("g", [] { return std::string("2"); });

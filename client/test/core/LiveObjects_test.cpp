@@ -130,7 +130,7 @@ TEST(LeakReportText, NamesEachObjectsCountedPartAndDynamicType) {
     Journal journal;
     Leaf leaf(nullptr, "leaf", journal);
     std::ostringstream report;
-    API::LeakChecker::WriteReport(report);
+    API::LeakChecker::writeReport(report);
     std::ostringstream line;
     line << "\n" << static_cast<const void*>(static_cast<const CountedInstance*>(&leaf)) << " TreeTest::Leaf\n";
     EXPECT_EQ(report.str().rfind("\n*** Leaks detected! ***\n", 0), 0u);

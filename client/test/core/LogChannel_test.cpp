@@ -20,14 +20,14 @@ using API::Logging::Channel::LogChannel;
 // Keeps every line it is handed.
 class RecordingChannel : public LogChannel {
 public:
-    RecordingChannel() { DisableTimestamp(); }
-    bool IsOpen() const override { return open; }
+    RecordingChannel() { disableTimestamp(); }
+    bool isOpen() const override { return open; }
 
     bool open = true;
     std::vector<std::string> lines;
 
 protected:
-    void LogToChannel(const std::string& line) override { lines.push_back(line); }
+    void logToChannel(const std::string& line) override { lines.push_back(line); }
 };
 
 using Lines = std::vector<std::string>;
@@ -37,8 +37,8 @@ TEST(ZephrodyneLoggerTest, WritesLevelTaggedLinesToOpenChannelsInOrder) {
     RecordingChannel first;
     RecordingChannel closed;
     closed.open = false;
-    logger.AddLogChannel(first);
-    logger.AddLogChannel(closed);
+    logger.addLogChannel(first);
+    logger.addLogChannel(closed);
 
     const struct {
         ZephrodyneLogger::LogLevel level;
@@ -51,7 +51,7 @@ TEST(ZephrodyneLoggerTest, WritesLevelTaggedLinesToOpenChannelsInOrder) {
     };
     Lines expected;
     for (const auto& c : cases) {
-        logger.Log(c.level, "x");
+        logger.log(c.level, "x");
         expected.push_back(c.line);
     }
     EXPECT_EQ(first.lines, expected);
@@ -62,18 +62,18 @@ TEST(ZephrodyneLoggerTest, EnableFlagsDoNotFilterLog) {
     ZephrodyneLogger logger;
     const bool initiallyOn[] = {true, true, true, false, false, false};
     for (int level = 0; level < 6; ++level) {
-        EXPECT_EQ(logger.IsEnabled(static_cast<ZephrodyneLogger::LogLevel>(level)), initiallyOn[level]) << level;
+        EXPECT_EQ(logger.isEnabled(static_cast<ZephrodyneLogger::LogLevel>(level)), initiallyOn[level]) << level;
     }
-    EXPECT_FALSE(logger.IsEnabled(static_cast<ZephrodyneLogger::LogLevel>(6)));
+    EXPECT_FALSE(logger.isEnabled(static_cast<ZephrodyneLogger::LogLevel>(6)));
 
-    logger.Disable(ZephrodyneLogger::ERROR);
-    logger.Enable(ZephrodyneLogger::TRACE);
-    EXPECT_FALSE(logger.IsEnabled(ZephrodyneLogger::ERROR));
-    EXPECT_TRUE(logger.IsEnabled(ZephrodyneLogger::TRACE));
+    logger.disable(ZephrodyneLogger::ERROR);
+    logger.enable(ZephrodyneLogger::TRACE);
+    EXPECT_FALSE(logger.isEnabled(ZephrodyneLogger::ERROR));
+    EXPECT_TRUE(logger.isEnabled(ZephrodyneLogger::TRACE));
 
     RecordingChannel channel;
-    logger.AddLogChannel(channel);
-    logger.Log(ZephrodyneLogger::ERROR, "still written");
+    logger.addLogChannel(channel);
+    logger.log(ZephrodyneLogger::ERROR, "still written");
     EXPECT_EQ(channel.lines, Lines{"[ERROR] still written"});
 }
 
@@ -82,25 +82,25 @@ TEST(ZephrodyneLoggerTest, RemovingAChannelTakesOutEveryEntry) {
     RecordingChannel twice;
     RecordingChannel once;
     RecordingChannel never;
-    logger.AddLogChannel(twice);
-    logger.AddLogChannel(once);
-    logger.AddLogChannel(twice);
+    logger.addLogChannel(twice);
+    logger.addLogChannel(once);
+    logger.addLogChannel(twice);
 
-    logger.Log(ZephrodyneLogger::INFO, "a");
+    logger.log(ZephrodyneLogger::INFO, "a");
     EXPECT_EQ(twice.lines, (Lines{"[INFO] a", "[INFO] a"}));
 
-    logger.RemoveLogChannel(never);
-    logger.RemoveLogChannel(twice);
-    logger.Log(ZephrodyneLogger::INFO, "b");
+    logger.removeLogChannel(never);
+    logger.removeLogChannel(twice);
+    logger.log(ZephrodyneLogger::INFO, "b");
     EXPECT_EQ(twice.lines.size(), 2u);
     EXPECT_EQ(once.lines, (Lines{"[INFO] a", "[INFO] b"}));
 }
 
 TEST(ZephrodyneLoggerTest, ProcessWideLoggerHasNoChannels) {
-    ZephrodyneLogger& logger = ZephrodyneLogger::GetInstance();
-    EXPECT_EQ(&logger, &ZephrodyneLogger::GetInstance());
-    EXPECT_TRUE(logger.IsEnabled(ZephrodyneLogger::WARNING));
-    EXPECT_FALSE(logger.IsEnabled(ZephrodyneLogger::INFO));
+    ZephrodyneLogger& logger = ZephrodyneLogger::getInstance();
+    EXPECT_EQ(&logger, &ZephrodyneLogger::getInstance());
+    EXPECT_TRUE(logger.isEnabled(ZephrodyneLogger::WARNING));
+    EXPECT_FALSE(logger.isEnabled(ZephrodyneLogger::INFO));
 }
 
 class FileLogChannelTest : public ::testing::Test {
@@ -137,26 +137,26 @@ TEST_F(FileLogChannelTest, AppendsLinesAndDropsThemWhileClosed) {
     }
     ZephrodyneLogger logger;
     FileLogChannel channel(first());
-    channel.DisableTimestamp();
-    ASSERT_TRUE(channel.IsOpen());
-    EXPECT_EQ(channel.GetFileName(), first());
-    logger.AddLogChannel(channel);
+    channel.disableTimestamp();
+    ASSERT_TRUE(channel.isOpen());
+    EXPECT_EQ(channel.getFileName(), first());
+    logger.addLogChannel(channel);
 
-    logger.Log(ZephrodyneLogger::INFO, "one");
+    logger.log(ZephrodyneLogger::INFO, "one");
     EXPECT_EQ(Read(first()), "kept\n[INFO] one\n");  // flushed after every line
 
-    channel.Close();
-    EXPECT_FALSE(channel.IsOpen());
-    EXPECT_EQ(channel.GetFileName(), "");
-    logger.Log(ZephrodyneLogger::INFO, "dropped");
+    channel.close();
+    EXPECT_FALSE(channel.isOpen());
+    EXPECT_EQ(channel.getFileName(), "");
+    logger.log(ZephrodyneLogger::INFO, "dropped");
 
-    channel.OpenLogFile(second());
-    logger.Log(ZephrodyneLogger::WARNING, "two");
-    channel.OpenLogFile("");
-    EXPECT_FALSE(channel.IsOpen());
-    EXPECT_EQ(channel.GetFileName(), "");
-    logger.Log(ZephrodyneLogger::WARNING, "dropped");
-    logger.RemoveLogChannel(channel);
+    channel.openLogFile(second());
+    logger.log(ZephrodyneLogger::WARNING, "two");
+    channel.openLogFile("");
+    EXPECT_FALSE(channel.isOpen());
+    EXPECT_EQ(channel.getFileName(), "");
+    logger.log(ZephrodyneLogger::WARNING, "dropped");
+    logger.removeLogChannel(channel);
 
     EXPECT_EQ(Read(first()), "kept\n[INFO] one\n");
     EXPECT_EQ(Read(second()), "[WARNING] two\n");
@@ -165,8 +165,8 @@ TEST_F(FileLogChannelTest, AppendsLinesAndDropsThemWhileClosed) {
 TEST_F(FileLogChannelTest, TimeStampComesFirst) {
     FileLogChannel channel(first());
     const std::string before = channel.getLocalTime();
-    channel.Log("[ERROR] text");
-    channel.Close();
+    channel.log("[ERROR] text");
+    channel.close();
 
     const std::string line = Read(first());
     ASSERT_FALSE(before.empty());
@@ -179,18 +179,18 @@ TEST_F(FileLogChannelTest, TimeStampComesFirst) {
 TEST_F(FileLogChannelTest, UnopenablePathLeavesTheChannelClosedButNamed) {
     const std::string missing = directory + "/no/such/dir/file.log";
     FileLogChannel constructed(missing);
-    EXPECT_FALSE(constructed.IsOpen());
-    EXPECT_EQ(constructed.GetFileName(), missing);
+    EXPECT_FALSE(constructed.isOpen());
+    EXPECT_EQ(constructed.getFileName(), missing);
 
     FileLogChannel reopened(first());
-    reopened.SetFileName(missing);
-    EXPECT_FALSE(reopened.IsOpen());
-    EXPECT_EQ(reopened.GetFileName(), missing);
+    reopened.setFileName(missing);
+    EXPECT_FALSE(reopened.isOpen());
+    EXPECT_EQ(reopened.getFileName(), missing);
 
     FileLogChannel unnamed;
-    EXPECT_FALSE(unnamed.IsOpen());
-    EXPECT_EQ(unnamed.GetFileName(), "");
-    unnamed.Log("nowhere");
+    EXPECT_FALSE(unnamed.isOpen());
+    EXPECT_EQ(unnamed.getFileName(), "");
+    unnamed.log("nowhere");
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ TEST(ObjectTree, ObjectsJoinAndLeaveTheirParentsChildList) {
     EXPECT_EQ(root->ParentGet(), nullptr);
 
     {
-        Node a(root.Get(), "a", journal);
-        Node b(root.Get(), "b", journal);
-        EXPECT_EQ(a.ParentGet(), root.Get());
+        Node a(root.get(), "a", journal);
+        Node b(root.get(), "b", journal);
+        EXPECT_EQ(a.ParentGet(), root.get());
         EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"a", "b"}));
 
         try {
@@ -56,7 +56,7 @@ TEST(ObjectTree, ObjectsJoinAndLeaveTheirParentsChildList) {
         root->UnregisterChild(&a);
         root->UnregisterChild(&a);
         EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"b"}));
-        EXPECT_EQ(a.ParentGet(), root.Get());
+        EXPECT_EQ(a.ParentGet(), root.get());
     }
     EXPECT_TRUE(root->GetMetaDataChildren().empty());
 }
@@ -103,7 +103,7 @@ TEST(ChildObject, AnEmptyHandleNamesItsTypeWhenReached) {
     const ChildObject<API::CapabilityValue> empty;
     const std::string expected = "API::ChildObject<API::CapabilityValue>*: value not set.";
     EXPECT_FALSE(empty);
-    for (auto reach : {+[](const ChildObject<API::CapabilityValue>& h) { h.Get(); },
+    for (auto reach : {+[](const ChildObject<API::CapabilityValue>& h) { h.get(); },
                        +[](const ChildObject<API::CapabilityValue>& h) { h->TypeGet(); },
                        +[](const ChildObject<API::CapabilityValue>& h) { (*h).TypeGet(); }}) {
         try {
@@ -119,23 +119,23 @@ TEST(ChildObjects, RemoveKeepsTheOrderAndClearReleasesTheLastAddedFirst) {
     Journal journal;
     ChildObject<Node> root(new Node(nullptr, "root", journal));
     ChildObjects<Node> list;
-    Node* a = list.Add(new Node(root.Get(), "a", journal));
-    Node* b = list.Add(new Node(root.Get(), "b", journal));
-    list.Add(new Node(root.Get(), "c", journal));
-    list.Add(new Node(root.Get(), "d", journal));
+    Node* a = list.add(new Node(root.get(), "a", journal));
+    Node* b = list.add(new Node(root.get(), "b", journal));
+    list.add(new Node(root.get(), "c", journal));
+    list.add(new Node(root.get(), "d", journal));
     a->AddChild("a1");
     a->AddChild("a2");
-    EXPECT_EQ(list.Find([](const Node& n) { return n.GetMetaDataName() == "c"; })->GetMetaDataName(), "c");
-    EXPECT_EQ(list.Find([](const Node&) { return false; }), nullptr);
+    EXPECT_EQ(list.find([](const Node& n) { return n.GetMetaDataName() == "c"; })->GetMetaDataName(), "c");
+    EXPECT_EQ(list.find([](const Node&) { return false; }), nullptr);
 
     journal.clear();
-    list.Remove(*b);
+    list.remove(*b);
     EXPECT_EQ(journal, (Journal{"finalize b", "delete b"}));
-    EXPECT_EQ(Names(list.Get()), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"a", "c", "d"}));
 
     Node stranger(nullptr, "stranger", journal);
     journal.clear();
-    list.Remove(stranger);
+    list.remove(stranger);
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(list.size(), 3u);
 
@@ -151,8 +151,8 @@ TEST(ChildObjects, AStepwiseClearThatIsInterruptedKeepsTheRestListed) {
     Journal journal;
     ChildObject<Node> root(new Node(nullptr, "root", journal));
     ChildObjects<Node> list;
-    for (const char* name : {"a", "b", "c", "d"}) list.Add(new Node(root.Get(), name, journal));
-    list.At(3)->AddChild("d1");
+    for (const char* name : {"a", "b", "c", "d"}) list.add(new Node(root.get(), name, journal));
+    list.at(3)->AddChild("d1");
 
     // The check before the third release raises: d and c are gone whole, a and b stay in order.
     int checks = 0;
@@ -162,7 +162,7 @@ TEST(ChildObjects, AStepwiseClearThatIsInterruptedKeepsTheRestListed) {
     }),
                  std::runtime_error);
     EXPECT_EQ(journal, (Journal{"finalize d", "finalize d1", "delete d1", "delete d", "finalize c", "delete c"}));
-    EXPECT_EQ(Names(list.Get()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"a", "b"}));
 
     journal.clear();
@@ -181,12 +181,12 @@ TEST(ChildObjects, RemovalsFromTheMiddleKeepTheOrderOfListsAndTearDown) {
         ChildObject<Node> root(new Node(nullptr, "root", journal));
         ChildObjects<Node> list;
         std::vector<Node*> built;
-        for (int i = 0; i < 100; ++i) built.push_back(new Node(root.Get(), "n" + std::to_string(i), journal));
+        for (int i = 0; i < 100; ++i) built.push_back(new Node(root.get(), "n" + std::to_string(i), journal));
         std::vector<std::string> expected;
         for (int i = 0; i < 100; ++i) {
             // Out of order: the second half is added first, the first half behind it.
             const int k = builtInOrder ? i : (i + 50) % 100;
-            list.Add(built[static_cast<std::size_t>(k)]);
+            list.add(built[static_cast<std::size_t>(k)]);
             expected.push_back("n" + std::to_string(k));
         }
         // Every third entry from the middle outwards (to both neighbours of the ends), then the ends.
@@ -195,18 +195,18 @@ TEST(ChildObjects, RemovalsFromTheMiddleKeepTheOrderOfListsAndTearDown) {
             for (const int index : {50 + step, 49 - step}) gone.push_back(expected[static_cast<std::size_t>(index)]);
         for (const int index : {0, 99}) gone.push_back(expected[static_cast<std::size_t>(index)]);
         for (const std::string& name : gone) {
-            Node* node = list.Find([&](const Node& n) { return n.GetMetaDataName() == name; });
+            Node* node = list.find([&](const Node& n) { return n.GetMetaDataName() == name; });
             ASSERT_NE(node, nullptr) << name;
             journal.clear();
-            list.Remove(*node);
+            list.remove(*node);
             EXPECT_EQ(journal, (Journal{"finalize " + name, "delete " + name}));
-            list.Remove(*root);  // not in the list: nothing
+            list.remove(*root);  // not in the list: nothing
             expected.erase(std::find(expected.begin(), expected.end(), name));
-            ASSERT_EQ(Names(list.Get()), expected);
+            ASSERT_EQ(Names(list.get()), expected);
         }
-        list.Add(new Node(root.Get(), "late", journal));
+        list.add(new Node(root.get(), "late", journal));
         expected.push_back("late");
-        EXPECT_EQ(Names(list.Get()), expected);
+        EXPECT_EQ(Names(list.get()), expected);
         // The parent lists its children in the order they were built.
         std::vector<std::string> byBuild;
         for (int i = 0; i < 100; ++i) {
@@ -216,7 +216,7 @@ TEST(ChildObjects, RemovalsFromTheMiddleKeepTheOrderOfListsAndTearDown) {
         byBuild.push_back("late");
         EXPECT_EQ(Names(root->GetMetaDataChildren()), byBuild);
         ASSERT_EQ(list.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list.At(i)->GetMetaDataName(), expected[i]);
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list.at(i)->GetMetaDataName(), expected[i]);
 
         journal.clear();
         list.clear();
@@ -233,11 +233,11 @@ TEST(ChildObjects, RemovalsFromTheMiddleKeepTheOrderOfListsAndTearDown) {
 TEST(ChildObjects, AFailedInitializeFinalizesAndDeletesTheObjectAndAddsNothing) {
     Journal journal;
     ChildObjects<Node> list;
-    list.Add(new Node(nullptr, "a", journal));
+    list.add(new Node(nullptr, "a", journal));
     journal.clear();
-    EXPECT_THROW(list.Add(new Node(nullptr, "bad", journal, Node::Failure::Initialize)), std::invalid_argument);
+    EXPECT_THROW(list.add(new Node(nullptr, "bad", journal, Node::Failure::Initialize)), std::invalid_argument);
     EXPECT_EQ(journal, (Journal{"init bad", "finalize bad", "delete bad"}));
-    EXPECT_EQ(Names(list.Get()), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"a"}));
 }
 
 TEST(ChildObject, FinalizeFailuresAreLoggedAndTheObjectIsDeletedAnyway) {
@@ -276,7 +276,7 @@ TEST(ObjectTree, RefreshWalksDepthFirstEachObjectBeforeItsChildren) {
     journal.clear();
     parent->Refresh();
     EXPECT_EQ(journal, (Journal{"refresh parent", "refresh c1", "refresh g", "refresh c2"}));
-    EXPECT_EQ(hidden->ParentGet(), parent.Get());
+    EXPECT_EQ(hidden->ParentGet(), parent.get());
 }
 
 TEST(ObjectTree, ChildrenAddedByRefreshOwnDataAreRefreshedToo) {
@@ -299,14 +299,14 @@ TEST(ObjectTree, ChildrenAddedByRefreshOwnDataAreRefreshedToo) {
 TEST(ObjectTree, GetChildrenByTypeFindsTheTopmostMatchesInDepthFirstOrder) {
     Journal journal;
     ChildObjects<Node> owned;
-    Node* top = owned.Add(new Node(nullptr, "top", journal));
-    Node* a = owned.Add(new Node(top, "a", journal));
-    owned.Add(new Leaf(a, "leaf1", journal));
-    Node* leaf2 = owned.Add(new Leaf(a, "leaf2", journal));
-    owned.Add(new Leaf(leaf2, "below-leaf", journal));  // under a match: not visited
-    owned.Add(new Leaf(top, "leaf3", journal));
-    Node* b = owned.Add(new Node(top, "b", journal));
-    owned.Add(new Leaf(b, "leaf4", journal));
+    Node* top = owned.add(new Node(nullptr, "top", journal));
+    Node* a = owned.add(new Node(top, "a", journal));
+    owned.add(new Leaf(a, "leaf1", journal));
+    Node* leaf2 = owned.add(new Leaf(a, "leaf2", journal));
+    owned.add(new Leaf(leaf2, "below-leaf", journal));  // under a match: not visited
+    owned.add(new Leaf(top, "leaf3", journal));
+    Node* b = owned.add(new Node(top, "b", journal));
+    owned.add(new Leaf(b, "leaf4", journal));
 
     auto names = [](const std::vector<Leaf*>& leaves) {
         std::vector<std::string> out;

@@ -20,10 +20,10 @@ TEST(Proxy, EveryProxyOfATargetIsClearedWhenItDies) {
     auto third = std::make_unique<proxy::Proxy<Target>>(target.get());
     EXPECT_EQ(second.get(), target.get());
     EXPECT_EQ(second->value, 7);
-    EXPECT_EQ(target->ProxyCount(), 3u);
+    EXPECT_EQ(target->proxyCount(), 3u);
 
     third.reset();  // a proxy that dies leaves the target's set
-    EXPECT_EQ(target->ProxyCount(), 2u);
+    EXPECT_EQ(target->proxyCount(), 2u);
 
     target.reset();
     EXPECT_EQ(first.get(), nullptr);
@@ -41,18 +41,18 @@ TEST(Proxy, ResetMovesTheProxyBetweenTargets) {
     Target b;
     proxy::Proxy<Target> p(&a);
     p.reset(&a);  // the same target again: nothing changes
-    EXPECT_EQ(a.ProxyCount(), 1u);
+    EXPECT_EQ(a.proxyCount(), 1u);
     p.reset(&b);
-    EXPECT_EQ(a.ProxyCount(), 0u);
-    EXPECT_EQ(b.ProxyCount(), 1u);
+    EXPECT_EQ(a.proxyCount(), 0u);
+    EXPECT_EQ(b.proxyCount(), 1u);
     p = proxy::Proxy<Target>();
-    EXPECT_EQ(b.ProxyCount(), 0u);
+    EXPECT_EQ(b.proxyCount(), 0u);
     EXPECT_EQ(p.get(), nullptr);
 
     // A copy of a target is a new target that no proxy points at.
     proxy::Proxy<Target> q(&a);
     const Target copy = a;
-    EXPECT_EQ(copy.ProxyCount(), 0u);
+    EXPECT_EQ(copy.proxyCount(), 0u);
     EXPECT_EQ(q.get(), &a);
 }
 

@@ -27,9 +27,9 @@ public:
     }
     void Finalize() {
         state_.reset();
-        this->ReleaseRemote();
+        this->releaseRemote();
     }
-    int& State() const { return this->Live(state_); }
+    int& State() const { return this->live(state_); }
 
 private:
     std::unique_ptr<int> state_;

@@ -30,7 +30,7 @@ template <GetterRule Rule> std::vector<int> Asks(CachedSetting<int, Rule>& setti
     int asked = 0;
     std::vector<int> seen;
     const auto read = [&] {
-        seen.push_back(setting.Get([&] {
+        seen.push_back(setting.get([&] {
             ++asked;
             return server;
         }));
@@ -38,10 +38,10 @@ template <GetterRule Rule> std::vector<int> Asks(CachedSetting<int, Rule>& setti
     read();
     read();
     seen.push_back(asked);
-    setting.Set(3, [&] { server = 3; });
+    setting.set(3, [&] { server = 3; });
     read();
     seen.push_back(asked);
-    EXPECT_THROW(setting.Set(9, [] { throw std::runtime_error("refused"); }), std::runtime_error);
+    EXPECT_THROW(setting.set(9, [] { throw std::runtime_error("refused"); }), std::runtime_error);
     read();
     seen.push_back(asked);
     return seen;
@@ -57,20 +57,20 @@ TEST(CachedSettingTest, EachGetterRuleAsksWhenItSays) {
     EXPECT_EQ(Asks(whileUnset), (std::vector<int>{7, 7, 2, 3, 2, 3, 2}));
 
     CachedSetting<int, GetterRule::Cache> kept(5);
-    EXPECT_EQ(kept.Get(), 5);
-    EXPECT_THROW(kept.Set(6, [] { throw std::runtime_error("refused"); }), std::runtime_error);
-    EXPECT_EQ(kept.Get(), 5);
-    kept.Set(6, [] {});
-    EXPECT_EQ(kept.Get(), 6);
+    EXPECT_EQ(kept.get(), 5);
+    EXPECT_THROW(kept.set(6, [] { throw std::runtime_error("refused"); }), std::runtime_error);
+    EXPECT_EQ(kept.get(), 5);
+    kept.set(6, [] {});
+    EXPECT_EQ(kept.get(), 6);
 }
 
 TEST(CachedSettingTest, AFailedFirstAskKeepsNothing) {
     CachedSetting<int, GetterRule::AskOnce> once;
-    EXPECT_THROW(once.Get([]() -> int { throw std::runtime_error("busy"); }), std::runtime_error);
-    EXPECT_FALSE(once.Known());
-    EXPECT_EQ(once.Get([] { return 4; }), 4);
-    once.Forget();
-    EXPECT_EQ(once.Get([] { return 8; }), 8);
+    EXPECT_THROW(once.get([]() -> int { throw std::runtime_error("busy"); }), std::runtime_error);
+    EXPECT_FALSE(once.known());
+    EXPECT_EQ(once.get([] { return 4; }), 4);
+    once.forget();
+    EXPECT_EQ(once.get([] { return 8; }), 8);
 }
 
 enum class Colour : int { Red = 0, Green = 1, DarkBlue = 2 };
@@ -86,12 +86,12 @@ const auto sOwnFailure = API::MakeEnumTextTable<Colour>({{Colour::Red, "red"}}, 
                                                         &RefuseColour);
 
 TEST(EnumTextTest, ConvertsParsesAndPrintsByOneTable) {
-    EXPECT_EQ(sExact.Text(Colour::Green), "GREEN");
-    EXPECT_EQ(sExact.Parse("RED"), Colour::Red);
-    EXPECT_EQ(sLoose.Parse("DARK-Blue"), Colour::DarkBlue);
-    EXPECT_EQ(sLoose.Parse("rED"), Colour::Red);
+    EXPECT_EQ(sExact.text(Colour::Green), "GREEN");
+    EXPECT_EQ(sExact.parse("RED"), Colour::Red);
+    EXPECT_EQ(sLoose.parse("DARK-Blue"), Colour::DarkBlue);
+    EXPECT_EQ(sLoose.parse("rED"), Colour::Red);
     std::ostringstream out;
-    sLoose.Write(out, Colour::DarkBlue);
+    sLoose.write(out, Colour::DarkBlue);
     EXPECT_EQ(out.str(), "dark-blue");
 
     struct Refused {
@@ -104,19 +104,19 @@ TEST(EnumTextTest, ConvertsParsesAndPrintsByOneTable) {
     };
     for (const Refused& r : refused) {
         try {
-            sExact.Parse(r.text);
+            sExact.parse(r.text);
             ADD_FAILURE() << r.text;
         } catch (const API::PrivateExceptions::ParseEnumException& e) {
             EXPECT_EQ(std::string(e.what()), r.message);
         }
     }
-    EXPECT_THROW(sOwnFailure.Parse("blue"), std::invalid_argument);
+    EXPECT_THROW(sOwnFailure.parse("blue"), std::invalid_argument);
 }
 
 TEST(EnumTextTest, AValueWithoutTextRaisesAndWritesNothing) {
     std::ostringstream out;
     try {
-        sLoose.Write(out, Colour::Green);
+        sLoose.write(out, Colour::Green);
         ADD_FAILURE();
     } catch (const API::InvalidEnumException<Colour>& e) {
         EXPECT_NE(std::string(e.what()).find("Colour: 1"), std::string::npos) << e.what();
@@ -126,23 +126,23 @@ TEST(EnumTextTest, AValueWithoutTextRaisesAndWritesNothing) {
 
 TEST(EnumTextTest, AnOutputThatNeverRaisesNamesAValueWithoutText) {
     std::ostringstream out;
-    sLoose.WriteOrInvalid(out, Colour::DarkBlue) << ' ';
-    sLoose.WriteOrInvalid(out, Colour::Green) << ' ';
-    sLoose.WriteOrInvalid(out, static_cast<Colour>(-3));
+    sLoose.writeOrInvalid(out, Colour::DarkBlue) << ' ';
+    sLoose.writeOrInvalid(out, Colour::Green) << ' ';
+    sLoose.writeOrInvalid(out, static_cast<Colour>(-3));
     EXPECT_EQ(out.str(), "dark-blue (Invalid: 1) (Invalid: -3)");
 }
 
 TEST(WireEnumTest, MapsBothWaysAndNamesTheWholeNumberOutOfTable) {
     const auto map = API::MakeWireEnumMap<WireColour, Colour>(
         {{WireColour::Red, Colour::Red}, {WireColour::Green, Colour::Green}});
-    EXPECT_EQ(map.FromWire(20), Colour::Green);
-    EXPECT_EQ(map.FromWire(WireColour::Red), Colour::Red);
-    EXPECT_EQ(map.ToWire(Colour::Green), WireColour::Green);
-    EXPECT_THROW(map.ToWire(Colour::DarkBlue), API::InvalidEnumException<Colour>);
+    EXPECT_EQ(map.fromWire(20), Colour::Green);
+    EXPECT_EQ(map.fromWire(WireColour::Red), Colour::Red);
+    EXPECT_EQ(map.toWire(Colour::Green), WireColour::Green);
+    EXPECT_THROW(map.toWire(Colour::DarkBlue), API::InvalidEnumException<Colour>);
     // A 64-bit number whose low 32 bits would be 10 is not 10.
     for (const long long number : {0LL, 15LL, -10LL, (1LL << 32) + 10, std::numeric_limits<long long>::min()}) {
         try {
-            map.FromWire(number);
+            map.fromWire(number);
             ADD_FAILURE() << number;
         } catch (const API::InvalidEnumException<WireColour>& e) {
             EXPECT_NE(std::string(e.what()).find("WireColour: " + std::to_string(number)), std::string::npos)

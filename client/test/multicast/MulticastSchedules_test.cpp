@@ -155,14 +155,14 @@ TEST(MulticastSchedules, ASchedulesSessionMayGoFirst) {
     std::unique_ptr<API::Schedule> listen(v3->createSchedule(typeid(API::IGMPIPMulticastListen)));
     std::unique_ptr<API::Schedule> start(l1->createSchedule(typeid(API::MLDv1StartListening)));
     s.igmp->SessionDestroy(*v3);
-    EXPECT_TRUE(listen->IsDetached());
+    EXPECT_TRUE(listen->isDetached());
     EXPECT_THROW(dynamic_cast<API::IGMPIPMulticastListen&>(*listen).SourceFilterSet(API::MulticastSourceFilter::Include),
                  API::PrivateExceptions::NullPointerException);
     EXPECT_EQ(dynamic_cast<API::IGMPIPMulticastListen&>(*listen).SourceFilterGet(), API::MulticastSourceFilter::Exclude);
     listen.reset();
     s.session.root->ServerRemove(*s.session.api);
     s.session.api = nullptr;
-    EXPECT_TRUE(start->IsDetached());
+    EXPECT_TRUE(start->isDetached());
     EXPECT_THROW(start->Start(), API::PrivateExceptions::NullPointerException);
     start.reset();
 }

@@ -43,7 +43,7 @@ public:
     }
     void RefreshOwnData() override { journal_.push_back("refresh " + GetMetaDataName()); }
 
-    Node* AddChild(const std::string& name) { return children_.Add(new Node(this, name, journal_)); }
+    Node* AddChild(const std::string& name) { return children_.add(new Node(this, name, journal_)); }
 
 private:
     Journal& journal_;

@@ -237,16 +237,16 @@ public:
     std::string LabelGet() const { return "node " + GetMetaDataName(); }
     std::vector<long long> SizesGet() const { return {1, 2, 3}; }
 
-    Node* NodeAdd(const std::string& name) { return nodes_.Add(new Node(this, name)); }
+    Node* NodeAdd(const std::string& name) { return nodes_.add(new Node(this, name)); }
     template <class Record> API::Capability* CapabilityAdd(const Record& record) {
-        return capabilities_.Add(new API::Capability(this, record));
+        return capabilities_.add(new API::Capability(this, record));
     }
     template <class Object> Object* ResultAdd(Object* object) {
-        results_.Add(object);
+        results_.add(object);
         return object;
     }
-    void CapabilityRemove(API::Capability& capability) { capabilities_.Remove(capability); }
-    std::vector<API::Capability*> Capabilities() const { return capabilities_.Get(); }
+    void CapabilityRemove(API::Capability& capability) { capabilities_.remove(capability); }
+    std::vector<API::Capability*> Capabilities() const { return capabilities_.get(); }
 
 private:
     API::ChildObjects<Node> nodes_;
@@ -307,10 +307,10 @@ public:
         root_->CapabilityAdd(Capability<std::string>(static_cast<CapabilityType>(5), "", "2.0.0"));
         branch_ = root_->NodeAdd("Probe.Branch");
         leaf_ = branch_->NodeAdd("Probe.Leaf");
-        result_ = root_->ResultAdd(new Result(root_.Get()));
+        result_ = root_->ResultAdd(new Result(root_.get()));
     }
 
-    API::AbstractObject* RootGet() const { return root_.Get(); }
+    API::AbstractObject* RootGet() const { return root_.get(); }
     API::AbstractObject* BranchGet() const { return branch_; }
     API::AbstractObject* LeafGet() const { return leaf_; }
     API::AbstractRefreshableResult* ResultGet() const { return result_; }
@@ -327,7 +327,7 @@ public:
         API::Capability* capability = CapabilityGet(name);
         Quorvane::Communication::Capability<long long> record(capability->TypeGet(), value, "9.9.9");
         record.description = description;
-        capability->Update(record);
+        capability->update(record);
     }
     void CapabilityRemove(API::Capability* capability) { root_->CapabilityRemove(*capability); }
     void ResultFailingSet(bool failing) { static_cast<Probe::Result*>(result_)->failing_ = failing; }

@@ -18,7 +18,7 @@ CHAPProtocol::CHAPProtocol(PPPProtocol& ppp)
 
 CHAPProtocol::~CHAPProtocol() = default;
 
-CHAPProtocol::Impl& CHAPProtocol::impl() const { return Live(impl_); }
+CHAPProtocol::Impl& CHAPProtocol::impl() const { return live(impl_); }
 
 void CHAPProtocol::RegisterAttributes() {
     PPPAuthProtocol::RegisterAttributes();
@@ -27,14 +27,14 @@ void CHAPProtocol::RegisterAttributes() {
 
 void CHAPProtocol::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     PPPAuthProtocol::Finalize();
 }
 
 void CHAPProtocol::SecretSet(const std::string& secret) {
-    impl().secret.Set(secret, [&] { send<Quorvane::Communication::PPP::CHAP::SetSecret>(secret); });
+    impl().secret.set(secret, [&] { send<Quorvane::Communication::PPP::CHAP::SetSecret>(secret); });
 }
 
-std::string CHAPProtocol::SecretGet() const { return impl().secret.Get(); }
+std::string CHAPProtocol::SecretGet() const { return impl().secret.get(); }
 
 }  // namespace API

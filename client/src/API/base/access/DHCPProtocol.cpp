@@ -18,7 +18,7 @@ public:
     // The session information goes first, then the held reply, unread.
     ~Impl() {
         sessionInfo.reset();
-        perform.Drop();
+        perform.drop();
     }
 
     HeldReply<void> perform{Family::HeldPerform};
@@ -34,21 +34,21 @@ DHCPProtocol<Family>::DHCPProtocol(Configuration& configuration, const Quorvane:
 template <class Family> DHCPProtocol<Family>::~DHCPProtocol() = default;
 
 template <class Family> typename DHCPProtocol<Family>::Impl& DHCPProtocol<Family>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Family> void DHCPProtocol<Family>::Finalize() {
     impl_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 
 template <class Family> void DHCPProtocol<Family>::Perform() {
-    impl().perform.Collect([this] { this->template send<typename Family::Perform>(); });
+    impl().perform.collect([this] { this->template send<typename Family::Perform>(); });
 }
 
 template <class Family> void DHCPProtocol<Family>::PerformAsync() {
-    impl().perform.Start([this] { return this->template sendAsync<typename Family::Perform>(); });
+    impl().perform.start([this] { return this->template sendAsync<typename Family::Perform>(); });
 }
 
 template <class Family> void DHCPProtocol<Family>::Release() { this->template send<typename Family::Release>(); }
@@ -73,7 +73,7 @@ template <class Family> void DHCPProtocol<Family>::RetransmissionPolicySet(Retra
 template <class Family> typename Family::Info* DHCPProtocol<Family>::SessionInfoGet() {
     ChildObject<Info>& slot = impl().sessionInfo;
     if (!slot) slot = ChildObject<Info>(new Info(static_cast<typename Family::Protocol&>(*this)));
-    return slot.Get();
+    return slot.get();
 }
 
 template class DHCPProtocol<DHCPv4Family>;

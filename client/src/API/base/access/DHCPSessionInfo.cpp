@@ -38,7 +38,7 @@ DHCPSessionInfo<Family>::DHCPSessionInfo(Protocol& client)
 template <class Family> DHCPSessionInfo<Family>::~DHCPSessionInfo() = default;
 
 template <class Family> typename DHCPSessionInfo<Family>::Impl& DHCPSessionInfo<Family>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Family> void DHCPSessionInfo<Family>::RegisterAttributes() {
@@ -48,7 +48,7 @@ template <class Family> void DHCPSessionInfo<Family>::RegisterAttributes() {
 
 template <class Family> void DHCPSessionInfo<Family>::Finalize() {
     impl_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 

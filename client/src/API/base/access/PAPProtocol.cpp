@@ -21,7 +21,7 @@ PAPProtocol::PAPProtocol(PPPProtocol& ppp)
 
 PAPProtocol::~PAPProtocol() = default;
 
-PAPProtocol::Impl& PAPProtocol::impl() const { return Live(impl_); }
+PAPProtocol::Impl& PAPProtocol::impl() const { return live(impl_); }
 
 void PAPProtocol::RegisterAttributes() {
     PPPAuthProtocol::RegisterAttributes();
@@ -31,7 +31,7 @@ void PAPProtocol::RegisterAttributes() {
 
 void PAPProtocol::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     PPPAuthProtocol::Finalize();
 }
 

@@ -19,7 +19,7 @@ PPPControlProtocol<Family>::PPPControlProtocol(PPPProtocol& ppp)
 template <class Family> PPPControlProtocol<Family>::~PPPControlProtocol() = default;
 
 template <class Family> typename PPPControlProtocol<Family>::Impl& PPPControlProtocol<Family>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Family> void PPPControlProtocol<Family>::RegisterAttributes() {
@@ -30,7 +30,7 @@ template <class Family> void PPPControlProtocol<Family>::RegisterAttributes() {
 
 template <class Family> void PPPControlProtocol<Family>::Finalize() {
     impl_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     PPPNetworkControlProtocol::Finalize();
 }
 

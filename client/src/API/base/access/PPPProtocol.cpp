@@ -45,11 +45,11 @@ PPPProtocol::PPPProtocol(PPPoEClient& client)
 
 PPPProtocol::~PPPProtocol() = default;
 
-PPPProtocol::Impl& PPPProtocol::impl() const { return Live(impl_); }
+PPPProtocol::Impl& PPPProtocol::impl() const { return live(impl_); }
 
 void PPPProtocol::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
@@ -57,13 +57,13 @@ ZephrodynePort* PPPProtocol::PortGet() { return impl().client.PortGet(); }
 
 const ZephrodynePort* PPPProtocol::PortGet() const { return impl().client.PortGet(); }
 
-PAPProtocol* PPPProtocol::AuthProtocolPapAdd() { return impl().pap.Add(new PAPProtocol(*this)); }
-std::vector<PAPProtocol*> PPPProtocol::AuthProtocolPapGet() { return impl().pap.Get(); }
-CHAPProtocol* PPPProtocol::AuthProtocolChapAdd() { return impl().chap.Add(new CHAPProtocol(*this)); }
-std::vector<CHAPProtocol*> PPPProtocol::AuthProtocolChapGet() { return impl().chap.Get(); }
-IPv4CPProtocol* PPPProtocol::NcpIpcpAdd() { return impl().ipv4cp.Add(new IPv4CPProtocol(*this)); }
-std::vector<IPv4CPProtocol*> PPPProtocol::NcpIpcpGet() { return impl().ipv4cp.Get(); }
-IPv6CPProtocol* PPPProtocol::NcpIpv6cpAdd() { return impl().ipv6cp.Add(new IPv6CPProtocol(*this)); }
-std::vector<IPv6CPProtocol*> PPPProtocol::NcpIpv6cpGet() { return impl().ipv6cp.Get(); }
+PAPProtocol* PPPProtocol::AuthProtocolPapAdd() { return impl().pap.add(new PAPProtocol(*this)); }
+std::vector<PAPProtocol*> PPPProtocol::AuthProtocolPapGet() { return impl().pap.get(); }
+CHAPProtocol* PPPProtocol::AuthProtocolChapAdd() { return impl().chap.add(new CHAPProtocol(*this)); }
+std::vector<CHAPProtocol*> PPPProtocol::AuthProtocolChapGet() { return impl().chap.get(); }
+IPv4CPProtocol* PPPProtocol::NcpIpcpAdd() { return impl().ipv4cp.add(new IPv4CPProtocol(*this)); }
+std::vector<IPv4CPProtocol*> PPPProtocol::NcpIpcpGet() { return impl().ipv4cp.get(); }
+IPv6CPProtocol* PPPProtocol::NcpIpv6cpAdd() { return impl().ipv6cp.add(new IPv6CPProtocol(*this)); }
+std::vector<IPv6CPProtocol*> PPPProtocol::NcpIpv6cpGet() { return impl().ipv6cp.get(); }
 
 }  // namespace API

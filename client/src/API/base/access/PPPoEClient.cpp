@@ -26,7 +26,7 @@ class PPPoEClient::Impl {
 public:
     // The held start goes unread, then the PPP object.
     ~Impl() {
-        start.Drop();
+        start.drop();
         ppp.reset();
     }
 
@@ -43,7 +43,7 @@ PPPoEClient::PPPoEClient(ZephrodynePort& port)
 
 PPPoEClient::~PPPoEClient() = default;
 
-PPPoEClient::Impl& PPPoEClient::impl() const { return Live(impl_); }
+PPPoEClient::Impl& PPPoEClient::impl() const { return live(impl_); }
 
 void PPPoEClient::RegisterAttributes() {
     Layer25Configuration::RegisterAttributes();
@@ -58,22 +58,22 @@ void PPPoEClient::Initialize() {
 
 void PPPoEClient::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     Layer25Configuration::Finalize();
 }
 
 void PPPoEClient::ServiceNameSet(const std::string& name) {
-    impl().serviceName.Set(name, [&] { send<Commands::SetServiceName>(name); });
+    impl().serviceName.set(name, [&] { send<Commands::SetServiceName>(name); });
 }
 
-std::string PPPoEClient::ServiceNameGet() const { return impl().serviceName.Get(); }
+std::string PPPoEClient::ServiceNameGet() const { return impl().serviceName.get(); }
 
 void PPPoEClient::StartAsync() {
-    impl().start.Start([this] { return sendAsync<Commands::Start>(); });
+    impl().start.start([this] { return sendAsync<Commands::Start>(); });
 }
 
 int PPPoEClient::Start() {
-    const int id = impl().start.Collect([this] { return send<Commands::Start>(); });
+    const int id = impl().start.collect([this] { return send<Commands::Start>(); });
     impl().sessionId = id;
     return id;
 }
@@ -89,7 +89,7 @@ PPPoEStatus PPPoEClient::StatusGet() const {
     return static_cast<PPPoEStatus>(status);
 }
 
-PPPProtocol* PPPoEClient::PppGet() { return impl().ppp.Get(); }
+PPPProtocol* PPPoEClient::PppGet() { return impl().ppp.get(); }
 
 ZephrodyneServer* PPPoEClient::ServerGet() { return PortGet()->ServerGet(); }
 

@@ -32,17 +32,17 @@ void CaptureRawPacket::Finalize() {
         impl_->result.reset();
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     Capture::Finalize();
 }
 
-CaptureRawPacket::Impl& CaptureRawPacket::impl() const { return Live(impl_); }
+CaptureRawPacket::Impl& CaptureRawPacket::impl() const { return live(impl_); }
 
 void CaptureRawPacket::FilterSet(const std::string& bpf) {
-    impl().filter.Set(bpf, [&] { send<Commands::SetFilter>(bpf); });
+    impl().filter.set(bpf, [&] { send<Commands::SetFilter>(bpf); });
 }
 
-std::string CaptureRawPacket::FilterGet() const { return impl().filter.Get(); }
+std::string CaptureRawPacket::FilterGet() const { return impl().filter.get(); }
 
 std::string CaptureRawPacket::FileNameRemoteGet() { return "Capture_" + getRemoteId().toString() + ".out"; }
 
@@ -57,7 +57,7 @@ void CaptureRawPacket::Stop() { send<Commands::Stop>(); }
 CaptureResultSnapshot* CaptureRawPacket::ResultGet() {
     ChildObject<CaptureResultSnapshot>& slot = impl().result;
     if (!slot) slot = ChildObject<CaptureResultSnapshot>(new CaptureResultSnapshot(*this));
-    return slot.Get();
+    return slot.get();
 }
 
 }  // namespace API

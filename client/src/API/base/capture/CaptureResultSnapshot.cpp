@@ -44,7 +44,7 @@ public:
         CapturedFrame*& object = objects[index];
         if (object == nullptr) {
             const Commands::FrameInfo& frame = frames[index];
-            object = made.Add(new CapturedFrame(self, frame.timestamp, frame.bytes));
+            object = made.add(new CapturedFrame(self, frame.timestamp, frame.bytes));
         }
         return object;
     }
@@ -173,7 +173,7 @@ CapturedFrame* CaptureResultSnapshot::FramesGetByIndex(std::size_t index) {
 }
 
 bool CaptureResultSnapshot::Holds(const CapturedFrame& frame) const {
-    return impl_->made.Find([&](const CapturedFrame& held) { return &held == &frame; }) != nullptr;
+    return impl_->made.find([&](const CapturedFrame& held) { return &held == &frame; }) != nullptr;
 }
 
 const std::string& CaptureResultSnapshot::PcapLastFileNameGet() const { return impl_->lastFileName; }

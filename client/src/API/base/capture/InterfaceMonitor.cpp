@@ -34,7 +34,7 @@ namespace {
 // Sends `Command` without waiting and keeps `value` in `setting`.
 template <class Command, class Setting, class T>
 void TellMonitor(const InterfaceMonitor& monitor, Setting& setting, const T& value) {
-    setting.Set(value, [&] { monitor.getClient()->sendNoReturn<Command>(monitor.getRemoteId(), value); });
+    setting.set(value, [&] { monitor.getClient()->sendNoReturn<Command>(monitor.getRemoteId(), value); });
 }
 
 }  // namespace
@@ -60,11 +60,11 @@ void InterfaceMonitor::Finalize() {
         impl_->snapshot.reset();
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
-InterfaceMonitor::Impl& InterfaceMonitor::impl() const { return Live(impl_); }
+InterfaceMonitor::Impl& InterfaceMonitor::impl() const { return live(impl_); }
 
 void InterfaceMonitor::Start() {
     Impl& i = impl();
@@ -78,31 +78,31 @@ void InterfaceMonitor::Stop() { getClient()->sendNoReturn<Commands::Stop>(getRem
 void InterfaceMonitor::FilterSet(const std::string& filter) {
     Impl& i = impl();
     getClient()->sendNoReturn<Commands::SetFilter>(getRemoteId(), filter);
-    i.rxFilter.Store(filter);
-    i.txFilter.Store(filter);
+    i.rxFilter.store(filter);
+    i.txFilter.store(filter);
 }
 
-std::string InterfaceMonitor::RxFilterGet() const { return impl().rxFilter.Get(); }
+std::string InterfaceMonitor::RxFilterGet() const { return impl().rxFilter.get(); }
 void InterfaceMonitor::RxFilterSet(const std::string& filter) {
     TellMonitor<Commands::SetRxFilter>(*this, impl().rxFilter, filter);
 }
-std::string InterfaceMonitor::TxFilterGet() const { return impl().txFilter.Get(); }
+std::string InterfaceMonitor::TxFilterGet() const { return impl().txFilter.get(); }
 void InterfaceMonitor::TxFilterSet(const std::string& filter) {
     TellMonitor<Commands::SetTxFilter>(*this, impl().txFilter, filter);
 }
-bool InterfaceMonitor::RxEnabledGet() const { return impl().rxEnabled.Get(); }
+bool InterfaceMonitor::RxEnabledGet() const { return impl().rxEnabled.get(); }
 void InterfaceMonitor::RxEnabledSet(bool enabled) { TellMonitor<Commands::SetRxEnabled>(*this, impl().rxEnabled, enabled); }
-bool InterfaceMonitor::TxEnabledGet() const { return impl().txEnabled.Get(); }
+bool InterfaceMonitor::TxEnabledGet() const { return impl().txEnabled.get(); }
 void InterfaceMonitor::TxEnabledSet(bool enabled) { TellMonitor<Commands::SetTxEnabled>(*this, impl().txEnabled, enabled); }
 
 long long InterfaceMonitor::SamplingIntervalDurationGet() const {
-    return impl().intervalDuration.Get([this] { return send<Commands::GetIntervalDuration>(); });
+    return impl().intervalDuration.get([this] { return send<Commands::GetIntervalDuration>(); });
 }
 void InterfaceMonitor::SamplingIntervalDurationSet(long long duration) {
     TellMonitor<Commands::SetIntervalDuration>(*this, impl().intervalDuration, duration);
 }
 long long InterfaceMonitor::SamplingBufferLengthGet() const {
-    return impl().bufferLength.Get([this] { return send<Commands::GetIntervalBufferLength>(); });
+    return impl().bufferLength.get([this] { return send<Commands::GetIntervalBufferLength>(); });
 }
 void InterfaceMonitor::SamplingBufferLengthSet(long long length) {
     TellMonitor<Commands::SetIntervalBufferLength>(*this, impl().bufferLength, length);
@@ -111,13 +111,13 @@ void InterfaceMonitor::SamplingBufferLengthSet(long long length) {
 InterfaceMonitorResultSnapshot* InterfaceMonitor::ResultGet() {
     ChildObject<InterfaceMonitorResultSnapshot>& slot = impl().snapshot;
     if (!slot) slot = ChildObject<InterfaceMonitorResultSnapshot>(new InterfaceMonitorResultSnapshot(*this));
-    return slot.Get();
+    return slot.get();
 }
 
 InterfaceMonitorResultHistory* InterfaceMonitor::ResultHistoryGet() {
     ChildObject<InterfaceMonitorResultHistory>& slot = impl().history;
     if (!slot) slot = ChildObject<InterfaceMonitorResultHistory>(new InterfaceMonitorResultHistory(*this));
-    return slot.Get();
+    return slot.get();
 }
 
 void InterfaceMonitor::ResultClear() {
@@ -133,10 +133,10 @@ void InterfaceMonitor::ResultClear() {
 namespace API {
 
 InterfaceMonitor* ZephrodyneInterface::InterfaceMonitorCreate() {
-    return monitorList().Add(new InterfaceMonitor(*this));
+    return monitorList().add(new InterfaceMonitor(*this));
 }
 
-void ZephrodyneInterface::InterfaceMonitorDestroy(InterfaceMonitor& monitor) { monitorList().Remove(monitor); }
+void ZephrodyneInterface::InterfaceMonitorDestroy(InterfaceMonitor& monitor) { monitorList().remove(monitor); }
 
 void ZephrodyneServer::InterfaceMonitorDestroy(InterfaceMonitor& monitor) {
     monitor.GetZephrodyneInterface()->InterfaceMonitorDestroy(monitor);

@@ -179,23 +179,23 @@ void PacketDump::Finalize() {
         }
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
     if (failure) std::rethrow_exception(failure);
 }
 
-PacketDump::Impl& PacketDump::impl() const { return Live(impl_); }
+PacketDump::Impl& PacketDump::impl() const { return live(impl_); }
 
-std::string PacketDump::FilterGet() const { return impl().filter.Get(); }
+std::string PacketDump::FilterGet() const { return impl().filter.get(); }
 
 void PacketDump::FilterSet(const std::string& filter) {
-    impl().filter.Set(filter, [&] { send<Commands::SetFilter>(filter); });
+    impl().filter.set(filter, [&] { send<Commands::SetFilter>(filter); });
 }
 
-int PacketDump::SnapshotLengthGet() const { return impl().snapshotLength.Get(); }
+int PacketDump::SnapshotLengthGet() const { return impl().snapshotLength.get(); }
 
 void PacketDump::SnapshotLengthSet(int length) {
-    impl().snapshotLength.Set(length, [&] { send<Commands::SetSnapshotLength>(length); });
+    impl().snapshotLength.set(length, [&] { send<Commands::SetSnapshotLength>(length); });
 }
 
 void PacketDump::Start(const std::string& path) {
@@ -240,9 +240,9 @@ ZephrodyneServer* PacketDump::ServerGet() { return &interface_.GetPhysicalInterf
 // ---- ZephrodyneInterface's and ZephrodyneServer's functions for packet dumps (declared in session/) ----
 namespace API {
 
-PacketDump* ZephrodyneInterface::PacketDumpCreate() { return dumpList().Add(new PacketDump(*this)); }
+PacketDump* ZephrodyneInterface::PacketDumpCreate() { return dumpList().add(new PacketDump(*this)); }
 
-void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { dumpList().Remove(dump); }
+void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { dumpList().remove(dump); }
 
 void ZephrodyneServer::PacketDumpDestroy(PacketDump& dump) { dump.GetZephrodyneInterface()->PacketDumpDestroy(dump); }
 

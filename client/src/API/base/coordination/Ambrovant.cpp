@@ -63,10 +63,10 @@ Quorvane::RPC::RemoteId CreateOnServer(Convallo& convallo, const std::string& de
 // The first capability of the record's type number takes the record (keeping its own kind);
 // a type number not held yet appends a capability of the record's kind.
 template <class V> void MergeCapability(ChildObjects<Capability>& capabilities, Ambrovant& owner, const Record<V>& record) {
-    if (Capability* held = capabilities.Find([&](const Capability& c) { return c.TypeGet() == record.type; })) {
-        held->Update(record);
+    if (Capability* held = capabilities.find([&](const Capability& c) { return c.TypeGet() == record.type; })) {
+        held->update(record);
     } else {
-        capabilities.Add(new Capability(&owner, record));
+        capabilities.add(new Capability(&owner, record));
     }
 }
 
@@ -122,9 +122,9 @@ void Ambrovant::Impl::initializeCapabilities() {
     if (!capabilities.empty()) return;
     for (const DefaultCapability& row : sDefaultCapabilities) {
         if (row.integer) {
-            capabilities.Add(new Capability(&owner, Record<long long>(row.type, row.value, row.versionAdded)));
+            capabilities.add(new Capability(&owner, Record<long long>(row.type, row.value, row.versionAdded)));
         } else {
-            capabilities.Add(new Capability(&owner, Record<bool>(row.type, row.value != 0, row.versionAdded)));
+            capabilities.add(new Capability(&owner, Record<bool>(row.type, row.value != 0, row.versionAdded)));
         }
     }
     refreshCapabilities();
@@ -173,13 +173,13 @@ void Ambrovant::RegisterAttributes() {
 
 void Ambrovant::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
 void Ambrovant::RefreshOwnData() { impl().refreshCapabilities(); }
 
-Ambrovant::Impl& Ambrovant::impl() const { return Live(impl_); }
+Ambrovant::Impl& Ambrovant::impl() const { return live(impl_); }
 
 Detail::AgentChildLists& Ambrovant::childLists() const { return impl().children; }
 
@@ -189,7 +189,7 @@ Convallo* Ambrovant::ConvalloGet() { return &impl().convallo; }
 
 const Convallo* Ambrovant::ConvalloGet() const { return &impl().convallo; }
 
-DeviceInfo* Ambrovant::DeviceInfoGet() const { return impl().deviceInfo.Get(); }
+DeviceInfo* Ambrovant::DeviceInfoGet() const { return impl().deviceInfo.get(); }
 
 std::string Ambrovant::AppVersionGet() const { return send<Commands::AppVersionGet>(); }
 
@@ -241,12 +241,12 @@ void Ambrovant::LogLevelSet(LogLevel level) const { send<Commands::LogLevelSet>(
 
 std::vector<Capability*> Ambrovant::CapabilityListGet() const {
     impl().initializeCapabilities();
-    return impl().capabilities.Get();
+    return impl().capabilities.get();
 }
 
 Capability* Ambrovant::CapabilityGetByName(const std::string& name) const {
     impl().initializeCapabilities();
-    return CapabilityByName(impl().capabilities.Get(), name);
+    return CapabilityByName(impl().capabilities.get(), name);
 }
 
 bool Ambrovant::CapabilityIsSupported(const std::string& name) const {

@@ -145,7 +145,7 @@ public:
     std::vector<LatencyDistributionMobile*> RxLatencyDistributionGet();
     void RxLatencyDistributionRemove(LatencyDistributionMobile& analyser);
 
-    template <class T> T* ChildAdd() { return childLists().template get<T>().Add(new T(*this)); }
+    template <class T> T* ChildAdd() { return childLists().template get<T>().add(new T(*this)); }
     template <class T> std::vector<T*> ChildGet() const { return childLists().template objects<T>(); }
     template <class T> void ChildRemove(T& object) { childLists().remove(object); }
 

@@ -112,7 +112,7 @@ const Quorvane::RPC::Client& Convallo::getClient() const { return *impl().client
 
 long long Convallo::TimestampGet() const { return getClient().send<Commands::GetCurrentTimestamp>({}); }
 
-ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl().serviceInfo.Get(); }
+ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl().serviceInfo.get(); }
 
 long long Convallo::DeviceListLengthGet() const { return getClient().send<Commands::GetDeviceListSize>({}); }
 
@@ -123,9 +123,9 @@ std::vector<std::string> Convallo::DeviceIdentifiersGet() const {
 Ambrovant* Convallo::DeviceGet(std::string deviceId) {
     Impl& i = impl();
     const auto held = i.devices.find(deviceId);
-    if (held != i.devices.end()) return held->second.Get();
+    if (held != i.devices.end()) return held->second.get();
     ChildObject<Ambrovant> created(new Ambrovant(*this, deviceId));
-    return i.devices.emplace(std::move(deviceId), created).first->second.Get();
+    return i.devices.emplace(std::move(deviceId), created).first->second.get();
 }
 
 std::vector<Ambrovant*> Convallo::DeviceListGet() {
@@ -137,7 +137,7 @@ std::vector<Ambrovant*> Convallo::DeviceListGet() {
         Quorvane::RPC::PollWaitCheck();
         bool known = false;
         for (const auto& entry : i.devices) {
-            if (entry.second.Get()->getRemoteId() == id) {
+            if (entry.second.get()->getRemoteId() == id) {
                 known = true;
                 break;
             }
@@ -149,14 +149,14 @@ std::vector<Ambrovant*> Convallo::DeviceListGet() {
     }
     std::vector<Ambrovant*> endpoints;
     endpoints.reserve(i.devices.size());
-    for (const auto& entry : i.devices) endpoints.push_back(entry.second.Get());
+    for (const auto& entry : i.devices) endpoints.push_back(entry.second.get());
     return endpoints;
 }
 
 void Convallo::DeviceDestroy(Ambrovant& endpoint) {
     Impl& i = impl();
     for (auto it = i.devices.begin(); it != i.devices.end(); ++it) {
-        if (it->second.GetIfSet() != &endpoint) continue;
+        if (it->second.getIfSet() != &endpoint) continue;
         ChildObject<Ambrovant> released = std::move(it->second);
         i.devices.erase(it);
         return;  // `released` goes here, with the registry already without it
@@ -204,12 +204,12 @@ std::vector<UserMobile*> Convallo::UsersGet() {
     const std::map<std::string, std::vector<std::string>> users = getClient().send<Commands::GetUsers>({});
     for (const auto& [uuid, names] : users) {
         try {
-            for (const std::string& name : names) i.users.Add(new UserMobile(this, uuid, name));
+            for (const std::string& name : names) i.users.add(new UserMobile(this, uuid, name));
         } catch (const std::exception& e) {
             QUORVANE_LOG(Quorvane::Logging::ERROR) << "Failed to get users for " << uuid << ". Reason: " << e.what();
         }
     }
-    return i.users.Get();
+    return i.users.get();
 }
 
 void Convallo::ResultsRefreshAll() { root_.ResultsRefresh(GetChildrenByType<AbstractRefreshableResult>()); }
@@ -221,7 +221,7 @@ namespace API {
 
 Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long timeout) {
     try {
-        return convallos().Add(new Convallo(*this, host, port, timeout));
+        return convallos().add(new Convallo(*this, host, port, timeout));
     } catch (const Quorvane::RPC::Client::ConnectionError& e) {
         throw ConvalloUnreachable(e.getMessage());
     } catch (const Quorvane::RPC::MessageProtocol::MessageClient::ConnectionError& e) {
@@ -230,9 +230,9 @@ Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long t
 }
 
 void Zephrodyne::ConvalloRemove(Convallo& convallo) {
-    if (convallos().Find([&](Convallo& held) { return &held == &convallo; }) == nullptr) return;
+    if (convallos().find([&](Convallo& held) { return &held == &convallo; }) == nullptr) return;
     convallo.ReleaseChildrenStepwise();
-    convallos().Remove(convallo);
+    convallos().remove(convallo);
 }
 
 void Zephrodyne::releaseChildrenStepwise() {

@@ -81,15 +81,15 @@ std::string DeviceInfo::GivenNameGet() const { return impl_->endpoint.send<Comma
 
 NetworkInfo* DeviceInfo::NetworkInfoGet() const {
     if (!impl_) Detail::ThrowUsedAfterFinalize(typeid(DeviceInfo));
-    return impl_->networkInfo.Get();
+    return impl_->networkInfo.get();
 }
 
 NetworkInfoMonitor* DeviceInfo::NetworkInfoMonitorAdd() {
-    return impl_->monitors.Add(new NetworkInfoMonitor(impl_->endpoint, *this));
+    return impl_->monitors.add(new NetworkInfoMonitor(impl_->endpoint, *this));
 }
 
-std::vector<NetworkInfoMonitor*> DeviceInfo::NetworkInfoMonitorGet() const { return impl_->monitors.Get(); }
+std::vector<NetworkInfoMonitor*> DeviceInfo::NetworkInfoMonitorGet() const { return impl_->monitors.get(); }
 
-void DeviceInfo::NetworkInfoMonitorRemove(NetworkInfoMonitor& monitor) { impl_->monitors.Remove(monitor); }
+void DeviceInfo::NetworkInfoMonitorRemove(NetworkInfoMonitor& monitor) { impl_->monitors.remove(monitor); }
 
 }  // namespace API

@@ -44,13 +44,13 @@ public:
 
     std::string SourceAddressGet() const {
         const std::string address =
-            address_.Get([this] { return owner_.send<typename Commands::GetSourceAddress>(); });
-        if (address.empty()) address_.Forget();
+            address_.get([this] { return owner_.send<typename Commands::GetSourceAddress>(); });
+        if (address.empty()) address_.forget();
         return address;
     }
     void SourceAddressSet(const std::string& address) {
-        address_.Set(address, [&] { owner_.send<typename Commands::SetSourceAddress>(address); });
-        if (address.empty()) address_.Forget();
+        address_.set(address, [&] { owner_.send<typename Commands::SetSourceAddress>(address); });
+        if (address.empty()) address_.forget();
     }
 
     int UdpSourcePortGet() const { return AskChecked<Port, typename Commands::GetSourcePort>(sourcePort_); }
@@ -75,11 +75,11 @@ public:
 
 private:
     template <class Ranged, class Get, class T> T AskChecked(CachedSetting<T, GetterRule::AskOnce>& setting) const {
-        return setting.Get([this] { return Ranged::Check(owner_.send<Get>()); });
+        return setting.get([this] { return Ranged::Check(owner_.send<Get>()); });
     }
     template <class Ranged, class Set, class T> void SetChecked(CachedSetting<T, GetterRule::AskOnce>& setting, T value) {
         const Ranged checked(value);  // raises before anything is sent
-        setting.Set(value, [&] { owner_.send<Set>(checked); });
+        setting.set(value, [&] { owner_.send<Set>(checked); });
     }
 
     const Quorvane::RPC::AbstractClientObject& owner_;

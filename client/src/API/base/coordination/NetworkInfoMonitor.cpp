@@ -18,10 +18,10 @@ NetworkInfoMonitor::~NetworkInfoMonitor() = default;
 
 void NetworkInfoMonitor::Finalize() {
     history_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
-NetworkInfoMonitorResultHistory* NetworkInfoMonitor::ResultHistoryGet() { return history_.Get(); }
+NetworkInfoMonitorResultHistory* NetworkInfoMonitor::ResultHistoryGet() { return history_.get(); }
 
 }  // namespace API

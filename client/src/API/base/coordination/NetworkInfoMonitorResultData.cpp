@@ -58,7 +58,7 @@ long long NetworkInfoMonitorResultData::TimestampGet() const { return impl_->sam
 
 long long NetworkInfoMonitorResultData::IntervalDurationGet() const { return impl_->sample.intervalDuration; }
 
-std::vector<NetworkInterface*> NetworkInfoMonitorResultData::InterfaceGet() const { return impl_->interfaces.Get(); }
+std::vector<NetworkInterface*> NetworkInfoMonitorResultData::InterfaceGet() const { return impl_->interfaces.get(); }
 
 std::size_t NetworkInfoMonitorResultData::InterfaceCountGet() const { return impl_->interfaces.size(); }
 

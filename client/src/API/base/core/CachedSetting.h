@@ -12,8 +12,8 @@
 // the copy as it was (AskAlways stores nothing at all). Getters are const: the copy is mutable.
 //
 //     CachedSetting<int, GetterRule::AskOnce> mss;
-//     int MaximumSegmentSizeGet() const { return mss.Get([&] { return send<GetMaximumSegmentSize>(); }); }
-//     void MaximumSegmentSizeSet(int v) { mss.Set(v, [&] { send<SetMaximumSegmentSize>(v); }); }
+//     int MaximumSegmentSizeGet() const { return mss.get([&] { return send<GetMaximumSegmentSize>(); }); }
+//     void MaximumSegmentSizeSet(int v) { mss.set(v, [&] { send<SetMaximumSegmentSize>(v); }); }
 //
 // `ask` returns the server's value (a type that converts to T); an exception of `ask` or `send`
 // leaves the copy unchanged.
@@ -33,7 +33,7 @@ public:
         static_assert(Rule != GetterRule::AskAlways, "an ask-always setting keeps no value");
     }
 
-    template <class Ask> T Get(Ask&& ask) const {
+    template <class Ask> T get(Ask&& ask) const {
         if constexpr (Rule == GetterRule::Cache) {
             return *value_;
         } else if constexpr (Rule == GetterRule::AskAlways) {
@@ -47,25 +47,25 @@ public:
         }
     }
     // Only for Cache, which never asks.
-    T Get() const {
+    T get() const {
         static_assert(Rule == GetterRule::Cache, "this rule asks the server");
         return *value_;
     }
 
-    template <class Send> void Set(const T& value, Send&& send) {
+    template <class Send> void set(const T& value, Send&& send) {
         send();
         if constexpr (Rule != GetterRule::AskAlways) value_ = value;
     }
 
     // Whether the copy holds a value.
-    bool Known() const noexcept { return value_.has_value(); }
+    bool known() const noexcept { return value_.has_value(); }
     // Stores a value the server has already taken (after a command that sets it as a side effect).
-    void Store(T value) {
+    void store(T value) {
         static_assert(Rule != GetterRule::AskAlways, "an ask-always setting keeps no value");
         value_ = std::move(value);
     }
     // Makes the copy unknown again (the next read asks, except under Cache).
-    void Forget() noexcept {
+    void forget() noexcept {
         if constexpr (Rule != GetterRule::Cache) value_.reset();
     }
 

@@ -19,7 +19,7 @@ public:
     ChildObject<CapabilityValue> value;
 };
 
-template <class V> void Capability::Build(const Quorvane::Communication::Capability<V>& record) {
+template <class V> void Capability::build(const Quorvane::Communication::Capability<V>& record) {
     impl_ = std::make_unique<Impl>();
     impl_->type = record.type;
     impl_->name = Quorvane::Communication::CapabilityToName(record.type);
@@ -28,25 +28,25 @@ template <class V> void Capability::Build(const Quorvane::Communication::Capabil
     impl_->value = ChildObject<CapabilityValue>(new CapabilityValue(this, record.value));
 }
 
-template <class V> void Capability::Apply(const Quorvane::Communication::Capability<V>& record) {
+template <class V> void Capability::apply(const Quorvane::Communication::Capability<V>& record) {
     impl_->description = record.description;
     impl_->versionAdded = record.versionAdded;
-    impl_->value->Update(record.value);
+    impl_->value->update(record.value);
 }
 
 Capability::Capability(AbstractObject* parent, const Quorvane::Communication::Capability<bool>& record)
     : AbstractObject(parent, "Capability") {
-    Build(record);
+    build(record);
 }
 
 Capability::Capability(AbstractObject* parent, const Quorvane::Communication::Capability<long long>& record)
     : AbstractObject(parent, "Capability") {
-    Build(record);
+    build(record);
 }
 
 Capability::Capability(AbstractObject* parent, const Quorvane::Communication::Capability<std::string>& record)
     : AbstractObject(parent, "Capability") {
-    Build(record);
+    build(record);
 }
 
 Capability::~Capability() = default;
@@ -63,15 +63,15 @@ void Capability::Finalize() {
     AbstractObject::Finalize();
 }
 
-void Capability::Update(const Quorvane::Communication::Capability<bool>& record) { Apply(record); }
-void Capability::Update(const Quorvane::Communication::Capability<long long>& record) { Apply(record); }
-void Capability::Update(const Quorvane::Communication::Capability<std::string>& record) { Apply(record); }
+void Capability::update(const Quorvane::Communication::Capability<bool>& record) { apply(record); }
+void Capability::update(const Quorvane::Communication::Capability<long long>& record) { apply(record); }
+void Capability::update(const Quorvane::Communication::Capability<std::string>& record) { apply(record); }
 
 std::string Capability::NameGet() const { return impl_->name; }
 std::string Capability::CapabilityDescriptionGet() const { return impl_->description; }
 std::string Capability::VersionAddedGet() const { return impl_->versionAdded; }
 CapabilityType Capability::TypeGet() const { return impl_->type; }
-CapabilityValue* Capability::ValueGet() const { return impl_->value.Get(); }
+CapabilityValue* Capability::ValueGet() const { return impl_->value.get(); }
 
 Capability* CapabilityByName(const std::vector<Capability*>& capabilities, const std::string& name) {
     for (Capability* capability : capabilities)

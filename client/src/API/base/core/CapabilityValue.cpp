@@ -18,24 +18,24 @@ CapabilityValue::CapabilityValue(AbstractObject* parent, std::string value)
 CapabilityValue::~CapabilityValue() = default;
 
 void CapabilityValue::RegisterAttributes() {
-    RegisterAttributeGetter("Value", [this] { return ValueText(); });
+    RegisterAttributeGetter("Value", [this] { return valueText(); });
     RegisterAttribute("Type", &CapabilityValue::TypeGet);
     AbstractObject::RegisterAttributes();
 }
 
 void CapabilityValue::Finalize() { AbstractObject::Finalize(); }
 
-void CapabilityValue::Update(bool value) {
+void CapabilityValue::update(bool value) {
     boolean_ = value;
     integer_ = value ? 1 : 0;
 }
 
-void CapabilityValue::Update(long long value) {
+void CapabilityValue::update(long long value) {
     integer_ = value;
     boolean_ = value > 0;
 }
 
-void CapabilityValue::Update(std::string value) { string_ = std::move(value); }
+void CapabilityValue::update(std::string value) { string_ = std::move(value); }
 
 CapabilityValue::Type CapabilityValue::TypeGet() const { return type_; }
 
@@ -55,7 +55,7 @@ std::string CapabilityValue::StringGet() const {
     return string_;
 }
 
-std::string CapabilityValue::ValueText() const {
+std::string CapabilityValue::valueText() const {
     switch (type_) {
         case BOOLEAN:
             return boolean_ ? "yes" : "no";

@@ -45,25 +45,25 @@ public:
         }
     }
 
-    T* Get() const { return checked(); }
+    T* get() const { return checked(); }
     T* operator->() const { return checked(); }
     T& operator*() const { return *checked(); }
 
     // Whether the handle holds an object.
     explicit operator bool() const noexcept { return object_ != nullptr; }
     // The object or null; never raises.
-    T* GetIfSet() const noexcept { return object_.get(); }
+    T* getIfSet() const noexcept { return object_.get(); }
     // Lets go of this copy (the last copy releases the object).
     void reset() noexcept { object_.reset(); }
 
     // "API::ChildObject<API::Capability>*" for T = API::Capability.
-    static std::string HandleName() { return Demangle(typeid(ChildObject*).name()); }
+    static std::string handleName() { return Demangle(typeid(ChildObject*).name()); }
 
     // For an owner that holds its objects without handles (ChildObjects.h), the two steps of a
     // handle: Initialize as the constructor runs it (on failure the object is released before
     // the exception leaves), and the release of the last handle (Finalize, logged as above, and
     // delete). Null changes nothing.
-    static void InitializeOrRelease(T* object) {
+    static void initializeOrRelease(T* object) {
         if (object == nullptr) return;
         try {
             object->Initialize();
@@ -72,28 +72,28 @@ public:
             throw;
         }
     }
-    static void Release(T* object) noexcept { destroy(object); }
+    static void release(T* object) noexcept { destroy(object); }
 
 private:
     T* checked() const {
-        if (object_ == nullptr) throw std::runtime_error(HandleName() + ": value not set.");
+        if (object_ == nullptr) throw std::runtime_error(handleName() + ": value not set.");
         return object_.get();
     }
 
     static void destroy(T* object) noexcept {
         if (object == nullptr) return;
         try {
-            if (::Quorvane::Logging::Detail::IsAllowed(::Quorvane::Logging::TRACE)) Detail::LogFinalizing(HandleName());
+            if (::Quorvane::Logging::Detail::IsAllowed(::Quorvane::Logging::TRACE)) Detail::LogFinalizing(handleName());
             object->Finalize();
         } catch (const std::exception& e) {
             try {
-                Detail::LogFinalizeFailure(HandleName(), e);
+                Detail::LogFinalizeFailure(handleName(), e);
             } catch (...) {
                 // A log line that cannot be written must not keep the object from being deleted.
             }
         } catch (...) {
             try {
-                Detail::LogFinalizeFailure(HandleName());
+                Detail::LogFinalizeFailure(handleName());
             } catch (...) {
                 // A log line that cannot be written must not keep the object from being deleted.
             }

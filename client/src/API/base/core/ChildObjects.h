@@ -32,15 +32,15 @@ public:
 
     // Runs the object's Initialize and appends it; returns `object`. When Initialize raises,
     // the object is finalized and deleted and nothing is appended. Null appends nothing.
-    T* Add(T* object) {
+    T* add(T* object) {
         if (object == nullptr) return nullptr;
-        release_ = &ChildObject<T>::Release;
-        ChildObject<T>::InitializeOrRelease(object);
-        const std::uint64_t serial = SerialOf(object);
+        release_ = &ChildObject<T>::release;
+        ChildObject<T>::initializeOrRelease(object);
+        const std::uint64_t serial = serialOf(object);
         try {
             entries_.push_back(Entry{object, serial});
         } catch (...) {
-            ChildObject<T>::Release(object);
+            ChildObject<T>::release(object);
             throw;
         }
         if (serial == 0 || (entries_.size() > 1 && serial <= entries_[entries_.size() - 2].serial)) ordered_ = false;
@@ -49,8 +49,8 @@ public:
 
     // Erases the entry holding `object` and releases it before returning; the entries after it
     // keep their order. An object that is not in the list changes nothing.
-    void Remove(T& object) {
-        const std::size_t i = find(object);
+    void remove(T& object) {
+        const std::size_t i = slotOf(object);
         if (i == entries_.size()) return;
         entries_[i].object = nullptr;
         ++holes_;
@@ -59,7 +59,7 @@ public:
     }
 
     // The objects in insertion order.
-    std::vector<T*> Get() const {
+    std::vector<T*> get() const {
         std::vector<T*> objects;
         objects.reserve(size());
         for (const Entry& entry : entries_)
@@ -68,13 +68,13 @@ public:
     }
 
     // The object at `index` in insertion order; the index must be below size().
-    T* At(std::size_t index) const noexcept {
+    T* at(std::size_t index) const noexcept {
         if (holes_ != 0) compact();
         return entries_[index].object;
     }
 
     // The first object in insertion order that `accept` (taking a T&) agrees to; null for none.
-    template <class Predicate> T* Find(Predicate accept) const {
+    template <class Predicate> T* find(Predicate accept) const {
         for (const Entry& entry : entries_)
             if (entry.object != nullptr && accept(*entry.object)) return entry.object;
         return nullptr;
@@ -123,7 +123,7 @@ private:
         std::uint64_t serial;
     };
 
-    template <class U> static std::uint64_t SerialOf(U* object) noexcept {
+    template <class U> static std::uint64_t serialOf(U* object) noexcept {
         if constexpr (std::is_base_of_v<CountedInstance, U>) {
             return object == nullptr ? 0 : static_cast<const CountedInstance*>(object)->InstanceSerial();
         } else {
@@ -132,9 +132,9 @@ private:
     }
 
     // The slot of `object`, or entries_.size() when the list does not hold it.
-    std::size_t find(T& object) const noexcept {
+    std::size_t slotOf(T& object) const noexcept {
         if (ordered_) {
-            const std::uint64_t serial = SerialOf(&object);
+            const std::uint64_t serial = serialOf(&object);
             const auto it = std::lower_bound(entries_.begin(), entries_.end(), serial,
                                              [](const Entry& entry, std::uint64_t s) { return entry.serial < s; });
             const auto i = static_cast<std::size_t>(it - entries_.begin());
@@ -152,11 +152,11 @@ private:
         holes_ = 0;
     }
 
-    // Compacted from const readers (At): the empty slots are not part of the list's value.
+    // Compacted from const readers (at): the empty slots are not part of the list's value.
     mutable std::vector<Entry> entries_;
     mutable std::size_t holes_ = 0;
     bool ordered_ = true;
-    // How a child is released; set by Add, where the element type is complete.
+    // How a child is released; set by add, where the element type is complete.
     void (*release_)(T*) noexcept = nullptr;
 };
 

@@ -4,13 +4,13 @@
 
 namespace API {
 
-double DataRate::Seconds() const {
+double DataRate::seconds() const {
     const double seconds = duration_.SecondsGet();
     return seconds == 0.0 ? 1.0 : seconds;
 }
 
-double DataRate::ByteRateGet() const { return static_cast<double>(size_.BytesGet()) / Seconds(); }
-double DataRate::BitRateGet() const { return (static_cast<double>(size_.BytesGet()) * 8.0) / Seconds(); }
+double DataRate::ByteRateGet() const { return static_cast<double>(size_.BytesGet()) / seconds(); }
+double DataRate::BitRateGet() const { return (static_cast<double>(size_.BytesGet()) * 8.0) / seconds(); }
 double DataRate::KbpsGet() const { return BitRateGet() / 1000; }
 double DataRate::MbpsGet() const { return BitRateGet() / 1000000; }
 double DataRate::GbpsGet() const { return BitRateGet() / 1000000000; }

@@ -29,7 +29,7 @@ public:
     std::string toString() const;
 
 private:
-    double Seconds() const;
+    double seconds() const;
 
     DataSize size_;
     Duration duration_;

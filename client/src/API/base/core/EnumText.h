@@ -4,14 +4,14 @@
 //
 //     const auto sMethods = MakeEnumTextTable<HTTPRequestMethod>(
 //         {{HTTPRequestMethod::Get, "GET"}, {HTTPRequestMethod::Put, "PUT"}}, EnumTextMatch::IgnoreCase);
-//     std::string ConvertHTTPRequestMethodToString(HTTPRequestMethod m) { return sMethods.Text(m); }
-//     HTTPRequestMethod ParseHTTPRequestMethodFromString(const std::string& t) { return sMethods.Parse(t); }
-//     std::ostream& operator<<(std::ostream& out, HTTPRequestMethod m) { return sMethods.Write(out, m); }
+//     std::string ConvertHTTPRequestMethodToString(HTTPRequestMethod m) { return sMethods.text(m); }
+//     HTTPRequestMethod ParseHTTPRequestMethodFromString(const std::string& t) { return sMethods.parse(t); }
+//     std::ostream& operator<<(std::ostream& out, HTTPRequestMethod m) { return sMethods.write(out, m); }
 //
-// - Text (and Write) of a value without a row raises API::InvalidEnumException<E> with the
-//   value; Write then writes nothing. WriteOrInvalid, for outputs that never raise, writes
+// - text (and write) of a value without a row raises API::InvalidEnumException<E> with the
+//   value; write then writes nothing. writeOrInvalid, for outputs that never raise, writes
 //   "(Invalid: <number>)" for it instead.
-// - Parse compares the whole text, without trimming, either ignoring the letter case of both
+// - parse compares the whole text, without trimming, either ignoring the letter case of both
 //   sides (API::StringToLower) or byte for byte; the first matching row in table order wins. A
 //   text without a match raises API::PrivateExceptions::ParseEnumException whose info is the
 //   table's prefix followed by the text as given ("HTTPRequestStatus: Sched"), or whatever the
@@ -47,18 +47,18 @@ public:
         : rows_(rows), match_(match), prefix_(prefix), failure_(failure) {}
 
     // The row's text, or null for a value without a row.
-    const char* Find(E value) const noexcept {
+    const char* find(E value) const noexcept {
         for (const EnumText<E>& row : rows_)
             if (row.value == value) return row.text;
         return nullptr;
     }
 
-    std::string Text(E value) const {
-        if (const char* text = Find(value)) return text;
+    std::string text(E value) const {
+        if (const char* text = find(value)) return text;
         throw InvalidEnumerator(value);
     }
 
-    E Parse(const std::string& text) const {
+    E parse(const std::string& text) const {
         if (match_ == EnumTextMatch::Exact) {
             for (const EnumText<E>& row : rows_)
                 if (text == row.text) return row.value;
@@ -71,14 +71,14 @@ public:
         throw PrivateExceptions::ParseEnumException(prefix_ + text);
     }
 
-    std::ostream& Write(std::ostream& out, E value) const { return out << Text(value); }
+    std::ostream& write(std::ostream& out, E value) const { return out << text(value); }
 
-    std::ostream& WriteOrInvalid(std::ostream& out, E value) const {
-        if (const char* text = Find(value)) return out << text;
+    std::ostream& writeOrInvalid(std::ostream& out, E value) const {
+        if (const char* row = find(value)) return out << row;
         return out << "(Invalid: " << static_cast<long long>(value) << ")";
     }
 
-    const std::array<EnumText<E>, N>& Rows() const noexcept { return rows_; }
+    const std::array<EnumText<E>, N>& rows() const noexcept { return rows_; }
 
 private:
     std::array<EnumText<E>, N> rows_;

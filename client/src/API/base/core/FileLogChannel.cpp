@@ -13,7 +13,7 @@ FileLogChannel::FileLogChannel(const std::string& fileName) : fileName_(fileName
 
 FileLogChannel::~FileLogChannel() {
     try {
-        Close();
+        close();
     } catch (const std::exception& e) {
         std::cerr << "ZephrodyneLogger::Log() : Error while closing `" << fileName_ << "' : `" << e.what() << "'"
                   << std::endl;
@@ -22,7 +22,7 @@ FileLogChannel::~FileLogChannel() {
     }
 }
 
-void FileLogChannel::OpenLogFile(const std::string& fileName) {
+void FileLogChannel::openLogFile(const std::string& fileName) {
     if (file_.is_open()) {
         file_.close();  // a failure to flush or close sets the failed state
     }
@@ -38,7 +38,7 @@ void FileLogChannel::OpenLogFile(const std::string& fileName) {
     }
 }
 
-void FileLogChannel::Close() {
+void FileLogChannel::close() {
     if (!file_.is_open()) {
         return;
     }
@@ -46,7 +46,7 @@ void FileLogChannel::Close() {
     fileName_.clear();
 }
 
-void FileLogChannel::LogToChannel(const std::string& line) {
+void FileLogChannel::logToChannel(const std::string& line) {
     if (file_.is_open()) {
         file_ << line << '\n';
         file_.flush();

@@ -21,19 +21,19 @@ public:
 
     // Closes the current file, then opens `fileName` for appending; an empty name only closes.
     // The name is kept even when the file cannot be opened.
-    void OpenLogFile(const std::string& fileName);
-    void SetFileName(std::string fileName) { OpenLogFile(fileName); }
+    void openLogFile(const std::string& fileName);
+    void setFileName(std::string fileName) { openLogFile(fileName); }
     // The name given last; empty after Close.
-    const std::string& GetFileName() const { return fileName_; }
+    const std::string& getFileName() const { return fileName_; }
 
-    void Close();
-    void CloseLogFile() { Close(); }
+    void close();
+    void closeLogFile() { close(); }
 
-    bool IsOpen() const override { return file_.is_open(); }
+    bool isOpen() const override { return file_.is_open(); }
 
 protected:
     // Writes the line and a line end, and flushes; does nothing while no file is open.
-    void LogToChannel(const std::string& line) override;
+    void logToChannel(const std::string& line) override;
 
 private:
     std::string fileName_;

@@ -23,7 +23,7 @@ ScheduleGroup* GroupSchedulableObject::ScheduleGroupGet() const { return group_.
 TrafficServerLink& GroupSchedulableObject::GroupServerGet() {
     const auto* object = dynamic_cast<const AbstractObject*>(this);
     if (object == nullptr) throw std::runtime_error("There is no server");
-    return TrafficServerLink::Above(*object);
+    return TrafficServerLink::above(*object);
 }
 
 }  // namespace API

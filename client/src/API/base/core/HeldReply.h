@@ -2,13 +2,13 @@
 // The reply of an asynchronous start, held until the blocking twin of the start collects it.
 //
 //     HeldReply<void> perform_{HeldReply<void>::Policy::KeepFirst};
-//     void PerformAsync() { perform_.Start([&] { return sendAsync<Commands::Perform>(); }); }
-//     void Perform() { perform_.Collect([&] { send<Commands::Perform>(); }); }
+//     void PerformAsync() { perform_.start([&] { return sendAsync<Commands::Perform>(); }); }
+//     void Perform() { perform_.collect([&] { send<Commands::Perform>(); }); }
 //
-// Start sends without waiting and holds the reply: with KeepFirst it sends nothing while a reply
+// start sends without waiting and holds the reply: with KeepFirst it sends nothing while a reply
 // is held; with Replace it always sends, and the new reply takes the place of the held one, which
-// is dropped unread. Start never raises what its request meets: a failure at sending time (a
-// command the server did not list, a closed connection) is held like a reply. Collect takes the
+// is dropped unread. start never raises what its request meets: a failure at sending time (a
+// command the server did not list, a closed connection) is held like a reply. collect takes the
 // held reply out, so that none is held whatever happens next, waits for it and returns its result
 // or raises its error; with none held it sends anew and waits. Dropping the holder (tear-down)
 // drops a held reply without waiting for it.
@@ -28,22 +28,22 @@ public:
     HeldReply& operator=(const HeldReply&) = delete;
 
     // `sendAsync()` returns a Quorvane::RPC::Future<R>.
-    template <class SendAsync> void Start(SendAsync sendAsync) {
+    template <class SendAsync> void start(SendAsync sendAsync) {
         if (policy_ == Policy::KeepFirst && held_.valid()) return;
         held_ = sendAsync();
     }
 
     // `send()` sends and waits, returning R.
-    template <class Send> R Collect(Send send) {
+    template <class Send> R collect(Send send) {
         if (!held_.valid()) return send();
         Quorvane::RPC::Future<R> reply = std::move(held_);
         held_ = Quorvane::RPC::Future<R>();
         return reply.get();
     }
 
-    bool IsHeld() const noexcept { return held_.valid(); }
+    bool isHeld() const noexcept { return held_.valid(); }
     // Lets a held reply go unread.
-    void Drop() noexcept { held_ = Quorvane::RPC::Future<R>(); }
+    void drop() noexcept { held_ = Quorvane::RPC::Future<R>(); }
 
 private:
     Policy policy_;

@@ -30,7 +30,7 @@ public:
                                                   static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)))) {
     }
     // For a number that need not fit E (a 64-bit value read as E): the info shows the whole number.
-    static InvalidEnumException ForNumber(long long number) { return InvalidEnumException(number, NumberTag()); }
+    static InvalidEnumException forNumber(long long number) { return InvalidEnumException(number, NumberTag()); }
     InvalidEnumException(const InvalidEnumException&) = default;
     InvalidEnumException& operator=(const InvalidEnumException&) = default;
     ~InvalidEnumException() override = default;

@@ -10,26 +10,26 @@
 
 namespace API {
 
-LeakChecker& LeakChecker::Instance() {
+LeakChecker& LeakChecker::instance() {
     static LeakChecker checker;
     return checker;
 }
 
 LeakChecker::~LeakChecker() {
     try {
-        ReportLeaks();
+        reportLeaks();
     } catch (...) {
         // A report that cannot be written at process exit must not end the process in terminate.
     }
 }
 
-void LeakChecker::Push(CountedInstance* instance) const { Detail::EnterLiveInstance(instance); }
+void LeakChecker::push(CountedInstance* instance) const { Detail::EnterLiveInstance(instance); }
 
-void LeakChecker::Pop(CountedInstance* instance) const noexcept { Detail::LeaveLiveInstance(instance); }
+void LeakChecker::pop(CountedInstance* instance) const noexcept { Detail::LeaveLiveInstance(instance); }
 
-void LeakChecker::ReportLeaks() const { WriteReport(std::cerr); }
+void LeakChecker::reportLeaks() const { writeReport(std::cerr); }
 
-void LeakChecker::WriteReport(std::ostream& out) {
+void LeakChecker::writeReport(std::ostream& out) {
     const std::vector<const CountedInstance*> live = CountedInstance::LiveInstances();
     if (live.empty()) return;
     out << std::endl;

@@ -20,19 +20,19 @@ class CountedInstance;
 class LeakChecker {
 public:
     // The one checker, created on first use; its teardown writes the report.
-    static LeakChecker& Instance();
+    static LeakChecker& instance();
 
     LeakChecker(const LeakChecker&) = delete;
     LeakChecker& operator=(const LeakChecker&) = delete;
 
     // Enter and remove an object in the register of live objects (CountedInstance.h).
-    void Push(CountedInstance* instance) const;
-    void Pop(CountedInstance* instance) const noexcept;
+    void push(CountedInstance* instance) const;
+    void pop(CountedInstance* instance) const noexcept;
 
     // Writes the report to standard error; nothing when no object is alive.
-    void ReportLeaks() const;
+    void reportLeaks() const;
     // The same report into `out`.
-    static void WriteReport(std::ostream& out);
+    static void writeReport(std::ostream& out);
 
 private:
     LeakChecker() = default;

@@ -8,11 +8,11 @@ namespace Channel {
 
 LogChannel::~LogChannel() = default;
 
-void LogChannel::Log(const std::string& text) {
+void LogChannel::log(const std::string& text) {
     if (timestamps_) {
-        LogToChannel(getLocalTime() + " - " + text);
+        logToChannel(getLocalTime() + " - " + text);
     } else {
-        LogToChannel(text);
+        logToChannel(text);
     }
 }
 

@@ -32,7 +32,7 @@ public:
     }
 
     // The number of proxies that point at this object.
-    std::size_t ProxyCount() const noexcept { return proxies_.size(); }
+    std::size_t proxyCount() const noexcept { return proxies_.size(); }
 
 private:
     friend class Proxy<T>;

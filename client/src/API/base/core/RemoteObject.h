@@ -12,24 +12,24 @@
 //           impl_(std::make_unique<Impl>()) {}
 //     void TriggerBasic::Finalize() {
 //         impl_.reset();
-//         ReleaseRemote();
+//         releaseRemote();
 //         Trigger::Finalize();
 //     }
-//     TriggerBasic::Impl& TriggerBasic::impl() const { return Live(impl_); }
+//     TriggerBasic::Impl& TriggerBasic::impl() const { return live(impl_); }
 //
 // - Set-up: the constructor takes the id that the area's create command returned. When the rest
 //   of the object's construction fails, this base's destructor sends the Destroy: the server
 //   object is not left behind. (Initialize failing is handled by the owner, which finalizes.)
-// - Finalize: ReleaseRemote sends the Destroy once, one way with errors swallowed; a class whose
+// - Finalize: releaseRemote sends the Destroy once, one way with errors swallowed; a class whose
 //   area tears down by a request that is awaited names DestroyWait::Reply (its errors reach the
 //   caller). Nothing is sent again by the destructor.
-// - Live(state): the object's private state, or std::runtime_error "<Class>: used after Finalize"
+// - live(state): the object's private state, or std::runtime_error "<Class>: used after Finalize"
 //   once Finalize let the state go. A class without a server object of its own uses the free
 //   LiveState<Class>(state) for the same guard.
-// - KeepRemoteOnDelete: after a set-up that succeeded, for an object whose server object must
+// - keepRemoteOnDelete: after a set-up that succeeded, for an object whose server object must
 //   stay when it is deleted without Finalize (a schedule that a script built and deletes): the
-//   destructor then sends nothing; ReleaseRemote still sends the Destroy.
-// - ForgetRemote: the object lets go of its server object without sending anything (the server
+//   destructor then sends nothing; releaseRemote still sends the Destroy.
+// - forgetRemote: the object lets go of its server object without sending anything (the server
 //   object is no longer this object's to destroy, e.g. a schedule cut from its owner).
 //
 // `Destroy` is the area's command; its argument is the object's remote id. A base without a
@@ -46,7 +46,7 @@
 
 namespace API {
 
-// How an area's Destroy is sent by ReleaseRemote.
+// How an area's Destroy is sent by releaseRemote.
 enum class DestroyWait { None, Reply };
 
 // For objects whose server side goes with their parent: nothing is sent.
@@ -59,7 +59,7 @@ namespace Detail {
 
 }  // namespace Detail
 
-// The guard of RemoteObject::Live for a class without a server object of its own: `state`, or
+// The guard of RemoteObject::live for a class without a server object of its own: `state`, or
 // std::runtime_error "<Self>: used after Finalize" once Finalize let it go.
 template <class Self, class State> State& LiveState(const std::unique_ptr<State>& state) {
     if (!state) Detail::ThrowUsedAfterFinalize(typeid(Self));
@@ -74,14 +74,14 @@ public:
     RemoteObject(const RemoteObject&) = delete;
     RemoteObject& operator=(const RemoteObject&) = delete;
 
-    // Reached without ReleaseRemote only when the object's construction failed.
+    // Reached without releaseRemote only when the object's construction failed.
     ~RemoteObject() override {
         if (!released_ && destroyOnDelete_) sendOneWay();
     }
 
 protected:
     // Sends the Destroy once (see above); later calls send nothing.
-    void ReleaseRemote() {
+    void releaseRemote() {
         if (released_) return;
         released_ = true;
         if constexpr (Wait == DestroyWait::Reply) {
@@ -91,13 +91,13 @@ protected:
         }
     }
     // From now on the destructor sends nothing (see above).
-    void KeepRemoteOnDelete() noexcept { destroyOnDelete_ = false; }
+    void keepRemoteOnDelete() noexcept { destroyOnDelete_ = false; }
     // Marks the server object released without sending anything.
-    void ForgetRemote() noexcept { released_ = true; }
-    // Whether ReleaseRemote (or ForgetRemote) has run.
-    bool RemoteReleased() const noexcept { return released_; }
+    void forgetRemote() noexcept { released_ = true; }
+    // Whether releaseRemote (or forgetRemote) has run.
+    bool remoteReleased() const noexcept { return released_; }
 
-    template <class State> State& Live(const std::unique_ptr<State>& state) const { return LiveState<Self>(state); }
+    template <class State> State& live(const std::unique_ptr<State>& state) const { return LiveState<Self>(state); }
 
 private:
     void sendOneWay() noexcept {

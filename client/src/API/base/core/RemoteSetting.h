@@ -5,13 +5,13 @@
 //
 //     RemoteSetting<int, GetterRule::AskOnce, C::SetMaximumSegmentSize, C::GetMaximumSegmentSize,
 //                   AsIs<int>, EmptyIs::Unknown> maximumSegmentSize;
-//     int MaximumSegmentSizeGet() const { return impl_->maximumSegmentSize.Get(*this); }
-//     void MaximumSegmentSizeSet(int v) { impl_->maximumSegmentSize.Set(*this, v); }
+//     int MaximumSegmentSizeGet() const { return impl_->maximumSegmentSize.get(*this); }
+//     void MaximumSegmentSizeSet(int v) { impl_->maximumSegmentSize.set(*this, v); }
 //
-// - Set converts the value to its wire form (a failure sends nothing), sends the set command with
+// - set converts the value to its wire form (a failure sends nothing), sends the set command with
 //   the owner's remote id and stores the value once the server accepted it (AskAlways stores
 //   nothing).
-// - Get follows the rule; an asked value is converted back from its wire form (a failure keeps
+// - get follows the rule; an asked value is converted back from its wire form (a failure keeps
 //   nothing). With EmptyIs::Unknown a value equal to T{} (0, an empty list) is not kept, so the
 //   next read asks again.
 // - A row without a get command (void) must be Cache.
@@ -28,8 +28,8 @@ namespace API {
 
 // The value travels as it is (a reply is converted to T).
 template <class T> struct AsIs {
-    template <class Owner> static std::tuple<T> ToWire(const Owner&, const T& value) { return std::tuple<T>(value); }
-    template <class Reply> static T FromWire(Reply&& reply) { return static_cast<T>(reply); }
+    template <class Owner> static std::tuple<T> toWire(const Owner&, const T& value) { return std::tuple<T>(value); }
+    template <class Reply> static T fromWire(Reply&& reply) { return static_cast<T>(reply); }
 };
 
 enum class EmptyIs { Value, Unknown };
@@ -49,28 +49,28 @@ public:
     RemoteSetting() = default;
     explicit RemoteSetting(T initial) : copy_(std::move(initial)) {}
 
-    template <class Owner> T Get(const Owner& owner) const {
+    template <class Owner> T get(const Owner& owner) const {
         if constexpr (Rule == GetterRule::Cache) {
-            return copy_.Get();
+            return copy_.get();
         } else {
-            T value = copy_.Get([&owner] { return Wire::FromWire(owner.template send<GetCommand>()); });
-            ForgetEmpty(value);
+            T value = copy_.get([&owner] { return Wire::fromWire(owner.template send<GetCommand>()); });
+            forgetEmpty(value);
             return value;
         }
     }
 
-    template <class Owner> void Set(Owner& owner, const T& value) {
-        auto arguments = Wire::ToWire(owner, value);
-        copy_.Set(value, [&] {
+    template <class Owner> void set(Owner& owner, const T& value) {
+        auto arguments = Wire::toWire(owner, value);
+        copy_.set(value, [&] {
             std::apply([&owner](auto&... wire) { owner.template send<SetCommand>(wire...); }, arguments);
         });
-        if constexpr (Rule != GetterRule::AskAlways) ForgetEmpty(value);
+        if constexpr (Rule != GetterRule::AskAlways) forgetEmpty(value);
     }
 
 private:
-    void ForgetEmpty(const T& value) const {
+    void forgetEmpty(const T& value) const {
         if constexpr (Empty == EmptyIs::Unknown && Rule != GetterRule::Cache && Rule != GetterRule::AskAlways) {
-            if (value == T{}) copy_.Forget();
+            if (value == T{}) copy_.forget();
         }
     }
 

@@ -18,30 +18,30 @@ void SchedulableObject::Finalize() {
     AbstractObject::Finalize();
 }
 
-Schedule* SchedulableObject::addSchedule(Schedule* schedule) { return schedules_.Add(schedule); }
+Schedule* SchedulableObject::addSchedule(Schedule* schedule) { return schedules_.add(schedule); }
 
 void SchedulableObject::ScheduleStart() {
     // The length is read again before each step.
-    for (std::size_t i = 0; i < schedules_.size(); ++i) schedules_.Get()[i]->Start();
+    for (std::size_t i = 0; i < schedules_.size(); ++i) schedules_.get()[i]->Start();
 }
 
 void SchedulableObject::ScheduleStop() {
-    for (std::size_t i = 0; i < schedules_.size(); ++i) schedules_.Get()[i]->Stop();
+    for (std::size_t i = 0; i < schedules_.size(); ++i) schedules_.get()[i]->Stop();
 }
 
-void SchedulableObject::ScheduleRemove(Schedule& schedule) { schedules_.Remove(schedule); }
+void SchedulableObject::ScheduleRemove(Schedule& schedule) { schedules_.remove(schedule); }
 
 void SchedulableObject::ScheduleRemoveAll() { schedules_.clear(); }
 
-std::vector<Schedule*> SchedulableObject::ScheduleGet() { return schedules_.Get(); }
+std::vector<Schedule*> SchedulableObject::ScheduleGet() { return schedules_.get(); }
 
 void SchedulableObject::detachSchedules() noexcept {
     // A copy: every detached schedule leaves the list.
     const std::vector<MetaData*> children = GetMetaDataChildren();
     for (MetaData* child : children)
-        if (auto* schedule = dynamic_cast<Schedule*>(child)) schedule->Detach();
+        if (auto* schedule = dynamic_cast<Schedule*>(child)) schedule->detach();
 }
 
-ZephrodyneServer* SchedulableObject::ServerGet() { return TrafficServerLink::Above(*this).TrafficServerGet(); }
+ZephrodyneServer* SchedulableObject::ServerGet() { return TrafficServerLink::above(*this).trafficServerGet(); }
 
 }  // namespace API

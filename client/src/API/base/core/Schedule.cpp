@@ -20,8 +20,8 @@ Schedule::Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, 
       RemoteObject(owner.getClient(), id),
       owner_(&owner),
       ownerName_(owner.GetMetaDataName()),
-      server_(&TrafficServerLink::Above(owner)) {
-    KeepRemoteOnDelete();
+      server_(&TrafficServerLink::above(owner)) {
+    keepRemoteOnDelete();
 }
 
 Schedule::~Schedule() = default;
@@ -37,23 +37,23 @@ void Schedule::Initialize() {
 }
 
 void Schedule::Finalize() {
-    ReleaseRemote();  // a detached schedule has forgotten its server object
+    releaseRemote();  // a detached schedule has forgotten its server object
     AbstractObject::Finalize();
 }
 
-SchedulableObject& Schedule::GetSchedulableObject() {
+SchedulableObject& Schedule::getSchedulableObject() {
     if (SchedulableObject* owner = owner_.get()) return *owner;
     throwDetached();
 }
 
-const SchedulableObject& Schedule::GetSchedulableObject() const {
+const SchedulableObject& Schedule::getSchedulableObject() const {
     if (const SchedulableObject* owner = owner_.get()) return *owner;
     throwDetached();
 }
 
 ZephrodyneServer* Schedule::ServerGet() const {
     if (detached_) throwDetached();
-    return server_->TrafficServerGet();
+    return server_->trafficServerGet();
 }
 
 TrafficServerLink& Schedule::GroupServerGet() {
@@ -61,10 +61,10 @@ TrafficServerLink& Schedule::GroupServerGet() {
     return *server_;
 }
 
-long long Schedule::InitialTimeToWaitGet() const { return initialTimeToWait_.Get(); }
+long long Schedule::InitialTimeToWaitGet() const { return initialTimeToWait_.get(); }
 
 void Schedule::InitialTimeToWaitSet(long long nanoseconds) {
-    initialTimeToWait_.Set(nanoseconds, [&] {
+    initialTimeToWait_.set(nanoseconds, [&] {
         sendingClient().send<Commands::SetInitialTimeToWait>(std::make_tuple(getRemoteId(), nanoseconds));
     });
 }
@@ -75,15 +75,15 @@ void Schedule::Start() { sendingClient().send<Commands::Start>(std::make_tuple(g
 
 void Schedule::Stop() { sendingClient().send<Commands::Stop>(std::make_tuple(getRemoteId())); }
 
-void Schedule::Detach() noexcept {
+void Schedule::detach() noexcept {
     if (detached_) return;
     detached_ = true;
-    ForgetRemote();
+    forgetRemote();
     if (ScheduleGroup* group = ScheduleGroupGet()) {
         try {
             group->MembersRemove(*this);
         } catch (...) {
-            // Detach must not throw; the schedule leaves the group below all the same.
+            // detach must not throw; the schedule leaves the group below all the same.
         }
     }
     UnsetScheduleGroup();
@@ -92,7 +92,7 @@ void Schedule::Detach() noexcept {
     server_ = nullptr;
 }
 
-bool Schedule::IsDetached() const noexcept { return detached_; }
+bool Schedule::isDetached() const noexcept { return detached_; }
 
 Quorvane::RPC::Client& Schedule::sendingClient() const {
     if (detached_) throwDetached();
@@ -101,7 +101,7 @@ Quorvane::RPC::Client& Schedule::sendingClient() const {
     return *client;
 }
 
-std::string Schedule::initialTimeToWaitText() const { return Duration(initialTimeToWait_.Get()).toString(); }
+std::string Schedule::initialTimeToWaitText() const { return Duration(initialTimeToWait_.get()).toString(); }
 
 void Schedule::throwDetached() const { throw PrivateExceptions::NullPointerException(ownerName_); }
 

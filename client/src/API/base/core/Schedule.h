@@ -7,7 +7,7 @@
 //
 // Most schedules belong to their owner's list and die with it. A schedule that someone else
 // owns (a script, say) may outlive its owner: when the owner goes, the schedule is detached
-// (Detach). A detached schedule has no parent and no group any more, keeps the values it
+// (detach). A detached schedule has no parent and no group any more, keeps the values it
 // cached, and refuses everything that would reach the owner, its server or its connection with
 // PrivateExceptions::NullPointerException whose info is the former owner's object name. It can
 // then still be deleted; it sends nothing when it is.
@@ -47,8 +47,8 @@ public:
     void Finalize() override;
 
     // The owner; NullPointerException once detached.
-    SchedulableObject& GetSchedulableObject();
-    const SchedulableObject& GetSchedulableObject() const;
+    SchedulableObject& getSchedulableObject();
+    const SchedulableObject& getSchedulableObject() const;
     // The owner's server, recorded at construction; NullPointerException once detached.
     ZephrodyneServer* ServerGet() const;
     TrafficServerLink& GroupServerGet() override;
@@ -63,8 +63,8 @@ public:
 
     // Cuts every link to the owner (see the top of the file): leaves the owner's children and
     // the linked schedule group. Called by the owner when it goes; a second call does nothing.
-    void Detach() noexcept;
-    bool IsDetached() const noexcept;
+    void detach() noexcept;
+    bool isDetached() const noexcept;
 
 protected:
     // The connection to send on; NullPointerException once detached. Every command of a

@@ -6,7 +6,7 @@
 
 namespace API {
 
-TrafficServerLink& TrafficServerLink::Above(const AbstractObject& object) {
+TrafficServerLink& TrafficServerLink::above(const AbstractObject& object) {
     for (const AbstractObject* ancestor = object.ParentGet(); ancestor != nullptr; ancestor = ancestor->ParentGet()) {
         if (const auto* link = dynamic_cast<const TrafficServerLink*>(ancestor)) return const_cast<TrafficServerLink&>(*link);
     }

@@ -16,11 +16,11 @@ public:
     // The server's connection.
     virtual Quorvane::RPC::Client& getClient() = 0;
     // The traffic server object itself.
-    virtual ZephrodyneServer* TrafficServerGet() = 0;
+    virtual ZephrodyneServer* trafficServerGet() = 0;
 
     // The nearest traffic server above `object` (its ancestors, not the object itself);
     // std::runtime_error "There is no server" without one.
-    static TrafficServerLink& Above(const AbstractObject& object);
+    static TrafficServerLink& above(const AbstractObject& object);
 
 protected:
     ~TrafficServerLink() = default;

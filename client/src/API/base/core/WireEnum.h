@@ -5,12 +5,12 @@
 //
 //     const auto sStatuses = MakeWireEnumMap<Wire::RequestStatus, HTTPRequestStatus>(
 //         {{Wire::RequestStatus::Configuration, HTTPRequestStatus::Configuration}, ...});
-//     HTTPRequestStatus status = sStatuses.FromWire(reply);
+//     HTTPRequestStatus status = sStatuses.fromWire(reply);
 //
-// - FromWire takes the number as received, up to 64 bits wide (a 32-bit reply, or a 64-bit
+// - fromWire takes the number as received, up to 64 bits wide (a 32-bit reply, or a 64-bit
 //   counter that carries a wire value), and raises API::InvalidEnumException of the wire type
 //   naming the whole number when no row has it.
-// - ToWire raises API::InvalidEnumException of the API type for a value without a row.
+// - toWire raises API::InvalidEnumException of the API type for a value without a row.
 
 #include <array>
 #include <cstddef>
@@ -29,22 +29,22 @@ template <class Wire, class Value, std::size_t N> class WireEnumMap {
 public:
     constexpr explicit WireEnumMap(const std::array<WireEnumRow<Wire, Value>, N>& rows) : rows_(rows) {}
 
-    template <class Number> Value FromWire(Number number) const {
+    template <class Number> Value fromWire(Number number) const {
         static_assert(std::is_integral_v<Number> || std::is_enum_v<Number>, "a wire number");
-        const long long wide = Widen(number);
+        const long long wide = widen(number);
         for (const WireEnumRow<Wire, Value>& row : rows_)
-            if (Widen(row.wire) == wide) return row.value;
-        throw InvalidEnumException<Wire>::ForNumber(wide);
+            if (widen(row.wire) == wide) return row.value;
+        throw InvalidEnumException<Wire>::forNumber(wide);
     }
 
-    Wire ToWire(Value value) const {
+    Wire toWire(Value value) const {
         for (const WireEnumRow<Wire, Value>& row : rows_)
             if (row.value == value) return row.wire;
         throw InvalidEnumerator(value);
     }
 
 private:
-    template <class Number> static long long Widen(Number number) {
+    template <class Number> static long long widen(Number number) {
         if constexpr (std::is_enum_v<Number>) {
             return static_cast<long long>(static_cast<std::underlying_type_t<Number>>(number));
         } else {

@@ -14,7 +14,7 @@ bool IsLevel(ZephrodyneLogger::LogLevel level) {
 
 }  // namespace
 
-ZephrodyneLogger& ZephrodyneLogger::GetInstance() {
+ZephrodyneLogger& ZephrodyneLogger::getInstance() {
     static ZephrodyneLogger* const instance = new ZephrodyneLogger;
     return *instance;
 }
@@ -23,44 +23,44 @@ ZephrodyneLogger::ZephrodyneLogger() : enabled_{true, true, true, false, false, 
 
 ZephrodyneLogger::~ZephrodyneLogger() = default;
 
-void ZephrodyneLogger::AddLogChannel(Channel::LogChannel& channel) { channels_.push_back(&channel); }
+void ZephrodyneLogger::addLogChannel(Channel::LogChannel& channel) { channels_.push_back(&channel); }
 
-void ZephrodyneLogger::RemoveLogChannel(Channel::LogChannel& channel) {
+void ZephrodyneLogger::removeLogChannel(Channel::LogChannel& channel) {
     channels_.erase(std::remove(channels_.begin(), channels_.end(), &channel), channels_.end());
 }
 
-void ZephrodyneLogger::Log(LogLevel level, const std::string& text) {
+void ZephrodyneLogger::log(LogLevel level, const std::string& text) {
     if (channels_.empty()) {
         return;
     }
-    const std::string line = "[" + LogLevelName(level) + "] " + text;
+    const std::string line = "[" + logLevelName(level) + "] " + text;
     for (Channel::LogChannel* channel : channels_) {
-        if (channel->IsOpen()) {
-            channel->Log(line);
+        if (channel->isOpen()) {
+            channel->log(line);
         }
     }
 }
 
-const std::string& ZephrodyneLogger::LogLevelName(LogLevel level) {
+const std::string& ZephrodyneLogger::logLevelName(LogLevel level) {
     // Never destroyed: logging may go on while static objects are torn down at exit.
     static const auto* const names = new std::array<std::string, LevelCount + 1>{
         "DEPRECATED", "ERROR", "WARNING", "INFO", "DEBUG", "TRACE", "UNKNOWN"};
     return (*names)[IsLevel(level) ? level : LevelCount];
 }
 
-void ZephrodyneLogger::Enable(LogLevel level) {
+void ZephrodyneLogger::enable(LogLevel level) {
     if (IsLevel(level)) {
         enabled_[level] = true;
     }
 }
 
-void ZephrodyneLogger::Disable(LogLevel level) {
+void ZephrodyneLogger::disable(LogLevel level) {
     if (IsLevel(level)) {
         enabled_[level] = false;
     }
 }
 
-bool ZephrodyneLogger::IsEnabled(LogLevel level) const { return IsLevel(level) && enabled_[level]; }
+bool ZephrodyneLogger::isEnabled(LogLevel level) const { return IsLevel(level) && enabled_[level]; }
 
 }  // namespace Logging
 }  // namespace API

@@ -53,7 +53,7 @@ namespace {
 
 // Sends the switch; kept once the server accepted it.
 template <class Command, class Kept> void SetSwitch(const Frame& frame, Kept& kept, bool enable) {
-    kept.Set(enable, [&] { frame.send<Command>(enable); });
+    kept.set(enable, [&] { frame.send<Command>(enable); });
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void Frame::RegisterAttributes() {
     RegisterAttribute("EnableL4AutoLength", &Frame::IsL4AutoLengthEnabled);
 }
 
-Frame::Impl& Frame::impl() const { return Live(impl_); }
+Frame::Impl& Frame::impl() const { return live(impl_); }
 
 Stream& Frame::StreamGet() { return stream_; }
 
@@ -79,42 +79,42 @@ const Stream& Frame::StreamGet() const { return stream_; }
 void Frame::L3AutoChecksumEnable(bool enable) {
     SetSwitch<Commands::SetL3AutoChecksumEnabled>(*this, impl().l3AutoChecksum, enable);
 }
-bool Frame::L3AutoChecksumGet() const { return impl().l3AutoChecksum.Get(); }
+bool Frame::L3AutoChecksumGet() const { return impl().l3AutoChecksum.get(); }
 
 void Frame::L3AutoLengthEnable(bool enable) {
     SetSwitch<Commands::SetL3AutoLengthEnabled>(*this, impl().l3AutoLength, enable);
 }
-bool Frame::L3AutoLengthGet() const { return impl().l3AutoLength.Get(); }
+bool Frame::L3AutoLengthGet() const { return impl().l3AutoLength.get(); }
 
 void Frame::L4AutoChecksumEnable(bool enable) {
     SetSwitch<Commands::SetL4AutoChecksumEnabled>(*this, impl().l4AutoChecksum, enable);
 }
-bool Frame::L4AutoChecksumGet() const { return impl().l4AutoChecksum.Get(); }
+bool Frame::L4AutoChecksumGet() const { return impl().l4AutoChecksum.get(); }
 
 void Frame::L4AutoLengthEnable(bool enable) {
     SetSwitch<Commands::SetL4AutoLengthEnabled>(*this, impl().l4AutoLength, enable);
 }
-bool Frame::L4AutoLengthGet() const { return impl().l4AutoLength.Get(); }
+bool Frame::L4AutoLengthGet() const { return impl().l4AutoLength.get(); }
 
 FrameTagTx* Frame::FrameTagSequenceGet() {
     Impl& i = impl();
     if (!i.sequenceTag) i.sequenceTag = ChildObject<FrameTagTx>(new FrameTagTx(*this, FrameTagType::SequenceNumber));
-    return i.sequenceTag.Get();
+    return i.sequenceTag.get();
 }
 
-FrameFieldModifier* Frame::fieldModifier() const { return impl().fieldModifier.GetIfSet(); }
+FrameFieldModifier* Frame::fieldModifier() const { return impl().fieldModifier.getIfSet(); }
 
 template <class Modifier> Modifier* Frame::addFieldModifier() {
     Impl& i = impl();
     if (i.fieldModifier) throw PrivateExceptions::UnsupportedConfig("Multiple Frame Field Modifiers");
     ChildObject<FrameFieldModifier> made(new Modifier(*this));
     i.fieldModifier = made;
-    return static_cast<Modifier*>(made.Get());
+    return static_cast<Modifier*>(made.get());
 }
 
 void Frame::destroyFieldModifier(const FrameFieldModifier& modifier) {
     Impl& i = impl();
-    if (i.fieldModifier.GetIfSet() == &modifier) i.fieldModifier.reset();
+    if (i.fieldModifier.getIfSet() == &modifier) i.fieldModifier.reset();
 }
 
 FrameFieldModifierIncremental* Frame::ModifierFieldIncrementalAdd() {
@@ -141,19 +141,19 @@ template <class Modifier> Modifier* Frame::setSizeModifier() {
     Impl& i = impl();
     ChildObject<FrameSizeModifier> made(new Modifier(*this));
     i.sizeModifier = made;  // releases the one held before
-    return static_cast<Modifier*>(made.Get());
+    return static_cast<Modifier*>(made.get());
 }
 
 void Frame::destroySizeModifier(const FrameSizeModifier& modifier) {
     Impl& i = impl();
-    if (i.sizeModifier.GetIfSet() == &modifier) i.sizeModifier.reset();
+    if (i.sizeModifier.getIfSet() == &modifier) i.sizeModifier.reset();
 }
 
 FrameSizeModifierGrowing* Frame::ModifierSizeGrowingSet() { return setSizeModifier<FrameSizeModifierGrowing>(); }
 
 FrameSizeModifierRandom* Frame::ModifierSizeRandomSet() { return setSizeModifier<FrameSizeModifierRandom>(); }
 
-FrameSizeModifier* Frame::ModifierSizeGet() { return impl().sizeModifier.GetIfSet(); }
+FrameSizeModifier* Frame::ModifierSizeGet() { return impl().sizeModifier.getIfSet(); }
 
 FrameSizeModifierGrowing* Frame::ModifierSizeGrowingGet() {
     return dynamic_cast<FrameSizeModifierGrowing*>(ModifierSizeGet());

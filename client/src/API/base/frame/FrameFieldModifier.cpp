@@ -105,13 +105,13 @@ void FrameFieldModifier::RegisterAttributes() {
 
 void FrameFieldModifier::Finalize() {
     values_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
 Frame& FrameFieldModifier::FrameGet() const { return frame_; }
 
-FrameFieldModifier::Values& FrameFieldModifier::values() const { return Live(values_); }
+FrameFieldModifier::Values& FrameFieldModifier::values() const { return live(values_); }
 
 long long FrameFieldModifier::SettingGet(Setting setting) const { return values()[static_cast<std::size_t>(setting)]; }
 

@@ -26,7 +26,7 @@ Frame& FrameSizeModifier::FrameGet() const { return frame_; }
 
 FrameSizeModifierResultSnapshot* FrameSizeModifier::ResultGet() {
     if (!result_) result_ = ChildObject<FrameSizeModifierResultSnapshot>(new FrameSizeModifierResultSnapshot(*this));
-    return result_.Get();
+    return result_.get();
 }
 
 void FrameSizeModifier::ResultClear() {

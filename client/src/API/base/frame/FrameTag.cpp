@@ -43,13 +43,13 @@ FrameTagType FrameTag::TypeGet() const { return impl().type; }
 FrameTagFormat* FrameTag::FormatGet() {
     Impl& i = impl();
     if (!i.format) i.format = ChildObject<FrameTagFormat>(new FrameTagFormat(this, GetFormat()));
-    return i.format.Get();
+    return i.format.get();
 }
 
 FrameTagMetrics* FrameTag::MetricsGet() {
     Impl& i = impl();
     if (!i.metrics) i.metrics = ChildObject<FrameTagMetrics>(new FrameTagMetrics(this, GetMetrics()));
-    return i.metrics.Get();
+    return i.metrics.get();
 }
 
 std::string FrameTag::FormatStringGet() { return FormatGet()->FormatStringGet(); }

@@ -42,7 +42,7 @@ FrameTagTx::~FrameTagTx() = default;
 
 void FrameTagTx::Initialize() {
     Impl& i = impl();
-    i.frame.send<Commands::EnableTag>(i.kind(), i.enabled.Get());
+    i.frame.send<Commands::EnableTag>(i.kind(), i.enabled.get());
     FrameTag::Initialize();
 }
 
@@ -60,10 +60,10 @@ FrameTagTx::Impl& FrameTagTx::impl() const { return LiveState<FrameTagTx>(impl_)
 
 void FrameTagTx::Enable(bool enable) {
     Impl& i = impl();
-    i.enabled.Set(enable, [&] { i.frame.send<Commands::EnableTag>(i.kind(), enable); });
+    i.enabled.set(enable, [&] { i.frame.send<Commands::EnableTag>(i.kind(), enable); });
 }
 
-bool FrameTagTx::IsEnabled() const { return impl().enabled.Get(); }
+bool FrameTagTx::IsEnabled() const { return impl().enabled.get(); }
 
 FrameTag::frame_position_type FrameTagTx::PositionGet() {
     const Impl& i = impl();

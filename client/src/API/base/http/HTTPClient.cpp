@@ -56,9 +56,9 @@ struct HTTPClientSettings : TCPOptionTraits {
 template class TCPOptions<HTTPClient, HTTPClientSettings>;
 template class HTTPHistorySampling<HTTPClient, HTTPClientSettings>;
 
-std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type) { return sStartTypes.Text(type); }
+std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type) { return sStartTypes.text(type); }
 
-HTTPClient::RequestStartType ParseRequestStartType(std::string text) { return sStartTypes.Parse(text); }
+HTTPClient::RequestStartType ParseRequestStartType(std::string text) { return sStartTypes.parse(text); }
 
 class HTTPClient::Impl {
 public:
@@ -106,17 +106,17 @@ void HTTPClient::Finalize() {
     }
     session_.reset();
     ScheduleRemoveAll();
-    ReleaseRemote();
+    releaseRemote();
     SchedulableObject::Finalize();
 }
 
 // ---- request and addressing ------------------------------------------------------------------
 
 void HTTPClient::RequestPageSet(const std::string& page) {
-    impl_->page.Set(page, [&] { send<Commands::SetRequestPage>(page); });
+    impl_->page.set(page, [&] { send<Commands::SetRequestPage>(page); });
 }
 
-std::string HTTPClient::RequestPageGet() const { return impl_->page.Get(); }
+std::string HTTPClient::RequestPageGet() const { return impl_->page.get(); }
 
 void HTTPClient::RequestUriSet(const std::string& uri) {
     using Key = Commands::UriInfoId;
@@ -131,11 +131,11 @@ void HTTPClient::RequestUriSet(const std::string& uri) {
     const std::string* page = part(Key::Page);
     const int port = portText != nullptr ? Detail::ParseUriPort(*portText) : 0;
     if (address != nullptr) {
-        remoteAddress_.Store(*address);
-        if (address->empty()) remoteAddress_.Forget();
+        remoteAddress_.store(*address);
+        if (address->empty()) remoteAddress_.forget();
     }
-    if (portText != nullptr) remotePort_.Store(port);
-    if (page != nullptr) impl_->page.Store(*page);
+    if (portText != nullptr) remotePort_.store(port);
+    if (page != nullptr) impl_->page.store(*page);
 }
 
 std::string HTTPClient::RequestUriGet() const { return send<Commands::GetRequestURI>(); }
@@ -150,7 +150,7 @@ void HTTPClient::RequestStop() { send<Commands::StopRequest>(); }
 
 void HTTPClient::RequestStartTypeSet(RequestStartType type) {
     if (type == impl_->startType) return;
-    const Wire::RequestStartType wire = sWireStartTypes.ToWire(type);
+    const Wire::RequestStartType wire = sWireStartTypes.toWire(type);
     if (type == RequestStartType::Scheduled) {
         if (ScheduleGet().empty()) {
             Schedule* made = addSchedule(createSchedule(typeid(HTTPScheduleRequestPage)));
@@ -220,22 +220,22 @@ bool HTTPClient::WaitUntilFinished(long long timeout) {
 // ---- IP header, capture, latency -------------------------------------------------------------
 
 void HTTPClient::FlowLabelSet(int label) {
-    impl_->flowLabel.Set(label, [&] { send<Commands::SetFlowLabel>(label); });
+    impl_->flowLabel.set(label, [&] { send<Commands::SetFlowLabel>(label); });
 }
 
-int HTTPClient::FlowLabelGet() const { return impl_->flowLabel.Get(); }
+int HTTPClient::FlowLabelGet() const { return impl_->flowLabel.get(); }
 
 void HTTPClient::CaptureEnable(bool enable) {
-    impl_->captureEnabled.Set(enable, [&] { send<Commands::SetCaptureEnabled>(enable); });
+    impl_->captureEnabled.set(enable, [&] { send<Commands::SetCaptureEnabled>(enable); });
 }
 
-bool HTTPClient::IsCaptureEnabled() const { return impl_->captureEnabled.Get(); }
+bool HTTPClient::IsCaptureEnabled() const { return impl_->captureEnabled.get(); }
 
 CapturedHTTPData* HTTPClient::CaptureGet() {
     ChildObject<CapturedHTTPData> made(new CapturedHTTPData(*this));
     // The new one in its slot first; the previous one goes when `made` is released.
     std::swap(impl_->captured, made);
-    return impl_->captured.Get();
+    return impl_->captured.get();
 }
 
 void HTTPClient::CaptureClear() {
@@ -245,10 +245,10 @@ void HTTPClient::CaptureClear() {
 }
 
 void HTTPClient::LatencyEnable(bool enable) {
-    impl_->latencyEnabled.Set(enable, [&] { send<Commands::SetLatencyEnabled>(enable ? 1 : 0); });
+    impl_->latencyEnabled.set(enable, [&] { send<Commands::SetLatencyEnabled>(enable ? 1 : 0); });
 }
 
-bool HTTPClient::IsLatencyEnabled() const { return impl_->latencyEnabled.Get(); }
+bool HTTPClient::IsLatencyEnabled() const { return impl_->latencyEnabled.get(); }
 
 // ---- schedule groups ---------------------------------------------------------------------------
 

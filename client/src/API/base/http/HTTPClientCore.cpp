@@ -73,42 +73,42 @@ template <class Form> long long HTTPClientCore<Form>::RequestDurationGet() const
 }
 
 template <class Form> void HTTPClientCore<Form>::RequestRateLimitSet(long long bytesPerSecond) {
-    rateLimit_.Set(bytesPerSecond, [&] { this->template send<HTTPClientCommands::SetRateLimit>(bytesPerSecond); });
+    rateLimit_.set(bytesPerSecond, [&] { this->template send<HTTPClientCommands::SetRateLimit>(bytesPerSecond); });
 }
 
-template <class Form> long long HTTPClientCore<Form>::RequestRateLimitGet() const { return rateLimit_.Get(); }
+template <class Form> long long HTTPClientCore<Form>::RequestRateLimitGet() const { return rateLimit_.get(); }
 
 template <class Form> void HTTPClientCore<Form>::HttpMethodSet(HTTPRequestMethod method) {
     const std::string text = ConvertHTTPRequestMethodToString(method);
-    method_.Set(method, [&] { this->template send<HTTPClientCommands::SetMethod>(text); });
+    method_.set(method, [&] { this->template send<HTTPClientCommands::SetMethod>(text); });
 }
 
 template <class Form> void HTTPClientCore<Form>::HttpMethodSet(const std::string& method) {
     HttpMethodSet(ParseHTTPRequestMethodFromString(method));
 }
 
-template <class Form> HTTPRequestMethod HTTPClientCore<Form>::HttpMethodGet() const { return method_.Get(); }
+template <class Form> HTTPRequestMethod HTTPClientCore<Form>::HttpMethodGet() const { return method_.get(); }
 
 template <class Form> void HTTPClientCore<Form>::RemoteAddressSet(const std::string& address) {
-    remoteAddress_.Set(address, [&] { this->template send<HTTPClientCommands::SetRemoteAddress>(address); });
-    if (address.empty()) remoteAddress_.Forget();
+    remoteAddress_.set(address, [&] { this->template send<HTTPClientCommands::SetRemoteAddress>(address); });
+    if (address.empty()) remoteAddress_.forget();
 }
 
 template <class Form> std::string HTTPClientCore<Form>::RemoteAddressGet() const {
     const std::string address =
-        remoteAddress_.Get([this] { return this->template send<HTTPClientCommands::GetRemoteAddress>(); });
-    if (Form::AsksAgainWhenUnknown && address.empty()) remoteAddress_.Forget();
+        remoteAddress_.get([this] { return this->template send<HTTPClientCommands::GetRemoteAddress>(); });
+    if (Form::AsksAgainWhenUnknown && address.empty()) remoteAddress_.forget();
     return address;
 }
 
 template <class Form> void HTTPClientCore<Form>::RemotePortSet(int port) {
     const auto checked = checkedPort(port);
-    remotePort_.Set(port, [&] { this->template send<HTTPClientCommands::SetRemotePort>(checked); });
+    remotePort_.set(port, [&] { this->template send<HTTPClientCommands::SetRemotePort>(checked); });
 }
 
 template <class Form> int HTTPClientCore<Form>::RemotePortGet() const {
-    const int port = remotePort_.Get([this] { return this->template send<HTTPClientCommands::GetRemotePort>(); });
-    if (Form::AsksAgainWhenUnknown && port == -1) remotePort_.Forget();
+    const int port = remotePort_.get([this] { return this->template send<HTTPClientCommands::GetRemotePort>(); });
+    if (Form::AsksAgainWhenUnknown && port == -1) remotePort_.forget();
     return port;
 }
 
@@ -121,10 +121,10 @@ template <class Form> int HTTPClientCore<Form>::LocalPortGet() const {
 }
 
 template <class Form> void HTTPClientCore<Form>::TypeOfServiceSet(int value) {
-    typeOfService_.Set(value, [&] { this->template send<HTTPClientCommands::SetTypeOfService>(value); });
+    typeOfService_.set(value, [&] { this->template send<HTTPClientCommands::SetTypeOfService>(value); });
 }
 
-template <class Form> int HTTPClientCore<Form>::TypeOfServiceGet() const { return typeOfService_.Get(); }
+template <class Form> int HTTPClientCore<Form>::TypeOfServiceGet() const { return typeOfService_.get(); }
 
 template <class Form> std::string HTTPClientCore<Form>::ClientIdGet() const {
     return this->template send<HTTPClientCommands::GetClientId>();
@@ -135,7 +135,7 @@ template <class Form> std::string HTTPClientCore<Form>::ServerIdGet() const {
 }
 
 template <class Form> std::string HTTPClientCore<Form>::ServerClientIdGet() const {
-    return serverClientId_.Get([this] { return this->template send<HTTPClientCommands::GetServerClientId>(); });
+    return serverClientId_.get([this] { return this->template send<HTTPClientCommands::GetServerClientId>(); });
 }
 
 template <class Form> HTTPRequestStatus HTTPClientCore<Form>::RequestStatusGet() const {
@@ -144,7 +144,7 @@ template <class Form> HTTPRequestStatus HTTPClientCore<Form>::RequestStatusGet()
 
 template <class Form> HTTPSessionInfo* HTTPClientCore<Form>::HttpSessionInfoGet() {
     if (!session_) session_ = ChildObject<HTTPSessionInfo>(new HTTPSessionInfo(static_cast<typename Form::Self&>(*this)));
-    return session_.Get();
+    return session_.get();
 }
 
 template <class Form> void HTTPClientCore<Form>::HttpSessionInfoDestroy() {

@@ -30,21 +30,21 @@ void HTTPClientMobile::RegisterAttributes() {
 }
 
 void HTTPClientMobile::Finalize() {
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
 void HTTPClientMobile::RequestInitialTimeToWaitSet(long long nanoseconds) {
-    impl_->initialTimeToWait.Set(nanoseconds, [&] { send<Commands::SetRequestInitialTimeToWait>(nanoseconds); });
+    impl_->initialTimeToWait.set(nanoseconds, [&] { send<Commands::SetRequestInitialTimeToWait>(nanoseconds); });
 }
 
-long long HTTPClientMobile::RequestInitialTimeToWaitGet() { return impl_->initialTimeToWait.Get(); }
+long long HTTPClientMobile::RequestInitialTimeToWaitGet() { return impl_->initialTimeToWait.get(); }
 
 void HTTPClientMobile::RestartEnable(bool enable) {
-    impl_->restart.Set(enable, [&] { send<Commands::EnableTcpRestart>(enable); });
+    impl_->restart.set(enable, [&] { send<Commands::EnableTcpRestart>(enable); });
 }
 
-bool HTTPClientMobile::RestartIsEnabled() const { return impl_->restart.Get(); }
+bool HTTPClientMobile::RestartIsEnabled() const { return impl_->restart.get(); }
 
 void HTTPClientMobile::TcpPragueEnable(bool enable) {
     send<Commands::SetPragueEnabled>(enable);
@@ -58,11 +58,11 @@ bool HTTPClientMobile::TcpPragueIsEnabled() const {
 void HTTPClientMobile::LatencyEnable(bool enable) { send<Commands::SetLatencyEnabled>(enable ? 1 : 0); }
 
 void HTTPClientMobile::HistorySamplingIntervalDurationSet(long long duration) {
-    impl_->historyInterval.Set(duration, [&] { send<Commands::SetHistoryIntervalDuration>(duration); });
+    impl_->historyInterval.set(duration, [&] { send<Commands::SetHistoryIntervalDuration>(duration); });
 }
 
 long long HTTPClientMobile::HistorySamplingIntervalDurationGet() const {
-    return impl_->historyInterval.Get([this] { return send<Commands::GetHistoryIntervalDuration>(); });
+    return impl_->historyInterval.get([this] { return send<Commands::GetHistoryIntervalDuration>(); });
 }
 
 std::string HTTPClientMobile::ErrorMessageGet() const { return std::string(); }

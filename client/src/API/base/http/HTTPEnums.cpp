@@ -49,19 +49,19 @@ const auto sWireTypes =
 
 }  // namespace
 
-std::string ConvertHTTPRequestMethodToString(HTTPRequestMethod method) { return sMethods.Text(method); }
-HTTPRequestMethod ParseHTTPRequestMethodFromString(const std::string& text) { return sMethods.Parse(text); }
-std::ostream& operator<<(std::ostream& out, HTTPRequestMethod method) { return sMethods.Write(out, method); }
+std::string ConvertHTTPRequestMethodToString(HTTPRequestMethod method) { return sMethods.text(method); }
+HTTPRequestMethod ParseHTTPRequestMethodFromString(const std::string& text) { return sMethods.parse(text); }
+std::ostream& operator<<(std::ostream& out, HTTPRequestMethod method) { return sMethods.write(out, method); }
 
-std::string ConvertHTTPRequestStatusToString(HTTPRequestStatus status) { return sStatuses.Text(status); }
-HTTPRequestStatus ParseHTTPRequestStatusFromString(const std::string& text) { return sStatuses.Parse(text); }
-std::ostream& operator<<(std::ostream& out, HTTPRequestStatus status) { return sStatuses.Write(out, status); }
+std::string ConvertHTTPRequestStatusToString(HTTPRequestStatus status) { return sStatuses.text(status); }
+HTTPRequestStatus ParseHTTPRequestStatusFromString(const std::string& text) { return sStatuses.parse(text); }
+std::ostream& operator<<(std::ostream& out, HTTPRequestStatus status) { return sStatuses.write(out, status); }
 
-std::string ConvertHTTPRequestTypeToString(HTTPRequestType type) { return sTypes.Text(type); }
-HTTPRequestType ParseHTTPRequestTypeFromString(std::string text) { return sTypes.Parse(text); }
-std::ostream& operator<<(std::ostream& out, HTTPRequestType type) { return sTypes.Write(out, type); }
+std::string ConvertHTTPRequestTypeToString(HTTPRequestType type) { return sTypes.text(type); }
+HTTPRequestType ParseHTTPRequestTypeFromString(std::string text) { return sTypes.parse(text); }
+std::ostream& operator<<(std::ostream& out, HTTPRequestType type) { return sTypes.write(out, type); }
 
-HTTPRequestStatus HTTPRequestStatusFromWire(long long number) { return sWireStatuses.FromWire(number); }
-HTTPRequestType HTTPRequestTypeFromWire(long long number) { return sWireTypes.FromWire(number); }
+HTTPRequestStatus HTTPRequestStatusFromWire(long long number) { return sWireStatuses.fromWire(number); }
+HTTPRequestType HTTPRequestTypeFromWire(long long number) { return sWireTypes.fromWire(number); }
 
 }  // namespace API

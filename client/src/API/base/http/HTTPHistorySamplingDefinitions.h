@@ -34,38 +34,38 @@ template <class Self, class Traits> HTTPHistorySampling<Self, Traits>::~HTTPHist
 
 template <class Self, class Traits>
 void HTTPHistorySampling<Self, Traits>::HistorySamplingIntervalDurationSet(long long duration) {
-    rows_->interval.Set(self(), duration);
+    rows_->interval.set(self(), duration);
 }
 
 template <class Self, class Traits> long long HTTPHistorySampling<Self, Traits>::HistorySamplingIntervalDurationGet() const {
-    return rows_->interval.Get(self());
+    return rows_->interval.get(self());
 }
 
 template <class Self, class Traits> void HTTPHistorySampling<Self, Traits>::HistorySamplingBufferLengthSet(long long length) {
-    rows_->bufferLength.Set(self(), length);
+    rows_->bufferLength.set(self(), length);
 }
 
 template <class Self, class Traits> long long HTTPHistorySampling<Self, Traits>::HistorySamplingBufferLengthGet() const {
-    return rows_->bufferLength.Get(self());
+    return rows_->bufferLength.get(self());
 }
 
 template <class Self, class Traits>
 void HTTPHistorySampling<Self, Traits>::TcpHistorySamplingIntervalDurationSet(long long duration) {
-    rows_->tcpInterval.Set(self(), duration);
+    rows_->tcpInterval.set(self(), duration);
 }
 
 template <class Self, class Traits>
 long long HTTPHistorySampling<Self, Traits>::TcpHistorySamplingIntervalDurationGet() const {
-    return rows_->tcpInterval.Get(self());
+    return rows_->tcpInterval.get(self());
 }
 
 template <class Self, class Traits>
 void HTTPHistorySampling<Self, Traits>::TcpHistorySamplingBufferLengthSet(long long length) {
-    rows_->tcpBufferLength.Set(self(), length);
+    rows_->tcpBufferLength.set(self(), length);
 }
 
 template <class Self, class Traits> long long HTTPHistorySampling<Self, Traits>::TcpHistorySamplingBufferLengthGet() const {
-    return rows_->tcpBufferLength.Get(self());
+    return rows_->tcpBufferLength.get(self());
 }
 
 }  // namespace API

@@ -43,7 +43,7 @@ template class TCPOptions<HTTPServer, HTTPServerSettings>;
 template class HTTPHistorySampling<HTTPServer, HTTPServerSettings>;
 
 std::ostream& operator<<(std::ostream& out, HTTPServerStatus status) {
-    return sServerStatuses.WriteOrInvalid(out, status);
+    return sServerStatuses.writeOrInvalid(out, status);
 }
 
 class HTTPServer::Impl {
@@ -84,7 +84,7 @@ void HTTPServer::Finalize() {
         impl_->sessions.clear();
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
@@ -106,10 +106,10 @@ void HTTPServer::PortSet(int port) { send<Commands::SetPort>(TCPPortNumber(*impl
 int HTTPServer::PortGet() const { return send<Commands::GetPort>(); }
 
 void HTTPServer::SessionStorageEnable(bool enable) {
-    impl_->sessionStorage.Set(enable, [&] { send<Commands::StoreSessions>(enable); });
+    impl_->sessionStorage.set(enable, [&] { send<Commands::StoreSessions>(enable); });
 }
 
-bool HTTPServer::SessionStorageIsEnabled() { return impl_->sessionStorage.Get(); }
+bool HTTPServer::SessionStorageIsEnabled() { return impl_->sessionStorage.get(); }
 
 std::vector<std::string> HTTPServer::ClientIdentifiersGet() const { return send<Commands::GetClientIdentifiers>(); }
 
@@ -124,7 +124,7 @@ HTTPSessionInfo* HTTPServer::HttpSessionInfoGet(const std::string& clientId) {
         ChildObject<HTTPSessionInfo> made(new HTTPSessionInfo(*this, clientId));
         held = impl_->sessions.emplace(clientId, std::move(made)).first;
     }
-    return held->second.Get();
+    return held->second.get();
 }
 
 void HTTPServer::HttpSessionInfoDestroy(const std::string& clientId) {

@@ -65,7 +65,7 @@ public:
     ChildObject<TCPSessionInfo> tcp;
 };
 
-std::string HTTPSessionInfo::ConvertRoleToString(Role role) { return sRoles.Text(role); }
+std::string HTTPSessionInfo::ConvertRoleToString(Role role) { return sRoles.text(role); }
 
 HTTPSessionInfo::HTTPSessionInfo(HTTPClient& client)
     : AbstractObject(client, "HTTPSessionInfo"),
@@ -108,7 +108,7 @@ void HTTPSessionInfo::Initialize() {
 }
 
 void HTTPSessionInfo::Finalize() {
-    ReleaseRemote();
+    releaseRemote();
     impl_.reset();
     AbstractObject::Finalize();
 }
@@ -149,17 +149,17 @@ TCPSessionInfo* HTTPSessionInfo::TcpSessionInfoGet() {
     if (impl_->mobile != nullptr)
         throw PrivateExceptions::UnsupportedConfig("TCP session information of an endpoint agent's HTTP client");
     if (!impl_->tcp) impl_->tcp = ChildObject<TCPSessionInfo>(new TCPSessionInfo(*this, *this));
-    return impl_->tcp.Get();
+    return impl_->tcp.get();
 }
 
 HTTPResultSnapshot* HTTPSessionInfo::ResultGet() {
     if (!impl_->snapshot) impl_->snapshot = ChildObject<HTTPResultSnapshot>(new HTTPResultSnapshot(*this));
-    return impl_->snapshot.Get();
+    return impl_->snapshot.get();
 }
 
 HTTPResultHistory* HTTPSessionInfo::ResultHistoryGet() {
     if (!impl_->history) impl_->history = ChildObject<HTTPResultHistory>(new HTTPResultHistory(*this));
-    return impl_->history.Get();
+    return impl_->history.get();
 }
 
 void HTTPSessionInfo::Destroy() {

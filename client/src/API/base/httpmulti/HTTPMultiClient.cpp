@@ -16,10 +16,10 @@ using Rule = GetterRule;
 
 // The range travels as two numbers, first and last.
 struct PortRange {
-    template <class Owner> static std::tuple<int, int> ToWire(const Owner&, const std::vector<int>& range) {
+    template <class Owner> static std::tuple<int, int> toWire(const Owner&, const std::vector<int>& range) {
         return std::tuple<int, int>(range.at(0), range.at(1));
     }
-    static std::vector<int> FromWire(std::vector<int> range) { return range; }
+    static std::vector<int> fromWire(std::vector<int> range) { return range; }
 };
 
 }  // namespace
@@ -87,7 +87,7 @@ void HTTPMultiClient::RegisterAttributes() {
 }
 
 void HTTPMultiClient::Finalize() {
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
@@ -96,43 +96,43 @@ void HTTPMultiClient::Stop() { send<C::Stop>(); }
 HTTPMultiClientStatus HTTPMultiClient::StatusGet() const { return HTTPMultiClientStatusFromWire(send<C::GetStatus>()); }
 bool HTTPMultiClient::FinishedGet() const { return send<C::IsFinished>(); }
 
-void HTTPMultiClient::DurationSet(long long v) { impl_->duration.Set(*this, v); }
-long long HTTPMultiClient::DurationGet() noexcept { return impl_->duration.Get(*this); }
-void HTTPMultiClient::SizeSet(long long v) { impl_->size.Set(*this, v); }
-long long HTTPMultiClient::SizeGet() noexcept { return impl_->size.Get(*this); }
-void HTTPMultiClient::SessionDurationSet(long long v) { impl_->sessionDuration.Set(*this, v); }
-long long HTTPMultiClient::SessionDurationGet() const noexcept { return impl_->sessionDuration.Get(*this); }
-void HTTPMultiClient::SessionSizeSet(long long v) { impl_->sessionSize.Set(*this, v); }
-long long HTTPMultiClient::SessionSizeGet() const noexcept { return impl_->sessionSize.Get(*this); }
-void HTTPMultiClient::SessionRateLimitSet(long long v) { impl_->sessionRateLimit.Set(*this, v); }
-long long HTTPMultiClient::SessionRateLimitGet() const noexcept { return impl_->sessionRateLimit.Get(*this); }
-void HTTPMultiClient::InitialTimeToWaitSet(long long v) { impl_->initialTimeToWait.Set(*this, v); }
-long long HTTPMultiClient::InitialTimeToWaitGet() const noexcept { return impl_->initialTimeToWait.Get(*this); }
-void HTTPMultiClient::MaximumConcurrentRequestsSet(int v) { impl_->maximumConcurrentRequests.Set(*this, v); }
-int HTTPMultiClient::MaximumConcurrentRequestsGet() noexcept { return impl_->maximumConcurrentRequests.Get(*this); }
-void HTTPMultiClient::CumulativeConnectionLimitSet(int v) { impl_->cumulativeConnectionLimit.Set(*this, v); }
-int HTTPMultiClient::CumulativeConnectionLimitGet() noexcept { return impl_->cumulativeConnectionLimit.Get(*this); }
+void HTTPMultiClient::DurationSet(long long v) { impl_->duration.set(*this, v); }
+long long HTTPMultiClient::DurationGet() noexcept { return impl_->duration.get(*this); }
+void HTTPMultiClient::SizeSet(long long v) { impl_->size.set(*this, v); }
+long long HTTPMultiClient::SizeGet() noexcept { return impl_->size.get(*this); }
+void HTTPMultiClient::SessionDurationSet(long long v) { impl_->sessionDuration.set(*this, v); }
+long long HTTPMultiClient::SessionDurationGet() const noexcept { return impl_->sessionDuration.get(*this); }
+void HTTPMultiClient::SessionSizeSet(long long v) { impl_->sessionSize.set(*this, v); }
+long long HTTPMultiClient::SessionSizeGet() const noexcept { return impl_->sessionSize.get(*this); }
+void HTTPMultiClient::SessionRateLimitSet(long long v) { impl_->sessionRateLimit.set(*this, v); }
+long long HTTPMultiClient::SessionRateLimitGet() const noexcept { return impl_->sessionRateLimit.get(*this); }
+void HTTPMultiClient::InitialTimeToWaitSet(long long v) { impl_->initialTimeToWait.set(*this, v); }
+long long HTTPMultiClient::InitialTimeToWaitGet() const noexcept { return impl_->initialTimeToWait.get(*this); }
+void HTTPMultiClient::MaximumConcurrentRequestsSet(int v) { impl_->maximumConcurrentRequests.set(*this, v); }
+int HTTPMultiClient::MaximumConcurrentRequestsGet() noexcept { return impl_->maximumConcurrentRequests.get(*this); }
+void HTTPMultiClient::CumulativeConnectionLimitSet(int v) { impl_->cumulativeConnectionLimit.set(*this, v); }
+int HTTPMultiClient::CumulativeConnectionLimitGet() noexcept { return impl_->cumulativeConnectionLimit.get(*this); }
 void HTTPMultiClient::MaximumConcurrentConnectionAttemptsSet(int v) {
-    impl_->maximumConcurrentConnectionAttempts.Set(*this, v);
+    impl_->maximumConcurrentConnectionAttempts.set(*this, v);
 }
 int HTTPMultiClient::MaximumConcurrentConnectionAttemptsGet() {
-    return impl_->maximumConcurrentConnectionAttempts.Get(*this);
+    return impl_->maximumConcurrentConnectionAttempts.get(*this);
 }
 
-void HTTPMultiClient::RemoteAddressSet(const std::string& v) { impl_->remoteAddress.Set(*this, v); }
-std::string HTTPMultiClient::RemoteAddressGet() const { return impl_->remoteAddress.Get(*this); }
-void HTTPMultiClient::RemotePortSet(int v) { impl_->remotePort.Set(*this, v); }
-int HTTPMultiClient::RemotePortGet() const noexcept { return impl_->remotePort.Get(*this); }
-void HTTPMultiClient::LocalPortRangeSet(int first, int last) { impl_->localPortRange.Set(*this, {first, last}); }
-std::vector<int> HTTPMultiClient::LocalPortRangeGet() const { return impl_->localPortRange.Get(*this); }
+void HTTPMultiClient::RemoteAddressSet(const std::string& v) { impl_->remoteAddress.set(*this, v); }
+std::string HTTPMultiClient::RemoteAddressGet() const { return impl_->remoteAddress.get(*this); }
+void HTTPMultiClient::RemotePortSet(int v) { impl_->remotePort.set(*this, v); }
+int HTTPMultiClient::RemotePortGet() const noexcept { return impl_->remotePort.get(*this); }
+void HTTPMultiClient::LocalPortRangeSet(int first, int last) { impl_->localPortRange.set(*this, {first, last}); }
+std::vector<int> HTTPMultiClient::LocalPortRangeGet() const { return impl_->localPortRange.get(*this); }
 
-void HTTPMultiClient::TypeOfServiceSet(int v) { impl_->typeOfService.Set(*this, v); }
-int HTTPMultiClient::TypeOfServiceGet() const noexcept { return impl_->typeOfService.Get(*this); }
-void HTTPMultiClient::FlowLabelSet(int v) { impl_->flowLabel.Set(*this, v); }
-int HTTPMultiClient::FlowLabelGet() const noexcept { return impl_->flowLabel.Get(*this); }
-void HTTPMultiClient::HttpMethodSet(HTTPRequestMethod v) { impl_->method.Set(*this, v); }
+void HTTPMultiClient::TypeOfServiceSet(int v) { impl_->typeOfService.set(*this, v); }
+int HTTPMultiClient::TypeOfServiceGet() const noexcept { return impl_->typeOfService.get(*this); }
+void HTTPMultiClient::FlowLabelSet(int v) { impl_->flowLabel.set(*this, v); }
+int HTTPMultiClient::FlowLabelGet() const noexcept { return impl_->flowLabel.get(*this); }
+void HTTPMultiClient::HttpMethodSet(HTTPRequestMethod v) { impl_->method.set(*this, v); }
 void HTTPMultiClient::HttpMethodSet(const std::string& v) { HttpMethodSet(ParseHTTPRequestMethodFromString(v)); }
-HTTPRequestMethod HTTPMultiClient::HttpMethodGet() const { return impl_->method.Get(*this); }
+HTTPRequestMethod HTTPMultiClient::HttpMethodGet() const { return impl_->method.get(*this); }
 
 }  // namespace API
 

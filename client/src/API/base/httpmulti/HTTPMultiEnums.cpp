@@ -28,14 +28,14 @@ const auto sWireStatuses = MakeWireEnumMap<Wire, Status>({{Wire::Configuration, 
 
 }  // namespace
 
-std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status) { return sStatuses.Text(status); }
+std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status) { return sStatuses.text(status); }
 
-std::ostream& operator<<(std::ostream& out, HTTPMultiClientStatus status) { return sStatuses.Write(out, status); }
+std::ostream& operator<<(std::ostream& out, HTTPMultiClientStatus status) { return sStatuses.write(out, status); }
 
-HTTPMultiClientStatus HTTPMultiClientStatusFromWire(long long number) { return sWireStatuses.FromWire(number); }
+HTTPMultiClientStatus HTTPMultiClientStatusFromWire(long long number) { return sWireStatuses.fromWire(number); }
 
 std::ostream& operator<<(std::ostream& out, HTTPMultiServerStatus status) {
-    return sServerStatuses.WriteOrInvalid(out, status);
+    return sServerStatuses.writeOrInvalid(out, status);
 }
 
 }  // namespace API

@@ -14,29 +14,29 @@ template <class Self, class Rows> HTTPMultiResults<Self, Rows>::HTTPMultiResults
 template <class Self, class Rows> HTTPMultiResults<Self, Rows>::~HTTPMultiResults() = default;
 
 template <class Self, class Rows> void HTTPMultiResults<Self, Rows>::SamplingIntervalDurationSet(long long duration) {
-    rows_->interval.Set(self(), duration);
+    rows_->interval.set(self(), duration);
 }
 
 template <class Self, class Rows> long long HTTPMultiResults<Self, Rows>::SamplingIntervalDurationGet() const {
-    return rows_->interval.Get(self());
+    return rows_->interval.get(self());
 }
 
 template <class Self, class Rows> void HTTPMultiResults<Self, Rows>::SamplingBufferLengthSet(long long length) {
-    rows_->bufferLength.Set(self(), length);
+    rows_->bufferLength.set(self(), length);
 }
 
 template <class Self, class Rows> long long HTTPMultiResults<Self, Rows>::SamplingBufferLengthGet() const {
-    return rows_->bufferLength.Get(self());
+    return rows_->bufferLength.get(self());
 }
 
 template <class Self, class Rows> HTTPMultiResultSnapshot* HTTPMultiResults<Self, Rows>::ResultGet() {
     if (!snapshot_) snapshot_ = ChildObject<HTTPMultiResultSnapshot>(HTTPMultiResultSnapshot::Create(self()));
-    return snapshot_.Get();
+    return snapshot_.get();
 }
 
 template <class Self, class Rows> HTTPMultiResultHistory* HTTPMultiResults<Self, Rows>::ResultHistoryGet() {
     if (!history_) history_ = ChildObject<HTTPMultiResultHistory>(HTTPMultiResultHistory::Create(self()));
-    return history_.Get();
+    return history_.get();
 }
 
 }  // namespace API

@@ -16,10 +16,10 @@ using Rule = GetterRule;
 
 // A port number below 1 is refused through the traffic server's error table, unsent.
 struct CheckedPort {
-    static std::tuple<Quorvane::Communication::TCP::PortNumber> ToWire(HTTPMultiServer& owner, int port) {
+    static std::tuple<Quorvane::Communication::TCP::PortNumber> toWire(HTTPMultiServer& owner, int port) {
         return std::make_tuple(TCPPortNumber(*owner.ZephrodyneServerGet(), port));
     }
-    static int FromWire(int port) { return port; }
+    static int fromWire(int port) { return port; }
 };
 
 }  // namespace
@@ -28,8 +28,8 @@ struct CheckedPort {
 // non-zero answer of the window scaling switch is true.
 struct HTTPMultiServerTCPSettings : TCPOptionTraits {
     struct NonZero {
-        template <class Owner> static std::tuple<bool> ToWire(const Owner&, bool enable) { return std::tuple<bool>(enable); }
-        static bool FromWire(int answer) { return answer != 0; }
+        template <class Owner> static std::tuple<bool> toWire(const Owner&, bool enable) { return std::tuple<bool>(enable); }
+        static bool fromWire(int answer) { return answer != 0; }
     };
 
     ZEPH_TCP_OPTION_COMMANDS(S, SetWindowScaleEnabled, IsWindowScaleEnabled, SetWindowScaleFactor, GetWindowScaleFactor);
@@ -72,7 +72,7 @@ void HTTPMultiServer::RegisterAttributes() {
 }
 
 void HTTPMultiServer::Finalize() {
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
@@ -88,8 +88,8 @@ void HTTPMultiServer::Stop() {
 
 HTTPMultiServerStatus HTTPMultiServer::StatusGet() const noexcept { return impl_->status; }
 
-void HTTPMultiServer::PortSet(int v) { impl_->port_.Set(*this, v); }
-int HTTPMultiServer::PortGet() const { return impl_->port_.Get(*this); }
+void HTTPMultiServer::PortSet(int v) { impl_->port_.set(*this, v); }
+int HTTPMultiServer::PortGet() const { return impl_->port_.get(*this); }
 
 ZephrodynePort* HTTPMultiServer::ZephrodynePortGet() { return &impl_->port; }
 

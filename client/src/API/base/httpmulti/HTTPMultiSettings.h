@@ -12,10 +12,10 @@
 namespace API {
 
 struct MethodText {
-    template <class Owner> static std::tuple<std::string> ToWire(const Owner&, HTTPRequestMethod method) {
+    template <class Owner> static std::tuple<std::string> toWire(const Owner&, HTTPRequestMethod method) {
         return std::tuple<std::string>(ConvertHTTPRequestMethodToString(method));
     }
-    static HTTPRequestMethod FromWire(const std::string& text) { return ParseHTTPRequestMethodFromString(text); }
+    static HTTPRequestMethod fromWire(const std::string& text) { return ParseHTTPRequestMethodFromString(text); }
 };
 
 }  // namespace API

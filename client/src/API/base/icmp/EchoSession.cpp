@@ -54,7 +54,7 @@ Quorvane::RPC::RemoteId EchoSession<Family>::CreateOnServer(Protocol& protocol, 
 template <class Family> EchoSession<Family>::~EchoSession() = default;
 
 template <class Family> typename EchoSession<Family>::Impl& EchoSession<Family>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Family> void EchoSession<Family>::RegisterAttributes() {
@@ -65,59 +65,59 @@ template <class Family> void EchoSession<Family>::RegisterAttributes() {
 
 template <class Family> void EchoSession<Family>::Initialize() {
     const Impl& i = impl();
-    this->template send<typename Family::SetDataSize>(i.dataSize.Get());
-    this->template send<typename Family::SetEchoLoopCount>(i.loopCount.Get());
-    this->template send<typename Family::SetEchoLoopInterval>(i.loopInterval.Get());
-    this->template send<typename Family::SetHopCount>(i.hopCount.Get());
+    this->template send<typename Family::SetDataSize>(i.dataSize.get());
+    this->template send<typename Family::SetEchoLoopCount>(i.loopCount.get());
+    this->template send<typename Family::SetEchoLoopInterval>(i.loopInterval.get());
+    this->template send<typename Family::SetHopCount>(i.hopCount.get());
     AbstractObject::Initialize();
 }
 
 template <class Family> void EchoSession<Family>::Finalize() {
     if (impl_) impl_->info.reset();
     impl_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 
 // The wire takes the canonical text; the copy keeps the text as given.
 template <class Family> void EchoSession<Family>::RemoteAddressSet(const std::string& address) {
     const std::string wire = Family::CanonicalDestination(address);
-    impl().destination.Set(address, [&] { this->template send<typename Family::SetDestination>(wire); });
+    impl().destination.set(address, [&] { this->template send<typename Family::SetDestination>(wire); });
 }
 
-template <class Family> std::string EchoSession<Family>::RemoteAddressGet() const { return impl().destination.Get(); }
+template <class Family> std::string EchoSession<Family>::RemoteAddressGet() const { return impl().destination.get(); }
 
 template <class Family> void EchoSession<Family>::DataSizeSet(int size) {
-    impl().dataSize.Set(size, [&] { this->template send<typename Family::SetDataSize>(size); });
+    impl().dataSize.set(size, [&] { this->template send<typename Family::SetDataSize>(size); });
 }
 
-template <class Family> int EchoSession<Family>::DataSizeGet() const { return impl().dataSize.Get(); }
+template <class Family> int EchoSession<Family>::DataSizeGet() const { return impl().dataSize.get(); }
 
 template <class Family> void EchoSession<Family>::EchoLoopIntervalSet(long long interval) {
-    impl().loopInterval.Set(interval, [&] { this->template send<typename Family::SetEchoLoopInterval>(interval); });
+    impl().loopInterval.set(interval, [&] { this->template send<typename Family::SetEchoLoopInterval>(interval); });
 }
 
-template <class Family> long long EchoSession<Family>::EchoLoopIntervalGet() const { return impl().loopInterval.Get(); }
+template <class Family> long long EchoSession<Family>::EchoLoopIntervalGet() const { return impl().loopInterval.get(); }
 
 template <class Family> void EchoSession<Family>::EchoLoopCountSet(long long count) {
-    impl().loopCount.Set(count, [&] { this->template send<typename Family::SetEchoLoopCount>(count); });
+    impl().loopCount.set(count, [&] { this->template send<typename Family::SetEchoLoopCount>(count); });
 }
 
-template <class Family> long long EchoSession<Family>::EchoLoopCountGet() const { return impl().loopCount.Get(); }
+template <class Family> long long EchoSession<Family>::EchoLoopCountGet() const { return impl().loopCount.get(); }
 
 template <class Family> int EchoSession<Family>::IdentifierGet() const { return impl().identifier; }
 
 template <class Family> void EchoSession<Family>::HopCountSet(int value) {
-    impl().hopCount.Set(value, [&] { this->template send<typename Family::SetHopCount>(value); });
+    impl().hopCount.set(value, [&] { this->template send<typename Family::SetHopCount>(value); });
 }
 
-template <class Family> int EchoSession<Family>::HopCountGet() const { return impl().hopCount.Get(); }
+template <class Family> int EchoSession<Family>::HopCountGet() const { return impl().hopCount.get(); }
 
 template <class Family> void EchoSession<Family>::ServiceClassSet(int value) const {
-    impl().serviceClass.Set(value, [&] { this->template send<typename Family::SetServiceClass>(value); });
+    impl().serviceClass.set(value, [&] { this->template send<typename Family::SetServiceClass>(value); });
 }
 
-template <class Family> int EchoSession<Family>::ServiceClassGet() const { return impl().serviceClass.Get(); }
+template <class Family> int EchoSession<Family>::ServiceClassGet() const { return impl().serviceClass.get(); }
 
 template <class Family> void EchoSession<Family>::EchoRequestSend() {
     this->template send<typename Family::SendEchoRequest>();
@@ -136,7 +136,7 @@ template <class Family> void EchoSession<Family>::CountersClear() {
 template <class Family> typename Family::Info* EchoSession<Family>::SessionInfoGet() {
     Impl& i = impl();
     if (!i.info) i.info = ChildObject<Info>(new Info(static_cast<typename Family::Session&>(*this)));
-    return i.info.Get();
+    return i.info.get();
 }
 
 template <class Family> typename Family::Protocol& EchoSession<Family>::ProtocolGet() const { return impl().protocol; }

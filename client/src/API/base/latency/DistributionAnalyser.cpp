@@ -37,12 +37,12 @@ DistributionAnalyser<Traits>::DistributionAnalyser(typename Traits::Owner& owner
 template <class Traits> DistributionAnalyser<Traits>::~DistributionAnalyser() = default;
 
 template <class Traits> void DistributionAnalyser<Traits>::Finalize() {
-    this->ReleaseRemote();
+    this->releaseRemote();
     Traits::Filter::Finalize();
 }
 
 template <class Traits> typename DistributionAnalyser<Traits>::Impl& DistributionAnalyser<Traits>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Traits> void DistributionAnalyser<Traits>::ResultClear() {
@@ -55,7 +55,7 @@ template <class Traits> LatencyDistributionResultSnapshot* DistributionAnalyser<
     ChildObject<LatencyDistributionResultSnapshot> made(
         new LatencyDistributionResultSnapshot(static_cast<typename Traits::Self&>(*this)));
     std::swap(i.snapshot, made);  // the previous snapshot goes with `made`
-    return i.snapshot.Get();
+    return i.snapshot.get();
 }
 
 template <class Traits> LatencyDistributionResultHistory* DistributionAnalyser<Traits>::ResultHistoryGet() {
@@ -63,15 +63,15 @@ template <class Traits> LatencyDistributionResultHistory* DistributionAnalyser<T
     if (!i.history)
         i.history = ChildObject<LatencyDistributionResultHistory>(
             new LatencyDistributionResultHistory(static_cast<typename Traits::Self&>(*this)));
-    return i.history.Get();
+    return i.history.get();
 }
 
 template <class Traits> void DistributionAnalyser<Traits>::RangeSet(long long minimum, long long maximum) {
-    impl().range.Set({minimum, maximum}, [&] { this->template send<Tracker::SetRange>(minimum, maximum); });
+    impl().range.set({minimum, maximum}, [&] { this->template send<Tracker::SetRange>(minimum, maximum); });
 }
 
 template <class Traits> LatencyDistributionRange DistributionAnalyser<Traits>::RangeGet() const {
-    return impl().range.Get();
+    return impl().range.get();
 }
 
 template <class Traits> long long DistributionAnalyser<Traits>::RangeMinimumGet() const { return RangeGet().first; }

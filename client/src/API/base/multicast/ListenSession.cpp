@@ -22,7 +22,7 @@ template <class Family> void ListenSession<Family>::RegisterAttributes() {
 }
 
 template <class Family> void ListenSession<Family>::Finalize() {
-    sources_.Store({});
+    sources_.store({});
     Family::Session::Finalize();
 }
 
@@ -30,15 +30,15 @@ template <class Family>
 void ListenSession<Family>::MulticastListen(MulticastSourceFilter filter, const std::vector<std::string>& sources) {
     RequireSourceFilter(filter);
     auto parsed = ParseSources<typename Family::Address>(sources);
-    filter_.Set(filter, [&] {
+    filter_.set(filter, [&] {
         this->template send<typename Family::Listen>(static_cast<typename Family::FilterMode>(filter), std::move(parsed));
     });
-    sources_.Store(sources);
+    sources_.store(sources);
 }
 
-template <class Family> MulticastSourceFilter ListenSession<Family>::SourceFilterModeGet() const { return filter_.Get(); }
+template <class Family> MulticastSourceFilter ListenSession<Family>::SourceFilterModeGet() const { return filter_.get(); }
 
-template <class Family> std::vector<std::string> ListenSession<Family>::SourceListGet() const { return sources_.Get(); }
+template <class Family> std::vector<std::string> ListenSession<Family>::SourceListGet() const { return sources_.get(); }
 
 template <class Family> Schedule* ListenSession<Family>::createSchedule(const std::type_info& type) {
     using Self = typename Family::ListenSession;

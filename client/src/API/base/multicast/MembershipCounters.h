@@ -58,7 +58,7 @@ public:
     }
 
     void Finalize() override {
-        this->ReleaseRemote();
+        this->releaseRemote();
         AbstractObject::Finalize();
     }
 

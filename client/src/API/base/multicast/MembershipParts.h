@@ -20,13 +20,13 @@ public:
     // The object, made for `owner` when there is none; a failure leaves the slot empty.
     template <class Owner> Info* Get(Owner& owner) {
         if (!handle_) handle_ = ChildObject<Info>(new Info(owner));
-        return handle_.Get();
+        return handle_.get();
     }
     // Releases the object (its Finalize runs). Raises std::runtime_error and changes nothing
     // when there is none ("API::ChildObject<...>*: value not set.") or when `info` is another
     // object (`notRegistered`).
     void Destroy(const Info& info, const std::string& notRegistered) {
-        if (handle_.Get() != &info) throw std::runtime_error(notRegistered);
+        if (handle_.get() != &info) throw std::runtime_error(notRegistered);
         handle_.reset();
     }
     void Release() noexcept { handle_.reset(); }

@@ -42,16 +42,16 @@ template <class Family> MembershipProtocol<Family>::~MembershipProtocol() {
 }
 
 template <class Family> typename MembershipProtocol<Family>::Impl& MembershipProtocol<Family>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Family> void MembershipProtocol<Family>::Finalize() {
-    if constexpr (Family::ProtocolDestroy == DestroyWait::Reply) this->ReleaseRemote();
+    if constexpr (Family::ProtocolDestroy == DestroyWait::Reply) this->releaseRemote();
     if (impl_) {
         impl_->release();
         impl_.reset();
     }
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 
@@ -59,15 +59,15 @@ template <class Family> template <class S> S* MembershipProtocol<Family>::add(co
     const typename Family::Address parsed = Family::Address::FromString(address);
     Impl& state = impl();
     S* session = new S(static_cast<typename Family::Protocol&>(*this), parsed);
-    state.sessions.Add(session);
+    state.sessions.add(session);
     return session;
 }
 
 template <class Family> std::vector<typename Family::Session*> MembershipProtocol<Family>::SessionGet() {
-    return impl().sessions.Get();
+    return impl().sessions.get();
 }
 
-template <class Family> void MembershipProtocol<Family>::destroy(Session& session) { impl().sessions.Remove(session); }
+template <class Family> void MembershipProtocol<Family>::destroy(Session& session) { impl().sessions.remove(session); }
 
 template <class Family> typename Family::ProtocolInfo* MembershipProtocol<Family>::ProtocolInfoGet() {
     return impl().info.Get(static_cast<typename Family::Protocol&>(*this));

@@ -51,23 +51,23 @@ public:
     // ParseEnumException for any mode but 0 and 1, nothing sent; a refused mode is not kept.
     void SourceFilterSet(MulticastSourceFilter filter) {
         RequireSourceFilter(filter);
-        filter_.Set(filter, [&] {
+        filter_.set(filter, [&] {
             this->sendingClient().template send<typename Family::SetScheduleFilterMode>(
                 std::make_tuple(this->getRemoteId(), static_cast<typename Family::FilterMode>(filter)));
         });
     }
-    MulticastSourceFilter SourceFilterGet() const { return filter_.Get(); }
+    MulticastSourceFilter SourceFilterGet() const { return filter_.get(); }
 
     // Every text parsed first (the address type's ParseError, nothing sent); the canonical texts
     // are sent and, once accepted, the texts as given are kept.
     void MulticastSourcesSet(std::vector<std::string> sources) {
         auto parsed = ParseSources<typename Family::Address>(sources);
-        sources_.Set(sources, [&] {
+        sources_.set(sources, [&] {
             this->sendingClient().template send<typename Family::SetScheduleSourceList>(
                 std::make_tuple(this->getRemoteId(), std::move(parsed)));
         });
     }
-    std::vector<std::string> MulticastSourcesGet() const { return sources_.Get(); }
+    std::vector<std::string> MulticastSourcesGet() const { return sources_.get(); }
 
 private:
     CachedSetting<MulticastSourceFilter, GetterRule::Cache> filter_{MulticastSourceFilter::Exclude};

@@ -41,7 +41,7 @@ template <class Family> void MembershipSession<Family>::RegisterAttributes() {
 
 template <class Family> void MembershipSession<Family>::Finalize() {
     impl_->info.Release();
-    this->ReleaseRemote();
+    this->releaseRemote();
     SchedulableObject::Finalize();
 }
 

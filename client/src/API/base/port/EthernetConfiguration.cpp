@@ -50,14 +50,14 @@ void EthernetConfiguration::RegisterAttributes() {
 void EthernetConfiguration::Finalize() { Layer2Configuration::Finalize(); }
 
 void EthernetConfiguration::MacSet(const std::string& mac) {
-    mac_.Set(mac, [&] { PortGet()->send<Quorvane::Communication::Port::SetMAC>(mac); });
+    mac_.set(mac, [&] { PortGet()->send<Quorvane::Communication::Port::SetMAC>(mac); });
 }
 
 void EthernetConfiguration::AddressSet(const std::string& mac) { MacSet(mac); }
 
-std::string EthernetConfiguration::MacGet() const { return mac_.Get(); }
+std::string EthernetConfiguration::MacGet() const { return mac_.get(); }
 
-std::string EthernetConfiguration::AddressGet() const { return mac_.Get(); }
+std::string EthernetConfiguration::AddressGet() const { return mac_.get(); }
 
 void EthernetConfiguration::TypeSet(EthernetEncoding encoding) { encoding_ = encoding; }
 

@@ -46,7 +46,7 @@ template <class Family> void IPConfiguration<Family>::Finalize() {
         impl_->icmp.reset();
     }
     impl_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     Layer3Configuration::Finalize();
 }
 
@@ -55,22 +55,22 @@ template <class Family> bool IPConfiguration<Family>::IsValidLayer3Address(const
 }
 
 template <class Family> typename Family::Pending& IPConfiguration<Family>::pending() const {
-    return this->Live(impl_).pending;
+    return this->live(impl_).pending;
 }
 
 template <class Family>
 ChildObject<typename Family::Dhcp>& IPConfiguration<Family>::protocolSlot(typename Family::Dhcp*) {
-    return this->Live(impl_).dhcp;
+    return this->live(impl_).dhcp;
 }
 
 template <class Family>
 ChildObject<typename Family::Icmp>& IPConfiguration<Family>::protocolSlot(typename Family::Icmp*) {
-    return this->Live(impl_).icmp;
+    return this->live(impl_).icmp;
 }
 
 template <class Family>
 ChildObject<typename Family::Multicast>& IPConfiguration<Family>::protocolSlot(typename Family::Multicast*) {
-    return this->Live(impl_).multicast;
+    return this->live(impl_).multicast;
 }
 
 template class IPConfiguration<IPv4Layer>;

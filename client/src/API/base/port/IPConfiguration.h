@@ -41,10 +41,10 @@ protected:
     template <class P, class Make> P* ProtocolChild(Make&& make) {
         ChildObject<P>& slot = protocolSlot(static_cast<P*>(nullptr));
         if (!slot) slot = ChildObject<P>(make());
-        return slot.Get();
+        return slot.get();
     }
 
-    // The family's requests started ahead; refused after Finalize (RemoteObject::Live).
+    // The family's requests started ahead; refused after Finalize (RemoteObject::live).
     typename Family::Pending& pending() const;
 
 private:

@@ -78,11 +78,11 @@ std::string IPv6Configuration::GatewayGet() const { return GatewayManualGet(); }
 std::vector<std::string> IPv6Configuration::GatewayAdvertisedGet() const { return send<Commands::GetRouters>(); }
 
 void IPv6Configuration::StatelessAutoconfiguration() {
-    pending().autoconfiguration.Collect([this] { send<Commands::StatelessAutoconfiguration>(); });
+    pending().autoconfiguration.collect([this] { send<Commands::StatelessAutoconfiguration>(); });
 }
 
 void IPv6Configuration::StatelessAutoconfigurationAsync() {
-    pending().autoconfiguration.Start([this] { return sendAsync<Commands::StatelessAutoconfiguration>(); });
+    pending().autoconfiguration.start([this] { return sendAsync<Commands::StatelessAutoconfiguration>(); });
 }
 
 std::string IPv6Configuration::NeighborDiscovery(const std::string& address) {

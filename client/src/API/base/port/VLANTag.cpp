@@ -88,10 +88,10 @@ public:
 
     // The cached read and the set-then-store of one setting, through the remote's accessors.
     template <class T> T get(Setting<T> Impl::*setting, T (Detail::RemoteVLANTag::*ask)() const) {
-        return (this->*setting).Get([&] { return (remote.get()->*ask)(); });
+        return (this->*setting).get([&] { return (remote.get()->*ask)(); });
     }
     template <class T> void set(Setting<T> Impl::*setting, void (Detail::RemoteVLANTag::*send)(T), T value) {
-        (this->*setting).Set(value, [&] { (remote.get()->*send)(value); });
+        (this->*setting).set(value, [&] { (remote.get()->*send)(value); });
     }
 
     std::unique_ptr<Detail::RemoteVLANTag> remote;

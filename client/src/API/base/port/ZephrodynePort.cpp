@@ -177,9 +177,9 @@ void ZephrodynePort::Impl::initializeCapabilities() {
         list.integers.emplace_back(CapabilityType::VlanStacking, vlanStacking, "2.0.0");
 
     try {
-        for (const Record<bool>& r : list.booleans) capabilities.Add(new Capability(&port, r));
-        for (const Record<long long>& r : list.integers) capabilities.Add(new Capability(&port, r));
-        for (const Record<std::string>& r : list.strings) capabilities.Add(new Capability(&port, r));
+        for (const Record<bool>& r : list.booleans) capabilities.add(new Capability(&port, r));
+        for (const Record<long long>& r : list.integers) capabilities.add(new Capability(&port, r));
+        for (const Record<std::string>& r : list.strings) capabilities.add(new Capability(&port, r));
     } catch (...) {
         capabilities.clear();
         throw;
@@ -189,7 +189,7 @@ void ZephrodynePort::Impl::initializeCapabilities() {
 
 Capability* ZephrodynePort::Impl::findCapability(const std::string& name) {
     initializeCapabilities();
-    return CapabilityByName(capabilities.Get(), name);
+    return CapabilityByName(capabilities.get(), name);
 }
 
 ZephrodynePort::ZephrodynePort(ZephrodyneInterface& interface)
@@ -209,11 +209,11 @@ void ZephrodynePort::RegisterAttributes() {
 
 void ZephrodynePort::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
-ZephrodynePort::Impl& ZephrodynePort::impl() const { return Live(impl_); }
+ZephrodynePort::Impl& ZephrodynePort::impl() const { return live(impl_); }
 
 const std::string& ZephrodynePort::InterfaceNameGet() const { return interface_.NameGet(); }
 
@@ -242,13 +242,13 @@ void ZephrodynePort::Stop() { send<Commands::Stop>(); }
 ZephrodynePortResultSnapshot* ZephrodynePort::ResultGet() {
     Impl& i = impl();
     if (!i.snapshot) i.snapshot = ChildObject<ZephrodynePortResultSnapshot>(new ZephrodynePortResultSnapshot(*this));
-    return i.snapshot.Get();
+    return i.snapshot.get();
 }
 
 ZephrodynePortResultHistory* ZephrodynePort::ResultHistoryGet() {
     Impl& i = impl();
     if (!i.history) i.history = ChildObject<ZephrodynePortResultHistory>(new ZephrodynePortResultHistory(*this));
-    return i.history.Get();
+    return i.history.get();
 }
 
 void ZephrodynePort::ResultClear() {
@@ -260,7 +260,7 @@ void ZephrodynePort::ResultClear() {
 
 std::vector<Capability*> ZephrodynePort::CapabilityListGet() const {
     impl().initializeCapabilities();
-    return impl().capabilities.Get();
+    return impl().capabilities.get();
 }
 
 Capability* ZephrodynePort::CapabilityGetByName(const std::string& name) const {
@@ -300,12 +300,12 @@ Layer3Configuration* ZephrodynePort::installLayer3(Layer3Configuration* layer) {
 
 Layer2Configuration* ZephrodynePort::Layer2Get() const {
     if (!impl().layer2) throw PrivateExceptions::Layer2NotSet();
-    return impl().layer2.Get();
+    return impl().layer2.get();
 }
 
 Layer3Configuration* ZephrodynePort::Layer3Get() const {
     if (!impl().layer3) throw PrivateExceptions::Layer3NotSet();
-    return impl().layer3.Get();
+    return impl().layer3.get();
 }
 
 EthernetConfiguration* ZephrodynePort::Layer2EthIISet() { return Layer2Create<EthernetConfiguration>(this); }
@@ -334,9 +334,9 @@ Detail::PortChildLists& ZephrodynePort::childLists() const { return impl().lists
 
 // ---- the port operations of the interface, the server and the root ----------------------------
 
-ZephrodynePort* ZephrodyneInterface::PortCreate() { return portList().Add(new ZephrodynePort(*this)); }
+ZephrodynePort* ZephrodyneInterface::PortCreate() { return portList().add(new ZephrodynePort(*this)); }
 
-void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { portList().Remove(port); }
+void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { portList().remove(port); }
 
 void ZephrodyneServer::PortDestroy(ZephrodynePort& port) { port.GetZephrodyneInterface().PortDestroy(port); }
 

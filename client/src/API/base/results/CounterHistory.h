@@ -94,14 +94,14 @@ public:
 
     Sample* CumulativeLatestGet() const {
         if (cumulative_.empty()) throw PrivateExceptions::OutOfRange();
-        return cumulative_.back().Get();
+        return cumulative_.back().get();
     }
     // The newest closed interval: unless the traits say otherwise, the last interval sample is
     // the server's running one.
     Sample* IntervalLatestGet() const {
         if (interval_.empty()) throw PrivateExceptions::OutOfRange();
-        if constexpr (LastIntervalIsClosed<Traits>::value) return interval_.back().Get();
-        return interval_[interval_.size() >= 2 ? interval_.size() - 2 : 0].Get();
+        if constexpr (LastIntervalIsClosed<Traits>::value) return interval_.back().get();
+        return interval_[interval_.size() >= 2 ? interval_.size() - 2 : 0].get();
     }
 
     std::size_t CumulativeLengthGet() const { return cumulative_.size(); }
@@ -140,18 +140,18 @@ private:
     static std::vector<Sample*> Pointers(const Samples& samples) {
         std::vector<Sample*> out;
         out.reserve(samples.size());
-        for (const Handle& s : samples) out.push_back(s.Get());
+        for (const Handle& s : samples) out.push_back(s.get());
         return out;
     }
 
     static Sample* ByIndex(const Samples& samples, std::size_t index) {
         if (index >= samples.size()) throw PrivateExceptions::OutOfRange();
-        return samples[index].Get();
+        return samples[index].get();
     }
 
     static Sample* ByTime(const Samples& samples, long long timestamp) {
         for (const Handle& s : samples)
-            if (TimestampOf(s) == timestamp) return s.Get();
+            if (TimestampOf(s) == timestamp) return s.get();
         throw PrivateExceptions::OutOfRange();
     }
 

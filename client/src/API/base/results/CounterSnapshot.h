@@ -123,7 +123,7 @@ public:
 
     // The view of `kind`. Before the first fill it raises std::runtime_error (see ChildObject.h);
     // a kind that is not a view raises std::out_of_range.
-    View* Get(Kind kind) const { return views_[IndexOf(kind)].Get(); }
+    View* Get(Kind kind) const { return views_[IndexOf(kind)].get(); }
 
     // The time stamp and the interval duration of the first view; an absent counter raises
     // API::PrivateExceptions::CounterUnavailable.

@@ -34,18 +34,18 @@ public:
     explicit SampledResultHistory(const Quorvane::RPC::AbstractClientObject& owner) : source_(owner) {}
 
     long long SamplingIntervalDurationGet() const override {
-        return intervalDuration_.Get([this] { return Samples::SamplingIntervalDurationGet(source_); });
+        return intervalDuration_.get([this] { return Samples::SamplingIntervalDurationGet(source_); });
     }
     // Once the server took the new interval: keeps it and empties both lists.
     void SamplingIntervalDurationSet(long long duration) override {
-        intervalDuration_.Set(duration, [&] { this->samples_.SamplingIntervalDurationSet(source_, duration); });
+        intervalDuration_.set(duration, [&] { this->samples_.SamplingIntervalDurationSet(source_, duration); });
     }
     long long SamplingBufferLengthGet() const override {
-        return bufferLength_.Get([this] { return Samples::SamplingBufferLengthGet(source_); });
+        return bufferLength_.get([this] { return Samples::SamplingBufferLengthGet(source_); });
     }
     // The lists stay.
     void SamplingBufferLengthSet(long long length) override {
-        bufferLength_.Set(length, [&] { Samples::SamplingBufferLengthSet(source_, length); });
+        bufferLength_.set(length, [&] { Samples::SamplingBufferLengthSet(source_, length); });
     }
 
 protected:

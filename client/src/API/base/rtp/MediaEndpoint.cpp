@@ -36,12 +36,12 @@ template <class Area> MediaEndpoint<Area>::~MediaEndpoint() = default;
 
 template <class Area> void MediaEndpoint<Area>::Finalize() {
     settings_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 
 template <class Area> typename MediaEndpoint<Area>::Settings& MediaEndpoint<Area>::settings() const {
-    return this->Live(settings_);
+    return this->live(settings_);
 }
 
 template <class Area> ZephrodynePort* MediaEndpoint<Area>::PortGet() const { return &settings().port; }
@@ -55,18 +55,18 @@ template <class Area> void MediaEndpoint<Area>::SessionAddDestination(const std:
 template <class Area> void MediaEndpoint<Area>::LocalPortSet(int port) {
     SendAndKeep<typename Area::SetLocalPort>(*this, settings().localPort, port);
 }
-template <class Area> int MediaEndpoint<Area>::LocalPortGet() const { return settings().localPort.Get(); }
+template <class Area> int MediaEndpoint<Area>::LocalPortGet() const { return settings().localPort.get(); }
 
 template <class Area> void MediaEndpoint<Area>::RemotePortSet(int port) {
     SendAndKeep<typename Area::SetRemotePort>(*this, settings().remotePort, port);
 }
-template <class Area> int MediaEndpoint<Area>::RemotePortGet() const { return settings().remotePort.Get(); }
+template <class Area> int MediaEndpoint<Area>::RemotePortGet() const { return settings().remotePort.get(); }
 
 template <class Area> void MediaEndpoint<Area>::RemoteAddressSet(const std::string& address) {
     SendAndKeep<typename Area::SetRemoteAddress>(*this, settings().remoteAddress, address);
 }
 template <class Area> std::string MediaEndpoint<Area>::RemoteAddressGet() const {
-    return settings().remoteAddress.Get();
+    return settings().remoteAddress.get();
 }
 
 template <class Area> void MediaEndpoint<Area>::InboundSecretSet(const std::vector<unsigned char>& secret) {
@@ -87,14 +87,14 @@ template <class Area> void MediaEndpoint<Area>::InboundEncryptionProtocolSet(Enc
 }
 template <class Area>
 typename MediaEndpoint<Area>::EncryptionProtocol MediaEndpoint<Area>::InboundEncryptionProtocolGet() const {
-    return settings().inboundEncryption.Get();
+    return settings().inboundEncryption.get();
 }
 template <class Area> void MediaEndpoint<Area>::OutboundEncryptionProtocolSet(EncryptionProtocol protocol) {
     SendAndKeep<typename Area::SetOutboundEncryption>(*this, settings().outboundEncryption, protocol);
 }
 template <class Area>
 typename MediaEndpoint<Area>::EncryptionProtocol MediaEndpoint<Area>::OutboundEncryptionProtocolGet() const {
-    return settings().outboundEncryption.Get();
+    return settings().outboundEncryption.get();
 }
 
 template <class Area> void MediaEndpoint<Area>::InboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
@@ -102,14 +102,14 @@ template <class Area> void MediaEndpoint<Area>::InboundAuthenticationProtocolSet
 }
 template <class Area>
 typename MediaEndpoint<Area>::AuthenticationProtocol MediaEndpoint<Area>::InboundAuthenticationProtocolGet() const {
-    return settings().inboundAuthentication.Get();
+    return settings().inboundAuthentication.get();
 }
 template <class Area> void MediaEndpoint<Area>::OutboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
     SendAndKeep<typename Area::SetOutboundAuthentication>(*this, settings().outboundAuthentication, protocol);
 }
 template <class Area>
 typename MediaEndpoint<Area>::AuthenticationProtocol MediaEndpoint<Area>::OutboundAuthenticationProtocolGet() const {
-    return settings().outboundAuthentication.Get();
+    return settings().outboundAuthentication.get();
 }
 
 template class MediaEndpoint<RTPArea>;

@@ -83,7 +83,7 @@ void RTCPProtocol::Finalize() {
 
 void RTCPProtocol::RefreshOwnData() { SessionInfo(); }
 
-RTCPProtocol::Impl& RTCPProtocol::impl() const { return Live(impl_); }
+RTCPProtocol::Impl& RTCPProtocol::impl() const { return live(impl_); }
 
 // ---- sessions -----------------------------------------------------------------------------------
 
@@ -102,7 +102,7 @@ RTCPSessionInfo* RTCPProtocol::SessionInfo() {
     Impl& state = impl();
     ChildObject<RTCPSessionInfo> fresh(new RTCPSessionInfo(*this));
     state.sessionInfo = fresh;  // releases the previous one
-    return fresh.Get();
+    return fresh.get();
 }
 
 // ---- captures -----------------------------------------------------------------------------------
@@ -133,56 +133,56 @@ void RTCPProtocol::CaptureRemove(CaptureRawPacket& capture) {
 // ---- settings -----------------------------------------------------------------------------------
 
 void RTCPProtocol::LocalSSRCSet(long long ssrc) { SendAndKeep<Commands::SetLocalSSRC>(*this, impl().localSSRC, ssrc); }
-long long RTCPProtocol::LocalSSRCGet() const { return impl().localSSRC.Get(); }
+long long RTCPProtocol::LocalSSRCGet() const { return impl().localSSRC.get(); }
 void RTCPProtocol::PacketizationPeriodSet(int period) {
     SendAndKeep<Commands::SetPacketizationPeriod>(*this, impl().packetizationPeriod, period);
 }
-int RTCPProtocol::PacketizationPeriodGet() const { return impl().packetizationPeriod.Get(); }
+int RTCPProtocol::PacketizationPeriodGet() const { return impl().packetizationPeriod.get(); }
 void RTCPProtocol::SessionBandwidthSet(int bandwidth) {
     SendAndKeep<Commands::SetSessionBandwidth>(*this, impl().sessionBandwidth, bandwidth);
 }
-int RTCPProtocol::SessionBandwidthGet() const { return impl().sessionBandwidth.Get(); }
+int RTCPProtocol::SessionBandwidthGet() const { return impl().sessionBandwidth.get(); }
 void RTCPProtocol::TimestampUnitSet(int unit) { SendAndKeep<Commands::SetTimestampUnit>(*this, impl().timestampUnit, unit); }
-int RTCPProtocol::TimestampUnitGet() const { return impl().timestampUnit.Get(); }
+int RTCPProtocol::TimestampUnitGet() const { return impl().timestampUnit.get(); }
 void RTCPProtocol::ControlTrafficFragSet(double fraction) {
     SendAndKeep<Commands::SetControlTrafficFrag>(*this, impl().controlTrafficFrag, fraction);
 }
-double RTCPProtocol::ControlTrafficFragGet() const { return impl().controlTrafficFrag.Get(); }
+double RTCPProtocol::ControlTrafficFragGet() const { return impl().controlTrafficFrag.get(); }
 
 void RTCPProtocol::SDESCNameSet(const std::string& text) { SendAndKeep<Commands::SetSDESCName>(*this, impl().sdesCName, text); }
-std::string RTCPProtocol::SDESCNameGet() const { return impl().sdesCName.Get(); }
+std::string RTCPProtocol::SDESCNameGet() const { return impl().sdesCName.get(); }
 void RTCPProtocol::SDESNameSet(const std::string& text) { SendAndKeep<Commands::SetSDESName>(*this, impl().sdesName, text); }
-std::string RTCPProtocol::SDESNameGet() const { return impl().sdesName.Get(); }
+std::string RTCPProtocol::SDESNameGet() const { return impl().sdesName.get(); }
 void RTCPProtocol::SDESEmailSet(const std::string& text) { SendAndKeep<Commands::SetSDESEmail>(*this, impl().sdesEmail, text); }
-std::string RTCPProtocol::SDESEmailGet() const { return impl().sdesEmail.Get(); }
+std::string RTCPProtocol::SDESEmailGet() const { return impl().sdesEmail.get(); }
 void RTCPProtocol::SDESPhoneSet(const std::string& text) { SendAndKeep<Commands::SetSDESPhone>(*this, impl().sdesPhone, text); }
-std::string RTCPProtocol::SDESPhoneGet() const { return impl().sdesPhone.Get(); }
+std::string RTCPProtocol::SDESPhoneGet() const { return impl().sdesPhone.get(); }
 void RTCPProtocol::SDESLocSet(const std::string& text) { SendAndKeep<Commands::SetSDESLoc>(*this, impl().sdesLoc, text); }
-std::string RTCPProtocol::SDESLocGet() const { return impl().sdesLoc.Get(); }
+std::string RTCPProtocol::SDESLocGet() const { return impl().sdesLoc.get(); }
 void RTCPProtocol::SDESToolSet(const std::string& text) { SendAndKeep<Commands::SetSDESTool>(*this, impl().sdesTool, text); }
-std::string RTCPProtocol::SDESToolGet() const { return impl().sdesTool.Get(); }
+std::string RTCPProtocol::SDESToolGet() const { return impl().sdesTool.get(); }
 void RTCPProtocol::SDESNoteSet(const std::string& text) { SendAndKeep<Commands::SetSDESNote>(*this, impl().sdesNote, text); }
-std::string RTCPProtocol::SDESNoteGet() const { return impl().sdesNote.Get(); }
+std::string RTCPProtocol::SDESNoteGet() const { return impl().sdesNote.get(); }
 
 void RTCPProtocol::SDESSendCNameSet(bool send) { SendAndKeep<Commands::SetSDESSendCName>(*this, impl().sendCName, send); }
-bool RTCPProtocol::SDESSendCNameGet() const { return impl().sendCName.Get(); }
+bool RTCPProtocol::SDESSendCNameGet() const { return impl().sendCName.get(); }
 void RTCPProtocol::SDESSendNameSet(bool send) { SendAndKeep<Commands::SetSDESSendName>(*this, impl().sendName, send); }
-bool RTCPProtocol::SDESSendNameGet() const { return impl().sendName.Get(); }
+bool RTCPProtocol::SDESSendNameGet() const { return impl().sendName.get(); }
 void RTCPProtocol::SDESSendEmailSet(bool send) { SendAndKeep<Commands::SetSDESSendEmail>(*this, impl().sendEmail, send); }
-bool RTCPProtocol::SDESSendEmailGet() const { return impl().sendEmail.Get(); }
+bool RTCPProtocol::SDESSendEmailGet() const { return impl().sendEmail.get(); }
 void RTCPProtocol::SDESSendPhoneSet(bool send) { SendAndKeep<Commands::SetSDESSendPhone>(*this, impl().sendPhone, send); }
-bool RTCPProtocol::SDESSendPhoneGet() const { return impl().sendPhone.Get(); }
+bool RTCPProtocol::SDESSendPhoneGet() const { return impl().sendPhone.get(); }
 void RTCPProtocol::SDESSendLocSet(bool send) { SendAndKeep<Commands::SetSDESSendLoc>(*this, impl().sendLoc, send); }
-bool RTCPProtocol::SDESSendLocGet() const { return impl().sendLoc.Get(); }
+bool RTCPProtocol::SDESSendLocGet() const { return impl().sendLoc.get(); }
 void RTCPProtocol::SDESSendNoteSet(bool send) { SendAndKeep<Commands::SetSDESSendNote>(*this, impl().sendNote, send); }
-bool RTCPProtocol::SDESSendNoteGet() const { return impl().sendNote.Get(); }
+bool RTCPProtocol::SDESSendNoteGet() const { return impl().sendNote.get(); }
 void RTCPProtocol::SDESSendToolSet(bool send) { SendAndKeep<Commands::SetSDESSendTool>(*this, impl().sendTool, send); }
-bool RTCPProtocol::SDESSendToolGet() const { return impl().sendTool.Get(); }
+bool RTCPProtocol::SDESSendToolGet() const { return impl().sendTool.get(); }
 
 void RTCPProtocol::MinRtcpPacketSizeSet(int size) {
     SendAndKeep<Commands::SetMinRtcpPacketSize>(*this, impl().minRtcpPacketSize, size);
 }
-int RTCPProtocol::MinRtcpPacketSizeGet() const { return impl().minRtcpPacketSize.Get(); }
+int RTCPProtocol::MinRtcpPacketSizeGet() const { return impl().minRtcpPacketSize.get(); }
 
 void RTCPProtocol::WrongRtcpMacBytesSet(bool) { throw UnsupportedFeature("WrongRtcpMacBytes"); }
 bool RTCPProtocol::WrongRtcpMacBytesGet() const {
@@ -193,13 +193,13 @@ bool RTCPProtocol::WrongRtcpMacBytesGet() const {
 void RTCPProtocol::DisableRtcpReportsSet(bool disable) {
     SendAndKeep<Commands::SetDisableRtcpReports>(*this, impl().disableReports, disable);
 }
-bool RTCPProtocol::DisableRtcpReportsGet() const { return impl().disableReports.Get(); }
+bool RTCPProtocol::DisableRtcpReportsGet() const { return impl().disableReports.get(); }
 void RTCPProtocol::DisableRtcpByeSet(bool disable) {
     SendAndKeep<Commands::SetDisableRtcpBye>(*this, impl().disableBye, disable);
 }
-bool RTCPProtocol::DisableRtcpByeGet() const { return impl().disableBye.Get(); }
+bool RTCPProtocol::DisableRtcpByeGet() const { return impl().disableBye.get(); }
 void RTCPProtocol::EnableRtcpXrSet(bool enable) { SendAndKeep<Commands::SetEnableRtcpXr>(*this, impl().enableXr, enable); }
-bool RTCPProtocol::EnableRtcpXrGet() const { return impl().enableXr.Get(); }
+bool RTCPProtocol::EnableRtcpXrGet() const { return impl().enableXr.get(); }
 
 void RTCPProtocol::RtcpSequenceNumbersSet(const std::vector<int>& numbers) {
     SendOnly<Commands::SetSequenceNumbers>(*this, numbers);
@@ -207,7 +207,7 @@ void RTCPProtocol::RtcpSequenceNumbersSet(const std::vector<int>& numbers) {
 void RTCPProtocol::OutboundCaptureIdSet(long long id) {
     SendAndKeep<Commands::SetOutboundCaptureId>(*this, impl().outboundCaptureId, id);
 }
-long long RTCPProtocol::OutboundCaptureIdGet() const { return impl().outboundCaptureId.Get(); }
+long long RTCPProtocol::OutboundCaptureIdGet() const { return impl().outboundCaptureId.get(); }
 long long RTCPProtocol::InboundCaptureIdGet() const { return send<Commands::GetInboundCaptureId>(); }
 
 }  // namespace API

@@ -48,13 +48,13 @@ void RTCPSessionInfo::RefreshOwnData() {
 
     Impl& state = impl();
     state.inbound.clear();
-    for (const Commands::InboundResult& record : inbound) state.inbound.Add(new RTCPInboundResult(*this, record));
+    for (const Commands::InboundResult& record : inbound) state.inbound.add(new RTCPInboundResult(*this, record));
     state.outbound = ChildObject<RTCPOutboundResult>(new RTCPOutboundResult(*this, outbound));
 }
 
-std::vector<RTCPInboundResult*> RTCPSessionInfo::InboundResultsGet() const { return impl().inbound.Get(); }
+std::vector<RTCPInboundResult*> RTCPSessionInfo::InboundResultsGet() const { return impl().inbound.get(); }
 
-RTCPOutboundResult* RTCPSessionInfo::OutboundResultsGet() const { return impl().outbound.Get(); }
+RTCPOutboundResult* RTCPSessionInfo::OutboundResultsGet() const { return impl().outbound.get(); }
 
 RTCPProtocol& RTCPSessionInfo::GetRTCPProtocol() { return endpoint_; }
 const RTCPProtocol& RTCPSessionInfo::GetRTCPProtocol() const { return endpoint_; }

@@ -57,9 +57,9 @@ void RTPProtocol::Finalize() {
     MediaEndpoint::Finalize();
 }
 
-RTPProtocol::Impl& RTPProtocol::impl() const { return Live(impl_); }
+RTPProtocol::Impl& RTPProtocol::impl() const { return live(impl_); }
 
-RTPSessionInfo* RTPProtocol::SessionInfo() const { return impl().sessionInfo.Get(); }
+RTPSessionInfo* RTPProtocol::SessionInfo() const { return impl().sessionInfo.get(); }
 
 // ---- sessions -----------------------------------------------------------------------------------
 
@@ -92,37 +92,37 @@ std::vector<std::vector<std::uint8_t>> RTPProtocol::InboundGetLastPayload(int co
 void RTPProtocol::LocalSSRCSet(unsigned int ssrc) {
     SendAndKeep<Commands::SetLocalSSRC>(*this, impl().localSSRC, static_cast<long long>(ssrc));
 }
-int RTPProtocol::LocalSSRCGet() const { return Low32(impl().localSSRC.Get()); }
+int RTPProtocol::LocalSSRCGet() const { return Low32(impl().localSSRC.get()); }
 
 void RTPProtocol::OutboundInterPacketGapSet(long long gap) {
     SendAndKeep<Commands::SetOutboundInterPacketGap>(*this, impl().outboundInterPacketGap, gap);
 }
-long long RTPProtocol::OutboundInterPacketGapGet() const { return impl().outboundInterPacketGap.Get(); }
+long long RTPProtocol::OutboundInterPacketGapGet() const { return impl().outboundInterPacketGap.get(); }
 
 void RTPProtocol::OutboundMinimumPacketSizeSet(int size) {
     SendAndKeep<Commands::SetOutboundMinimumPacketSize>(*this, impl().outboundMinimumPacketSize, size);
 }
-int RTPProtocol::OutboundMinimumPacketSizeGet() const { return impl().outboundMinimumPacketSize.Get(); }
+int RTPProtocol::OutboundMinimumPacketSizeGet() const { return impl().outboundMinimumPacketSize.get(); }
 
 void RTPProtocol::OutboundLossFractionSet(double fraction) {
     SendAndKeep<Commands::SetOutboundLossFraction>(*this, impl().outboundLossFraction, fraction);
 }
-double RTPProtocol::OutboundLossFractionGet() const { return impl().outboundLossFraction.Get(); }
+double RTPProtocol::OutboundLossFractionGet() const { return impl().outboundLossFraction.get(); }
 
 void RTPProtocol::OutboundContribSourceAdd(long long source) {
-    std::vector<long long> sources = impl().outboundContribSources.Get();
+    std::vector<long long> sources = impl().outboundContribSources.get();
     if (source == -1)
         sources.clear();
     else
         sources.push_back(source);
     SendAndKeep<Commands::SetOutboundContributingSources>(*this, impl().outboundContribSources, std::move(sources));
 }
-std::vector<long long> RTPProtocol::OutboundContribSourceGet() const { return impl().outboundContribSources.Get(); }
+std::vector<long long> RTPProtocol::OutboundContribSourceGet() const { return impl().outboundContribSources.get(); }
 
 void RTPProtocol::OutboundInitialTimeStampSet(long long timestamp) {
     SendAndKeep<Commands::SetOutboundInitialTimeStamp>(*this, impl().outboundInitialTimeStamp, timestamp);
 }
-int RTPProtocol::OutboundInitialTimeStampGet() const { return Low32(impl().outboundInitialTimeStamp.Get()); }
+int RTPProtocol::OutboundInitialTimeStampGet() const { return Low32(impl().outboundInitialTimeStamp.get()); }
 
 void RTPProtocol::OutboundPayloadBlockSet(const std::vector<RTPPayloadBlock>& blocks) {
     std::vector<Commands::PayloadBlock> wire;
@@ -135,12 +135,12 @@ void RTPProtocol::OutboundPayloadBlockSet(const std::vector<RTPPayloadBlock>& bl
 void RTPProtocol::OutboundForceWrongMacSet(bool force) {
     SendAndKeep<Commands::SetOutboundForceWrongMac>(*this, impl().outboundForceWrongMac, force);
 }
-bool RTPProtocol::OutboundForceWrongMacGet() const { return impl().outboundForceWrongMac.Get(); }
+bool RTPProtocol::OutboundForceWrongMacGet() const { return impl().outboundForceWrongMac.get(); }
 
 void RTPProtocol::InboundTimeStampUnitsSet(double units) {
     SendAndKeep<Commands::SetInboundTimeStampUnits>(*this, impl().inboundTimeStampUnits, units);
 }
-double RTPProtocol::InboundTimeStampUnitsGet() const { return impl().inboundTimeStampUnits.Get(); }
+double RTPProtocol::InboundTimeStampUnitsGet() const { return impl().inboundTimeStampUnits.get(); }
 
 void RTPProtocol::InboundPayloadBufferSizeSet(int size) {
     SendAndKeep<Commands::SetInboundPayloadBufferSize>(*this, impl().inboundPayloadBufferSize, size);

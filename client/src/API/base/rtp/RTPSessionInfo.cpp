@@ -46,14 +46,14 @@ std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
     ChildObjects<RTPInboundResult>& inbound = impl().inbound;
     inbound.clear();
     for (Commands::InboundResult& counters : reply)
-        inbound.Add(new RTPInboundResult(*this, endpoint_, std::move(counters)));
-    return inbound.Get();
+        inbound.add(new RTPInboundResult(*this, endpoint_, std::move(counters)));
+    return inbound.get();
 }
 
 RTPOutboundResult* RTPSessionInfo::OutboundResultGet() {
     ChildObject<RTPOutboundResult>& outbound = impl().outbound;
     if (!outbound) outbound = ChildObject<RTPOutboundResult>(new RTPOutboundResult(*this, endpoint_));
-    return outbound.Get();
+    return outbound.get();
 }
 
 RTPProtocol& RTPSessionInfo::GetRTPProtocol() const { return endpoint_; }

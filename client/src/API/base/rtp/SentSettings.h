@@ -17,7 +17,7 @@ template <class T> using KeptSetting = CachedSetting<T, GetterRule::Cache>;
 template <class Command, class Endpoint, class T, class Value>
 void SendAndKeep(const Endpoint& endpoint, KeptSetting<T>& setting, const Value& value) {
     const T kept(value);
-    setting.Set(kept, [&] { endpoint.template send<Command>(kept); });
+    setting.set(kept, [&] { endpoint.template send<Command>(kept); });
 }
 
 template <class Command, class Endpoint, class Value> void SendOnly(const Endpoint& endpoint, const Value& value) {

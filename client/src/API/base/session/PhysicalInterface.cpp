@@ -42,9 +42,9 @@ void PhysicalInterface::Initialize() {
     const std::vector<Quorvane::RPC::RemoteId> ids = impl_->descriptor.getInterfaceIds();
     if (ParsePhysicalInterfaceType(impl_->descriptor.getInterfaceType()) == PhysicalInterfaceType::Trunk) {
         int portId = 0;
-        for (const Quorvane::RPC::RemoteId& id : ids) impl_->interfaces.Add(new ZephrodyneInterface(*this, id, ++portId));
+        for (const Quorvane::RPC::RemoteId& id : ids) impl_->interfaces.add(new ZephrodyneInterface(*this, id, ++portId));
     } else {
-        impl_->interfaces.Add(new ZephrodyneInterface(*this, ids.at(0), 0));
+        impl_->interfaces.add(new ZephrodyneInterface(*this, ids.at(0), 0));
     }
     AbstractObject::Initialize();
 }
@@ -54,12 +54,12 @@ void PhysicalInterface::Finalize() {
         impl_->interfaces.clear();
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
 void PhysicalInterface::ReleaseChildrenStepwise() {
-    for (std::size_t i = impl_->interfaces.size(); i > 0; --i) impl_->interfaces.At(i - 1)->ReleaseChildrenStepwise();
+    for (std::size_t i = impl_->interfaces.size(); i > 0; --i) impl_->interfaces.at(i - 1)->ReleaseChildrenStepwise();
 }
 
 std::string PhysicalInterface::NameGet() const { return impl_->name; }
@@ -87,7 +87,7 @@ LinkType PhysicalInterface::LinkTypeGet() const {
 
 std::size_t PhysicalInterface::ZephrodyneInterfaceCountGet() const { return impl_->interfaces.size(); }
 
-std::vector<ZephrodyneInterface*> PhysicalInterface::ZephrodyneInterfaceGet() { return impl_->interfaces.Get(); }
+std::vector<ZephrodyneInterface*> PhysicalInterface::ZephrodyneInterfaceGet() { return impl_->interfaces.get(); }
 
 ZephrodyneServer& PhysicalInterface::GetZephrodyneServer() { return impl_->server; }
 

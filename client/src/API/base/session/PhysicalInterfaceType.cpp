@@ -21,15 +21,15 @@ const auto sLinkTypes = MakeEnumTextTable<LinkType>({{LinkType::Ethernet, "Ether
 }  // namespace
 
 std::string ConvertPhysicalInterfaceTypeToString(PhysicalInterfaceType type) {
-    return sPhysicalInterfaceTypes.Text(type);
+    return sPhysicalInterfaceTypes.text(type);
 }
-std::string ConvertLinkStatusToString(LinkStatus status) { return sLinkStatuses.Text(status); }
-std::string ConvertLinkTypeToString(LinkType type) { return sLinkTypes.Text(type); }
+std::string ConvertLinkStatusToString(LinkStatus status) { return sLinkStatuses.text(status); }
+std::string ConvertLinkTypeToString(LinkType type) { return sLinkTypes.text(type); }
 
-PhysicalInterfaceType ParsePhysicalInterfaceType(const std::string& text) { return sPhysicalInterfaceTypes.Parse(text); }
-LinkStatus ParseLinkStatus(std::string text) { return sLinkStatuses.Parse(text); }
-LinkType ParseLinkType(std::string text) { return sLinkTypes.Parse(text); }
+PhysicalInterfaceType ParsePhysicalInterfaceType(const std::string& text) { return sPhysicalInterfaceTypes.parse(text); }
+LinkStatus ParseLinkStatus(std::string text) { return sLinkStatuses.parse(text); }
+LinkType ParseLinkType(std::string text) { return sLinkTypes.parse(text); }
 
-std::ostream& operator<<(std::ostream& out, LinkType type) { return sLinkTypes.Write(out, type); }
+std::ostream& operator<<(std::ostream& out, LinkType type) { return sLinkTypes.write(out, type); }
 
 }  // namespace API

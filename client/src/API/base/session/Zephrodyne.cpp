@@ -57,7 +57,7 @@ Zephrodyne* Zephrodyne::InstanceGet() {
     static const std::weak_ptr<ChildObject<Zephrodyne>> root = Detail::GetQXPtr();
     const std::shared_ptr<ChildObject<Zephrodyne>> holder = root.lock();
     if (holder == nullptr || !*holder) throw std::runtime_error("QX Instance already destroyed.");
-    return holder->Get();
+    return holder->get();
 }
 
 void Zephrodyne::DestroyInstance() {
@@ -81,7 +81,7 @@ std::string Zephrodyne::APIVersionGet() const { return sAPIVersion; }
 
 ZephrodyneServer* Zephrodyne::ServerAdd(const std::string& host, int port, long long timeout) {
     try {
-        return impl_->servers.Add(new ZephrodyneServer(*this, host, port, timeout));
+        return impl_->servers.add(new ZephrodyneServer(*this, host, port, timeout));
     } catch (const Quorvane::RPC::Client::ConnectionTimeout& e) {
         throw ZephrodyneServerUnreachable(e.getMessage());
     } catch (const Quorvane::RPC::Client::ConnectionError& e) {
@@ -94,47 +94,47 @@ ZephrodyneServer* Zephrodyne::ServerAdd(const std::string& host, int port, long 
 }
 
 void Zephrodyne::ServerRemove(ZephrodyneServer& server) {
-    if (impl_->servers.Find([&](ZephrodyneServer& held) { return &held == &server; }) == nullptr) return;
+    if (impl_->servers.find([&](ZephrodyneServer& held) { return &held == &server; }) == nullptr) return;
     server.ReleaseChildrenStepwise();
-    impl_->servers.Remove(server);
+    impl_->servers.remove(server);
 }
 
 void Zephrodyne::ServerRemoveAll() {
-    while (!impl_->servers.empty()) ServerRemove(*impl_->servers.At(impl_->servers.size() - 1));
+    while (!impl_->servers.empty()) ServerRemove(*impl_->servers.at(impl_->servers.size() - 1));
 }
 
-std::vector<ZephrodyneServer*> Zephrodyne::ServerGet() { return impl_->servers.Get(); }
+std::vector<ZephrodyneServer*> Zephrodyne::ServerGet() { return impl_->servers.get(); }
 
 std::size_t Zephrodyne::ServerCount() const { return impl_->servers.size(); }
 
 void Zephrodyne::ConvalloRemoveAll() {
-    while (!impl_->convallos.empty()) ConvalloRemove(*impl_->convallos.At(impl_->convallos.size() - 1));
+    while (!impl_->convallos.empty()) ConvalloRemove(*impl_->convallos.at(impl_->convallos.size() - 1));
 }
 
-std::vector<Convallo*> Zephrodyne::ConvalloGet() { return impl_->convallos.Get(); }
+std::vector<Convallo*> Zephrodyne::ConvalloGet() { return impl_->convallos.get(); }
 
 ChildObjects<Convallo>& Zephrodyne::convallos() { return impl_->convallos; }
 
 void Zephrodyne::PortsStartAll() {
-    for (ZephrodyneServer* server : impl_->servers.Get()) server->PortsStartAll();
+    for (ZephrodyneServer* server : impl_->servers.get()) server->PortsStartAll();
 }
 
 void Zephrodyne::PortsStopAll() {
-    for (ZephrodyneServer* server : impl_->servers.Get()) server->PortsStopAll();
+    for (ZephrodyneServer* server : impl_->servers.get()) server->PortsStopAll();
 }
 
 void Zephrodyne::SchedulesStart(const std::vector<Schedule*>& schedules) {
-    for (auto& [server, group] : Detail::GroupByServer(schedules, [](Schedule& s) { return s.GetSchedulableObject().ServerGet(); }))
+    for (auto& [server, group] : Detail::GroupByServer(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); }))
         server->SchedulesStart(group);
 }
 
 void Zephrodyne::SchedulesStop(const std::vector<Schedule*>& schedules) {
-    for (auto& [server, group] : Detail::GroupByServer(schedules, [](Schedule& s) { return s.GetSchedulableObject().ServerGet(); }))
+    for (auto& [server, group] : Detail::GroupByServer(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); }))
         server->SchedulesStop(group);
 }
 
-ScheduleGroup* Zephrodyne::ScheduleGroupCreate() { return impl_->scheduleGroups.Add(new ScheduleGroup(*this)); }
+ScheduleGroup* Zephrodyne::ScheduleGroupCreate() { return impl_->scheduleGroups.add(new ScheduleGroup(*this)); }
 
-std::vector<ScheduleGroup*> Zephrodyne::ScheduleGroupGet() { return impl_->scheduleGroups.Get(); }
+std::vector<ScheduleGroup*> Zephrodyne::ScheduleGroupGet() { return impl_->scheduleGroups.get(); }
 
 }  // namespace API

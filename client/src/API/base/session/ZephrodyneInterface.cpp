@@ -43,7 +43,7 @@ void ZephrodyneInterface::Finalize() {
         impl_->monitors.clear();
         impl_.reset();
     }
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
@@ -71,7 +71,7 @@ long long ZephrodyneInterface::SwitchIdGet() const {
 
 std::size_t ZephrodyneInterface::PortCountGet() const { return impl_->ports.size(); }
 
-std::vector<ZephrodynePort*> ZephrodyneInterface::PortGet() { return impl_->ports.Get(); }
+std::vector<ZephrodynePort*> ZephrodyneInterface::PortGet() { return impl_->ports.get(); }
 
 ChildObjects<ZephrodynePort>& ZephrodyneInterface::portList() { return impl_->ports; }
 

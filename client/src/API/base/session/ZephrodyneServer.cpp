@@ -104,14 +104,14 @@ void ZephrodyneServer::Finalize() {
 void ZephrodyneServer::ReleaseChildrenStepwise() {
     impl_->users.clearStepwise(&Quorvane::RPC::PollWaitCheck);
     for (std::size_t i = impl_->physicalInterfaces.size(); i > 0; --i)
-        impl_->physicalInterfaces.At(i - 1)->ReleaseChildrenStepwise();
+        impl_->physicalInterfaces.at(i - 1)->ReleaseChildrenStepwise();
 }
 
 void ZephrodyneServer::Update() { applyDescriptors(impl_->client->send<Commands::GetInterfaces>({})); }
 
 void ZephrodyneServer::applyDescriptors(const std::vector<Commands::PhysicalInterfaceDescriptor>& descriptors) {
     for (const Commands::PhysicalInterfaceDescriptor& descriptor : descriptors) {
-        PhysicalInterface* known = impl_->physicalInterfaces.Find(
+        PhysicalInterface* known = impl_->physicalInterfaces.find(
             [&](PhysicalInterface& physical) { return physical.MacAddressGet() == descriptor.getMACAddress(); });
         if (known != nullptr) {
             known->updateDescriptor(descriptor);
@@ -126,7 +126,7 @@ void ZephrodyneServer::applyDescriptors(const std::vector<Commands::PhysicalInte
             continue;
         }
         const std::string name = descriptor.getInterfaceType() + "-" + std::to_string(++*counter);
-        impl_->physicalInterfaces.Add(new PhysicalInterface(*this, descriptor, name));
+        impl_->physicalInterfaces.add(new PhysicalInterface(*this, descriptor, name));
     }
 }
 
@@ -140,20 +140,20 @@ void ZephrodyneServer::HandleError(const Quorvane::RPC::Exception& e) const { im
 
 long long ZephrodyneServer::TimestampGet() const { return impl_->client->send<Commands::GetCurrentTimestamp>({}); }
 
-ZephrodyneServerServiceInfo* ZephrodyneServer::ServiceInfoGet() { return impl_->serviceInfo.Get(); }
+ZephrodyneServerServiceInfo* ZephrodyneServer::ServiceInfoGet() { return impl_->serviceInfo.get(); }
 
-std::vector<PhysicalInterface*> ZephrodyneServer::PhysicalInterfacesGet() { return impl_->physicalInterfaces.Get(); }
+std::vector<PhysicalInterface*> ZephrodyneServer::PhysicalInterfacesGet() { return impl_->physicalInterfaces.get(); }
 
 std::vector<PhysicalInterface*> ZephrodyneServer::PhysicalInterfacesGetByType(PhysicalInterfaceType type) {
     std::vector<PhysicalInterface*> matching;
-    for (PhysicalInterface* physical : impl_->physicalInterfaces.Get())
+    for (PhysicalInterface* physical : impl_->physicalInterfaces.get())
         if (physical->TypeGet() == type) matching.push_back(physical);
     return matching;
 }
 
 std::vector<std::string> ZephrodyneServer::InterfaceNamesGet() {
     std::vector<std::string> names;
-    for (PhysicalInterface* physical : impl_->physicalInterfaces.Get())
+    for (PhysicalInterface* physical : impl_->physicalInterfaces.get())
         for (ZephrodyneInterface* interface : physical->ZephrodyneInterfaceGet()) names.push_back(interface->NameGet());
     return names;
 }
@@ -206,13 +206,13 @@ std::vector<User*> ZephrodyneServer::UsersGet() {
                 }
             }
             if (owner == nullptr) continue;
-            for (const std::string& name : names) impl_->users.Add(new User(owner, name));
+            for (const std::string& name : names) impl_->users.add(new User(owner, name));
         } catch (const std::exception& e) {
             QUORVANE_LOG(Quorvane::Logging::ERROR)
                 << "Failed to get users for " << id.toString() << ". Reason: " << e.what();
         }
     }
-    return impl_->users.Get();
+    return impl_->users.get();
 }
 
 void ZephrodyneServer::PortsStartAll() { PortsStart(PortGet()); }
@@ -236,7 +236,7 @@ void ZephrodyneServer::SchedulesStop(const std::vector<Schedule*>& schedules) {
 void ZephrodyneServer::ResultsRefreshAll() { root_.ResultsRefresh(GetChildrenByType<AbstractRefreshableResult>()); }
 
 ZephrodyneServer* ZephrodyneServer::Above(const AbstractObject& object) {
-    return TrafficServerLink::Above(object).TrafficServerGet();
+    return TrafficServerLink::above(object).trafficServerGet();
 }
 
 }  // namespace API

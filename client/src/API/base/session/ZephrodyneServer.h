@@ -69,7 +69,7 @@ public:
     void Update();
 
     Quorvane::RPC::Client& getClient() override;
-    ZephrodyneServer* TrafficServerGet() override { return this; }
+    ZephrodyneServer* trafficServerGet() override { return this; }
     const Quorvane::RPC::Client& getClient() const;
     // The host text as given to ServerAdd.
     const std::string& HostGet() const;

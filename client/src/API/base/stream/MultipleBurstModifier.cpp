@@ -21,14 +21,14 @@ void MultipleBurstModifier::RegisterAttributes() {
 }
 
 void MultipleBurstModifier::send(long long gap, long long size) {
-    setting_.Set({gap, size}, [&] {
+    setting_.set({gap, size}, [&] {
         GetZephrodyneStream().send<Quorvane::Communication::Stream::SetMultipleBurstModifier>(gap, size);
     });
 }
 
-long long MultipleBurstModifier::InterBurstGapGet() const { return setting_.Get().first; }
+long long MultipleBurstModifier::InterBurstGapGet() const { return setting_.get().first; }
 void MultipleBurstModifier::InterBurstGapSet(long long gap) { send(gap, BurstSizeGet()); }
-long long MultipleBurstModifier::BurstSizeGet() const { return setting_.Get().second; }
+long long MultipleBurstModifier::BurstSizeGet() const { return setting_.get().second; }
 void MultipleBurstModifier::BurstSizeSet(long long size) { send(InterBurstGapGet(), size); }
 
 }  // namespace API

@@ -17,10 +17,10 @@ void NormalDistributionTimingModifier::RegisterAttributes() {
     RegisterAttribute("Variance", &NormalDistributionTimingModifier::VarianceGet);
 }
 
-long long NormalDistributionTimingModifier::VarianceGet() const { return variance_.Get(); }
+long long NormalDistributionTimingModifier::VarianceGet() const { return variance_.get(); }
 
 void NormalDistributionTimingModifier::VarianceSet(long long variance) {
-    variance_.Set(variance, [&] {
+    variance_.set(variance, [&] {
         GetZephrodyneStream().send<Quorvane::Communication::Stream::SetNormalDistributionModifier>(variance);
     });
 }

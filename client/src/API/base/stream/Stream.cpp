@@ -33,7 +33,7 @@ namespace {
 template <class Modifier> Modifier* Replace(ChildObject<AbstractModifier>& slot, Stream& stream) {
     ChildObject<AbstractModifier> made(new Modifier(stream));
     slot = made;
-    return static_cast<Modifier*>(made.Get());
+    return static_cast<Modifier*>(made.get());
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void Stream::Finalize() {
     StreamCommon::Finalize();
 }
 
-Stream::Impl& Stream::impl() const { return Live(impl_); }
+Stream::Impl& Stream::impl() const { return live(impl_); }
 
 void Stream::Start() { send<Commands::Start>(); }
 
@@ -56,7 +56,7 @@ void Stream::Stop() { send<Commands::Stop>(); }
 StreamRuntimeStatus* Stream::StatusGet() {
     Impl& i = impl();
     if (!i.status) i.status = ChildObject<StreamRuntimeStatus>(new StreamRuntimeStatus(*this));
-    return i.status.Get();
+    return i.status.get();
 }
 
 StreamRandomSizeModifier* Stream::RandomSizeModifierAdd() {
@@ -75,11 +75,11 @@ NormalDistributionTimingModifier* Stream::NormalDistributionTimingModifierAdd() 
     return Replace<NormalDistributionTimingModifier>(impl().timingModifier, *this);
 }
 
-AbstractModifier* Stream::ModifierFrameGet() { return impl().frameModifier.GetIfSet(); }
+AbstractModifier* Stream::ModifierFrameGet() { return impl().frameModifier.getIfSet(); }
 
 void Stream::ModifierFrameDestroy() { impl().frameModifier.reset(); }
 
-AbstractModifier* Stream::ModifierTimingGet() { return impl().timingModifier.Get(); }
+AbstractModifier* Stream::ModifierTimingGet() { return impl().timingModifier.get(); }
 
 void Stream::ModifierTimingDestroy() { impl().timingModifier.reset(); }
 

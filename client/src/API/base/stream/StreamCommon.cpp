@@ -52,32 +52,32 @@ template <class Kind> void StreamCommon<Kind>::RegisterAttributes() {
 
 template <class Kind> void StreamCommon<Kind>::Finalize() {
     common_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     AbstractObject::Finalize();
 }
 
 template <class Kind> typename StreamCommon<Kind>::Common& StreamCommon<Kind>::common() const {
-    return this->Live(common_);
+    return this->live(common_);
 }
 
-template <class Kind> long long StreamCommon<Kind>::NumberOfFramesGet() const { return common().numberOfFrames.Get(); }
+template <class Kind> long long StreamCommon<Kind>::NumberOfFramesGet() const { return common().numberOfFrames.get(); }
 
 template <class Kind> void StreamCommon<Kind>::NumberOfFramesSet(long long count) {
-    common().numberOfFrames.Set(count, [&] { this->template send<Commands::SetNumberOfFrames>(count); });
+    common().numberOfFrames.set(count, [&] { this->template send<Commands::SetNumberOfFrames>(count); });
 }
 
-template <class Kind> long long StreamCommon<Kind>::InterFrameGapGet() const { return common().interFrameGap.Get(); }
+template <class Kind> long long StreamCommon<Kind>::InterFrameGapGet() const { return common().interFrameGap.get(); }
 
 template <class Kind> void StreamCommon<Kind>::InterFrameGapSet(long long gap) {
-    common().interFrameGap.Set(gap, [&] { this->template send<Commands::SetInterFrameGap>(gap); });
+    common().interFrameGap.set(gap, [&] { this->template send<Commands::SetInterFrameGap>(gap); });
 }
 
 template <class Kind> long long StreamCommon<Kind>::InitialTimeToWaitGet() const {
-    return common().initialTimeToWait.Get();
+    return common().initialTimeToWait.get();
 }
 
 template <class Kind> void StreamCommon<Kind>::InitialTimeToWaitSet(long long wait) {
-    common().initialTimeToWait.Set(wait, [&] { this->template send<Commands::SetInitialTimeToWait>(wait); });
+    common().initialTimeToWait.set(wait, [&] { this->template send<Commands::SetInitialTimeToWait>(wait); });
 }
 
 template <class Kind> void StreamCommon<Kind>::ResultClear() {
@@ -90,26 +90,26 @@ template <class Kind> void StreamCommon<Kind>::ResultClear() {
 template <class Kind> StreamResultSnapshot* StreamCommon<Kind>::ResultGet() {
     Common& c = common();
     if (!c.snapshot) c.snapshot = ChildObject<StreamResultSnapshot>(new StreamResultSnapshot(self()));
-    return c.snapshot.Get();
+    return c.snapshot.get();
 }
 
 template <class Kind> StreamResultHistory* StreamCommon<Kind>::ResultHistoryGet() {
     Common& c = common();
     if (!c.history) c.history = ChildObject<StreamResultHistory>(new StreamResultHistory(self()));
-    return c.history.Get();
+    return c.history.get();
 }
 
 template <class Kind> ChildObject<StreamResultSnapshot>& StreamCommon<Kind>::SnapshotSlot() { return common().snapshot; }
 
 template <class Kind> typename StreamCommon<Kind>::FrameType* StreamCommon<Kind>::FrameAdd() {
-    return common().frames.Add(new FrameType(self()));
+    return common().frames.add(new FrameType(self()));
 }
 
 template <class Kind> std::vector<typename StreamCommon<Kind>::FrameType*> StreamCommon<Kind>::FrameGet() const {
-    return common().frames.Get();
+    return common().frames.get();
 }
 
-template <class Kind> void StreamCommon<Kind>::FrameDestroy(FrameType& frame) { common().frames.Remove(frame); }
+template <class Kind> void StreamCommon<Kind>::FrameDestroy(FrameType& frame) { common().frames.remove(frame); }
 
 template <class Kind> typename Kind::Self& StreamCommon<Kind>::self() { return static_cast<typename Kind::Self&>(*this); }
 

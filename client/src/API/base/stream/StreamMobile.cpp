@@ -23,8 +23,8 @@ namespace {
 
 // An ask-once read whose answer `unknown` stays unknown, so that the next read asks again.
 template <class T, class Ask> T AskUntilKnown(CachedSetting<T, GetterRule::AskOnce>& setting, const T& unknown, Ask ask) {
-    const T value = setting.Get(ask);
-    if (value == unknown) setting.Forget();
+    const T value = setting.get(ask);
+    if (value == unknown) setting.forget();
     return value;
 }
 
@@ -51,14 +51,14 @@ void StreamMobile::RefreshOwnData() {
     SnapshotSlot() = fresh;
 }
 
-StreamMobile::Impl& StreamMobile::impl() const { return Live(impl_); }
+StreamMobile::Impl& StreamMobile::impl() const { return live(impl_); }
 
 int StreamMobile::SourcePortGet() const {
     return AskUntilKnown(impl().sourcePort, 0, [this] { return send<Commands::GetLocalPort>(); });
 }
 
 void StreamMobile::SourcePortSet(int port) {
-    impl().sourcePort.Set(port, [&] { send<Commands::SetLocalPort>(port); });
+    impl().sourcePort.set(port, [&] { send<Commands::SetLocalPort>(port); });
 }
 
 std::string StreamMobile::DestinationAddressGet() const {
@@ -66,8 +66,8 @@ std::string StreamMobile::DestinationAddressGet() const {
 }
 
 void StreamMobile::DestinationAddressSet(const std::string& address) {
-    impl().destinationAddress.Set(address, [&] { send<Commands::SetRemoteAddress>(address); });
-    if (address.empty()) impl().destinationAddress.Forget();  // an empty address counts as none
+    impl().destinationAddress.set(address, [&] { send<Commands::SetRemoteAddress>(address); });
+    if (address.empty()) impl().destinationAddress.forget();  // an empty address counts as none
 }
 
 int StreamMobile::DestinationPortGet() const {
@@ -75,13 +75,13 @@ int StreamMobile::DestinationPortGet() const {
 }
 
 void StreamMobile::DestinationPortSet(int port) {
-    impl().destinationPort.Set(port, [&] { send<Commands::SetRemotePort>(port); });
+    impl().destinationPort.set(port, [&] { send<Commands::SetRemotePort>(port); });
 }
 
-int StreamMobile::TypeOfServiceGet() const { return impl().typeOfService.Get(); }
+int StreamMobile::TypeOfServiceGet() const { return impl().typeOfService.get(); }
 
 void StreamMobile::TypeOfServiceSet(int value) {
-    impl().typeOfService.Set(value, [&] { send<Commands::SetTypeOfService>(value); });
+    impl().typeOfService.set(value, [&] { send<Commands::SetTypeOfService>(value); });
 }
 
 // The agent's stream list.

@@ -48,24 +48,24 @@ const auto sWireStates = MakeWireEnumMap<WireState, State>({{WireState::Closed, 
 
 }  // namespace
 
-std::string ConvertTCPConnectionStateToString(TCPConnectionState state) { return sStates.Text(state); }
+std::string ConvertTCPConnectionStateToString(TCPConnectionState state) { return sStates.text(state); }
 
-TCPConnectionState ParseTCPConnectionStateFromString(const std::string& text) { return sStates.Parse(text); }
+TCPConnectionState ParseTCPConnectionStateFromString(const std::string& text) { return sStates.parse(text); }
 
-std::ostream& operator<<(std::ostream& out, TCPConnectionState state) { return sStates.Write(out, state); }
+std::ostream& operator<<(std::ostream& out, TCPConnectionState state) { return sStates.write(out, state); }
 
 std::string ConvertTCPCongestionAvoidanceAlgorithmToString(TCPCongestionAvoidanceAlgorithm algorithm) {
-    return sAlgorithms.Text(algorithm);
+    return sAlgorithms.text(algorithm);
 }
 
 TCPCongestionAvoidanceAlgorithm ParseTCPCongestionAvoidanceAlgorithmFromString(std::string text) {
-    return sAlgorithms.Parse(text);
+    return sAlgorithms.parse(text);
 }
 
 std::ostream& operator<<(std::ostream& out, TCPCongestionAvoidanceAlgorithm algorithm) {
-    return sAlgorithms.Write(out, algorithm);
+    return sAlgorithms.write(out, algorithm);
 }
 
-TCPConnectionState TCPConnectionStateFromWire(long long number) { return sWireStates.FromWire(number); }
+TCPConnectionState TCPConnectionStateFromWire(long long number) { return sWireStates.fromWire(number); }
 
 }  // namespace API

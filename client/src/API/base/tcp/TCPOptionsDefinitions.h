@@ -17,10 +17,10 @@ namespace API {
 // before anything is sent or kept.
 struct AlgorithmText {
     template <class Owner>
-    static std::tuple<std::string> ToWire(const Owner&, TCPCongestionAvoidanceAlgorithm algorithm) {
+    static std::tuple<std::string> toWire(const Owner&, TCPCongestionAvoidanceAlgorithm algorithm) {
         return std::tuple<std::string>(StringToLower(ConvertTCPCongestionAvoidanceAlgorithmToString(algorithm)));
     }
-    static TCPCongestionAvoidanceAlgorithm FromWire(const std::string& text) {
+    static TCPCongestionAvoidanceAlgorithm fromWire(const std::string& text) {
         return ParseTCPCongestionAvoidanceAlgorithmFromString(text);
     }
 };
@@ -81,61 +81,61 @@ TCPOptions<Self, Traits>::TCPOptions() : rows_(std::make_unique<TCPOptionRows<Tr
 template <class Self, class Traits> TCPOptions<Self, Traits>::~TCPOptions() = default;
 
 template <class Self, class Traits> void TCPOptions<Self, Traits>::MaximumSegmentSizeSet(int size) {
-    rows_->maximumSegmentSize.Set(self(), size);
+    rows_->maximumSegmentSize.set(self(), size);
 }
 
 template <class Self, class Traits> int TCPOptions<Self, Traits>::MaximumSegmentSizeGet() const {
-    return rows_->maximumSegmentSize.Get(self());
+    return rows_->maximumSegmentSize.get(self());
 }
 
 template <class Self, class Traits> void TCPOptions<Self, Traits>::ReceiveWindowInitialSizeSet(int size) {
-    rows_->receiveWindowInitialSize.Set(self(), size);
+    rows_->receiveWindowInitialSize.set(self(), size);
 }
 
 template <class Self, class Traits> int TCPOptions<Self, Traits>::ReceiveWindowInitialSizeGet() const {
-    return rows_->receiveWindowInitialSize.Get(self());
+    return rows_->receiveWindowInitialSize.get(self());
 }
 
 template <class Self, class Traits> void TCPOptions<Self, Traits>::ReceiveWindowScalingEnable(bool enable) {
-    rows_->receiveWindowScaling.Set(self(), enable);
+    rows_->receiveWindowScaling.set(self(), enable);
 }
 
 template <class Self, class Traits> bool TCPOptions<Self, Traits>::ReceiveWindowScalingIsEnabled() const {
-    return rows_->receiveWindowScaling.Get(self());
+    return rows_->receiveWindowScaling.get(self());
 }
 
 template <class Self, class Traits> void TCPOptions<Self, Traits>::ReceiveWindowScalingValueSet(int value) {
-    rows_->receiveWindowScale.Set(self(), value);
+    rows_->receiveWindowScale.set(self(), value);
 }
 
 template <class Self, class Traits> int TCPOptions<Self, Traits>::ReceiveWindowScalingValueGet() const {
-    return rows_->receiveWindowScale.Get(self());
+    return rows_->receiveWindowScale.get(self());
 }
 
 template <class Self, class Traits> void TCPOptions<Self, Traits>::SlowStartThresholdSet(int threshold) {
-    rows_->slowStartThreshold.Set(self(), threshold);
+    rows_->slowStartThreshold.set(self(), threshold);
 }
 
 template <class Self, class Traits> int TCPOptions<Self, Traits>::SlowStartThresholdGet() const {
-    return rows_->slowStartThreshold.Get(self());
+    return rows_->slowStartThreshold.get(self());
 }
 
 template <class Self, class Traits>
 void TCPOptions<Self, Traits>::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm) {
-    rows_->congestionAvoidanceAlgorithm.Set(self(), algorithm);
+    rows_->congestionAvoidanceAlgorithm.set(self(), algorithm);
 }
 
 template <class Self, class Traits>
 TCPCongestionAvoidanceAlgorithm TCPOptions<Self, Traits>::TcpCongestionAvoidanceAlgorithmGet() const {
-    return rows_->congestionAvoidanceAlgorithm.Get(self());
+    return rows_->congestionAvoidanceAlgorithm.get(self());
 }
 
 template <class Self, class Traits> void TCPOptions<Self, Traits>::TcpPragueEnable(bool enable) {
-    rows_->prague.Set(self(), enable);
+    rows_->prague.set(self(), enable);
 }
 
 template <class Self, class Traits> bool TCPOptions<Self, Traits>::TcpPragueIsEnabled() const {
-    return rows_->prague.Get(self());
+    return rows_->prague.get(self());
 }
 
 }  // namespace API

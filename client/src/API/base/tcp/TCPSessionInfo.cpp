@@ -54,27 +54,27 @@ TCPConnectionState TCPSessionInfo::ConnectionStateGet() const {
 }
 
 TCPCongestionAvoidanceAlgorithm TCPSessionInfo::CongestionAvoidanceAlgorithmGet() const {
-    return impl_->algorithm.Get([this] {
+    return impl_->algorithm.get([this] {
         return ParseTCPCongestionAvoidanceAlgorithmFromString(send<Commands::GetCongestionAvoidanceAlgorithm>());
     });
 }
 
 int TCPSessionInfo::MaximumSegmentSizeGet() const {
-    return impl_->maximumSegmentSize.Get([this] { return send<Commands::GetMaximumSegmentSize>(); });
+    return impl_->maximumSegmentSize.get([this] { return send<Commands::GetMaximumSegmentSize>(); });
 }
 
 bool TCPSessionInfo::PragueIsEnabled() const {
-    return impl_->prague.Get([this] { return send<Commands::IsPragueEnabled>(); });
+    return impl_->prague.get([this] { return send<Commands::IsPragueEnabled>(); });
 }
 
 TCPResultSnapshot* TCPSessionInfo::ResultGet() {
     if (!impl_->snapshot) impl_->snapshot = ChildObject<TCPResultSnapshot>(new TCPResultSnapshot(*this));
-    return impl_->snapshot.Get();
+    return impl_->snapshot.get();
 }
 
 TCPResultHistory* TCPSessionInfo::ResultHistoryGet() {
     if (!impl_->history) impl_->history = ChildObject<TCPResultHistory>(new TCPResultHistory(*this));
-    return impl_->history.Get();
+    return impl_->history.get();
 }
 
 }  // namespace API

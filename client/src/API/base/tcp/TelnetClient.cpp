@@ -48,7 +48,7 @@ void TelnetClient::RegisterAttributes() {
 
 void TelnetClient::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     AbstractObject::Finalize();
 }
 
@@ -60,29 +60,29 @@ void TelnetClient::RemoteAddressSet(const std::string& address) {
     } else if (!Quorvane::IPv6Address::IsValidAddress(address)) {
         throw PrivateExceptions::BadIPv6Address(address);
     }
-    impl_->remoteAddress.Set(address, [&] { send<Commands::SetRemoteAddress>(address); });
+    impl_->remoteAddress.set(address, [&] { send<Commands::SetRemoteAddress>(address); });
 }
 
 std::string TelnetClient::RemoteAddressGet() const {
-    std::string address = impl_->remoteAddress.Get([this] { return send<Commands::GetRemoteAddress>(); });
-    if (address.empty()) impl_->remoteAddress.Forget();  // asked again next time
+    std::string address = impl_->remoteAddress.get([this] { return send<Commands::GetRemoteAddress>(); });
+    if (address.empty()) impl_->remoteAddress.forget();  // asked again next time
     return address;
 }
 
 void TelnetClient::RemotePortSet(int port) {
-    impl_->remotePort.Set(port, [&] { send<Commands::SetRemotePort>(TCPPortNumber(*port_.ServerGet(), port)); });
+    impl_->remotePort.set(port, [&] { send<Commands::SetRemotePort>(TCPPortNumber(*port_.ServerGet(), port)); });
 }
 
 int TelnetClient::RemotePortGet() const {
-    return impl_->remotePort.Get([this] { return send<Commands::GetRemotePort>(); });
+    return impl_->remotePort.get([this] { return send<Commands::GetRemotePort>(); });
 }
 
 void TelnetClient::LocalPortSet(int port) {
-    impl_->localPort.Set(port, [&] { send<Commands::SetLocalPort>(TCPPortNumber(*port_.ServerGet(), port)); });
+    impl_->localPort.set(port, [&] { send<Commands::SetLocalPort>(TCPPortNumber(*port_.ServerGet(), port)); });
 }
 
 int TelnetClient::LocalPortGet() const {
-    return impl_->localPort.Get([this] { return send<Commands::GetLocalPort>(); });
+    return impl_->localPort.get([this] { return send<Commands::GetLocalPort>(); });
 }
 
 long long TelnetClient::RxBytesGet() const { return impl_->rxBytes; }

@@ -31,12 +31,12 @@ template <class Traits> BasicAnalyser<Traits>::~BasicAnalyser() = default;
 
 template <class Traits> void BasicAnalyser<Traits>::Finalize() {
     impl_.reset();
-    this->ReleaseRemote();
+    this->releaseRemote();
     Traits::Filter::Finalize();
 }
 
 template <class Traits> typename BasicAnalyser<Traits>::Impl& BasicAnalyser<Traits>::impl() const {
-    return this->Live(impl_);
+    return this->live(impl_);
 }
 
 template <class Traits> void BasicAnalyser<Traits>::ResultClear() {
@@ -50,13 +50,13 @@ template <class Traits> void BasicAnalyser<Traits>::ResultClear() {
 template <class Traits> typename Traits::Snapshot* BasicAnalyser<Traits>::ResultGet() {
     Impl& i = impl();
     if (!i.snapshot) i.snapshot = ChildObject<Snapshot>(new Snapshot(static_cast<typename Traits::Self&>(*this)));
-    return i.snapshot.Get();
+    return i.snapshot.get();
 }
 
 template <class Traits> typename Traits::History* BasicAnalyser<Traits>::ResultHistoryGet() {
     Impl& i = impl();
     if (!i.history) i.history = ChildObject<History>(new History(static_cast<typename Traits::Self&>(*this)));
-    return i.history.Get();
+    return i.history.get();
 }
 
 }  // namespace API

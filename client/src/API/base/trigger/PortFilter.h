@@ -41,10 +41,10 @@ public:
     }
 
     void FilterSet(const std::string& filter) override {
-        LiveState<Self>(filter_).Set(filter, [&] { self().template send<SetFilter>(filter); });
+        LiveState<Self>(filter_).set(filter, [&] { self().template send<SetFilter>(filter); });
         if constexpr (Rule == PortFilterRule::DescribedAndClears) self().ResultClear();
     }
-    std::string FilterGet() const override { return LiveState<Self>(filter_).Get(); }
+    std::string FilterGet() const override { return LiveState<Self>(filter_).get(); }
 
 protected:
     using Base::Base;

@@ -28,12 +28,12 @@ void TaggedRx::Finalize() {
 
 TaggedRx::Impl& TaggedRx::impl() const { return LiveState<TaggedRx>(impl_); }
 
-FrameTagRx* TaggedRx::FrameTagFound() const noexcept { return impl_ ? impl_->view.GetIfSet() : nullptr; }
+FrameTagRx* TaggedRx::FrameTagFound() const noexcept { return impl_ ? impl_->view.getIfSet() : nullptr; }
 
 FrameTagRx* TaggedRx::FrameTagGet() {
     Impl& i = impl();
     if (!i.view) i.view = ChildObject<FrameTagRx>(new FrameTagRx(*this, type_));
-    return i.view.Get();
+    return i.view.get();
 }
 
 void TaggedRx::FrameTagSet(FrameTagTx& tag) {

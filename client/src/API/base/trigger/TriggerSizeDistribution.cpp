@@ -22,11 +22,11 @@ TriggerSizeDistribution::~TriggerSizeDistribution() = default;
 
 void TriggerSizeDistribution::Finalize() {
     impl_.reset();
-    ReleaseRemote();
+    releaseRemote();
     PortFiltered::Finalize();
 }
 
-TriggerSizeDistribution::Impl& TriggerSizeDistribution::impl() const { return Live(impl_); }
+TriggerSizeDistribution::Impl& TriggerSizeDistribution::impl() const { return live(impl_); }
 
 void TriggerSizeDistribution::ResultClear() {
     Impl& i = impl();
@@ -38,7 +38,7 @@ TriggerSizeDistributionResultSnapshot* TriggerSizeDistribution::ResultGet() {
     Impl& i = impl();
     if (!i.snapshot)
         i.snapshot = ChildObject<TriggerSizeDistributionResultSnapshot>(new TriggerSizeDistributionResultSnapshot(*this));
-    return i.snapshot.Get();
+    return i.snapshot.get();
 }
 
 }  // namespace API

@@ -31,7 +31,7 @@
 %ignore API::ZephrodyneServer::HostGet;
 %ignore API::ZephrodyneServer::SchedulesStart;
 %ignore API::ZephrodyneServer::SchedulesStop;
-%ignore API::ZephrodyneServer::TrafficServerGet;
+%ignore API::ZephrodyneServer::trafficServerGet;
 %zeph_header("session/ZephrodyneServer.h")
 
 %clear int index;
