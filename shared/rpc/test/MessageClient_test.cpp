@@ -5,6 +5,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -127,6 +128,33 @@ TEST(Message, HeaderChecksOnReceipt) {
             EXPECT_EQ(m.size(), m.totalLength());
         }
     }
+}
+
+TEST(Message, AReadBufferKeepsItsRoomForTheNextMessageUpToItsLimit) {
+    const auto fill = [](Message& m, std::size_t size, char byte) {
+        std::memset(m.grow(size), byte, size);
+        return std::string(size, byte);
+    };
+    Message m;
+    const std::string large = fill(m, 1 << 20, 'a');
+    const char* room = m.data();
+    EXPECT_EQ(m.takeBody(), large);
+    EXPECT_EQ(m.size(), MessageProtocol::HeaderLength);
+    // The next message is read into the same room, and its body leaves exactly.
+    const std::string small = fill(m, 1000, 'b');
+    EXPECT_EQ(m.data(), room);
+    EXPECT_EQ(m.takeBody(), small);
+    const std::string again = fill(m, 1 << 20, 'c');
+    EXPECT_EQ(m.data(), room);
+    EXPECT_EQ(m.takeBody(), again);
+    // Room beyond the limit is given back with the body.
+    const std::string huge = fill(m, Message::KeptReadRoom + 1, 'd');
+    room = m.data();
+    EXPECT_TRUE(m.takeBody() == huge);
+    EXPECT_EQ(m.size(), MessageProtocol::HeaderLength);
+    const std::string next = fill(m, 10, 'e');
+    EXPECT_NE(m.data(), room);
+    EXPECT_EQ(m.takeBody(), next);
 }
 
 TEST(MessageClient, LossFailsOneShotCallbacksInIdOrderAndSparesPersistentOnes) {

@@ -299,12 +299,21 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
     std::vector<const AbstractObject*> path;
     // The classes found to be neither kind of owner (ports, streams, interfaces, ...): few.
     std::vector<const std::type_info*> notOwners;
+    // Results are mostly owned by objects of their own (a port, a stream): a parent is
+    // remembered only beside its neighbour, and the map holds the few ancestors above parents.
+    const AbstractObject* lastParent = nullptr;
+    std::vector<AbstractRefreshableResult*>* lastGroup = nullptr;
     for (AbstractRefreshableResult* result : results) {
         if (result == nullptr) continue;
+        AbstractObject* ancestor = result->ParentGet();
+        if (ancestor != nullptr && ancestor == lastParent) {
+            if (lastGroup != nullptr) lastGroup->push_back(result);
+            continue;
+        }
         path.clear();
         std::vector<AbstractRefreshableResult*>* group = nullptr;
         int ownerStep = 0;
-        AbstractObject* ancestor = result->ParentGet();
+        lastParent = ancestor;
         for (int step = 0; step < MaxSteps && ancestor != nullptr; ++step, ancestor = ancestor->ParentGet()) {
             const auto found = known.find(ancestor);
             if (found != known.end()) {
@@ -319,6 +328,8 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
             if (std::find(notOwners.begin(), notOwners.end(), type) != notOwners.end()) continue;
             if (auto* server = dynamic_cast<ZephrodyneServer*>(ancestor)) {
                 group = &servers[server];
+                // Mostly the only server: its group takes every result without regrowing.
+                if (servers.size() == 1 && group->capacity() == 0) group->reserve(results.size());
                 ownerStep = step;
                 break;
             }
@@ -329,8 +340,9 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
             }
             notOwners.push_back(type);
         }
+        lastGroup = group;
         if (group == nullptr) continue;
-        for (std::size_t i = 0; i < path.size(); ++i) known.emplace(path[i], Owner{group, ownerStep - static_cast<int>(i)});
+        for (std::size_t i = 1; i < path.size(); ++i) known.emplace(path[i], Owner{group, ownerStep - static_cast<int>(i)});
         group->push_back(result);
     }
 

@@ -159,17 +159,27 @@ public:
     void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval) {
         constexpr std::size_t Derived = Detail::DerivedViewsOf<Traits>::value;
         static_assert(Derived < Views::Count, "a reading has a view of its own");
-        std::exception_ptr intervalFailure;
-        const SamplingInterval asked = AskedOnce(samplingInterval);
+        // The interval asked at most once (as AskedOnce would) and its failure, kept on this
+        // frame: a batch takes readings by the thousand, and a heap cache each would cost more
+        // than the reading.
+        struct Once {
+            const SamplingInterval& ask;
+            std::optional<long long> value;
+            std::exception_ptr failure;
+        } once{samplingInterval, std::nullopt, nullptr};
         // An owner without a sampling interval gives none: nothing is filled.
-        const SamplingInterval watched = !asked ? SamplingInterval() : SamplingInterval([&asked, &intervalFailure] {
-            try {
-                return asked();
-            } catch (...) {
-                intervalFailure = std::current_exception();
-                throw;
+        const SamplingInterval watched = !samplingInterval ? SamplingInterval() : SamplingInterval([&once] {
+            if (!once.value) {
+                try {
+                    once.value = once.ask();
+                } catch (...) {
+                    once.failure = std::current_exception();
+                    throw;
+                }
             }
+            return *once.value;
         });
+        std::exception_ptr& intervalFailure = once.failure;
         typename Views::Split counters;
         try {
             counters = Traits::Split(record.counters, watched);

@@ -28,7 +28,11 @@ std::vector<std::shared_ptr<AbstractAsyncResult>> RefreshResults(const Quorvane:
         const std::type_info& type = typeid(*object);  // std::bad_typeid for a null entry
         if (&type != lastType) {
             auto [group, added] = groups.try_emplace(std::type_index(type));
-            if (added) order.push_back(std::type_index(type));
+            if (added) {
+                // Mostly the only class: its group takes every object without regrowing.
+                if (order.empty()) group->second.reserve(objects.size());
+                order.push_back(std::type_index(type));
+            }
             lastType = &type;
             lastGroup = &group->second;
         }

@@ -99,6 +99,13 @@ std::string Message::releaseBody() {
     return body;
 }
 
+std::string Message::takeBody() {
+    std::string body(buffer_.data() + HeaderLength, buffer_.size() - HeaderLength);
+    if (buffer_.capacity() > KeptReadRoom) std::string().swap(buffer_);
+    buffer_.assign(HeaderLength, '\0');
+    return body;
+}
+
 unsigned int Message::read32(std::size_t offset) const {
     return (static_cast<unsigned int>(byte(offset)) << 24) | (static_cast<unsigned int>(byte(offset + 1)) << 16) |
            (static_cast<unsigned int>(byte(offset + 2)) << 8) | static_cast<unsigned int>(byte(offset + 3));

@@ -98,6 +98,11 @@ public:
     std::string body() const { return buffer_.substr(HeaderLength); }
     // Moves the body out and leaves a 12-byte buffer for the next header.
     std::string releaseBody();
+    // Copies the body out and leaves a 12-byte buffer that keeps its room, up to KeptReadRoom
+    // bytes, for the next header: for the read buffer of a connection, so that a large message
+    // costs no regrowth (reallocation, copies, fresh pages) of the buffer for the next one.
+    std::string takeBody();
+    static constexpr std::size_t KeptReadRoom = 64u << 20;
     // Moves the whole buffer out (header and body) and leaves the message empty: for a message
     // that has been written, whose buffer can serve the next one.
     std::string releaseBuffer() { return std::move(buffer_); }

@@ -291,7 +291,7 @@ bool MessageClient::completeMessage() {
         return false;
     }
     const unsigned int id = read_.id();
-    dispatch(id, read_.releaseBody());
+    dispatch(id, read_.takeBody());
     // A callback may have closed the connection.
     return socket_.is_open();
 }
