@@ -7,7 +7,7 @@
 namespace API {
 
 InterfaceMonitorResultHistory::InterfaceMonitorResultHistory(InterfaceMonitor& monitor)
-    : OwnedResult(monitor, monitor, "InterfaceMonitorResultHistory") {
+    : OwnedHistory(monitor, "InterfaceMonitorResultHistory") {
     RefreshOwnData();
 }
 
@@ -20,11 +20,6 @@ void InterfaceMonitorResultHistory::RegisterAttributes() {
     RegisterAttribute("Refresh.Timestamp", &InterfaceMonitorResultHistory::RefreshTimestampGet);
 }
 
-void InterfaceMonitorResultHistory::Finalize() {
-    samples_.Clear();
-    AbstractObject::Finalize();
-}
-
 void InterfaceMonitorResultHistory::setResult(const Record& record) {
     // Every sample is built before the lists change.
     Samples::Samples interval, cumulative;
@@ -33,20 +28,6 @@ void InterfaceMonitorResultHistory::setResult(const Record& record) {
     for (const auto& counters : record.cumulative)
         cumulative.emplace_back(new InterfaceMonitorResultData(*this, counters, ResultDataType::Cumulative));
     samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
-}
-
-long long InterfaceMonitorResultHistory::SamplingIntervalDurationGet() const {
-    return owner_.SamplingIntervalDurationGet();
-}
-
-void InterfaceMonitorResultHistory::SamplingIntervalDurationSet(long long duration) {
-    owner_.SamplingIntervalDurationSet(duration);
-}
-
-long long InterfaceMonitorResultHistory::SamplingBufferLengthGet() const { return owner_.SamplingBufferLengthGet(); }
-
-void InterfaceMonitorResultHistory::SamplingBufferLengthSet(long long length) {
-    owner_.SamplingBufferLengthSet(length);
 }
 
 }  // namespace API

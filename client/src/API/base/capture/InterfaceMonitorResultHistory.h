@@ -14,10 +14,8 @@
 #include <vector>
 
 #include "capture/InterfaceMonitorResultData.h"
-#include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
-#include "results/OwnedResult.h"
-#include "results/SampleLists.h"
+#include "results/OwnedHistory.h"
 
 namespace API {
 
@@ -26,13 +24,12 @@ class InterfaceMonitor;
 struct InterfaceMonitorHistoryTraits {
     static constexpr const char* LogName = "InterfaceMonitor History";
     static constexpr bool LastIntervalIsClosed = true;
+    static constexpr bool SamplingIsOwners = true;
 };
 
 class InterfaceMonitorResultHistory
-    : public OwnedResult<InterfaceMonitorResultHistory, Quorvane::Communication::InterfaceMonitor::GetHistoryCounters,
-                         InterfaceMonitor>,
-      public SampleLists<InterfaceMonitorResultData, InterfaceMonitorHistoryTraits>,
-      public proxy::Proxiable<InterfaceMonitorResultHistory> {
+    : public OwnedHistory<InterfaceMonitorResultHistory, Quorvane::Communication::InterfaceMonitor::GetHistoryCounters,
+                          InterfaceMonitor, InterfaceMonitorResultData, InterfaceMonitorHistoryTraits> {
     friend class RefreshByCommand<InterfaceMonitorResultHistory,
                                        Quorvane::Communication::InterfaceMonitor::GetHistoryCounters>;
 
@@ -45,13 +42,6 @@ public:
     // "Refresh.Timestamp", "Sampling.Interval" and "Sampling.BufferLength" (the last
     // two ask the server while unknown).
     void RegisterAttributes() override;
-    void Finalize() override;
-
-    long long SamplingIntervalDurationGet() const override;
-    // Sent without waiting; the lists stay.
-    void SamplingIntervalDurationSet(long long duration) override;
-    long long SamplingBufferLengthGet() const override;
-    void SamplingBufferLengthSet(long long length) override;
 
 private:
     void setResult(const Record& record);

@@ -35,8 +35,7 @@ template class TCPOptions<HTTPMultiClient, HTTPMultiClientTCPSettings>;
 
 // The sampling of the aggregate counters (httpmulti/HTTPMultiResults.h).
 struct HTTPMultiClientSamplingRows {
-    RemoteSetting<long long, Rule::AskOnce, C::SetSnapshotInterval, C::GetSnapshotInterval> interval;
-    RemoteSetting<long long, Rule::AskOnce, C::SetSnapshotBufferLength, C::GetSnapshotBufferLength> bufferLength;
+    ZEPH_HTTP_MULTI_SAMPLING_ROWS(C);
 };
 
 template class HTTPMultiResults<HTTPMultiClient, HTTPMultiClientSamplingRows>;

@@ -7,6 +7,13 @@
 #include "httpmulti/HTTPMultiResultSnapshot.h"
 #include "httpmulti/HTTPMultiResults.h"
 
+// The two sampling rows of HTTPMultiResults, over the snapshot commands of the command namespace
+// `ns`: asked once, then kept.
+#define ZEPH_HTTP_MULTI_SAMPLING_ROWS(ns)                                                                     \
+    RemoteSetting<long long, GetterRule::AskOnce, ns::SetSnapshotInterval, ns::GetSnapshotInterval> interval; \
+    RemoteSetting<long long, GetterRule::AskOnce, ns::SetSnapshotBufferLength, ns::GetSnapshotBufferLength>   \
+        bufferLength
+
 namespace API {
 
 template <class Self, class Rows> HTTPMultiResults<Self, Rows>::HTTPMultiResults() : rows_(std::make_unique<Rows>()) {}

@@ -41,8 +41,7 @@ template class TCPOptions<HTTPMultiServer, HTTPMultiServerTCPSettings>;
 
 // The sampling of the aggregate counters (httpmulti/HTTPMultiResults.h).
 struct HTTPMultiServerSamplingRows {
-    RemoteSetting<long long, Rule::AskOnce, S::SetSnapshotInterval, S::GetSnapshotInterval> interval;
-    RemoteSetting<long long, Rule::AskOnce, S::SetSnapshotBufferLength, S::GetSnapshotBufferLength> bufferLength;
+    ZEPH_HTTP_MULTI_SAMPLING_ROWS(S);
 };
 
 template class HTTPMultiResults<HTTPMultiServer, HTTPMultiServerSamplingRows>;

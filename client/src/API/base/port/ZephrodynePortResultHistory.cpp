@@ -14,7 +14,7 @@ namespace Commands = Quorvane::Communication::Port;
 }  // namespace
 
 ZephrodynePortResultHistory::ZephrodynePortResultHistory(ZephrodynePort& port)
-    : OwnedResult(port, port, "ZephrodynePortResultHistory") {
+    : OwnedHistory(port, "ZephrodynePortResultHistory") {
     RefreshOwnData();
 }
 
@@ -28,11 +28,6 @@ void ZephrodynePortResultHistory::RegisterAttributes() {
     });
     RegisterAttribute("Sampling.BufferLength", &ZephrodynePortResultHistory::SamplingBufferLengthGet);
     AbstractObject::RegisterAttributes();
-}
-
-void ZephrodynePortResultHistory::Finalize() {
-    samples_.Clear();
-    AbstractObject::Finalize();
 }
 
 void ZephrodynePortResultHistory::setResult(const Record& record) {
@@ -50,22 +45,6 @@ void ZephrodynePortResultHistory::setResult(const Record& record) {
     for (const Commands::Snapshot& s : record.cumulative)
         cumulative.emplace_back(new ZephrodynePortResultData(*this, s, ResultDataType::Cumulative, samplingInterval));
     samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
-}
-
-long long ZephrodynePortResultHistory::SamplingIntervalDurationGet() const {
-    return Samples::SamplingIntervalDurationGet(owner_);
-}
-
-void ZephrodynePortResultHistory::SamplingIntervalDurationSet(long long duration) {
-    samples_.SamplingIntervalDurationSet(owner_, duration);
-}
-
-long long ZephrodynePortResultHistory::SamplingBufferLengthGet() const {
-    return Samples::SamplingBufferLengthGet(owner_);
-}
-
-void ZephrodynePortResultHistory::SamplingBufferLengthSet(long long length) {
-    Samples::SamplingBufferLengthSet(owner_, length);
 }
 
 }  // namespace API

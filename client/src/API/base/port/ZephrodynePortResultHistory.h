@@ -14,10 +14,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Port.h"
-#include "results/OwnedResult.h"
-#include "results/SampleLists.h"
+#include "results/OwnedHistory.h"
 #include "port/ZephrodynePortResultData.h"
 
 namespace API {
@@ -30,10 +28,8 @@ struct ZephrodynePortHistoryTraits {
 };
 
 class ZephrodynePortResultHistory
-    : public OwnedResult<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters,
-                         ZephrodynePort>,
-      public SampleLists<ZephrodynePortResultData, ZephrodynePortHistoryTraits>,
-      public proxy::Proxiable<ZephrodynePortResultHistory> {
+    : public OwnedHistory<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters,
+                          ZephrodynePort, ZephrodynePortResultData, ZephrodynePortHistoryTraits> {
     friend class RefreshByCommand<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
 
 public:
@@ -45,14 +41,6 @@ public:
     // Registers "Refresh.Timestamp", "Sampling.IntervalDuration" and "Sampling.BufferLength"
     // (the last two ask the server when printed).
     void RegisterAttributes() override;
-    void Finalize() override;
-
-    long long SamplingIntervalDurationGet() const override;
-    // Sends the new interval; once the server took it, empties both lists as Clear does.
-    void SamplingIntervalDurationSet(long long duration) override;
-    long long SamplingBufferLengthGet() const override;
-    // Changes only the server's buffer.
-    void SamplingBufferLengthSet(long long length) override;
 
 private:
     void setResult(const Record& record);

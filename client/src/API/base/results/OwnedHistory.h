@@ -1,0 +1,74 @@
+#pragma once
+// A sampled result history without a server object of its own: it refreshes with its owner's
+// connection and remote id (OwnedResult.h) and keeps its samples in the two lists of
+// SampleLists.h. The history class adds its object name, its attributes and the store step that
+// RefreshByCommand calls:
+//
+//     class ZephrodynePortResultHistory
+//         : public OwnedHistory<ZephrodynePortResultHistory, Port::GetHistoryCounters, ZephrodynePort,
+//                               ZephrodynePortResultData, ZephrodynePortHistoryTraits> {
+//         friend class RefreshByCommand<ZephrodynePortResultHistory, Port::GetHistoryCounters>;
+//         void setResult(const Record& record);
+//     };
+//
+// The sampling settings are the server's, asked on every call with the commands that `Traits`
+// names (ZEPH_SAMPLING_COMMANDS), or, when `Traits::SamplingIsOwners` says so, the owner's own
+// (Owner::SamplingIntervalDurationGet and the rest), one cache for both objects.
+
+#include <string>
+#include <type_traits>
+
+#include "core/AbstractObject.h"
+#include "core/Proxy.h"
+#include "results/CounterHistory.h"
+#include "results/OwnedResult.h"
+#include "results/SampleLists.h"
+
+namespace API {
+
+template <class T, class Cmd, class Owner, class Sample, class Traits>
+class OwnedHistory : public OwnedResult<T, Cmd, Owner>,
+                     public SampleLists<Sample, Traits>,
+                     public proxy::Proxiable<T> {
+public:
+    using Samples = CounterHistory<Sample, Traits>;
+
+    long long SamplingIntervalDurationGet() const override {
+        if constexpr (SamplingIsOwners) return this->owner_.SamplingIntervalDurationGet();
+        else return Samples::SamplingIntervalDurationGet(this->owner_);
+    }
+    // The owner's setting is sent without waiting and the lists stay; the history's own empties
+    // both lists as Clear does once the server took the new interval.
+    void SamplingIntervalDurationSet(long long duration) override {
+        if constexpr (SamplingIsOwners) this->owner_.SamplingIntervalDurationSet(duration);
+        else this->samples_.SamplingIntervalDurationSet(this->owner_, duration);
+    }
+    long long SamplingBufferLengthGet() const override {
+        if constexpr (SamplingIsOwners) return this->owner_.SamplingBufferLengthGet();
+        else return Samples::SamplingBufferLengthGet(this->owner_);
+    }
+    // Changes only the server's buffer; the lists stay.
+    void SamplingBufferLengthSet(long long length) override {
+        if constexpr (SamplingIsOwners) this->owner_.SamplingBufferLengthSet(length);
+        else Samples::SamplingBufferLengthSet(this->owner_, length);
+    }
+
+    // Empties both lists, then finalizes as every object does.
+    void Finalize() override {
+        this->samples_.Clear();
+        AbstractObject::Finalize();
+    }
+
+protected:
+    // Object `name` below `owner`; sends nothing (the history class refreshes once it is built).
+    OwnedHistory(Owner& owner, const std::string& name) : OwnedResult<T, Cmd, Owner>(owner, owner, name) {}
+    ~OwnedHistory() override = default;
+
+private:
+    template <class U, class = void> struct OwnersSampling : std::false_type {};
+    template <class U>
+    struct OwnersSampling<U, std::void_t<decltype(U::SamplingIsOwners)>> : std::bool_constant<U::SamplingIsOwners> {};
+    static constexpr bool SamplingIsOwners = OwnersSampling<Traits>::value;
+};
+
+}  // namespace API
