@@ -361,7 +361,7 @@ void ExpectDetached(TestSchedule& schedule, long long wait) {
     for (const std::function<void()>& call : std::vector<std::function<void()>>{
              [&] { schedule.InitialTimeToWaitSet(1); }, [&] { schedule.Prepare(); }, [&] { schedule.Start(); },
              [&] { schedule.Stop(); }, [&] { schedule.getSchedulableObject(); }, [&] { schedule.ServerGet(); },
-             [&] { schedule.GroupServerGet(); }})
+             [&] { schedule.groupServerGet(); }})
         EXPECT_EQ(DetachedInfo(call), "ScheduleOwner");
 }
 

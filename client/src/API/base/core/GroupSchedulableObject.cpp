@@ -20,7 +20,7 @@ void GroupSchedulableObject::UnsetScheduleGroup() { group_.reset(nullptr); }
 
 ScheduleGroup* GroupSchedulableObject::ScheduleGroupGet() const { return group_.get(); }
 
-TrafficServerLink& GroupSchedulableObject::GroupServerGet() {
+TrafficServerLink& GroupSchedulableObject::groupServerGet() {
     const auto* object = dynamic_cast<const AbstractObject*>(this);
     if (object == nullptr) throw std::runtime_error("There is no server");
     return TrafficServerLink::above(*object);

@@ -31,7 +31,7 @@ public:
 
     // The traffic server that a group sends this object's id to: the nearest one above the
     // object in the object tree; std::runtime_error "There is no server" without one.
-    virtual TrafficServerLink& GroupServerGet();
+    virtual TrafficServerLink& groupServerGet();
 
 private:
     proxy::Proxy<ScheduleGroup> group_;

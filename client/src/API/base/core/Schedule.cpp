@@ -56,7 +56,7 @@ ZephrodyneServer* Schedule::ServerGet() const {
     return server_->trafficServerGet();
 }
 
-TrafficServerLink& Schedule::GroupServerGet() {
+TrafficServerLink& Schedule::groupServerGet() {
     if (detached_) throwDetached();
     return *server_;
 }

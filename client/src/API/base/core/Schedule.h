@@ -51,7 +51,7 @@ public:
     const SchedulableObject& getSchedulableObject() const;
     // The owner's server, recorded at construction; NullPointerException once detached.
     ZephrodyneServer* ServerGet() const;
-    TrafficServerLink& GroupServerGet() override;
+    TrafficServerLink& groupServerGet() override;
 
     // The last value the server accepted (0 at first), in nanoseconds; sends nothing.
     long long InitialTimeToWaitGet() const;

@@ -138,7 +138,7 @@ void SendPerServer(const std::array<std::vector<std::unique_ptr<proxy::Proxy<Gro
         for (const auto& m : set) {
             GroupSchedulableObject* member = m->get();
             if (member == nullptr) continue;
-            perServer[&member->GroupServerGet()].push_back(member->getRemoteId());
+            perServer[&member->groupServerGet()].push_back(member->getRemoteId());
         }
     }
     for (auto& [server, ids] : perServer) server->getClient().template send<Command>(std::make_tuple(std::move(ids)));
