@@ -315,8 +315,7 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
     std::string framed = tail != nullptr ? FrameBorrowing(name, args, tail->size) : Frame(name, args);
     Message message;
     try {
-        message = tail != nullptr ? Message(Message::Framed(), std::move(framed),
-                                            Message::Borrowed{tail->data, tail->size, std::move(tail->owner)})
+        message = tail != nullptr ? Message(Message::Framed(), std::move(framed), std::move(*tail))
                                   : Message(Message::Framed(), std::move(framed));
     } catch (...) {
         request->claim();

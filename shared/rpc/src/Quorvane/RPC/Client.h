@@ -22,6 +22,7 @@
 #include "Quorvane/RPC/ExceptionMapper.h"
 #include "Quorvane/RPC/Expected.h"
 #include "Quorvane/RPC/Future.h"
+#include "Quorvane/RPC/MessageProtocol/Message.h"
 #include "Quorvane/RPC/Pack.h"
 #include "Quorvane/RPC/Protocol.h"
 #include "Quorvane/RPC/RecursiveAttribute.h"
@@ -33,14 +34,10 @@ namespace Quorvane {
 namespace RPC {
 
 // The bytes of a request's last argument, lent to the connection instead of copied into the
-// request: `owner` keeps them alive and unchanged until the connection releases it, which it does
-// once they are written, or when the request is dropped unwritten (a lost connection, a body
-// that went compressed). Any thread may release it.
-struct BorrowedBytes {
-    const char* data = nullptr;
-    std::size_t size = 0;
-    std::shared_ptr<const void> owner;
-};
+// request: the message's borrowed tail. `owner` keeps them alive and unchanged until the
+// connection releases it, which it does once they are written, or when the request is dropped
+// unwritten (a lost connection, a body that went compressed). Any thread may release it.
+using BorrowedBytes = MessageProtocol::Message::Borrowed;
 
 class Client {
 public:
