@@ -188,7 +188,7 @@ TEST(Client, UnknownCommandsAreRefusedLocally) {
     }
     EXPECT_EQ(mapped.load(), 1);
 
-    // A one-way send carries the default mapper: the installed one is not called.
+    // A one-way send of a name the server did not list sends nothing and maps nothing.
     client->sendNoReturn<Probe::Destroy>(RemoteId(1));
     EXPECT_EQ(mapped.load(), 1);
     EXPECT_EQ(client->send<Probe::Echo>({"x"}), "x");
@@ -463,6 +463,31 @@ TEST(Client, AcceptedHeaderVariants) {
     EXPECT_EQ(client->send<Probe::Echo>({"a"}), "flags");
     EXPECT_THROW(client->send<Probe::Echo>({"b"}), std::runtime_error);
     EXPECT_EQ(client->send<Probe::Echo>({"c"}), "alive");
+}
+
+TEST(Client, OneWayRepliesAreDroppedWhateverTheyCarry) {
+    // The peer answers three one-way sends last first: a remote error, a malformed remote error
+    // and a plain reply; none of them reaches a mapper or the call that follows.
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        std::vector<Frame> notes;
+        for (int i = 0; i < 3; ++i) notes.push_back(c.read());
+        c.reply(notes[2].id, 101, List({Str({"DomainError", "ConfigError"}), Str({"bad limit"})}));
+        c.write(notes[1].id, Serialize(List({I32({101}), I32({1})})));
+        c.reply(notes[0].id, 100, List({}));
+        const Frame r = c.read();
+        EXPECT_EQ(Describe(PeerConnection::Tree(r)), "LIST[STRING[Probe.Echo],LIST[STRING[x]]]");
+        c.reply(r.id, 100, Str({"x"}));
+    });
+    auto client = Connect(peer);
+    std::atomic<int> mapped{0};
+    client->setExceptionMapper([&mapped] {
+        ++mapped;
+        throw;
+    });
+    for (int i = 0; i < 3; ++i) client->sendNoReturn<Probe::Destroy>(RemoteId(i));
+    EXPECT_EQ(client->send<Probe::Echo>({"x"}), "x");
+    EXPECT_EQ(mapped.load(), 0);
 }
 
 TEST(Client, CloseWritesOutQueuedOneWaySends) {

@@ -104,6 +104,8 @@ public:
                                   const ExceptionMapperPtr& mapper, unsigned int* id = nullptr,
                                   bool* direct = nullptr, std::function<void()> ready = {},
                                   BorrowedBytes* tail = nullptr);
+    // A request whose reply is dropped when it comes (Client::sendOneWay).
+    void sendOneWay(const std::string& name, const RecursiveAttribute& args);
     bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
         return transport_->readReply(id, deadline);
     }
@@ -126,6 +128,7 @@ public:
     }
 
     struct SendStep;
+    struct OneWayStep;
     struct PersistentStep;
 
     const std::string host_;
@@ -204,6 +207,24 @@ struct Client::Impl::SendStep {
             r->set_exception(MapException(m.get(), ClientConnectionError(e.host, e.port)));
         } catch (...) {
             r->set_exception(std::current_exception());
+        }
+    }
+};
+
+// A one-way request's reply: nobody waits for it.
+static void DropReply(Expected<std::string>) noexcept {}
+
+// Posted by Impl::sendOneWay: the send step without a caller to tell.
+struct Client::Impl::OneWayStep {
+    Impl* impl;
+    Message message;
+
+    void operator()() {
+        const ReleaseSend release{*impl->transport_};
+        try {
+            impl->transport_->send(std::move(message), &DropReply, false);
+        } catch (...) {
+            // The connection is gone or closing: a one-way request fails silently.
         }
     }
 };
@@ -342,6 +363,22 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
     return result;
 }
 
+void Client::Impl::sendOneWay(const std::string& name, const RecursiveAttribute& args) {
+    if (Logging::Detail::IsAllowed(Logging::INFO)) {
+        send(name, args, defaultMapper());  // timed and logged as every request
+        return;
+    }
+    if (loopDone_.load()) return;
+    Message message(Message::Framed(), Frame(name, args));
+    MessageClient::Callback callback(&DropReply);
+    if (transport_->trySend(message, callback)) {
+        transport_->keepBuffer(message.releaseBuffer());
+        transport_->leaveRepliesToLoop();
+        return;
+    }
+    boost::asio::post(io_, OneWayStep{this, std::move(message)});
+}
+
 unsigned int Client::Impl::sendWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
                                                          PersistentCallback callback) {
     if (loopDone_.load()) throw ClientConnectionError(host_, port_);
@@ -421,6 +458,10 @@ std::future<std::string> Client::sendNamed(const std::string& name, const Recurs
         return refused.get_future();
     }
     return impl_->send(name, args, mapper);
+}
+
+void Client::sendOneWay(const std::string& name, const RecursiveAttribute& args) const {
+    if (hasCommandNamed(name)) impl_->sendOneWay(name, args);
 }
 
 unsigned int Client::sendNamedWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,

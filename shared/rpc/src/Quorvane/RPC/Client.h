@@ -175,12 +175,11 @@ public:
     // closing the connection does not wait for it. Any thread.
     void forgetReply(unsigned int id) const;
 
-    // Sends C and returns at once; the reply is never read and every error is swallowed. The
-    // request carries the default mapper.
+    // Sends C and returns at once; the reply is never read and every error is swallowed (no
+    // mapper runs). The connection still waits for the reply when it closes.
     template <class C, class... X> void sendNoReturn(X&&... x) const noexcept {
         try {
-            sendNamed(Detail::CommandNameOf<C>(), Pack(typename C::argument_type(std::forward<X>(x)...)),
-                     defaultMapper());
+            sendOneWay(Detail::CommandNameOf<C>(), Pack(typename C::argument_type(std::forward<X>(x)...)));
         } catch (...) {
             // One-way by contract (tear-down's Destroy): nobody waits to be told of a failure.
         }
@@ -260,6 +259,10 @@ private:
     std::future<std::string> sendBorrowing(const std::string& name, const RecursiveAttribute& head, BorrowedBytes tail,
                                            const ExceptionMapperPtr& mapper, std::function<void()> ready,
                                            unsigned int* id) const;
+    // sendNoReturn's request: no promise, nothing kept for its reply but an entry that drops
+    // it, so that a stream of them (a tear-down of many objects) costs the connection little
+    // while the server catches up. A name the server did not list sends nothing.
+    void sendOneWay(const std::string& name, const RecursiveAttribute& args) const;
     // Raises ConnectionTimeout for this connection, through the mapper.
     [[noreturn]] void raiseTimeout(const ExceptionMapperPtr& mapper) const;
 
