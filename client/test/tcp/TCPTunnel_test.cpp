@@ -229,6 +229,27 @@ TEST(TCPTunnel, ReadBuffersLentToRequestsComeBackFromAnyThreadAndAreBounded) {
     EXPECT_TRUE(watched.expired());
 }
 
+TEST(TCPTunnel, ReadBuffersOfAnEndedConnectionServeTheNextOneOfTheSameSize) {
+    using API::Detail::ChunkPool;
+    const ChunkPool::Chunk* left = nullptr;
+    {
+        auto ended = std::make_shared<ChunkPool>(4096);
+        std::unique_ptr<ChunkPool::Chunk> chunk = ended->take();
+        left = chunk.get();
+        ended->give(std::move(chunk));
+    }
+    auto next = std::make_shared<ChunkPool>(4096);
+    std::unique_ptr<ChunkPool::Chunk> reused = next->take();
+    EXPECT_EQ(reused.get(), left);
+    next->give(std::move(reused));
+    next.reset();
+    // A connection that reads in another size never gets one of them.
+    auto other = std::make_shared<ChunkPool>(1000);
+    std::unique_ptr<ChunkPool::Chunk> own = other->take();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->size(), 1000u);
+}
+
 TEST(TCPTunnel, AFailedSetUpIsLoggedClosesTheLocalConnectionAndRemovesTheSocket) {
     TreeTest::LogCapture log;
     TCPSocketStandIn::Options options;

@@ -21,6 +21,40 @@ using Quorvane::RPC::Client;
 
 namespace Detail {
 
+namespace {
+
+// The buffers of ended connections, for the next ones (ChunkPool). Never destroyed: a tunnel may
+// go at process exit, after function-local statics made later than it.
+struct KeptChunks {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<ChunkPool::Chunk>> chunks;
+
+    static KeptChunks& instance() {
+        static KeptChunks* const kept = new KeptChunks();
+        return *kept;
+    }
+    std::unique_ptr<ChunkPool::Chunk> take(std::size_t size) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        while (!chunks.empty()) {
+            std::unique_ptr<ChunkPool::Chunk> chunk = std::move(chunks.back());
+            chunks.pop_back();
+            if (chunk->size() == size) return chunk;
+        }
+        return nullptr;
+    }
+    void keep(std::vector<std::unique_ptr<ChunkPool::Chunk>>& left) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        while (!left.empty() && chunks.size() < ChunkPool::MaxChunks) {
+            chunks.push_back(std::move(left.back()));
+            left.pop_back();
+        }
+    }
+};
+
+}  // namespace
+
+ChunkPool::~ChunkPool() { KeptChunks::instance().keep(free_); }
+
 std::unique_ptr<ChunkPool::Chunk> ChunkPool::take() {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -32,6 +66,7 @@ std::unique_ptr<ChunkPool::Chunk> ChunkPool::take() {
         if (made_ == MaxChunks) return nullptr;
         ++made_;
     }
+    if (std::unique_ptr<Chunk> kept = KeptChunks::instance().take(chunkSize_)) return kept;
     return std::make_unique<Chunk>(chunkSize_);
 }
 
@@ -153,7 +188,7 @@ void TCPTunnelSession::setUpFailed(const std::string& reason) {
 
 void TCPTunnelSession::readLocal() {
     reading_ = true;
-    local_.async_read_some(boost::asio::buffer(*readBuffer_),
+    local_.async_read_some(boost::asio::buffer(readBuffer_->data(), readBuffer_->size()),
                            [self = weak_from_this()](const boost::system::error_code& error, std::size_t bytes) {
                                if (const std::shared_ptr<TCPTunnelSession> session = self.lock())
                                    session->guarded([&] { session->localRead(error, bytes); });
@@ -169,7 +204,7 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
     // What else the socket holds already goes into the same Send, so that a program that writes
     // fast is relayed in few large requests (a slow one still gets each read sent at once).
     bool ended = false;
-    std::vector<char>& buffer = *readBuffer_;
+    Detail::ChunkPool::Chunk& buffer = *readBuffer_;
     while (bytes < buffer.size()) {
         boost::system::error_code more;
         const std::size_t n = local_.read_some(boost::asio::buffer(buffer.data() + bytes, buffer.size() - bytes), more);
