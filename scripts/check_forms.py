@@ -19,6 +19,7 @@ ALLOWED = {
     ("core/RemoteObject.h", "one-way Destroy"): "the one place that sends it",
     ("core/RemoteObject.h", "hand-written Finalize guard"): "the one guard (its comments quote the text)",
     ("core/RemoteObject.cpp", "hand-written Finalize guard"): "the one place that raises it",
+    ("core/PrivateState.h", "hand-written Finalize guard"): "the one guard (its comments quote the text)",
     ("core/RemoteObject.h", "bare connection base"): "the base of RemoteObject itself",
     ("multicast/MembershipParts.h", "one-way Destroy"): "a listen schedule whose first filter mode fails: "
     "schedules keep their server object when deleted (keepRemoteOnDelete), so this set-up sends the Destroy itself",
