@@ -3,7 +3,7 @@
 
 - description attributes registered in Initialize (they belong in RegisterAttributes);
 - a Destroy sent one way by hand (core/RemoteObject.h sends it, once, for every remote object);
-- a hand-written "used after Finalize" guard (RemoteObject::live);
+- a hand-written "used after Finalize" guard (core/PrivateState.h);
 - the bare connection base AbstractClientObject in a class (RemoteObject is the base).
 
 Usage: scripts/check_forms.py [source root]; prints one line per finding and exits 1 if any.

@@ -30,19 +30,16 @@ namespace Detail {
 
 }  // namespace Detail
 
-// The same guard for a state held in a plain std::unique_ptr: `state`, or the error above.
-template <class Owner, class State> State& LiveState(const std::unique_ptr<State>& state) {
-    if (!state) Detail::ThrowUsedAfterFinalize(typeid(Owner));
-    return *state;
-}
-
 template <class Owner, class State> class PrivateState {
 public:
     PrivateState() = default;
     PrivateState(std::unique_ptr<State> state) noexcept : state_(std::move(state)) {}
 
-    State& operator*() const { return LiveState<Owner>(state_); }
-    State* operator->() const { return &LiveState<Owner>(state_); }
+    State& operator*() const {
+        if (!state_) Detail::ThrowUsedAfterFinalize(typeid(Owner));
+        return *state_;
+    }
+    State* operator->() const { return &**this; }
     explicit operator bool() const noexcept { return state_ != nullptr; }
 
     void reset() noexcept { state_.reset(); }

@@ -23,8 +23,7 @@
 //   area tears down by a request that is awaited names DestroyWait::Reply (its errors reach the
 //   caller). Nothing is sent again by the destructor.
 // - Private state: kept in a PrivateState<Self, Impl> (core/PrivateState.h), which raises
-//   std::runtime_error "<Class>: used after Finalize" once Finalize let the state go;
-//   live(state) is the same guard for state held in a plain std::unique_ptr.
+//   std::runtime_error "<Class>: used after Finalize" once Finalize let the state go.
 // - keepRemoteOnDelete: after a set-up that succeeded, for an object whose server object must
 //   stay when it is deleted without Finalize (a schedule that a script built and deletes): the
 //   destructor then sends nothing; releaseRemote still sends the Destroy.
@@ -82,8 +81,6 @@ protected:
     void forgetRemote() noexcept { released_ = true; }
     // Whether releaseRemote (or forgetRemote) has run.
     bool remoteReleased() const noexcept { return released_; }
-
-    template <class State> State& live(const std::unique_ptr<State>& state) const { return LiveState<Self>(state); }
 
 private:
     void sendOneWay() noexcept {
