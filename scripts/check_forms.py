@@ -3,7 +3,7 @@
 
 - description attributes registered in Initialize (they belong in RegisterAttributes);
 - a Destroy sent one way by hand (core/RemoteObject.h sends it, once, for every remote object);
-- a hand-written "used after Finalize" guard (RemoteObject::live);
+- a hand-written "used after Finalize" guard (core/PrivateState.h);
 - the bare connection base AbstractClientObject in a class (RemoteObject is the base).
 
 Usage: scripts/check_forms.py [source root]; prints one line per finding and exits 1 if any.
@@ -19,6 +19,7 @@ ALLOWED = {
     ("core/RemoteObject.h", "one-way Destroy"): "the one place that sends it",
     ("core/RemoteObject.h", "hand-written Finalize guard"): "the one guard (its comments quote the text)",
     ("core/RemoteObject.cpp", "hand-written Finalize guard"): "the one place that raises it",
+    ("core/PrivateState.h", "hand-written Finalize guard"): "the one guard (its comments quote the text)",
     ("core/RemoteObject.h", "bare connection base"): "the base of RemoteObject itself",
     ("multicast/MembershipParts.h", "one-way Destroy"): "a listen schedule whose first filter mode fails: "
     "schedules keep their server object when deleted (keepRemoteOnDelete), so this set-up sends the Destroy itself",

@@ -29,10 +29,11 @@ public:
         state_.reset();
         this->releaseRemote();
     }
-    int& State() const { return this->live(state_); }
+    int& State() const { return *state_; }
+    bool HasState() const { return static_cast<bool>(state_); }
 
 private:
-    std::unique_ptr<int> state_;
+    PrivateState<Self, int> state_;
 };
 
 struct OneWay : Probe<OneWay, Quorvane::Communication::Test::DestroyChild> {
@@ -115,7 +116,9 @@ TEST(RemoteObject, AnAwaitedDestroyLetsItsErrorThroughAndIsNotSentAgain) {
 TEST(RemoteObject, TheStateIsRefusedAfterFinalizeNamingTheClass) {
     ProbeSession s;
     API::Probes::OneWay object(*s.port, false);
+    EXPECT_TRUE(object.HasState());
     object.Finalize();
+    EXPECT_FALSE(object.HasState());
     try {
         object.State();
         ADD_FAILURE() << "no error";

@@ -18,8 +18,6 @@ CHAPProtocol::CHAPProtocol(PPPProtocol& ppp)
 
 CHAPProtocol::~CHAPProtocol() = default;
 
-CHAPProtocol::Impl& CHAPProtocol::impl() const { return live(impl_); }
-
 void CHAPProtocol::RegisterAttributes() {
     PPPAuthProtocol::RegisterAttributes();
     RegisterAttributeGetter("Secret", [this] { return MaskedCredential(SecretGet()); });
@@ -32,9 +30,9 @@ void CHAPProtocol::Finalize() {
 }
 
 void CHAPProtocol::SecretSet(const std::string& secret) {
-    impl().secret.set(secret, [&] { send<Quorvane::Communication::PPP::CHAP::SetSecret>(secret); });
+    impl_->secret.set(secret, [&] { send<Quorvane::Communication::PPP::CHAP::SetSecret>(secret); });
 }
 
-std::string CHAPProtocol::SecretGet() const { return impl().secret.get(); }
+std::string CHAPProtocol::SecretGet() const { return impl_->secret.get(); }
 
 }  // namespace API

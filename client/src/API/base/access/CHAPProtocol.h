@@ -31,9 +31,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<CHAPProtocol, Impl> impl_;
 };
 
 }  // namespace API

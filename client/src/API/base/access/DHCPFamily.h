@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "core/AreaNames.h"
 #include "core/HeldReply.h"
 #include "Quorvane/Communication/Commands/DHCPv4.h"
 #include "Quorvane/Communication/Commands/DHCPv6.h"
@@ -26,15 +27,10 @@ class IPv6Configuration;
 
 // The commands and types that both areas name alike, from the area's namespace.
 #define ZEPH_DHCP_AREA_COMMANDS(Area)                                                              \
-    using Perform = Quorvane::Communication::Area::Perform;                                        \
-    using Release = Quorvane::Communication::Area::Release;                                        \
-    using GetReleaseEnabled = Quorvane::Communication::Area::GetReleaseEnabled;                    \
-    using SetReleaseEnabled = Quorvane::Communication::Area::SetReleaseEnabled;                    \
-    using GetRetransmissionPolicy = Quorvane::Communication::Area::GetRetransmissionPolicy;        \
-    using SetRetransmissionPolicy = Quorvane::Communication::Area::SetRetransmissionPolicy;        \
-    using WirePolicy = Quorvane::Communication::Area::RetransmissionPolicy;                        \
-    using CreateSessionInfo = Quorvane::Communication::Area::SessionInfo::CreateSessionInfo;       \
-    using GetCurrentStats = Quorvane::Communication::Area::SessionInfo::GetCurrentStats
+    ZEPH_AREA_NAMES(Area, (Perform)(Release)(GetReleaseEnabled)(SetReleaseEnabled)                 \
+                              (GetRetransmissionPolicy)(SetRetransmissionPolicy))                  \
+    ZEPH_AREA_NAMES(Area::SessionInfo, (CreateSessionInfo)(GetCurrentStats))                       \
+    using WirePolicy = Quorvane::Communication::Area::RetransmissionPolicy
 
 struct DHCPv4Family {
     using Configuration = IPv4Configuration;

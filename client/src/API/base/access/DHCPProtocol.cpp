@@ -33,10 +33,6 @@ DHCPProtocol<Family>::DHCPProtocol(Configuration& configuration, const Quorvane:
 
 template <class Family> DHCPProtocol<Family>::~DHCPProtocol() = default;
 
-template <class Family> typename DHCPProtocol<Family>::Impl& DHCPProtocol<Family>::impl() const {
-    return this->live(impl_);
-}
-
 template <class Family> void DHCPProtocol<Family>::Finalize() {
     impl_.reset();
     this->releaseRemote();
@@ -44,11 +40,11 @@ template <class Family> void DHCPProtocol<Family>::Finalize() {
 }
 
 template <class Family> void DHCPProtocol<Family>::Perform() {
-    impl().perform.collect([this] { this->template send<typename Family::Perform>(); });
+    impl_->perform.collect([this] { this->template send<typename Family::Perform>(); });
 }
 
 template <class Family> void DHCPProtocol<Family>::PerformAsync() {
-    impl().perform.start([this] { return this->template sendAsync<typename Family::Perform>(); });
+    impl_->perform.start([this] { return this->template sendAsync<typename Family::Perform>(); });
 }
 
 template <class Family> void DHCPProtocol<Family>::Release() { this->template send<typename Family::Release>(); }
@@ -71,7 +67,7 @@ template <class Family> void DHCPProtocol<Family>::RetransmissionPolicySet(Retra
 }
 
 template <class Family> typename Family::Info* DHCPProtocol<Family>::SessionInfoGet() {
-    ChildObject<Info>& slot = impl().sessionInfo;
+    ChildObject<Info>& slot = impl_->sessionInfo;
     if (!slot) slot = ChildObject<Info>(new Info(static_cast<typename Family::Protocol&>(*this)));
     return slot.get();
 }

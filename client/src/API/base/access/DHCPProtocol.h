@@ -51,9 +51,7 @@ protected:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<typename Family::Protocol, Impl> impl_;
 };
 
 }  // namespace API

@@ -37,13 +37,9 @@ DHCPSessionInfo<Family>::DHCPSessionInfo(Protocol& client)
 
 template <class Family> DHCPSessionInfo<Family>::~DHCPSessionInfo() = default;
 
-template <class Family> typename DHCPSessionInfo<Family>::Impl& DHCPSessionInfo<Family>::impl() const {
-    return this->live(impl_);
-}
-
 template <class Family> void DHCPSessionInfo<Family>::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    impl().counters.RegisterAttributes(*this, Family::Counters);
+    impl_->counters.RegisterAttributes(*this, Family::Counters);
 }
 
 template <class Family> void DHCPSessionInfo<Family>::Finalize() {
@@ -53,11 +49,11 @@ template <class Family> void DHCPSessionInfo<Family>::Finalize() {
 }
 
 template <class Family> void DHCPSessionInfo<Family>::RefreshOwnData() {
-    impl().counters.Accept(this->template send<typename Family::GetCurrentStats>());
+    impl_->counters.Accept(this->template send<typename Family::GetCurrentStats>());
 }
 
 template <class Family> long long DHCPSessionInfo<Family>::RefreshTimestampGet() const {
-    return impl().counters.RefreshTimestampGet();
+    return impl_->counters.RefreshTimestampGet();
 }
 
 template <class Family> long long DHCPSessionInfo<Family>::RxGet() const { return CounterGet("Rx"); }
@@ -65,7 +61,7 @@ template <class Family> long long DHCPSessionInfo<Family>::RxGet() const { retur
 template <class Family> long long DHCPSessionInfo<Family>::TxGet() const { return CounterGet("Tx"); }
 
 template <class Family> long long DHCPSessionInfo<Family>::CounterGet(const std::string& name) const {
-    return impl().counters.CounterGet(name);
+    return impl_->counters.CounterGet(name);
 }
 
 template class DHCPSessionInfo<DHCPv4Family>;

@@ -44,9 +44,7 @@ protected:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<typename Family::Info, Impl> impl_;
 };
 
 }  // namespace API

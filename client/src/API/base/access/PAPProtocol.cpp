@@ -21,8 +21,6 @@ PAPProtocol::PAPProtocol(PPPProtocol& ppp)
 
 PAPProtocol::~PAPProtocol() = default;
 
-PAPProtocol::Impl& PAPProtocol::impl() const { return live(impl_); }
-
 void PAPProtocol::RegisterAttributes() {
     PPPAuthProtocol::RegisterAttributes();
     RegisterAttribute("PeerID", &PAPProtocol::PeerIDGet);
@@ -36,21 +34,21 @@ void PAPProtocol::Finalize() {
 }
 
 void PAPProtocol::PeerIDSet(const std::string& peerId) {
-    impl().peerId = peerId;
+    impl_->peerId = peerId;
     sendPair();
 }
 
-std::string PAPProtocol::PeerIDGet() const { return impl().peerId.value_or(std::string()); }
+std::string PAPProtocol::PeerIDGet() const { return impl_->peerId.value_or(std::string()); }
 
 void PAPProtocol::PasswordSet(const std::string& password) {
-    impl().password = password;
+    impl_->password = password;
     sendPair();
 }
 
-std::string PAPProtocol::PasswordGet() const { return impl().password.value_or(std::string()); }
+std::string PAPProtocol::PasswordGet() const { return impl_->password.value_or(std::string()); }
 
 void PAPProtocol::sendPair() {
-    const Impl& i = impl();
+    const Impl& i = *impl_;
     if (!i.peerId || !i.password) return;
     send<Quorvane::Communication::PPP::PAP::SetConfig>(*i.peerId, *i.password);
 }

@@ -35,10 +35,9 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
     void sendPair();
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<PAPProtocol, Impl> impl_;
 };
 
 }  // namespace API

@@ -4,6 +4,7 @@
 // its class, its command area, its object name and the names of the attributes that show the
 // negotiated local and remote values (an address for IPv4CP, an interface identifier for IPv6CP).
 
+#include "core/AreaNames.h"
 #include "Quorvane/Communication/Commands/PPP.h"
 
 namespace API {
@@ -14,8 +15,7 @@ class IPv6CPProtocol;
 struct IPv4CPFamily {
     using Protocol = IPv4CPProtocol;
 
-    using Open = Quorvane::Communication::PPP::IPv4CP::Open;
-    using Close = Quorvane::Communication::PPP::IPv4CP::Close;
+    ZEPH_AREA_NAMES(PPP::IPv4CP, (Open)(Close))
     using GetLocal = Quorvane::Communication::PPP::IPv4CP::GetLocalIPAddress;
     using GetRemote = Quorvane::Communication::PPP::IPv4CP::GetRemoteIPAddress;
 
@@ -27,8 +27,7 @@ struct IPv4CPFamily {
 struct IPv6CPFamily {
     using Protocol = IPv6CPProtocol;
 
-    using Open = Quorvane::Communication::PPP::IPv6CP::Open;
-    using Close = Quorvane::Communication::PPP::IPv6CP::Close;
+    ZEPH_AREA_NAMES(PPP::IPv6CP, (Open)(Close))
     using GetLocal = Quorvane::Communication::PPP::IPv6CP::GetLocalInterfaceId;
     using GetRemote = Quorvane::Communication::PPP::IPv6CP::GetRemoteInterfaceId;
 

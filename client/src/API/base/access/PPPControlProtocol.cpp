@@ -18,10 +18,6 @@ PPPControlProtocol<Family>::PPPControlProtocol(PPPProtocol& ppp)
 
 template <class Family> PPPControlProtocol<Family>::~PPPControlProtocol() = default;
 
-template <class Family> typename PPPControlProtocol<Family>::Impl& PPPControlProtocol<Family>::impl() const {
-    return this->live(impl_);
-}
-
 template <class Family> void PPPControlProtocol<Family>::RegisterAttributes() {
     PPPNetworkControlProtocol::RegisterAttributes();
     RegisterAttribute(Family::LocalAttribute, &PPPControlProtocol::LocalGet);

@@ -38,15 +38,13 @@ protected:
     // Sends `Command` with the PPP object's id; after Finalize it raises "<Class>: used after
     // Finalize" and sends nothing.
     template <class Command, class... Args> typename Command::result_type SendLive(Args&&... args) const {
-        impl();
+        *impl_;
         return this->template send<Command>(std::forward<Args>(args)...);
     }
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<typename Family::Protocol, Impl> impl_;
 };
 
 }  // namespace API

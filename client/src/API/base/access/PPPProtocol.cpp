@@ -45,25 +45,23 @@ PPPProtocol::PPPProtocol(PPPoEClient& client)
 
 PPPProtocol::~PPPProtocol() = default;
 
-PPPProtocol::Impl& PPPProtocol::impl() const { return live(impl_); }
-
 void PPPProtocol::Finalize() {
     impl_.reset();
     releaseRemote();
     AbstractObject::Finalize();
 }
 
-ZephrodynePort* PPPProtocol::PortGet() { return impl().client.PortGet(); }
+ZephrodynePort* PPPProtocol::PortGet() { return impl_->client.PortGet(); }
 
-const ZephrodynePort* PPPProtocol::PortGet() const { return impl().client.PortGet(); }
+const ZephrodynePort* PPPProtocol::PortGet() const { return impl_->client.PortGet(); }
 
-PAPProtocol* PPPProtocol::AuthProtocolPapAdd() { return impl().pap.add(new PAPProtocol(*this)); }
-std::vector<PAPProtocol*> PPPProtocol::AuthProtocolPapGet() { return impl().pap.get(); }
-CHAPProtocol* PPPProtocol::AuthProtocolChapAdd() { return impl().chap.add(new CHAPProtocol(*this)); }
-std::vector<CHAPProtocol*> PPPProtocol::AuthProtocolChapGet() { return impl().chap.get(); }
-IPv4CPProtocol* PPPProtocol::NcpIpcpAdd() { return impl().ipv4cp.add(new IPv4CPProtocol(*this)); }
-std::vector<IPv4CPProtocol*> PPPProtocol::NcpIpcpGet() { return impl().ipv4cp.get(); }
-IPv6CPProtocol* PPPProtocol::NcpIpv6cpAdd() { return impl().ipv6cp.add(new IPv6CPProtocol(*this)); }
-std::vector<IPv6CPProtocol*> PPPProtocol::NcpIpv6cpGet() { return impl().ipv6cp.get(); }
+PAPProtocol* PPPProtocol::AuthProtocolPapAdd() { return impl_->pap.add(new PAPProtocol(*this)); }
+std::vector<PAPProtocol*> PPPProtocol::AuthProtocolPapGet() { return impl_->pap.get(); }
+CHAPProtocol* PPPProtocol::AuthProtocolChapAdd() { return impl_->chap.add(new CHAPProtocol(*this)); }
+std::vector<CHAPProtocol*> PPPProtocol::AuthProtocolChapGet() { return impl_->chap.get(); }
+IPv4CPProtocol* PPPProtocol::NcpIpcpAdd() { return impl_->ipv4cp.add(new IPv4CPProtocol(*this)); }
+std::vector<IPv4CPProtocol*> PPPProtocol::NcpIpcpGet() { return impl_->ipv4cp.get(); }
+IPv6CPProtocol* PPPProtocol::NcpIpv6cpAdd() { return impl_->ipv6cp.add(new IPv6CPProtocol(*this)); }
+std::vector<IPv6CPProtocol*> PPPProtocol::NcpIpv6cpGet() { return impl_->ipv6cp.get(); }
 
 }  // namespace API

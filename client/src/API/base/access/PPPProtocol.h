@@ -50,9 +50,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<PPPProtocol, Impl> impl_;
 };
 
 }  // namespace API

@@ -43,8 +43,6 @@ PPPoEClient::PPPoEClient(ZephrodynePort& port)
 
 PPPoEClient::~PPPoEClient() = default;
 
-PPPoEClient::Impl& PPPoEClient::impl() const { return live(impl_); }
-
 void PPPoEClient::RegisterAttributes() {
     Layer25Configuration::RegisterAttributes();
     RegisterAttribute("ServiceName", &PPPoEClient::ServiceNameGet);
@@ -52,7 +50,7 @@ void PPPoEClient::RegisterAttributes() {
 }
 
 void PPPoEClient::Initialize() {
-    impl().ppp = ChildObject<PPPProtocol>(new PPPProtocol(*this));
+    impl_->ppp = ChildObject<PPPProtocol>(new PPPProtocol(*this));
     Layer25Configuration::Initialize();
 }
 
@@ -63,22 +61,22 @@ void PPPoEClient::Finalize() {
 }
 
 void PPPoEClient::ServiceNameSet(const std::string& name) {
-    impl().serviceName.set(name, [&] { send<Commands::SetServiceName>(name); });
+    impl_->serviceName.set(name, [&] { send<Commands::SetServiceName>(name); });
 }
 
-std::string PPPoEClient::ServiceNameGet() const { return impl().serviceName.get(); }
+std::string PPPoEClient::ServiceNameGet() const { return impl_->serviceName.get(); }
 
 void PPPoEClient::StartAsync() {
-    impl().start.start([this] { return sendAsync<Commands::Start>(); });
+    impl_->start.start([this] { return sendAsync<Commands::Start>(); });
 }
 
 int PPPoEClient::Start() {
-    const int id = impl().start.collect([this] { return send<Commands::Start>(); });
-    impl().sessionId = id;
+    const int id = impl_->start.collect([this] { return send<Commands::Start>(); });
+    impl_->sessionId = id;
     return id;
 }
 
-int PPPoEClient::SessionIdGet() const { return impl().sessionId; }
+int PPPoEClient::SessionIdGet() const { return impl_->sessionId; }
 
 void PPPoEClient::Terminate() { send<Commands::Terminate>(); }
 
@@ -89,7 +87,7 @@ PPPoEStatus PPPoEClient::StatusGet() const {
     return static_cast<PPPoEStatus>(status);
 }
 
-PPPProtocol* PPPoEClient::PppGet() { return impl().ppp.get(); }
+PPPProtocol* PPPoEClient::PppGet() { return impl_->ppp.get(); }
 
 ZephrodyneServer* PPPoEClient::ServerGet() { return PortGet()->ServerGet(); }
 

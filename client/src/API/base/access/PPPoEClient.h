@@ -62,9 +62,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<PPPoEClient, Impl> impl_;
 };
 
 }  // namespace API

@@ -28,7 +28,7 @@ void CaptureRawPacket::RegisterAttributes() {
 }
 
 void CaptureRawPacket::Finalize() {
-    if (impl_ != nullptr) {
+    if (impl_) {
         impl_->result.reset();
         impl_.reset();
     }
@@ -36,18 +36,16 @@ void CaptureRawPacket::Finalize() {
     Capture::Finalize();
 }
 
-CaptureRawPacket::Impl& CaptureRawPacket::impl() const { return live(impl_); }
-
 void CaptureRawPacket::FilterSet(const std::string& bpf) {
-    impl().filter.set(bpf, [&] { send<Commands::SetFilter>(bpf); });
+    impl_->filter.set(bpf, [&] { send<Commands::SetFilter>(bpf); });
 }
 
-std::string CaptureRawPacket::FilterGet() const { return impl().filter.get(); }
+std::string CaptureRawPacket::FilterGet() const { return impl_->filter.get(); }
 
 std::string CaptureRawPacket::FileNameRemoteGet() { return "Capture_" + getRemoteId().toString() + ".out"; }
 
 void CaptureRawPacket::Start() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.result) i.result->Clear();
     send<Commands::Start>();
 }
@@ -55,7 +53,7 @@ void CaptureRawPacket::Start() {
 void CaptureRawPacket::Stop() { send<Commands::Stop>(); }
 
 CaptureResultSnapshot* CaptureRawPacket::ResultGet() {
-    ChildObject<CaptureResultSnapshot>& slot = impl().result;
+    ChildObject<CaptureResultSnapshot>& slot = impl_->result;
     if (!slot) slot = ChildObject<CaptureResultSnapshot>(new CaptureResultSnapshot(*this));
     return slot.get();
 }

@@ -49,9 +49,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<CaptureRawPacket, Impl> impl_;
 };
 
 }  // namespace API

@@ -55,7 +55,7 @@ void InterfaceMonitor::RegisterAttributes() {
 }
 
 void InterfaceMonitor::Finalize() {
-    if (impl_ != nullptr) {
+    if (impl_) {
         impl_->history.reset();
         impl_->snapshot.reset();
         impl_.reset();
@@ -64,10 +64,8 @@ void InterfaceMonitor::Finalize() {
     AbstractObject::Finalize();
 }
 
-InterfaceMonitor::Impl& InterfaceMonitor::impl() const { return live(impl_); }
-
 void InterfaceMonitor::Start() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.snapshot) i.snapshot->Clear();
     if (i.history) i.history->Clear();
     getClient()->sendNoReturn<Commands::Start>(getRemoteId());
@@ -76,52 +74,52 @@ void InterfaceMonitor::Start() {
 void InterfaceMonitor::Stop() { getClient()->sendNoReturn<Commands::Stop>(getRemoteId()); }
 
 void InterfaceMonitor::FilterSet(const std::string& filter) {
-    Impl& i = impl();
+    Impl& i = *impl_;
     getClient()->sendNoReturn<Commands::SetFilter>(getRemoteId(), filter);
     i.rxFilter.store(filter);
     i.txFilter.store(filter);
 }
 
-std::string InterfaceMonitor::RxFilterGet() const { return impl().rxFilter.get(); }
+std::string InterfaceMonitor::RxFilterGet() const { return impl_->rxFilter.get(); }
 void InterfaceMonitor::RxFilterSet(const std::string& filter) {
-    TellMonitor<Commands::SetRxFilter>(*this, impl().rxFilter, filter);
+    TellMonitor<Commands::SetRxFilter>(*this, impl_->rxFilter, filter);
 }
-std::string InterfaceMonitor::TxFilterGet() const { return impl().txFilter.get(); }
+std::string InterfaceMonitor::TxFilterGet() const { return impl_->txFilter.get(); }
 void InterfaceMonitor::TxFilterSet(const std::string& filter) {
-    TellMonitor<Commands::SetTxFilter>(*this, impl().txFilter, filter);
+    TellMonitor<Commands::SetTxFilter>(*this, impl_->txFilter, filter);
 }
-bool InterfaceMonitor::RxEnabledGet() const { return impl().rxEnabled.get(); }
-void InterfaceMonitor::RxEnabledSet(bool enabled) { TellMonitor<Commands::SetRxEnabled>(*this, impl().rxEnabled, enabled); }
-bool InterfaceMonitor::TxEnabledGet() const { return impl().txEnabled.get(); }
-void InterfaceMonitor::TxEnabledSet(bool enabled) { TellMonitor<Commands::SetTxEnabled>(*this, impl().txEnabled, enabled); }
+bool InterfaceMonitor::RxEnabledGet() const { return impl_->rxEnabled.get(); }
+void InterfaceMonitor::RxEnabledSet(bool enabled) { TellMonitor<Commands::SetRxEnabled>(*this, impl_->rxEnabled, enabled); }
+bool InterfaceMonitor::TxEnabledGet() const { return impl_->txEnabled.get(); }
+void InterfaceMonitor::TxEnabledSet(bool enabled) { TellMonitor<Commands::SetTxEnabled>(*this, impl_->txEnabled, enabled); }
 
 long long InterfaceMonitor::SamplingIntervalDurationGet() const {
-    return impl().intervalDuration.get([this] { return send<Commands::GetIntervalDuration>(); });
+    return impl_->intervalDuration.get([this] { return send<Commands::GetIntervalDuration>(); });
 }
 void InterfaceMonitor::SamplingIntervalDurationSet(long long duration) {
-    TellMonitor<Commands::SetIntervalDuration>(*this, impl().intervalDuration, duration);
+    TellMonitor<Commands::SetIntervalDuration>(*this, impl_->intervalDuration, duration);
 }
 long long InterfaceMonitor::SamplingBufferLengthGet() const {
-    return impl().bufferLength.get([this] { return send<Commands::GetIntervalBufferLength>(); });
+    return impl_->bufferLength.get([this] { return send<Commands::GetIntervalBufferLength>(); });
 }
 void InterfaceMonitor::SamplingBufferLengthSet(long long length) {
-    TellMonitor<Commands::SetIntervalBufferLength>(*this, impl().bufferLength, length);
+    TellMonitor<Commands::SetIntervalBufferLength>(*this, impl_->bufferLength, length);
 }
 
 InterfaceMonitorResultSnapshot* InterfaceMonitor::ResultGet() {
-    ChildObject<InterfaceMonitorResultSnapshot>& slot = impl().snapshot;
+    ChildObject<InterfaceMonitorResultSnapshot>& slot = impl_->snapshot;
     if (!slot) slot = ChildObject<InterfaceMonitorResultSnapshot>(new InterfaceMonitorResultSnapshot(*this));
     return slot.get();
 }
 
 InterfaceMonitorResultHistory* InterfaceMonitor::ResultHistoryGet() {
-    ChildObject<InterfaceMonitorResultHistory>& slot = impl().history;
+    ChildObject<InterfaceMonitorResultHistory>& slot = impl_->history;
     if (!slot) slot = ChildObject<InterfaceMonitorResultHistory>(new InterfaceMonitorResultHistory(*this));
     return slot.get();
 }
 
 void InterfaceMonitor::ResultClear() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.history) i.history->Clear();
     if (i.snapshot) i.snapshot->Clear();
     getClient()->sendNoReturn<Commands::ClearCounters>(getRemoteId());

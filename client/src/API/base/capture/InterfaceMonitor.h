@@ -14,6 +14,7 @@
 #include <string>
 
 #include "capture/InterfaceObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
 
@@ -69,9 +70,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<InterfaceMonitor, Impl> impl_;
 };
 
 }  // namespace API

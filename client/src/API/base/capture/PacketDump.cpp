@@ -164,14 +164,14 @@ void PacketDump::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("SnapshotLength", &PacketDump::SnapshotLengthGet);
     RegisterAttribute("Filter", &PacketDump::FilterGet);
-    RegisterAttributeGetter("Status", [this] { return std::string(impl().download ? "Active" : "Inactive"); });
+    RegisterAttributeGetter("Status", [this] { return std::string(impl_->download ? "Active" : "Inactive"); });
     RegisterAttributeGetter("Size", [this] { return AttributeText(DataSize(FileSizeGet()), Identity<DataSize>()); });
     RegisterAttribute("File", &PacketDump::FileNameGet);
 }
 
 void PacketDump::Finalize() {
     std::exception_ptr failure;
-    if (impl_ != nullptr) {
+    if (impl_) {
         try {
             Stop();
         } catch (...) {
@@ -184,22 +184,20 @@ void PacketDump::Finalize() {
     if (failure) std::rethrow_exception(failure);
 }
 
-PacketDump::Impl& PacketDump::impl() const { return live(impl_); }
-
-std::string PacketDump::FilterGet() const { return impl().filter.get(); }
+std::string PacketDump::FilterGet() const { return impl_->filter.get(); }
 
 void PacketDump::FilterSet(const std::string& filter) {
-    impl().filter.set(filter, [&] { send<Commands::SetFilter>(filter); });
+    impl_->filter.set(filter, [&] { send<Commands::SetFilter>(filter); });
 }
 
-int PacketDump::SnapshotLengthGet() const { return impl().snapshotLength.get(); }
+int PacketDump::SnapshotLengthGet() const { return impl_->snapshotLength.get(); }
 
 void PacketDump::SnapshotLengthSet(int length) {
-    impl().snapshotLength.set(length, [&] { send<Commands::SetSnapshotLength>(length); });
+    impl_->snapshotLength.set(length, [&] { send<Commands::SetSnapshotLength>(length); });
 }
 
 void PacketDump::Start(const std::string& path) {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.download) return;
     auto download = std::make_unique<DownloadHelper>(path);
     send<Commands::Start>();
@@ -215,7 +213,7 @@ void PacketDump::Start(const std::string& path) {
 }
 
 void PacketDump::Stop() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.download) return;
     std::unique_ptr<DownloadHelper> download = std::move(i.download);
     getClient()->sendNoReturn<Commands::Stop>(getRemoteId());
@@ -225,10 +223,10 @@ void PacketDump::Stop() {
     download->Finish();
 }
 
-std::string PacketDump::FileNameGet() const { return impl().fileName; }
+std::string PacketDump::FileNameGet() const { return impl_->fileName; }
 
 long long PacketDump::FileSizeGet() const {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.download) i.fileSize = i.download->Offset();
     return i.fileSize;
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "capture/InterfaceObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/PacketDump.h"
 
@@ -66,9 +67,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<PacketDump, Impl> impl_;
 };
 
 }  // namespace API

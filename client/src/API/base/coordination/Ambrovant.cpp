@@ -177,19 +177,17 @@ void Ambrovant::Finalize() {
     AbstractObject::Finalize();
 }
 
-void Ambrovant::RefreshOwnData() { impl().refreshCapabilities(); }
+void Ambrovant::RefreshOwnData() { impl_->refreshCapabilities(); }
 
-Ambrovant::Impl& Ambrovant::impl() const { return live(impl_); }
+Detail::AgentChildLists& Ambrovant::childLists() const { return impl_->children; }
 
-Detail::AgentChildLists& Ambrovant::childLists() const { return impl().children; }
+std::string Ambrovant::DeviceIdentifierGet() const { return impl_->deviceId; }
 
-std::string Ambrovant::DeviceIdentifierGet() const { return impl().deviceId; }
+Convallo* Ambrovant::ConvalloGet() { return &impl_->convallo; }
 
-Convallo* Ambrovant::ConvalloGet() { return &impl().convallo; }
+const Convallo* Ambrovant::ConvalloGet() const { return &impl_->convallo; }
 
-const Convallo* Ambrovant::ConvalloGet() const { return &impl().convallo; }
-
-DeviceInfo* Ambrovant::DeviceInfoGet() const { return impl().deviceInfo.get(); }
+DeviceInfo* Ambrovant::DeviceInfoGet() const { return impl_->deviceInfo.get(); }
 
 std::string Ambrovant::AppVersionGet() const { return send<Commands::AppVersionGet>(); }
 
@@ -240,13 +238,13 @@ LogLevel Ambrovant::LogLevelGet() const { return Detail::LogLevelFromWire(send<C
 void Ambrovant::LogLevelSet(LogLevel level) const { send<Commands::LogLevelSet>(Detail::LogLevelToWire(level)); }
 
 std::vector<Capability*> Ambrovant::CapabilityListGet() const {
-    impl().initializeCapabilities();
-    return impl().capabilities.get();
+    impl_->initializeCapabilities();
+    return impl_->capabilities.get();
 }
 
 Capability* Ambrovant::CapabilityGetByName(const std::string& name) const {
-    impl().initializeCapabilities();
-    return CapabilityByName(impl().capabilities.get(), name);
+    impl_->initializeCapabilities();
+    return CapabilityByName(impl_->capabilities.get(), name);
 }
 
 bool Ambrovant::CapabilityIsSupported(const std::string& name) const {
@@ -259,13 +257,13 @@ bool Ambrovant::CapabilityIsSupported(const std::string& name) const {
     return CapabilitySupported(*capability);
 }
 
-void Ambrovant::Prepare() { impl().runStep<Commands::Prepare>(impl().prepare, "Ambrovant::Prepare"); }
+void Ambrovant::Prepare() { impl_->runStep<Commands::Prepare>(impl_->prepare, "Ambrovant::Prepare"); }
 
-void Ambrovant::PrepareAsync() { impl().sendStep<Commands::Prepare>(impl().prepare); }
+void Ambrovant::PrepareAsync() { impl_->sendStep<Commands::Prepare>(impl_->prepare); }
 
-long long Ambrovant::Start() { return impl().runStep<Commands::Start>(impl().start, "Ambrovant::Start"); }
+long long Ambrovant::Start() { return impl_->runStep<Commands::Start>(impl_->start, "Ambrovant::Start"); }
 
-void Ambrovant::StartAsync() { impl().sendStep<Commands::Start>(impl().start); }
+void Ambrovant::StartAsync() { impl_->sendStep<Commands::Start>(impl_->start); }
 
 namespace {
 
@@ -277,19 +275,19 @@ void RequireStop(const Ambrovant& agent) {
 }  // namespace
 
 void Ambrovant::Stop() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.stop.valid()) StopAsync();
     i.awaitStep(i.stop, "Ambrovant::Stop");
 }
 
 void Ambrovant::StopAsync() {
     RequireStop(*this);
-    impl().sendStep<Commands::Stop>(impl().stop);
+    impl_->sendStep<Commands::Stop>(impl_->stop);
 }
 
-void Ambrovant::ResultGet() { impl().runStep<Commands::GetResult>(impl().result, "Ambrovant::ResultGet"); }
+void Ambrovant::ResultGet() { impl_->runStep<Commands::GetResult>(impl_->result, "Ambrovant::ResultGet"); }
 
-void Ambrovant::ResultAsyncGet() { impl().sendStep<Commands::GetResult>(impl().result); }
+void Ambrovant::ResultAsyncGet() { impl_->sendStep<Commands::GetResult>(impl_->result); }
 
 void Ambrovant::ResultClear() { send<Commands::ClearResult>(); }
 

@@ -151,10 +151,9 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
     Detail::AgentChildLists& childLists() const;
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<Ambrovant, Impl> impl_;
 };
 
 namespace Detail {

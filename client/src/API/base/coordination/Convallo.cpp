@@ -80,7 +80,7 @@ void Convallo::RegisterAttributes() {
 }
 
 void Convallo::Finalize() {
-    if (impl_ != nullptr) {
+    if (impl_) {
         impl_->client->setDefaultExceptionMapper();
         impl_->devices.clear();
         impl_->users.clear();
@@ -91,7 +91,7 @@ void Convallo::Finalize() {
 }
 
 void Convallo::ReleaseChildrenStepwise() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     while (!i.devices.empty()) {
         Quorvane::RPC::PollWaitCheck();
         const auto last = std::prev(i.devices.end());
@@ -101,18 +101,13 @@ void Convallo::ReleaseChildrenStepwise() {
     i.users.clearStepwise(&Quorvane::RPC::PollWaitCheck);
 }
 
-Convallo::Impl& Convallo::impl() const {
-    if (!impl_) Detail::ThrowUsedAfterFinalize(typeid(Convallo));
-    return *impl_;
-}
+Quorvane::RPC::Client& Convallo::getClient() { return *impl_->client; }
 
-Quorvane::RPC::Client& Convallo::getClient() { return *impl().client; }
-
-const Quorvane::RPC::Client& Convallo::getClient() const { return *impl().client; }
+const Quorvane::RPC::Client& Convallo::getClient() const { return *impl_->client; }
 
 long long Convallo::TimestampGet() const { return getClient().send<Commands::GetCurrentTimestamp>({}); }
 
-ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl().serviceInfo.get(); }
+ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl_->serviceInfo.get(); }
 
 long long Convallo::DeviceListLengthGet() const { return getClient().send<Commands::GetDeviceListSize>({}); }
 
@@ -121,7 +116,7 @@ std::vector<std::string> Convallo::DeviceIdentifiersGet() const {
 }
 
 Ambrovant* Convallo::DeviceGet(std::string deviceId) {
-    Impl& i = impl();
+    Impl& i = *impl_;
     const auto held = i.devices.find(deviceId);
     if (held != i.devices.end()) return held->second.get();
     ChildObject<Ambrovant> created(new Ambrovant(*this, deviceId));
@@ -129,7 +124,7 @@ Ambrovant* Convallo::DeviceGet(std::string deviceId) {
 }
 
 std::vector<Ambrovant*> Convallo::DeviceListGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     const std::vector<Quorvane::RPC::RemoteId> ids = getClient().send<Commands::GetDevices>(std::make_tuple(IdentifyUser()));
     for (const Quorvane::RPC::RemoteId& id : ids) {
         // A long list is read in many short steps: the wait check runs between them, and an
@@ -154,7 +149,7 @@ std::vector<Ambrovant*> Convallo::DeviceListGet() {
 }
 
 void Convallo::DeviceDestroy(Ambrovant& endpoint) {
-    Impl& i = impl();
+    Impl& i = *impl_;
     for (auto it = i.devices.begin(); it != i.devices.end(); ++it) {
         if (it->second.getIfSet() != &endpoint) continue;
         ChildObject<Ambrovant> released = std::move(it->second);
@@ -180,7 +175,7 @@ long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
         if (endpoint->ConvalloGet() != this)
             throw PrivateExceptions::InvalidArgumentException(MakeString()
                                                               << "Ambrovant " << endpoint->DeviceIdentifierGet()
-                                                              << " belongs to another Convallo than " << impl().host);
+                                                              << " belongs to another Convallo than " << impl_->host);
         ids.push_back(endpoint->getRemoteId());
     }
     return getClient().send<Commands::StartMobileDevices>(std::make_tuple(std::move(ids)));
@@ -199,7 +194,7 @@ void Convallo::DevicesPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
 }
 
 std::vector<UserMobile*> Convallo::UsersGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     i.users.clear();
     const std::map<std::string, std::vector<std::string>> users = getClient().send<Commands::GetUsers>({});
     for (const auto& [uuid, names] : users) {

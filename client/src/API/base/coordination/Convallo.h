@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "Quorvane/RPC/ClientFwd.h"
 
@@ -89,10 +90,9 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
 
     Zephrodyne& root_;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<Convallo, Impl> impl_;
 };
 
 }  // namespace API

@@ -12,7 +12,7 @@ namespace API {
 namespace Commands = Quorvane::Communication::CVDaemon;
 
 ConvalloServiceInfo::ConvalloServiceInfo(Convallo& owner, std::string host, int port)
-    : ServiceInfo(owner, "ConvalloServiceInfo", owner.getClient(), std::move(host), port) {}
+    : ServiceInfoOf(owner, "ConvalloServiceInfo", owner.getClient(), std::move(host), port) {}
 
 ConvalloServiceInfo::~ConvalloServiceInfo() = default;
 
@@ -31,14 +31,7 @@ std::string ConvalloServiceInfo::fetchSeries() const {
     return getClient().send<Commands::GetSeries>({});
 }
 
-std::string ConvalloServiceInfo::fetchVersion() const { return getClient().send<Commands::GetVersion>({}); }
-
 std::string ConvalloServiceInfo::fetchMachineId() const { return getClient().send<Commands::GetMachineId>({}); }
-
-std::string ConvalloServiceInfo::fetchServiceId() const {
-    if (!getClient().hasCommand<Commands::GetServiceID>()) return TypeGet() + ":" + ConnectionIPAddressGet();
-    return getClient().send<Commands::GetServiceID>({});
-}
 
 namespace Detail {
 

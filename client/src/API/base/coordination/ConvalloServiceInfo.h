@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "core/Proxy.h"
+#include "Quorvane/Communication/Commands/CVDaemon.h"
 #include "session/ServiceInfo.h"
 
 namespace API {
 
 class Convallo;
 
-class ConvalloServiceInfo : public ServiceInfo, public proxy::Proxiable<ConvalloServiceInfo> {
+class ConvalloServiceInfo : public ServiceInfoOf<Quorvane::Communication::CVDaemon::GetVersion,
+                                                 Quorvane::Communication::CVDaemon::GetServiceID>,
+                            public proxy::Proxiable<ConvalloServiceInfo> {
 public:
     // The series of every older coordination server.
     static constexpr const char* OlderSeries = "C100";
@@ -34,9 +37,7 @@ public:
 protected:
     std::string fetchType() const override;
     std::string fetchSeries() const override;
-    std::string fetchVersion() const override;
     std::string fetchMachineId() const override;
-    std::string fetchServiceId() const override;
 };
 
 namespace Detail {

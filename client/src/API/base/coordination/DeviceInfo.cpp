@@ -6,7 +6,6 @@
 #include "core/ChildObject.h"
 #include "core/ChildObjects.h"
 #include "core/InvalidEnumException.h"
-#include "core/RemoteObject.h"
 #include "Quorvane/Communication/Commands/MobileDevice.h"
 
 namespace API {
@@ -80,7 +79,6 @@ std::string DeviceInfo::TypeGet() const { return impl_->endpoint.send<Commands::
 std::string DeviceInfo::GivenNameGet() const { return impl_->endpoint.send<Commands::DeviceGivenNameGet>(); }
 
 NetworkInfo* DeviceInfo::NetworkInfoGet() const {
-    if (!impl_) Detail::ThrowUsedAfterFinalize(typeid(DeviceInfo));
     return impl_->networkInfo.get();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 
 namespace API {
@@ -57,7 +58,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<DeviceInfo, Impl> impl_;
 };
 
 }  // namespace API

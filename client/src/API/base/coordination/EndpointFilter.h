@@ -19,7 +19,7 @@
 // - the description attributes "Duration", "Filter.SourceAddress", "Filter.Udp.SourcePort" and
 //   "Filter.Udp.DestinationPort" (printing them asks while unknown), after the base's;
 // - Finalize lets the filter go before the base's tear-down; a filter call after it (FilterSet
-//   aside) raises the class's use-after-Finalize error (LiveState).
+//   aside) raises the class's use-after-Finalize error (PrivateState).
 //
 //     using Place = AnalyserPlace<TriggerBasicArea, TriggerBasicMobile, Ambrovant,
 //                                 EndpointFiltered<TriggerBasicMobile, Trigger::FilterCommands, Trigger>>;
@@ -108,27 +108,25 @@ public:
 
     // Does nothing.
     void FilterSet(const std::string&) override {}
-    std::string FilterGet() const override { return filter().FilterGet(); }
+    std::string FilterGet() const override { return filter_->FilterGet(); }
 
-    std::string FilterSourceAddressGet() const { return filter().SourceAddressGet(); }
-    void FilterSourceAddressSet(const std::string& address) { filter().SourceAddressSet(address); }
-    int FilterUdpSourcePortGet() const { return filter().UdpSourcePortGet(); }
-    void FilterUdpSourcePortSet(int port) { filter().UdpSourcePortSet(port); }
-    int FilterUdpDestinationPortGet() const { return filter().UdpDestinationPortGet(); }
-    void FilterUdpDestinationPortSet(int port) { filter().UdpDestinationPortSet(port); }
+    std::string FilterSourceAddressGet() const { return filter_->SourceAddressGet(); }
+    void FilterSourceAddressSet(const std::string& address) { filter_->SourceAddressSet(address); }
+    int FilterUdpSourcePortGet() const { return filter_->UdpSourcePortGet(); }
+    void FilterUdpSourcePortSet(int port) { filter_->UdpSourcePortSet(port); }
+    int FilterUdpDestinationPortGet() const { return filter_->UdpDestinationPortGet(); }
+    void FilterUdpDestinationPortSet(int port) { filter_->UdpDestinationPortSet(port); }
     // Nanoseconds.
-    long long DurationGet() const { return filter().DurationGet(); }
-    void DurationSet(long long duration) { filter().DurationSet(duration); }
+    long long DurationGet() const { return filter_->DurationGet(); }
+    void DurationSet(long long duration) { filter_->DurationSet(duration); }
 
 protected:
     using Base::Base;
     ~EndpointFiltered() override = default;
 
 private:
-    EndpointFilter<Commands>& filter() const { return LiveState<Self>(filter_); }
-
     // The analyser's RemoteObject base is made before this mixin.
-    std::unique_ptr<EndpointFilter<Commands>> filter_ =
+    PrivateState<Self, EndpointFilter<Commands>> filter_ =
         std::make_unique<EndpointFilter<Commands>>(static_cast<const Self&>(*this));
 };
 

@@ -5,7 +5,6 @@
 #include "coordination/InterfaceRecord.h"
 #include "coordination/NetworkInterface.h"
 #include "core/ChildObjects.h"
-#include "core/RemoteObject.h"
 #include "Quorvane/Communication/Commands/MobileDevice.h"
 #include "Quorvane/RPC/Client.h"
 
@@ -88,7 +87,6 @@ void NetworkInfo::Finalize() {
 }
 
 void NetworkInfo::RefreshOwnData() {
-    if (!impl_) Detail::ThrowUsedAfterFinalize(typeid(NetworkInfo));
     impl_->query();
 }
 

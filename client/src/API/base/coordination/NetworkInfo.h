@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 
 namespace API {
@@ -50,7 +51,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<NetworkInfo, Impl> impl_;
 };
 
 }  // namespace API

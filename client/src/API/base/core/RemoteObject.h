@@ -9,13 +9,12 @@
 //     TriggerBasic::TriggerBasic(ZephrodynePort& port)
 //         : Trigger(port, "TriggerBasic"),
 //           RemoteObject(port.getClient(), port.send<Commands::CreateBasic>()),
-//           impl_(std::make_unique<Impl>()) {}
+//           impl_(std::make_unique<Impl>()) {}  // PrivateState<TriggerBasic, Impl> impl_
 //     void TriggerBasic::Finalize() {
 //         impl_.reset();
 //         releaseRemote();
 //         Trigger::Finalize();
 //     }
-//     TriggerBasic::Impl& TriggerBasic::impl() const { return live(impl_); }
 //
 // - Set-up: the constructor takes the id that the area's create command returned. When the rest
 //   of the object's construction fails, this base's destructor sends the Destroy: the server
@@ -23,9 +22,8 @@
 // - Finalize: releaseRemote sends the Destroy once, one way with errors swallowed; a class whose
 //   area tears down by a request that is awaited names DestroyWait::Reply (its errors reach the
 //   caller). Nothing is sent again by the destructor.
-// - live(state): the object's private state, or std::runtime_error "<Class>: used after Finalize"
-//   once Finalize let the state go. A class without a server object of its own uses the free
-//   LiveState<Class>(state) for the same guard.
+// - Private state: kept in a PrivateState<Self, Impl> (core/PrivateState.h), which raises
+//   std::runtime_error "<Class>: used after Finalize" once Finalize let the state go.
 // - keepRemoteOnDelete: after a set-up that succeeded, for an object whose server object must
 //   stay when it is deleted without Finalize (a schedule that a script built and deletes): the
 //   destructor then sends nothing; releaseRemote still sends the Destroy.
@@ -43,6 +41,7 @@
 #include <utility>
 
 #include "Quorvane/RPC/ClientObject.h"
+#include "core/PrivateState.h"
 
 namespace API {
 
@@ -51,20 +50,6 @@ enum class DestroyWait { None, Reply };
 
 // For objects whose server side goes with their parent: nothing is sent.
 struct NoDestroy {};
-
-namespace Detail {
-
-// Raises std::runtime_error "<Class>: used after Finalize", the class named without "API::".
-[[noreturn]] void ThrowUsedAfterFinalize(const std::type_info& type);
-
-}  // namespace Detail
-
-// The guard of RemoteObject::live for a class without a server object of its own: `state`, or
-// std::runtime_error "<Self>: used after Finalize" once Finalize let it go.
-template <class Self, class State> State& LiveState(const std::unique_ptr<State>& state) {
-    if (!state) Detail::ThrowUsedAfterFinalize(typeid(Self));
-    return *state;
-}
 
 template <class Self, class Destroy, DestroyWait Wait = DestroyWait::None>
 class RemoteObject : public Quorvane::RPC::AbstractClientObject {
@@ -96,8 +81,6 @@ protected:
     void forgetRemote() noexcept { released_ = true; }
     // Whether releaseRemote (or forgetRemote) has run.
     bool remoteReleased() const noexcept { return released_; }
-
-    template <class State> State& live(const std::unique_ptr<State>& state) const { return LiveState<Self>(state); }
 
 private:
     void sendOneWay() noexcept {

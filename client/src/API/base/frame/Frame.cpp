@@ -70,42 +70,40 @@ void Frame::RegisterAttributes() {
     RegisterAttribute("EnableL4AutoLength", &Frame::IsL4AutoLengthEnabled);
 }
 
-Frame::Impl& Frame::impl() const { return live(impl_); }
-
 Stream& Frame::StreamGet() { return stream_; }
 
 const Stream& Frame::StreamGet() const { return stream_; }
 
 void Frame::L3AutoChecksumEnable(bool enable) {
-    SetSwitch<Commands::SetL3AutoChecksumEnabled>(*this, impl().l3AutoChecksum, enable);
+    SetSwitch<Commands::SetL3AutoChecksumEnabled>(*this, impl_->l3AutoChecksum, enable);
 }
-bool Frame::L3AutoChecksumGet() const { return impl().l3AutoChecksum.get(); }
+bool Frame::L3AutoChecksumGet() const { return impl_->l3AutoChecksum.get(); }
 
 void Frame::L3AutoLengthEnable(bool enable) {
-    SetSwitch<Commands::SetL3AutoLengthEnabled>(*this, impl().l3AutoLength, enable);
+    SetSwitch<Commands::SetL3AutoLengthEnabled>(*this, impl_->l3AutoLength, enable);
 }
-bool Frame::L3AutoLengthGet() const { return impl().l3AutoLength.get(); }
+bool Frame::L3AutoLengthGet() const { return impl_->l3AutoLength.get(); }
 
 void Frame::L4AutoChecksumEnable(bool enable) {
-    SetSwitch<Commands::SetL4AutoChecksumEnabled>(*this, impl().l4AutoChecksum, enable);
+    SetSwitch<Commands::SetL4AutoChecksumEnabled>(*this, impl_->l4AutoChecksum, enable);
 }
-bool Frame::L4AutoChecksumGet() const { return impl().l4AutoChecksum.get(); }
+bool Frame::L4AutoChecksumGet() const { return impl_->l4AutoChecksum.get(); }
 
 void Frame::L4AutoLengthEnable(bool enable) {
-    SetSwitch<Commands::SetL4AutoLengthEnabled>(*this, impl().l4AutoLength, enable);
+    SetSwitch<Commands::SetL4AutoLengthEnabled>(*this, impl_->l4AutoLength, enable);
 }
-bool Frame::L4AutoLengthGet() const { return impl().l4AutoLength.get(); }
+bool Frame::L4AutoLengthGet() const { return impl_->l4AutoLength.get(); }
 
 FrameTagTx* Frame::FrameTagSequenceGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.sequenceTag) i.sequenceTag = ChildObject<FrameTagTx>(new FrameTagTx(*this, FrameTagType::SequenceNumber));
     return i.sequenceTag.get();
 }
 
-FrameFieldModifier* Frame::fieldModifier() const { return impl().fieldModifier.getIfSet(); }
+FrameFieldModifier* Frame::fieldModifier() const { return impl_->fieldModifier.getIfSet(); }
 
 template <class Modifier> Modifier* Frame::addFieldModifier() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.fieldModifier) throw PrivateExceptions::UnsupportedConfig("Multiple Frame Field Modifiers");
     ChildObject<FrameFieldModifier> made(new Modifier(*this));
     i.fieldModifier = made;
@@ -113,7 +111,7 @@ template <class Modifier> Modifier* Frame::addFieldModifier() {
 }
 
 void Frame::destroyFieldModifier(const FrameFieldModifier& modifier) {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.fieldModifier.getIfSet() == &modifier) i.fieldModifier.reset();
 }
 
@@ -138,14 +136,14 @@ void Frame::ModifierFieldIncrementalDestroy(FrameFieldModifierIncremental& modif
 void Frame::ModifierFieldRandomDestroy(FrameFieldModifierRandom& modifier) { destroyFieldModifier(modifier); }
 
 template <class Modifier> Modifier* Frame::setSizeModifier() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     ChildObject<FrameSizeModifier> made(new Modifier(*this));
     i.sizeModifier = made;  // releases the one held before
     return static_cast<Modifier*>(made.get());
 }
 
 void Frame::destroySizeModifier(const FrameSizeModifier& modifier) {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.sizeModifier.getIfSet() == &modifier) i.sizeModifier.reset();
 }
 
@@ -153,7 +151,7 @@ FrameSizeModifierGrowing* Frame::ModifierSizeGrowingSet() { return setSizeModifi
 
 FrameSizeModifierRandom* Frame::ModifierSizeRandomSet() { return setSizeModifier<FrameSizeModifierRandom>(); }
 
-FrameSizeModifier* Frame::ModifierSizeGet() { return impl().sizeModifier.getIfSet(); }
+FrameSizeModifier* Frame::ModifierSizeGet() { return impl_->sizeModifier.getIfSet(); }
 
 FrameSizeModifierGrowing* Frame::ModifierSizeGrowingGet() {
     return dynamic_cast<FrameSizeModifierGrowing*>(ModifierSizeGet());
@@ -167,7 +165,7 @@ void Frame::ModifierSizeRandomDestroy(FrameSizeModifierRandom& modifier) { destr
 
 void Frame::ResultClear() {
     FrameCommon::ResultClear();
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.sizeModifier) i.sizeModifier->ResultClear();
 }
 

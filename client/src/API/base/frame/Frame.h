@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "frame/FrameCommon.h"
 
@@ -111,14 +112,13 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
     FrameFieldModifier* fieldModifier() const;
     template <class Modifier> Modifier* addFieldModifier();
     void destroyFieldModifier(const FrameFieldModifier& modifier);
     template <class Modifier> Modifier* setSizeModifier();
     void destroySizeModifier(const FrameSizeModifier& modifier);
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<Frame, Impl> impl_;
 };
 
 template <class Modifier> Modifier* Frame::ModifierFieldGet() { return dynamic_cast<Modifier*>(fieldModifier()); }

@@ -75,40 +75,36 @@ template <class Kind> void FrameCommon<Kind>::Finalize() {
     AbstractObject::Finalize();
 }
 
-template <class Kind> typename FrameCommon<Kind>::Common& FrameCommon<Kind>::common() const {
-    return this->live(common_);
-}
-
 template <class Kind> typename Kind::Self& FrameCommon<Kind>::self() { return static_cast<typename Kind::Self&>(*this); }
 
-template <class Kind> std::string FrameCommon<Kind>::BytesText() const { return ToHexString(common().bytes.get()); }
+template <class Kind> std::string FrameCommon<Kind>::BytesText() const { return ToHexString(common_->bytes.get()); }
 
 template <class Kind> void FrameCommon<Kind>::BytesFromText(const std::string& text) {
     const std::vector<unsigned char> bytes =
         Kind::PrivateConversionErrors ? ParseHexBytesPrivateErrors(text) : ParseHexBytes(text);
-    common().bytes.set(bytes, [&] { this->template send<typename Kind::SetBytes>(bytes); });
+    common_->bytes.set(bytes, [&] { this->template send<typename Kind::SetBytes>(bytes); });
 }
 
 template <class Kind> FrameTagTx* FrameCommon<Kind>::FrameTagTimeGet() {
-    Common& c = common();
+    Common& c = *common_;
     if (!c.timeTag) c.timeTag = ChildObject<FrameTagTx>(new FrameTagTx(self(), FrameTagType::TimeStamp));
     return c.timeTag.get();
 }
 
 template <class Kind> FrameResultSnapshot* FrameCommon<Kind>::ResultGet() {
-    Common& c = common();
+    Common& c = *common_;
     if (!c.snapshot) c.snapshot = ChildObject<FrameResultSnapshot>(new FrameResultSnapshot(self()));
     return c.snapshot.get();
 }
 
 template <class Kind> FrameResultHistory* FrameCommon<Kind>::ResultHistoryGet() {
-    Common& c = common();
+    Common& c = *common_;
     if (!c.history) c.history = ChildObject<FrameResultHistory>(new FrameResultHistory(self()));
     return c.history.get();
 }
 
 template <class Kind> void FrameCommon<Kind>::ResultClear() {
-    Common& c = common();
+    Common& c = *common_;
     this->template send<Commands::ClearCounters>();
     if (c.history) c.history->Clear();
     if (c.snapshot) c.snapshot->Clear();

@@ -111,12 +111,10 @@ void FrameFieldModifier::Finalize() {
 
 Frame& FrameFieldModifier::FrameGet() const { return frame_; }
 
-FrameFieldModifier::Values& FrameFieldModifier::values() const { return live(values_); }
-
-long long FrameFieldModifier::SettingGet(Setting setting) const { return values()[static_cast<std::size_t>(setting)]; }
+long long FrameFieldModifier::SettingGet(Setting setting) const { return (*values_)[static_cast<std::size_t>(setting)]; }
 
 void FrameFieldModifier::SettingSet(Setting setting, long long value) {
-    Values& kept = values();
+    Values& kept = *values_;
     const auto index = static_cast<std::size_t>(setting);
     kSettings[index].write(*this, value);
     if (!IsValue(index)) {

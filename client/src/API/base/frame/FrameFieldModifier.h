@@ -61,11 +61,10 @@ protected:
 
 private:
     class Values;
-    Values& values() const;
 
     Frame& frame_;
     Kind kind_;
-    std::unique_ptr<Values> values_;
+    PrivateState<FrameFieldModifier, Values> values_;
 };
 
 }  // namespace API

@@ -36,26 +36,24 @@ void FrameTag::Finalize() {
     AbstractObject::Finalize();
 }
 
-FrameTag::Impl& FrameTag::impl() const { return LiveState<FrameTag>(impl_); }
-
-FrameTagType FrameTag::TypeGet() const { return impl().type; }
+FrameTagType FrameTag::TypeGet() const { return impl_->type; }
 
 FrameTagFormat* FrameTag::FormatGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.format) i.format = ChildObject<FrameTagFormat>(new FrameTagFormat(this, GetFormat()));
     return i.format.get();
 }
 
 FrameTagMetrics* FrameTag::MetricsGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.metrics) i.metrics = ChildObject<FrameTagMetrics>(new FrameTagMetrics(this, GetMetrics()));
     return i.metrics.get();
 }
 
 std::string FrameTag::FormatStringGet() { return FormatGet()->FormatStringGet(); }
 
-void FrameTag::FormatDestroy() { impl().format.reset(); }
+void FrameTag::FormatDestroy() { impl_->format.reset(); }
 
-void FrameTag::MetricsDestroy() { impl().metrics.reset(); }
+void FrameTag::MetricsDestroy() { impl_->metrics.reset(); }
 
 }  // namespace API

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "frame/FrameTagConversions.h"
 #include "packet/TagFormat.h"
 
@@ -49,9 +50,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<FrameTag, Impl> impl_;
 };
 
 }  // namespace API

@@ -33,15 +33,13 @@ void FrameTagRx::Finalize() {
     FrameTag::Finalize();
 }
 
-FrameTagRx::Impl& FrameTagRx::impl() const { return LiveState<FrameTagRx>(impl_); }
+FrameTag::frame_position_type FrameTagRx::PositionGet() { return impl_->analyser.GetTagPosition(); }
 
-FrameTag::frame_position_type FrameTagRx::PositionGet() { return impl().analyser.GetTagPosition(); }
+void FrameTagRx::PositionSet(frame_position_type position) { impl_->analyser.SetTagPosition(position); }
 
-void FrameTagRx::PositionSet(frame_position_type position) { impl().analyser.SetTagPosition(position); }
+packet::TagFormat FrameTagRx::GetFormat() { return impl_->analyser.GetTagFormat(); }
 
-packet::TagFormat FrameTagRx::GetFormat() { return impl().analyser.GetTagFormat(); }
-
-packet::TagMetrics FrameTagRx::GetMetrics() { return impl().analyser.GetTagMetrics(); }
+packet::TagMetrics FrameTagRx::GetMetrics() { return impl_->analyser.GetTagMetrics(); }
 
 void FrameTagRx::DropFormatViews() {
     MetricsDestroy();
@@ -55,7 +53,7 @@ void FrameTagRx::FormatSet(const FrameTagFormat& format) {
     if (SameFormat(current->GetPacketTagFormat(), wanted)) return;
     if (current->TypeGet() != format.TypeGet())
         throw PrivateExceptions::InvalidArgumentException("FrameTagFormat is for different Frame Tag Type");
-    impl().analyser.SetTagFormat(wanted);
+    impl_->analyser.SetTagFormat(wanted);
     DropFormatViews();
 }
 
@@ -75,26 +73,26 @@ packet::TagFormat FrameTagRx::GetFormatFromString(const std::string& text) {
 void FrameTagRx::FormatSetFromString(const std::string& text) { SetFormat(GetFormatFromString(text)); }
 
 void FrameTagRx::SetFormat(const packet::TagFormat& format) {
-    impl().analyser.SetTagFormat(format);
+    impl_->analyser.SetTagFormat(format);
     DropFormatViews();
 }
 
 void FrameTagRx::FormatDefaultSet() {
-    impl().analyser.SetDefaultTagFormat();
+    impl_->analyser.SetDefaultTagFormat();
     DropFormatViews();
 }
 
 void FrameTagRx::MetricsSet(const FrameTagMetrics& metrics) {
-    impl().analyser.SetTagMetrics(metrics.GetPacketTagMetrics());
+    impl_->analyser.SetTagMetrics(metrics.GetPacketTagMetrics());
     MetricsDestroy();
 }
 
 void FrameTagRx::MetricsDefaultSet() {
-    impl().analyser.SetDefaultTagMetrics();
+    impl_->analyser.SetDefaultTagMetrics();
     MetricsDestroy();
 }
 
-void FrameTagRx::PositionDefaultSet() { impl().analyser.SetDefaultTagPosition(); }
+void FrameTagRx::PositionDefaultSet() { impl_->analyser.SetDefaultTagPosition(); }
 
 TaggedRx* FrameTagRx::GetZephrodyneTaggedRx() const {
     auto* analyser = dynamic_cast<TaggedRx*>(const_cast<AbstractObject*>(ParentGet()));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "frame/FrameTag.h"
 
@@ -54,11 +55,10 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
     // After the analyser took a new format: drop the metrics object, then the format object.
     void DropFormatViews();
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<FrameTagRx, Impl> impl_;
 };
 
 }  // namespace API

@@ -41,7 +41,7 @@ FrameTagTx::FrameTagTx(AbstractObject& parent, const Quorvane::RPC::AbstractClie
 FrameTagTx::~FrameTagTx() = default;
 
 void FrameTagTx::Initialize() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     i.frame.send<Commands::EnableTag>(i.kind(), i.enabled.get());
     FrameTag::Initialize();
 }
@@ -56,32 +56,30 @@ void FrameTagTx::Finalize() {
     FrameTag::Finalize();
 }
 
-FrameTagTx::Impl& FrameTagTx::impl() const { return LiveState<FrameTagTx>(impl_); }
-
 void FrameTagTx::Enable(bool enable) {
-    Impl& i = impl();
+    Impl& i = *impl_;
     i.enabled.set(enable, [&] { i.frame.send<Commands::EnableTag>(i.kind(), enable); });
 }
 
-bool FrameTagTx::IsEnabled() const { return impl().enabled.get(); }
+bool FrameTagTx::IsEnabled() const { return impl_->enabled.get(); }
 
 FrameTag::frame_position_type FrameTagTx::PositionGet() {
-    const Impl& i = impl();
+    const Impl& i = *impl_;
     return static_cast<frame_position_type>(i.frame.send<Commands::GetTagPosition>(i.kind()));
 }
 
 void FrameTagTx::PositionSet(frame_position_type position) {
-    const Impl& i = impl();
+    const Impl& i = *impl_;
     i.frame.send<Commands::SetTagPosition>(i.kind(), static_cast<int>(position));
 }
 
 void FrameTagTx::PositionAutomaticSet() {
-    const Impl& i = impl();
+    const Impl& i = *impl_;
     i.frame.send<Commands::SetAutomaticTagPosition>(i.kind());
 }
 
 packet::TagFormat FrameTagTx::GetFormat() {
-    const Impl& i = impl();
+    const Impl& i = *impl_;
     const auto [kind, number] = i.frame.send<Commands::GetTagFormat>(i.kind());
     if (kind != static_cast<int>(packet::TagType::TimeStamp) && kind != static_cast<int>(packet::TagType::SequenceNumber))
         throw TechnicalError("Frame.GetTagFormat answered the unknown tag kind " + std::to_string(kind));
@@ -92,7 +90,7 @@ packet::TagFormat FrameTagTx::GetFormat() {
 }
 
 packet::TagMetrics FrameTagTx::GetMetrics() {
-    const Impl& i = impl();
+    const Impl& i = *impl_;
     return i.frame.send<Commands::GetTagMetrics>(i.kind());
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "frame/FrameTag.h"
 
@@ -56,9 +57,8 @@ private:
     // A tag on any object that mirrors a server frame: `frame` gives the connection and the
     // remote id of every command, `parent` the tag's place in the object tree.
     FrameTagTx(AbstractObject& parent, const Quorvane::RPC::AbstractClientObject& frame, FrameTagType type);
-    Impl& impl() const;
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<FrameTagTx, Impl> impl_;
 };
 
 }  // namespace API

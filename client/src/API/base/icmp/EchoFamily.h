@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "core/AreaNames.h"
 #include "core/RemoteObject.h"
 #include "Quorvane/Communication/Commands/ICMP.h"
 #include "Quorvane/IPv4Address.h"
@@ -45,18 +46,12 @@ template <class Family, class Address> struct EchoAddressing {
 
 // The commands that both areas name alike, from the area's namespace.
 #define ZEPH_ECHO_AREA_COMMANDS(Area)                                                              \
-    using CreateSession = Quorvane::Communication::Area::CreateSession;                            \
-    using DestroySession = Quorvane::Communication::Area::DestroySession;                          \
+    ZEPH_AREA_NAMES(Area, (CreateSession)(DestroySession)(SetDataSize)(SetEchoLoopInterval)        \
+                              (SetEchoLoopCount)(SendEchoRequest)(StartEchoLoop)(StopEchoLoop))    \
+    ZEPH_AREA_NAMES(Area::SessionInfo, (GetCumulativeSnapshot))                                    \
     using SetDestination = Quorvane::Communication::Area::SetDestinationIP;                        \
-    using SetDataSize = Quorvane::Communication::Area::SetDataSize;                                \
-    using SetEchoLoopInterval = Quorvane::Communication::Area::SetEchoLoopInterval;                \
-    using SetEchoLoopCount = Quorvane::Communication::Area::SetEchoLoopCount;                      \
-    using SendEchoRequest = Quorvane::Communication::Area::SendEchoRequest;                        \
-    using StartEchoLoop = Quorvane::Communication::Area::StartEchoLoop;                            \
-    using StopEchoLoop = Quorvane::Communication::Area::StopEchoLoop;                              \
     using ClearCounters = Quorvane::Communication::Area::ClearStats;                               \
-    using GetCounters = Quorvane::Communication::Area::GetStats;                                   \
-    using GetCumulativeSnapshot = Quorvane::Communication::Area::SessionInfo::GetCumulativeSnapshot
+    using GetCounters = Quorvane::Communication::Area::GetStats
 
 // Destinations travel as dotted decimal text without leading zeros.
 struct ICMPv4Echo : EchoAddressing<ICMPv4Echo, Quorvane::IPv4Address> {

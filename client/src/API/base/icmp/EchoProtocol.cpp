@@ -27,10 +27,6 @@ EchoProtocol<Family>::EchoProtocol(Configuration& configuration)
 
 template <class Family> EchoProtocol<Family>::~EchoProtocol() = default;
 
-template <class Family> typename EchoProtocol<Family>::Impl& EchoProtocol<Family>::impl() const {
-    return LiveState<typename Family::Protocol>(impl_);
-}
-
 template <class Family> void EchoProtocol<Family>::Finalize() {
     impl_.reset();
     AbstractObject::Finalize();
@@ -41,7 +37,7 @@ template <class Family> typename Family::Session* EchoProtocol<Family>::SessionA
 }
 
 template <class Family> typename Family::Session* EchoProtocol<Family>::SessionAdd(int identifier) {
-    Impl& i = impl();
+    Impl& i = *impl_;
     auto& self = static_cast<typename Family::Protocol&>(*this);
     if constexpr (Family::ProtocolCreatesSession) {
         const Quorvane::RPC::RemoteId id = Session::CreateOnServer(self, identifier);
@@ -52,17 +48,17 @@ template <class Family> typename Family::Session* EchoProtocol<Family>::SessionA
 }
 
 template <class Family> void EchoProtocol<Family>::SessionDestroy(Session& session) {
-    impl().sessions.remove(session);
+    impl_->sessions.remove(session);
 }
 
 template <class Family> std::vector<typename Family::Session*> EchoProtocol<Family>::SessionGet() const {
-    return impl().sessions.get();
+    return impl_->sessions.get();
 }
 
-template <class Family> ZephrodynePort* EchoProtocol<Family>::PortGet() { return impl().configuration.PortGet(); }
+template <class Family> ZephrodynePort* EchoProtocol<Family>::PortGet() { return impl_->configuration.PortGet(); }
 
 template <class Family> typename Family::Configuration& EchoProtocol<Family>::ConfigurationGet() const {
-    return impl().configuration;
+    return impl_->configuration;
 }
 
 template class EchoProtocol<ICMPv4Echo>;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 
 namespace API {
 
@@ -50,9 +51,7 @@ protected:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<typename Family::Protocol, Impl> impl_;
 };
 
 }  // namespace API

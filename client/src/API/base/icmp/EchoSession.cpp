@@ -53,10 +53,6 @@ Quorvane::RPC::RemoteId EchoSession<Family>::CreateOnServer(Protocol& protocol, 
 
 template <class Family> EchoSession<Family>::~EchoSession() = default;
 
-template <class Family> typename EchoSession<Family>::Impl& EchoSession<Family>::impl() const {
-    return this->live(impl_);
-}
-
 template <class Family> void EchoSession<Family>::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("PacketSize", &EchoSession::DataSizeGet);
@@ -64,7 +60,7 @@ template <class Family> void EchoSession<Family>::RegisterAttributes() {
 }
 
 template <class Family> void EchoSession<Family>::Initialize() {
-    const Impl& i = impl();
+    const Impl& i = *impl_;
     this->template send<typename Family::SetDataSize>(i.dataSize.get());
     this->template send<typename Family::SetEchoLoopCount>(i.loopCount.get());
     this->template send<typename Family::SetEchoLoopInterval>(i.loopInterval.get());
@@ -82,42 +78,42 @@ template <class Family> void EchoSession<Family>::Finalize() {
 // The wire takes the canonical text; the copy keeps the text as given.
 template <class Family> void EchoSession<Family>::RemoteAddressSet(const std::string& address) {
     const std::string wire = Family::CanonicalDestination(address);
-    impl().destination.set(address, [&] { this->template send<typename Family::SetDestination>(wire); });
+    impl_->destination.set(address, [&] { this->template send<typename Family::SetDestination>(wire); });
 }
 
-template <class Family> std::string EchoSession<Family>::RemoteAddressGet() const { return impl().destination.get(); }
+template <class Family> std::string EchoSession<Family>::RemoteAddressGet() const { return impl_->destination.get(); }
 
 template <class Family> void EchoSession<Family>::DataSizeSet(int size) {
-    impl().dataSize.set(size, [&] { this->template send<typename Family::SetDataSize>(size); });
+    impl_->dataSize.set(size, [&] { this->template send<typename Family::SetDataSize>(size); });
 }
 
-template <class Family> int EchoSession<Family>::DataSizeGet() const { return impl().dataSize.get(); }
+template <class Family> int EchoSession<Family>::DataSizeGet() const { return impl_->dataSize.get(); }
 
 template <class Family> void EchoSession<Family>::EchoLoopIntervalSet(long long interval) {
-    impl().loopInterval.set(interval, [&] { this->template send<typename Family::SetEchoLoopInterval>(interval); });
+    impl_->loopInterval.set(interval, [&] { this->template send<typename Family::SetEchoLoopInterval>(interval); });
 }
 
-template <class Family> long long EchoSession<Family>::EchoLoopIntervalGet() const { return impl().loopInterval.get(); }
+template <class Family> long long EchoSession<Family>::EchoLoopIntervalGet() const { return impl_->loopInterval.get(); }
 
 template <class Family> void EchoSession<Family>::EchoLoopCountSet(long long count) {
-    impl().loopCount.set(count, [&] { this->template send<typename Family::SetEchoLoopCount>(count); });
+    impl_->loopCount.set(count, [&] { this->template send<typename Family::SetEchoLoopCount>(count); });
 }
 
-template <class Family> long long EchoSession<Family>::EchoLoopCountGet() const { return impl().loopCount.get(); }
+template <class Family> long long EchoSession<Family>::EchoLoopCountGet() const { return impl_->loopCount.get(); }
 
-template <class Family> int EchoSession<Family>::IdentifierGet() const { return impl().identifier; }
+template <class Family> int EchoSession<Family>::IdentifierGet() const { return impl_->identifier; }
 
 template <class Family> void EchoSession<Family>::HopCountSet(int value) {
-    impl().hopCount.set(value, [&] { this->template send<typename Family::SetHopCount>(value); });
+    impl_->hopCount.set(value, [&] { this->template send<typename Family::SetHopCount>(value); });
 }
 
-template <class Family> int EchoSession<Family>::HopCountGet() const { return impl().hopCount.get(); }
+template <class Family> int EchoSession<Family>::HopCountGet() const { return impl_->hopCount.get(); }
 
 template <class Family> void EchoSession<Family>::ServiceClassSet(int value) const {
-    impl().serviceClass.set(value, [&] { this->template send<typename Family::SetServiceClass>(value); });
+    impl_->serviceClass.set(value, [&] { this->template send<typename Family::SetServiceClass>(value); });
 }
 
-template <class Family> int EchoSession<Family>::ServiceClassGet() const { return impl().serviceClass.get(); }
+template <class Family> int EchoSession<Family>::ServiceClassGet() const { return impl_->serviceClass.get(); }
 
 template <class Family> void EchoSession<Family>::EchoRequestSend() {
     this->template send<typename Family::SendEchoRequest>();
@@ -134,12 +130,12 @@ template <class Family> void EchoSession<Family>::CountersClear() {
 }
 
 template <class Family> typename Family::Info* EchoSession<Family>::SessionInfoGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.info) i.info = ChildObject<Info>(new Info(static_cast<typename Family::Session&>(*this)));
     return i.info.get();
 }
 
-template <class Family> typename Family::Protocol& EchoSession<Family>::ProtocolGet() const { return impl().protocol; }
+template <class Family> typename Family::Protocol& EchoSession<Family>::ProtocolGet() const { return impl_->protocol; }
 
 template class EchoSession<ICMPv4Echo>;
 template class EchoSession<ICMPv6Echo>;

@@ -81,9 +81,7 @@ protected:
 private:
     friend class EchoProtocol<Family>;
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<typename Family::Session, Impl> impl_;
 };
 
 }  // namespace API

@@ -27,10 +27,6 @@ EchoSessionInfo<Family>::EchoSessionInfo(Session& session)
 
 template <class Family> EchoSessionInfo<Family>::~EchoSessionInfo() = default;
 
-template <class Family> typename EchoSessionInfo<Family>::Impl& EchoSessionInfo<Family>::impl() const {
-    return LiveState<typename Family::Info>(impl_);
-}
-
 template <class Family> void EchoSessionInfo<Family>::RegisterAttributes() {
     AbstractRefreshableResult::RegisterAttributes();
     RegisterAttribute("TxEchoRequests", &EchoSessionInfo::TxEchoRequestsGet);
@@ -45,7 +41,7 @@ template <class Family> void EchoSessionInfo<Family>::Finalize() {
 }
 
 template <class Family> void EchoSessionInfo<Family>::RefreshOwnData() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.session.getClient()->template hasCommand<typename Family::GetCumulativeSnapshot>()) {
         setResult(Refreshing::Fetch(*i.session.getClient(), std::make_tuple(i.session.getRemoteId())));
         return;
@@ -56,31 +52,31 @@ template <class Family> void EchoSessionInfo<Family>::RefreshOwnData() {
 }
 
 template <class Family> void EchoSessionInfo<Family>::AppendToBatch(typename Refreshing::Batch& batch) const {
-    batch.Emplace(impl().session.getRemoteId());
+    batch.Emplace(impl_->session.getRemoteId());
 }
 
 template <class Family> void EchoSessionInfo<Family>::setResult(const typename Refreshing::Record& record) {
-    impl().reading = record;
+    impl_->reading = record;
 }
 
 template <class Family> long long EchoSessionInfo<Family>::TxEchoRequestsGet() const {
-    return impl().reading.counters.echoRequestsSent;
+    return impl_->reading.counters.echoRequestsSent;
 }
 
 template <class Family> long long EchoSessionInfo<Family>::TxEchoRepliesGet() const {
-    return impl().reading.counters.echoRepliesSent;
+    return impl_->reading.counters.echoRepliesSent;
 }
 
 template <class Family> long long EchoSessionInfo<Family>::RxEchoRequestsGet() const {
-    return impl().reading.counters.echoRequestsReceived;
+    return impl_->reading.counters.echoRequestsReceived;
 }
 
 template <class Family> long long EchoSessionInfo<Family>::RxEchoRepliesGet() const {
-    return impl().reading.counters.echoRepliesReceived;
+    return impl_->reading.counters.echoRepliesReceived;
 }
 
 template <class Family> long long EchoSessionInfo<Family>::RefreshTimestampGet() const {
-    return impl().reading.timestamp;
+    return impl_->reading.timestamp;
 }
 
 template class EchoSessionInfo<ICMPv4Echo>;

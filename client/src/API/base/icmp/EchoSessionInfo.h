@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "core/PrivateState.h"
 #include "results/AbstractRefreshableResult.h"
 #include "results/RefreshByCommand.h"
 
@@ -51,13 +52,12 @@ protected:
 
 private:
     class Impl;
-    Impl& impl() const;
     // The hooks of the batched refresh: the entry of this object (the session's id), and the
     // reading that the batched reply gives it.
     void AppendToBatch(typename Refreshing::Batch& batch) const;
     void setResult(const typename Refreshing::Record& record);
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<typename Family::Info, Impl> impl_;
 };
 
 }  // namespace API

@@ -41,17 +41,13 @@ template <class Traits> void DistributionAnalyser<Traits>::Finalize() {
     Traits::Filter::Finalize();
 }
 
-template <class Traits> typename DistributionAnalyser<Traits>::Impl& DistributionAnalyser<Traits>::impl() const {
-    return this->live(impl_);
-}
-
 template <class Traits> void DistributionAnalyser<Traits>::ResultClear() {
-    impl();
+    *impl_;
     this->template send<typename Traits::ClearCounters>();
 }
 
 template <class Traits> LatencyDistributionResultSnapshot* DistributionAnalyser<Traits>::ResultGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     ChildObject<LatencyDistributionResultSnapshot> made(
         new LatencyDistributionResultSnapshot(static_cast<typename Traits::Self&>(*this)));
     std::swap(i.snapshot, made);  // the previous snapshot goes with `made`
@@ -59,7 +55,7 @@ template <class Traits> LatencyDistributionResultSnapshot* DistributionAnalyser<
 }
 
 template <class Traits> LatencyDistributionResultHistory* DistributionAnalyser<Traits>::ResultHistoryGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.history)
         i.history = ChildObject<LatencyDistributionResultHistory>(
             new LatencyDistributionResultHistory(static_cast<typename Traits::Self&>(*this)));
@@ -67,11 +63,11 @@ template <class Traits> LatencyDistributionResultHistory* DistributionAnalyser<T
 }
 
 template <class Traits> void DistributionAnalyser<Traits>::RangeSet(long long minimum, long long maximum) {
-    impl().range.set({minimum, maximum}, [&] { this->template send<Tracker::SetRange>(minimum, maximum); });
+    impl_->range.set({minimum, maximum}, [&] { this->template send<Tracker::SetRange>(minimum, maximum); });
 }
 
 template <class Traits> LatencyDistributionRange DistributionAnalyser<Traits>::RangeGet() const {
-    return impl().range.get();
+    return impl_->range.get();
 }
 
 template <class Traits> long long DistributionAnalyser<Traits>::RangeMinimumGet() const { return RangeGet().first; }
@@ -79,12 +75,12 @@ template <class Traits> long long DistributionAnalyser<Traits>::RangeMinimumGet(
 template <class Traits> long long DistributionAnalyser<Traits>::RangeMaximumGet() const { return RangeGet().second; }
 
 template <class Traits> long long DistributionAnalyser<Traits>::BucketWidthGet() const {
-    impl();
+    *impl_;
     return this->template send<Tracker::GetBucketWidth>();
 }
 
 template <class Traits> int DistributionAnalyser<Traits>::BucketCountGet() const {
-    impl();
+    *impl_;
     return this->template send<Tracker::GetBucketCount>();
 }
 

@@ -12,6 +12,7 @@
 // The counter ids of each family's counters classes are their own (MLD's version 1 done and
 // report counters are swapped against the order of IGMP's); they are listed with those classes.
 
+#include "core/AreaNames.h"
 #include "core/RemoteObject.h"
 #include "multicast/MulticastTypes.h"
 #include "Quorvane/Communication/Commands/IGMP.h"
@@ -38,12 +39,7 @@ class MLDv2MulticastListenerSession;
 
 // The commands and types that both areas name alike, from the area's namespace.
 #define ZEPH_MEMBERSHIP_AREA_COMMANDS(Area)                                                        \
-    using Version = Quorvane::Communication::Area::Version;                                        \
-    using FilterMode = Quorvane::Communication::Area::FilterMode;                                  \
-    using Create = Quorvane::Communication::Area::Create;                                          \
-    using Destroy = Quorvane::Communication::Area::Destroy;                                        \
-    using CreateSession = Quorvane::Communication::Area::CreateSession;                            \
-    using DestroySession = Quorvane::Communication::Area::DestroySession;                          \
+    ZEPH_AREA_NAMES(Area, (Version)(FilterMode)(Create)(Destroy)(CreateSession)(DestroySession))   \
     using CreateListenSchedule = Quorvane::Communication::Area::CreateIPMulticastListenSchedule;   \
     using SetScheduleFilterMode = Quorvane::Communication::Area::Schedule::SetFilterMode;          \
     using SetScheduleSourceList = Quorvane::Communication::Area::Schedule::SetSourceList

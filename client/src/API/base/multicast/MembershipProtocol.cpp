@@ -41,10 +41,6 @@ template <class Family> MembershipProtocol<Family>::~MembershipProtocol() {
     if (impl_) impl_->release();
 }
 
-template <class Family> typename MembershipProtocol<Family>::Impl& MembershipProtocol<Family>::impl() const {
-    return this->live(impl_);
-}
-
 template <class Family> void MembershipProtocol<Family>::Finalize() {
     if constexpr (Family::ProtocolDestroy == DestroyWait::Reply) this->releaseRemote();
     if (impl_) {
@@ -57,24 +53,24 @@ template <class Family> void MembershipProtocol<Family>::Finalize() {
 
 template <class Family> template <class S> S* MembershipProtocol<Family>::add(const std::string& address) {
     const typename Family::Address parsed = Family::Address::FromString(address);
-    Impl& state = impl();
+    Impl& state = *impl_;
     S* session = new S(static_cast<typename Family::Protocol&>(*this), parsed);
     state.sessions.add(session);
     return session;
 }
 
 template <class Family> std::vector<typename Family::Session*> MembershipProtocol<Family>::SessionGet() {
-    return impl().sessions.get();
+    return impl_->sessions.get();
 }
 
-template <class Family> void MembershipProtocol<Family>::destroy(Session& session) { impl().sessions.remove(session); }
+template <class Family> void MembershipProtocol<Family>::destroy(Session& session) { impl_->sessions.remove(session); }
 
 template <class Family> typename Family::ProtocolInfo* MembershipProtocol<Family>::ProtocolInfoGet() {
-    return impl().info.Get(static_cast<typename Family::Protocol&>(*this));
+    return impl_->info.Get(static_cast<typename Family::Protocol&>(*this));
 }
 
 template <class Family> void MembershipProtocol<Family>::ProtocolInfoDestroy(Info& info) {
-    impl().info.Destroy(info, std::string(Family::ProtocolName) + ": " + Family::ProtocolInfoName + " not registered.");
+    impl_->info.Destroy(info, std::string(Family::ProtocolName) + ": " + Family::ProtocolInfoName + " not registered.");
 }
 
 template class MembershipProtocol<IGMPFamily>;

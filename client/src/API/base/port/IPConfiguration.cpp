@@ -55,22 +55,22 @@ template <class Family> bool IPConfiguration<Family>::IsValidLayer3Address(const
 }
 
 template <class Family> typename Family::Pending& IPConfiguration<Family>::pending() const {
-    return this->live(impl_).pending;
+    return impl_->pending;
 }
 
 template <class Family>
 ChildObject<typename Family::Dhcp>& IPConfiguration<Family>::protocolSlot(typename Family::Dhcp*) {
-    return this->live(impl_).dhcp;
+    return impl_->dhcp;
 }
 
 template <class Family>
 ChildObject<typename Family::Icmp>& IPConfiguration<Family>::protocolSlot(typename Family::Icmp*) {
-    return this->live(impl_).icmp;
+    return impl_->icmp;
 }
 
 template <class Family>
 ChildObject<typename Family::Multicast>& IPConfiguration<Family>::protocolSlot(typename Family::Multicast*) {
-    return this->live(impl_).multicast;
+    return impl_->multicast;
 }
 
 template class IPConfiguration<IPv4Layer>;

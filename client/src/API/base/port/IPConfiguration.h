@@ -44,7 +44,7 @@ protected:
         return slot.get();
     }
 
-    // The family's requests started ahead; refused after Finalize (RemoteObject::live).
+    // The family's requests started ahead; refused after Finalize (PrivateState).
     typename Family::Pending& pending() const;
 
 private:
@@ -53,7 +53,7 @@ private:
     ChildObject<typename Family::Icmp>& protocolSlot(typename Family::Icmp*);
     ChildObject<typename Family::Multicast>& protocolSlot(typename Family::Multicast*);
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<typename Family::Configuration, Impl> impl_;
 };
 
 }  // namespace API

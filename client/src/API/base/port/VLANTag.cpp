@@ -105,13 +105,11 @@ VLANTag::VLANTag(ZephrodynePort& port)
 
 VLANTag::~VLANTag() = default;
 
-VLANTag::Impl& VLANTag::impl() const { return LiveState<VLANTag>(impl_); }
-
 void VLANTag::RegisterAttributes() {
     RegisterAttribute("ID", &VLANTag::IDGet);
     RegisterAttributeGetter("TPID", [this] {
         char text[16];
-        std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned int>(impl().remote->getProtocolId()));
+        std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned int>(impl_->remote->getProtocolId()));
         return std::string(text);
     });
     RegisterAttribute("Priority", &VLANTag::PriorityGet);
@@ -124,24 +122,24 @@ void VLANTag::Finalize() {
     Layer25Configuration::Finalize();
 }
 
-int VLANTag::IDGet() const { return impl().get(&Impl::id, &Detail::RemoteVLANTag::getId); }
+int VLANTag::IDGet() const { return impl_->get(&Impl::id, &Detail::RemoteVLANTag::getId); }
 
-void VLANTag::IDSet(int id) { impl().set(&Impl::id, &Detail::RemoteVLANTag::setId, id); }
+void VLANTag::IDSet(int id) { impl_->set(&Impl::id, &Detail::RemoteVLANTag::setId, id); }
 
-int VLANTag::PriorityGet() const { return impl().get(&Impl::priority, &Detail::RemoteVLANTag::getPriority); }
+int VLANTag::PriorityGet() const { return impl_->get(&Impl::priority, &Detail::RemoteVLANTag::getPriority); }
 
-void VLANTag::PrioritySet(int priority) { impl().set(&Impl::priority, &Detail::RemoteVLANTag::setPriority, priority); }
+void VLANTag::PrioritySet(int priority) { impl_->set(&Impl::priority, &Detail::RemoteVLANTag::setPriority, priority); }
 
 bool VLANTag::DropEligibleGet() const {
-    return impl().get(&Impl::dropEligible, &Detail::RemoteVLANTag::getDropEligible);
+    return impl_->get(&Impl::dropEligible, &Detail::RemoteVLANTag::getDropEligible);
 }
 
 void VLANTag::DropEligibleSet(bool dropEligible) {
-    impl().set(&Impl::dropEligible, &Detail::RemoteVLANTag::setDropEligible, dropEligible);
+    impl_->set(&Impl::dropEligible, &Detail::RemoteVLANTag::setDropEligible, dropEligible);
 }
 
-int VLANTag::ProtocolIDGet() const { return impl().remote->getProtocolId(); }
+int VLANTag::ProtocolIDGet() const { return impl_->remote->getProtocolId(); }
 
-void VLANTag::ProtocolIDSet(int tpid) { impl().remote->setProtocolId(tpid); }
+void VLANTag::ProtocolIDSet(int tpid) { impl_->remote->setProtocolId(tpid); }
 
 }  // namespace API

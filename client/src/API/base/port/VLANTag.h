@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "core/PrivateState.h"
 #include "port/Layer2_5Configuration.h"
 #include "port/PortChildLists.h"
 #include "core/Proxy.h"
@@ -48,9 +49,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<VLANTag, Impl> impl_;
 };
 
 }  // namespace API

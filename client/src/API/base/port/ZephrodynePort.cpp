@@ -213,8 +213,6 @@ void ZephrodynePort::Finalize() {
     AbstractObject::Finalize();
 }
 
-ZephrodynePort::Impl& ZephrodynePort::impl() const { return live(impl_); }
-
 const std::string& ZephrodynePort::InterfaceNameGet() const { return interface_.NameGet(); }
 
 ZephrodyneInterface& ZephrodynePort::GetZephrodyneInterface() { return interface_; }
@@ -240,37 +238,37 @@ void ZephrodynePort::Start() { send<Commands::Start>(); }
 void ZephrodynePort::Stop() { send<Commands::Stop>(); }
 
 ZephrodynePortResultSnapshot* ZephrodynePort::ResultGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.snapshot) i.snapshot = ChildObject<ZephrodynePortResultSnapshot>(new ZephrodynePortResultSnapshot(*this));
     return i.snapshot.get();
 }
 
 ZephrodynePortResultHistory* ZephrodynePort::ResultHistoryGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.history) i.history = ChildObject<ZephrodynePortResultHistory>(new ZephrodynePortResultHistory(*this));
     return i.history.get();
 }
 
 void ZephrodynePort::ResultClear() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (i.history) i.history->Clear();
     if (i.snapshot) i.snapshot->Clear();
     send<Commands::ResetCounters>();
 }
 
 std::vector<Capability*> ZephrodynePort::CapabilityListGet() const {
-    impl().initializeCapabilities();
-    return impl().capabilities.get();
+    impl_->initializeCapabilities();
+    return impl_->capabilities.get();
 }
 
 Capability* ZephrodynePort::CapabilityGetByName(const std::string& name) const {
-    return impl().findCapability(name);
+    return impl_->findCapability(name);
 }
 
 bool ZephrodynePort::CapabilityIsSupported(const std::string& name) const {
     const Capability* capability = nullptr;
     try {
-        capability = impl().findCapability(name);
+        capability = impl_->findCapability(name);
     } catch (const PrivateExceptions::UnsupportedConfig&) {
         return false;
     }
@@ -278,34 +276,34 @@ bool ZephrodynePort::CapabilityIsSupported(const std::string& name) const {
 }
 
 void ZephrodynePort::requireLayer2Free() const {
-    if (impl().layer2) throw PrivateExceptions::Layer2AlreadySet();
+    if (impl_->layer2) throw PrivateExceptions::Layer2AlreadySet();
 }
 
 void ZephrodynePort::requireLayer3Free() const {
     Layer2Get();
-    if (impl().layer3) throw PrivateExceptions::Layer3AlreadySet();
+    if (impl_->layer3) throw PrivateExceptions::Layer3AlreadySet();
 }
 
 Layer2Configuration* ZephrodynePort::installLayer2(Layer2Configuration* layer) {
     ChildObject<Layer2Configuration> slot(layer);
-    impl().layer2 = std::move(slot);
+    impl_->layer2 = std::move(slot);
     return layer;
 }
 
 Layer3Configuration* ZephrodynePort::installLayer3(Layer3Configuration* layer) {
     ChildObject<Layer3Configuration> slot(layer);
-    impl().layer3 = std::move(slot);
+    impl_->layer3 = std::move(slot);
     return layer;
 }
 
 Layer2Configuration* ZephrodynePort::Layer2Get() const {
-    if (!impl().layer2) throw PrivateExceptions::Layer2NotSet();
-    return impl().layer2.get();
+    if (!impl_->layer2) throw PrivateExceptions::Layer2NotSet();
+    return impl_->layer2.get();
 }
 
 Layer3Configuration* ZephrodynePort::Layer3Get() const {
-    if (!impl().layer3) throw PrivateExceptions::Layer3NotSet();
-    return impl().layer3.get();
+    if (!impl_->layer3) throw PrivateExceptions::Layer3NotSet();
+    return impl_->layer3.get();
 }
 
 EthernetConfiguration* ZephrodynePort::Layer2EthIISet() { return Layer2Create<EthernetConfiguration>(this); }
@@ -330,7 +328,7 @@ IPv4Configuration* ZephrodynePort::Layer3IPv4Get() const { return Layer3GetAs<IP
 
 IPv6Configuration* ZephrodynePort::Layer3IPv6Get() const { return Layer3GetAs<IPv6Configuration>(); }
 
-Detail::PortChildLists& ZephrodynePort::childLists() const { return impl().lists; }
+Detail::PortChildLists& ZephrodynePort::childLists() const { return impl_->lists; }
 
 // ---- the port operations of the interface, the server and the root ----------------------------
 

@@ -250,10 +250,9 @@ private:
     Layer2Configuration* installLayer2(Layer2Configuration* layer);
     Layer3Configuration* installLayer3(Layer3Configuration* layer);
     Detail::PortChildLists& childLists() const;
-    Impl& impl() const;
 
     ZephrodyneInterface& interface_;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<ZephrodynePort, Impl> impl_;
 };
 
 namespace Detail {

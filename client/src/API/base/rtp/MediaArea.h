@@ -3,6 +3,7 @@
 // sees them: the endpoint class, its object name, and the commands of the settings both share.
 // The command that sets the remote address has another name in each area.
 
+#include "core/AreaNames.h"
 #include "Quorvane/Communication/Commands/RTCP.h"
 #include "Quorvane/Communication/Commands/RTP.h"
 
@@ -13,20 +14,13 @@ class RTPProtocol;
 
 // The commands and types that both areas name alike, from the area's namespace.
 #define ZEPH_MEDIA_AREA_COMMANDS(Area)                                                                  \
-    using Create = Quorvane::Communication::Area::Create;                                               \
-    using SetLocalPort = Quorvane::Communication::Area::SetLocalPort;                                   \
-    using SetRemotePort = Quorvane::Communication::Area::SetRemotePort;                                 \
-    using StartOutbound = Quorvane::Communication::Area::StartOutbound;                                 \
-    using SetInboundSecret = Quorvane::Communication::Area::SetInboundSecret;                           \
-    using SetInboundPad = Quorvane::Communication::Area::SetInboundPad;                                 \
-    using SetOutboundSecret = Quorvane::Communication::Area::SetOutboundSecret;                         \
-    using SetOutboundPad = Quorvane::Communication::Area::SetOutboundPad;                               \
+    ZEPH_AREA_NAMES(Area, (Create)(SetLocalPort)(SetRemotePort)(StartOutbound)(SetInboundSecret)      \
+                              (SetInboundPad)(SetOutboundSecret)(SetOutboundPad)(EncryptionProtocol)  \
+                              (AuthenticationProtocol))                                               \
     using SetInboundEncryption = Quorvane::Communication::Area::SetInboundEncryptionProtocol;           \
     using SetOutboundEncryption = Quorvane::Communication::Area::SetOutboundEncryptionProtocol;         \
     using SetInboundAuthentication = Quorvane::Communication::Area::SetInboundAuthenticationProtocol;   \
-    using SetOutboundAuthentication = Quorvane::Communication::Area::SetOutboundAuthenticationProtocol; \
-    using EncryptionProtocol = Quorvane::Communication::Area::EncryptionProtocol;                       \
-    using AuthenticationProtocol = Quorvane::Communication::Area::AuthenticationProtocol
+    using SetOutboundAuthentication = Quorvane::Communication::Area::SetOutboundAuthenticationProtocol
 
 struct RTPArea {
     using Endpoint = RTPProtocol;

@@ -40,11 +40,7 @@ template <class Area> void MediaEndpoint<Area>::Finalize() {
     AbstractObject::Finalize();
 }
 
-template <class Area> typename MediaEndpoint<Area>::Settings& MediaEndpoint<Area>::settings() const {
-    return this->live(settings_);
-}
-
-template <class Area> ZephrodynePort* MediaEndpoint<Area>::PortGet() const { return &settings().port; }
+template <class Area> ZephrodynePort* MediaEndpoint<Area>::PortGet() const { return &settings_->port; }
 
 template <class Area> void MediaEndpoint<Area>::SessionAddDestination(const std::string& address, int port) {
     RemoteAddressSet(address);
@@ -53,20 +49,20 @@ template <class Area> void MediaEndpoint<Area>::SessionAddDestination(const std:
 }
 
 template <class Area> void MediaEndpoint<Area>::LocalPortSet(int port) {
-    SendAndKeep<typename Area::SetLocalPort>(*this, settings().localPort, port);
+    SendAndKeep<typename Area::SetLocalPort>(*this, settings_->localPort, port);
 }
-template <class Area> int MediaEndpoint<Area>::LocalPortGet() const { return settings().localPort.get(); }
+template <class Area> int MediaEndpoint<Area>::LocalPortGet() const { return settings_->localPort.get(); }
 
 template <class Area> void MediaEndpoint<Area>::RemotePortSet(int port) {
-    SendAndKeep<typename Area::SetRemotePort>(*this, settings().remotePort, port);
+    SendAndKeep<typename Area::SetRemotePort>(*this, settings_->remotePort, port);
 }
-template <class Area> int MediaEndpoint<Area>::RemotePortGet() const { return settings().remotePort.get(); }
+template <class Area> int MediaEndpoint<Area>::RemotePortGet() const { return settings_->remotePort.get(); }
 
 template <class Area> void MediaEndpoint<Area>::RemoteAddressSet(const std::string& address) {
-    SendAndKeep<typename Area::SetRemoteAddress>(*this, settings().remoteAddress, address);
+    SendAndKeep<typename Area::SetRemoteAddress>(*this, settings_->remoteAddress, address);
 }
 template <class Area> std::string MediaEndpoint<Area>::RemoteAddressGet() const {
-    return settings().remoteAddress.get();
+    return settings_->remoteAddress.get();
 }
 
 template <class Area> void MediaEndpoint<Area>::InboundSecretSet(const std::vector<unsigned char>& secret) {
@@ -83,33 +79,33 @@ template <class Area> void MediaEndpoint<Area>::OutboundPadSet(const std::vector
 }
 
 template <class Area> void MediaEndpoint<Area>::InboundEncryptionProtocolSet(EncryptionProtocol protocol) {
-    SendAndKeep<typename Area::SetInboundEncryption>(*this, settings().inboundEncryption, protocol);
+    SendAndKeep<typename Area::SetInboundEncryption>(*this, settings_->inboundEncryption, protocol);
 }
 template <class Area>
 typename MediaEndpoint<Area>::EncryptionProtocol MediaEndpoint<Area>::InboundEncryptionProtocolGet() const {
-    return settings().inboundEncryption.get();
+    return settings_->inboundEncryption.get();
 }
 template <class Area> void MediaEndpoint<Area>::OutboundEncryptionProtocolSet(EncryptionProtocol protocol) {
-    SendAndKeep<typename Area::SetOutboundEncryption>(*this, settings().outboundEncryption, protocol);
+    SendAndKeep<typename Area::SetOutboundEncryption>(*this, settings_->outboundEncryption, protocol);
 }
 template <class Area>
 typename MediaEndpoint<Area>::EncryptionProtocol MediaEndpoint<Area>::OutboundEncryptionProtocolGet() const {
-    return settings().outboundEncryption.get();
+    return settings_->outboundEncryption.get();
 }
 
 template <class Area> void MediaEndpoint<Area>::InboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
-    SendAndKeep<typename Area::SetInboundAuthentication>(*this, settings().inboundAuthentication, protocol);
+    SendAndKeep<typename Area::SetInboundAuthentication>(*this, settings_->inboundAuthentication, protocol);
 }
 template <class Area>
 typename MediaEndpoint<Area>::AuthenticationProtocol MediaEndpoint<Area>::InboundAuthenticationProtocolGet() const {
-    return settings().inboundAuthentication.get();
+    return settings_->inboundAuthentication.get();
 }
 template <class Area> void MediaEndpoint<Area>::OutboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
-    SendAndKeep<typename Area::SetOutboundAuthentication>(*this, settings().outboundAuthentication, protocol);
+    SendAndKeep<typename Area::SetOutboundAuthentication>(*this, settings_->outboundAuthentication, protocol);
 }
 template <class Area>
 typename MediaEndpoint<Area>::AuthenticationProtocol MediaEndpoint<Area>::OutboundAuthenticationProtocolGet() const {
-    return settings().outboundAuthentication.get();
+    return settings_->outboundAuthentication.get();
 }
 
 template class MediaEndpoint<RTPArea>;

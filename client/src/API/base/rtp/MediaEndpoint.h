@@ -63,9 +63,7 @@ protected:
 
 private:
     class Settings;
-    Settings& settings() const;
-
-    std::unique_ptr<Settings> settings_;
+    PrivateState<typename Area::Endpoint, Settings> settings_;
 };
 
 }  // namespace API

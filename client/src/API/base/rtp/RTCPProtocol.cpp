@@ -83,8 +83,6 @@ void RTCPProtocol::Finalize() {
 
 void RTCPProtocol::RefreshOwnData() { SessionInfo(); }
 
-RTCPProtocol::Impl& RTCPProtocol::impl() const { return live(impl_); }
-
 // ---- sessions -----------------------------------------------------------------------------------
 
 void RTCPProtocol::SessionCreate() {}
@@ -99,7 +97,7 @@ void RTCPProtocol::SessionWatchRtpSession(RTPProtocol& rtp) {
 }
 
 RTCPSessionInfo* RTCPProtocol::SessionInfo() {
-    Impl& state = impl();
+    Impl& state = *impl_;
     ChildObject<RTCPSessionInfo> fresh(new RTCPSessionInfo(*this));
     state.sessionInfo = fresh;  // releases the previous one
     return fresh.get();
@@ -114,12 +112,12 @@ CaptureRawPacket* KeptOrNew(proxy::Proxy<CaptureRawPacket>& kept, ZephrodynePort
 }
 }  // namespace
 
-CaptureRawPacket* RTCPProtocol::InboundCaptureGet() { return KeptOrNew(impl().inboundCapture, *PortGet()); }
+CaptureRawPacket* RTCPProtocol::InboundCaptureGet() { return KeptOrNew(impl_->inboundCapture, *PortGet()); }
 
-CaptureRawPacket* RTCPProtocol::OutboundCaptureGet() { return KeptOrNew(impl().outboundCapture, *PortGet()); }
+CaptureRawPacket* RTCPProtocol::OutboundCaptureGet() { return KeptOrNew(impl_->outboundCapture, *PortGet()); }
 
 void RTCPProtocol::CaptureRemove(CaptureRawPacket& capture) {
-    Impl& state = impl();
+    Impl& state = *impl_;
     // Removing it from the port destroys it, which clears a reference kept here.
     const bool inbound = state.inboundCapture.get() == &capture;
     const bool outbound = !inbound && state.outboundCapture.get() == &capture;
@@ -132,82 +130,82 @@ void RTCPProtocol::CaptureRemove(CaptureRawPacket& capture) {
 
 // ---- settings -----------------------------------------------------------------------------------
 
-void RTCPProtocol::LocalSSRCSet(long long ssrc) { SendAndKeep<Commands::SetLocalSSRC>(*this, impl().localSSRC, ssrc); }
-long long RTCPProtocol::LocalSSRCGet() const { return impl().localSSRC.get(); }
+void RTCPProtocol::LocalSSRCSet(long long ssrc) { SendAndKeep<Commands::SetLocalSSRC>(*this, impl_->localSSRC, ssrc); }
+long long RTCPProtocol::LocalSSRCGet() const { return impl_->localSSRC.get(); }
 void RTCPProtocol::PacketizationPeriodSet(int period) {
-    SendAndKeep<Commands::SetPacketizationPeriod>(*this, impl().packetizationPeriod, period);
+    SendAndKeep<Commands::SetPacketizationPeriod>(*this, impl_->packetizationPeriod, period);
 }
-int RTCPProtocol::PacketizationPeriodGet() const { return impl().packetizationPeriod.get(); }
+int RTCPProtocol::PacketizationPeriodGet() const { return impl_->packetizationPeriod.get(); }
 void RTCPProtocol::SessionBandwidthSet(int bandwidth) {
-    SendAndKeep<Commands::SetSessionBandwidth>(*this, impl().sessionBandwidth, bandwidth);
+    SendAndKeep<Commands::SetSessionBandwidth>(*this, impl_->sessionBandwidth, bandwidth);
 }
-int RTCPProtocol::SessionBandwidthGet() const { return impl().sessionBandwidth.get(); }
-void RTCPProtocol::TimestampUnitSet(int unit) { SendAndKeep<Commands::SetTimestampUnit>(*this, impl().timestampUnit, unit); }
-int RTCPProtocol::TimestampUnitGet() const { return impl().timestampUnit.get(); }
+int RTCPProtocol::SessionBandwidthGet() const { return impl_->sessionBandwidth.get(); }
+void RTCPProtocol::TimestampUnitSet(int unit) { SendAndKeep<Commands::SetTimestampUnit>(*this, impl_->timestampUnit, unit); }
+int RTCPProtocol::TimestampUnitGet() const { return impl_->timestampUnit.get(); }
 void RTCPProtocol::ControlTrafficFragSet(double fraction) {
-    SendAndKeep<Commands::SetControlTrafficFrag>(*this, impl().controlTrafficFrag, fraction);
+    SendAndKeep<Commands::SetControlTrafficFrag>(*this, impl_->controlTrafficFrag, fraction);
 }
-double RTCPProtocol::ControlTrafficFragGet() const { return impl().controlTrafficFrag.get(); }
+double RTCPProtocol::ControlTrafficFragGet() const { return impl_->controlTrafficFrag.get(); }
 
-void RTCPProtocol::SDESCNameSet(const std::string& text) { SendAndKeep<Commands::SetSDESCName>(*this, impl().sdesCName, text); }
-std::string RTCPProtocol::SDESCNameGet() const { return impl().sdesCName.get(); }
-void RTCPProtocol::SDESNameSet(const std::string& text) { SendAndKeep<Commands::SetSDESName>(*this, impl().sdesName, text); }
-std::string RTCPProtocol::SDESNameGet() const { return impl().sdesName.get(); }
-void RTCPProtocol::SDESEmailSet(const std::string& text) { SendAndKeep<Commands::SetSDESEmail>(*this, impl().sdesEmail, text); }
-std::string RTCPProtocol::SDESEmailGet() const { return impl().sdesEmail.get(); }
-void RTCPProtocol::SDESPhoneSet(const std::string& text) { SendAndKeep<Commands::SetSDESPhone>(*this, impl().sdesPhone, text); }
-std::string RTCPProtocol::SDESPhoneGet() const { return impl().sdesPhone.get(); }
-void RTCPProtocol::SDESLocSet(const std::string& text) { SendAndKeep<Commands::SetSDESLoc>(*this, impl().sdesLoc, text); }
-std::string RTCPProtocol::SDESLocGet() const { return impl().sdesLoc.get(); }
-void RTCPProtocol::SDESToolSet(const std::string& text) { SendAndKeep<Commands::SetSDESTool>(*this, impl().sdesTool, text); }
-std::string RTCPProtocol::SDESToolGet() const { return impl().sdesTool.get(); }
-void RTCPProtocol::SDESNoteSet(const std::string& text) { SendAndKeep<Commands::SetSDESNote>(*this, impl().sdesNote, text); }
-std::string RTCPProtocol::SDESNoteGet() const { return impl().sdesNote.get(); }
+void RTCPProtocol::SDESCNameSet(const std::string& text) { SendAndKeep<Commands::SetSDESCName>(*this, impl_->sdesCName, text); }
+std::string RTCPProtocol::SDESCNameGet() const { return impl_->sdesCName.get(); }
+void RTCPProtocol::SDESNameSet(const std::string& text) { SendAndKeep<Commands::SetSDESName>(*this, impl_->sdesName, text); }
+std::string RTCPProtocol::SDESNameGet() const { return impl_->sdesName.get(); }
+void RTCPProtocol::SDESEmailSet(const std::string& text) { SendAndKeep<Commands::SetSDESEmail>(*this, impl_->sdesEmail, text); }
+std::string RTCPProtocol::SDESEmailGet() const { return impl_->sdesEmail.get(); }
+void RTCPProtocol::SDESPhoneSet(const std::string& text) { SendAndKeep<Commands::SetSDESPhone>(*this, impl_->sdesPhone, text); }
+std::string RTCPProtocol::SDESPhoneGet() const { return impl_->sdesPhone.get(); }
+void RTCPProtocol::SDESLocSet(const std::string& text) { SendAndKeep<Commands::SetSDESLoc>(*this, impl_->sdesLoc, text); }
+std::string RTCPProtocol::SDESLocGet() const { return impl_->sdesLoc.get(); }
+void RTCPProtocol::SDESToolSet(const std::string& text) { SendAndKeep<Commands::SetSDESTool>(*this, impl_->sdesTool, text); }
+std::string RTCPProtocol::SDESToolGet() const { return impl_->sdesTool.get(); }
+void RTCPProtocol::SDESNoteSet(const std::string& text) { SendAndKeep<Commands::SetSDESNote>(*this, impl_->sdesNote, text); }
+std::string RTCPProtocol::SDESNoteGet() const { return impl_->sdesNote.get(); }
 
-void RTCPProtocol::SDESSendCNameSet(bool send) { SendAndKeep<Commands::SetSDESSendCName>(*this, impl().sendCName, send); }
-bool RTCPProtocol::SDESSendCNameGet() const { return impl().sendCName.get(); }
-void RTCPProtocol::SDESSendNameSet(bool send) { SendAndKeep<Commands::SetSDESSendName>(*this, impl().sendName, send); }
-bool RTCPProtocol::SDESSendNameGet() const { return impl().sendName.get(); }
-void RTCPProtocol::SDESSendEmailSet(bool send) { SendAndKeep<Commands::SetSDESSendEmail>(*this, impl().sendEmail, send); }
-bool RTCPProtocol::SDESSendEmailGet() const { return impl().sendEmail.get(); }
-void RTCPProtocol::SDESSendPhoneSet(bool send) { SendAndKeep<Commands::SetSDESSendPhone>(*this, impl().sendPhone, send); }
-bool RTCPProtocol::SDESSendPhoneGet() const { return impl().sendPhone.get(); }
-void RTCPProtocol::SDESSendLocSet(bool send) { SendAndKeep<Commands::SetSDESSendLoc>(*this, impl().sendLoc, send); }
-bool RTCPProtocol::SDESSendLocGet() const { return impl().sendLoc.get(); }
-void RTCPProtocol::SDESSendNoteSet(bool send) { SendAndKeep<Commands::SetSDESSendNote>(*this, impl().sendNote, send); }
-bool RTCPProtocol::SDESSendNoteGet() const { return impl().sendNote.get(); }
-void RTCPProtocol::SDESSendToolSet(bool send) { SendAndKeep<Commands::SetSDESSendTool>(*this, impl().sendTool, send); }
-bool RTCPProtocol::SDESSendToolGet() const { return impl().sendTool.get(); }
+void RTCPProtocol::SDESSendCNameSet(bool send) { SendAndKeep<Commands::SetSDESSendCName>(*this, impl_->sendCName, send); }
+bool RTCPProtocol::SDESSendCNameGet() const { return impl_->sendCName.get(); }
+void RTCPProtocol::SDESSendNameSet(bool send) { SendAndKeep<Commands::SetSDESSendName>(*this, impl_->sendName, send); }
+bool RTCPProtocol::SDESSendNameGet() const { return impl_->sendName.get(); }
+void RTCPProtocol::SDESSendEmailSet(bool send) { SendAndKeep<Commands::SetSDESSendEmail>(*this, impl_->sendEmail, send); }
+bool RTCPProtocol::SDESSendEmailGet() const { return impl_->sendEmail.get(); }
+void RTCPProtocol::SDESSendPhoneSet(bool send) { SendAndKeep<Commands::SetSDESSendPhone>(*this, impl_->sendPhone, send); }
+bool RTCPProtocol::SDESSendPhoneGet() const { return impl_->sendPhone.get(); }
+void RTCPProtocol::SDESSendLocSet(bool send) { SendAndKeep<Commands::SetSDESSendLoc>(*this, impl_->sendLoc, send); }
+bool RTCPProtocol::SDESSendLocGet() const { return impl_->sendLoc.get(); }
+void RTCPProtocol::SDESSendNoteSet(bool send) { SendAndKeep<Commands::SetSDESSendNote>(*this, impl_->sendNote, send); }
+bool RTCPProtocol::SDESSendNoteGet() const { return impl_->sendNote.get(); }
+void RTCPProtocol::SDESSendToolSet(bool send) { SendAndKeep<Commands::SetSDESSendTool>(*this, impl_->sendTool, send); }
+bool RTCPProtocol::SDESSendToolGet() const { return impl_->sendTool.get(); }
 
 void RTCPProtocol::MinRtcpPacketSizeSet(int size) {
-    SendAndKeep<Commands::SetMinRtcpPacketSize>(*this, impl().minRtcpPacketSize, size);
+    SendAndKeep<Commands::SetMinRtcpPacketSize>(*this, impl_->minRtcpPacketSize, size);
 }
-int RTCPProtocol::MinRtcpPacketSizeGet() const { return impl().minRtcpPacketSize.get(); }
+int RTCPProtocol::MinRtcpPacketSizeGet() const { return impl_->minRtcpPacketSize.get(); }
 
 void RTCPProtocol::WrongRtcpMacBytesSet(bool) { throw UnsupportedFeature("WrongRtcpMacBytes"); }
 bool RTCPProtocol::WrongRtcpMacBytesGet() const {
-    impl();
+    *impl_;
     return false;
 }
 
 void RTCPProtocol::DisableRtcpReportsSet(bool disable) {
-    SendAndKeep<Commands::SetDisableRtcpReports>(*this, impl().disableReports, disable);
+    SendAndKeep<Commands::SetDisableRtcpReports>(*this, impl_->disableReports, disable);
 }
-bool RTCPProtocol::DisableRtcpReportsGet() const { return impl().disableReports.get(); }
+bool RTCPProtocol::DisableRtcpReportsGet() const { return impl_->disableReports.get(); }
 void RTCPProtocol::DisableRtcpByeSet(bool disable) {
-    SendAndKeep<Commands::SetDisableRtcpBye>(*this, impl().disableBye, disable);
+    SendAndKeep<Commands::SetDisableRtcpBye>(*this, impl_->disableBye, disable);
 }
-bool RTCPProtocol::DisableRtcpByeGet() const { return impl().disableBye.get(); }
-void RTCPProtocol::EnableRtcpXrSet(bool enable) { SendAndKeep<Commands::SetEnableRtcpXr>(*this, impl().enableXr, enable); }
-bool RTCPProtocol::EnableRtcpXrGet() const { return impl().enableXr.get(); }
+bool RTCPProtocol::DisableRtcpByeGet() const { return impl_->disableBye.get(); }
+void RTCPProtocol::EnableRtcpXrSet(bool enable) { SendAndKeep<Commands::SetEnableRtcpXr>(*this, impl_->enableXr, enable); }
+bool RTCPProtocol::EnableRtcpXrGet() const { return impl_->enableXr.get(); }
 
 void RTCPProtocol::RtcpSequenceNumbersSet(const std::vector<int>& numbers) {
     SendOnly<Commands::SetSequenceNumbers>(*this, numbers);
 }
 void RTCPProtocol::OutboundCaptureIdSet(long long id) {
-    SendAndKeep<Commands::SetOutboundCaptureId>(*this, impl().outboundCaptureId, id);
+    SendAndKeep<Commands::SetOutboundCaptureId>(*this, impl_->outboundCaptureId, id);
 }
-long long RTCPProtocol::OutboundCaptureIdGet() const { return impl().outboundCaptureId.get(); }
+long long RTCPProtocol::OutboundCaptureIdGet() const { return impl_->outboundCaptureId.get(); }
 long long RTCPProtocol::InboundCaptureIdGet() const { return send<Commands::GetInboundCaptureId>(); }
 
 }  // namespace API

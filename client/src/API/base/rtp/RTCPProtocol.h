@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
 #include "rtp/MediaArea.h"
@@ -126,9 +127,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<RTCPProtocol, Impl> impl_;
 };
 
 }  // namespace API

@@ -40,7 +40,7 @@ RTPProtocol::RTPProtocol(ZephrodynePort& port) : MediaEndpoint(port), impl_(std:
 RTPProtocol::~RTPProtocol() = default;
 
 void RTPProtocol::Initialize() {
-    impl().sessionInfo = ChildObject<RTPSessionInfo>(new RTPSessionInfo(*this));
+    impl_->sessionInfo = ChildObject<RTPSessionInfo>(new RTPSessionInfo(*this));
     MediaEndpoint::Initialize();
 }
 
@@ -57,22 +57,20 @@ void RTPProtocol::Finalize() {
     MediaEndpoint::Finalize();
 }
 
-RTPProtocol::Impl& RTPProtocol::impl() const { return live(impl_); }
-
-RTPSessionInfo* RTPProtocol::SessionInfo() const { return impl().sessionInfo.get(); }
+RTPSessionInfo* RTPProtocol::SessionInfo() const { return impl_->sessionInfo.get(); }
 
 // ---- sessions -----------------------------------------------------------------------------------
 
 void RTPProtocol::SessionCreate() {
-    if (impl().inboundStarted) return;
+    if (impl_->inboundStarted) return;
     send<Commands::StartInbound>();
-    impl().inboundStarted = true;
+    impl_->inboundStarted = true;
 }
 
 void RTPProtocol::SessionDestroy() {
-    if (!impl().inboundStarted) return;
+    if (!impl_->inboundStarted) return;
     send<Commands::StopInbound>();
-    impl().inboundStarted = false;
+    impl_->inboundStarted = false;
 }
 
 // ---- received packets ---------------------------------------------------------------------------
@@ -90,39 +88,39 @@ std::vector<std::vector<std::uint8_t>> RTPProtocol::InboundGetLastPayload(int co
 // ---- settings -----------------------------------------------------------------------------------
 
 void RTPProtocol::LocalSSRCSet(unsigned int ssrc) {
-    SendAndKeep<Commands::SetLocalSSRC>(*this, impl().localSSRC, static_cast<long long>(ssrc));
+    SendAndKeep<Commands::SetLocalSSRC>(*this, impl_->localSSRC, static_cast<long long>(ssrc));
 }
-int RTPProtocol::LocalSSRCGet() const { return Low32(impl().localSSRC.get()); }
+int RTPProtocol::LocalSSRCGet() const { return Low32(impl_->localSSRC.get()); }
 
 void RTPProtocol::OutboundInterPacketGapSet(long long gap) {
-    SendAndKeep<Commands::SetOutboundInterPacketGap>(*this, impl().outboundInterPacketGap, gap);
+    SendAndKeep<Commands::SetOutboundInterPacketGap>(*this, impl_->outboundInterPacketGap, gap);
 }
-long long RTPProtocol::OutboundInterPacketGapGet() const { return impl().outboundInterPacketGap.get(); }
+long long RTPProtocol::OutboundInterPacketGapGet() const { return impl_->outboundInterPacketGap.get(); }
 
 void RTPProtocol::OutboundMinimumPacketSizeSet(int size) {
-    SendAndKeep<Commands::SetOutboundMinimumPacketSize>(*this, impl().outboundMinimumPacketSize, size);
+    SendAndKeep<Commands::SetOutboundMinimumPacketSize>(*this, impl_->outboundMinimumPacketSize, size);
 }
-int RTPProtocol::OutboundMinimumPacketSizeGet() const { return impl().outboundMinimumPacketSize.get(); }
+int RTPProtocol::OutboundMinimumPacketSizeGet() const { return impl_->outboundMinimumPacketSize.get(); }
 
 void RTPProtocol::OutboundLossFractionSet(double fraction) {
-    SendAndKeep<Commands::SetOutboundLossFraction>(*this, impl().outboundLossFraction, fraction);
+    SendAndKeep<Commands::SetOutboundLossFraction>(*this, impl_->outboundLossFraction, fraction);
 }
-double RTPProtocol::OutboundLossFractionGet() const { return impl().outboundLossFraction.get(); }
+double RTPProtocol::OutboundLossFractionGet() const { return impl_->outboundLossFraction.get(); }
 
 void RTPProtocol::OutboundContribSourceAdd(long long source) {
-    std::vector<long long> sources = impl().outboundContribSources.get();
+    std::vector<long long> sources = impl_->outboundContribSources.get();
     if (source == -1)
         sources.clear();
     else
         sources.push_back(source);
-    SendAndKeep<Commands::SetOutboundContributingSources>(*this, impl().outboundContribSources, std::move(sources));
+    SendAndKeep<Commands::SetOutboundContributingSources>(*this, impl_->outboundContribSources, std::move(sources));
 }
-std::vector<long long> RTPProtocol::OutboundContribSourceGet() const { return impl().outboundContribSources.get(); }
+std::vector<long long> RTPProtocol::OutboundContribSourceGet() const { return impl_->outboundContribSources.get(); }
 
 void RTPProtocol::OutboundInitialTimeStampSet(long long timestamp) {
-    SendAndKeep<Commands::SetOutboundInitialTimeStamp>(*this, impl().outboundInitialTimeStamp, timestamp);
+    SendAndKeep<Commands::SetOutboundInitialTimeStamp>(*this, impl_->outboundInitialTimeStamp, timestamp);
 }
-int RTPProtocol::OutboundInitialTimeStampGet() const { return Low32(impl().outboundInitialTimeStamp.get()); }
+int RTPProtocol::OutboundInitialTimeStampGet() const { return Low32(impl_->outboundInitialTimeStamp.get()); }
 
 void RTPProtocol::OutboundPayloadBlockSet(const std::vector<RTPPayloadBlock>& blocks) {
     std::vector<Commands::PayloadBlock> wire;
@@ -133,17 +131,17 @@ void RTPProtocol::OutboundPayloadBlockSet(const std::vector<RTPPayloadBlock>& bl
 }
 
 void RTPProtocol::OutboundForceWrongMacSet(bool force) {
-    SendAndKeep<Commands::SetOutboundForceWrongMac>(*this, impl().outboundForceWrongMac, force);
+    SendAndKeep<Commands::SetOutboundForceWrongMac>(*this, impl_->outboundForceWrongMac, force);
 }
-bool RTPProtocol::OutboundForceWrongMacGet() const { return impl().outboundForceWrongMac.get(); }
+bool RTPProtocol::OutboundForceWrongMacGet() const { return impl_->outboundForceWrongMac.get(); }
 
 void RTPProtocol::InboundTimeStampUnitsSet(double units) {
-    SendAndKeep<Commands::SetInboundTimeStampUnits>(*this, impl().inboundTimeStampUnits, units);
+    SendAndKeep<Commands::SetInboundTimeStampUnits>(*this, impl_->inboundTimeStampUnits, units);
 }
-double RTPProtocol::InboundTimeStampUnitsGet() const { return impl().inboundTimeStampUnits.get(); }
+double RTPProtocol::InboundTimeStampUnitsGet() const { return impl_->inboundTimeStampUnits.get(); }
 
 void RTPProtocol::InboundPayloadBufferSizeSet(int size) {
-    SendAndKeep<Commands::SetInboundPayloadBufferSize>(*this, impl().inboundPayloadBufferSize, size);
+    SendAndKeep<Commands::SetInboundPayloadBufferSize>(*this, impl_->inboundPayloadBufferSize, size);
 }
 
 }  // namespace API

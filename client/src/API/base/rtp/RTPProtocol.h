@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
 #include "Quorvane/Communication/RTP.h"
@@ -96,9 +97,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<RTPProtocol, Impl> impl_;
 };
 
 }  // namespace API

@@ -5,7 +5,7 @@
 // asking the server. Values that are only sent (secrets, pads, payload blocks, sequence numbers)
 // go through SendOnly and are kept nowhere.
 //
-//     void RTPProtocol::LocalSSRCSet(unsigned int ssrc) { SendAndKeep<Commands::SetLocalSSRC>(*this, impl().localSSRC, ssrc); }
+//     void RTPProtocol::LocalSSRCSet(unsigned int ssrc) { SendAndKeep<Commands::SetLocalSSRC>(*this, impl_->localSSRC, ssrc); }
 
 #include "core/CachedSetting.h"
 

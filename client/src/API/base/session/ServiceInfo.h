@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
-#include "Quorvane/RPC/ClientFwd.h"
+#include "Quorvane/RPC/Client.h"
 
 namespace API {
 
@@ -64,6 +64,20 @@ private:
     mutable std::optional<std::string> version_;
     mutable std::optional<std::string> machineId_;
     mutable std::optional<std::string> serviceId_;
+};
+
+// The fetches that every server answers alike, with its area's commands: the version as the
+// server gives it, and the service id, or "<type>:<IP address>" when the server does not list
+// `GetServiceID`.
+template <class GetVersion, class GetServiceID> class ServiceInfoOf : public ServiceInfo {
+protected:
+    using ServiceInfo::ServiceInfo;
+
+    std::string fetchVersion() const override { return getClient().template send<GetVersion>({}); }
+    std::string fetchServiceId() const override {
+        if (!getClient().template hasCommand<GetServiceID>()) return TypeGet() + ":" + ConnectionIPAddressGet();
+        return getClient().template send<GetServiceID>({});
+    }
 };
 
 }  // namespace API

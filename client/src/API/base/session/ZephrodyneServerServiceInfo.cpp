@@ -18,14 +18,14 @@ public:
 };
 
 ZephrodyneServerServiceInfo::ZephrodyneServerServiceInfo(ZephrodyneServer& server, std::string host, int port)
-    : ServiceInfo(server, "ZephrodyneServerServiceInfo", server.getClient(), std::move(host), port),
+    : ServiceInfoOf(server, "ZephrodyneServerServiceInfo", server.getClient(), std::move(host), port),
       impl_(std::make_unique<Impl>()) {}
 
 ZephrodyneServerServiceInfo::~ZephrodyneServerServiceInfo() = default;
 
 void ZephrodyneServerServiceInfo::Finalize() {
     impl_.reset();
-    ServiceInfo::Finalize();
+    ServiceInfoOf::Finalize();
 }
 
 std::vector<std::string> ZephrodyneServerServiceInfo::ManagementIPAddressGet() const {
@@ -67,18 +67,9 @@ std::string ZephrodyneServerServiceInfo::fetchSeries() const {
     return impl_->series;
 }
 
-std::string ZephrodyneServerServiceInfo::fetchVersion() const {
-    return getClient().send<Commands::GetVersion>({});
-}
-
 std::string ZephrodyneServerServiceInfo::fetchMachineId() const {
     if (!getClient().hasCommand<Commands::GetMachineId>()) return ConnectionIPAddressGet();
     return getClient().send<Commands::GetMachineId>({});
-}
-
-std::string ZephrodyneServerServiceInfo::fetchServiceId() const {
-    if (!getClient().hasCommand<Commands::GetServiceID>()) return TypeGet() + ":" + ConnectionIPAddressGet();
-    return getClient().send<Commands::GetServiceID>({});
 }
 
 }  // namespace API

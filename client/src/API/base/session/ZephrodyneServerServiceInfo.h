@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "core/Proxy.h"
+#include "Quorvane/Communication/Commands/Server.h"
 #include "session/ServiceInfo.h"
 
 namespace API {
 
 class ZephrodyneServer;
 
-class ZephrodyneServerServiceInfo : public ServiceInfo, public proxy::Proxiable<ZephrodyneServerServiceInfo> {
+class ZephrodyneServerServiceInfo : public ServiceInfoOf<Quorvane::Communication::Server::GetVersion,
+                                                         Quorvane::Communication::Server::GetServiceID>,
+                                    public proxy::Proxiable<ZephrodyneServerServiceInfo> {
 public:
     // `host` and `port` as the script gave them; the host is resolved here (blocking).
     ZephrodyneServerServiceInfo(ZephrodyneServer& server, std::string host, int port);
@@ -29,11 +32,8 @@ protected:
     // the server lists both, else split from the one text of "Server.GetType".
     std::string fetchType() const override;
     std::string fetchSeries() const override;
-    std::string fetchVersion() const override;
     // The server's answer, or the IP address when it does not list the command.
     std::string fetchMachineId() const override;
-    // The server's answer, or "<type>:<IP address>" when it does not list the command.
-    std::string fetchServiceId() const override;
 
 private:
     void fetchTypeAndSeries() const;

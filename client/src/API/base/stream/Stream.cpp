@@ -47,41 +47,39 @@ void Stream::Finalize() {
     StreamCommon::Finalize();
 }
 
-Stream::Impl& Stream::impl() const { return live(impl_); }
-
 void Stream::Start() { send<Commands::Start>(); }
 
 void Stream::Stop() { send<Commands::Stop>(); }
 
 StreamRuntimeStatus* Stream::StatusGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.status) i.status = ChildObject<StreamRuntimeStatus>(new StreamRuntimeStatus(*this));
     return i.status.get();
 }
 
 StreamRandomSizeModifier* Stream::RandomSizeModifierAdd() {
-    return Replace<StreamRandomSizeModifier>(impl().frameModifier, *this);
+    return Replace<StreamRandomSizeModifier>(impl_->frameModifier, *this);
 }
 
 StreamGrowingSizeModifier* Stream::GrowingSizeModifierAdd() {
-    return Replace<StreamGrowingSizeModifier>(impl().frameModifier, *this);
+    return Replace<StreamGrowingSizeModifier>(impl_->frameModifier, *this);
 }
 
 MultipleBurstModifier* Stream::MultipleBurstModifierAdd() {
-    return Replace<MultipleBurstModifier>(impl().timingModifier, *this);
+    return Replace<MultipleBurstModifier>(impl_->timingModifier, *this);
 }
 
 NormalDistributionTimingModifier* Stream::NormalDistributionTimingModifierAdd() {
-    return Replace<NormalDistributionTimingModifier>(impl().timingModifier, *this);
+    return Replace<NormalDistributionTimingModifier>(impl_->timingModifier, *this);
 }
 
-AbstractModifier* Stream::ModifierFrameGet() { return impl().frameModifier.getIfSet(); }
+AbstractModifier* Stream::ModifierFrameGet() { return impl_->frameModifier.getIfSet(); }
 
-void Stream::ModifierFrameDestroy() { impl().frameModifier.reset(); }
+void Stream::ModifierFrameDestroy() { impl_->frameModifier.reset(); }
 
-AbstractModifier* Stream::ModifierTimingGet() { return impl().timingModifier.get(); }
+AbstractModifier* Stream::ModifierTimingGet() { return impl_->timingModifier.get(); }
 
-void Stream::ModifierTimingDestroy() { impl().timingModifier.reset(); }
+void Stream::ModifierTimingDestroy() { impl_->timingModifier.reset(); }
 
 ZephrodynePort& Stream::PortGet() { return port_; }
 

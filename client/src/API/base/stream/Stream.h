@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
 #include "stream/StreamCommon.h"
@@ -67,10 +68,9 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
 
     ZephrodynePort& port_;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<Stream, Impl> impl_;
 };
 
 }  // namespace API

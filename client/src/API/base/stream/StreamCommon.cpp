@@ -56,60 +56,56 @@ template <class Kind> void StreamCommon<Kind>::Finalize() {
     AbstractObject::Finalize();
 }
 
-template <class Kind> typename StreamCommon<Kind>::Common& StreamCommon<Kind>::common() const {
-    return this->live(common_);
-}
-
-template <class Kind> long long StreamCommon<Kind>::NumberOfFramesGet() const { return common().numberOfFrames.get(); }
+template <class Kind> long long StreamCommon<Kind>::NumberOfFramesGet() const { return common_->numberOfFrames.get(); }
 
 template <class Kind> void StreamCommon<Kind>::NumberOfFramesSet(long long count) {
-    common().numberOfFrames.set(count, [&] { this->template send<Commands::SetNumberOfFrames>(count); });
+    common_->numberOfFrames.set(count, [&] { this->template send<Commands::SetNumberOfFrames>(count); });
 }
 
-template <class Kind> long long StreamCommon<Kind>::InterFrameGapGet() const { return common().interFrameGap.get(); }
+template <class Kind> long long StreamCommon<Kind>::InterFrameGapGet() const { return common_->interFrameGap.get(); }
 
 template <class Kind> void StreamCommon<Kind>::InterFrameGapSet(long long gap) {
-    common().interFrameGap.set(gap, [&] { this->template send<Commands::SetInterFrameGap>(gap); });
+    common_->interFrameGap.set(gap, [&] { this->template send<Commands::SetInterFrameGap>(gap); });
 }
 
 template <class Kind> long long StreamCommon<Kind>::InitialTimeToWaitGet() const {
-    return common().initialTimeToWait.get();
+    return common_->initialTimeToWait.get();
 }
 
 template <class Kind> void StreamCommon<Kind>::InitialTimeToWaitSet(long long wait) {
-    common().initialTimeToWait.set(wait, [&] { this->template send<Commands::SetInitialTimeToWait>(wait); });
+    common_->initialTimeToWait.set(wait, [&] { this->template send<Commands::SetInitialTimeToWait>(wait); });
 }
 
 template <class Kind> void StreamCommon<Kind>::ResultClear() {
-    Common& c = common();
+    Common& c = *common_;
     this->template send<Commands::ClearCounters>();
     if (c.snapshot) c.snapshot->Clear();
     if (c.history) c.history->Clear();
 }
 
 template <class Kind> StreamResultSnapshot* StreamCommon<Kind>::ResultGet() {
-    Common& c = common();
+    Common& c = *common_;
     if (!c.snapshot) c.snapshot = ChildObject<StreamResultSnapshot>(new StreamResultSnapshot(self()));
     return c.snapshot.get();
 }
 
 template <class Kind> StreamResultHistory* StreamCommon<Kind>::ResultHistoryGet() {
-    Common& c = common();
+    Common& c = *common_;
     if (!c.history) c.history = ChildObject<StreamResultHistory>(new StreamResultHistory(self()));
     return c.history.get();
 }
 
-template <class Kind> ChildObject<StreamResultSnapshot>& StreamCommon<Kind>::SnapshotSlot() { return common().snapshot; }
+template <class Kind> ChildObject<StreamResultSnapshot>& StreamCommon<Kind>::SnapshotSlot() { return common_->snapshot; }
 
 template <class Kind> typename StreamCommon<Kind>::FrameType* StreamCommon<Kind>::FrameAdd() {
-    return common().frames.add(new FrameType(self()));
+    return common_->frames.add(new FrameType(self()));
 }
 
 template <class Kind> std::vector<typename StreamCommon<Kind>::FrameType*> StreamCommon<Kind>::FrameGet() const {
-    return common().frames.get();
+    return common_->frames.get();
 }
 
-template <class Kind> void StreamCommon<Kind>::FrameDestroy(FrameType& frame) { common().frames.remove(frame); }
+template <class Kind> void StreamCommon<Kind>::FrameDestroy(FrameType& frame) { common_->frames.remove(frame); }
 
 template <class Kind> typename Kind::Self& StreamCommon<Kind>::self() { return static_cast<typename Kind::Self&>(*this); }
 

@@ -98,10 +98,9 @@ protected:
 
 private:
     class Common;
-    Common& common() const;
     typename Kind::Self& self();
 
-    std::unique_ptr<Common> common_;
+    PrivateState<typename Kind::Self, Common> common_;
 };
 
 extern template class StreamCommon<PortStreamKind>;

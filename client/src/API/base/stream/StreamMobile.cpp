@@ -51,37 +51,35 @@ void StreamMobile::RefreshOwnData() {
     SnapshotSlot() = fresh;
 }
 
-StreamMobile::Impl& StreamMobile::impl() const { return live(impl_); }
-
 int StreamMobile::SourcePortGet() const {
-    return AskUntilKnown(impl().sourcePort, 0, [this] { return send<Commands::GetLocalPort>(); });
+    return AskUntilKnown(impl_->sourcePort, 0, [this] { return send<Commands::GetLocalPort>(); });
 }
 
 void StreamMobile::SourcePortSet(int port) {
-    impl().sourcePort.set(port, [&] { send<Commands::SetLocalPort>(port); });
+    impl_->sourcePort.set(port, [&] { send<Commands::SetLocalPort>(port); });
 }
 
 std::string StreamMobile::DestinationAddressGet() const {
-    return AskUntilKnown(impl().destinationAddress, std::string(), [this] { return send<Commands::GetRemoteAddress>(); });
+    return AskUntilKnown(impl_->destinationAddress, std::string(), [this] { return send<Commands::GetRemoteAddress>(); });
 }
 
 void StreamMobile::DestinationAddressSet(const std::string& address) {
-    impl().destinationAddress.set(address, [&] { send<Commands::SetRemoteAddress>(address); });
-    if (address.empty()) impl().destinationAddress.forget();  // an empty address counts as none
+    impl_->destinationAddress.set(address, [&] { send<Commands::SetRemoteAddress>(address); });
+    if (address.empty()) impl_->destinationAddress.forget();  // an empty address counts as none
 }
 
 int StreamMobile::DestinationPortGet() const {
-    return AskUntilKnown(impl().destinationPort, 0, [this] { return send<Commands::GetRemotePort>(); });
+    return AskUntilKnown(impl_->destinationPort, 0, [this] { return send<Commands::GetRemotePort>(); });
 }
 
 void StreamMobile::DestinationPortSet(int port) {
-    impl().destinationPort.set(port, [&] { send<Commands::SetRemotePort>(port); });
+    impl_->destinationPort.set(port, [&] { send<Commands::SetRemotePort>(port); });
 }
 
-int StreamMobile::TypeOfServiceGet() const { return impl().typeOfService.get(); }
+int StreamMobile::TypeOfServiceGet() const { return impl_->typeOfService.get(); }
 
 void StreamMobile::TypeOfServiceSet(int value) {
-    impl().typeOfService.set(value, [&] { send<Commands::SetTypeOfService>(value); });
+    impl_->typeOfService.set(value, [&] { send<Commands::SetTypeOfService>(value); });
 }
 
 // The agent's stream list.

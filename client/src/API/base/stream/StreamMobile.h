@@ -18,6 +18,7 @@
 #include <string>
 
 #include "coordination/AgentChildLists.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "stream/StreamCommon.h"
 
@@ -54,9 +55,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<StreamMobile, Impl> impl_;
 };
 
 }  // namespace API

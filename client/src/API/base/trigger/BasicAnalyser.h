@@ -97,9 +97,7 @@ protected:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<typename Traits::Self, Impl> impl_;
 };
 
 }  // namespace API

@@ -35,12 +35,8 @@ template <class Traits> void BasicAnalyser<Traits>::Finalize() {
     Traits::Filter::Finalize();
 }
 
-template <class Traits> typename BasicAnalyser<Traits>::Impl& BasicAnalyser<Traits>::impl() const {
-    return this->live(impl_);
-}
-
 template <class Traits> void BasicAnalyser<Traits>::ResultClear() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if constexpr (Traits::ClearFirst == ClearOrder::ServerFirst) this->template send<typename Traits::ClearCounters>();
     if (i.snapshot) i.snapshot->Clear();
     if (i.history) i.history->Clear();
@@ -48,13 +44,13 @@ template <class Traits> void BasicAnalyser<Traits>::ResultClear() {
 }
 
 template <class Traits> typename Traits::Snapshot* BasicAnalyser<Traits>::ResultGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.snapshot) i.snapshot = ChildObject<Snapshot>(new Snapshot(static_cast<typename Traits::Self&>(*this)));
     return i.snapshot.get();
 }
 
 template <class Traits> typename Traits::History* BasicAnalyser<Traits>::ResultHistoryGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.history) i.history = ChildObject<History>(new History(static_cast<typename Traits::Self&>(*this)));
     return i.history.get();
 }

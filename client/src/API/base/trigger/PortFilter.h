@@ -16,7 +16,7 @@
 //                               TaggedRxCommands<OutOfSequence, Commands::TagCommands, TaggedRx>>, ...
 //
 // Finalize lets the text go before the base's tear-down; a filter call after it raises
-// the class's use-after-Finalize error (LiveState).
+// the class's use-after-Finalize error (PrivateState).
 
 #include <memory>
 #include <string>
@@ -41,10 +41,10 @@ public:
     }
 
     void FilterSet(const std::string& filter) override {
-        LiveState<Self>(filter_).set(filter, [&] { self().template send<SetFilter>(filter); });
+        filter_->set(filter, [&] { self().template send<SetFilter>(filter); });
         if constexpr (Rule == PortFilterRule::DescribedAndClears) self().ResultClear();
     }
-    std::string FilterGet() const override { return LiveState<Self>(filter_).get(); }
+    std::string FilterGet() const override { return filter_->get(); }
 
 protected:
     using Base::Base;
@@ -55,7 +55,7 @@ private:
 
     Self& self() { return static_cast<Self&>(*this); }
 
-    std::unique_ptr<Text> filter_ = std::make_unique<Text>("");
+    PrivateState<Self, Text> filter_ = std::make_unique<Text>("");
 };
 
 }  // namespace API

@@ -26,12 +26,10 @@ void TaggedRx::Finalize() {
     Rx::Finalize();
 }
 
-TaggedRx::Impl& TaggedRx::impl() const { return LiveState<TaggedRx>(impl_); }
-
 FrameTagRx* TaggedRx::FrameTagFound() const noexcept { return impl_ ? impl_->view.getIfSet() : nullptr; }
 
 FrameTagRx* TaggedRx::FrameTagGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.view) i.view = ChildObject<FrameTagRx>(new FrameTagRx(*this, type_));
     return i.view.get();
 }

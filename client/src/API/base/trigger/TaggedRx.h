@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/PrivateState.h"
 #include "frame/FrameTagConversions.h"
 #include "packet/TagFormat.h"
 #include "port/Rx.h"
@@ -62,10 +63,9 @@ protected:
 
 private:
     class Impl;
-    Impl& impl() const;
 
     FrameTagType type_;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<TaggedRx, Impl> impl_;
 };
 
 }  // namespace API

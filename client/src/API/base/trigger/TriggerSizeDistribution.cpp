@@ -26,16 +26,14 @@ void TriggerSizeDistribution::Finalize() {
     PortFiltered::Finalize();
 }
 
-TriggerSizeDistribution::Impl& TriggerSizeDistribution::impl() const { return live(impl_); }
-
 void TriggerSizeDistribution::ResultClear() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     send<Commands::ClearCounters>();
     if (i.snapshot) i.snapshot->Clear();
 }
 
 TriggerSizeDistributionResultSnapshot* TriggerSizeDistribution::ResultGet() {
-    Impl& i = impl();
+    Impl& i = *impl_;
     if (!i.snapshot)
         i.snapshot = ChildObject<TriggerSizeDistributionResultSnapshot>(new TriggerSizeDistributionResultSnapshot(*this));
     return i.snapshot.get();

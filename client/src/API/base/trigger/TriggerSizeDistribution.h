@@ -47,9 +47,7 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
-
-    std::unique_ptr<Impl> impl_;
+    PrivateState<TriggerSizeDistribution, Impl> impl_;
 };
 
 }  // namespace API
