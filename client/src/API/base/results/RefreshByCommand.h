@@ -15,9 +15,9 @@
 //         void RefreshOwnData() override { RefreshAlone(*this, *getClient()); }
 //     };
 //
-// Building any T registers T's batch function (RefreshObjects). When the server lists the
+// Building any T registers T's batch function (MakeGroup). When the server lists the
 // batched command (the wire name followed by "/Batch"), a group of T objects is refreshed with
-// one request that carries one entry per object, and the reply is handed out later, by
+// one request that carries one entry per object, written as each object joins the group, and the reply is handed out later, by
 // AcceptResults, element i to object i. A server without the batched command gets one plain
 // request per object, each refreshed completely at once.
 //
@@ -67,45 +67,59 @@ public:
 
     static_assert(!std::is_void_v<Record>, "a result command returns a record");
 
-    // A sent batch: the objects of the group and the future of the reply.
-    class AsyncResult : public AbstractAsyncResult {
+    // The refresh of a group of T objects on one connection (RefreshResults.h): the entries of
+    // the batched request are written as the objects are added, then sent in one request.
+    // Without the batched command on the server, Send refreshes every object alone.
+    class Group : public Detail::GroupRefresh {
     public:
-        AsyncResult(std::vector<AbstractRefreshableResult*> objects, Quorvane::RPC::Future<Records> future)
-            : objects_(std::move(objects)), future_(std::move(future)) {}
-        void AcceptResults() override { RefreshByCommand::AcceptResults(objects_, future_); }
+        Group(const Quorvane::RPC::Client& client, std::size_t expected)
+            : client_(client), batched_(client.hasCommandNamed(BatchName())) {
+            objects_.reserve(expected);
+            if (batched_) std::apply([expected](auto&... columns) { (columns.reserve(expected), ...); }, batch_.arguments());
+        }
+        // The object must be a T (std::bad_cast otherwise).
+        void Add(AbstractRefreshableResult& object) override {
+            T& typed = As(object);
+            objects_.push_back(&typed);
+            if (batched_) AppendEntry(typed, batch_);
+        }
+        void Send() override {
+            if (!batched_) {
+                for (T* object : objects_) object->Refresh();
+                return;
+            }
+            future_ = client_.send_bound_async_with<Records>(&DecodeBatch, batch_);
+            sent_ = true;
+            batch_ = Batch();  // written out: the entries are not needed any more
+        }
+        void AcceptResults() override {
+            if (sent_) RefreshByCommand::AcceptResults(objects_, future_);
+        }
 
     private:
-        std::vector<AbstractRefreshableResult*> objects_;
+        const Quorvane::RPC::Client& client_;
+        const bool batched_;
+        bool sent_ = false;
+        std::vector<T*> objects_;
+        Batch batch_;
         Quorvane::RPC::Future<Records> future_;
     };
 
-    RefreshByCommand() { Detail::RegisterRefreshFunction(typeid(T), &RefreshByCommand::RefreshObjects); }
+    RefreshByCommand() { Detail::RegisterRefreshFunction(typeid(T), &RefreshByCommand::MakeGroup); }
 
-    // The batch function of T (see the top of the file). Each object must be a T
-    // (std::bad_cast otherwise).
-    static std::shared_ptr<AbstractAsyncResult> RefreshObjects(const Quorvane::RPC::Client& client,
-                                                               const std::vector<AbstractRefreshableResult*>& objects) {
-        using Quorvane::Communication::GetTypeName;
-        if (!client.hasCommandNamed(GetTypeName(Quorvane::RPC::Identity<Batch>()))) {
-            for (AbstractRefreshableResult* object : objects) dynamic_cast<T&>(*object).Refresh();
-            return std::make_shared<Detail::AsyncNoResult>();
-        }
-        Batch batch;
-        for (AbstractRefreshableResult* object : objects) AppendEntry(As(*object), batch);
-        Quorvane::RPC::Future<Records> future = client.send_bound_async_with<Records>(&DecodeBatch, batch);
-        return std::make_shared<AsyncResult>(objects, std::move(future));
+    // The batch function of T (see the top of the file).
+    static std::shared_ptr<Detail::GroupRefresh> MakeGroup(const Quorvane::RPC::Client& client, std::size_t expected) {
+        return std::make_shared<Group>(client, expected);
     }
 
     // Waits for the batched reply, decodes every record, then hands record i to object i.
-    static void AcceptResults(const std::vector<AbstractRefreshableResult*>& objects,
-                              Quorvane::RPC::Future<Records>& future) {
+    static void AcceptResults(const std::vector<T*>& objects, Quorvane::RPC::Future<Records>& future) {
         SpareRecords records(future.get());
         if (records->size() != objects.size()) {
-            using Quorvane::Communication::GetTypeName;
-            throw TechnicalError(MakeString() << GetTypeName(Quorvane::RPC::Identity<Batch>()) << ": "
-                                              << records->size() << " results for " << objects.size() << " objects");
+            throw TechnicalError(MakeString() << BatchName() << ": " << records->size() << " results for "
+                                              << objects.size() << " objects");
         }
-        for (std::size_t i = 0; i < objects.size(); ++i) As(*objects[i]).setResult((*records)[i]);
+        for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->setResult((*records)[i]);
     }
 
 protected:
@@ -126,6 +140,11 @@ protected:
     }
 
 private:
+    static const std::string& BatchName() {
+        using Quorvane::Communication::GetTypeName;
+        return GetTypeName(Quorvane::RPC::Identity<Batch>());
+    }
+
     // The records of a batched reply, whole and checked by T: read in place where the reader can
     // vouch for them, else through the value tree (which raises for a reply that is not whole).
     // They are built in the storage of an earlier batch.
@@ -180,7 +199,7 @@ private:
     template <class U>
     struct HasCheckResult<U, std::void_t<decltype(U::CheckResult(std::declval<const Record&>()))>> : std::true_type {};
 
-    // The object as a T. A group holds objects of exactly the class T (RefreshResults groups them
+    // The object as a T. A group holds objects of exactly the class T (its callers group them
     // by their dynamic class), which needs no search of the class tree; any other object takes
     // the checked cast.
     static T& As(AbstractRefreshableResult& object) {
