@@ -304,8 +304,10 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
     };
     std::unordered_map<const MetaData*, Owner> known;
     std::vector<const MetaData*> path;
-    // The classes found to be neither kind of owner (ports, streams, interfaces, ...): few.
-    std::vector<const std::type_info*> notOwners;
+    // The classes found to be neither kind of owner (ports, streams, interfaces, ...): few, and
+    // the same from one refresh to the next, so they are kept (a failed class test costs as much
+    // as a small batch).
+    static thread_local std::vector<const std::type_info*> notOwners;
     // Results are mostly owned by objects of their own (a port, a stream): a parent is
     // remembered only beside its neighbour, and the map holds the few ancestors above parents.
     const MetaData* lastParent = nullptr;

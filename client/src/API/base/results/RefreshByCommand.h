@@ -52,6 +52,7 @@
 #include "Quorvane/RPC/Client.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/Future.h"
+#include "Quorvane/RPC/RemoteId.h"
 #include "Quorvane/RPC/WireReading.h"
 #include "results/RefreshResults.h"
 #include "results/WholeReply.h"
@@ -75,22 +76,41 @@ public:
         Group(const Quorvane::RPC::Client& client, std::size_t expected)
             : client_(client), batched_(client.hasCommandNamed(BatchName())) {
             objects_.reserve(expected);
-            if (batched_) std::apply([expected](auto&... columns) { (columns.reserve(expected), ...); }, batch_.arguments());
+            if (!batched_) return;
+            if constexpr (ById) {
+                ids_.reserve(expected);
+            } else {
+                std::apply([expected](auto&... columns) { (columns.reserve(expected), ...); }, batch_.arguments());
+            }
         }
         // The object must be a T (std::bad_cast otherwise).
         void Add(AbstractRefreshableResult& object) override {
             T& typed = As(object);
             objects_.push_back(&typed);
-            if (batched_) AppendEntry(typed, batch_);
+            if (!batched_) return;
+            if constexpr (ById) {
+                ids_.push_back(&BatchIdOf(typed));
+            } else {
+                AppendEntry(typed, batch_);
+            }
         }
         void Send() override {
             if (!batched_) {
                 for (T* object : objects_) object->Refresh();
                 return;
             }
-            future_ = client_.send_bound_async_with<Records>(&DecodeBatch, batch_);
+            if constexpr (ById) {
+                // The one column of ids, packed as Pack(batch.arguments()) packs it.
+                std::vector<Quorvane::RPC::RecursiveAttribute> columns;
+                columns.push_back(Quorvane::RPC::RemoteId::packMany(ids_));
+                future_ = client_.send_bound_packed_async_with<Records>(
+                    &DecodeBatch, Quorvane::RPC::Identity<Batch>(), Quorvane::RPC::RecursiveAttribute(std::move(columns)));
+                ids_ = {};
+            } else {
+                future_ = client_.send_bound_async_with<Records>(&DecodeBatch, batch_);
+                batch_ = Batch();  // written out: the entries are not needed any more
+            }
             sent_ = true;
-            batch_ = Batch();  // written out: the entries are not needed any more
         }
         void AcceptResults() override {
             if (sent_) RefreshByCommand::AcceptResults(objects_, future_);
@@ -101,6 +121,9 @@ public:
         const bool batched_;
         bool sent_ = false;
         std::vector<T*> objects_;
+        // The entries: the ids of the objects (read when sent; the objects outlive the refresh),
+        // or the batch.
+        std::vector<const Quorvane::RPC::RemoteId*> ids_;
         Batch batch_;
         Quorvane::RPC::Future<Records> future_;
     };
@@ -211,6 +234,27 @@ private:
     template <class U>
     struct HasAppendToBatch<U, std::void_t<decltype(std::declval<const U&>().AppendToBatch(std::declval<Batch&>()))>>
         : std::true_type {};
+
+    // A T whose entry is one id that it holds (BatchId(), else getRemoteId(), returning a
+    // reference) has its batch entries written as references to the ids, which saves a copy of
+    // each id.
+    template <class U, class = void> struct HasBatchId : std::false_type {};
+    template <class U>
+    struct HasBatchId<U, std::void_t<decltype(std::declval<const U&>().BatchId())>>
+        : std::is_same<decltype(std::declval<const U&>().BatchId()), const Quorvane::RPC::RemoteId&> {};
+    template <class U, class = void> struct HasIdReference : std::false_type {};
+    template <class U>
+    struct HasIdReference<U, std::void_t<decltype(std::declval<const U&>().getRemoteId())>>
+        : std::is_same<decltype(std::declval<const U&>().getRemoteId()), const Quorvane::RPC::RemoteId&> {};
+    static constexpr bool ById = std::is_same_v<typename Cmd::argument_type, std::tuple<Quorvane::RPC::RemoteId>> &&
+                                 (HasBatchId<T>::value || (!HasAppendToBatch<T>::value && HasIdReference<T>::value));
+    static const Quorvane::RPC::RemoteId& BatchIdOf(const T& object) {
+        if constexpr (HasBatchId<T>::value) {
+            return object.BatchId();
+        } else {
+            return object.getRemoteId();
+        }
+    }
 
     static void AppendEntry(const T& object, Batch& batch) {
         if constexpr (HasAppendToBatch<T>::value) {
