@@ -17,8 +17,8 @@
 //
 // Building any T registers T's batch function (MakeGroup). When the server lists the
 // batched command (the wire name followed by "/Batch"), a group of T objects is refreshed with
-// one request that carries one entry per object, written as each object joins the group, and the reply is handed out later, by
-// AcceptResults, element i to object i. A server without the batched command gets one plain
+// one request that carries one entry per object, written as each object joins the group, and
+// the reply is handed out later, by AcceptResults, element i to object i. A server without the batched command gets one plain
 // request per object, each refreshed completely at once.
 //
 // A reply is decoded whole before any object takes anything from it, single or batched: every
