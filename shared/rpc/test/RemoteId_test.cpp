@@ -58,6 +58,18 @@ TEST(RemoteId, WireForms) {
               "08 01 12 05 08 03 22 01 07 12 06 08 02 1A 02 EA 0B");
 }
 
+TEST(RemoteId, PackingByReferenceGivesTheSameNodeAndRefusesTheSameIds) {
+    const RemoteId a(1LL), b(2LL), s(std::string("p1")), t(std::string("p2")), empty;
+    const std::vector<std::vector<RemoteId>> same = {{a, b}, {s, t}, {}, {b}};
+    for (const std::vector<RemoteId>& ids : same) {
+        std::vector<const RemoteId*> refs;
+        for (const RemoteId& id : ids) refs.push_back(&id);
+        EXPECT_EQ(Hex(Serialize(RemoteId::packMany(refs))), Hex(Serialize(RemoteId::packMany(ids))));
+    }
+    const std::vector<std::vector<const RemoteId*>> refused = {{&a, &s}, {&s, &a}, {&empty}, {&a, &empty}};
+    for (const std::vector<const RemoteId*>& refs : refused) EXPECT_THROW(RemoteId::packMany(refs), std::bad_cast);
+}
+
 TEST(RemoteId, UnpackOne) {
     RemoteId id(1LL);
     Unpack(I32({9}), id);

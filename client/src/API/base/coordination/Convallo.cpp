@@ -281,73 +281,107 @@ void Zephrodyne::AmbrovantsPrepareAsync(const std::vector<Ambrovant*>& endpoints
 
 void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
     constexpr int MaxSteps = 10;
+    // The groups of one owner (a server or a coordination server): one per result class, in
+    // order of first appearance, each writing its request as its results are added.
+    struct Groups {
+        const Quorvane::RPC::Client* client = nullptr;
+        std::vector<std::pair<const std::type_info*, std::shared_ptr<Detail::GroupRefresh>>> classes;
+    };
     // Ordered by the owner's address: a fixed order within a run.
-    std::map<ZephrodyneServer*, std::vector<AbstractRefreshableResult*>> servers;
-    std::map<Convallo*, std::vector<AbstractRefreshableResult*>> convallos;
-    // The owner's group and distance already found above an ancestor: results share most of
+    std::map<ZephrodyneServer*, Groups> servers;
+    std::map<Convallo*, Groups> convallos;
+    // The owner's groups and distance already found above an ancestor: results share most of
     // their ancestors, and the class tests of a walk cost more than the rest of the refresh.
+    // Every node of the tree is an AbstractObject, so the walk follows the plain parent links.
     struct Owner {
-        std::vector<AbstractRefreshableResult*>* group;
+        Groups* groups;
         int distance;
     };
-    std::unordered_map<const AbstractObject*, Owner> known;
-    std::vector<const AbstractObject*> path;
-    // The classes found to be neither kind of owner (ports, streams, interfaces, ...): few.
-    std::vector<const std::type_info*> notOwners;
+    std::unordered_map<const MetaData*, Owner> known;
+    std::vector<const MetaData*> path;
+    // The classes found to be neither kind of owner (ports, streams, interfaces, ...): few, and
+    // the same from one refresh to the next, so they are kept (a failed class test costs as much
+    // as a small batch).
+    static thread_local std::vector<const std::type_info*> notOwners;
     // Results are mostly owned by objects of their own (a port, a stream): a parent is
     // remembered only beside its neighbour, and the map holds the few ancestors above parents.
-    const AbstractObject* lastParent = nullptr;
-    std::vector<AbstractRefreshableResult*>* lastGroup = nullptr;
+    const MetaData* lastParent = nullptr;
+    Groups* lastGroups = nullptr;
+    // The group of the last result, by its owner and class: neighbours mostly share both.
+    const Groups* lastOwner = nullptr;
+    const std::type_info* lastType = nullptr;
+    Detail::GroupRefresh* lastGroup = nullptr;
+    // One pass: each result is looked at once before its reply comes.
     for (AbstractRefreshableResult* result : results) {
         if (result == nullptr) continue;
-        AbstractObject* ancestor = result->ParentGet();
+        MetaData* ancestor = result->GetMetaDataParent();
+        Groups* groups = nullptr;
         if (ancestor != nullptr && ancestor == lastParent) {
-            if (lastGroup != nullptr) lastGroup->push_back(result);
-            continue;
-        }
-        path.clear();
-        std::vector<AbstractRefreshableResult*>* group = nullptr;
-        int ownerStep = 0;
-        lastParent = ancestor;
-        for (int step = 0; step < MaxSteps && ancestor != nullptr; ++step, ancestor = ancestor->ParentGet()) {
-            const auto found = known.find(ancestor);
-            if (found != known.end()) {
-                if (step + found->second.distance < MaxSteps) {
-                    group = found->second.group;
-                    ownerStep = step + found->second.distance;
+            groups = lastGroups;
+        } else {
+            path.clear();
+            int ownerStep = 0;
+            lastParent = ancestor;
+            for (int step = 0; step < MaxSteps && ancestor != nullptr; ++step, ancestor = ancestor->GetMetaDataParent()) {
+                const auto found = known.find(ancestor);
+                if (found != known.end()) {
+                    if (step + found->second.distance < MaxSteps) {
+                        groups = found->second.groups;
+                        ownerStep = step + found->second.distance;
+                    }
+                    break;
                 }
-                break;
+                path.push_back(ancestor);
+                const std::type_info* type = &typeid(*ancestor);
+                if (std::find(notOwners.begin(), notOwners.end(), type) != notOwners.end()) continue;
+                if (auto* server = dynamic_cast<ZephrodyneServer*>(ancestor)) {
+                    groups = &servers[server];
+                    if (groups->client == nullptr) groups->client = &server->getClient();
+                    ownerStep = step;
+                    break;
+                }
+                if (auto* convallo = dynamic_cast<Convallo*>(ancestor)) {
+                    groups = &convallos[convallo];
+                    if (groups->client == nullptr) groups->client = &convallo->getClient();
+                    ownerStep = step;
+                    break;
+                }
+                notOwners.push_back(type);
             }
-            path.push_back(ancestor);
-            const std::type_info* type = &typeid(*ancestor);
-            if (std::find(notOwners.begin(), notOwners.end(), type) != notOwners.end()) continue;
-            if (auto* server = dynamic_cast<ZephrodyneServer*>(ancestor)) {
-                group = &servers[server];
-                // Mostly the only server: its group takes every result without regrowing.
-                if (servers.size() == 1 && group->capacity() == 0) group->reserve(results.size());
-                ownerStep = step;
-                break;
+            lastGroups = groups;
+            if (groups != nullptr) {
+                for (std::size_t i = 1; i < path.size(); ++i)
+                    known.emplace(path[i], Owner{groups, ownerStep - static_cast<int>(i)});
             }
-            if (auto* convallo = dynamic_cast<Convallo*>(ancestor)) {
-                group = &convallos[convallo];
-                ownerStep = step;
-                break;
-            }
-            notOwners.push_back(type);
         }
-        lastGroup = group;
-        if (group == nullptr) continue;
-        for (std::size_t i = 1; i < path.size(); ++i) known.emplace(path[i], Owner{group, ownerStep - static_cast<int>(i)});
-        group->push_back(result);
+        if (groups == nullptr) continue;
+        const std::type_info& type = typeid(*result);
+        if (groups != lastOwner || &type != lastType) {
+            lastGroup = nullptr;
+            for (const auto& [held, group] : groups->classes)
+                if (*held == type) lastGroup = group.get();
+            if (lastGroup == nullptr) {
+                // Mostly the only server and class: its group takes every result without regrowing.
+                const bool first = servers.size() + convallos.size() == 1 && groups->classes.empty();
+                groups->classes.emplace_back(&type, Detail::MakeGroupRefresh(type, *groups->client,
+                                                                             first ? results.size() : 0));
+                lastGroup = groups->classes.back().second.get();
+            }
+            lastOwner = groups;
+            lastType = &type;
+        }
+        lastGroup->Add(*result);
     }
 
-    std::vector<std::shared_ptr<AbstractAsyncResult>> pending;
-    const auto send = [&pending](const Quorvane::RPC::Client& client, const std::vector<AbstractRefreshableResult*>& group) {
-        std::vector<std::shared_ptr<AbstractAsyncResult>> sent = Detail::RefreshResults(client, group);
-        pending.insert(pending.end(), sent.begin(), sent.end());
+    std::vector<AbstractAsyncResult*> pending;
+    const auto send = [&pending](Groups& groups) {
+        for (auto& [type, group] : groups.classes) {
+            group->Send();
+            pending.push_back(group.get());
+        }
     };
-    for (const auto& [server, group] : servers) send(server->getClient(), group);
-    for (const auto& [convallo, group] : convallos) send(convallo->getClient(), group);
+    for (auto& [server, groups] : servers) send(groups);
+    for (auto& [convallo, groups] : convallos) send(groups);
     for (auto entry = pending.rbegin(); entry != pending.rend(); ++entry) (*entry)->AcceptResults();
 }
 

@@ -4,6 +4,4 @@ namespace API {
 
 AbstractAsyncResult::~AbstractAsyncResult() = default;
 
-void Detail::AsyncNoResult::AcceptResults() {}
-
 }  // namespace API

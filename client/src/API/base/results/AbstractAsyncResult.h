@@ -16,13 +16,4 @@ public:
     virtual void AcceptResults() = 0;
 };
 
-namespace Detail {
-
-// A group whose results were refreshed one by one already: there is nothing left to accept.
-class AsyncNoResult : public AbstractAsyncResult {
-public:
-    void AcceptResults() override;
-};
-
-}  // namespace Detail
 }  // namespace API

@@ -45,6 +45,7 @@ protected:
 
 private:
     void AppendToBatch(Batch& batch) const { batch.Emplace(owner_.getRemoteId()); }
+    const Quorvane::RPC::RemoteId& BatchId() const { return owner_.getRemoteId(); }
 };
 
 }  // namespace API

@@ -15,10 +15,10 @@
 //         void RefreshOwnData() override { RefreshAlone(*this, *getClient()); }
 //     };
 //
-// Building any T registers T's batch function (RefreshObjects). When the server lists the
+// Building any T registers T's batch function (MakeGroup). When the server lists the
 // batched command (the wire name followed by "/Batch"), a group of T objects is refreshed with
-// one request that carries one entry per object, and the reply is handed out later, by
-// AcceptResults, element i to object i. A server without the batched command gets one plain
+// one request that carries one entry per object, written as each object joins the group, and
+// the reply is handed out later, by AcceptResults, element i to object i. A server without the batched command gets one plain
 // request per object, each refreshed completely at once.
 //
 // A reply is decoded whole before any object takes anything from it, single or batched: every
@@ -52,6 +52,7 @@
 #include "Quorvane/RPC/Client.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/Future.h"
+#include "Quorvane/RPC/RemoteId.h"
 #include "Quorvane/RPC/WireReading.h"
 #include "results/RefreshResults.h"
 #include "results/WholeReply.h"
@@ -67,45 +68,81 @@ public:
 
     static_assert(!std::is_void_v<Record>, "a result command returns a record");
 
-    // A sent batch: the objects of the group and the future of the reply.
-    class AsyncResult : public AbstractAsyncResult {
+    // The refresh of a group of T objects on one connection (RefreshResults.h): the entries of
+    // the batched request are written as the objects are added, then sent in one request.
+    // Without the batched command on the server, Send refreshes every object alone.
+    class Group : public Detail::GroupRefresh {
     public:
-        AsyncResult(std::vector<AbstractRefreshableResult*> objects, Quorvane::RPC::Future<Records> future)
-            : objects_(std::move(objects)), future_(std::move(future)) {}
-        void AcceptResults() override { RefreshByCommand::AcceptResults(objects_, future_); }
+        Group(const Quorvane::RPC::Client& client, std::size_t expected)
+            : client_(client), batched_(client.hasCommandNamed(BatchName())) {
+            objects_.reserve(expected);
+            if (!batched_) return;
+            if constexpr (ById) {
+                ids_.reserve(expected);
+            } else {
+                std::apply([expected](auto&... columns) { (columns.reserve(expected), ...); }, batch_.arguments());
+            }
+        }
+        // The object must be a T (std::bad_cast otherwise).
+        void Add(AbstractRefreshableResult& object) override {
+            T& typed = As(object);
+            objects_.push_back(&typed);
+            if (!batched_) return;
+            if constexpr (ById) {
+                ids_.push_back(&BatchIdOf(typed));
+            } else {
+                AppendEntry(typed, batch_);
+            }
+        }
+        void Send() override {
+            if (!batched_) {
+                for (T* object : objects_) object->Refresh();
+                return;
+            }
+            if constexpr (ById) {
+                // The one column of ids, packed as Pack(batch.arguments()) packs it.
+                std::vector<Quorvane::RPC::RecursiveAttribute> columns;
+                columns.push_back(Quorvane::RPC::RemoteId::packMany(ids_));
+                future_ = client_.send_bound_packed_async_with<Records>(
+                    &DecodeBatch, Quorvane::RPC::Identity<Batch>(), Quorvane::RPC::RecursiveAttribute(std::move(columns)));
+                ids_ = {};
+            } else {
+                future_ = client_.send_bound_async_with<Records>(&DecodeBatch, batch_);
+                batch_ = Batch();  // written out: the entries are not needed any more
+            }
+            sent_ = true;
+        }
+        void AcceptResults() override {
+            if (sent_) RefreshByCommand::AcceptResults(objects_, future_);
+        }
 
     private:
-        std::vector<AbstractRefreshableResult*> objects_;
+        const Quorvane::RPC::Client& client_;
+        const bool batched_;
+        bool sent_ = false;
+        std::vector<T*> objects_;
+        // The entries: the ids of the objects (read when sent; the objects outlive the refresh),
+        // or the batch.
+        std::vector<const Quorvane::RPC::RemoteId*> ids_;
+        Batch batch_;
         Quorvane::RPC::Future<Records> future_;
     };
 
-    RefreshByCommand() { Detail::RegisterRefreshFunction(typeid(T), &RefreshByCommand::RefreshObjects); }
+    RefreshByCommand() { Detail::RegisterRefreshFunction(typeid(T), &RefreshByCommand::MakeGroup); }
 
-    // The batch function of T (see the top of the file). Each object must be a T
-    // (std::bad_cast otherwise).
-    static std::shared_ptr<AbstractAsyncResult> RefreshObjects(const Quorvane::RPC::Client& client,
-                                                               const std::vector<AbstractRefreshableResult*>& objects) {
-        using Quorvane::Communication::GetTypeName;
-        if (!client.hasCommandNamed(GetTypeName(Quorvane::RPC::Identity<Batch>()))) {
-            for (AbstractRefreshableResult* object : objects) dynamic_cast<T&>(*object).Refresh();
-            return std::make_shared<Detail::AsyncNoResult>();
-        }
-        Batch batch;
-        for (AbstractRefreshableResult* object : objects) AppendEntry(As(*object), batch);
-        Quorvane::RPC::Future<Records> future = client.send_bound_async_with<Records>(&DecodeBatch, batch);
-        return std::make_shared<AsyncResult>(objects, std::move(future));
+    // The batch function of T (see the top of the file).
+    static std::shared_ptr<Detail::GroupRefresh> MakeGroup(const Quorvane::RPC::Client& client, std::size_t expected) {
+        return std::make_shared<Group>(client, expected);
     }
 
     // Waits for the batched reply, decodes every record, then hands record i to object i.
-    static void AcceptResults(const std::vector<AbstractRefreshableResult*>& objects,
-                              Quorvane::RPC::Future<Records>& future) {
+    static void AcceptResults(const std::vector<T*>& objects, Quorvane::RPC::Future<Records>& future) {
         SpareRecords records(future.get());
         if (records->size() != objects.size()) {
-            using Quorvane::Communication::GetTypeName;
-            throw TechnicalError(MakeString() << GetTypeName(Quorvane::RPC::Identity<Batch>()) << ": "
-                                              << records->size() << " results for " << objects.size() << " objects");
+            throw TechnicalError(MakeString() << BatchName() << ": " << records->size() << " results for "
+                                              << objects.size() << " objects");
         }
-        for (std::size_t i = 0; i < objects.size(); ++i) As(*objects[i]).setResult((*records)[i]);
+        for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->setResult((*records)[i]);
     }
 
 protected:
@@ -126,6 +163,11 @@ protected:
     }
 
 private:
+    static const std::string& BatchName() {
+        using Quorvane::Communication::GetTypeName;
+        return GetTypeName(Quorvane::RPC::Identity<Batch>());
+    }
+
     // The records of a batched reply, whole and checked by T: read in place where the reader can
     // vouch for them, else through the value tree (which raises for a reply that is not whole).
     // They are built in the storage of an earlier batch.
@@ -180,7 +222,7 @@ private:
     template <class U>
     struct HasCheckResult<U, std::void_t<decltype(U::CheckResult(std::declval<const Record&>()))>> : std::true_type {};
 
-    // The object as a T. A group holds objects of exactly the class T (RefreshResults groups them
+    // The object as a T. A group holds objects of exactly the class T (its callers group them
     // by their dynamic class), which needs no search of the class tree; any other object takes
     // the checked cast.
     static T& As(AbstractRefreshableResult& object) {
@@ -192,6 +234,27 @@ private:
     template <class U>
     struct HasAppendToBatch<U, std::void_t<decltype(std::declval<const U&>().AppendToBatch(std::declval<Batch&>()))>>
         : std::true_type {};
+
+    // A T whose entry is one id that it holds (BatchId(), else getRemoteId(), returning a
+    // reference) has its batch entries written as references to the ids, which saves a copy of
+    // each id.
+    template <class U, class = void> struct HasBatchId : std::false_type {};
+    template <class U>
+    struct HasBatchId<U, std::void_t<decltype(std::declval<const U&>().BatchId())>>
+        : std::is_same<decltype(std::declval<const U&>().BatchId()), const Quorvane::RPC::RemoteId&> {};
+    template <class U, class = void> struct HasIdReference : std::false_type {};
+    template <class U>
+    struct HasIdReference<U, std::void_t<decltype(std::declval<const U&>().getRemoteId())>>
+        : std::is_same<decltype(std::declval<const U&>().getRemoteId()), const Quorvane::RPC::RemoteId&> {};
+    static constexpr bool ById = std::is_same_v<typename Cmd::argument_type, std::tuple<Quorvane::RPC::RemoteId>> &&
+                                 (HasBatchId<T>::value || (!HasAppendToBatch<T>::value && HasIdReference<T>::value));
+    static const Quorvane::RPC::RemoteId& BatchIdOf(const T& object) {
+        if constexpr (HasBatchId<T>::value) {
+            return object.BatchId();
+        } else {
+            return object.getRemoteId();
+        }
+    }
 
     static void AppendEntry(const T& object, Batch& batch) {
         if constexpr (HasAppendToBatch<T>::value) {

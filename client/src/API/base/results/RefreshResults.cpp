@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include "results/AbstractRefreshableResult.h"
 #include "core/TextUtilities.h"
@@ -16,36 +17,41 @@ std::unordered_map<std::type_index, RefreshFunction>& RefreshFunctions() {
 
 void RegisterRefreshFunction(std::type_index type, RefreshFunction function) { RefreshFunctions()[type] = function; }
 
+std::shared_ptr<GroupRefresh> MakeGroupRefresh(std::type_index type, const Quorvane::RPC::Client& client,
+                                               std::size_t expected) {
+    const auto function = RefreshFunctions().find(type);
+    if (function == RefreshFunctions().end())
+        throw std::logic_error("RefreshResults: no refresh function for " + Demangle(type.name()));
+    return function->second(client, expected);
+}
+
 std::vector<std::shared_ptr<AbstractAsyncResult>> RefreshResults(const Quorvane::RPC::Client& client,
                                                                  const std::vector<AbstractRefreshableResult*>& objects) {
-    std::vector<std::type_index> order;
-    std::unordered_map<std::type_index, std::vector<AbstractRefreshableResult*>> groups;
-    // Neighbours are mostly of one class: its group is kept at hand (hashing a class costs more
-    // than the rest of the grouping).
+    std::vector<std::pair<const std::type_info*, std::shared_ptr<GroupRefresh>>> groups;
+    // Neighbours are mostly of one class: its group is kept at hand.
     const std::type_info* lastType = nullptr;
-    std::vector<AbstractRefreshableResult*>* lastGroup = nullptr;
+    GroupRefresh* lastGroup = nullptr;
     for (AbstractRefreshableResult* object : objects) {
         const std::type_info& type = typeid(*object);  // std::bad_typeid for a null entry
         if (&type != lastType) {
-            auto [group, added] = groups.try_emplace(std::type_index(type));
-            if (added) {
+            lastGroup = nullptr;
+            for (const auto& [known, group] : groups)
+                if (*known == type) lastGroup = group.get();
+            if (lastGroup == nullptr) {
                 // Mostly the only class: its group takes every object without regrowing.
-                if (order.empty()) group->second.reserve(objects.size());
-                order.push_back(std::type_index(type));
+                groups.emplace_back(&type, MakeGroupRefresh(type, client, groups.empty() ? objects.size() : 0));
+                lastGroup = groups.back().second.get();
             }
             lastType = &type;
-            lastGroup = &group->second;
         }
-        lastGroup->push_back(object);
+        lastGroup->Add(*object);
     }
 
     std::vector<std::shared_ptr<AbstractAsyncResult>> pending;
-    pending.reserve(order.size());
-    for (const std::type_index& type : order) {
-        const auto function = RefreshFunctions().find(type);
-        if (function == RefreshFunctions().end())
-            throw std::logic_error("RefreshResults: no refresh function for " + Demangle(type.name()));
-        pending.push_back(function->second(client, groups.at(type)));
+    pending.reserve(groups.size());
+    for (auto& [type, group] : groups) {
+        group->Send();
+        pending.push_back(std::move(group));
     }
     return pending;
 }

@@ -201,9 +201,19 @@ public:
     Future<T> send_bound_async_with(typename Future<T>::Decoder decode,
                                     const Communication::Batch<Communication::Bound<C>>& batch,
                                     const ExceptionMapperPtr& mapper = nullptr) const {
+        return send_bound_packed_async_with<T>(decode, Identity<Communication::Batch<Communication::Bound<C>>>(),
+                                               Pack(batch.arguments()), mapper);
+    }
+    // As send_bound_async_with, with the batch's arguments packed by the caller (the node that
+    // Pack(batch.arguments()) would give).
+    template <class T, class C>
+    Future<T> send_bound_packed_async_with(typename Future<T>::Decoder decode,
+                                           Identity<Communication::Batch<Communication::Bound<C>>>,
+                                           const RecursiveAttribute& arguments,
+                                           const ExceptionMapperPtr& mapper = nullptr) const {
         using B = Communication::Batch<Communication::Bound<C>>;
         Sent sent;
-        std::future<std::string> pending = sendWaited(Detail::CommandNameOf<B>(), Pack(batch.arguments()), mapper, sent);
+        std::future<std::string> pending = sendWaited(Detail::CommandNameOf<B>(), arguments, mapper, sent);
         OwnReply own;
         if (sent.direct) own = OwnReply{sent.id, &Client::readOwnReplyOf, &Client::leaveOwnReply};
         return Future<T>(std::move(pending), *this, mapper, decode, own);

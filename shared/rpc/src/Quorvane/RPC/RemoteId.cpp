@@ -88,6 +88,29 @@ RecursiveAttribute RemoteId::packMany(const std::vector<RemoteId>& ids) {
     return ids.front().impl().packMany(ids);
 }
 
+namespace {
+
+// The values of ids that are all of kind T, or std::bad_cast.
+template <class T> std::vector<T> ValuesOf(const std::vector<const RemoteId*>& ids, const RemoteId::ImplBase* (*implOf)(const RemoteId&)) {
+    std::vector<T> values;
+    values.reserve(ids.size());
+    for (const RemoteId* id : ids) {
+        const RemoteId::ImplBase* impl = implOf(*id);
+        if (impl == nullptr || typeid(*impl) != typeid(RemoteId::Impl<T>)) throw std::bad_cast();
+        values.push_back(static_cast<const RemoteId::Impl<T>*>(impl)->value());
+    }
+    return values;
+}
+
+}  // namespace
+
+RecursiveAttribute RemoteId::packMany(const std::vector<const RemoteId*>& ids) {
+    if (ids.empty()) return RecursiveAttribute();
+    const auto implOf = [](const RemoteId& id) -> const ImplBase* { return id.impl_.get(); };
+    if (ids.front()->isString()) return RecursiveAttribute(ValuesOf<std::string>(ids, implOf));
+    return RecursiveAttribute(ValuesOf<long long>(ids, implOf));
+}
+
 void RemoteId::UnpackVisitor::operator()(const std::vector<long long>& values) {
     if (values.empty()) ThrowOutOfRange();
     target = RemoteId(values[0]);

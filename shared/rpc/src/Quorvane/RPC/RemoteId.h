@@ -59,6 +59,8 @@ public:
 
     RecursiveAttribute pack() const;
     static RecursiveAttribute packMany(const std::vector<RemoteId>& ids);
+    // The same node as packMany of the ids pointed to, which are read, not copied.
+    static RecursiveAttribute packMany(const std::vector<const RemoteId*>& ids);
 
 private:
     const ImplBase& impl() const;
