@@ -84,7 +84,9 @@ template <class T> void ExpectProbeDestroys(std::size_t expected) {
         EXPECT_EQ(object.State(), 7);
         object.Finalize();
         object.Finalize();
-        if (expected != 0) EXPECT_TRUE(s.session.server.received("Test.DestroyChild " + object.getRemoteId().toString()));
+        if (expected != 0) {
+            EXPECT_TRUE(s.session.server.received("Test.DestroyChild " + object.getRemoteId().toString()));
+        }
     }
     EXPECT_EQ(s.destroys(), expected);
 

@@ -38,7 +38,7 @@ protected:
     // Sends `Command` with the PPP object's id; after Finalize it raises "<Class>: used after
     // Finalize" and sends nothing.
     template <class Command, class... Args> typename Command::result_type SendLive(Args&&... args) const {
-        *impl_;
+        impl_.requireLive();
         return this->template send<Command>(std::forward<Args>(args)...);
     }
 

@@ -15,6 +15,7 @@
 // - `impl_->member` and `*impl_` give the state; once Finalize let it go (reset), they raise
 //   std::runtime_error with the text `<Owner>: used after Finalize`, the class named without
 //   "API::". `Owner` is the class that the text names.
+// - `impl_.requireLive()` only guards (a member that sends without reading the state).
 // - `if (impl_)` asks whether the state is still there (a Finalize that runs twice, a destructor
 //   that tears down what Finalize did not); it never raises.
 
@@ -41,6 +42,9 @@ public:
     }
     State* operator->() const { return &**this; }
     explicit operator bool() const noexcept { return state_ != nullptr; }
+    // Raises as `*` does once the state is gone: for a member that reads no state but must not
+    // act after Finalize.
+    void requireLive() const { static_cast<void>(**this); }
 
     void reset() noexcept { state_.reset(); }
 

@@ -42,7 +42,7 @@ template <class Traits> void DistributionAnalyser<Traits>::Finalize() {
 }
 
 template <class Traits> void DistributionAnalyser<Traits>::ResultClear() {
-    *impl_;
+    impl_.requireLive();
     this->template send<typename Traits::ClearCounters>();
 }
 
@@ -75,12 +75,12 @@ template <class Traits> long long DistributionAnalyser<Traits>::RangeMinimumGet(
 template <class Traits> long long DistributionAnalyser<Traits>::RangeMaximumGet() const { return RangeGet().second; }
 
 template <class Traits> long long DistributionAnalyser<Traits>::BucketWidthGet() const {
-    *impl_;
+    impl_.requireLive();
     return this->template send<Tracker::GetBucketWidth>();
 }
 
 template <class Traits> int DistributionAnalyser<Traits>::BucketCountGet() const {
-    *impl_;
+    impl_.requireLive();
     return this->template send<Tracker::GetBucketCount>();
 }
 

@@ -184,7 +184,7 @@ int RTCPProtocol::MinRtcpPacketSizeGet() const { return impl_->minRtcpPacketSize
 
 void RTCPProtocol::WrongRtcpMacBytesSet(bool) { throw UnsupportedFeature("WrongRtcpMacBytes"); }
 bool RTCPProtocol::WrongRtcpMacBytesGet() const {
-    *impl_;
+    impl_.requireLive();
     return false;
 }
 
