@@ -80,7 +80,7 @@ TEST(RunControl, StartGivesTheRepliedTimeAndAnErrorEmptiesTheSlot) {
 }
 
 TEST(RunControl, AStepTheServerDoesNotListFailsWithoutWaiting) {
-    AgentSession s(Options{true, false, true});
+    AgentSession s(Options{true, false, true, {}});
     FakeResponseClock clock;
     clock.mode = Mode::ExpireAtOnce;
     s.agent->PrepareAsync();
@@ -91,7 +91,7 @@ TEST(RunControl, AStepTheServerDoesNotListFailsWithoutWaiting) {
 }
 
 TEST(RunControl, StopNeedsTheServersStopCommand) {
-    AgentSession s(Options{false, true, true});
+    AgentSession s(Options{false, true, true, {}});
     FakeResponseClock clock;
     for (auto stop : {&API::Ambrovant::Stop, &API::Ambrovant::StopAsync}) {
         const auto e = Caught<API::UnsupportedFeature>([&] { (s.agent->*stop)(); });
@@ -132,7 +132,7 @@ TEST(RunControl, EachBlockingCallComputesTheTimeOutFromTheHeartbeats) {
 }
 
 TEST(RunControl, WithoutTheScenarioHeartbeatCommandOnlyTheHeartbeatCounts) {
-    AgentSession s(Options{true, true, false});
+    AgentSession s(Options{true, true, false, {}});
     FakeResponseClock clock;
     s.server.heartbeatInterval = 20000000000LL;
     s.agent->Start();
