@@ -61,6 +61,48 @@ TEST(ObjectTree, ObjectsJoinAndLeaveTheirParentsChildList) {
     EXPECT_TRUE(root->GetMetaDataChildren().empty());
 }
 
+TEST(ObjectTree, AChildIsRefusedTwiceInOneListWhereverItWasListedFirst) {
+    using API::MetaData;
+    const auto refused = [](MetaData& list, MetaData& child) {
+        try {
+            list.RegisterChild(&child);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what()) == "RegisterChild: object already registered.";
+        }
+        return false;
+    };
+    MetaData a(nullptr, "a"), b(nullptr, "b"), c(nullptr, "c"), d(nullptr, "d");
+    MetaData x(&a, "x"), y(&a, "y"), w1(&b, "w1"), w2(&b, "w2");
+
+    // Listed here first, also after the list closed up around a child that left.
+    EXPECT_TRUE(refused(a, y));
+    a.UnregisterChild(&x);
+    EXPECT_EQ(Names(a.GetMetaDataChildren()), (std::vector<std::string>{"y"}));
+    EXPECT_TRUE(refused(a, y));
+    a.RegisterChild(&x);
+    EXPECT_TRUE(refused(a, x));
+    EXPECT_EQ(Names(a.GetMetaDataChildren()), (std::vector<std::string>{"y", "x"}));
+
+    // Listed elsewhere first: y's own note of its place then points into b, past a's end.
+    b.RegisterChild(&y);
+    EXPECT_TRUE(refused(a, y));
+    EXPECT_TRUE(refused(b, y));
+    b.UnregisterChild(&y);
+    EXPECT_TRUE(refused(a, y));
+    b.RegisterChild(&y);
+    EXPECT_EQ(Names(b.GetMetaDataChildren()), (std::vector<std::string>{"w1", "w2", "y"}));
+
+    // Listed by more lists than are counted: still refused where it stays once the others let go.
+    c.RegisterChild(&y);
+    d.RegisterChild(&y);
+    for (MetaData* list : {&b, &c, &d}) list->UnregisterChild(&y);
+    EXPECT_TRUE(refused(a, y));
+    EXPECT_EQ(Names(a.GetMetaDataChildren()), (std::vector<std::string>{"y", "x"}));
+    EXPECT_EQ(Names(b.GetMetaDataChildren()), (std::vector<std::string>{"w1", "w2"}));
+    EXPECT_TRUE(c.GetMetaDataChildren().empty());
+    EXPECT_TRUE(d.GetMetaDataChildren().empty());
+}
+
 TEST(ObjectTree, ChildrenThatOutliveTheirParentAreDetachedFromIt) {
     Journal journal;
     auto parent = std::make_unique<Node>(nullptr, "parent", journal);

@@ -7,7 +7,7 @@
 
 namespace API {
 
-MetaData::MetaData(MetaData* parent, const std::string& name) : parent_(parent), name_(name) {
+MetaData::MetaData(MetaData* parent, const std::string& name) : parent_(parent), slot_(0), lists_(0), name_(name) {
     // A node being built is in no list yet: no search for it (a parent with many children, such
     // as a capture's frames, would otherwise cost a scan per child).
     if (parent_ != nullptr) parent_->append(this);
@@ -16,33 +16,46 @@ MetaData::MetaData(MetaData* parent, const std::string& name) : parent_(parent),
 MetaData::~MetaData() {
     if (parent_ != nullptr) parent_->UnregisterChild(this);
     // Children that outlive this node (objects that others own) no longer reach it.
-    for (MetaData* child : children_)
-        if (child != nullptr) child->parent_ = nullptr;
+    for (MetaData* child : children_) {
+        if (child == nullptr) continue;
+        child->parent_ = nullptr;
+        child->leftList();
+    }
 }
 
 void MetaData::append(MetaData* child) {
-    if (children_.size() >= UINT32_MAX) throw std::length_error("MetaData: too many children.");
-    child->slot_ = static_cast<std::uint32_t>(children_.size());
+    if (children_.size() >= MaxChildren) throw std::length_error("MetaData: too many children.");
     children_.push_back(child);
+    child->slot_ = static_cast<std::uint32_t>(children_.size() - 1);
+    if (child->lists_ != ListsUncounted) ++child->lists_;
+}
+
+void MetaData::leftList() noexcept {
+    if (lists_ != ListsUncounted) --lists_;
+}
+
+std::size_t MetaData::placeOf(const MetaData* child) const noexcept {
+    if (child->lists_ == 0) return NotListed;
+    const std::size_t slot = child->slot_;
+    if (slot < children_.size() && children_[slot] == child) return slot;
+    // Listed elsewhere as well: searched from the back, where children mostly leave.
+    const auto found = std::find(children_.rbegin(), children_.rend(), child);
+    if (found == children_.rend()) return NotListed;
+    return static_cast<std::size_t>(std::distance(found, children_.rend())) - 1;
 }
 
 void MetaData::RegisterChild(MetaData* child) {
     if (child == nullptr) return;
-    if (std::find(children_.begin(), children_.end(), child) != children_.end())
-        throw std::runtime_error("RegisterChild: object already registered.");
+    if (placeOf(child) != NotListed) throw std::runtime_error("RegisterChild: object already registered.");
     append(child);
 }
 
 void MetaData::UnregisterChild(MetaData* child) noexcept {
     if (child == nullptr) return;
-    std::size_t place = child->slot_;
-    if (place >= children_.size() || children_[place] != child) {
-        // Listed elsewhere first: searched from the back, where children mostly leave.
-        const auto found = std::find(children_.rbegin(), children_.rend(), child);
-        if (found == children_.rend()) return;
-        place = static_cast<std::size_t>(std::distance(found, children_.rend())) - 1;
-    }
+    const std::size_t place = placeOf(child);
+    if (place == NotListed) return;
     children_[place] = nullptr;
+    child->leftList();
     ++holes_;
     if (holes_ > 16 && 2 * static_cast<std::size_t>(holes_) > children_.size()) closeUp();
 }

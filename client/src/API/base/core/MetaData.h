@@ -6,9 +6,11 @@
 // A node does not own its children; owners hold them through API::ChildObject handles and
 // release them before the node goes.
 //
-// A child that leaves costs no search of its parent's list and no shift of the children after
-// it: each node keeps its place in its parent's list, and a child that leaves leaves an empty
-// place, closed up once the empty places outnumber the children (and before the list is read).
+// A child that joins or leaves costs no search of its parent's list and no shift of the children
+// after it: each node keeps its place in the list it joined last and counts the lists that hold
+// it, and a child that leaves leaves an empty place, closed up once the empty places outnumber the
+// children (and before the list is read). Only a node that another list holds as well is searched
+// for (a node can be listed by more than its parent).
 //
 // Attributes are made when they are first needed (a description, GetAttributeGetters), not when
 // the object is built: most objects are never described, and a getter per attribute and object
@@ -59,7 +61,7 @@ public:
     // ---- tree ----------------------------------------------------------------------------------
 
     // Appends `child`; std::runtime_error "RegisterChild: object already registered." when it is
-    // in the list already.
+    // in the list already. std::length_error when the list holds MaxChildren places.
     void RegisterChild(MetaData* child);
     // Removes the entry of `child`; an absent child changes nothing. A node that calls it
     // on its parent keeps its parent but is no longer seen by refresh, descriptions and searches.
@@ -124,20 +126,35 @@ protected:
     virtual void RegisterAttributes() {}
 
 private:
+    // The places a list can hold: a node's place fits its slot_.
+    static constexpr std::size_t MaxChildren = std::size_t{1} << 30;
+    // The count of lists from which a node is no longer counted (its lists_ is full): such a node
+    // is searched for in every list, as one whose place is noted elsewhere.
+    static constexpr std::uint32_t ListsUncounted = 3;
+    static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
+
     // Runs RegisterAttributes unless it has run.
     void MakeAttributes() const;
-    // Appends `child` and notes its place.
+    // Appends `child`, notes its place and counts the list.
     void append(MetaData* child);
+    // The place of `child` in the list, or NotListed: its own note of its place when that points
+    // here, a search only when another list holds it as well.
+    std::size_t placeOf(const MetaData* child) const noexcept;
+    // Counts one list less for this node, unless it is no longer counted.
+    void leftList() noexcept;
     // Removes the empty places of the child list, keeping the order.
     void closeUp() const noexcept;
 
     MetaData* parent_;
     // The children in order of registration; null marks the place of a child that left.
     mutable std::vector<MetaData*> children_;
-    // The number of those places, and this node's place in the list it was last appended to
-    // (checked before use: a node may be listed elsewhere, or no longer).
+    // The number of those places.
     mutable std::uint32_t holes_ = 0;
-    mutable std::uint32_t slot_ = 0;
+    // This node's place in the list it was last appended to (checked before use: a node may be
+    // listed elsewhere, or no longer), and the number of lists that hold it, up to ListsUncounted.
+    // Two fields in one word: the node is no larger for the count.
+    mutable std::uint32_t slot_ : 30;
+    std::uint32_t lists_ : 2;
     std::string name_;
     // Empty until the attributes are made.
     mutable std::unique_ptr<AttributeGetters> attributes_;
