@@ -79,13 +79,17 @@ TEST(BatchedRefresh, WithoutTheBatchedCommandEachObjectIsRefreshedAloneBeforeRet
 }
 
 TEST(BatchedRefresh, AMalformedOrFailedBatchReplyChangesNoObject) {
+    // Who refuses the reply: the local verdict on the record count, the server's error, or the
+    // shape of a record (the last one, after good ones).
+    enum class Refusal { Count, Server, Shape };
     struct Case {
         ResultServer::BatchReply reply;
-        bool apiError;  // the local verdict on the record count, else the server's error
+        Refusal refusal;
     };
-    const std::vector<Case> cases = {{ResultServer::BatchReply::OneShort, true},
-                                     {ResultServer::BatchReply::OneExtra, true},
-                                     {ResultServer::BatchReply::RemoteError, false}};
+    const std::vector<Case> cases = {{ResultServer::BatchReply::OneShort, Refusal::Count},
+                                     {ResultServer::BatchReply::OneExtra, Refusal::Count},
+                                     {ResultServer::BatchReply::LastShort, Refusal::Shape},
+                                     {ResultServer::BatchReply::RemoteError, Refusal::Server}};
     for (const Case& c : cases) {
         ResultServer server(true, 100);
         Client client("127.0.0.1", server.port(), 5);
@@ -103,11 +107,13 @@ TEST(BatchedRefresh, AMalformedOrFailedBatchReplyChangesNoObject) {
             pending.front()->AcceptResults();
             ADD_FAILURE() << "a bad reply was accepted";
         } catch (const API::TechnicalError& e) {
-            EXPECT_TRUE(c.apiError) << e.what();
+            EXPECT_EQ(c.refusal, Refusal::Count) << e.what();
             EXPECT_NE(e.getInfo().find("Tally.GetCounters/Batch"), std::string::npos) << e.getInfo();
         } catch (const Quorvane::RPC::Exception& e) {
-            EXPECT_FALSE(c.apiError);
+            EXPECT_EQ(c.refusal, Refusal::Server);
             EXPECT_STREQ(e.what(), "ConfigError");
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(c.refusal, Refusal::Shape) << e.what();
         }
         EXPECT_TRUE(results.accepted.empty());
         EXPECT_EQ(results.frames(), framesBefore);

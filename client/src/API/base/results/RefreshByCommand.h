@@ -21,13 +21,14 @@
 // the reply is handed out later, by AcceptResults, element i to object i. A server without the batched command gets one plain
 // request per object, each refreshed completely at once.
 //
-// A reply is decoded whole before any object takes anything from it, single or batched: every
+// A reply is checked whole before any object takes anything from it, single or batched: every
 // record must be whole (WholeReply.h: a record of another shape raises the value tree's error),
 // and a batched reply must hold one record per entry (API::TechnicalError otherwise). A batched
-// reply is read in place into the records (WireReading.h, whose records are whole or refused);
-// one that it refuses is read through its value tree, which decides and raises. The records'
-// storage is kept per thread from one batch to the next. A class
-// whose records can be malformed in themselves may add
+// reply is read where it lies (WireReading.h, whose records are whole or refused) in two passes:
+// the first reads every record into one scratch record and counts them, the second reads each
+// record again and hands it straight to its object, so no array of the reply's records is built.
+// A reply that the first pass refuses is read through its value tree, which decides and raises.
+// A class whose records can be malformed in themselves may add
 //
 //         // Raises for a record that setResult could not take whole.
 //         static void CheckResult(const Record& record);
@@ -38,6 +39,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -103,11 +105,11 @@ public:
                 // The one column of ids, packed as Pack(batch.arguments()) packs it.
                 std::vector<Quorvane::RPC::RecursiveAttribute> columns;
                 columns.push_back(Quorvane::RPC::RemoteId::packMany(ids_));
-                future_ = client_.send_bound_packed_async_with<Records>(
-                    &DecodeBatch, Quorvane::RPC::Identity<Batch>(), Quorvane::RPC::RecursiveAttribute(std::move(columns)));
+                future_ = client_.send_bound_packed_async_with<std::size_t>(
+                    &HandOut, Quorvane::RPC::Identity<Batch>(), Quorvane::RPC::RecursiveAttribute(std::move(columns)));
                 ids_ = {};
             } else {
-                future_ = client_.send_bound_async_with<Records>(&DecodeBatch, batch_);
+                future_ = client_.send_bound_async_with<std::size_t>(&HandOut, batch_);
                 batch_ = Batch();  // written out: the entries are not needed any more
             }
             sent_ = true;
@@ -125,7 +127,7 @@ public:
         // or the batch.
         std::vector<const Quorvane::RPC::RemoteId*> ids_;
         Batch batch_;
-        Quorvane::RPC::Future<Records> future_;
+        Quorvane::RPC::Future<std::size_t> future_;
     };
 
     RefreshByCommand() { Detail::RegisterRefreshFunction(typeid(T), &RefreshByCommand::MakeGroup); }
@@ -135,14 +137,16 @@ public:
         return std::make_shared<Group>(client, expected);
     }
 
-    // Waits for the batched reply, decodes every record, then hands record i to object i.
-    static void AcceptResults(const std::vector<T*>& objects, Quorvane::RPC::Future<Records>& future) {
-        SpareRecords records(future.get());
-        if (records->size() != objects.size()) {
-            throw TechnicalError(MakeString() << BatchName() << ": " << records->size() << " results for "
-                                              << objects.size() << " objects");
-        }
-        for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->setResult((*records)[i]);
+    // Waits for the batched reply, checks it whole, then hands record i to object i.
+    static void AcceptResults(const std::vector<T*>& objects, Quorvane::RPC::Future<std::size_t>& future) {
+        // The reply is handed out by the decoder of the Future (HandOut), while its body is at
+        // hand: it finds the objects here.
+        struct Receiving {
+            explicit Receiving(const std::vector<T*>& objects) : before(std::exchange(Receivers(), &objects)) {}
+            ~Receiving() { Receivers() = before; }
+            const std::vector<T*>* before;
+        } receiving(objects);
+        future.get();
     }
 
 protected:
@@ -168,48 +172,85 @@ private:
         return GetTypeName(Quorvane::RPC::Identity<Batch>());
     }
 
-    // The records of a batched reply, whole and checked by T: read in place where the reader can
-    // vouch for them, else through the value tree (which raises for a reply that is not whole).
-    // They are built in the storage of an earlier batch.
-    static Records DecodeBatch(const Quorvane::RPC::Client& client, const std::string& body,
+    // The objects of the batch being accepted on this thread (AcceptResults).
+    static const std::vector<T*>*& Receivers() {
+        static thread_local const std::vector<T*>* receivers = nullptr;
+        return receivers;
+    }
+
+    // Hands the records of a batched reply to the objects of Receivers(), record i to object
+    // i, once the whole reply has been found good: every record whole and checked by T, one
+    // record per object. Returns the number of records.
+    static std::size_t HandOut(const Quorvane::RPC::Client& client, const std::string& body,
                                const Quorvane::RPC::ExceptionMapperPtr& mapper) {
-        Records records = std::move(Spare());
-        records.clear();
-        if (Quorvane::RPC::WireReadBatchReply(body, records)) {
-            if constexpr (HasCheckResult<T>::value) {
-                for (const Record& record : records) T::CheckResult(record);
+        if (Receivers() == nullptr) throw std::logic_error(BatchName() + ": a reply with no objects to take it");
+        const std::vector<T*>& objects = *Receivers();
+        Quorvane::RPC::Wire::Node records;
+        std::size_t count = 0;
+        if (!CheckInPlace(body, records, count)) return HandOutFromTree(objects, client.readReply(body, mapper));
+        RequireCount(count, objects.size());
+        std::size_t i = 0;
+        const bool read = Quorvane::RPC::Wire::ForEachChild(records, [&](const Quorvane::RPC::Wire::Node& entry) {
+            Record record{};
+            if (!Quorvane::RPC::WireRead(entry, record)) return false;
+            objects[i++]->setResult(record);
+            return true;
+        });
+        // The first pass read the same bytes.
+        if (!read) throw std::logic_error(BatchName() + ": a record read once could not be read again");
+        return count;
+    }
+
+    // The first pass over a reply body LIST [INT32 [100], LIST [record...], ...]: every record
+    // read (into one scratch record) and checked by T, every byte in the canonical form.
+    // `records` is then the node of the records and `count` their number. False for any other
+    // reply, which the value tree decides on. T's check raises as it would on the tree path.
+    static bool CheckInPlace(const std::string& body, Quorvane::RPC::Wire::Node& records, std::size_t& count) {
+        namespace Wire = Quorvane::RPC::Wire;
+        if (body.size() > Wire::MaxParsedBytes) return false;
+        const auto* data = reinterpret_cast<Wire::Byte>(body.data());
+        Wire::Node envelope;
+        if (!Wire::Open(data, data + body.size(), 0, envelope)) return false;
+        std::size_t child = 0;
+        return Wire::ForEachChild(envelope, [&](const Wire::Node& node) {
+            switch (child++) {
+                case 0: {
+                    int code = 0;
+                    return Quorvane::RPC::WireRead(node, code) && code == 100;
+                }
+                case 1:
+                    records = node;
+                    return Wire::ForEachChild(node, [&](const Wire::Node& entry) {
+                        Record record{};
+                        if (!Quorvane::RPC::WireRead(entry, record)) return false;
+                        if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
+                        ++count;
+                        return true;
+                    });
+                default:
+                    return Wire::Check(node);
             }
-            return records;
-        }
-        records.clear();
-        const Quorvane::RPC::RecursiveAttribute payload = client.readReply(body, mapper);
+        }) && child >= 2;
+    }
+
+    // A reply that the in-place reader gave up on, decoded through its value tree: every record
+    // first, then the count, then the objects take theirs.
+    static std::size_t HandOutFromTree(const std::vector<T*>& objects, const Quorvane::RPC::RecursiveAttribute& payload) {
         const auto& entries = payload.getVector<Quorvane::RPC::RecursiveAttribute>();
-        records.reserve(entries.size());
-        for (const Quorvane::RPC::RecursiveAttribute& entry : entries) records.push_back(Decode(entry));
-        return records;
+        Records decoded;
+        decoded.reserve(entries.size());
+        for (const Quorvane::RPC::RecursiveAttribute& entry : entries) decoded.push_back(Decode(entry));
+        RequireCount(decoded.size(), objects.size());
+        for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->setResult(decoded[i]);
+        return decoded.size();
     }
 
-    // The storage of this thread's last batch of records, empty between batches.
-    static Records& Spare() {
-        static thread_local Records spare;
-        return spare;
-    }
-    // Holds the records of one batch and gives their storage back to Spare when done with.
-    class SpareRecords {
-    public:
-        explicit SpareRecords(Records records) : records_(std::move(records)) {}
-        ~SpareRecords() {
-            records_.clear();
-            if (records_.capacity() > Spare().capacity()) Spare() = std::move(records_);
+    static void RequireCount(std::size_t records, std::size_t objects) {
+        if (records != objects) {
+            throw TechnicalError(MakeString() << BatchName() << ": " << records << " results for " << objects
+                                              << " objects");
         }
-        SpareRecords(const SpareRecords&) = delete;
-        SpareRecords& operator=(const SpareRecords&) = delete;
-        Records* operator->() { return &records_; }
-        Records& operator*() { return records_; }
-
-    private:
-        Records records_;
-    };
+    }
 
     // One record of a reply: whole, decoded and checked by T.
     static Record Decode(const Quorvane::RPC::RecursiveAttribute& tree) {

@@ -116,6 +116,9 @@ public:
     friend bool operator!=(const CounterMap& a, const CounterMap& b) { return !(a == b); }
 
 private:
+    // The wire reader fills the two lists in place.
+    friend struct RPC::WireCodec<CounterMap>;
+
     std::size_t indexOf(const key_type& key) const {
         std::size_t i = 0;
         while (i < keys_.size() && !(keys_[i] == key)) ++i;
@@ -147,11 +150,18 @@ template <class Keys, class Values, class Name> struct Codec<Communication::Coun
 template <class Keys, class Values, class Name> struct WireCodec<Communication::CounterMap<Keys, Values, Name>> {
     using Map = Communication::CounterMap<Keys, Values, Name>;
 
+    // Both lists read straight into the map (a batch reads maps by the hundred thousand).
     static bool read(const Wire::Node& node, Map& m) {
-        std::tuple<Keys, Values> lists;
-        if (!WireRead(node, lists) || std::get<0>(lists).size() != std::get<1>(lists).size()) return false;
-        m = Map(std::move(std::get<0>(lists)), std::move(std::get<1>(lists)));
-        return true;
+        m.clear();  // list readers that append find them empty
+        std::size_t i = 0;
+        const bool ok = Wire::ForEachChild(node, [&](const Wire::Node& child) {
+            switch (i++) {
+                case 0: return WireRead(child, m.keys_);
+                case 1: return WireRead(child, m.values_);
+                default: return Wire::Check(child);
+            }
+        });
+        return ok && i >= 2 && m.keys_.size() == m.values_.size();
     }
 };
 

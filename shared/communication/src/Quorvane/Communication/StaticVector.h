@@ -94,19 +94,20 @@ template <class T, std::size_t N> struct Codec<Communication::StaticVector<T, N>
     }
 };
 
-// Integers and enumerations, read in place; more than N elements give up (Unpack raises).
+// Integers and enumerations, read in place straight into the target; more than N elements give
+// up (Unpack raises), leaving the target with the first N.
 template <class T, std::size_t N> struct WireCodec<Communication::StaticVector<T, N>, std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>>> {
     static bool read(const Wire::Node& node, Communication::StaticVector<T, N>& target) {
         using W = typename Detail::WireIntegerOf<T>::type;
-        T elements[N];
-        std::size_t count = 0;
+        target.clear();
+        bool fits = true;
         const bool ok = Wire::ForEachInteger<W>(node, [&](W v) {
-            if (count < N) elements[count] = static_cast<T>(v);
-            ++count;
+            if (target.full())
+                fits = false;
+            else
+                target.push_back(static_cast<T>(v));
         });
-        if (!ok || count > N) return false;
-        target.assign(elements, elements + count);
-        return true;
+        return ok && fits;
     }
 };
 
