@@ -29,13 +29,16 @@
 // stamp and the views change. One failure is the exception: when asking for the sampling
 // interval fails, the reading's own views and the time stamp are taken all the same, the
 // derived views keep their counters, and the failure leaves. The view objects stay across
-// refreshes (FillView), so references held by scripts stay valid.
+// refreshes, so references held by scripts stay valid. They live inside the CounterViews (no
+// heap object each): a batch refreshes readings by the hundred thousand, and a view reached
+// through a pointer of its own costs a cache miss per view.
 
 #include <array>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -80,6 +83,68 @@ template <class Traits>
 struct DerivedViewsOf<Traits, std::void_t<decltype(Traits::DerivedViews)>>
     : std::integral_constant<std::size_t, Traits::DerivedViews> {};
 
+// One view held in place, with the two steps of a ChildObject handle: Initialize when it is
+// made (a failure releases it before the exception leaves), Finalize (a failure is logged as
+// ChildObject logs it) and destruction when it is released. Reaching an empty slot raises
+// std::runtime_error "<handle type>: value not set.", as an empty ChildObject does.
+template <class View> class ViewSlot {
+public:
+    ViewSlot() noexcept = default;
+    ViewSlot(const ViewSlot&) = delete;
+    ViewSlot& operator=(const ViewSlot&) = delete;
+    ~ViewSlot() { reset(); }
+
+    explicit operator bool() const noexcept { return made_; }
+
+    // Releases the view held, then makes View(args...) in its place.
+    template <class... Args> void make(Args&&... args) {
+        reset();
+        View* view = new (storage_) View(std::forward<Args>(args)...);
+        made_ = true;
+        try {
+            view->Initialize();
+        } catch (...) {
+            reset();
+            throw;
+        }
+    }
+
+    void reset() noexcept {
+        if (!made_) return;
+        made_ = false;
+        View* view = object();
+        try {
+            if (::Quorvane::Logging::Detail::IsAllowed(::Quorvane::Logging::TRACE))
+                LogFinalizing(ChildObject<View>::handleName());
+            view->Finalize();
+        } catch (const std::exception& e) {
+            try {
+                LogFinalizeFailure(ChildObject<View>::handleName(), e);
+            } catch (...) {
+                // A log line that cannot be written must not keep the view from going.
+            }
+        } catch (...) {
+            try {
+                LogFinalizeFailure(ChildObject<View>::handleName());
+            } catch (...) {
+                // A log line that cannot be written must not keep the view from going.
+            }
+        }
+        view->~View();
+    }
+
+    View* get() const {
+        if (!made_) throw std::runtime_error(ChildObject<View>::handleName() + ": value not set.");
+        return object();
+    }
+
+private:
+    View* object() const noexcept { return std::launder(reinterpret_cast<View*>(storage_)); }
+
+    alignas(View) mutable unsigned char storage_[sizeof(View)];
+    bool made_ = false;
+};
+
 }  // namespace Detail
 
 // The views of one reading (see the top of the file).
@@ -102,18 +167,22 @@ public:
     // Gives view i the counters i, for the first `views` views; an empty slot gets a new view
     // below `owner`.
     template <class Owner> void Fill(Owner& owner, const Split& counters, std::size_t views = Count) {
-        for (std::size_t i = 0; i < views && i < Count; ++i)
-            FillView(views_[i], counters[i], [&] { return new View(owner, Traits::Views[i], counters[i]); });
+        for (std::size_t i = 0; i < views && i < Count; ++i) {
+            if (views_[i])
+                views_[i].get()->SetResults(counters[i]);
+            else
+                views_[i].make(owner, Traits::Views[i], counters[i]);
+        }
     }
 
     // Replaces every view by a new, empty one below `owner`.
     template <class Owner> void Reset(Owner& owner) {
-        for (std::size_t i = 0; i < Count; ++i) views_[i] = ChildObject<View>(new View(owner, Traits::Views[i], {}));
+        for (std::size_t i = 0; i < Count; ++i) views_[i].make(owner, Traits::Views[i], Counters{});
     }
 
     // Takes the counters of `other`'s views; the view objects stay.
     void Update(const CounterViews& other) {
-        for (std::size_t i = 0; i < Count; ++i) views_[i]->SetResults(other.views_[i]->CountersGet());
+        for (std::size_t i = 0; i < Count; ++i) views_[i].get()->SetResults(other.views_[i].get()->CountersGet());
     }
 
     // Releases the views in the release order.
@@ -138,10 +207,10 @@ private:
     }
 
     long long Read(typename Counters::key_type id) const {
-        return CounterValues<Counters>::Read(views_[0]->CountersGet(), id);
+        return CounterValues<Counters>::Read(views_[0].get()->CountersGet(), id);
     }
 
-    std::array<ChildObject<View>, Count> views_;
+    std::array<Detail::ViewSlot<View>, Count> views_;
 };
 
 // The views of the last reading taken, with the server's time of that reply.
