@@ -110,6 +110,15 @@ PortCommands::Snapshot SnapshotOf(long long timestamp, long long frames, long lo
                                   Counters(timestamp, frames / 100, 64, first, last, intervalDuration));
 }
 
+// The time of a reply, with its packed form (INT64 now), made once for all the records of a
+// batched reply.
+struct Moment {
+    explicit Moment(long long now) : now(now), stamp(std::vector<long long>{now}) {}
+
+    long long now;
+    RPC::RecursiveAttribute stamp;
+};
+
 class PortState {
 public:
     explicit PortState(long long now) : changedAt_(now) {}
@@ -145,19 +154,19 @@ public:
         });
     }
 
-    // The reply of Port.GetCounters at `now`: LIST[INT64 now, snapshot]. The counters change
+    // The reply of Port.GetCounters at `moment`: LIST[INT64 now, snapshot]. The counters change
     // only while the port runs; in between their packed form is kept.
-    RPC::RecursiveAttribute reading(long long now) {
+    RPC::RecursiveAttribute reading(const Moment& moment) {
         RPC::RecursiveAttribute snapshot;
         if (running_) {
-            snapshot = RPC::Pack(snapshotAt(now));
+            snapshot = RPC::Pack(snapshotAt(moment.now));
         } else {
-            if (!still_) still_ = RPC::Pack(snapshotAt(now));
+            if (!still_) still_ = RPC::Pack(snapshotAt(moment.now));
             snapshot = *still_;
         }
         std::vector<RPC::RecursiveAttribute> record;
         record.reserve(2);
-        record.emplace_back(std::vector<long long>{now});
+        record.push_back(moment.stamp);
         record.push_back(std::move(snapshot));
         return RPC::RecursiveAttribute(std::move(record));
     }
@@ -292,17 +301,17 @@ template <class C, class Handler> void AddPacked(RPC::Server& server, RequestCou
              [packed](RPC::ClientSession&, RPC::RecursiveAttribute arguments, RPC::CommandCompletion done) {
                  std::tuple<RemoteId> id;
                  RPC::Unpack(arguments, id);
-                 done(packed(std::get<0>(id).asInt64(), Now()));
+                 done(packed(std::get<0>(id).asInt64(), Moment(Now())));
              });
     // One column: the ports' ids.
     Register(server, counts, GetTypeName(RPC::Identity<BatchOf<C>>()),
              [packed](RPC::ClientSession&, RPC::RecursiveAttribute arguments, RPC::CommandCompletion done) {
                  const std::vector<long long>& ids =
                      arguments.getVector<RPC::RecursiveAttribute>().at(0).getVector<long long>();
-                 const long long now = Now();
+                 const Moment moment(Now());
                  std::vector<RPC::RecursiveAttribute> results;
                  results.reserve(ids.size());
-                 for (long long id : ids) results.push_back(packed(id, now));
+                 for (long long id : ids) results.push_back(packed(id, moment));
                  done(RPC::RecursiveAttribute(std::move(results)));
              });
 }
@@ -381,10 +390,11 @@ void RegisterCommands(RPC::Server& server, RequestCounts& counts, Ports& ports) 
     });
 
     // Results, alone and batched.
-    AddPacked<PortCommands::GetCounters>(server, counts,
-                                         [&ports](long long id, long long now) { return ports.at(id).reading(now); });
-    AddPacked<PortCommands::GetHistoryCounters>(
-        server, counts, [&ports](long long id, long long now) { return RPC::Pack(ports.at(id).history(now)); });
+    AddPacked<PortCommands::GetCounters>(
+        server, counts, [&ports](long long id, const Moment& moment) { return ports.at(id).reading(moment); });
+    AddPacked<PortCommands::GetHistoryCounters>(server, counts, [&ports](long long id, const Moment& moment) {
+        return RPC::Pack(ports.at(id).history(moment.now));
+    });
 }
 
 // ---- the echo --------------------------------------------------------------------------------

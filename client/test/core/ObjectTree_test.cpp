@@ -120,6 +120,21 @@ TEST(ObjectTree, ChildrenThatOutliveTheirParentAreDetachedFromIt) {
     last.reset();
 }
 
+TEST(ObjectTree, ANodeListedByAnotherThatGoesStillLeavesItsOwnParent) {
+    using API::MetaData;
+    MetaData owner(nullptr, "owner");
+    auto child = std::make_unique<MetaData>(&owner, "child");
+    auto sibling = std::make_unique<MetaData>(&owner, "sibling");
+    auto other = std::make_unique<MetaData>(nullptr, "other");
+    other->RegisterChild(child.get());
+
+    other.reset();
+    EXPECT_EQ(child->GetMetaDataParent(), &owner);
+    child.reset();
+    // The owner's list holds no entry for the deleted child (reading it would reach freed memory).
+    EXPECT_EQ(Names(owner.GetMetaDataChildren()), (std::vector<std::string>{"sibling"}));
+}
+
 TEST(ObjectTree, IdsComeFromOneCounterThatNeverGoesBack) {
     Journal journal;
     const int before = API::sObjectId;

@@ -301,6 +301,34 @@ def test_results_refresh_sends_to_every_server_before_taking_any_reply(root, fak
     assert [traffic.names() for traffic in servers] == [BATCHES, BATCHES]
 
 
+def test_results_refresh_refuses_a_listed_result_destroyed_since_the_list_last_passed(root, traffic):
+    server = root.ServerAdd(traffic.host, traffic.port)
+    ports = [server.PortCreate("nontrunk-1") for _ in range(3)]
+    results = zephrodyne.AbstractRefreshableResultList([p.ResultGet() for p in ports])
+    stale = zephrodyne.AbstractRefreshableResultList([ports[1].ResultGet()])
+    for _ in range(2):
+        root.ResultsRefresh(results)
+    server.PortDestroy(ports[1])
+    # New objects may take the destroyed ones' memory; the list still names the destroyed result.
+    fresh = [server.PortCreate("nontrunk-1").ResultGet() for _ in range(4)]
+    refused = message("Zephrodyne_ResultsRefresh", 2, "std::vector< API::AbstractRefreshableResult *,std::allocator"
+                      "< API::AbstractRefreshableResult * > > const &") + \
+        ": element 1, of type 'API::AbstractRefreshableResult *', was destroyed"
+    for _ in range(2):
+        with pytest.raises(ReferenceError) as raised:
+            root.ResultsRefresh(results)
+        assert str(raised.value) == refused
+    del results[1]
+    results.append(fresh[0])
+    for _ in range(2):
+        root.ResultsRefresh(results)
+    # A list operation brings a destroyed result into a list that passed.
+    results[1:1] = stale
+    with pytest.raises(ReferenceError) as raised:
+        root.ResultsRefresh(results)
+    assert str(raised.value) == refused
+
+
 # ---- Argument 1 of every result function --------------------------------------------------------
 
 RESULT_FUNCTIONS = [

@@ -15,10 +15,11 @@ MetaData::MetaData(MetaData* parent, const std::string& name) : parent_(parent),
 
 MetaData::~MetaData() {
     if (parent_ != nullptr) parent_->UnregisterChild(this);
-    // Children that outlive this node (objects that others own) no longer reach it.
+    // Children that outlive this node (objects that others own) no longer reach it. A node that
+    // is only listed here keeps its own parent, whose list it must still leave when it goes.
     for (MetaData* child : children_) {
         if (child == nullptr) continue;
-        child->parent_ = nullptr;
+        if (child->parent_ == this) child->parent_ = nullptr;
         child->leftList();
     }
 }

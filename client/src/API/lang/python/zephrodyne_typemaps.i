@@ -171,6 +171,9 @@ struct HeldList {
     std::vector<std::uintptr_t> shadow;
     std::size_t changedFrom = NotChanged;
     std::size_t changedSlot = 0;  // its place in ChangedLists() while changed
+    // Every element was found alive by the check of a list argument, and since then no operation
+    // may have changed the list and no element was scrubbed: the elements are still usable.
+    bool checked = false;
 
     bool Present() const { return owner->ptr == list; }
 };
@@ -202,6 +205,7 @@ inline std::vector<HeldList*>& ChangedLists() {
 }
 
 inline void MarkChanged(HeldList& held, std::size_t from) noexcept {
+    held.checked = false;
     if (held.changedFrom == NotChanged) {
         held.changedSlot = ChangedLists().size();
         ChangedLists().push_back(&held);
@@ -298,6 +302,7 @@ void ScrubHeldLists(const API::CountedInstance* dying) {
             if (held.Present()) {
                 held.access->scrubAt(held.list, i);
             }
+            held.checked = false;
             held.shadow[i] = reinterpret_cast<std::uintptr_t>(held.access->noObject);
         }
         places.erase(range.first, range.second);
@@ -464,15 +469,36 @@ inline void ClearPointerObject(PyObject* object, const void* pointer) {
     }
 }
 
+// The held list that `list` is, while a script's pointer object holds it; null for any other
+// list (a list of the API's, the wrapper's copy of a list taken by value).
+template <class List> HeldList* HeldListOf(const List* list) noexcept {
+    const auto range = HeldListsByList().equal_range(static_cast<const void*>(list));
+    for (auto entry = range.first; entry != range.second; ++entry) {
+        HeldList* held = entry->second;
+        if (held->Present() && held->access == AccessOf<List>()) {
+            return held;
+        }
+    }
+    return nullptr;
+}
+
 // The elements of a list argument are checked before the API reads them. Raises ReferenceError
 // naming the argument, the element's position and its class, and returns false, for the first
 // element whose object was destroyed; any other argument passes.
+//
+// A held list whose elements all passed, and that neither changed nor lost an element since
+// (both clear HeldList::checked), passes without looking at its elements again: an element that
+// dies is scrubbed from it, so none of them can have died unseen.
 template <class T> inline bool ElementsUsable(const T*, const char*, int, const char*) { return true; }
 
 template <class T, class A>
 inline bool ElementsUsable(const std::vector<T*, A>* list, const char* function, int argument, const char* declared) {
     if constexpr (IsCounted<std::remove_cv_t<T>>) {
         if (list == nullptr) {
+            return true;
+        }
+        HeldList* held = HeldListOf(list);
+        if (held != nullptr && held->checked) {
             return true;
         }
         for (std::size_t i = 0; i < list->size(); ++i) {
@@ -484,6 +510,9 @@ inline bool ElementsUsable(const std::vector<T*, A>* list, const char* function,
                              function, argument, declared, i, element.c_str());
                 return false;
             }
+        }
+        if (held != nullptr) {
+            held->checked = true;
         }
     } else {
         (void)list, (void)function, (void)argument, (void)declared;
