@@ -9,9 +9,6 @@
 // one rule of the area, named by the map's second parameter (MissingCounter below); every area's
 // result classes read their counters here, so that each area's rule is applied in one place.
 // A getter that takes a default from its caller for a missing counter reads with `Or`.
-//
-// The view objects that hold them are kept across refreshes, so references held by scripts stay
-// valid: FillView fills the view in a slot, and makes it only when the slot is empty.
 
 #include <cstddef>
 #include <stdexcept>
@@ -19,7 +16,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/ChildObject.h"
 #include "core/PrivateExceptions.h"
 #include "core/WrappingArithmetic.h"
 
@@ -100,15 +96,5 @@ private:
 
     Counters counters_;
 };
-
-// Gives `counters` to the view in `slot`; an empty slot gets the view that `make()` returns
-// (a new object, which the slot then owns).
-template <class View, class Counters, class Make>
-void FillView(ChildObject<View>& slot, const Counters& counters, Make make) {
-    if (slot)
-        slot->SetResults(counters);
-    else
-        slot = ChildObject<View>(make());
-}
 
 }  // namespace API
