@@ -73,14 +73,9 @@ public:
         }
     }
     static void release(T* object) noexcept { destroy(object); }
-
-private:
-    T* checked() const {
-        if (object_ == nullptr) throw std::runtime_error(handleName() + ": value not set.");
-        return object_.get();
-    }
-
-    static void destroy(T* object) noexcept {
+    // Finalize alone, its failure logged as a handle logs it; for an owner that holds the object
+    // in place and destroys it itself. Null changes nothing.
+    static void finalizeLogged(T* object) noexcept {
         if (object == nullptr) return;
         try {
             if (::Quorvane::Logging::Detail::IsAllowed(::Quorvane::Logging::TRACE)) Detail::LogFinalizing(handleName());
@@ -89,15 +84,25 @@ private:
             try {
                 Detail::LogFinalizeFailure(handleName(), e);
             } catch (...) {
-                // A log line that cannot be written must not keep the object from being deleted.
+                // A log line that cannot be written must not keep the object from going.
             }
         } catch (...) {
             try {
                 Detail::LogFinalizeFailure(handleName());
             } catch (...) {
-                // A log line that cannot be written must not keep the object from being deleted.
+                // A log line that cannot be written must not keep the object from going.
             }
         }
+    }
+
+private:
+    T* checked() const {
+        if (object_ == nullptr) throw std::runtime_error(handleName() + ": value not set.");
+        return object_.get();
+    }
+
+    static void destroy(T* object) noexcept {
+        finalizeLogged(object);
         delete object;
     }
 

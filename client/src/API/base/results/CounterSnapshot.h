@@ -113,23 +113,7 @@ public:
         if (!made_) return;
         made_ = false;
         View* view = object();
-        try {
-            if (::Quorvane::Logging::Detail::IsAllowed(::Quorvane::Logging::TRACE))
-                LogFinalizing(ChildObject<View>::handleName());
-            view->Finalize();
-        } catch (const std::exception& e) {
-            try {
-                LogFinalizeFailure(ChildObject<View>::handleName(), e);
-            } catch (...) {
-                // A log line that cannot be written must not keep the view from going.
-            }
-        } catch (...) {
-            try {
-                LogFinalizeFailure(ChildObject<View>::handleName());
-            } catch (...) {
-                // A log line that cannot be written must not keep the view from going.
-            }
-        }
+        ChildObject<View>::finalizeLogged(view);
         view->~View();
     }
 
