@@ -206,31 +206,14 @@ private:
     // `records` is then the node of the records and `count` their number. False for any other
     // reply, which the value tree decides on. T's check raises as it would on the tree path.
     static bool CheckInPlace(const std::string& body, Quorvane::RPC::Wire::Node& records, std::size_t& count) {
-        namespace Wire = Quorvane::RPC::Wire;
-        if (body.size() > Wire::MaxParsedBytes) return false;
-        const auto* data = reinterpret_cast<Wire::Byte>(body.data());
-        Wire::Node envelope;
-        if (!Wire::Open(data, data + body.size(), 0, envelope)) return false;
-        std::size_t child = 0;
-        return Wire::ForEachChild(envelope, [&](const Wire::Node& node) {
-            switch (child++) {
-                case 0: {
-                    int code = 0;
-                    return Quorvane::RPC::WireRead(node, code) && code == 100;
-                }
-                case 1:
-                    records = node;
-                    return Wire::ForEachChild(node, [&](const Wire::Node& entry) {
-                        Record record{};
-                        if (!Quorvane::RPC::WireRead(entry, record)) return false;
-                        if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
-                        ++count;
-                        return true;
-                    });
-                default:
-                    return Wire::Check(node);
-            }
-        }) && child >= 2;
+        if (!Quorvane::RPC::WireOpenBatchReply(body, records)) return false;
+        return Quorvane::RPC::Wire::ForEachChild(records, [&](const Quorvane::RPC::Wire::Node& entry) {
+            Record record{};
+            if (!Quorvane::RPC::WireRead(entry, record)) return false;
+            if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
+            ++count;
+            return true;
+        });
     }
 
     // A reply that the in-place reader gave up on, decoded through its value tree: every record

@@ -367,11 +367,10 @@ template <class R> struct WireCodec<R, std::enable_if_t<Detail::IsRecord<R>::val
 
 // ---- replies -----------------------------------------------------------------------------------
 
-// Reads a reply body LIST [INT32 [100], LIST [entry...]] into one R per entry, appended to
-// `results`. False for any other reply (another code, a payload that is not such a list, a body
-// not in the canonical form, an entry that WireCodec<R> does not read): `results` then holds
-// nothing of use.
-template <class R> bool WireReadBatchReply(const std::string& body, std::vector<R>& results) {
+// Opens a reply body LIST [INT32 [100], LIST [entry...], ...]: `entries` is then the node of the
+// entries, which the caller reads. False for any other reply (another code, a payload that is not
+// such a list, a body not in the canonical form outside the entries).
+inline bool WireOpenBatchReply(const std::string& body, Wire::Node& entries) {
     if (body.size() > Wire::MaxParsedBytes) return false;
     const auto* data = reinterpret_cast<Wire::Byte>(body.data());
     Wire::Node envelope;
@@ -384,15 +383,25 @@ template <class R> bool WireReadBatchReply(const std::string& body, std::vector<
                 return WireRead(child, code) && code == 100;
             }
             case 1:
-                results.reserve(results.size() + Wire::ChildCount(child));
-                return Wire::ForEachChild(child, [&](const Wire::Node& entry) {
-                    results.emplace_back();
-                    return WireRead(entry, results.back());
-                });
+                entries = child;
+                return true;
             default:
                 return Wire::Check(child);
         }
     }) && i >= 2;
+}
+
+// Reads a reply body LIST [INT32 [100], LIST [entry...]] into one R per entry, appended to
+// `results`. False for any other reply (see WireOpenBatchReply, or an entry that WireCodec<R>
+// does not read): `results` then holds nothing of use.
+template <class R> bool WireReadBatchReply(const std::string& body, std::vector<R>& results) {
+    Wire::Node entries;
+    if (!WireOpenBatchReply(body, entries)) return false;
+    results.reserve(results.size() + Wire::ChildCount(entries));
+    return Wire::ForEachChild(entries, [&](const Wire::Node& entry) {
+        results.emplace_back();
+        return WireRead(entry, results.back());
+    });
 }
 
 }  // namespace RPC
