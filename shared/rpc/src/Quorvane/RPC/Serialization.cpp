@@ -91,19 +91,86 @@ private:
     std::vector<std::size_t> sizes_;
 };
 
-class Writer {
+// Where a Writer puts its bytes: straight into room already made for them.
+class RoomOut {
 public:
-    Writer(const Sizes& sizes, char* out) : sizes_(sizes), out_(reinterpret_cast<unsigned char*>(out)) {}
+    explicit RoomOut(char* at) : p_(reinterpret_cast<unsigned char*>(at)) {}
+    void byte(unsigned char b) { *p_++ = b; }
+    void varint(std::uint64_t v) {
+        while (v >= 0x80) {
+            *p_++ = static_cast<unsigned char>(v | 0x80);
+            v >>= 7;
+        }
+        *p_++ = static_cast<unsigned char>(v);
+    }
+    void bytes(const void* data, std::size_t n) {
+        std::memcpy(p_, data, n);
+        p_ += n;
+    }
+
+private:
+    unsigned char* p_;
+};
+
+// Or appended to a string, whose capacity the caller has reserved: unlike room made by resize,
+// nothing is zero-filled before it is written. Small pieces gather in a block that is appended
+// when full (finish appends the rest); a piece that does not fit is appended from where it is.
+class AppendOut {
+public:
+    explicit AppendOut(std::string& out) : out_(out) {}
+    AppendOut(const AppendOut&) = delete;
+    AppendOut& operator=(const AppendOut&) = delete;
+
+    void byte(unsigned char b) {
+        if (p_ == end()) flush();
+        *p_++ = b;
+    }
+    void varint(std::uint64_t v) {
+        if (end() - p_ < MaxVarintSize) flush();
+        while (v >= 0x80) {
+            *p_++ = static_cast<unsigned char>(v | 0x80);
+            v >>= 7;
+        }
+        *p_++ = static_cast<unsigned char>(v);
+    }
+    void bytes(const void* data, std::size_t n) {
+        if (n <= static_cast<std::size_t>(end() - p_)) {
+            std::memcpy(p_, data, n);
+            p_ += n;
+            return;
+        }
+        flush();
+        out_.append(static_cast<const char*>(data), n);
+    }
+    void finish() { flush(); }
+
+private:
+    static constexpr std::ptrdiff_t MaxVarintSize = 10;
+    static constexpr std::size_t BlockSize = 512;
+    unsigned char* end() { return block_ + BlockSize; }
+    void flush() {
+        out_.append(reinterpret_cast<const char*>(block_), static_cast<std::size_t>(p_ - block_));
+        p_ = block_;
+    }
+
+    std::string& out_;
+    unsigned char block_[BlockSize];
+    unsigned char* p_ = block_;
+};
+
+template <class Out> class Writer {
+public:
+    Writer(const Sizes& sizes, Out& out) : sizes_(sizes), out_(out) {}
 
     void message(const RecursiveAttribute& node) {
         ++next_;  // this node's own size was written by its parent (or is the body's)
-        byte(TypeTag);
-        byte(static_cast<unsigned char>(node.kind()));
+        out_.byte(TypeTag);
+        out_.byte(static_cast<unsigned char>(node.kind()));
         switch (node.kind()) {
             case Kind::LIST:
                 for (const RecursiveAttribute& child : node.getVector<RecursiveAttribute>()) {
-                    byte(ListTag);
-                    varint(sizes_[next_]);
+                    out_.byte(ListTag);
+                    out_.varint(sizes_[next_]);
                     message(child);
                 }
                 break;
@@ -112,9 +179,9 @@ public:
                 std::size_t payload = 0;
                 for (int v : values) payload += VarintSize(Int32Bits(v));
                 if (payload == 0) break;
-                byte(Int32Tag);
-                varint(payload);
-                for (int v : values) varint(Int32Bits(v));
+                out_.byte(Int32Tag);
+                out_.varint(payload);
+                for (int v : values) out_.varint(Int32Bits(v));
                 break;
             }
             case Kind::INT64: {
@@ -122,46 +189,38 @@ public:
                 std::size_t payload = 0;
                 for (long long v : values) payload += VarintSize(static_cast<std::uint64_t>(v));
                 if (payload == 0) break;
-                byte(Int64Tag);
-                varint(payload);
-                for (long long v : values) varint(static_cast<std::uint64_t>(v));
+                out_.byte(Int64Tag);
+                out_.varint(payload);
+                for (long long v : values) out_.varint(static_cast<std::uint64_t>(v));
                 break;
             }
             case Kind::DOUBLE: {
                 const std::vector<double>& values = node.getVector<double>();
                 if (values.empty()) break;
-                byte(DoubleTag);
-                varint(8 * values.size());
+                out_.byte(DoubleTag);
+                out_.varint(8 * values.size());
                 for (double v : values) {
                     std::uint64_t bits;
                     std::memcpy(&bits, &v, sizeof bits);
-                    for (int i = 0; i < 8; ++i) byte(static_cast<unsigned char>(bits >> (8 * i)));
+                    unsigned char little[8];
+                    for (int i = 0; i < 8; ++i) little[i] = static_cast<unsigned char>(bits >> (8 * i));
+                    out_.bytes(little, sizeof little);
                 }
                 break;
             }
             case Kind::STRING:
                 for (const std::string& v : node.getVector<std::string>()) {
-                    byte(StringTag);
-                    varint(v.size());
-                    std::memcpy(out_, v.data(), v.size());
-                    out_ += v.size();
+                    out_.byte(StringTag);
+                    out_.varint(v.size());
+                    out_.bytes(v.data(), v.size());
                 }
                 break;
         }
     }
 
 private:
-    void byte(unsigned char b) { *out_++ = b; }
-    void varint(std::uint64_t v) {
-        while (v >= 0x80) {
-            *out_++ = static_cast<unsigned char>(v | 0x80);
-            v >>= 7;
-        }
-        *out_++ = static_cast<unsigned char>(v);
-    }
-
     const Sizes& sizes_;
-    unsigned char* out_;
+    Out& out_;
     std::size_t next_ = 0;
 };
 
@@ -329,7 +388,8 @@ void SerializeAppend(const RecursiveAttribute& tree, std::string& out) {
     const std::size_t size = sizes.measure(tree);
     const std::size_t start = out.size();
     out.resize(start + size);
-    Writer(sizes, &out[start]).message(tree);
+    RoomOut room(&out[start]);
+    Writer<RoomOut>(sizes, room).message(tree);
 }
 
 void SerializeListAppend(const RecursiveAttribute* const* children, std::size_t count, std::string& out) {
@@ -339,23 +399,18 @@ void SerializeListAppend(const RecursiveAttribute* const* children, std::size_t 
         const std::size_t n = sizes[i].measure(*children[i]);
         size += 1 + VarintSize(n) + n;
     }
-    const std::size_t start = out.size();
-    out.resize(start + size);
-    auto* p = reinterpret_cast<unsigned char*>(&out[start]);
-    *p++ = TypeTag;
-    *p++ = static_cast<unsigned char>(Kind::LIST);
+    // Appended into room reserved once: a large request is written where it stays, and the
+    // room is not zero-filled first.
+    if (out.size() + size > out.capacity()) out.reserve(out.size() + size);
+    AppendOut o(out);
+    o.byte(TypeTag);
+    o.byte(static_cast<unsigned char>(Kind::LIST));
     for (std::size_t i = 0; i < count; ++i) {
-        *p++ = ListTag;
-        for (std::uint64_t v = sizes[i][0]; ; v >>= 7) {
-            if (v < 0x80) {
-                *p++ = static_cast<unsigned char>(v);
-                break;
-            }
-            *p++ = static_cast<unsigned char>(v | 0x80);
-        }
-        Writer(sizes[i], reinterpret_cast<char*>(p)).message(*children[i]);
-        p += sizes[i][0];
+        o.byte(ListTag);
+        o.varint(sizes[i][0]);
+        Writer<AppendOut>(sizes[i], o).message(*children[i]);
     }
+    o.finish();
 }
 
 void SerializeRequestBorrowing(const RecursiveAttribute& command, const RecursiveAttribute& head, std::size_t tailSize,
@@ -384,7 +439,8 @@ void SerializeRequestBorrowing(const RecursiveAttribute& command, const Recursiv
     const auto child = [&](const Sizes& measured, const RecursiveAttribute& node) {
         *p++ = ListTag;
         varint(measured[0]);
-        Writer(measured, reinterpret_cast<char*>(p)).message(node);
+        RoomOut room(reinterpret_cast<char*>(p));
+        Writer<RoomOut>(measured, room).message(node);
         p += measured[0];
     };
     *p++ = TypeTag;

@@ -90,6 +90,8 @@ public:
     char* bodyData() { return &buffer_[HeaderLength]; }
     const char* bodyData() const { return buffer_.data() + HeaderLength; }
     std::size_t bodySize() const { return buffer_.size() - HeaderLength; }
+    // The room the buffer holds (what it can grow to without reallocating).
+    std::size_t capacity() const { return buffer_.capacity(); }
     // The borrowed end of the body (empty for a message without one); the bytes of the message on
     // the wire are [data(), data() + size()) followed by [tailData(), tailData() + tailSize()).
     const char* tailData() const { return tail_.data; }

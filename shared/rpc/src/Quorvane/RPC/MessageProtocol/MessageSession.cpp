@@ -17,8 +17,10 @@ namespace MessageProtocol {
 namespace {
 // Requests up to this size are read together with whatever follows them.
 constexpr std::size_t InputCapacity = 16 * 1024;
-// Buffers grown beyond this by one large request are given back before the next request.
-constexpr std::size_t KeptBufferCapacity = 64 * 1024;
+// The request and body buffers keep room up to this from one request to the next, so that a
+// stream of large requests reuses memory already touched instead of growing (reallocating,
+// copying and faulting in fresh pages) again for each; room beyond it is given back.
+constexpr std::size_t KeptBufferCapacity = 4 * 1024 * 1024;
 }  // namespace
 
 MessageSession::MessageSession(boost::asio::io_context& io, SessionList& sessions, MessageHandler& handler)
@@ -180,7 +182,7 @@ bool MessageSession::deliver(const char* body, std::size_t size) {
         body_.assign(body, size);
     }
     const unsigned int id = request_.id();
-    if (request_.size() > KeptBufferCapacity) {
+    if (request_.capacity() > KeptBufferCapacity) {
         request_ = Message();
     } else {
         request_.reset();
