@@ -446,6 +446,40 @@ TEST_F(ClientServer, ARequestTooLargeForTheSocketKeepsItsPlaceAheadOfLaterOnes) 
     EXPECT_EQ(client_->send<Loop::Echo>({"idle again"}), "idle again");
 }
 
+TEST_F(ClientServer, ReusedBuffersCarryExactlyEachShorterRequestAfterALongerOne) {
+    // Requests framed into buffers that earlier, longer requests left, and read by a session
+    // into room kept from them: each must carry its own bytes, no more. Sent one at a time
+    // (from the caller's thread) and then all at once (through the loop's write queue).
+    FrameRelay relay(running_->port());
+    Client client("127.0.0.1", relay.port(), 5);
+    std::mt19937 random(3);
+    const auto noise = [&random](std::size_t n) {
+        std::string s(n, '\0');
+        for (char& c : s) c = static_cast<char>(random());
+        return s;
+    };
+    const std::vector<std::string> texts = {noise(3 << 20),  noise(1 << 20), std::string(2 << 20, 'c'),
+                                            noise(300000),   noise(70000),   "short",
+                                            noise(1 << 20)};
+    const auto requestBody = [](const std::string& text) {
+        return Serialize(TypeErasedCommand{"Loop.Echo", Pack(std::make_tuple(text))}.pack());
+    };
+
+    for (const std::string& text : texts) EXPECT_TRUE(client.send<Loop::Echo>({text}) == text) << text.size();
+    std::vector<Future<std::string>> inFlight;
+    for (const std::string& text : texts) inFlight.push_back(client.sendAsync<Loop::Echo>({text}));
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(inFlight[i].get() == texts[i]) << i;
+
+    const std::vector<FrameRelay::Seen> requests = relay.requests();
+    ASSERT_EQ(requests.size(), 1 + 2 * texts.size());  // the command list query comes first
+    for (std::size_t i = 0; i < 2 * texts.size(); ++i) {
+        const std::string& text = texts[i % texts.size()];
+        if (text[0] == 'c') continue;  // travels compressed
+        EXPECT_EQ(requests[i + 1].flags, 0u) << i;
+        EXPECT_EQ(requests[i + 1].bodySize, requestBody(text).size()) << i;
+    }
+}
+
 TEST_F(ClientServer, ConnectionLossFailsPendingAndLaterRequestsAlike) {
     client_->setExceptionMapper(&MapToLogicError);
     std::vector<Future<std::string>> pending;

@@ -386,10 +386,10 @@ RecursiveAttribute DecomposePbMessage(const PbMessage& message) {
 void SerializeAppend(const RecursiveAttribute& tree, std::string& out) {
     Sizes sizes;
     const std::size_t size = sizes.measure(tree);
-    const std::size_t start = out.size();
-    out.resize(start + size);
-    RoomOut room(&out[start]);
-    Writer<RoomOut>(sizes, room).message(tree);
+    if (out.size() + size > out.capacity()) out.reserve(out.size() + size);
+    AppendOut o(out);
+    Writer<AppendOut>(sizes, o).message(tree);
+    o.finish();
 }
 
 void SerializeListAppend(const RecursiveAttribute* const* children, std::size_t count, std::string& out) {
