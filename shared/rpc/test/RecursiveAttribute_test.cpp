@@ -193,6 +193,51 @@ TEST(WireCarrier, WritesWhatTheRuntimeWritesAndReadsWhatItReads) {
     }
 }
 
+TEST(WireCarrier, LargeBodiesAreTheRuntimesBytesWhereverTheirPiecesFall) {
+    // Far more than the writer gathers before it appends: numbers, doubles and strings shorter
+    // and longer than that, at every offset, written alone, behind a prefix, and into a string
+    // whose room is too small or ample.
+    std::mt19937 random(13);
+    std::vector<RecursiveAttribute> children;
+    for (int i = 0; i < 400; ++i) {
+        switch (i % 4) {
+            case 0: {
+                std::vector<long long> values(random() % 50);
+                for (long long& v : values) v = static_cast<long long>(random()) << (random() % 33) | -(i % 8 == 0);
+                children.push_back(I64(values));
+                break;
+            }
+            case 1:
+                children.push_back(Dbl(std::vector<double>(random() % 20, i * 0.25)));
+                break;
+            case 2: {
+                std::vector<std::string> values(1 + random() % 3);
+                for (std::string& v : values) v.assign(random() % 1100, static_cast<char>(i));
+                children.push_back(Str(values));
+                break;
+            }
+            default:
+                children.push_back(List({I32({-i}), Str({std::string(random() % 600, 's')})}));
+        }
+    }
+    const std::string bytes = Serialize(List(children));
+    PbMessage parsed;
+    ASSERT_TRUE(parsed.ParseFromString(bytes));
+    EXPECT_TRUE(parsed.SerializeAsString() == bytes);
+
+    std::vector<const RecursiveAttribute*> pointers;
+    for (const RecursiveAttribute& child : children) pointers.push_back(&child);
+    for (std::size_t room : {std::size_t(0), 2 * bytes.size()}) {
+        std::string out = "head";
+        out.reserve(room);
+        SerializeListAppend(pointers.data(), pointers.size(), out);
+        EXPECT_TRUE(out == "head" + bytes) << room;
+        out = "head";
+        SerializeAppend(List(children), out);
+        EXPECT_TRUE(out == "head" + bytes) << room;
+    }
+}
+
 TEST(WireCarrier, FailedParseLeavesTargetUnchanged) {
     RecursiveAttribute target = I32({7});
     EXPECT_THROW(Deserialize(std::string(), target), std::runtime_error);
