@@ -10,7 +10,8 @@
 //   bytes are made when the stand-in is, and every socket reads the one copy.
 //
 // A Receive with nothing to give is held (its reply deferred) until there is; Destroy drops a
-// held Receive unanswered. Open fails ("connection refused") while refusing, and is held while
+// held Receive unanswered. With `holdSends`, a Send is only counted and its reply is held until
+// releaseSends() (any thread), after which Sends are answered at once. Open fails ("connection refused") while refusing, and is held while
 // holding. No gtest here: the benchmark uses it too.
 
 #include <algorithm>
@@ -38,6 +39,7 @@ struct StandInOptions {
     std::size_t sourceBytes = 0;
     std::shared_ptr<const std::string> sourceData;
     bool refuseOpen = false;
+    bool holdSends = false;
 };
 
 class TCPSocketStandIn {
@@ -75,14 +77,28 @@ public:
             s.held = std::move(done);
             answer(s);
         });
-        server_.add<S::Send>([this](const Quorvane::RPC::RemoteId& id, const std::string& bytes) {
-            Socket& s = sockets_.at(id.asInt64());
-            received_ += bytes.size();
-            if (options_.peer == Peer::Echo) {
-                s.pending += bytes;
-                answer(s);
-            }
-        });
+        if (options_.holdSends) {
+            server_.registerNamed(Quorvane::Communication::GetTypeName(Quorvane::RPC::Identity<S::Send>()),
+                                  [this](Quorvane::RPC::ClientSession&, RecursiveAttribute args, CommandCompletion done) {
+                                      S::Send::argument_type tuple;
+                                      Quorvane::RPC::Unpack(args, tuple);
+                                      received_ += std::get<1>(tuple).size();
+                                      if (sendsHeld_) {
+                                          heldSends_.push_back(std::move(done));
+                                      } else {
+                                          done(Quorvane::RPC::Pack(std::tuple<>()));
+                                      }
+                                  });
+        } else {
+            server_.add<S::Send>([this](const Quorvane::RPC::RemoteId& id, const std::string& bytes) {
+                Socket& s = sockets_.at(id.asInt64());
+                received_ += bytes.size();
+                if (options_.peer == Peer::Echo) {
+                    s.pending += bytes;
+                    answer(s);
+                }
+            });
+        }
         server_.add<S::Shutdown>([this](const Quorvane::RPC::RemoteId& id) {
             ++shutdowns_;
             Socket& s = sockets_.at(id.asInt64());
@@ -102,6 +118,15 @@ public:
     }
     TCPSocketStandIn(const TCPSocketStandIn&) = delete;
     TCPSocketStandIn& operator=(const TCPSocketStandIn&) = delete;
+
+    // Answers the Sends held so far, and every later one at once.
+    void releaseSends() {
+        server_.postTask([this] {
+            sendsHeld_ = false;
+            for (Quorvane::RPC::CommandCompletion& done : heldSends_) done(Quorvane::RPC::Pack(std::tuple<>()));
+            heldSends_.clear();
+        });
+    }
 
     unsigned short port() const { return server_.getListeningPort(); }
     int created() const { return created_; }
@@ -159,6 +184,8 @@ private:
     std::shared_ptr<const std::string> source_;
     long long nextId_ = 100;
     std::map<long long, Socket> sockets_;  // event loop only
+    bool sendsHeld_ = true;                // event loop only, with holdSends
+    std::vector<Quorvane::RPC::CommandCompletion> heldSends_;
     std::atomic<int> created_{0};
     std::atomic<int> destroyed_{0};
     std::atomic<int> shutdowns_{0};

@@ -202,6 +202,35 @@ TEST(TCPTunnel, BytesOfEitherKindArriveCompleteAndInOrderBothWays) {
     }
 }
 
+// Reading the local socket stops while a full window of Send bytes waits for replies, and goes
+// on as soon as they come.
+TEST(TCPTunnel, ReadingWaitsWhileTheWindowIsFullAndGoesOnWhenRepliesCome) {
+    using API::TCPTunnelSession;
+    TCPSocketStandIn::Options options;
+    options.peer = TCPSocketStandIn::Peer::Sink;
+    options.holdSends = true;
+    Tunnel t(options);
+    LocalClient c(t.server->LocalPortGet());
+    const std::string data = Payload(3 * TCPTunnelSession::MaxBytesInFlight);
+    std::thread sender([&] {
+        try {
+            c.sendAll(data);
+        } catch (const std::exception&) {
+        }
+        c.shutdownSending();
+    });
+    const bool filled = WaitFor([&] { return t.standIn.received() >= static_cast<long long>(TCPTunnelSession::MaxBytesInFlight); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const long long whileHeld = t.standIn.received();
+    t.standIn.releaseSends();
+    sender.join();
+    ASSERT_TRUE(filled);
+    EXPECT_LT(whileHeld, static_cast<long long>(TCPTunnelSession::MaxBytesInFlight + TCPTunnelSession::ReadSize));
+    EXPECT_TRUE(WaitFor([&] { return t.standIn.received() == static_cast<long long>(data.size()); }))
+        << t.standIn.received();
+    EXPECT_TRUE(WaitFor([&] { return t.standIn.shutdowns() == 1; }));
+}
+
 TEST(TCPTunnel, ReadBuffersLentToRequestsComeBackFromAnyThreadAndAreBounded) {
     using API::Detail::ChunkPool;
     auto pool = std::make_shared<ChunkPool>(1000);

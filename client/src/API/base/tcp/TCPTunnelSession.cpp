@@ -88,6 +88,7 @@ TCPTunnelSession::TCPTunnelSession(TCPTunnelServer& server, const TunnelTarget& 
                                    std::shared_ptr<Detail::TunnelMailbox> mailbox, boost::asio::ip::tcp::socket local)
     : server_(server), target_(target), mailbox_(std::move(mailbox)), local_(std::move(local)),
       chunks_(std::make_shared<Detail::ChunkPool>(ReadSize)),
+      window_(std::make_shared<Detail::SendWindow>()),
       readBuffer_(chunks_->take()) {}
 
 TCPTunnelSession::~TCPTunnelSession() {
@@ -229,26 +230,40 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
         lent.owner = std::move(copy);
     }
     const Client& client = *target_.client;
-    inFlight_ += bytes;
+    sent_ += bytes;
     // The reply only tells that the server has the bytes; the Future is dropped unread.
     client.sendAsyncBorrowing<Socket::Send>(
         std::make_tuple(*id_), std::move(lent), Client::defaultMapper(),
-        [mailbox = mailbox_, self = weak_from_this(), bytes] {
-            mailbox->post([self, bytes] {
+        [window = window_, mailbox = mailbox_, self = weak_from_this(), bytes] {
+            window->answered.fetch_add(bytes);
+            if (!window->waiting.exchange(false)) return;
+            mailbox->post([self] {
                 if (const std::shared_ptr<TCPTunnelSession> session = self.lock())
-                    session->guarded([&] { session->sendReplied(bytes); });
+                    session->guarded([&] { session->sendReplied(); });
             });
         });
     if (ended) {
         endLocal();
-    } else if (inFlight_ < MaxBytesInFlight) {
-        readLocal();
+    } else {
+        readWhenRoom();
     }
 }
 
-void TCPTunnelSession::sendReplied(std::size_t bytes) {
-    inFlight_ -= std::min(bytes, inFlight_);
-    if (!reading_ && !localEnded_ && local_.is_open() && inFlight_ < MaxBytesInFlight) readLocal();
+bool TCPTunnelSession::windowOpen() const { return sent_ - window_->answered.load() < MaxBytesInFlight; }
+
+void TCPTunnelSession::readWhenRoom() {
+    if (windowOpen()) {
+        readLocal();
+        return;
+    }
+    window_->waiting.store(true);
+    // A reply that came before the flag was up has not called: look again. Whichever side takes
+    // the flag down goes on reading, so exactly one does.
+    if (windowOpen() && window_->waiting.exchange(false)) readLocal();
+}
+
+void TCPTunnelSession::sendReplied() {
+    if (!reading_ && !localEnded_ && local_.is_open()) readWhenRoom();
 }
 
 void TCPTunnelSession::endLocal() {

@@ -28,6 +28,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -103,6 +104,14 @@ private:
     std::size_t made_ = 0;
 };
 
+// The Send bytes that the server has answered, counted on the RPC connection's I/O thread as
+// the replies come. The loop is told of a reply only while its reading waits for room
+// (`waiting`), so a connection that keeps up costs no event per reply.
+struct SendWindow {
+    std::atomic<std::size_t> answered{0};
+    std::atomic<bool> waiting{false};
+};
+
 }  // namespace Detail
 
 class TCPTunnelSession : public std::enable_shared_from_this<TCPTunnelSession> {
@@ -134,7 +143,11 @@ private:
     void setUpFailed(const std::string& reason);
     void readLocal();
     void localRead(const boost::system::error_code& error, std::size_t bytes);
-    void sendReplied(std::size_t bytes);
+    // Reads the local socket again when the Send bytes without a reply leave room, else has the
+    // next reply that makes room call sendReplied.
+    void readWhenRoom();
+    bool windowOpen() const;
+    void sendReplied();
     void endLocal();
     void receive();
     void received();
@@ -158,7 +171,8 @@ private:
     unsigned int receiveRequest_ = 0;
     std::shared_ptr<Detail::ChunkPool> chunks_;
     std::unique_ptr<Detail::ChunkPool::Chunk> readBuffer_;  // the next read goes here
-    std::size_t inFlight_ = 0;
+    std::shared_ptr<Detail::SendWindow> window_;
+    std::size_t sent_ = 0;  // Send bytes given to the connection
     bool reading_ = false;
     bool localEnded_ = false;
     bool remoteEnded_ = false;

@@ -153,15 +153,7 @@ template <class Keys, class Values, class Name> struct WireCodec<Communication::
     // Both lists read straight into the map (a batch reads maps by the hundred thousand).
     static bool read(const Wire::Node& node, Map& m) {
         m.clear();  // list readers that append find them empty
-        std::size_t i = 0;
-        const bool ok = Wire::ForEachChild(node, [&](const Wire::Node& child) {
-            switch (i++) {
-                case 0: return WireRead(child, m.keys_);
-                case 1: return WireRead(child, m.values_);
-                default: return Wire::Check(child);
-            }
-        });
-        return ok && i >= 2 && m.keys_.size() == m.values_.size();
+        return Detail::WireReadList(node, std::tie(m.keys_, m.values_), true) && m.keys_.size() == m.values_.size();
     }
 };
 
