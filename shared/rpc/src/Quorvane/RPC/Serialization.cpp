@@ -41,6 +41,13 @@ std::size_t VarintSize(std::uint64_t value) {
     return n;
 }
 
+// Writes `value` as a varint at `p`; returns the byte after it.
+unsigned char* PutVarint(unsigned char* p, std::uint64_t value) {
+    for (; value >= 0x80; value >>= 7) *p++ = static_cast<unsigned char>(value | 0x80);
+    *p++ = static_cast<unsigned char>(value);
+    return p;
+}
+
 // Negative 32-bit numbers are written sign-extended, in ten bytes.
 std::uint64_t Int32Bits(int value) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(value)); }
 
@@ -96,13 +103,7 @@ class RoomOut {
 public:
     explicit RoomOut(char* at) : p_(reinterpret_cast<unsigned char*>(at)) {}
     void byte(unsigned char b) { *p_++ = b; }
-    void varint(std::uint64_t v) {
-        while (v >= 0x80) {
-            *p_++ = static_cast<unsigned char>(v | 0x80);
-            v >>= 7;
-        }
-        *p_++ = static_cast<unsigned char>(v);
-    }
+    void varint(std::uint64_t v) { p_ = PutVarint(p_, v); }
     void bytes(const void* data, std::size_t n) {
         std::memcpy(p_, data, n);
         p_ += n;
@@ -127,11 +128,7 @@ public:
     }
     void varint(std::uint64_t v) {
         if (end() - p_ < MaxVarintSize) flush();
-        while (v >= 0x80) {
-            *p_++ = static_cast<unsigned char>(v | 0x80);
-            v >>= 7;
-        }
-        *p_++ = static_cast<unsigned char>(v);
+        p_ = PutVarint(p_, v);
     }
     void bytes(const void* data, std::size_t n) {
         if (n <= static_cast<std::size_t>(end() - p_)) {
@@ -223,6 +220,13 @@ private:
     Out& out_;
     std::size_t next_ = 0;
 };
+
+// One entry of a LIST: its tag, its measured size, then the node itself.
+template <class Out> void WriteEntry(Out& out, const Sizes& sizes, const RecursiveAttribute& node) {
+    out.byte(ListTag);
+    out.varint(sizes[0]);
+    Writer<Out>(sizes, out).message(node);
+}
 
 // ---- reading ---------------------------------------------------------------------------------
 
@@ -405,11 +409,7 @@ void SerializeListAppend(const RecursiveAttribute* const* children, std::size_t 
     AppendOut o(out);
     o.byte(TypeTag);
     o.byte(static_cast<unsigned char>(Kind::LIST));
-    for (std::size_t i = 0; i < count; ++i) {
-        o.byte(ListTag);
-        o.varint(sizes[i][0]);
-        Writer<AppendOut>(sizes[i], o).message(*children[i]);
-    }
+    for (std::size_t i = 0; i < count; ++i) WriteEntry(o, sizes[i], *children[i]);
     o.finish();
 }
 
@@ -431,32 +431,21 @@ void SerializeRequestBorrowing(const RecursiveAttribute& command, const Recursiv
 
     const std::size_t start = out.size();
     out.resize(start + bodySize - tailSize);
-    auto* p = reinterpret_cast<unsigned char*>(&out[start]);
-    const auto varint = [&p](std::uint64_t v) {
-        for (; v >= 0x80; v >>= 7) *p++ = static_cast<unsigned char>(v | 0x80);
-        *p++ = static_cast<unsigned char>(v);
-    };
-    const auto child = [&](const Sizes& measured, const RecursiveAttribute& node) {
-        *p++ = ListTag;
-        varint(measured[0]);
-        RoomOut room(reinterpret_cast<char*>(p));
-        Writer<RoomOut>(measured, room).message(node);
-        p += measured[0];
-    };
-    *p++ = TypeTag;
-    *p++ = static_cast<unsigned char>(Kind::LIST);
-    child(commandSizes, command);
-    *p++ = ListTag;
-    varint(argsSize);
-    *p++ = TypeTag;
-    *p++ = static_cast<unsigned char>(Kind::LIST);
-    for (std::size_t i = 0; i < children.size(); ++i) child(sizes[i], children[i]);
-    *p++ = ListTag;
-    varint(tailNode);
-    *p++ = TypeTag;
-    *p++ = static_cast<unsigned char>(Kind::STRING);
-    *p++ = StringTag;
-    varint(tailSize);
+    RoomOut o(&out[start]);
+    o.byte(TypeTag);
+    o.byte(static_cast<unsigned char>(Kind::LIST));
+    WriteEntry(o, commandSizes, command);
+    o.byte(ListTag);
+    o.varint(argsSize);
+    o.byte(TypeTag);
+    o.byte(static_cast<unsigned char>(Kind::LIST));
+    for (std::size_t i = 0; i < children.size(); ++i) WriteEntry(o, sizes[i], children[i]);
+    o.byte(ListTag);
+    o.varint(tailNode);
+    o.byte(TypeTag);
+    o.byte(static_cast<unsigned char>(Kind::STRING));
+    o.byte(StringTag);
+    o.varint(tailSize);
 }
 
 std::string Serialize(const RecursiveAttribute& tree) {
