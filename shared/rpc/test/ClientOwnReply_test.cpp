@@ -2,10 +2,15 @@
 // tests drive that path together with the I/O thread: a second thread's request, replies that
 // arrive together or out of order, a time-out, a wait check that raises, and the loss of the
 // connection while the caller reads. They run under ThreadSanitizer in the test command.
+#include <dirent.h>
+#include <sys/syscall.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +36,74 @@ std::string EchoText(const Frame& request) {
 // Lets the I/O thread finish the set-up and stop reading the idle connection, so that the next
 // call goes out, and is answered, on the caller's thread.
 void LetTheConnectionSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+
+// The threads of this process that wait in epoll now (the client's I/O thread; the peer's thread
+// blocks in plain reads), with their context switches so far.
+std::vector<std::pair<std::string, long long>> ThreadsInEpoll() {
+    std::vector<std::pair<std::string, long long>> found;
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (tasks == nullptr) return found;
+    while (const dirent* entry = ::readdir(tasks)) {
+        const std::string tid = entry->d_name;
+        if (tid == "." || tid == "..") continue;
+        long long call = -1;
+        std::ifstream("/proc/self/task/" + tid + "/syscall") >> call;
+        bool waits = false;
+#ifdef SYS_epoll_wait
+        waits = waits || call == SYS_epoll_wait;
+#endif
+#ifdef SYS_epoll_pwait
+        waits = waits || call == SYS_epoll_pwait;
+#endif
+        if (waits) found.emplace_back(tid, 0);
+    }
+    ::closedir(tasks);
+    return found;
+}
+
+long long ContextSwitches(const std::string& tid) {
+    std::ifstream status("/proc/self/task/" + tid + "/status");
+    long long total = 0;
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        long long n = 0;
+        if ((fields >> name >> n) && (name == "voluntary_ctxt_switches:" || name == "nonvoluntary_ctxt_switches:"))
+            total += n;
+    }
+    return total;
+}
+
+TEST(ClientOwnReply, TheIOThreadSleepsThroughRepliesThatCallersRead) {
+    // Calls on an idle connection are read by their callers: the I/O thread must not be woken for
+    // each of their replies. Requests that go through the loop, and the close, work as before
+    // between and after such calls.
+    Signal sawEnd;
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        Frame r;
+        while (c.tryRead(r)) c.reply(r.id, 100, Str({EchoText(r)}));
+        sawEnd.notify();
+    });
+    auto client = Connect(peer);
+    LetTheConnectionSettle();
+    EXPECT_EQ(client->send<Probe::Echo>({"first"}), "first");
+    std::vector<std::pair<std::string, long long>> loop = ThreadsInEpoll();
+    ASSERT_FALSE(loop.empty()) << "no thread waits in epoll";
+    for (auto& thread : loop) thread.second = ContextSwitches(thread.first);
+    constexpr int kCalls = 200;
+    for (int i = 0; i < kCalls; ++i) ASSERT_EQ(client->send<Probe::Echo>({std::to_string(i)}), std::to_string(i));
+    long long woken = 0;
+    for (const auto& thread : loop) woken += ContextSwitches(thread.first) - thread.second;
+    EXPECT_LT(woken, kCalls / 10);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(client->sendAsync<Probe::Echo>({"through the loop"}).get(), "through the loop");
+        LetTheConnectionSettle();
+        EXPECT_EQ(client->send<Probe::Echo>({"own"}), "own");
+    }
+    client.reset();
+    EXPECT_TRUE(sawEnd.wait());  // the peer reads the end of the stream after the last request
+}
 
 TEST(ClientOwnReply, TwoCallersReplyOrders) {
     // The first caller is reading its own reply when a second thread's request goes out through

@@ -92,6 +92,7 @@ MessageClient::~MessageClient() {
     // Only reached when no operation holds a share any more; nobody else can be waiting for
     // these callbacks, so they are told the connection is gone rather than left hanging.
     failPending();
+    if (outOfReactor_ >= 0) ::close(outOfReactor_);
     if (readFd_ >= 0) ::close(readFd_);
     if (wakeFd_ >= 0) ::close(wakeFd_);
 }
@@ -293,7 +294,7 @@ bool MessageClient::completeMessage() {
     const unsigned int id = read_.id();
     dispatch(id, read_.takeBody());
     // A callback may have closed the connection.
-    return socket_.is_open();
+    return open();
 }
 
 void MessageClient::dispatch(unsigned int id, std::string body) {
@@ -328,7 +329,7 @@ void MessageClient::dispatch(unsigned int id, std::string body) {
         QUORVANE_LOG(Logging::ERROR) << "Caught exception from the client callback: unknown exception.";
     }
     // A close that waited for this reply can end now.
-    if (closing_ && halfClosed_ && socket_.is_open() && delivered()) finishClose();
+    if (closing_ && halfClosed_ && open() && delivered()) finishClose();
 }
 
 // ---- sending ---------------------------------------------------------------------------------
@@ -439,7 +440,7 @@ void MessageClient::leaveRepliesToLoop() {
 // for its reply. Not while a request of trySend waits: its caller may have found the loop
 // reading and wait for the loop to read its reply.
 bool MessageClient::parkReading() {
-    if (!idleCached_ || closing_ || !persistentCallbacks_.empty() || !socket_.is_open()) return false;
+    if (!idleCached_ || closing_ || !persistentCallbacks_.empty() || !open()) return false;
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         if (readFd_ < 0 || direct_.active || reserved_ != 0) return false;
@@ -447,12 +448,44 @@ bool MessageClient::parkReading() {
         resumeWanted_ = false;
     }
     parkedWork_.emplace(io_.get_executor());
+    leaveReactor();
     return true;
+}
+
+// Loop thread. While parked, the loop watches nothing of the socket: the reactor would otherwise
+// wake the loop's thread for every reply that a caller reads itself.
+void MessageClient::leaveReactor() {
+    boost::system::error_code error;
+    protocol_ = socket_.local_endpoint(error).protocol();
+    if (error) return;
+    const int fd = socket_.release(error);
+    if (!error) outOfReactor_ = fd;
+}
+
+// Loop thread. The socket back in the reactor, before anything of the loop touches it; false
+// when the reactor refuses it, and then the socket is closed.
+bool MessageClient::rejoinReactor() {
+    if (outOfReactor_ < 0) return true;
+    const int fd = std::exchange(outOfReactor_, -1);
+    boost::system::error_code error;
+    socket_.assign(protocol_, fd, error);
+    if (!error) return true;
+    {
+        // No caller sends on the number once it is closed (trySend holds the lock while it sends).
+        const std::lock_guard<std::mutex> lock(directMutex_);
+        directAllowed_ = false;
+    }
+    ::close(fd);
+    return false;
 }
 
 // Loop thread: reads again, first what a caller left in the buffer. A caller that is reading is
 // told to stop; it gives reading back itself (leaveReading).
 void MessageClient::resumeReading() {
+    if (!rejoinReactor()) {
+        handleError();
+        return;
+    }
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         if (!parked_) return;
@@ -470,7 +503,7 @@ void MessageClient::resumeReading() {
         resumeWanted_ = false;
     }
     parkedWork_.reset();
-    if (socket_.is_open()) processInput();
+    if (open()) processInput();
 }
 
 // Loop thread, when the connection ends: nothing is read any more, and the input buffer is not
@@ -482,6 +515,7 @@ void MessageClient::stopParking() {
         resumeWanted_ = false;
     }
     parkedWork_.reset();
+    rejoinReactor();
 }
 
 // The reading caller leaves; reading goes back to the loop when asked or when the loop wants it.
@@ -679,7 +713,7 @@ void MessageClient::takeDirect() {
 // Loop thread. Allows direct sends again once nothing is written or waited for.
 void MessageClient::refreshIdle() {
     if (idleCached_ || !callbacks_.empty() || !writeQueue_.empty() || inFlight_ != 0 || closing_ ||
-        !socket_.is_open()) {
+        !open()) {
         return;
     }
     const std::lock_guard<std::mutex> lock(directMutex_);
@@ -698,6 +732,10 @@ void MessageClient::queueWrite(Message&& message) {
 }
 
 void MessageClient::startWrite() {
+    if (!rejoinReactor()) {
+        handleError();
+        return;
+    }
     // Everything queued so far goes out in one gathering write.
     // A message is at most two pieces: its buffer and the bytes it borrows.
     Gather gather;
@@ -768,7 +806,7 @@ void MessageClient::handleError() {
 }
 
 void MessageClient::close(CloseHandler done) {
-    if (!socket_.is_open()) {
+    if (!open()) {
         if (done) done();
         return;
     }
@@ -795,6 +833,10 @@ void MessageClient::close(CloseHandler done) {
 // of the stream, or an error, finishes the close at once. The owner bounds the whole close
 // (Client: 4 seconds), and forgets the requests that nobody waits for any more (forget).
 void MessageClient::halfClose() {
+    if (!rejoinReactor()) {
+        finishClose();
+        return;
+    }
     boost::system::error_code error;
     socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, error);
     if (error) {
@@ -816,7 +858,7 @@ bool MessageClient::delivered() {
 }
 
 void MessageClient::awaitDelivery() {
-    if (!closing_ || !socket_.is_open()) return;
+    if (!closing_ || !open()) return;
     if (delivered()) {
         finishClose();
         return;
@@ -832,7 +874,7 @@ void MessageClient::awaitDelivery() {
 void MessageClient::forget(unsigned int id) {
     takeDirect();
     callbacks_.erase(id);
-    if (closing_ && halfClosed_ && socket_.is_open() && delivered()) {
+    if (closing_ && halfClosed_ && open() && delivered()) {
         finishClose();
         return;
     }
@@ -861,10 +903,11 @@ void MessageClient::finishClose() {
 }
 
 void MessageClient::shutdownSocket() {
-    if (!socket_.is_open()) return;
+    rejoinReactor();
+    if (!open()) return;
     LogFailure("MessageClient::close: socket::shutdown: ",
                [this] { socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_both); });
-    if (socket_.is_open()) {
+    if (open()) {
         LogFailure("MessageClient::close: socket::close: ", [this] { socket_.close(); });
     } else {
         QUORVANE_LOG(Logging::WARNING) << "MessageClient::close: Socket is no longer open after shutdown.";

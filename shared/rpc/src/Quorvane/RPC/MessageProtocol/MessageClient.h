@@ -156,7 +156,7 @@ public:
     // them; an owner whose loop met an exception elsewhere calls it.
     void fail() noexcept;
 
-    bool isOpen() const { return socket_.is_open() && !closing_; }
+    bool isOpen() const { return open() && !closing_; }
     const std::string& host() const { return host_; }
     int port() const { return port_; }
 
@@ -258,6 +258,12 @@ private:
     int wakeFd_ = -1;  // an eventfd that tells a reading caller to give reading back
     // Loop thread: keeps the loop running while it reads nothing.
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> parkedWork_;
+    // Loop thread: the socket's descriptor while it is out of the reactor (parked), else -1.
+    int outOfReactor_ = -1;
+    boost::asio::ip::tcp protocol_ = boost::asio::ip::tcp::v4();
+    bool open() const { return socket_.is_open() || outOfReactor_ >= 0; }
+    void leaveReactor();
+    bool rejoinReactor();
 };
 
 }  // namespace MessageProtocol
