@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <typeinfo>
 #include <utility>
 
@@ -47,6 +48,25 @@ template <class F> void LogFailure(const char* what, F&& operation) {
 
 std::mutex sKeepAliveMutex;
 MessageClient::KeepAlive sKeepAlive;
+
+// True as soon as `fd` has bytes to read, false after a short while without sleeping (as
+// Detail::SpinBriefly does for a reply that the I/O thread reads): a reply on a fast connection
+// then costs no wake-up of the reading caller. It yields between rounds, so that on a machine
+// with few cores the threads that bring the reply can run.
+bool InputSoon(int fd) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+    do {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 0) > 0) return true;
+        for (int i = 0; i < 64; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        std::this_thread::yield();
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+}
 
 // Turns keep-alive on for a connected socket (see MessageClient::KeepAlive). A setting that the
 // system refuses is logged; the connection goes on without it.
@@ -572,6 +592,7 @@ bool MessageClient::readReply(unsigned int id, std::chrono::steady_clock::time_p
     try {
         auto lastCheck = std::chrono::steady_clock::now();
         bool wait = true;  // the request has just gone out: wait before reading
+        bool spun = false;
         for (;;) {
             const std::size_t buffered = inEnd_ - inBegin_;
             if (buffered >= HeaderLength) {
@@ -644,16 +665,19 @@ bool MessageClient::readReply(unsigned int id, std::chrono::steady_clock::time_p
                     lastCheck = now;
                     RunWaitCheck();
                 }
-                const auto slice = std::min<std::chrono::steady_clock::duration>(deadline - now, WaitSlice);
-                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(slice).count() + 1;
-                pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
-                const int ready = ::poll(fds, 2, static_cast<int>(ms));
-                if (ready == 0) {
-                    lastCheck = std::chrono::steady_clock::now();
-                    RunWaitCheck();
-                    continue;
+                const bool soon = !std::exchange(spun, true) && InputSoon(fd);
+                if (!soon) {
+                    const auto slice = std::min<std::chrono::steady_clock::duration>(deadline - now, WaitSlice);
+                    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(slice).count() + 1;
+                    pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
+                    const int ready = ::poll(fds, 2, static_cast<int>(ms));
+                    if (ready == 0) {
+                        lastCheck = std::chrono::steady_clock::now();
+                        RunWaitCheck();
+                        continue;
+                    }
+                    if (ready < 0) continue;  // interrupted; the deadline and the check come next
                 }
-                if (ready < 0) continue;  // interrupted; the deadline and the check come next
             }
             const ssize_t n = ::recv(fd, in_.data() + inEnd_, in_.size() - inEnd_, MSG_DONTWAIT);
             if (n > 0) {
