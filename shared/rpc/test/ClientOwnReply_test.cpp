@@ -88,6 +88,9 @@ TEST(ClientOwnReply, TheIOThreadSleepsThroughRepliesThatCallersRead) {
     auto client = Connect(peer);
     LetTheConnectionSettle();
     EXPECT_EQ(client->send<Probe::Echo>({"first"}), "first");
+    std::string shown;
+    std::getline(std::ifstream("/proc/self/syscall"), shown);
+    if (shown.empty()) GTEST_SKIP() << "this system does not show the system call a thread waits in";
     std::vector<std::pair<std::string, long long>> loop = ThreadsInEpoll();
     ASSERT_FALSE(loop.empty()) << "no thread waits in epoll";
     for (auto& thread : loop) thread.second = ContextSwitches(thread.first);
