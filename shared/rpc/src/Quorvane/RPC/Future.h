@@ -5,7 +5,6 @@
 #include <chrono>
 #include <future>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "Quorvane/RPC/ExceptionMapper.h"
@@ -18,20 +17,9 @@ class Client;
 
 namespace Detail {
 
-// Waits briefly without sleeping for a reply that is about to arrive: a sleeping waiter costs a
-// wake-up on both threads, which is a large part of a round trip on a fast connection. It yields
-// between rounds, so that on a machine with few cores the threads that bring the reply can run.
+// Waits briefly without sleeping for a reply that is about to arrive (SpinUntil).
 template <class T> void SpinBriefly(const std::future<T>& pending) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
-    do {
-        for (int i = 0; i < 64; ++i) {
-            if (pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-        }
-        std::this_thread::yield();
-    } while (std::chrono::steady_clock::now() < until);
+    SpinUntil([&pending] { return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
 }
 
 }  // namespace Detail

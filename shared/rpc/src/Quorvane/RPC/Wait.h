@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 namespace Quorvane {
 namespace RPC {
@@ -43,6 +44,27 @@ void RunWaitCheck();
 void PollWaitCheck();
 
 namespace Detail {
+
+// How long a waiter looks for a reply without sleeping (SpinUntil).
+constexpr std::chrono::microseconds SpinSlice{50};
+
+// True as soon as `ready()` is, false once SpinSlice has passed, without sleeping: a sleeping
+// waiter costs a wake-up on both threads, which is a large part of a round trip on a fast
+// connection. It yields between rounds, so that on a machine with few cores the threads that
+// bring the reply can run.
+template <class Ready> bool SpinUntil(Ready&& ready) {
+    const auto until = std::chrono::steady_clock::now() + SpinSlice;
+    do {
+        for (int i = 0; i < 64; ++i) {
+            if (ready()) return true;
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        std::this_thread::yield();
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+}
 
 // Waits until `pending` is ready or `deadline` has passed, running the check between slices.
 template <class T, class Clock, class Duration>

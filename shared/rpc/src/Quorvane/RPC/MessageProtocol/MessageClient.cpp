@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <typeinfo>
 #include <utility>
 
@@ -49,23 +48,13 @@ template <class F> void LogFailure(const char* what, F&& operation) {
 std::mutex sKeepAliveMutex;
 MessageClient::KeepAlive sKeepAlive;
 
-// True as soon as `fd` has bytes to read, false after a short while without sleeping (as
-// Detail::SpinBriefly does for a reply that the I/O thread reads): a reply on a fast connection
-// then costs no wake-up of the reading caller. It yields between rounds, so that on a machine
-// with few cores the threads that bring the reply can run.
+// True as soon as `fd` has bytes to read, false after a short while without sleeping
+// (Detail::SpinUntil): a reply on a fast connection then costs no wake-up of its reading caller.
 bool InputSoon(int fd) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
-    do {
+    return Detail::SpinUntil([fd] {
         pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, 0) > 0) return true;
-        for (int i = 0; i < 64; ++i) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-        }
-        std::this_thread::yield();
-    } while (std::chrono::steady_clock::now() < until);
-    return false;
+        return ::poll(&ready, 1, 0) > 0;
+    });
 }
 
 // Turns keep-alive on for a connected socket (see MessageClient::KeepAlive). A setting that the
