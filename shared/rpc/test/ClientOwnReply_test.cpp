@@ -37,10 +37,10 @@ std::string EchoText(const Frame& request) {
 // call goes out, and is answered, on the caller's thread.
 void LetTheConnectionSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
 
-// The threads of this process that wait in epoll now (the client's I/O thread; the peer's thread
-// blocks in plain reads), with their context switches so far.
-std::vector<std::pair<std::string, long long>> ThreadsInEpoll() {
-    std::vector<std::pair<std::string, long long>> found;
+// The threads of this process that wait in epoll now: the client's I/O thread (the peer's thread
+// blocks in plain reads).
+std::vector<std::string> ThreadsInEpoll() {
+    std::vector<std::string> found;
     DIR* tasks = ::opendir("/proc/self/task");
     if (tasks == nullptr) return found;
     while (const dirent* entry = ::readdir(tasks)) {
@@ -55,21 +55,24 @@ std::vector<std::pair<std::string, long long>> ThreadsInEpoll() {
 #ifdef SYS_epoll_pwait
         waits = waits || call == SYS_epoll_pwait;
 #endif
-        if (waits) found.emplace_back(tid, 0);
+        if (waits) found.push_back(tid);
     }
     ::closedir(tasks);
     return found;
 }
 
-long long ContextSwitches(const std::string& tid) {
-    std::ifstream status("/proc/self/task/" + tid + "/status");
+// The context switches of these threads so far, together.
+long long ContextSwitches(const std::vector<std::string>& tids) {
     long long total = 0;
-    for (std::string line; std::getline(status, line);) {
-        std::istringstream fields(line);
-        std::string name;
-        long long n = 0;
-        if ((fields >> name >> n) && (name == "voluntary_ctxt_switches:" || name == "nonvoluntary_ctxt_switches:"))
-            total += n;
+    for (const std::string& tid : tids) {
+        std::ifstream status("/proc/self/task/" + tid + "/status");
+        for (std::string line; std::getline(status, line);) {
+            std::istringstream fields(line);
+            std::string name;
+            long long n = 0;
+            if ((fields >> name >> n) && (name == "voluntary_ctxt_switches:" || name == "nonvoluntary_ctxt_switches:"))
+                total += n;
+        }
     }
     return total;
 }
@@ -91,14 +94,12 @@ TEST(ClientOwnReply, TheIOThreadSleepsThroughRepliesThatCallersRead) {
     std::string shown;
     std::getline(std::ifstream("/proc/self/syscall"), shown);
     if (shown.empty()) GTEST_SKIP() << "this system does not show the system call a thread waits in";
-    std::vector<std::pair<std::string, long long>> loop = ThreadsInEpoll();
+    const std::vector<std::string> loop = ThreadsInEpoll();
     ASSERT_FALSE(loop.empty()) << "no thread waits in epoll";
-    for (auto& thread : loop) thread.second = ContextSwitches(thread.first);
+    const long long before = ContextSwitches(loop);
     constexpr int kCalls = 200;
     for (int i = 0; i < kCalls; ++i) ASSERT_EQ(client->send<Probe::Echo>({std::to_string(i)}), std::to_string(i));
-    long long woken = 0;
-    for (const auto& thread : loop) woken += ContextSwitches(thread.first) - thread.second;
-    EXPECT_LT(woken, kCalls / 10);
+    EXPECT_LT(ContextSwitches(loop) - before, kCalls / 10);
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(client->sendAsync<Probe::Echo>({"through the loop"}).get(), "through the loop");
         LetTheConnectionSettle();
