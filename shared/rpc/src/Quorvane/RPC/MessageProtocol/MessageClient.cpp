@@ -101,7 +101,6 @@ MessageClient::~MessageClient() {
     // Only reached when no operation holds a share any more; nobody else can be waiting for
     // these callbacks, so they are told the connection is gone rather than left hanging.
     failPending();
-    if (outOfReactor_ >= 0) ::close(outOfReactor_);
     if (readFd_ >= 0) ::close(readFd_);
     if (wakeFd_ >= 0) ::close(wakeFd_);
 }
@@ -471,8 +470,10 @@ void MessageClient::leaveReactor() {
     if (!error) outOfReactor_ = fd;
 }
 
-// Loop thread. The socket back in the reactor, before anything of the loop touches it; false
-// when the reactor refuses it, and then the socket is closed.
+// Loop thread. The socket back in the reactor, before anything of the loop touches it: every way
+// out of parking (resumeReading, stopParking, which a failure and a close go through first) and
+// every write (startWrite) comes here. False when the reactor refuses it, and then the socket is
+// closed.
 bool MessageClient::rejoinReactor() {
     if (outOfReactor_ < 0) return true;
     const int fd = std::exchange(outOfReactor_, -1);
@@ -846,10 +847,6 @@ void MessageClient::close(CloseHandler done) {
 // of the stream, or an error, finishes the close at once. The owner bounds the whole close
 // (Client: 4 seconds), and forgets the requests that nobody waits for any more (forget).
 void MessageClient::halfClose() {
-    if (!rejoinReactor()) {
-        finishClose();
-        return;
-    }
     boost::system::error_code error;
     socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, error);
     if (error) {
@@ -916,7 +913,6 @@ void MessageClient::finishClose() {
 }
 
 void MessageClient::shutdownSocket() {
-    rejoinReactor();
     if (!open()) return;
     LogFailure("MessageClient::close: socket::shutdown: ",
                [this] { socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_both); });
