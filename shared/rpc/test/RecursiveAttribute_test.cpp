@@ -151,8 +151,15 @@ static void ExpectReadAsTheRuntimeDoes(const std::string& bytes) {
 
 TEST(WireCarrier, WritesWhatTheRuntimeWritesAndReadsWhatItReads) {
     const std::string binary("\x00\xFF\x80", 3);
+    // Both sides of every length of a varint: 2^(7k) - 1 and 2^(7k).
+    std::vector<long long> edges;
+    for (int bits = 7; bits < 64; bits += 7) {
+        const unsigned long long edge = 1ULL << bits;
+        edges.push_back(static_cast<long long>(edge - 1));
+        edges.push_back(static_cast<long long>(edge));
+    }
     const RecursiveAttribute tree =
-        List({I32({0, 1, -1, 127, 128, -2147483647 - 1, 2147483647}), I32({}),
+        List({I32({0, 1, -1, 127, 128, -2147483647 - 1, 2147483647}), I32({}), I64(edges),
               I64({0, -1, 300, -9223372036854775807LL - 1, 9223372036854775807LL}), I64({}),
               Dbl({0.0, -0.5, 1e300, 5e-324}), Dbl({}), Str({binary, "", std::string(300, 'x')}), Str({}),
               List({}), List({List({I32({5})}), Str({"a"})})});

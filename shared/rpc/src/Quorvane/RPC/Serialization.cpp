@@ -32,13 +32,10 @@ using Wire::MaxParsedBytes;
 using Wire::StringTag;
 using Wire::TypeTag;
 
+// One byte per started group of 7 bits (a zero takes one byte), without a loop: a body of
+// counters is mostly nine-byte time stamps, and each number is measured twice.
 std::size_t VarintSize(std::uint64_t value) {
-    std::size_t n = 1;
-    while (value >= 0x80) {
-        value >>= 7;
-        ++n;
-    }
-    return n;
+    return 1 + static_cast<std::size_t>(63 - __builtin_clzll(value | 1)) / 7;
 }
 
 // Writes `value` as a varint at `p`; returns the byte after it.
