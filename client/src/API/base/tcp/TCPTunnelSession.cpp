@@ -88,8 +88,8 @@ TCPTunnelSession::TCPTunnelSession(TCPTunnelServer& server, const TunnelTarget& 
                                    std::shared_ptr<Detail::TunnelMailbox> mailbox, boost::asio::ip::tcp::socket local)
     : server_(server), target_(target), mailbox_(std::move(mailbox)), local_(std::move(local)),
       chunks_(std::make_shared<Detail::ChunkPool>(ReadSize)),
-      window_(std::make_shared<Detail::SendWindow>()),
-      readBuffer_(chunks_->take()) {}
+      readBuffer_(chunks_->take()),
+      window_(std::make_shared<Detail::SendWindow>()) {}
 
 TCPTunnelSession::~TCPTunnelSession() {
     const Client& client = *target_.client;
