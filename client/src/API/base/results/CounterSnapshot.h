@@ -233,18 +233,20 @@ public:
             return *once.value;
         });
         std::exception_ptr& intervalFailure = once.failure;
-        typename Views::Split counters;
-        try {
-            counters = Traits::Split(record.counters, watched);
-        } catch (...) {
-            if (!intervalFailure || Derived == 0) throw;
-            // Only the derived views needed the interval: the reading's own views split alike
-            // without it.
-            const typename Views::Split own = Traits::Split(record.counters, [] { return 0LL; });
-            refreshTimestamp_ = record.timestamp;
-            views_.Fill(owner, own, Views::Count - Derived);
-            std::rethrow_exception(intervalFailure);
-        }
+        // The split is made where it stays (no zero-filled array that it is then copied into).
+        const typename Views::Split counters = [&]() -> typename Views::Split {
+            try {
+                return Traits::Split(record.counters, watched);
+            } catch (...) {
+                if (!intervalFailure || Derived == 0) throw;
+                // Only the derived views needed the interval: the reading's own views split alike
+                // without it.
+                const typename Views::Split own = Traits::Split(record.counters, [] { return 0LL; });
+                refreshTimestamp_ = record.timestamp;
+                views_.Fill(owner, own, Views::Count - Derived);
+                std::rethrow_exception(intervalFailure);
+            }
+        }();
         refreshTimestamp_ = record.timestamp;
         views_.Fill(owner, counters);
     }
