@@ -146,6 +146,47 @@ private:
 [[noreturn]] void ThrowBadCast();
 [[noreturn]] void ThrowOutOfRange();
 
+// The handle's own operations are inline: a large tree is copied, walked and dropped node by
+// node.
+inline RecursiveAttribute::RecursiveAttribute(const RecursiveAttribute& other) noexcept : impl_(other.impl_) {
+    if (impl_) impl_->addRef();
+}
+
+inline RecursiveAttribute::RecursiveAttribute(RecursiveAttribute&& other) noexcept : impl_(other.impl_) {
+    other.impl_ = nullptr;
+}
+
+inline RecursiveAttribute& RecursiveAttribute::operator=(const RecursiveAttribute& other) noexcept {
+    if (other.impl_) other.impl_->addRef();
+    const ImplBase* old = impl_;
+    impl_ = other.impl_;
+    if (old) old->release();
+    return *this;
+}
+
+inline RecursiveAttribute& RecursiveAttribute::operator=(RecursiveAttribute&& other) noexcept {
+    if (this != &other) {
+        const ImplBase* old = impl_;
+        impl_ = other.impl_;
+        other.impl_ = nullptr;
+        if (old) old->release();
+    }
+    return *this;
+}
+
+inline RecursiveAttribute::~RecursiveAttribute() {
+    if (impl_) impl_->release();
+}
+
+inline void RecursiveAttribute::checkNotEmpty() const {
+    if (!impl_) ThrowEmptyAttribute();
+}
+
+inline RecursiveAttribute::Kind RecursiveAttribute::kind() const {
+    checkNotEmpty();
+    return impl_->kind();
+}
+
 template <class T>
 const std::vector<T>& RecursiveAttribute::getVector() const {
     checkNotEmpty();
