@@ -101,6 +101,10 @@ public:
     explicit RoomOut(char* at) : p_(reinterpret_cast<unsigned char*>(at)) {}
     void byte(unsigned char b) { *p_++ = b; }
     void varint(std::uint64_t v) { p_ = PutVarint(p_, v); }
+    // A packed run of `payload` bytes: bits(v) of each value.
+    template <class Values, class Bits> void varints(const Values& values, std::size_t, Bits bits) {
+        for (const auto v : values) p_ = PutVarint(p_, bits(v));
+    }
     void bytes(const void* data, std::size_t n) {
         std::memcpy(p_, data, n);
         p_ += n;
@@ -126,6 +130,16 @@ public:
     void varint(std::uint64_t v) {
         if (end() - p_ < MaxVarintSize) flush();
         p_ = PutVarint(p_, v);
+    }
+    // A packed run of `payload` bytes, written without a check per value when the block has
+    // room for all of it.
+    template <class Values, class Bits> void varints(const Values& values, std::size_t payload, Bits bits) {
+        if (payload > static_cast<std::size_t>(end() - p_)) flush();
+        if (payload <= static_cast<std::size_t>(end() - p_)) {
+            for (const auto v : values) p_ = PutVarint(p_, bits(v));
+            return;
+        }
+        for (const auto v : values) varint(bits(v));
     }
     void bytes(const void* data, std::size_t n) {
         if (n <= static_cast<std::size_t>(end() - p_)) {
@@ -175,7 +189,7 @@ public:
                 if (payload == 0) break;
                 out_.byte(Int32Tag);
                 out_.varint(payload);
-                for (int v : values) out_.varint(Int32Bits(v));
+                out_.varints(values, payload, [](int v) { return Int32Bits(v); });
                 break;
             }
             case Kind::INT64: {
@@ -185,7 +199,7 @@ public:
                 if (payload == 0) break;
                 out_.byte(Int64Tag);
                 out_.varint(payload);
-                for (long long v : values) out_.varint(static_cast<std::uint64_t>(v));
+                out_.varints(values, payload, [](long long v) { return static_cast<std::uint64_t>(v); });
                 break;
             }
             case Kind::DOUBLE: {
