@@ -82,6 +82,18 @@ TEST(RxAllMerge, SumsCountsAndPicksExtremesTimestampsAndDurations) {
         for (std::size_t i = 0; i < warnings.size(); ++i)
             EXPECT_NE(warnings[i].find(c.warnings[i]), std::string::npos) << c.name << ": " << warnings[i];
     }
+    // A map read from the wire may repeat an id: its first entry counts, as a lookup finds it.
+    // Ids other than the merged ones are left out.
+    Counters::Keys keys;
+    Counters::Values values;
+    for (const auto& [id, value] : {std::pair<int, long long>{100, 2}, {100, 90}, {105, 50}, {120, 4}, {170, 3}, {170, 8}}) {
+        keys.push_back(static_cast<Id>(id));
+        values.push_back(value);
+    }
+    const Counters repeated(keys, values);
+    EXPECT_EQ(API::Detail::MergeRxAll(repeated, {{Id::Timestamp, 4}, {Id::PacketCount, 1}, {Id::ByteCount, 10}},
+                                      [] { return 0LL; }),
+              Counters({{Id::PacketCount, 3}, {Id::ByteCount, 10}, {Id::Timestamp, 4}, {Id::IntervalDuration, 3}}));
     // Without an interval duration in either map, the sampling interval stands in.
     const Counters filled = API::Detail::MergeRxAll({{Id::Timestamp, 1}}, {{Id::Timestamp, 1}}, [] { return 10000000000LL; });
     EXPECT_EQ(filled.at(Id::IntervalDuration), 10000000000LL);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <utility>
 
 #include "results/CounterSnapshot.h"
 #include "core/DataSize.h"
@@ -25,6 +26,22 @@ const char* const TimestampConflict =
 const char* const IntervalConflict =
     "Invalid unicast/broadcast interval duration received, selecting unicast interval duration. Please update "
     "your server!";
+
+// Where each id merged into the all-frames counters (100, 110, ..., 170) stands in `counters`,
+// by slot (id - 100) / 10: its first entry (as find gives it) or none. One pass over the map
+// instead of a scan per id.
+std::array<const long long*, 8> MergedIdSlots(const Counters& counters) {
+    std::array<const long long*, 8> slots{};
+    const auto& keys = counters.keys();
+    const auto& values = counters.values();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int id = static_cast<int>(keys[i]);
+        if (id < 100 || id > 170 || id % 10 != 0) continue;
+        const long long*& slot = slots[static_cast<std::size_t>((id - 100) / 10)];
+        if (slot == nullptr) slot = &values[i];
+    }
+    return slots;
+}
 
 }  // namespace
 
@@ -115,11 +132,14 @@ Counters MergeRxAll(const Counters& unicast, const Counters& broadcast,
         }
     } merged;
 
+    const std::array<const long long*, 8> unicastSlots = MergedIdSlots(unicast);
+    const std::array<const long long*, 8> broadcastSlots = MergedIdSlots(broadcast);
     // Ids in the order of their checks, so that the warnings come out in that order.
     for (const Id id : {Id::Timestamp, Id::ByteCount, Id::PacketCount, Id::FramesizeMaximum, Id::FramesizeMinimum,
                         Id::TimestampLast, Id::TimestampFirst, Id::IntervalDuration}) {
-        const long long* inUnicast = unicast.find(id);
-        const long long* inBroadcast = broadcast.find(id);
+        const std::size_t slot = static_cast<std::size_t>((static_cast<int>(id) - 100) / 10);
+        const long long* inUnicast = unicastSlots[slot];
+        const long long* inBroadcast = broadcastSlots[slot];
         const bool inU = inUnicast != nullptr;
         const bool inB = inBroadcast != nullptr;
         const long long u = inU ? *inUnicast : 0;
@@ -162,10 +182,15 @@ Counters MergeRxAll(const Counters& unicast, const Counters& broadcast,
                 break;
         }
     }
-    Counters result;
-    for (std::size_t slot = 0; slot < merged.values.size(); ++slot)
-        if (merged.present[slot]) result[static_cast<Id>(100 + 10 * static_cast<int>(slot))] = merged.values[slot];
-    return result;
+    // The ids in ascending order, each once: the two lists are the map.
+    Counters::Keys keys;
+    Counters::Values values;
+    for (std::size_t slot = 0; slot < merged.values.size(); ++slot) {
+        if (!merged.present[slot]) continue;
+        keys.push_back(static_cast<Id>(100 + 10 * static_cast<int>(slot)));
+        values.push_back(merged.values[slot]);
+    }
+    return Counters(std::move(keys), std::move(values));
 }
 
 }  // namespace Detail
