@@ -55,19 +55,27 @@ struct Node {
     int depth = 0;
 };
 
-// A varint of at most ten bytes whose value fits 64 bits.
+// A varint of at most ten bytes whose value fits 64 bits; on failure `p` and `value` are left
+// as they were. The bytes are read through locals: a byte read may alias `value` or `p` (a
+// character type aliases anything), so a loop on them would store and reload both at every byte.
 inline bool Varint(Byte& p, Byte end, std::uint64_t& value) {
-    if (p != end && *p < 0x80) {
-        value = *p++;
+    Byte q = p;
+    if (q != end && *q < 0x80) {
+        value = *q;
+        p = q + 1;
         return true;
     }
-    value = 0;
+    std::uint64_t v = 0;
     for (int shift = 0; shift < 70; shift += 7) {
-        if (p == end) return false;
-        const unsigned char b = *p++;
+        if (q == end) return false;
+        const unsigned char b = *q++;
         if (shift == 63 && b > 1) return false;
-        value |= static_cast<std::uint64_t>(b & 0x7F) << shift;
-        if (b < 0x80) return true;
+        v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        if (b < 0x80) {
+            value = v;
+            p = q;
+            return true;
+        }
     }
     return false;
 }
