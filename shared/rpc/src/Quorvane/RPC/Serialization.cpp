@@ -45,8 +45,23 @@ unsigned char* PutVarint(unsigned char* p, std::uint64_t value) {
     return p;
 }
 
-// Negative 32-bit numbers are written sign-extended, in ten bytes.
-std::uint64_t Int32Bits(int value) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(value)); }
+// A number as its varint holds it: negative 32-bit numbers are written sign-extended, in ten
+// bytes.
+std::uint64_t WireBits(int value) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(value)); }
+std::uint64_t WireBits(long long value) { return static_cast<std::uint64_t>(value); }
+
+// The bytes of a packed run of `values`.
+template <class T> std::size_t PackedPayload(const std::vector<T>& values) {
+    std::size_t payload = 0;
+    for (const T v : values) payload += VarintSize(WireBits(v));
+    return payload;
+}
+
+// Writes a packed run of `values` at `p`; returns the byte after it.
+template <class T> unsigned char* PutVarints(unsigned char* p, const std::vector<T>& values) {
+    for (const T v : values) p = PutVarint(p, WireBits(v));
+    return p;
+}
 
 // ---- writing ---------------------------------------------------------------------------------
 
@@ -66,18 +81,12 @@ public:
                     size += 1 + VarintSize(n) + n;
                 }
                 break;
-            case Kind::INT32: {
-                std::size_t payload = 0;
-                for (int v : node.getVector<int>()) payload += VarintSize(Int32Bits(v));
-                size += packedSize(payload);
+            case Kind::INT32:
+                size += packedSize(PackedPayload(node.getVector<int>()));
                 break;
-            }
-            case Kind::INT64: {
-                std::size_t payload = 0;
-                for (long long v : node.getVector<long long>()) payload += VarintSize(static_cast<std::uint64_t>(v));
-                size += packedSize(payload);
+            case Kind::INT64:
+                size += packedSize(PackedPayload(node.getVector<long long>()));
                 break;
-            }
             case Kind::DOUBLE:
                 size += packedSize(8 * node.size());
                 break;
@@ -101,10 +110,8 @@ public:
     explicit RoomOut(char* at) : p_(reinterpret_cast<unsigned char*>(at)) {}
     void byte(unsigned char b) { *p_++ = b; }
     void varint(std::uint64_t v) { p_ = PutVarint(p_, v); }
-    // A packed run of `payload` bytes: bits(v) of each value.
-    template <class Values, class Bits> void varints(const Values& values, std::size_t, Bits bits) {
-        for (const auto v : values) p_ = PutVarint(p_, bits(v));
-    }
+    // A packed run of `payload` bytes.
+    template <class T> void varints(const std::vector<T>& values, std::size_t) { p_ = PutVarints(p_, values); }
     void bytes(const void* data, std::size_t n) {
         std::memcpy(p_, data, n);
         p_ += n;
@@ -133,13 +140,13 @@ public:
     }
     // A packed run of `payload` bytes, written without a check per value when the block has
     // room for all of it.
-    template <class Values, class Bits> void varints(const Values& values, std::size_t payload, Bits bits) {
+    template <class T> void varints(const std::vector<T>& values, std::size_t payload) {
         if (payload > static_cast<std::size_t>(end() - p_)) flush();
         if (payload <= static_cast<std::size_t>(end() - p_)) {
-            for (const auto v : values) p_ = PutVarint(p_, bits(v));
+            p_ = PutVarints(p_, values);
             return;
         }
-        for (const auto v : values) varint(bits(v));
+        for (const T v : values) varint(WireBits(v));
     }
     void bytes(const void* data, std::size_t n) {
         if (n <= static_cast<std::size_t>(end() - p_)) {
@@ -182,26 +189,12 @@ public:
                     message(child);
                 }
                 break;
-            case Kind::INT32: {
-                const std::vector<int>& values = node.getVector<int>();
-                std::size_t payload = 0;
-                for (int v : values) payload += VarintSize(Int32Bits(v));
-                if (payload == 0) break;
-                out_.byte(Int32Tag);
-                out_.varint(payload);
-                out_.varints(values, payload, [](int v) { return Int32Bits(v); });
+            case Kind::INT32:
+                numbers(node.getVector<int>(), Int32Tag);
                 break;
-            }
-            case Kind::INT64: {
-                const std::vector<long long>& values = node.getVector<long long>();
-                std::size_t payload = 0;
-                for (long long v : values) payload += VarintSize(static_cast<std::uint64_t>(v));
-                if (payload == 0) break;
-                out_.byte(Int64Tag);
-                out_.varint(payload);
-                out_.varints(values, payload, [](long long v) { return static_cast<std::uint64_t>(v); });
+            case Kind::INT64:
+                numbers(node.getVector<long long>(), Int64Tag);
                 break;
-            }
             case Kind::DOUBLE: {
                 const std::vector<double>& values = node.getVector<double>();
                 if (values.empty()) break;
@@ -227,6 +220,15 @@ public:
     }
 
 private:
+    // A number node's one packed field; none for a node without values.
+    template <class T> void numbers(const std::vector<T>& values, unsigned char tag) {
+        const std::size_t payload = PackedPayload(values);
+        if (payload == 0) return;
+        out_.byte(tag);
+        out_.varint(payload);
+        out_.varints(values, payload);
+    }
+
     const Sizes& sizes_;
     Out& out_;
     std::size_t next_ = 0;
