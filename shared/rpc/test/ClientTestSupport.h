@@ -61,8 +61,9 @@ template <class F> std::exception_ptr Raised(F&& f) {
     return nullptr;
 }
 
-// what() of the exception when it is an E, else "<other exception>".
+// what() of the exception when it is an E, else "<other exception>" ("<no exception>" for null).
 template <class E> std::string WhatIf(const std::exception_ptr& e) {
+    if (!e) return "<no exception>";
     try {
         std::rethrow_exception(e);
     } catch (const E& error) {

@@ -428,6 +428,12 @@ TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
         {"total 11", [](unsigned id) { return Header(1, 0, 0, id, 11); }},
         {"total over the limit", [](unsigned id) { return Header(1, 0, 0, id, 104857601); }},
         {"corrupt zlib body", [](unsigned id) { return Header(1, 1, 0, id, 12 + 5) + "xxxxx"; }},
+        // A whole reply's stream followed by more bytes: the body is not that stream.
+        {"bytes after the zlib stream",
+         [&reply](unsigned id) {
+             const std::string body = ZlibCompress(reply) + ZlibCompress(reply);
+             return Header(1, 1, 0, id, static_cast<unsigned int>(12 + body.size())) + body;
+         }},
         {"inflates past the limit",
          [&bomb](unsigned id) { return Header(1, 1, 0, id, static_cast<unsigned int>(12 + bomb.size())) + bomb; }},
     };
