@@ -6,7 +6,8 @@
 // - Echo: what a Send brings comes back through Receive; Shutdown ends the echo once it is read.
 // - Sink: counts what Sends bring; a Receive is held until Shutdown, then answered empty.
 // - Source: Receive gives `sourceBytes` bytes (byte i is i mod 251), or the bytes of
-//   `sourceData` when given, in pieces of at most 64 KiB, then empty; Sends are counted. The
+//   `sourceData` when given, in pieces of at most 64 KiB, then empty (or an error reply, with
+//   `failAtEnd`: the server's socket failed after those bytes); Sends are counted. The
 //   bytes are made when the stand-in is, and every socket reads the one copy.
 //
 // A Receive with nothing to give is held (its reply deferred) until there is; Destroy drops a
@@ -40,6 +41,8 @@ struct StandInOptions {
     std::shared_ptr<const std::string> sourceData;
     bool refuseOpen = false;
     bool holdSends = false;
+    // Source: the Receive after the last bytes fails ("connection reset") instead of ending.
+    bool failAtEnd = false;
 };
 
 class TCPSocketStandIn {
@@ -177,6 +180,10 @@ private:
         }
         Quorvane::RPC::CommandCompletion done = std::move(s.held);
         s.held = Quorvane::RPC::CommandCompletion();
+        if (n == 0 && s.source != nullptr && options_.failAtEnd) {
+            done.fail(std::make_exception_ptr(std::runtime_error("connection reset")));
+            return;
+        }
         done(Quorvane::RPC::Pack(std::move(bytes)));
     }
 

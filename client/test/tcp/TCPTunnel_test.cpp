@@ -49,15 +49,18 @@ public:
         }
     }
     void shutdownSending() { ::shutdown(fd_, SHUT_WR); }
-    // Until the end of the stream; throws on a time-out.
+    // Until the end of the stream, orderly or by a reset (reset() tells which); throws on a
+    // time-out.
     std::string readAll() {
         std::string all;
         char buffer[65536];
+        reset_ = false;
         for (;;) {
             const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
             if (n == 0) return all;
             if (n < 0) {
-                if (errno == ECONNRESET) return all;
+                reset_ = errno == ECONNRESET;
+                if (reset_) return all;
                 throw std::runtime_error("recv timed out");
             }
             all.append(buffer, static_cast<std::size_t>(n));
@@ -74,8 +77,11 @@ public:
         return got;
     }
 
+    bool reset() const { return reset_; }
+
 private:
     int fd_;
+    bool reset_ = false;
 };
 
 bool WaitFor(const std::function<bool()>& condition) {
@@ -160,6 +166,25 @@ TEST(TCPTunnel, RemoteBytesReachALocalProgramThatHasStoppedSending) {
     for (std::size_t i = 0; i < got.size(); ++i) ASSERT_EQ(static_cast<unsigned char>(got[i]), i % 251) << i;
     ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
     EXPECT_EQ(t.standIn.shutdowns(), 1);
+}
+
+// The local program tells the end of the remote stream from a failure of the server's socket:
+// an orderly end after the bytes in one case, a reset after them in the other.
+TEST(TCPTunnel, AFailedRemoteSocketResetsTheLocalConnectionAfterItsBytes) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failed" : "ended");
+        TCPSocketStandIn::Options options;
+        options.peer = TCPSocketStandIn::Peer::Source;
+        options.sourceBytes = 200000;
+        options.failAtEnd = fails;
+        Tunnel t(options);
+        LocalClient c(t.server->LocalPortGet());
+        const std::string got = c.readAll();
+        EXPECT_EQ(got.size(), 200000u);
+        EXPECT_EQ(c.reset(), fails);
+        c.shutdownSending();
+        ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
+    }
 }
 
 // Both directions carry every byte in order, compressible bytes and random ones alike, across

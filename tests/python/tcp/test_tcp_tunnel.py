@@ -1,8 +1,8 @@
 """TCP tunnels from scripts: the configuration and its start checks, the listener, and local
 connections relayed through the fake traffic server's TCP sockets to peers in its process (echo,
 a source of N bytes, a counting sink): bytes arrive whole and in order, each direction ends on its
-own, failures close the local connection, and nothing a connection waits for holds up another one
-or Stop."""
+own, a failed set-up closes the local connection and a failure while relaying resets it, and
+nothing a connection waits for holds up another one or Stop."""
 
 import random
 import socket
@@ -245,6 +245,23 @@ def test_each_direction_ends_on_its_own(port, traffic):
         assert len(read_all(sock)) == 100000
     traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
     assert len(traffic.requests("TCP.Socket.Shutdown")) == 1
+
+
+def test_a_remote_failure_mid_stream_resets_the_local_connection_after_the_bytes_before_it(port, traffic):
+    # Two Receives bring bytes, the third fails: the local program must not see a complete stream.
+    traffic.on("TCP.Socket.Receive", reply(default=True), reply(default=True),
+               error(["TechnicalError"], "connection reset"))
+    tunnel, local, _ = started(port, traffic, "source", 1 << 20)
+    with connect(local) as sock:
+        chunks = []
+        with pytest.raises(ConnectionResetError):
+            while True:
+                data = sock.recv(1 << 16)
+                assert data, "an orderly end after %d bytes" % sum(map(len, chunks))
+                chunks.append(data)
+    got = b"".join(chunks)
+    assert 0 < len(got) <= 2 * 64 * 1024 and got == bytes(i % 251 for i in range(len(got)))
+    traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
 
 
 def test_a_refused_open_closes_the_local_connection_and_the_next_one_relays(port, traffic):

@@ -1,5 +1,8 @@
 #include "tcp/TCPTunnelSession.h"
 
+#include <sys/ioctl.h>
+#include <linux/sockios.h>
+
 #include <algorithm>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/write.hpp>
@@ -87,6 +90,7 @@ void ChunkPool::give(std::unique_ptr<Chunk> chunk) {
 TCPTunnelSession::TCPTunnelSession(TCPTunnelServer& server, const TunnelTarget& target,
                                    std::shared_ptr<Detail::TunnelMailbox> mailbox, boost::asio::ip::tcp::socket local)
     : server_(server), target_(target), mailbox_(std::move(mailbox)), local_(std::move(local)),
+      resetTimer_(local_.get_executor()),
       chunks_(std::make_shared<Detail::ChunkPool>(ReadSize)),
       readBuffer_(chunks_->take()),
       window_(std::make_shared<Detail::SendWindow>()) {}
@@ -289,7 +293,7 @@ void TCPTunnelSession::received() {
     try {
         bytes = received_.get();
     } catch (...) {
-        // The server socket failed: the local program learns it by a closed connection, after
+        // The server socket failed: the local program learns it by a reset connection, after
         // the bytes that came before.
         remoteEnd_ = RemoteEnd::Failed;
         if (outgoing_.empty()) finishRemote();
@@ -347,13 +351,32 @@ void TCPTunnelSession::localWritten(const boost::system::error_code& error, std:
 }
 
 void TCPTunnelSession::finishRemote() {
-    boost::system::error_code ignored;
     if (remoteEnd_ == RemoteEnd::Failed) {
-        local_.close(ignored);
-        if (!reading_) endLocal();  // a pending read ends the other direction itself
-    } else {
-        local_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+        resetLocal();
+        return;
     }
+    boost::system::error_code ignored;
+    local_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+    endRemote();
+}
+
+void TCPTunnelSession::resetLocal() {
+    // A plain close would end the local stream as a complete one (an orderly end), and a reset
+    // drops what the socket has not delivered yet: so a reset, once the queue is empty.
+    int queued = 0;
+    if (local_.is_open() && ::ioctl(local_.native_handle(), SIOCOUTQ, &queued) == 0 && queued > 0) {
+        resetDelay_ = std::min(resetDelay_ * 2, std::chrono::milliseconds(50));
+        resetTimer_.expires_after(resetDelay_);
+        resetTimer_.async_wait([self = weak_from_this()](const boost::system::error_code& error) {
+            if (error) return;
+            if (const std::shared_ptr<TCPTunnelSession> session = self.lock()) session->guarded([&] { session->resetLocal(); });
+        });
+        return;
+    }
+    boost::system::error_code ignored;
+    local_.set_option(boost::asio::socket_base::linger(true, 0), ignored);
+    local_.close(ignored);
+    if (!reading_) endLocal();  // a pending read ends the other direction itself
     endRemote();
 }
 

@@ -17,8 +17,11 @@
 //   the local socket in pieces of at most 64 KiB, and the next Receive goes out as the write
 //   starts, so the server's next bytes travel while these are written; a reply that comes while
 //   the write is still on waits for it, and the Receive after it waits for its own write. An
-//   empty reply shuts the local socket down for sending, an error reply closes it, each once the
-//   bytes before it are written; a failed write ends this direction only.
+//   empty reply shuts the local socket down for sending once the bytes before it are written.
+//   An error reply (the server's socket failed, or the RPC connection was lost) resets
+//   the local connection once the local program has taken every byte before it, so that the
+//   program reads those bytes and then a reset, never the orderly end of a complete stream; a
+//   failed write ends this direction only.
 //
 // Every request goes out without waiting; its reply comes back to the loop as a posted event
 // that holds the connection only weakly. The tunnel server owns the connection: it drops it
@@ -28,7 +31,9 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -155,6 +160,10 @@ private:
     void localWritten(const boost::system::error_code& error, std::size_t bytes);
     // Applies the end of the remote stream that a reply brought, once nothing is left to write.
     void finishRemote();
+    // The remote stream failed: resets the local connection once the local program has every
+    // byte written to it (the socket's send queue is empty), looking again after 2, 4, ... and
+    // then every 50 ms.
+    void resetLocal();
     void endRemote();
     void endIfDone();
 
@@ -162,6 +171,8 @@ private:
     const TunnelTarget& target_;
     std::shared_ptr<Detail::TunnelMailbox> mailbox_;
     boost::asio::ip::tcp::socket local_;
+    boost::asio::steady_timer resetTimer_;
+    std::chrono::milliseconds resetDelay_{1};
     Stage stage_ = Stage::Creating;
     std::optional<Quorvane::RPC::RemoteId> id_;
     Quorvane::RPC::Future<Quorvane::RPC::RemoteId> created_;
