@@ -103,6 +103,21 @@ def test_a_group_refresh_asks_once_per_capture_for_the_next_thousand_frames(root
         assert [r.PacketCountGet() for r in results] == [3000] * 3
 
 
+@pytest.mark.parametrize("batched", [True, False])
+def test_a_result_listed_twice_in_a_group_refresh_takes_each_frame_once(root, fake_servers, batched):
+    traffic = start_traffic_server(fake_servers)
+    if not batched:
+        traffic.remove_commands("Capture.GetFrames/Batch")
+    capture = root.ServerAdd(traffic.host, traffic.port).PortCreate("nontrunk-1").RxCaptureBasicAdd()
+    traffic.capture_source(capture_id(capture), generate={"count": 5})
+    result = capture.ResultGet()
+    traffic.capture_source(capture_id(capture), generate={"count": 1500})
+    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result, result]))
+    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result, result]))
+    numbers = [int.from_bytes(bytes(f.BufferGet())[:4], "big") for f in result.FramesGet()]
+    assert numbers == list(range(1500))
+
+
 def test_frames_are_gone_after_a_clear_and_their_copies_stay(capture, traffic):
     traffic.capture_source(capture_id(capture), frames=[(1, b"ab"), (2, b"cd")])
     result = capture.ResultGet()

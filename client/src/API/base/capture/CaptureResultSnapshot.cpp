@@ -23,14 +23,15 @@ class CaptureResultSnapshot::Impl {
 public:
     explicit Impl(CaptureRawPacket& capture) : capture(capture) {}
 
-    // Appends the frames of one reply; returns how many came.
-    std::size_t Append(Commands::CaptureResult result) {
+    // Appends the frames of one reply but its first `held` ones, which the snapshot already
+    // holds; returns how many came.
+    std::size_t Append(Commands::CaptureResult result, std::size_t held = 0) {
         const std::size_t count = result.frames.size();
-        if (frames.empty()) {
+        const auto first = result.frames.begin() + static_cast<std::ptrdiff_t>(std::min(held, count));
+        if (frames.empty() && held == 0) {
             frames = std::move(result.frames);
         } else {
-            frames.insert(frames.end(), std::make_move_iterator(result.frames.begin()),
-                          std::make_move_iterator(result.frames.end()));
+            frames.insert(frames.end(), std::make_move_iterator(first), std::make_move_iterator(result.frames.end()));
         }
         objects.resize(frames.size(), nullptr);
         refreshTimestamp = result.timestamp;
@@ -72,6 +73,8 @@ public:
     CounterValues<Commands::StatusInfo> status;
     std::string lastFileName;
     long long refreshTimestamp = 0;
+    // The offset that the last batch entry asked from.
+    long long batchOffset = 0;
 };
 
 CaptureResultSnapshot::CaptureResultSnapshot(CaptureRawPacket& capture)
@@ -126,10 +129,16 @@ void CaptureResultSnapshot::RefreshOwnData() {
 }
 
 void CaptureResultSnapshot::AppendToBatch(Batch& batch) const {
-    batch.Emplace(impl_->capture.getRemoteId(), impl_->Held(), FramesPerRequest);
+    impl_->batchOffset = impl_->Held();
+    batch.Emplace(impl_->capture.getRemoteId(), impl_->batchOffset, FramesPerRequest);
 }
 
-void CaptureResultSnapshot::setResult(const Record& record) { impl_->Append(record); }
+// A snapshot listed twice in one group refresh has two entries asking from the same offset:
+// the frames that an earlier entry's record brought are not appended again.
+void CaptureResultSnapshot::setResult(const Record& record) {
+    const long long held = impl_->Held() - impl_->batchOffset;
+    impl_->Append(record, held > 0 ? static_cast<std::size_t>(held) : 0);
+}
 
 void CaptureResultSnapshot::PrepareDescription() {
     const std::size_t count = impl_->frames.size();

@@ -8,7 +8,7 @@
 // frames the client does not hold yet, at most 1000 a request, until they are all there (or the
 // server delivers none), and reads the status again, whose counters it keeps. A batched refresh
 // (Zephrodyne::ResultsRefresh) asks once per snapshot for the next 1000 frames and leaves the
-// counters alone. A failed request keeps what came before it.
+// counters alone; a snapshot listed more than once takes each frame once. A failed request keeps what came before it.
 //
 // The counters read the last status; one that the server did not report raises
 // PrivateExceptions::CounterUnavailable with its name. Frames handed out stay valid until the
