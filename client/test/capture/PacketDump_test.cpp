@@ -51,6 +51,7 @@ public:
         server.add<Dump::DownloadPart>([this](const RemoteId&, long long offset, int maximum) -> std::string {
             log("DownloadPart " + std::to_string(offset));
             if (failAt >= 0 && offset >= failAt) throw Comm::ConfigError("no more parts");
+            if (endless) return Bytes(offset, 16);
             std::lock_guard<std::mutex> lock(mutex_);
             for (long long end : ends_)
                 if (offset < end) return Bytes(offset, std::min<long long>(end - offset, maximum));
@@ -70,6 +71,8 @@ public:
     }
 
     std::atomic<long long> failAt{-1};
+    // Every download gets 16 more bytes, as from a dump that never stops recording.
+    std::atomic<bool> endless{false};
 
 private:
     void add(long long size) { ends_.push_back((ends_.empty() ? 0 : ends_.back()) + size); }
@@ -194,6 +197,32 @@ TEST(PacketDump, AFailedDownloadEndsItAndTheStopRaisesItOnceTheFileIsClosed) {
     dump->Stop();
     ASSERT_TRUE(Received(recording, "Stop"));
     EXPECT_EQ(recording.requests().back(), "Stop");
+    std::remove(path.c_str());
+}
+
+TEST(PacketDump, AStopEndsADrainThatNeverRunsDryTenSecondsAfterTheStop) {
+    Recording recording({});
+    recording.endless = true;
+    DumpSession s(recording);
+    API::PacketDump* dump = s.interface->PacketDumpCreate();
+    const std::string path = TempPath("dump-endless");
+    dump->Start(path);
+    ASSERT_TRUE(Received(recording, 3));
+    // Bounds the test should the stop wait on: the server runs dry 30 s from now.
+    std::atomic<bool> stopped{false};
+    std::thread dry([&recording, &stopped] {
+        const auto until = Clock::now() + std::chrono::seconds(30);
+        while (!stopped && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        recording.endless = false;
+    });
+    const auto before = Clock::now();
+    EXPECT_THROW(dump->Stop(), API::TechnicalError);
+    const auto took = Clock::now() - before;
+    stopped = true;
+    dry.join();
+    EXPECT_GE(took, std::chrono::milliseconds(9500));
+    EXPECT_LT(took, std::chrono::seconds(13));
+    EXPECT_EQ(Contents(path), Recording::Bytes(0, dump->FileSizeGet()));
     std::remove(path.c_str());
 }
 

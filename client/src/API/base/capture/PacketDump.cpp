@@ -82,12 +82,16 @@ private:
         return stopRequested_;
     }
 
+    bool PastDeadline() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return stopRequested_ && Clock::now() >= deadline_;
+    }
+
     // Waits for `reply`; false when the stop's deadline passed first.
     template <class F> bool Await(F& reply) {
         for (;;) {
             if (reply.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready) return true;
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (stopRequested_ && Clock::now() >= deadline_) return false;
+            if (PastDeadline()) return false;
         }
     }
 
@@ -117,6 +121,13 @@ private:
                 const std::string bytes = reply.get();
                 if (!bytes.empty()) {
                     Write(bytes);
+                    // A server that never runs dry (one that keeps recording) does not hold the stop.
+                    if (PastDeadline()) {
+                        throw TechnicalError("PacketDump.DownloadPart: still receiving bytes " +
+                                             std::to_string(PacketDump::StopWaitSeconds) +
+                                             " s after the stop; the file ends at offset " +
+                                             std::to_string(offset_.load()));
+                    }
                     continue;
                 }
                 if (afterStop) return;

@@ -8,8 +8,9 @@
 // Start opens the file and starts the server's dump and the download; Stop stops the server's
 // dump and lets the download drain what the server still holds (it asks until a reply is
 // empty) before it closes the file. Stop never waits without bound: a reply that has not come
-// 10 seconds after the stop is abandoned, and Stop reports it. A download that failed (a write
-// to the file, a request) ends early; Stop reports that failure too, once the file is closed.
+// 10 seconds after the stop is abandoned, and so is a drain still running then; Stop reports
+// it. A download that failed (a write to the file, a request) ends early; Stop reports that
+// failure too, once the file is closed.
 // Only the download thread writes the file; the size it reports counts the bytes the file took.
 
 #include <memory>
@@ -30,7 +31,7 @@ class PacketDump : public InterfaceObject<PacketDump, Quorvane::Communication::P
 public:
     // Bytes asked for in one download request.
     static constexpr int PieceSize = 1048576;
-    // How long a stop waits for the download's outstanding reply, in seconds.
+    // How long a stop waits for the download's outstanding reply and its drain, in seconds.
     static constexpr int StopWaitSeconds = 10;
 
     // Object name "PacketDump" below the interface. UnsupportedFeature ("PacketDump") when the
