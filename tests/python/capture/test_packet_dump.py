@@ -69,11 +69,11 @@ def test_a_second_start_does_nothing_and_another_run_begins_again(dump, traffic,
     assert os.path.getsize(first) == dump.FileSizeGet() == 100
 
 
-@pytest.mark.parametrize("case", ["missing directory", "refused start"])
+@pytest.mark.parametrize("case", ["missing directory", "NUL in the path", "refused start"])
 def test_a_start_that_fails_leaves_the_dump_stopped(dump, traffic, tmp_path, case):
-    if case == "missing directory":
-        path = str(tmp_path / "missing" / "dump.bin")
-        kind, text = zephrodyne.ConfigError, "Invalid argument: Could not open " + path
+    if case != "refused start":
+        path = str(tmp_path / "missing" / "dump.bin") if case == "missing directory" else str(tmp_path / "dump\0.bin")
+        kind, text = zephrodyne.ConfigError, "Invalid argument: Could not open " + path.replace("\0", "\\0")
     else:
         path = str(tmp_path / "dump.bin")
         traffic.on("PacketDump.Start", error(["DomainError", "ConfigError", "NotAllowed"], "busy"))
@@ -82,7 +82,7 @@ def test_a_start_that_fails_leaves_the_dump_stopped(dump, traffic, tmp_path, cas
         dump.Start(path)
     if text:
         assert str(raised.value) == text
-        assert names(traffic, "PacketDump.") == []
+        assert names(traffic, "PacketDump.") == [] and os.listdir(tmp_path) == []
     else:
         assert os.path.getsize(path) == 0
     assert (dump.FileNameGet(), dump.FileSizeGet()) == ("", 0)

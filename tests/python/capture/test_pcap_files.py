@@ -90,9 +90,13 @@ def test_a_save_replaces_the_file_and_a_failed_one_is_reported(saved, precision)
     assert os.path.getsize(path) == 24
 
     missing = str(folder / "missing" / "x.pcap")
-    with pytest.raises(zephrodyne.ConfigError) as raised:
-        save(missing)
-    assert str(raised.value) == "Invalid argument: Could not open " + missing
+    # A NUL would cut the name short: the file named "cut" must not be written.
+    cut = str(folder / "cut")
+    for unopenable in (missing, folder, cut + "\0.pcap"):
+        with pytest.raises(zephrodyne.ConfigError) as raised:
+            save(str(unopenable))
+        assert str(raised.value) == "Invalid argument: Could not open " + str(unopenable).replace("\0", "\\0")
+    assert not os.path.exists(cut)
     with pytest.raises(zephrodyne.ConfigError) as raised:
         save("/dev/full")
     assert str(raised.value) == "System error: Could not write /dev/full: No space left on device"

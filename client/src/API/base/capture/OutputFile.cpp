@@ -13,6 +13,13 @@ namespace API {
 namespace Detail {
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
+    // The system would take the name up to its first NUL: another file than the one named. The
+    // error shows each NUL as \0 (a message ends at its first NUL).
+    if (path_.find('\0') != std::string::npos) {
+        std::string shown;
+        for (char c : path_) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+        throw PrivateExceptions::InvalidArgumentException("Could not open " + shown);
+    }
     do {
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     } while (fd_ < 0 && errno == EINTR);

@@ -2,7 +2,8 @@
 // A local file that the library writes on a script's request (pcap files, a packet dump's file,
 // saved HTTP bytes): created or truncated when it is opened, written unbuffered, and every
 // failure reported with the path:
-//   - opening: PrivateExceptions::InvalidArgumentException "Could not open <path>";
+//   - opening (also a path with a NUL byte, which names no file; each NUL shown as \0):
+//     PrivateExceptions::InvalidArgumentException "Could not open <path>";
 //   - writing or closing: PrivateExceptions::SystemError "Could not write <path>: <the system's text>".
 // A file that is destroyed without Close is closed quietly.
 
