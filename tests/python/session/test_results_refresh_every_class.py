@@ -3,6 +3,8 @@ two servers: each class goes out as a single batched request per server, and eve
 the record of its reply. A reply of the wrong shape, single or batched, raises and changes no
 result."""
 
+import re
+
 import pytest
 
 import zephrodyne
@@ -243,3 +245,39 @@ def test_a_refused_reply_raises_and_leaves_every_result_as_it_was(root, fake_ser
                 else:
                     result.Refresh()
             assert (command, name, taken(record, result)) == (command, name, before)
+
+
+# Every history that refuses a sample without a time stamp, with a maker of one more result of its
+# class on the same server, and its sample without any counter (so without the time stamp).
+UNTIMED = "[i32(), i64()]"
+HISTORIES = [
+    ("Port.GetHistoryCounters", "[%s, %s]" % (UNTIMED, UNTIMED),
+     lambda o: o.server.PortCreate("nontrunk-1").ResultHistoryGet()),
+    ("Stream.GetHistoryCounters", UNTIMED, lambda o: o.port.TxStreamAdd().ResultHistoryGet()),
+    ("Frame.GetHistoryCounters", UNTIMED, lambda o: o.stream.FrameAdd().ResultHistoryGet()),
+    ("Trigger.GetHistoryCounters", UNTIMED, lambda o: o.port.RxTriggerBasicAdd().ResultHistoryGet()),
+    ("OutOfSequence.GetHistoryCounters", UNTIMED, lambda o: o.port.RxOutOfSequenceBasicAdd().ResultHistoryGet()),
+    ("Latency.Basic.GetHistoryCounters", UNTIMED, lambda o: o.port.RxLatencyBasicAdd().ResultHistoryGet()),
+    ("HTTP.SessionInfo.GetCombinedSnapshotHistory", UNTIMED,
+     lambda o: o.port.ProtocolHttpClientAdd().ResultHistoryGet()),
+    ("TCP.SessionInfo.GetCombinedSnapshotHistory", UNTIMED,
+     lambda o: o.port.ProtocolHttpClientAdd().HttpSessionInfoGet().TcpSessionInfoGet().ResultHistoryGet()),
+    ("HTTP.MultiClient.GetHistory", UNTIMED, lambda o: o.port.ProtocolHttpMultiClientAdd().ResultHistoryGet()),
+]
+
+
+@pytest.mark.parametrize("command, untimed, make", HISTORIES, ids=[c for c, _, _ in HISTORIES])
+def test_a_batch_whose_later_record_is_refused_changes_no_result_of_the_batch(root, fake_servers, command,
+                                                                               untimed, make):
+    traffic = start_echo_server(fake_servers)
+    objects = Objects(root, traffic)
+    traffic.on(command, EMPTY_HISTORY % {"t": 1})
+    results = [make(objects) for _ in range(2)]
+    assert [r.RefreshTimestampGet() for r in results] == [1, 1]
+
+    # The first record is good, the second has a sample that cannot be placed.
+    traffic.on(command + "/Batch", "[%s, [3L, [%s], []]]" % (EMPTY_HISTORY % {"t": 2}, untimed))
+    with pytest.raises(zephrodyne.DomainError) as raised:
+        root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
+    assert re.fullmatch(r"The counter Time\w* is unavailable", str(raised.value))
+    assert [r.RefreshTimestampGet() for r in results] == [1, 1]

@@ -52,10 +52,14 @@ void HTTPMultiResultHistory::Initialize() {
 
 void HTTPMultiResultHistory::Finalize() { AbstractObject::Finalize(); }
 
-void HTTPMultiResultHistory::setResult(const Record& record) {
+void HTTPMultiResultHistory::CheckResult(const Record& record) {
     for (const auto* list : {&record.interval, &record.cumulative})
         for (const HTTPMultiResultData::Counters& counters : *list)
             if (!counters.contains(CounterId::Timestamp)) throw PrivateExceptions::CounterUnavailable(CounterId::Timestamp);
+}
+
+void HTTPMultiResultHistory::setResult(const Record& record) {
+    CheckResult(record);
     Samples::Samples interval, cumulative;
     for (const auto& counters : record.interval) interval.emplace_back(new HTTPMultiResultData(*this, counters));
     for (const auto& counters : record.cumulative) cumulative.emplace_back(new HTTPMultiResultData(*this, counters));

@@ -65,6 +65,10 @@ public:
 
     // Takes one reply (the store step of a single or batched refresh).
     void setResult(const Record& record);
+    // Raises API::PrivateExceptions::CounterUnavailable for "Timestamp" when a sample of the
+    // reply lacks its time stamp. A batched refresh runs it on every record of the reply before
+    // any history takes one.
+    static void CheckResult(const Record& record);
 
 protected:
     HTTPMultiResultHistory(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& remote);

@@ -22,7 +22,7 @@ std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::In
     return WithoutNewest(IntervalGet());
 }
 
-void LatencyDistributionResultHistory::CheckResult(const Record& record) {
+void LatencyDistributionResultHistory::CheckRecord(const Record& record) {
     const auto check = [](const char* kind, std::size_t maps, std::size_t buckets) {
         if (buckets < maps)
             throw TechnicalError(MakeString() << "Latency.Tracker.GetHistoryCounters: " << maps << " " << kind

@@ -53,7 +53,7 @@ public:
     std::vector<LatencyDistributionResultData*> IntervalCompletedGet() const;
 
     // Raises API::TechnicalError for a reply with fewer bucket lists than counter maps of a kind.
-    static void CheckResult(const Record& record);
+    static void CheckRecord(const Record& record);
     // The sample of map `index` of the record's list of `type`, with that map's bucket list.
     static LatencyDistributionResultData* MakeSample(LatencyDistributionResultHistory& history, const Record& record,
                                                      ResultDataType type, std::size_t index,

@@ -30,12 +30,16 @@ void ZephrodynePortResultHistory::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
 }
 
-void ZephrodynePortResultHistory::setResult(const Record& record) {
+void ZephrodynePortResultHistory::CheckResult(const Record& record) {
     using Commands::CounterId;
-    // A sample without a time stamp cannot be placed: the whole reply is refused.
     for (const auto* list : {&record.interval, &record.cumulative})
         for (const Commands::Snapshot& s : *list)
             if (!s.unicast.contains(CounterId::Timestamp)) throw PrivateExceptions::CounterUnavailable(CounterId::Timestamp);
+}
+
+void ZephrodynePortResultHistory::setResult(const Record& record) {
+    // A sample without a time stamp cannot be placed: the whole reply is refused.
+    CheckResult(record);
 
     // Build every sample before the first change; the sampling interval is asked at most once.
     const SamplingInterval samplingInterval = AskedOnce([this] { return SamplingIntervalDurationGet(); });

@@ -42,6 +42,11 @@ public:
     // (the last two ask the server when printed).
     void RegisterAttributes() override;
 
+    // Raises API::PrivateExceptions::CounterUnavailable for "Timestamp" when a sample of the
+    // reply lacks its time stamp (unicast). A batched refresh runs it on every record of the
+    // reply before any history takes one.
+    static void CheckResult(const Record& record);
+
 private:
     void setResult(const Record& record);
 };

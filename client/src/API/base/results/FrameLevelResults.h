@@ -76,10 +76,12 @@ struct MakesSamples<T, Record,
                                                        std::declval<const SamplingInterval&>()))>>
     : std::true_type {};
 
-// Whether a result class checks a record before taking it (see RefreshByCommand.h).
-template <class T, class Record, class = void> struct ChecksResult : std::false_type {};
+// Whether a history class checks a record of its own kind (records that carry more than counter
+// maps) before taking it:
+//     static void CheckRecord(const Record& record);
+template <class T, class Record, class = void> struct ChecksRecord : std::false_type {};
 template <class T, class Record>
-struct ChecksResult<T, Record, std::void_t<decltype(T::CheckResult(std::declval<const Record&>()))>>
+struct ChecksRecord<T, Record, std::void_t<decltype(T::CheckRecord(std::declval<const Record&>()))>>
     : std::true_type {};
 
 // ResultCounters (or `Interface`, an interface that extends it) over the counter map that
@@ -295,6 +297,16 @@ public:
 
     // Merges one reply.
     void AcceptResult(const Record& record) { setResult(record); }
+    // Raises for a reply that cannot be taken whole: a sample without a time stamp
+    // (CounterUnavailable for "Timestamp"), then what T's CheckRecord refuses. A batched refresh
+    // runs it on every record of the reply before any history takes one (RefreshByCommand.h).
+    static void CheckResult(const Record& record) {
+        using Id = typename std::decay_t<decltype(record.interval)>::value_type::key_type;
+        for (const auto* list : {&record.interval, &record.cumulative})
+            for (const auto& s : *list)
+                if (!s.contains(Id::Timestamp)) throw PrivateExceptions::CounterUnavailable(Id::Timestamp);
+        if constexpr (Detail::ChecksRecord<T, Record>::value) T::CheckRecord(record);
+    }
     // Clear (SampleLists.h) empties both lists; the sampling settings stay.
     using SampleLists<Sample, Traits>::RefreshTimestampGet;
 
@@ -318,13 +330,8 @@ protected:
 
 private:
     void setResult(const Record& record) {
-        using Id = typename std::decay_t<decltype(record.interval)>::value_type::key_type;
         // A sample without a time stamp cannot be placed: the whole reply is refused.
-        for (const auto* list : {&record.interval, &record.cumulative})
-            for (const auto& s : *list)
-                if (!s.contains(Id::Timestamp)) throw PrivateExceptions::CounterUnavailable(Id::Timestamp);
-
-        if constexpr (Detail::ChecksResult<T, Record>::value) T::CheckResult(record);
+        CheckResult(record);
 
         // Build every sample before the first change; the sampling interval is asked at most once.
         T& self = static_cast<T&>(*this);

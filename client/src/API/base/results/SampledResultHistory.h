@@ -51,16 +51,23 @@ public:
 protected:
     ~SampledResultHistory() override = default;
 
-    // Takes one reply whole or not at all: a counter map without the time stamp counter refuses
-    // it (PrivateExceptions::CounterUnavailable for that counter); otherwise every sample is
-    // built with `make(map, cumulative)` (a new Sample) before the lists change.
-    template <class Counters, class Make>
-    void AcceptReply(long long timestamp, const std::vector<Counters>& interval,
-                     const std::vector<Counters>& cumulative, Make make) {
+    // Raises PrivateExceptions::CounterUnavailable for the time stamp counter when a counter map
+    // of a reply lacks it: such a reply cannot be taken.
+    template <class Counters>
+    static void CheckTimestamps(const std::vector<Counters>& interval, const std::vector<Counters>& cumulative) {
         for (const auto* list : {&interval, &cumulative})
             for (const Counters& counters : *list)
                 if (!counters.contains(Traits::TimestampId))
                     throw PrivateExceptions::CounterUnavailable(Traits::TimestampId);
+    }
+
+    // Takes one reply whole or not at all: a counter map without the time stamp counter refuses
+    // it (CheckTimestamps); otherwise every sample is built with `make(map, cumulative)` (a new
+    // Sample) before the lists change.
+    template <class Counters, class Make>
+    void AcceptReply(long long timestamp, const std::vector<Counters>& interval,
+                     const std::vector<Counters>& cumulative, Make make) {
+        CheckTimestamps(interval, cumulative);
         typename Samples::Samples intervalSamples, cumulativeSamples;
         for (const Counters& counters : interval) intervalSamples.emplace_back(make(counters, false));
         for (const Counters& counters : cumulative) cumulativeSamples.emplace_back(make(counters, true));

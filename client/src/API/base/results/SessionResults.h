@@ -97,6 +97,13 @@ public:
     }
     void Finalize() override { this->AbstractObject::Finalize(); }
 
+    // Raises for a reply with a sample without its time stamp; a batched refresh runs it on every
+    // record of the reply before any history takes one.
+    static void CheckResult(const typename Owned::Record& record) {
+        const auto& [timestamp, interval, cumulative] = record;
+        SampledResultHistory<Sample, Traits>::CheckTimestamps(interval, cumulative);
+    }
+
 protected:
     // Object `name`, below `info`; sends nothing.
     SessionResultHistory(Info& info, const std::string& name)
