@@ -1,11 +1,13 @@
 """A traffic port's receive counters from scripts: the snapshot with its three receive classes,
 the history of samples and its sampling settings, and the receive-class names."""
 
+import signal
+
 import pytest
 
 import _zephrodyne
 import zephrodyne
-from fakeserver import error
+from fakeserver import error, reply
 from port_support import (counters, history, message, port, reading, root, sample,  # noqa: F401
                           start_traffic_server, traffic)
 
@@ -327,6 +329,38 @@ def test_results_refresh_refuses_a_listed_result_destroyed_since_the_list_last_p
     with pytest.raises(ReferenceError) as raised:
         root.ResultsRefresh(results)
     assert str(raised.value) == refused
+
+
+@pytest.mark.parametrize("awaited", ["batch", "single refresh ahead"])
+def test_results_refresh_skips_a_result_destroyed_while_a_reply_is_awaited(root, traffic, awaited):
+    # A signal handler runs during the wait and destroys the second port: its snapshot takes
+    # nothing (and, when its batch was not sent yet, has no entry in it); the others take theirs.
+    traffic.on("Port.GetCounters", reading(10, counters(Timestamp=1, PacketCount=1, IntervalDuration=10)))
+    traffic.on("Port.GetHistoryCounters", history(10))
+    if awaited != "batch":
+        traffic.remove_commands("Port.GetHistoryCounters/Batch")
+    server = root.ServerAdd(traffic.host, traffic.port)
+    ports = [server.PortCreate("nontrunk-1") for _ in range(3)]
+    snapshots = [p.ResultGet() for p in ports]
+    results = list(snapshots)
+    now = reading(20, counters(Timestamp=2, PacketCount=2, IntervalDuration=10))
+    if awaited == "batch":
+        traffic.on("Port.GetCounters/Batch", reply("[%s, %s, %s]" % (now, now, now), delay=0.5))
+    else:
+        traffic.on("Port.GetHistoryCounters", reply(history(20), delay=0.5))
+        traffic.on("Port.GetCounters/Batch", "[%s, %s]" % (now, now))
+        results.insert(0, ports[0].ResultHistoryGet())
+    before = signal.signal(signal.SIGALRM, lambda *_: server.PortDestroy(ports[1]))
+    signal.setitimer(signal.ITIMER_REAL, 0.1)
+    try:
+        root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        signal.signal(signal.SIGALRM, before)
+    assert [snapshots[i].RefreshTimestampGet() for i in (0, 2)] == [20, 20]
+    if awaited != "batch":
+        sent = traffic.requests("Port.GetCounters/Batch")
+        assert len(sent) == 1 and len(sent[0].args[0]) == 2
 
 
 # ---- Argument 1 of every result function --------------------------------------------------------

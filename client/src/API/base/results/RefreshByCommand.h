@@ -36,8 +36,14 @@
 // which then runs on every record of a reply before any object takes one. A refused reply
 // leaves every object as it was. A class that sends Cmd itself (not through RefreshAlone) reads
 // the reply with Fetch, under the same rules.
+//
+// While a reply is awaited the wait check runs, and with it a script's signal handlers, which
+// may destroy objects of a group: an object that died before its group was sent gets no entry
+// (when the entry is its id, which may have gone with it), and one that died before its record
+// came takes nothing (its record is checked with the others all the same).
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -49,6 +55,7 @@
 
 #include "results/AbstractAsyncResult.h"
 #include "results/AbstractRefreshableResult.h"
+#include "core/CountedInstance.h"
 #include "core/Exception.h"
 #include "core/MakeString.h"
 #include "Quorvane/RPC/Client.h"
@@ -70,6 +77,13 @@ public:
 
     static_assert(!std::is_void_v<Record>, "a result command returns a record");
 
+    // An object of a group, with its serial: whether it is still alive is asked without reading it.
+    struct Member {
+        T* object;
+        std::uint64_t serial;
+        bool Live() const noexcept { return CountedInstance::IsLiveSerial(serial); }
+    };
+
     // The refresh of a group of T objects on one connection (RefreshResults.h): the entries of
     // the batched request are written as the objects are added, then sent in one request.
     // Without the batched command on the server, Send refreshes every object alone.
@@ -88,7 +102,7 @@ public:
         // The object must be a T (std::bad_cast otherwise).
         void Add(AbstractRefreshableResult& object) override {
             T& typed = As(object);
-            objects_.push_back(&typed);
+            objects_.push_back(Member{&typed, typed.InstanceSerial()});
             if (!batched_) return;
             if constexpr (ById) {
                 ids_.push_back(&BatchIdOf(typed));
@@ -98,10 +112,21 @@ public:
         }
         void Send() override {
             if (!batched_) {
-                for (T* object : objects_) object->Refresh();
+                for (const Member& member : objects_)
+                    if (member.Live()) member.object->Refresh();
                 return;
             }
             if constexpr (ById) {
+                // An object that died since it was added (waits ran in between) is left out: its
+                // id may have gone with it.
+                std::size_t kept = 0;
+                for (std::size_t i = 0; i < objects_.size(); ++i) {
+                    if (!objects_[i].Live()) continue;
+                    objects_[kept] = objects_[i];
+                    ids_[kept++] = ids_[i];
+                }
+                objects_.resize(kept);
+                ids_.resize(kept);
                 // The one column of ids, packed as Pack(batch.arguments()) packs it.
                 std::vector<Quorvane::RPC::RecursiveAttribute> columns;
                 columns.push_back(Quorvane::RPC::RemoteId::packMany(ids_));
@@ -122,8 +147,8 @@ public:
         const Quorvane::RPC::Client& client_;
         const bool batched_;
         bool sent_ = false;
-        std::vector<T*> objects_;
-        // The entries: the ids of the objects (read when sent; the objects outlive the refresh),
+        std::vector<Member> objects_;
+        // The entries: the ids of the objects (read when sent, of the objects alive then),
         // or the batch.
         std::vector<const Quorvane::RPC::RemoteId*> ids_;
         Batch batch_;
@@ -138,13 +163,13 @@ public:
     }
 
     // Waits for the batched reply, checks it whole, then hands record i to object i.
-    static void AcceptResults(const std::vector<T*>& objects, Quorvane::RPC::Future<std::size_t>& future) {
+    static void AcceptResults(const std::vector<Member>& objects, Quorvane::RPC::Future<std::size_t>& future) {
         // The reply is handed out by the decoder of the Future (HandOut), while its body is at
         // hand: it finds the objects here.
         struct Receiving {
-            explicit Receiving(const std::vector<T*>& objects) : before(std::exchange(Receivers(), &objects)) {}
+            explicit Receiving(const std::vector<Member>& objects) : before(std::exchange(Receivers(), &objects)) {}
             ~Receiving() { Receivers() = before; }
-            const std::vector<T*>* before;
+            const std::vector<Member>* before;
         } receiving(objects);
         future.get();
     }
@@ -173,8 +198,8 @@ private:
     }
 
     // The objects of the batch being accepted on this thread (AcceptResults).
-    static const std::vector<T*>*& Receivers() {
-        static thread_local const std::vector<T*>* receivers = nullptr;
+    static const std::vector<Member>*& Receivers() {
+        static thread_local const std::vector<Member>* receivers = nullptr;
         return receivers;
     }
 
@@ -184,7 +209,7 @@ private:
     static std::size_t HandOut(const Quorvane::RPC::Client& client, const std::string& body,
                                const Quorvane::RPC::ExceptionMapperPtr& mapper) {
         if (Receivers() == nullptr) throw std::logic_error(BatchName() + ": a reply with no objects to take it");
-        const std::vector<T*>& objects = *Receivers();
+        const std::vector<Member>& objects = *Receivers();
         Quorvane::RPC::Wire::Node records;
         std::size_t count = 0;
         if (!CheckInPlace(body, records, count)) return HandOutFromTree(objects, client.readReply(body, mapper));
@@ -193,7 +218,8 @@ private:
         const bool read = Quorvane::RPC::Wire::ForEachChild(records, [&](const Quorvane::RPC::Wire::Node& entry) {
             Record record{};
             if (!Quorvane::RPC::WireRead(entry, record)) return false;
-            objects[i++]->setResult(record);
+            const Member& member = objects[i++];
+            if (member.Live()) member.object->setResult(record);
             return true;
         });
         // The first pass read the same bytes.
@@ -218,13 +244,15 @@ private:
 
     // A reply that the in-place reader gave up on, decoded through its value tree: every record
     // first, then the count, then the objects take theirs.
-    static std::size_t HandOutFromTree(const std::vector<T*>& objects, const Quorvane::RPC::RecursiveAttribute& payload) {
+    static std::size_t HandOutFromTree(const std::vector<Member>& objects,
+                                       const Quorvane::RPC::RecursiveAttribute& payload) {
         const auto& entries = payload.getVector<Quorvane::RPC::RecursiveAttribute>();
         Records decoded;
         decoded.reserve(entries.size());
         for (const Quorvane::RPC::RecursiveAttribute& entry : entries) decoded.push_back(Decode(entry));
         RequireCount(decoded.size(), objects.size());
-        for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->setResult(decoded[i]);
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            if (objects[i].Live()) objects[i].object->setResult(decoded[i]);
         return decoded.size();
     }
 
