@@ -2,6 +2,7 @@
 // of samples with its insert rule.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ TEST(RxAllMerge, SumsCountsAndPicksExtremesTimestampsAndDurations) {
          {{Id::Timestamp, 6}, {Id::IntervalDuration, 8}},
          {{Id::PacketCount, 1}, {Id::ByteCount, 1}, {Id::Timestamp, 5}, {Id::IntervalDuration, 4}},
          {"selecting unicast timestamp", "selecting unicast interval duration"}},
+        {"sums past the limit wrap, as every counter sum",
+         {{Id::Timestamp, 1}, {Id::PacketCount, LLONG_MAX}, {Id::ByteCount, LLONG_MIN}, {Id::IntervalDuration, 1}},
+         {{Id::Timestamp, 1}, {Id::PacketCount, 2}, {Id::ByteCount, -1}},
+         {{Id::PacketCount, LLONG_MIN + 1}, {Id::ByteCount, LLONG_MAX}, {Id::Timestamp, 1}, {Id::IntervalDuration, 1}},
+         {}},
     };
     for (const auto& c : cases) {
         TreeTest::LogCapture log;
@@ -188,6 +194,14 @@ TEST(PortResultSnapshot, KeepsItsViewsAcrossRefreshesAndTakesAReplyWholeOrNotAtA
     for (const auto* child : snapshot->GetMetaDataChildren())
         order.push_back(API::ConvertCounterType(dynamic_cast<const ZephrodynePortResultRxData*>(child)->CounterTypeGet()));
     EXPECT_EQ(order, (std::vector<std::string>{"RxUnicast", "RxBroadcast", "RxAll"}));
+}
+
+TEST(PortResultSnapshot, ByteCountWithCRCPastTheLimitWraps) {
+    PortSession s;
+    s.server.setCounters({1, {{{Id::Timestamp, 1}, {Id::PacketCount, LLONG_MAX / 2}, {Id::ByteCount, LLONG_MAX},
+                               {Id::IntervalDuration, 1}},
+                              {}}});
+    EXPECT_EQ(s.port->ResultGet()->RxUnicastGet()->ByteCountWithCRCGet(), LLONG_MAX - 4);  // 4 * packets is -4
 }
 
 std::vector<long long> Times(const std::vector<ZephrodynePortResultData*>& samples) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <sstream>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "core/DataSize.h"
 #include "core/Duration.h"
 #include "core/PrivateExceptions.h"
+#include "core/WrappingArithmetic.h"
 #include "Quorvane/Logging/Logging.h"
 
 namespace API {
@@ -83,7 +85,9 @@ long long ZephrodynePortResultRxData::PacketCountGet() const { return counters_.
 long long ZephrodynePortResultRxData::ByteCountGet() const { return counters_.At(Id::ByteCount); }
 long long ZephrodynePortResultRxData::ByteCountWithCRCGet() const {
     const long long bytes = counters_.At(Id::ByteCount);
-    return bytes + 4 * counters_.At(Id::PacketCount);
+    const long long packets = counters_.At(Id::PacketCount);
+    // In two's complement, as every counter sum: the counts are the server's.
+    return WrappingAdd(bytes, static_cast<long long>(4 * static_cast<std::uint64_t>(packets)));
 }
 long long ZephrodynePortResultRxData::TimestampGet() const { return counters_.At(Id::Timestamp); }
 long long ZephrodynePortResultRxData::TimestampFirstGet() const { return counters_.At(Id::TimestampFirst); }
@@ -148,7 +152,7 @@ Counters MergeRxAll(const Counters& unicast, const Counters& broadcast,
             case Id::PacketCount:
             case Id::ByteCount:
                 if (!inU && !inB) Warn(OldServer);
-                merged[id] = u + b;
+                merged[id] = WrappingAdd(u, b);
                 break;
             case Id::Timestamp:
                 if (!inU && !inB) {
