@@ -159,3 +159,31 @@ def test_ctrl_c_ends_a_set_up_that_waits_for_a_silent_server(fake_servers):
         assert (word, servers) == ("interrupted", "0")
         assert float(at) - sent < 0.2
         assert child.wait() == 0
+
+
+HANDLER_CALL_SCRIPT = """
+import signal, zephrodyne
+server = zephrodyne.QX().ServerAdd("127.0.0.1", %d)
+port = server.PortCreate("nontrunk-1")
+results = zephrodyne.AbstractRefreshableResultList([port.ResultGet(), server.PortCreate("nontrunk-1").ResultGet()])
+calls = {"single": lambda: port.MDLSet(1500), "batch": lambda: root_refresh(results)}
+root_refresh = zephrodyne.QX().ResultsRefresh
+signal.signal(signal.SIGALRM, lambda *_: print("handler", port.MDLGet(), flush=True))
+for name in ("single", "batch"):
+    signal.setitimer(signal.ITIMER_REAL, 0.1)
+    calls[name]()
+    print("returned", name, flush=True)
+"""
+
+
+def test_a_signal_handler_may_call_on_the_connection_that_a_call_waits_on(fake_servers):
+    # The handler runs in the wait check of a call whose reply comes late; its own call must not
+    # wait for the outer call's reading of the connection.
+    traffic = start_traffic_server(fake_servers)
+    traffic.on("Port.SetMDL", reply(default=True, delay=0.5))
+    traffic.on("Port.GetCounters/Batch", reply(default=True, delay=0.5))
+    with ChildScript(HANDLER_CALL_SCRIPT % traffic.port) as child:
+        for name in ("single", "batch"):
+            assert child.line().split()[0] == "handler", child.errors()
+            assert child.line() == "returned %s\n" % name, child.errors()
+        assert child.wait() == 0

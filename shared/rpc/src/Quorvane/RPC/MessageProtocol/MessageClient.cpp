@@ -579,8 +579,16 @@ bool MessageClient::readReply(unsigned int id, std::chrono::steady_clock::time_p
         left = true;
         leaveReading(giveBack);
     };
+    // The wait check may call on this connection (a script's signal handler): its reply must not
+    // wait for this thread's reading, so the loop reads from here on, and the caller goes on
+    // waiting as for a reply that the loop reads.
+    const auto checkAfterLeaving = [&] {
+        leave(true);
+        RunWaitCheck();
+        return false;
+    };
     try {
-        auto lastCheck = std::chrono::steady_clock::now();
+        const auto begun = std::chrono::steady_clock::now();
         bool wait = true;  // the request has just gone out: wait before reading
         bool spun = false;
         for (;;) {
@@ -651,21 +659,14 @@ bool MessageClient::readReply(unsigned int id, std::chrono::steady_clock::time_p
                     leave(true);
                     return false;
                 }
-                if (now - lastCheck >= WaitSlice) {
-                    lastCheck = now;
-                    RunWaitCheck();
-                }
+                if (now - begun >= WaitSlice) return checkAfterLeaving();
                 const bool soon = !std::exchange(spun, true) && InputSoon(fd);
                 if (!soon) {
                     const auto slice = std::min<std::chrono::steady_clock::duration>(deadline - now, WaitSlice);
                     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(slice).count() + 1;
                     pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
                     const int ready = ::poll(fds, 2, static_cast<int>(ms));
-                    if (ready == 0) {
-                        lastCheck = std::chrono::steady_clock::now();
-                        RunWaitCheck();
-                        continue;
-                    }
+                    if (ready == 0) return checkAfterLeaving();
                     if (ready < 0) continue;  // interrupted; the deadline and the check come next
                 }
             }
