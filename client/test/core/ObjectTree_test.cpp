@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AbstractObject.h"
@@ -225,6 +226,38 @@ TEST(ChildObjects, AStepwiseClearThatIsInterruptedKeepsTheRestListed) {
     journal.clear();
     list.clearStepwise([] {});
     EXPECT_EQ(journal, (Journal{"finalize b", "delete b", "finalize a", "delete a"}));
+    EXPECT_TRUE(list.empty());
+}
+
+TEST(ChildObjects, AStepwiseClearWhoseCheckRemovesTheNextChildReleasesItOnce) {
+    // The check (a script's signal handler) removes the child about to be released, then the
+    // next check raises: the rest stays listed and counted.
+    Journal journal;
+    ChildObject<Node> root(new Node(nullptr, "root", journal));
+    ChildObjects<Node> list;
+    for (const char* name : {"a", "b", "c", "d"}) list.add(new Node(root.get(), name, journal));
+    Node* d = list.at(3);
+    journal.clear();
+    int checks = 0;
+    EXPECT_THROW(list.clearStepwise([&] {
+        if (++checks == 1) list.remove(*d);
+        if (checks == 2) throw std::runtime_error("interrupted");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(journal, (Journal{"finalize d", "delete d"}));
+    EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(list.size(), 3u);
+
+    // A check that removes every child left (the empty slots are closed up): each goes once.
+    for (int i = 0; i < 40; ++i) list.add(new Node(root.get(), "n" + std::to_string(i), journal));
+    journal.clear();
+    bool first = true;
+    list.clearStepwise([&] {
+        if (std::exchange(first, false))
+            for (Node* node : list.get()) list.remove(*node);
+    });
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& e) { return e.rfind("delete", 0) == 0; }),
+              43);
     EXPECT_TRUE(list.empty());
 }
 

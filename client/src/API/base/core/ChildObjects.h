@@ -106,6 +106,8 @@ public:
                 continue;
             }
             between();
+            // The check may have removed children (even every one left): the loop looks again.
+            if (entries_.empty() || entries_.back().object == nullptr) continue;
             T* object = entries_.back().object;
             entries_.pop_back();
             release_(object);
