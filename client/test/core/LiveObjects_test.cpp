@@ -54,10 +54,14 @@ TEST(LiveObjects, AnObjectInTheMemoryOfADeadOneHasANewSerial) {
     const std::uint64_t old = first->InstanceSerial();
     EXPECT_NE(old, 0u);
     EXPECT_TRUE(CountedInstance::IsLiveSerial(old));
+    // A death is counted once; a birth is not.
+    const std::uint64_t departures = CountedInstance::Departures();
     first->~Leaf();
     EXPECT_FALSE(CountedInstance::IsLiveSerial(old));
+    EXPECT_EQ(CountedInstance::Departures(), departures + 1);
 
     auto* second = new (memory) Leaf(nullptr, "second", journal);
+    EXPECT_EQ(CountedInstance::Departures(), departures + 1);
     EXPECT_EQ(static_cast<void*>(second), static_cast<void*>(first));
     EXPECT_TRUE(CountedInstance::IsLive(second));
     EXPECT_GT(second->InstanceSerial(), old);

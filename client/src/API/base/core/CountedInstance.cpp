@@ -22,6 +22,7 @@ std::unordered_set<std::uint64_t>& Serials() {
 }
 
 std::uint64_t sNextSerial = 1;
+std::uint64_t sDepartures = 0;
 
 // Never destroyed either: objects die during process exit.
 std::vector<CountedInstance::DeathWatcher>& Watchers() {
@@ -44,7 +45,10 @@ void EnterLiveInstance(const CountedInstance* instance) {
 }
 
 void LeaveLiveInstance(const CountedInstance* instance) noexcept {
-    if (Register().erase(instance) != 0) Serials().erase(instance->InstanceSerial());
+    if (Register().erase(instance) != 0) {
+        Serials().erase(instance->InstanceSerial());
+        ++sDepartures;
+    }
 }
 
 }  // namespace Detail
@@ -74,6 +78,8 @@ bool CountedInstance::IsLive(const CountedInstance* instance) noexcept {
 }
 
 bool CountedInstance::IsLiveSerial(std::uint64_t serial) noexcept { return Serials().count(serial) != 0; }
+
+std::uint64_t CountedInstance::Departures() noexcept { return sDepartures; }
 
 const std::type_info* CountedInstance::LiveType(const CountedInstance* instance) noexcept {
     if (!IsLive(instance)) return nullptr;

@@ -56,6 +56,9 @@ public:
     static bool IsLive(const CountedInstance* instance) noexcept;
     // Whether the object with serial `serial` is alive.
     static bool IsLiveSerial(std::uint64_t serial) noexcept;
+    // How many objects have left the register so far. A holder of many serials that notes it
+    // knows them all alive while it has not changed, without asking for each.
+    static std::uint64_t Departures() noexcept;
 
     // The dynamic type of the live object whose counted part is `instance`; null when there is
     // no such object. While the object is still being built or torn down, the type of the part

@@ -77,11 +77,15 @@ public:
 
     static_assert(!std::is_void_v<Record>, "a result command returns a record");
 
-    // An object of a group, with its serial: whether it is still alive is asked without reading it.
+    // An object of a group, with its serial: whether it is still alive is asked without reading
+    // it, and only when some object has died since it was added (a batch takes thousands).
     struct Member {
         T* object;
         std::uint64_t serial;
-        bool Live() const noexcept { return CountedInstance::IsLiveSerial(serial); }
+        std::uint64_t departures;
+        bool Live() const noexcept {
+            return CountedInstance::Departures() == departures || CountedInstance::IsLiveSerial(serial);
+        }
     };
 
     // The refresh of a group of T objects on one connection (RefreshResults.h): the entries of
@@ -102,7 +106,7 @@ public:
         // The object must be a T (std::bad_cast otherwise).
         void Add(AbstractRefreshableResult& object) override {
             T& typed = As(object);
-            objects_.push_back(Member{&typed, typed.InstanceSerial()});
+            objects_.push_back(Member{&typed, typed.InstanceSerial(), CountedInstance::Departures()});
             if (!batched_) return;
             if constexpr (ById) {
                 ids_.push_back(&BatchIdOf(typed));
