@@ -5,6 +5,7 @@
 #include "httpmulti/HTTPMultiServer.h"
 #include "Quorvane/Communication/Commands/HTTPMultiClient.h"
 #include "Quorvane/Communication/Commands/HTTPMultiServer.h"
+#include "results/MergeSample.h"
 #include "results/RefreshByCommand.h"
 
 namespace API {
@@ -53,9 +54,7 @@ void HTTPMultiResultHistory::Initialize() {
 void HTTPMultiResultHistory::Finalize() { AbstractObject::Finalize(); }
 
 void HTTPMultiResultHistory::CheckResult(const Record& record) {
-    for (const auto* list : {&record.interval, &record.cumulative})
-        for (const HTTPMultiResultData::Counters& counters : *list)
-            if (!counters.contains(CounterId::Timestamp)) throw PrivateExceptions::CounterUnavailable(CounterId::Timestamp);
+    RequireTimestamps(record.interval, record.cumulative, CounterId::Timestamp);
 }
 
 void HTTPMultiResultHistory::setResult(const Record& record) {

@@ -2,6 +2,7 @@
 
 #include "results/CounterHistory.h"
 #include "results/CounterSnapshot.h"
+#include "results/MergeSample.h"
 #include "core/Duration.h"
 #include "core/PrivateExceptions.h"
 #include "port/ZephrodynePort.h"
@@ -31,10 +32,9 @@ void ZephrodynePortResultHistory::RegisterAttributes() {
 }
 
 void ZephrodynePortResultHistory::CheckResult(const Record& record) {
-    using Commands::CounterId;
-    for (const auto* list : {&record.interval, &record.cumulative})
-        for (const Commands::Snapshot& s : *list)
-            if (!s.unicast.contains(CounterId::Timestamp)) throw PrivateExceptions::CounterUnavailable(CounterId::Timestamp);
+    // The unicast map carries the sample's time stamp.
+    RequireTimestamps(record.interval, record.cumulative, Commands::CounterId::Timestamp,
+                      [](const Commands::Snapshot& s) -> const auto& { return s.unicast; });
 }
 
 void ZephrodynePortResultHistory::setResult(const Record& record) {

@@ -41,6 +41,7 @@
 #include "results/CounterSnapshot.h"
 #include "results/CounterValues.h"
 #include "results/DistributionSnapshot.h"
+#include "results/MergeSample.h"
 #include "results/RefreshByCommand.h"
 #include "results/ResultCounters.h"
 #include "results/ResultDataType.h"
@@ -302,9 +303,7 @@ public:
     // runs it on every record of the reply before any history takes one (RefreshByCommand.h).
     static void CheckResult(const Record& record) {
         using Id = typename std::decay_t<decltype(record.interval)>::value_type::key_type;
-        for (const auto* list : {&record.interval, &record.cumulative})
-            for (const auto& s : *list)
-                if (!s.contains(Id::Timestamp)) throw PrivateExceptions::CounterUnavailable(Id::Timestamp);
+        RequireTimestamps(record.interval, record.cumulative, Id::Timestamp);
         if constexpr (Detail::ChecksRecord<T, Record>::value) T::CheckRecord(record);
     }
     // Clear (SampleLists.h) empties both lists; the sampling settings stay.

@@ -11,7 +11,27 @@
 #include <utility>
 #include <vector>
 
+#include "core/PrivateExceptions.h"
+
 namespace API {
+
+// A sample without a time stamp cannot be placed, and the reply that brings one is refused
+// whole: raises PrivateExceptions::CounterUnavailable for the time stamp counter `id` when a
+// sample of either list lacks it (`countersOf(sample)` is the map that must hold it). A batched
+// refresh runs it on every record of a reply before any history takes one.
+template <class Sample, class Id, class CountersOf>
+void RequireTimestamps(const std::vector<Sample>& interval, const std::vector<Sample>& cumulative, Id id,
+                       CountersOf countersOf) {
+    for (const std::vector<Sample>* list : {&interval, &cumulative})
+        for (const Sample& sample : *list)
+            if (!countersOf(sample).contains(id)) throw PrivateExceptions::CounterUnavailable(id);
+}
+
+// As above, for samples that are counter maps themselves.
+template <class Counters, class Id>
+void RequireTimestamps(const std::vector<Counters>& interval, const std::vector<Counters>& cumulative, Id id) {
+    RequireTimestamps(interval, cumulative, id, [](const Counters& counters) -> const Counters& { return counters; });
+}
 
 enum class SampleMerge { Updated, Dropped, Appended };
 

@@ -23,6 +23,7 @@
 #include "core/CachedSetting.h"
 #include "core/PrivateExceptions.h"
 #include "Quorvane/RPC/ClientObject.h"
+#include "results/MergeSample.h"
 #include "results/SampleLists.h"
 
 namespace API {
@@ -55,10 +56,7 @@ protected:
     // of a reply lacks it: such a reply cannot be taken.
     template <class Counters>
     static void CheckTimestamps(const std::vector<Counters>& interval, const std::vector<Counters>& cumulative) {
-        for (const auto* list : {&interval, &cumulative})
-            for (const Counters& counters : *list)
-                if (!counters.contains(Traits::TimestampId))
-                    throw PrivateExceptions::CounterUnavailable(Traits::TimestampId);
+        RequireTimestamps(interval, cumulative, Traits::TimestampId);
     }
 
     // Takes one reply whole or not at all: a counter map without the time stamp counter refuses
