@@ -11,7 +11,7 @@ import pytest
 
 import zephrodyne
 from fakeserver import reply
-from child_support import ChildScript
+from child_support import WAIT, ChildScript
 from coordination_support import start_coordination_server
 from port_support import root, start_traffic_server  # noqa: F401
 
@@ -186,4 +186,4 @@ def test_a_signal_handler_may_call_on_the_connection_that_a_call_waits_on(fake_s
         for name in ("single", "batch"):
             assert child.line().split()[0] == "handler", child.errors()
             assert child.line() == "returned %s\n" % name, child.errors()
-        assert child.wait() == 0
+        assert child.wait(timeout=WAIT) == 0

@@ -52,20 +52,13 @@ public:
 protected:
     ~SampledResultHistory() override = default;
 
-    // Raises PrivateExceptions::CounterUnavailable for the time stamp counter when a counter map
-    // of a reply lacks it: such a reply cannot be taken.
-    template <class Counters>
-    static void CheckTimestamps(const std::vector<Counters>& interval, const std::vector<Counters>& cumulative) {
-        RequireTimestamps(interval, cumulative, Traits::TimestampId);
-    }
-
     // Takes one reply whole or not at all: a counter map without the time stamp counter refuses
-    // it (CheckTimestamps); otherwise every sample is built with `make(map, cumulative)` (a new
+    // it (RequireTimestamps); otherwise every sample is built with `make(map, cumulative)` (a new
     // Sample) before the lists change.
     template <class Counters, class Make>
     void AcceptReply(long long timestamp, const std::vector<Counters>& interval,
                      const std::vector<Counters>& cumulative, Make make) {
-        CheckTimestamps(interval, cumulative);
+        RequireTimestamps(interval, cumulative, Traits::TimestampId);
         typename Samples::Samples intervalSamples, cumulativeSamples;
         for (const Counters& counters : interval) intervalSamples.emplace_back(make(counters, false));
         for (const Counters& counters : cumulative) cumulativeSamples.emplace_back(make(counters, true));

@@ -25,6 +25,7 @@
 #include "core/Duration.h"
 #include "core/Proxy.h"
 #include "results/OwnedResult.h"
+#include "results/MergeSample.h"
 #include "results/ResultDataType.h"
 #include "results/SampledResultHistory.h"
 
@@ -101,7 +102,7 @@ public:
     // record of the reply before any history takes one.
     static void CheckResult(const typename Owned::Record& record) {
         const auto& [timestamp, interval, cumulative] = record;
-        SampledResultHistory<Sample, Traits>::CheckTimestamps(interval, cumulative);
+        RequireTimestamps(interval, cumulative, Traits::TimestampId);
     }
 
 protected:
