@@ -13,9 +13,10 @@
 // timed, so that none of them pays alone for what the process sets up on first use. The traffic
 // server is a small in-memory stand-in of its "TCP.Socket" area on the RPC server half in the
 // same process.
-// Each direction runs floor and tunnel in alternation, up to 5 pairs while the pairs so far took
-// under 10 seconds, and takes the median of each (a lone run's figure moved by half between runs
-// of the program, with whatever else the machine did at that moment).
+// Each direction runs floor and tunnel in alternation, at least 3 pairs and up to 5 while the
+// pairs so far took under 10 seconds, and takes the median of each (a lone run's figure moved by
+// half between runs of the program, with whatever else the machine did at that moment; where zlib
+// is slow, one pair of compressible runs alone takes the 10 seconds).
 // Figures: tunnel MiB/s over floor MiB/s (target at least 0.8), also as RESULT lines; each
 // direction's figure without a suffix is the lower of its two kinds of bytes.
 //
@@ -136,16 +137,18 @@ struct Runs {
     std::vector<double> floor, tunnel;
 };
 
-// Up to MaxPairs pairs (floor, then tunnel), while the pairs so far have taken less than
-// PairBudget: a single run of either is at the mercy of whatever else the machine does at that
-// moment, so each figure is the median of several, and each tunnel run has a floor run beside it.
+// At least MinPairs and up to MaxPairs pairs (floor, then tunnel), while the pairs so far have
+// taken less than PairBudget: a single run of either is at the mercy of whatever else the machine
+// does at that moment, so each figure is the median of several, and each tunnel run has a floor
+// run beside it.
+constexpr std::size_t MinPairs = 3;
 constexpr std::size_t MaxPairs = 5;
 constexpr double PairBudget = 10;
 
 Runs Alternate(double (*floor)(const Bytes&), double (*tunnel)(const Bytes&), const Bytes& data) {
     Runs runs;
     double spent = 0;
-    while (runs.floor.size() < MaxPairs && spent < PairBudget) {
+    while (runs.floor.size() < MinPairs || (runs.floor.size() < MaxPairs && spent < PairBudget)) {
         runs.floor.push_back(floor(data));
         runs.tunnel.push_back(tunnel(data));
         spent += runs.floor.back() + runs.tunnel.back();
