@@ -104,6 +104,22 @@ def test_add_lists_in_order_and_remove_releases_only_that_object(server, traffic
         assert handles(get()) == [made[0].this, made[2].this]
 
 
+# The kinds whose create command answers the new object's id (VLAN tags have none).
+WITH_ID = [(stem, create) for stem, create, _ in KINDS if create and stem != "Layer25Vlan"]
+
+
+@pytest.mark.parametrize("stem, create", WITH_ID, ids=[k[0] for k in WITH_ID])
+def test_a_create_answered_without_an_id_adds_nothing(server, traffic, stem, create):
+    port = layered_port(server, "nontrunk-1")
+    add, get, _ = functions(port, stem)
+    kept = add()
+    for answer in ("[]", "7", "1.5"):
+        traffic.on(create, answer, then="default")
+        with pytest.raises(zephrodyne.TechnicalError, match="no id"):
+            add()
+        assert handles(get()) == [kept.this]
+
+
 @pytest.mark.parametrize("stem", ["Layer25Vlan", "Layer25PPPoE"])
 def test_layer_2_5_kinds_need_layer_2_only(server, traffic, stem):
     port = server.PortCreate("nontrunk-1")

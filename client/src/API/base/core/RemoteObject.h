@@ -16,9 +16,11 @@
 //         Trigger::Finalize();
 //     }
 //
-// - Set-up: the constructor takes the id that the area's create command returned. When the rest
-//   of the object's construction fails, this base's destructor sends the Destroy: the server
-//   object is not left behind. (Initialize failing is handled by the owner, which finalizes.)
+// - Set-up: the constructor takes the id that the area's create command returned; a reply that
+//   held no id (a node that is no id decodes as the empty id) raises TechnicalError, so that no
+//   object without a server object is made. When the rest of the object's construction fails,
+//   this base's destructor sends the Destroy: the server object is not left behind. (Initialize
+//   failing is handled by the owner, which finalizes.)
 // - Finalize: releaseRemote sends the Destroy once, one way with errors swallowed; a class whose
 //   area tears down by a request that is awaited names DestroyWait::Reply (its errors reach the
 //   caller). Nothing is sent again by the destructor.
@@ -51,11 +53,21 @@ enum class DestroyWait { None, Reply };
 // For objects whose server side goes with their parent: nothing is sent.
 struct NoDestroy {};
 
+namespace Detail {
+
+// Raises TechnicalError "<Class>: the server gave no id for the object", the class named without
+// "API::".
+[[noreturn]] void ThrowNoRemoteId(const std::type_info& type);
+
+}  // namespace Detail
+
 template <class Self, class Destroy, DestroyWait Wait = DestroyWait::None>
 class RemoteObject : public Quorvane::RPC::AbstractClientObject {
 public:
     RemoteObject(Quorvane::RPC::Client* client, Quorvane::RPC::RemoteId id)
-        : AbstractClientObject(client, std::move(id)) {}
+        : AbstractClientObject(client, std::move(id)) {
+        if (getRemoteId().isEmpty()) Detail::ThrowNoRemoteId(typeid(Self));
+    }
     RemoteObject(const RemoteObject&) = delete;
     RemoteObject& operator=(const RemoteObject&) = delete;
 
