@@ -85,3 +85,33 @@ def test_a_handler_that_destroys_what_a_waiting_call_acts_on(fake_servers, case,
         assert child.line() == "after %s\n" % value, child.errors()
         assert child.wait(timeout=WAIT) == 0, child.errors()
 
+
+REMOVED_SERVER_SCRIPT = """
+import signal, sys, zephrodyne
+root = zephrodyne.QX()
+removed, kept = root.ServerAdd("127.0.0.1", %d), root.ServerAdd("127.0.0.1", %d)
+port = removed.PortCreate("nontrunk-1")
+results = [port.ResultGet(), port.ResultHistoryGet(), kept.PortCreate("nontrunk-1").ResultGet()]
+print("ready", flush=True)
+sys.stdin.readline()
+signal.signal(signal.SIGALRM, lambda *_: root.ServerRemove(removed))
+signal.setitimer(signal.ITIMER_REAL, 0.1)
+root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
+print("refreshed", root.ServerCount(), results[2].RefreshTimestampGet(), flush=True)
+"""
+
+
+def test_a_handler_that_removes_a_server_while_a_batch_of_its_results_waits(fake_servers):
+    # The removed server's groups pass over their members as dead ones; the kept server's results
+    # are taken all the same.
+    servers = [start_traffic_server(fake_servers) for _ in range(2)]
+    for traffic in servers:
+        traffic.on("Port.GetCounters/Batch", "[%s]" % NOW)
+        traffic.on("Port.GetHistoryCounters/Batch", "[%s]" % history(20))
+    with ChildScript(REMOVED_SERVER_SCRIPT % (servers[0].port, servers[1].port), stdin=True) as child:
+        assert child.line() == "ready\n", child.errors()
+        servers[0].on("Port.GetHistoryCounters/Batch", reply("[%s]" % history(20), delay=0.5))
+        servers[0].on("Port.GetCounters/Batch", reply("[%s]" % NOW, delay=0.5))
+        child.write("\n")
+        assert child.line() == "refreshed 1 20\n", child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()

@@ -1,5 +1,9 @@
 #include "core/ServedObjects.h"
 
+#include <utility>
+#include <vector>
+
+#include "Quorvane/RPC/Client.h"
 #include "core/CountedInstance.h"
 
 namespace API {
@@ -8,6 +12,12 @@ namespace {
 // The innermost named object of the thread, and the level of script runs it is in.
 thread_local ServedObject* tInnermost = nullptr;
 thread_local int tLevel = 0;
+
+// Connections whose owners went while objects were named: closed, kept until none is.
+std::vector<std::unique_ptr<Quorvane::RPC::Client>>& Lingering() {
+    static thread_local std::vector<std::unique_ptr<Quorvane::RPC::Client>> clients;
+    return clients;
+}
 
 }  // namespace
 
@@ -30,6 +40,11 @@ ServedObject::~ServedObject() {
             break;
         }
     }
+    if (tInnermost == nullptr && !Lingering().empty()) {
+        // No call names anything any more: the connections can go (each closed already).
+        std::vector<std::unique_ptr<Quorvane::RPC::Client>> clients;
+        clients.swap(Lingering());
+    }
 }
 
 ScriptRun::ScriptRun() noexcept : departures_(CountedInstance::Departures()) {
@@ -50,6 +65,20 @@ void ScriptRun::Check() {
         if (served->liveBefore_ && !CountedInstance::IsLiveSerial(served->serial_)) died = served;
     }
     if (died != nullptr) throw ServedObjectDied{died->serial_};
+}
+
+void ReleaseConnection(std::unique_ptr<Quorvane::RPC::Client> client) noexcept {
+    if (client == nullptr) return;
+    if (tInnermost == nullptr) {
+        client.reset();
+        return;
+    }
+    client->close();
+    try {
+        Lingering().push_back(std::move(client));
+    } catch (...) {
+        // No room to keep it: it goes now, as it would without a call waiting.
+    }
 }
 
 }  // namespace API

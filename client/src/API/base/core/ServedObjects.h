@@ -13,9 +13,17 @@
 //     RunTheHandlers();
 //     run.Check();                  // raises ServedObjectDied for a served object they destroyed
 //
+// A connection whose owner goes while a call is waiting on the thread (a server removed by a
+// signal handler) may still be named by that call: ReleaseConnection closes it at once but keeps
+// the object until the thread's last ServedObject goes; every request on it fails meanwhile as on
+// a lost connection.
+//
 // Everything here is per thread and takes no lock.
 
 #include <cstdint>
+#include <memory>
+
+#include "Quorvane/RPC/ClientFwd.h"
 
 namespace API {
 
@@ -66,5 +74,8 @@ public:
 private:
     std::uint64_t departures_;
 };
+
+// Lets a connection go whose owner is being destroyed (see the top of the file).
+void ReleaseConnection(std::unique_ptr<Quorvane::RPC::Client> client) noexcept;
 
 }  // namespace API
