@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -20,6 +21,7 @@
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
 #include "core/RemoteObject.h"
+#include "core/ServedObjects.h"
 #include "core/UserIdentity.h"
 #include "results/AbstractAsyncResult.h"
 #include "results/AbstractRefreshableResult.h"
@@ -85,6 +87,8 @@ void Convallo::Finalize() {
         impl_->devices.clear();
         impl_->users.clear();
         impl_->serviceInfo.reset();
+        // A call that waits may still name the connection (a signal handler removed this object).
+        ReleaseConnection(std::move(impl_->client));
         impl_.reset();
     }
     AbstractObject::Finalize();
@@ -285,6 +289,8 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
     // order of first appearance, each writing its request as its results are added.
     struct Groups {
         const Quorvane::RPC::Client* client = nullptr;
+        // The owner's serial: a signal handler that a wait runs may remove the owner.
+        std::uint64_t owner = 0;
         std::vector<std::pair<const std::type_info*, std::shared_ptr<Detail::GroupRefresh>>> classes;
     };
     // Ordered by the owner's address: a fixed order within a run.
@@ -336,13 +342,19 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
                 if (std::find(notOwners.begin(), notOwners.end(), type) != notOwners.end()) continue;
                 if (auto* server = dynamic_cast<ZephrodyneServer*>(ancestor)) {
                     groups = &servers[server];
-                    if (groups->client == nullptr) groups->client = &server->getClient();
+                    if (groups->client == nullptr) {
+                        groups->client = &server->getClient();
+                        groups->owner = server->InstanceSerial();
+                    }
                     ownerStep = step;
                     break;
                 }
                 if (auto* convallo = dynamic_cast<Convallo*>(ancestor)) {
                     groups = &convallos[convallo];
-                    if (groups->client == nullptr) groups->client = &convallo->getClient();
+                    if (groups->client == nullptr) {
+                        groups->client = &convallo->getClient();
+                        groups->owner = convallo->InstanceSerial();
+                    }
                     ownerStep = step;
                     break;
                 }
@@ -373,16 +385,29 @@ void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& r
         lastGroup->Add(*result);
     }
 
-    std::vector<AbstractAsyncResult*> pending;
+    // An owner removed by a signal handler that a wait ran took its results with it: its groups
+    // are passed over (their connection, closed, is kept while this call runs: ServedObjects.h).
+    const ServedObject served(*this);
+    std::vector<std::pair<AbstractAsyncResult*, std::uint64_t>> pending;
     const auto send = [&pending](Groups& groups) {
         for (auto& [type, group] : groups.classes) {
+            if (!CountedInstance::IsLiveSerial(groups.owner)) return;
             group->Send();
-            pending.push_back(group.get());
+            pending.emplace_back(group.get(), groups.owner);
         }
     };
     for (auto& [server, groups] : servers) send(groups);
     for (auto& [convallo, groups] : convallos) send(groups);
-    for (auto entry = pending.rbegin(); entry != pending.rend(); ++entry) (*entry)->AcceptResults();
+    for (auto entry = pending.rbegin(); entry != pending.rend(); ++entry) {
+        const auto [group, owner] = *entry;
+        if (!CountedInstance::IsLiveSerial(owner)) continue;
+        try {
+            group->AcceptResults();
+        } catch (const std::exception&) {
+            // The owner went during the wait, and its connection with it.
+            if (CountedInstance::IsLiveSerial(owner)) throw;
+        }
+    }
 }
 
 }  // namespace API

@@ -40,7 +40,9 @@
 // While a reply is awaited the wait check runs, and with it a script's signal handlers, which
 // may destroy objects of a group: an object that died before its group was sent gets no entry
 // (when the entry is its id, which may have gone with it), and one that died before its record
-// came takes nothing (its record is checked with the others all the same).
+// came takes nothing (its record is checked with the others all the same). One that dies while
+// it takes its record or refreshes alone (a wait of its own) is left there, as a served object
+// (core/ServedObjects.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +60,7 @@
 #include "core/CountedInstance.h"
 #include "core/Exception.h"
 #include "core/MakeString.h"
+#include "core/ServedObjects.h"
 #include "Quorvane/RPC/Client.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/Future.h"
@@ -116,8 +119,7 @@ public:
         }
         void Send() override {
             if (!batched_) {
-                for (const Member& member : objects_)
-                    if (member.Live()) member.object->Refresh();
+                for (const Member& member : objects_) TakeLive(member, [](T& object) { object.Refresh(); });
                 return;
             }
             if constexpr (ById) {
@@ -222,8 +224,7 @@ private:
         const bool read = Quorvane::RPC::Wire::ForEachChild(records, [&](const Quorvane::RPC::Wire::Node& entry) {
             Record record{};
             if (!Quorvane::RPC::WireRead(entry, record)) return false;
-            const Member& member = objects[i++];
-            if (member.Live()) member.object->setResult(record);
+            TakeLive(objects[i++], [&record](T& object) { object.setResult(record); });
             return true;
         });
         // The first pass read the same bytes.
@@ -256,8 +257,22 @@ private:
         for (const Quorvane::RPC::RecursiveAttribute& entry : entries) decoded.push_back(Decode(entry));
         RequireCount(decoded.size(), objects.size());
         for (std::size_t i = 0; i < objects.size(); ++i)
-            if (objects[i].Live()) objects[i].object->setResult(decoded[i]);
+            TakeLive(objects[i], [&](T& object) { object.setResult(decoded[i]); });
         return decoded.size();
+    }
+
+    // Runs `take` on a member that is alive. The member is served meanwhile (ServedObjects.h):
+    // when script code that a wait of `take` runs destroys it, it is passed over as a member that
+    // died before.
+    template <class F> static void TakeLive(const Member& member, F&& take) {
+        if (!member.Live()) return;
+        try {
+            ServedObject served;
+            served.Serve(member.serial);
+            take(*member.object);
+        } catch (const ServedObjectDied& died) {
+            if (died.serial != member.serial) throw;
+        }
     }
 
     static void RequireCount(std::size_t records, std::size_t objects) {

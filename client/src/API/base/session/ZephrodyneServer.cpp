@@ -18,6 +18,7 @@
 #include "Quorvane/RPC/Client.h"
 #include "session/RemoteErrorTable.h"
 #include "core/Schedule.h"
+#include "core/ServedObjects.h"
 #include "session/User.h"
 #include "session/Zephrodyne.h"
 #include "session/ZephrodyneInterface.h"
@@ -96,6 +97,8 @@ void ZephrodyneServer::Finalize() {
         impl_->users.clear();
         impl_->physicalInterfaces.clear();
         impl_->serviceInfo.reset();
+        // A call that waits may still name the connection (a signal handler removed this object).
+        ReleaseConnection(std::move(impl_->client));
         impl_.reset();
     }
     AbstractObject::Finalize();

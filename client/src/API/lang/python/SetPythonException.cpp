@@ -10,6 +10,7 @@
 #include "core/Exception.h"
 #include "core/Interruption.h"
 #include "core/PublicExceptions.h"
+#include "core/ServedObjects.h"
 #include "core/TextUtilities.h"
 
 namespace {
@@ -51,6 +52,8 @@ void SetPythonException() {
         if (!PyErr_Occurred()) PyErr_SetNone(PyExc_KeyboardInterrupt);
     } catch (const Zephrodyne::Python::InterpreterErrorSet&) {
         if (!PyErr_Occurred()) PyErr_SetString(PyExc_SystemError, "an interpreter error was reported but none is set");
+    } catch (const API::ServedObjectDied&) {
+        PyErr_SetString(PyExc_ReferenceError, "the object was destroyed while the call waited");
     }
 #define ZEPH_CATCH_AS(Name, Base)                                                                 \
     catch (const API::Name& e) {                                                                  \
@@ -77,8 +80,15 @@ void SetPythonException() {
     }
 }
 
+bool Zephrodyne::Python::RunSignalHandlers() {
+    API::ScriptRun run;
+    if (PyErr_CheckSignals() != 0) return false;
+    run.Check();
+    return true;
+}
+
 void Zephrodyne::Python::CheckSignalsWhileWaiting() {
     // Only a thread that holds the interpreter's lock may run the handlers; the library's own
     // threads (and threads of other owners) wait on unchecked.
-    if (Py_IsInitialized() && PyGILState_Check() && PyErr_CheckSignals() != 0) throw InterpreterErrorSet();
+    if (Py_IsInitialized() && PyGILState_Check() && !RunSignalHandlers()) throw InterpreterErrorSet();
 }

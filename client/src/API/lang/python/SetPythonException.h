@@ -10,7 +10,8 @@
 // (a private exception, for instance) is copied as the nearest of them, so it keeps its own
 // key, info and text. Any other std::exception becomes a RuntimeError "<type>: <what()>", and
 // anything else a RuntimeError "C++ anonymous exception"; Zephrodyne::Python::InterpreterErrorSet
-// keeps the interpreter error that is set.
+// keeps the interpreter error that is set, and API::ServedObjectDied (a signal handler destroyed
+// the object of a waiting call) is a ReferenceError.
 
 // Must be called inside a catch handler. Leaves an interpreter error set and nothing else.
 void SetPythonException();
@@ -22,6 +23,11 @@ namespace Python {
 // KeyboardInterrupt while a call waited, a script callback failed): the translator leaves that
 // error as it is. Deliberately no std::exception, so that handlers for those let it pass.
 struct InterpreterErrorSet {};
+
+// Runs the interpreter's pending signal handlers: false when one raised (its error is set). A
+// handler that destroyed an object that the waiting call acts on (API::ServedObject) raises
+// API::ServedObjectDied instead, which the translator turns into a ReferenceError.
+bool RunSignalHandlers();
 
 // Installed as the library's wait check (Quorvane::RPC::SetWaitCheck) when the module starts:
 // a blocking wait on the interpreter's thread lets pending signals run their handlers, and a

@@ -202,7 +202,7 @@ object raises ReferenceError."
 // A wait of the library that the script interrupts (Ctrl-C) ends with the interpreter's pending
 // error; SetPythonException leaves that error in place.
 static void CheckScriptSignals() {
-    if (PyErr_CheckSignals() != 0) {
+    if (!Zephrodyne::Python::RunSignalHandlers()) {
         throw API::Interrupted();
     }
 }

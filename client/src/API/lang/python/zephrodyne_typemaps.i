@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/CountedInstance.h"
+#include "core/ServedObjects.h"
 #include "SetPythonException.h"
 #include "core/TextUtilities.h"
 %}
@@ -520,6 +521,15 @@ inline bool ElementsUsable(const std::vector<T*, A>* list, const char* function,
     return true;
 }
 
+// Names the API object behind `pointer` as one that the call acts on (core/ServedObjects.h): a
+// signal handler that destroys it while the call waits ends the call with ReferenceError.
+template <class T> inline void Serve(API::ServedObject& served, T* pointer) noexcept {
+    const unsigned long long serial = SerialOf(pointer);
+    if (serial != NoObject) {
+        served.Serve(serial);
+    }
+}
+
 // The API classes whose objects scripts create and own (see %zeph_script_owned below).
 template <class T> struct ScriptOwned : std::false_type {};
 
@@ -633,14 +643,18 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
     }
 %enddef
 
-%typemap(check, noblock=1) SWIGTYPE *self {
+%typemap(check, noblock=1) SWIGTYPE *self (API::ServedObject served) {
     if (!$1 && !Zephrodyne::Python::IsDestructor("$symname")) {
         %argument_nullref("$type", $symname, $argnum);
     }
     Zephrodyne::Python::ListUsed<Zephrodyne::Python::UseOf("$symname")>($1);
-    if (Zephrodyne::Python::IsDestructor("$symname") && !Zephrodyne::Python::MayDelete($1)) {
-        PyErr_SetString(PyExc_RuntimeError, "in method '" "$symname" "', argument " "$argnum" " of type '" "$type" "': the object belongs to the API's object tree and only its owner releases it");
-        SWIG_fail;
+    if (Zephrodyne::Python::IsDestructor("$symname")) {
+        if (!Zephrodyne::Python::MayDelete($1)) {
+            PyErr_SetString(PyExc_RuntimeError, "in method '" "$symname" "', argument " "$argnum" " of type '" "$type" "': the object belongs to the API's object tree and only its owner releases it");
+            SWIG_fail;
+        }
+    } else {
+        Zephrodyne::Python::Serve(served, $1);
     }
 }
 %typemap(argout, noblock=1) SWIGTYPE *self {
@@ -649,8 +663,9 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
     }
 }
 
-%typemap(check, noblock=1) SWIGTYPE *, SWIGTYPE & {
+%typemap(check, noblock=1) SWIGTYPE * (API::ServedObject served), SWIGTYPE & (API::ServedObject served) {
     %zeph_refuse_destroyed_elements($1)
+    Zephrodyne::Python::Serve(served, $1);
 }
 
 // Lists taken by value: the wrapper's own copy.

@@ -116,6 +116,8 @@ public:
                                                PersistentCallback callback);
     void removePersistentCallback(unsigned int id);
     void tryStop();
+    // Client::close.
+    void shutdown();
 
     ExceptionMapperPtr mapper() const { return std::atomic_load(&mapper_); }
     ExceptionMapperPtr swapMapper(ExceptionMapperPtr next) { return std::atomic_exchange(&mapper_, std::move(next)); }
@@ -303,6 +305,17 @@ Client::Impl::~Impl() {
     if (thread_.joinable()) thread_.join();
 }
 
+void Client::Impl::shutdown() {
+    try {
+        tryStop();
+    } catch (...) {
+        // As in the destructor: the thread is joined below either way.
+    }
+    if (thread_.joinable()) thread_.join();
+    // The loop is gone (its thread joined): whatever it left awaited fails here, on this thread.
+    transport_->fail();
+}
+
 std::string Client::Impl::Frame(const std::string& name, const RecursiveAttribute& args) {
     // The envelope [[name], args], written without copying the arguments into it, into the
     // buffer of a request already written where there is one.
@@ -439,6 +452,8 @@ Client::Client(const std::string& host, unsigned short port, int timeoutSeconds)
 }
 
 Client::~Client() = default;
+
+void Client::close() { impl_->shutdown(); }
 
 const std::string& Client::host() const { return impl_->host_; }
 int Client::port() const { return impl_->port_; }

@@ -58,6 +58,11 @@ public:
     // Writes out what is queued, closes the connection (waiting at most 4 seconds), stops the
     // loop and joins the I/O thread. Must not run on the I/O thread (inside a callback).
     ~Client();
+    // Closes the connection as the destructor does, and fails every request still awaited as on
+    // a lost connection; the object stays usable, every later request failing alike. For an
+    // owner that goes while a caller may still name the client (a wait that runs a script's
+    // signal handlers). Must not run on the I/O thread.
+    void close();
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 

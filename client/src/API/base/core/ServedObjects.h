@@ -1,0 +1,81 @@
+#pragma once
+// The objects that the calls running on a thread act on, for waits that run a script's code.
+//
+// A blocking wait runs the wait check, and with it (in the scripting module) the script's signal
+// handlers, which may destroy any object: the one the waiting call acts on among them. A call
+// names the objects it acts on with a ServedObject each (the binding does it for a method's
+// object and its object arguments; a batch for the member it is refreshing). Script code that
+// a wait runs is bracketed by a ScriptRun, after which CheckServedObjects raises
+// ServedObjectDied when an object named at that level of runs died during it: the waiting call
+// then leaves before touching it.
+//
+//     ScriptRun run;                // before the handlers run
+//     RunTheHandlers();
+//     run.Check();                  // raises ServedObjectDied for a served object they destroyed
+//
+// A connection whose owner goes while a call is waiting on the thread (a server removed by a
+// signal handler) may still be named by that call: ReleaseConnection closes it at once but keeps
+// the object until the thread's last ServedObject goes; every request on it fails meanwhile as on
+// a lost connection.
+//
+// Everything here is per thread and takes no lock.
+
+#include <cstdint>
+#include <memory>
+
+#include "Quorvane/RPC/ClientFwd.h"
+
+namespace API {
+
+class CountedInstance;
+
+// Raised out of a wait whose served object (serial `serial`) was destroyed by the script code
+// that the wait ran. Deliberately no std::exception: handlers for those let it pass.
+struct ServedObjectDied {
+    std::uint64_t serial;
+};
+
+// Names one object that the running call acts on, from Serve until it goes. Objects of one call
+// are named outermost first and go in the reverse order (as the locals of a function do).
+class ServedObject {
+public:
+    ServedObject() noexcept = default;
+    explicit ServedObject(const CountedInstance& object) noexcept;
+    ~ServedObject();
+    ServedObject(const ServedObject&) = delete;
+    ServedObject& operator=(const ServedObject&) = delete;
+
+    // Names the object with serial `serial` (0 names none). Once only.
+    void Serve(std::uint64_t serial) noexcept;
+    std::uint64_t Serial() const noexcept { return serial_; }
+
+private:
+    friend class ScriptRun;
+    std::uint64_t serial_ = 0;
+    // The level of script runs at which the object was named.
+    int level_ = 0;
+    // Whether the object was alive when the current script run began.
+    bool liveBefore_ = false;
+    ServedObject* outer_ = nullptr;
+};
+
+// Brackets script code that a wait runs (see the top of the file).
+class ScriptRun {
+public:
+    ScriptRun() noexcept;
+    ~ScriptRun();
+    ScriptRun(const ScriptRun&) = delete;
+    ScriptRun& operator=(const ScriptRun&) = delete;
+
+    // After the script code: raises ServedObjectDied for the outermost object named at the
+    // level of this run that was alive when the run began and is dead now.
+    void Check();
+
+private:
+    std::uint64_t departures_;
+};
+
+// Lets a connection go whose owner is being destroyed (see the top of the file).
+void ReleaseConnection(std::unique_ptr<Quorvane::RPC::Client> client) noexcept;
+
+}  // namespace API

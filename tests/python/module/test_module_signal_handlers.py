@@ -1,0 +1,117 @@
+"""Signal handlers that destroy objects while a call waits: a call waits for its reply with the
+interpreter's signal handlers running, and a handler may destroy the very objects that the call
+acts on. Each case runs in a child process (a fault there is a crash), against the fake traffic
+server, with a handler that a timer fires inside the wait."""
+
+import pytest
+
+from child_support import WAIT, ChildScript
+from fakeserver import reply
+from port_support import counters, history, reading, start_traffic_server
+
+PROLOGUE = """
+import signal, zephrodyne
+root = zephrodyne.QX()
+server = root.ServerAdd("127.0.0.1", %d)
+ports = [server.PortCreate("nontrunk-1") for _ in range(3)]
+"""
+
+RUN = """
+import sys
+print("ready", flush=True)
+sys.stdin.readline()
+def handler(*_):
+    ACTION
+    print("handler", flush=True)
+signal.signal(signal.SIGALRM, handler)
+signal.setitimer(signal.ITIMER_REAL, 0.1)
+try:
+    CALL
+    print("returned", flush=True)
+except Exception as e:
+    print("raised %s: %s" % (type(e).__name__, e), flush=True)
+signal.setitimer(signal.ITIMER_REAL, 0)
+print("after", AFTER, flush=True)
+"""
+
+DIED = "raised ReferenceError: the object was destroyed while the call waited"
+NOW = reading(20, counters(Timestamp=2, PacketCount=2, IntervalDuration=10))
+
+# (case, delayed command, set-up, the call, the handler's action, what the call ends with, a
+# reading afterwards, its value)
+CASES = [
+    # The object of the call is destroyed, alone or with its whole server.
+    ("own refresh, port destroyed", "Port.GetCounters", "snap = ports[0].ResultGet()",
+     "snap.Refresh()", "server.PortDestroy(ports[0])", DIED, "len(server.PortGet())", "2"),
+    ("own refresh, server removed", "Port.GetCounters", "snap = ports[0].ResultGet()",
+     "snap.Refresh()", "root.ServerRemove(server)", DIED, "root.ServerCount()", "0"),
+    # A batched refresh whose member is destroyed during a wait of its own: refreshed alone (the
+    # server lacks the batched history command), or asking its sampling interval while it takes
+    # its record. The other members take theirs.
+    ("batch, member refreshed alone", "Port.GetHistoryCounters",
+     "results = [ports[0].ResultHistoryGet()] + [p.ResultGet() for p in ports[1:]]",
+     "root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))", "server.PortDestroy(ports[0])",
+     "returned", "[r.RefreshTimestampGet() for r in results[1:]]", "[20, 20]"),
+    ("batch, member asking its sampling interval", "Port.GetIntervalDuration",
+     "results = [p.ResultHistoryGet() for p in ports]",
+     "root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))", "server.PortDestroy(ports[0])",
+     "returned", "[len(r.IntervalGet()) for r in results[1:]]", "[1, 1]"),
+]
+
+
+@pytest.mark.parametrize("case, delayed, setup, call, action, ends, after, value", CASES, ids=[c[0] for c in CASES])
+def test_a_handler_that_destroys_what_a_waiting_call_acts_on(fake_servers, case, delayed, setup, call, action, ends,
+                                                             after, value):
+    traffic = start_traffic_server(fake_servers)
+    traffic.on("Port.GetCounters", NOW)
+    traffic.on("Port.GetCounters/Batch", "[%s, %s]" % (NOW, NOW))
+    traffic.remove_commands("Port.GetHistoryCounters/Batch")
+    # Samples without their interval duration: taking one asks the port's sampling interval.
+    unsampled = history(20, interval=["[%s, %s]" % (counters(Timestamp=20, PacketCount=1), counters())])
+    traffic.on("Port.GetHistoryCounters", unsampled)
+    if case.endswith("sampling interval"):
+        traffic.reset("Port.GetHistoryCounters/Batch")
+        traffic.add_commands("Port.GetHistoryCounters/Batch")
+        traffic.on("Port.GetHistoryCounters/Batch", "[%s, %s, %s]" % (unsampled, unsampled, unsampled))
+    script = PROLOGUE % traffic.port + setup + "\n" + RUN.replace("ACTION", action).replace(
+        "CALL", call).replace("AFTER", after)
+    with ChildScript(script, stdin=True) as child:
+        assert child.line() == "ready\n", child.errors()
+        late = NOW if delayed == "Port.GetCounters" else unsampled if delayed == "Port.GetHistoryCounters" else None
+        traffic.on(delayed, reply(late, delay=0.5) if late else reply(default=True, delay=0.5), then="default")
+        child.write("\n")
+        assert child.line() == "handler\n", child.errors()
+        assert child.line() == ends + "\n", child.errors()
+        assert child.line() == "after %s\n" % value, child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()
+
+
+REMOVED_SERVER_SCRIPT = """
+import signal, sys, zephrodyne
+root = zephrodyne.QX()
+removed, kept = root.ServerAdd("127.0.0.1", %d), root.ServerAdd("127.0.0.1", %d)
+port = removed.PortCreate("nontrunk-1")
+results = [port.ResultGet(), port.ResultHistoryGet(), kept.PortCreate("nontrunk-1").ResultGet()]
+print("ready", flush=True)
+sys.stdin.readline()
+signal.signal(signal.SIGALRM, lambda *_: root.ServerRemove(removed))
+signal.setitimer(signal.ITIMER_REAL, 0.1)
+root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
+print("refreshed", root.ServerCount(), results[2].RefreshTimestampGet(), flush=True)
+"""
+
+
+def test_a_handler_that_removes_a_server_while_a_batch_of_its_results_waits(fake_servers):
+    # The removed server's groups pass over their members as dead ones; the kept server's results
+    # are taken all the same.
+    servers = [start_traffic_server(fake_servers) for _ in range(2)]
+    for traffic in servers:
+        traffic.on("Port.GetCounters/Batch", "[%s]" % NOW)
+        traffic.on("Port.GetHistoryCounters/Batch", "[%s]" % history(20))
+    with ChildScript(REMOVED_SERVER_SCRIPT % (servers[0].port, servers[1].port), stdin=True) as child:
+        assert child.line() == "ready\n", child.errors()
+        servers[0].on("Port.GetHistoryCounters/Batch", reply("[%s]" % history(20), delay=0.5))
+        servers[0].on("Port.GetCounters/Batch", reply("[%s]" % NOW, delay=0.5))
+        child.write("\n")
+        assert child.line() == "refreshed 1 20\n", child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()
