@@ -759,7 +759,8 @@ def _swig_init(self, this):
 %}
 
 // The sample lists of a result history come back as a new tuple of proxies that do not own their
-// samples, in the history's order:  %zeph_sample_tuple(API::TCPResultData)
+// samples, in the history's order, each carrying its sample's serial (a sample the history dropped
+// is refused):  %zeph_sample_tuple(API::TCPResultData)
 %define %zeph_sample_tuple(TYPE)
 %typemap(out) std::vector<TYPE*> {
     const std::vector<TYPE*>& samples = $1;
@@ -772,7 +773,7 @@ def _swig_init(self, this):
         SWIG_fail;
     }
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        PyObject* item = SWIG_NewPointerObj(SWIG_as_voidptr(samples[i]), $descriptor(TYPE *), 0);
+        PyObject* item = Zephrodyne::Python::NewPointer(samples[i], $descriptor(TYPE *), 0);
         if (!item) {
             Py_DECREF($result);
             $result = 0;
