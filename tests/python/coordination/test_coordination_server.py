@@ -200,6 +200,19 @@ def test_root_start_moves_the_start_time_to_the_local_clock(root, convallo, coor
     assert coordination.requests() == []
 
 
+@pytest.mark.parametrize("now, start", [
+    (-2 ** 63, 2 ** 63 - 1),                       # the distance to the start beyond 64 bits
+    (-1, 2 ** 63 - 1),                             # the local start beyond 64 bits
+    (2 ** 63 - 1, -2 ** 63),
+])
+def test_root_start_refuses_times_that_give_no_local_start(root, convallo, coordination, now, start):
+    coordination.on("CVDaemon.GetCurrentTimestamp", "%dL" % now)
+    coordination.on("CVDaemon.StartMobileDevices", "%dL" % start)
+    for call in (root.AmbrovantsStart, root.AmbrovantsStartAndWait):
+        with pytest.raises(zephrodyne.TechnicalError):
+            call(agent_list(*convallo.DeviceListGet()))
+
+
 def test_root_start_and_wait_returns_at_the_start_time(root, convallo, coordination):
     agents = convallo.DeviceListGet()
     coordination.on("CVDaemon.GetCurrentTimestamp", "1700000000000000000L")

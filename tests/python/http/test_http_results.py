@@ -8,7 +8,7 @@ import _zephrodyne
 import zephrodyne
 from fakeserver import error
 from http_support import (history, http_client, http_counters, http_server, message, port, program_session,  # noqa
-                          reading, root, start_traffic_server, traffic)
+                          reading, root, start_traffic_server, tcp_counters, tcp_session, traffic)
 
 GETTERS = {"TimestampGet": ["TimeSnapshotCreated"], "IntervalDurationGet": ["IntervalDuration"],
            "RxTimestampFirstGet": ["TimeFirstReceived"], "RxTimestampLastGet": ["TimeLastReceived"],
@@ -251,3 +251,25 @@ def test_history_sampling_settings(http_client, traffic):
     traffic.clear_log()
     samples.Clear()
     assert (samples.CumulativeLengthGet(), samples.RefreshTimestampGet(), traffic.requests()) == (0, 1, [])
+
+
+@pytest.mark.parametrize("kind", ["HTTP", "TCP"])
+def test_samples_listed_by_a_history_are_refused_once_dropped(port, traffic, kind):
+    # The samples of the lists (tuples) are checked as those got one by one: once the history
+    # dropped them, using one raises instead of reading freed memory.
+    if kind == "HTTP":
+        program_session(traffic)
+        samples = port.ProtocolHttpClientAdd().HttpSessionInfoGet().ResultHistoryGet
+        counted = http_counters
+    else:
+        samples = tcp_session(port, traffic).ResultHistoryGet
+        counted = tcp_counters
+    traffic.on(kind + ".SessionInfo.GetCombinedSnapshotHistory",
+               history(1, interval=[counted(TimeSnapshotCreated=10)], cumulative=[counted(TimeSnapshotCreated=10)]))
+    held = samples()
+    listed = held.CumulativeGet() + held.IntervalGet()
+    assert [s.TimestampGet() for s in listed] == [10, 10]
+    held.Clear()
+    for sample in listed:
+        with pytest.raises(ReferenceError):
+            sample.TimestampGet()

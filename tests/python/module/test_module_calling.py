@@ -42,6 +42,7 @@ CONVERSION_ERRORS = [
     ("TextSet", "\ud800", TypeError, "Scalars_TextSet", 2, "std::string const &"),
     ("TextByValueSet", None, TypeError, "Scalars_TextByValueSet", 2, "std::string"),
     ("CharsSet", b"bytes", TypeError, "Scalars_CharsSet", 2, "char const *"),
+    ("CharsSet", "a\x00b", TypeError, "Scalars_CharsSet", 2, "char const *"),     # read only up to the NUL
     ("Sum", [1, 2], TypeError, "Scalars_Sum", 2, "std::vector< int,std::allocator< int > > const &"),
     ("Sum", zephrodyne.Int64List([1]), TypeError, "Scalars_Sum", 2,
      "std::vector< int,std::allocator< int > > const &"),
@@ -65,6 +66,7 @@ def test_conversion_errors(scalars, method, argument, error, function, number, d
 @pytest.mark.parametrize("call, error, declared", [
     (lambda: zephrodyne.Demangle(1), TypeError, ("Demangle", 1, "char const *")),
     (lambda: zephrodyne.Demangle(None), TypeError, ("Demangle", 1, "char const *")),
+    (lambda: zephrodyne.Demangle("i\x00x"), TypeError, ("Demangle", 1, "char const *")),
     (lambda: zephrodyne.ToNanoseconds("s"), TypeError, ("ToNanoseconds", 1, "API::TimeUnit")),
     (lambda: zephrodyne.ToNanoseconds(2 ** 31), OverflowError, ("ToNanoseconds", 1, "API::TimeUnit")),
     (lambda: zephrodyne.ConvertTimeUnitToString(None), TypeError, ("ConvertTimeUnitToString", 1, "API::TimeUnit")),

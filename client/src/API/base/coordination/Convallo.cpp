@@ -260,7 +260,13 @@ long long Zephrodyne::AmbrovantsStart(const std::vector<Ambrovant*>& endpoints) 
     if (convallo == nullptr) return LocalTimeNs();
     const long long start = convallo->DevicesStart(endpoints);
     const long long serverNow = convallo->TimestampGet();
-    return start - serverNow + LocalTimeNs();
+    long long ahead = 0;
+    long long localStart = 0;
+    if (__builtin_sub_overflow(start, serverNow, &ahead) || __builtin_add_overflow(ahead, LocalTimeNs(), &localStart))
+        throw TechnicalError(MakeString() << "CVDaemon.StartMobileDevices answered the start " << start
+                                          << " against the server time " << serverNow
+                                          << ", which gives no local time");
+    return localStart;
 }
 
 void Zephrodyne::AmbrovantsStartAndWait(const std::vector<Ambrovant*>& endpoints) {

@@ -102,7 +102,8 @@ public:
     // moment of the start in local time (ns since the epoch): the server's start time minus its
     // current time plus the local clock. An empty list sends nothing and gives the local time.
     // Agents of several coordination servers raise PrivateExceptions::NotImplemented, and a null
-    // entry a ConfigError, before anything is sent.
+    // entry a ConfigError, before anything is sent. Server times whose local start is beyond 64
+    // bits raise TechnicalError (the agents were started).
     long long AmbrovantsStart(const std::vector<Ambrovant*>& endpoints);
     // AmbrovantsStart, then waits until the start time (waking to let the caller interrupt).
     void AmbrovantsStartAndWait(const std::vector<Ambrovant*>& endpoints);

@@ -749,17 +749,44 @@ SWIGINTERN int ZephAsText(PyObject* obj, char** cptr, size_t* psize, int* alloc)
 %include <typemaps/std_strings.swg>
 %std_string_asptr(std::string, char, ZephAsText, "ZephAsText")
 
-// char pointer parameters (the library's typemaps, with the conversion above).
-%typemap(in, noblock=1, fragment="ZephAsText") char * (int res, char *buf = 0, int alloc = 0),
-                                               const char * (int res, char *buf = 0, int alloc = 0) {
-    res = ZephAsText($input, &buf, NULL, &alloc);
+// char pointer parameters (the library's typemaps, with the conversion above). A text with a NUL
+// before its end fails as one that cannot be encoded: the function would read only its start.
+%fragment("ZephAsCharPointer", "header", fragment="ZephAsText") {
+SWIGINTERN int ZephAsCharPointer(PyObject* obj, char** cptr, int* alloc) {
+    char* text = nullptr;
+    size_t size = 0;
+    int newText = 0;
+    int res = ZephAsText(obj, &text, &size, &newText);
+    if (SWIG_IsOK(res) && text && size > 0 && std::strlen(text) + 1 != size) {
+        if (newText == SWIG_NEWOBJ) {
+            %delete_array(text);
+        }
+        return SWIG_TypeError;
+    }
+    if (SWIG_IsOK(res)) {
+        if (cptr) {
+            *cptr = text;
+        } else if (newText == SWIG_NEWOBJ) {
+            %delete_array(text);
+        }
+        if (alloc) {
+            *alloc = newText;
+        }
+    }
+    return res;
+}
+}
+
+%typemap(in, noblock=1, fragment="ZephAsCharPointer") char * (int res, char *buf = 0, int alloc = 0),
+                                                      const char * (int res, char *buf = 0, int alloc = 0) {
+    res = ZephAsCharPointer($input, &buf, &alloc);
     if (!SWIG_IsOK(res)) {
         %argument_fail(res, "$type", $symname, $argnum);
     }
     $1 = %reinterpret_cast(buf, $1_ltype);
 }
-%typemap(typecheck, noblock=1, precedence=SWIG_TYPECHECK_STRING, fragment="ZephAsText") char *, const char * {
-    int res = ZephAsText($input, 0, NULL, 0);
+%typemap(typecheck, noblock=1, precedence=SWIG_TYPECHECK_STRING, fragment="ZephAsCharPointer") char *, const char * {
+    int res = ZephAsCharPointer($input, 0, 0);
     $1 = SWIG_CheckState(res);
 }
 
@@ -774,7 +801,8 @@ def _swig_init(self, this):
 %}
 
 // The sample lists of a result history come back as a new tuple of proxies that do not own their
-// samples, in the history's order:  %zeph_sample_tuple(API::TCPResultData)
+// samples, in the history's order, each carrying its sample's serial (a sample the history dropped
+// is refused):  %zeph_sample_tuple(API::TCPResultData)
 %define %zeph_sample_tuple(TYPE)
 %typemap(out) std::vector<TYPE*> {
     const std::vector<TYPE*>& samples = $1;
@@ -787,7 +815,7 @@ def _swig_init(self, this):
         SWIG_fail;
     }
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        PyObject* item = SWIG_NewPointerObj(SWIG_as_voidptr(samples[i]), $descriptor(TYPE *), 0);
+        PyObject* item = Zephrodyne::Python::NewPointer(samples[i], $descriptor(TYPE *), 0);
         if (!item) {
             Py_DECREF($result);
             $result = 0;
