@@ -7,11 +7,19 @@
 #include "core/CountedInstance.h"
 
 namespace API {
-namespace {
 
-// The innermost named object of the thread, and the level of script runs it is in.
-thread_local ServedObject* tInnermost = nullptr;
-thread_local int tLevel = 0;
+namespace Detail {
+
+__thread ServedObject* tInnermost __attribute__((tls_model("initial-exec"))) = nullptr;
+__thread int tLevel __attribute__((tls_model("initial-exec"))) = 0;
+__thread bool tLingering __attribute__((tls_model("initial-exec"))) = false;
+
+}  // namespace Detail
+
+using Detail::tInnermost;
+using Detail::tLevel;
+
+namespace {
 
 // Connections whose owners went while objects were named: closed, kept until none is.
 std::vector<std::unique_ptr<Quorvane::RPC::Client>>& Lingering() {
@@ -23,28 +31,20 @@ std::vector<std::unique_ptr<Quorvane::RPC::Client>>& Lingering() {
 
 ServedObject::ServedObject(const CountedInstance& object) noexcept { Serve(object.InstanceSerial()); }
 
-void ServedObject::Serve(std::uint64_t serial) noexcept {
-    if (serial == 0 || serial_ != 0) return;
-    serial_ = serial;
-    level_ = tLevel;
-    outer_ = tInnermost;
-    tInnermost = this;
-}
-
-ServedObject::~ServedObject() {
-    if (serial_ == 0) return;
-    // Mostly the innermost; otherwise unlinked where it is.
+void ServedObject::unlinkInside() noexcept {
     for (ServedObject** link = &tInnermost; *link != nullptr; link = &(*link)->outer_) {
         if (*link == this) {
             *link = outer_;
-            break;
+            return;
         }
     }
-    if (tInnermost == nullptr && !Lingering().empty()) {
-        // No call names anything any more: the connections can go (each closed already).
-        std::vector<std::unique_ptr<Quorvane::RPC::Client>> clients;
-        clients.swap(Lingering());
-    }
+}
+
+void ServedObject::releaseLingering() noexcept {
+    // No call names anything any more: the connections can go (each closed already).
+    Detail::tLingering = false;
+    std::vector<std::unique_ptr<Quorvane::RPC::Client>> clients;
+    clients.swap(Lingering());
 }
 
 ScriptRun::ScriptRun() noexcept : departures_(CountedInstance::Departures()) {
@@ -76,6 +76,7 @@ void ReleaseConnection(std::unique_ptr<Quorvane::RPC::Client> client) noexcept {
     client->close();
     try {
         Lingering().push_back(std::move(client));
+        Detail::tLingering = true;
     } catch (...) {
         // No room to keep it: it goes now, as it would without a call waiting.
     }

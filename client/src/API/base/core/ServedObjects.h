@@ -35,22 +35,61 @@ struct ServedObjectDied {
     std::uint64_t serial;
 };
 
+class ServedObject;
+
+namespace Detail {
+
+// The thread's innermost named object, the level of script runs it is in, and whether closed
+// connections wait for the thread's last named object to go (ReleaseConnection). Every call of
+// the scripting module names its objects, so these are read in the initial-exec model: a plain
+// load, where the default model of a loaded module calls a function for each.
+extern __thread ServedObject* tInnermost __attribute__((tls_model("initial-exec")));
+extern __thread int tLevel __attribute__((tls_model("initial-exec")));
+extern __thread bool tLingering __attribute__((tls_model("initial-exec")));
+
+}  // namespace Detail
+
 // Names one object that the running call acts on, from Serve until it goes. Objects of one call
 // are named outermost first and go in the reverse order (as the locals of a function do).
 class ServedObject {
 public:
     ServedObject() noexcept = default;
     explicit ServedObject(const CountedInstance& object) noexcept;
-    ~ServedObject();
+    ~ServedObject() {
+        if (serial_ == 0) return;
+        if (Detail::tInnermost != this) {
+            unlinkInside();
+        } else if ((Detail::tInnermost = outer_) == nullptr && Detail::tLingering) {
+            releaseLingering();
+        }
+    }
     ServedObject(const ServedObject&) = delete;
     ServedObject& operator=(const ServedObject&) = delete;
 
     // Names the object with serial `serial` (0 names none). Once only.
-    void Serve(std::uint64_t serial) noexcept;
+    void Serve(std::uint64_t serial) noexcept {
+        if (serial == 0 || serial_ != 0) return;
+        serial_ = serial;
+        level_ = Detail::tLevel;
+        outer_ = Detail::tInnermost;
+        // The destructor takes the address out again: the list only ever holds live objects.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+        Detail::tInnermost = this;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+    }
     std::uint64_t Serial() const noexcept { return serial_; }
 
 private:
     friend class ScriptRun;
+    // The slow paths of the destructor: not the innermost, and the last with connections kept.
+    void unlinkInside() noexcept;
+    static void releaseLingering() noexcept;
+
     std::uint64_t serial_ = 0;
     // The level of script runs at which the object was named.
     int level_ = 0;
