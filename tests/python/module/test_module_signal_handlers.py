@@ -1,7 +1,7 @@
-"""Signal handlers that destroy objects while a call waits: a call waits for its reply with the
-interpreter's signal handlers running, and a handler may destroy the very objects that the call
-acts on. Each case runs in a child process (a fault there is a crash), against the fake traffic
-server, with a handler that a timer fires inside the wait."""
+"""Script code that runs inside a call and destroys what the call acts on: signal handlers, which
+run while a call waits for its reply, and a `this` property of an object passed, which the call
+reads while it converts its arguments. Each case runs in a child process (a fault there is a
+crash), against the fake traffic server; the handlers are fired by a timer inside the wait."""
 
 import pytest
 
@@ -114,4 +114,35 @@ def test_a_handler_that_removes_a_server_while_a_batch_of_its_results_waits(fake
         servers[0].on("Port.GetCounters/Batch", reply("[%s]" % NOW, delay=0.5))
         child.write("\n")
         assert child.line() == "refreshed 1 20\n", child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()
+
+
+THIS_PROPERTY_SCRIPT = """
+import zephrodyne
+root = zephrodyne.QX()
+first, second = root.ServerAdd("127.0.0.1", %d), root.ServerAdd("127.0.0.1", %d)
+kept = second.PortCreate("nontrunk-1")
+class Handle:
+    @property
+    def this(self):
+        root.ServerRemove(first)
+        return kept.this
+try:
+    first.PortDestroy(Handle())
+    print("returned", flush=True)
+except Exception as e:
+    print("raised %%s: %%s" %% (type(e).__name__, e), flush=True)
+print("after", root.ServerCount(), len(second.PortGet()), flush=True)
+"""
+
+
+def test_an_argument_whose_conversion_destroys_the_object_of_the_call(fake_servers):
+    # The conversion of the port reads the handle's `this`, which removes the server that the call
+    # acts on: the call is refused instead of running on the freed server (where it destroyed the
+    # other server's port).
+    servers = [start_traffic_server(fake_servers) for _ in range(2)]
+    with ChildScript(THIS_PROPERTY_SCRIPT % (servers[0].port, servers[1].port)) as child:
+        assert child.line() == ("raised ReferenceError: in method 'ZephrodyneServer_PortDestroy', argument 1 of type "
+                                "'API::ZephrodyneServer *': the object was destroyed\n"), child.errors()
+        assert child.line() == "after 1 1\n", child.errors()
         assert child.wait(timeout=WAIT) == 0, child.errors()

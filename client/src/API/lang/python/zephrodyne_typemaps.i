@@ -522,12 +522,16 @@ inline bool ElementsUsable(const std::vector<T*, A>* list, const char* function,
 }
 
 // Names the API object behind `pointer` as one that the call acts on (core/ServedObjects.h): a
-// signal handler that destroys it while the call waits ends the call with ReferenceError.
-template <class T> inline void Serve(API::ServedObject& served, T* pointer) noexcept {
+// signal handler that destroys it while the call waits ends the call with ReferenceError. False
+// when the object died after its own conversion: the conversion of a later argument can run
+// script code (a `this` property of the object passed), which may destroy it.
+template <class T> inline bool Serve(API::ServedObject& served, T* pointer) noexcept {
     const unsigned long long serial = SerialOf(pointer);
-    if (serial != NoObject) {
-        served.Serve(serial);
+    if (serial == NoObject) {
+        return false;
     }
+    served.Serve(serial);
+    return true;
 }
 
 // The API classes whose objects scripts create and own (see %zeph_script_owned below).
@@ -637,6 +641,11 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
 // NewPointer above). The elements of a list argument of API objects are checked here; the list
 // types' own operations never read the objects of their elements and check nothing of them
 // (see zephrodyne_containers.i).
+%define %zeph_destroyed_argument(type, name, argn)
+    PyErr_SetString(PyExc_ReferenceError, %argfail_fmt(type, name, argn) ": the object was destroyed");
+    SWIG_fail;
+%enddef
+
 %define %zeph_refuse_destroyed_elements(pointer)
     if (!Zephrodyne::Python::ElementsUsable(pointer, "$symname", $argnum, "$type")) {
         SWIG_fail;
@@ -653,8 +662,8 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
             PyErr_SetString(PyExc_RuntimeError, "in method '" "$symname" "', argument " "$argnum" " of type '" "$type" "': the object belongs to the API's object tree and only its owner releases it");
             SWIG_fail;
         }
-    } else {
-        Zephrodyne::Python::Serve(served, $1);
+    } else if (!Zephrodyne::Python::Serve(served, $1)) {
+        %zeph_destroyed_argument("$type", $symname, $argnum)
     }
 }
 %typemap(argout, noblock=1) SWIGTYPE *self {
@@ -665,7 +674,9 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
 
 %typemap(check, noblock=1) SWIGTYPE * (API::ServedObject served), SWIGTYPE & (API::ServedObject served) {
     %zeph_refuse_destroyed_elements($1)
-    Zephrodyne::Python::Serve(served, $1);
+    if (!Zephrodyne::Python::Serve(served, $1)) {
+        %zeph_destroyed_argument("$type", $symname, $argnum)
+    }
 }
 
 // Lists taken by value: the wrapper's own copy.
