@@ -420,3 +420,16 @@ def test_enumeration_values_outside_their_tables():
         _zephrodyne.ParsePhysicalInterfaceType("fibre")
     with pytest.raises(zephrodyne.ConfigError):
         _zephrodyne.ParseLinkStatus("onlin")
+
+
+def test_an_interface_without_its_interface_id_takes_no_name(root, scenario_server, server):
+    # The interface tree read again (Update) brings a nontrunk interface whose id list is empty: it
+    # is refused (as at ServerAdd), and the next new nontrunk interface still gets the next name.
+    added = '[1L, "phys-%d", i64(%s), "nontrunk", "Online", "00:00:5e:00:53:%02d", "Vendor D", "NIC 1G"]'
+    scenario_server.on("Server.GetInterfaces", "[%s]" % (added % (4, "", 4)))
+    with pytest.raises(RuntimeError, match="out_of_range"):
+        server.Update()
+    assert list(server.InterfaceNamesGet()) == ["trunk-1-1", "trunk-1-2", "nontrunk-1", "usb-1"]
+    scenario_server.on("Server.GetInterfaces", "[%s]" % (added % (5, "501", 5)))
+    server.Update()
+    assert list(server.InterfaceNamesGet()) == ["trunk-1-1", "trunk-1-2", "nontrunk-1", "usb-1", "nontrunk-2"]
