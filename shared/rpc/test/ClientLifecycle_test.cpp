@@ -59,6 +59,30 @@ TEST(ClientLifecycle, CloseFailsRequestsStillPending) {
     EXPECT_TRUE(closed.wait());
 }
 
+TEST(ClientLifecycle, CloseKeepsTheClientAndFailsWhatIsAwaitedAndEveryLaterRequest) {
+    Signal closed;
+    TestPeer peer([&closed](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        c.read();  // never answered
+        Frame ignored;
+        EXPECT_FALSE(c.tryRead(ignored));  // close ends the stream
+        closed.notify();
+    });
+    auto client = Connect(peer);
+    client->setExceptionMapper(&MapToLogicError);
+    std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
+    const auto start = Clock::now();
+    client->close();
+    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_TRUE(closed.wait());
+    ASSERT_TRUE(Ready(pending));
+    EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { pending.get(); })), "mapped ConnectionError");
+    // The object stays: a request fails as after a lost connection, a second close does nothing.
+    EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client->send<Probe::Echo>({"y"}); })), "mapped ConnectionError");
+    client->close();
+    client.reset();
+}
+
 TEST(ClientLifecycle, CloseGivesUpAfterFourSecondsWhenThePeerStopsReading) {
     // Made before the peer's time-out starts to run (it takes a while in instrumented builds).
     std::mt19937 random(3);
