@@ -5,9 +5,9 @@
 // handlers, which may destroy any object: the one the waiting call acts on among them. A call
 // names the objects it acts on with a ServedObject each (the binding does it for a method's
 // object and its object arguments; a batch for the member it is refreshing). Script code that
-// a wait runs is bracketed by a ScriptRun, after which CheckServedObjects raises
-// ServedObjectDied when an object named at that level of runs died during it: the waiting call
-// then leaves before touching it.
+// a wait runs is bracketed by a ScriptRun, whose Check then raises ServedObjectDied when an
+// object named at that level of runs died during it: the waiting call then leaves before
+// touching it.
 //
 //     ScriptRun run;                // before the handlers run
 //     RunTheHandlers();
