@@ -17,8 +17,10 @@ ports = [server.PortCreate("nontrunk-1") for _ in range(3)]
 """
 
 RUN = """
-import sys
+import select, sys
 print("ready", flush=True)
+if not select.select([sys.stdin], [], [], WAIT)[0]:
+    sys.exit("no go within the wait")
 sys.stdin.readline()
 def handler(*_):
     ACTION
@@ -73,7 +75,7 @@ def test_a_handler_that_destroys_what_a_waiting_call_acts_on(fake_servers, case,
         traffic.reset("Port.GetHistoryCounters/Batch")
         traffic.add_commands("Port.GetHistoryCounters/Batch")
         traffic.on("Port.GetHistoryCounters/Batch", "[%s, %s, %s]" % (unsampled, unsampled, unsampled))
-    script = PROLOGUE % traffic.port + setup + "\n" + RUN.replace("ACTION", action).replace(
+    script = PROLOGUE % traffic.port + setup + "\n" + RUN.replace("WAIT", str(WAIT)).replace("ACTION", action).replace(
         "CALL", call).replace("AFTER", after)
     with ChildScript(script, stdin=True) as child:
         assert child.line() == "ready\n", child.errors()
@@ -87,12 +89,14 @@ def test_a_handler_that_destroys_what_a_waiting_call_acts_on(fake_servers, case,
 
 
 REMOVED_SERVER_SCRIPT = """
-import signal, sys, zephrodyne
+import select, signal, sys, zephrodyne
 root = zephrodyne.QX()
 removed, kept = root.ServerAdd("127.0.0.1", %d), root.ServerAdd("127.0.0.1", %d)
 port = removed.PortCreate("nontrunk-1")
 results = [port.ResultGet(), port.ResultHistoryGet(), kept.PortCreate("nontrunk-1").ResultGet()]
 print("ready", flush=True)
+if not select.select([sys.stdin], [], [], WAIT)[0]:
+    sys.exit("no go within the wait")
 sys.stdin.readline()
 signal.signal(signal.SIGALRM, lambda *_: root.ServerRemove(removed))
 signal.setitimer(signal.ITIMER_REAL, 0.1)
@@ -108,7 +112,8 @@ def test_a_handler_that_removes_a_server_while_a_batch_of_its_results_waits(fake
     for traffic in servers:
         traffic.on("Port.GetCounters/Batch", "[%s]" % NOW)
         traffic.on("Port.GetHistoryCounters/Batch", "[%s]" % history(20))
-    with ChildScript(REMOVED_SERVER_SCRIPT % (servers[0].port, servers[1].port), stdin=True) as child:
+    with ChildScript((REMOVED_SERVER_SCRIPT % (servers[0].port, servers[1].port)).replace("WAIT", str(WAIT)),
+                     stdin=True) as child:
         assert child.line() == "ready\n", child.errors()
         servers[0].on("Port.GetHistoryCounters/Batch", reply("[%s]" % history(20), delay=0.5))
         servers[0].on("Port.GetCounters/Batch", reply("[%s]" % NOW, delay=0.5))
