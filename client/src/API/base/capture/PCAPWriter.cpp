@@ -8,9 +8,6 @@ namespace Detail {
 
 namespace {
 
-constexpr long long NanosecondsPerSecond = 1000000000LL;
-// The last nanosecond that a 32-bit seconds field can hold.
-constexpr long long LastTimestamp = (1LL << 32) * NanosecondsPerSecond - 1;
 constexpr std::size_t BufferSize = 1 << 20;
 
 struct GlobalHeader {
@@ -23,14 +20,6 @@ struct GlobalHeader {
     std::uint32_t linkType;
 };
 static_assert(sizeof(GlobalHeader) == 24, "the pcap global header has 24 bytes");
-
-struct RecordHeader {
-    std::uint32_t seconds;
-    std::uint32_t fraction;
-    std::uint32_t capturedLength;
-    std::uint32_t length;
-};
-static_assert(sizeof(RecordHeader) == 16, "a pcap record header has 16 bytes");
 
 }  // namespace
 
@@ -47,31 +36,6 @@ PCAPWriter::PCAPWriter(const std::string& path, PCAPPrecision precision) : preci
 }
 
 PCAPWriter::~PCAPWriter() = default;
-
-void PCAPWriter::SplitTimestamp(long long timestamp, PCAPPrecision precision, std::uint32_t& seconds,
-                                std::uint32_t& fraction) {
-    if (timestamp < 0) timestamp = 0;
-    if (timestamp > LastTimestamp) timestamp = LastTimestamp;
-    seconds = static_cast<std::uint32_t>(timestamp / NanosecondsPerSecond);
-    const long long rest = timestamp % NanosecondsPerSecond;
-    fraction = static_cast<std::uint32_t>(precision == PCAPPrecision::Nanoseconds ? rest : rest / 1000);
-}
-
-void PCAPWriter::write(long long timestamp, const unsigned char* data, unsigned int length) {
-    RecordHeader record{};
-    SplitTimestamp(timestamp, precision_, record.seconds, record.fraction);
-    record.capturedLength = length < MaximumCapturedLength ? length : MaximumCapturedLength;
-    record.length = length;
-    if (buffer_.size() - used_ >= sizeof record + record.capturedLength) {
-        // The common case, without the checks of put.
-        std::memcpy(buffer_.data() + used_, &record, sizeof record);
-        std::memcpy(buffer_.data() + used_ + sizeof record, data, record.capturedLength);
-        used_ += sizeof record + record.capturedLength;
-        return;
-    }
-    put(&record, sizeof record);
-    put(data, record.capturedLength);
-}
 
 void PCAPWriter::Close() {
     flush();

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -40,16 +41,50 @@ public:
     PCAPWriter& operator=(const PCAPWriter&) = delete;
 
     // Appends one record: 16 bytes of record header, then the first captured-length bytes.
-    void write(long long timestamp, const unsigned char* data, unsigned int length);
+    void write(long long timestamp, const unsigned char* data, unsigned int length) {
+        Record record;
+        SplitTimestamp(timestamp, precision_, record.seconds, record.fraction);
+        record.capturedLength = length < MaximumCapturedLength ? length : MaximumCapturedLength;
+        record.length = length;
+        if (buffer_.size() - used_ >= sizeof record + record.capturedLength) {
+            // The common case, without the checks of put.
+            unsigned char* at = buffer_.data() + used_;
+            std::memcpy(at, &record, sizeof record);
+            std::memcpy(at + sizeof record, data, record.capturedLength);
+            used_ += sizeof record + record.capturedLength;
+            return;
+        }
+        put(&record, sizeof record);
+        put(data, record.capturedLength);
+    }
     // Writes out what is buffered and closes the file; raises when either fails.
     // Nothing more can be written; a second call does nothing.
     void Close();
 
     // The seconds and the fraction (in the precision's unit) that a time stamp is written as.
     static void SplitTimestamp(long long timestamp, PCAPPrecision precision, std::uint32_t& seconds,
-                               std::uint32_t& fraction);
+                               std::uint32_t& fraction) {
+        if (timestamp < 0) timestamp = 0;
+        if (timestamp > LastTimestamp) timestamp = LastTimestamp;
+        seconds = static_cast<std::uint32_t>(timestamp / NanosecondsPerSecond);
+        const long long rest = timestamp % NanosecondsPerSecond;
+        fraction = static_cast<std::uint32_t>(precision == PCAPPrecision::Nanoseconds ? rest : rest / 1000);
+    }
 
 private:
+    static constexpr long long NanosecondsPerSecond = 1000000000LL;
+    // The last nanosecond that a 32-bit seconds field can hold.
+    static constexpr long long LastTimestamp = (1LL << 32) * NanosecondsPerSecond - 1;
+
+    // A record's header, as the file holds it.
+    struct Record {
+        std::uint32_t seconds;
+        std::uint32_t fraction;
+        std::uint32_t capturedLength;
+        std::uint32_t length;
+    };
+    static_assert(sizeof(Record) == 16, "a pcap record header has 16 bytes");
+
     // Appends to the buffer, writing it out whenever it is full.
     void put(const void* data, std::size_t size);
     void flush();
