@@ -4,7 +4,7 @@
 //   1. fetching the frames of a capture (its result's first refresh) against the same requests
 //      made with the RPC client alone, which builds no API objects;
 //   2. saving the fetched frames as a pcap file against a plain write of the file's bytes from
-//      memory (each the best of five runs);
+//      memory (the best of nine runs each, the two in alternation, each into a new file);
 //   3. the memory a save takes while the number of frames grows (it should stay flat);
 //   4. a packet dump's download into a file against the same requests made with the RPC client
 //      alone, and the memory the download takes (bounded by about one piece).
@@ -189,16 +189,31 @@ double RawFetch(unsigned short port, long long frames) {
     return Seconds(start);
 }
 
-// The shortest of five runs of `work`.
-double Best(const std::function<void()>& work) {
-    double best = 1e30;
-    for (int i = 0; i < 5; ++i) {
+// The shortest of `rounds` runs of each of `first` and `second`, run in alternation (and which of
+// them goes first alternates too), so that both meet the same states of the machine. `before`
+// runs, untimed, before each run.
+std::pair<double, double> BestOfAlternating(const std::function<void()>& first, const std::function<void()>& second,
+                                            const std::function<void()>& before, int rounds) {
+    double bestFirst = 1e30, bestSecond = 1e30;
+    auto timed = [&](const std::function<void()>& work, double& best) {
+        before();
         const auto start = Clock::now();
         work();
         best = std::min(best, Seconds(start));
+    };
+    for (int i = 0; i < rounds; ++i) {
+        if (i % 2 == 0) {
+            timed(first, bestFirst);
+            timed(second, bestSecond);
+        } else {
+            timed(second, bestSecond);
+            timed(first, bestFirst);
+        }
     }
-    return best;
+    return {bestFirst, bestSecond};
 }
+
+constexpr int SaveRounds = 9;
 
 // Writes `bytes` (held in memory) into a new file, a piece at a time.
 void PlainWrite(const std::string& path, const std::string& bytes) {
@@ -251,15 +266,23 @@ int main(int argc, char** argv) {
     const double apiFetch = Seconds(start);
     Check(static_cast<long long>(result->FramesGet().size()) == frames, "frames missing");
 
-    // 2. Saving, and writing the saved file's bytes from memory.
-    const double save = Best([&] { result->PcapSave(pcap); });
+    // 2. Saving, and writing the saved file's bytes from memory. Each writes a new file: the time
+    // the file system takes to truncate an earlier file of this size varies from run to run by
+    // more than a save costs over a plain write.
+    result->PcapSave(pcap);
     const long long pcapBytes = FileSize(pcap);
     std::string saved;
     {
         std::ifstream in(pcap, std::ios::binary);
         saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    const double plainWrite = Best([&] { PlainWrite(plain, saved); });
+    const auto [save, plainWrite] = BestOfAlternating(
+        [&] { result->PcapSave(pcap); }, [&] { PlainWrite(plain, saved); },
+        [&] {
+            std::remove(pcap.c_str());
+            std::remove(plain.c_str());
+        },
+        SaveRounds);
 
     // 3. The memory of a save as the frames grow.
     std::vector<std::pair<long long, long long>> saveGrowth;
