@@ -1,14 +1,15 @@
 """One ResultsRefresh over one result of every class that a traffic server can read in batches, on
 two servers: each class goes out as a single batched request per server, and every result takes
 the record of its reply. A reply of the wrong shape, single or batched, raises and changes no
-result."""
+result; so does a batch whose histories ask for their sampling interval when one such request
+fails."""
 
 import re
 
 import pytest
 
 import zephrodyne
-from fakeserver import List, Str, parse
+from fakeserver import INT32, LIST, List, Str, encode, error, parse, reply
 from capture_support import INTERFACE, capture_id
 from icmp_support import start_echo_server
 from port_support import counters, root  # noqa: F401
@@ -281,3 +282,122 @@ def test_a_batch_whose_later_record_is_refused_changes_no_result_of_the_batch(ro
         root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
     assert re.fullmatch(r"The counter Time\w* is unavailable", str(raised.value))
     assert [r.RefreshTimestampGet() for r in results] == [1, 1]
+
+
+
+# Every history whose samples take the sampling interval when they come without their interval
+# duration: its interval command, its sample made of a counter map, and a maker of one more
+# history of its class on the same server.
+ASKING = [
+    ("Port.GetHistoryCounters", "Port.GetIntervalDuration", lambda c: "[%s, [i32(), i64()]]" % c,
+     lambda o: o.server.PortCreate("nontrunk-1").ResultHistoryGet()),
+    ("Stream.GetHistoryCounters", "Stream.GetIntervalDuration", lambda c: c,
+     lambda o: o.port.TxStreamAdd().ResultHistoryGet()),
+    ("Frame.GetHistoryCounters", "Frame.GetIntervalDuration", lambda c: c,
+     lambda o: o.stream.FrameAdd().ResultHistoryGet()),
+    ("Trigger.GetHistoryCounters", "Trigger.GetIntervalDuration", lambda c: c,
+     lambda o: o.port.RxTriggerBasicAdd().ResultHistoryGet()),
+]
+STAMPED = counters(Timestamp=500, PacketCount=5)            # no interval duration
+
+
+def varint(n):
+    out = bytearray()
+    while True:
+        out.append((n & 0x7F) | (0x80 if n >> 7 else 0))
+        n >>= 7
+        if not n:
+            return bytes(out)
+
+
+def in_place(literal):
+    return literal
+
+
+def through_tree(literal):
+    """A reply of `literal` that the client cannot read in place: its code, 100, comes after an
+    empty packed field, so it is read through its value tree."""
+    code = b"\x08" + bytes((INT32,)) + b"\x1a\x00\x1a\x01\x64"
+    payload = encode(parse(literal))
+    return reply(body=b"\x08" + bytes((LIST,)) + b"\x12" + varint(len(code)) + code +
+                 b"\x12" + varint(len(payload)) + payload)
+
+
+# (how the second request fails, its reply, what the refresh raises, the form of the batched reply)
+FAILED_ASKS = [
+    ("error", error(["DomainError", "ConfigError"], "no interval"), zephrodyne.ConfigError, in_place),
+    ("dropped", reply(close="instead"), zephrodyne.ZephrodyneServerUnreachable, in_place),
+    ("error, reply read through its tree", error(["DomainError", "ConfigError"], "no interval"),
+     zephrodyne.ConfigError, through_tree),
+]
+
+
+def interval_duration(sample):
+    """The interval duration of a sample (a port's is that of its all-frames counters)."""
+    return (sample.RxAllGet() if hasattr(sample, "RxAllGet") else sample).IntervalDurationGet()
+
+
+@pytest.mark.parametrize("failure, refused, raised, form", FAILED_ASKS, ids=[f[0] for f in FAILED_ASKS])
+@pytest.mark.parametrize("command, ask, sample, make", ASKING, ids=[c for c, _, _, _ in ASKING])
+def test_a_batch_whose_later_interval_request_fails_changes_no_result_of_the_batch(
+        root, fake_servers, command, ask, sample, make, failure, refused, raised, form):
+    traffic = start_echo_server(fake_servers)
+    objects = Objects(root, traffic)
+    traffic.on(command, EMPTY_HISTORY % {"t": 1})
+    results = [make(objects) for _ in range(3)]
+    traffic.clear_log()
+
+    # Every record lacks its interval durations: each history asks for its sampling interval, and
+    # the second request fails.
+    record = "[2L, [%s], []]" % sample(STAMPED)
+    traffic.on(command + "/Batch", form("[%s]" % ", ".join([record] * 3)))
+    traffic.on(ask, "1000L", refused, "1000L")
+    with pytest.raises(raised):
+        root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
+    assert len(traffic.requests(ask)) == 2
+    assert [(r.RefreshTimestampGet(), r.IntervalLengthGet()) for r in results] == [(1, 0)] * 3
+
+
+@pytest.mark.parametrize("command, ask, sample, make", ASKING, ids=[c for c, _, _, _ in ASKING])
+def test_a_batch_asks_each_interval_that_its_records_need_once(root, fake_servers, command, ask, sample, make):
+    traffic = start_echo_server(fake_servers)
+    objects = Objects(root, traffic)
+    traffic.on(command, EMPTY_HISTORY % {"t": 1})
+    results = [make(objects) for _ in range(3)]
+    # The second history's record carries its interval durations; the others lack them in both
+    # of their samples, so they ask once each.
+    records = ["[2L, [%s], [%s]]" % (sample(c), sample(c))
+               for c in (STAMPED, counters(Timestamp=500, PacketCount=5, IntervalDuration=7), STAMPED)]
+    traffic.on(command + "/Batch", "[%s]" % ", ".join(records))
+    traffic.on(ask, "1000L", "3000L")
+    asked = []
+    for _ in range(2):
+        traffic.clear_log()
+        root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
+        asked.append([r.args for r in traffic.requests(ask)])
+        taken = [(interval_duration(r.IntervalGetByIndex(0)), interval_duration(r.CumulativeGetByIndex(0)))
+                 for r in results]
+        assert taken[1] == (7, 7) and taken[0][0] == taken[0][1] and taken[2][0] == taken[2][1]
+    ids = [a[0] for a in asked[0]]
+    assert len(ids) == 2 and ids[0] != ids[1]
+    # The port asks with every reply that needs it; the others keep the interval once known.
+    if ask.startswith("Port."):
+        assert asked[1] == asked[0] and [t[0] for t in taken] == [3000, 7, 3000]
+    else:
+        assert asked[1] == [] and [t[0] for t in taken] == [1000, 7, 3000]
+
+
+@pytest.mark.parametrize("command, make", [
+    ("OutOfSequence.GetHistoryCounters", lambda o: o.port.RxOutOfSequenceBasicAdd().ResultHistoryGet()),
+    ("Latency.Basic.GetHistoryCounters", lambda o: o.port.RxLatencyBasicAdd().ResultHistoryGet()),
+])
+def test_a_batch_asks_no_interval_for_samples_that_keep_none(root, fake_servers, command, make):
+    traffic = start_echo_server(fake_servers)
+    objects = Objects(root, traffic)
+    traffic.on(command, EMPTY_HISTORY % {"t": 1})
+    results = [make(objects) for _ in range(2)]
+    traffic.on(command + "/Batch", "[%s]" % ", ".join(["[2L, [%s], [%s]]" % (STAMPED, STAMPED)] * 2))
+    traffic.clear_log()
+    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
+    assert [r.name for r in traffic.requests()] == [command + "/Batch"]
+    assert [r.IntervalLengthGet() for r in results] == [1, 1]

@@ -18,6 +18,10 @@ class LatencyBasicResultData
                               Quorvane::Communication::Latency::Basic::Counters,
                               Detail::LatencyBasicReadings<LatencyBasicResultData>> {
 public:
+    // A sample without an interval duration takes no sampling interval (see above): the history
+    // asks none for it.
+    static constexpr bool TakesSamplingInterval = false;
+
     // Object name "LatencyBasicResult", below `history` but out of its child list. The history's
     // sampling interval is not taken here (see above).
     LatencyBasicResultData(LatencyBasicResultHistory& history,

@@ -23,6 +23,10 @@ class LatencyDistributionResultData
                               Detail::LatencyDistributionReadings<LatencyDistributionResultData,
                                                                   Detail::AbsentCount::Unavailable>> {
 public:
+    // A sample without an interval duration takes no sampling interval (see above): the history
+    // asks none for it.
+    static constexpr bool TakesSamplingInterval = false;
+
     // Object name "LatencyDistributionResult", below `history` but out of its child list.
     LatencyDistributionResultData(LatencyDistributionResultHistory& history,
                                   const Quorvane::Communication::Latency::Tracker::Counters& counters,

@@ -6,6 +6,7 @@
 #include "core/Duration.h"
 #include "core/PrivateExceptions.h"
 #include "port/ZephrodynePort.h"
+#include "port/ZephrodynePortResultViews.h"
 
 namespace API {
 namespace {
@@ -37,12 +38,23 @@ void ZephrodynePortResultHistory::CheckResult(const Record& record) {
                       [](const Commands::Snapshot& s) -> const auto& { return s.unicast; });
 }
 
+bool ZephrodynePortResultHistory::NeedsInterval(const Record& record) {
+    for (const Commands::Snapshot& s : record.interval)
+        if (Detail::PortResultViewsTraits::NeedsInterval(s)) return true;
+    for (const Commands::Snapshot& s : record.cumulative)
+        if (Detail::PortResultViewsTraits::NeedsInterval(s)) return true;
+    return false;
+}
+
 void ZephrodynePortResultHistory::setResult(const Record& record) {
+    setResult(record, AskedOnce([this] { return SamplingIntervalDurationGet(); }));
+}
+
+void ZephrodynePortResultHistory::setResult(const Record& record, const SamplingInterval& samplingInterval) {
     // A sample without a time stamp cannot be placed: the whole reply is refused.
     CheckResult(record);
 
-    // Build every sample before the first change; the sampling interval is asked at most once.
-    const SamplingInterval samplingInterval = AskedOnce([this] { return SamplingIntervalDurationGet(); });
+    // Build every sample before the first change.
     Samples::Samples interval, cumulative;
     for (const Commands::Snapshot& s : record.interval)
         interval.emplace_back(new ZephrodynePortResultData(*this, s, ResultDataType::Interval, samplingInterval));

@@ -12,6 +12,7 @@
 // interval duration) leaves both lists and the refresh time stamp as they were.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "Quorvane/Communication/Commands/Port.h"
@@ -46,9 +47,14 @@ public:
     // reply lacks its time stamp (unicast). A batched refresh runs it on every record of the
     // reply before any history takes one.
     static void CheckResult(const Record& record);
+    // Whether taking `record` asks for the sampling interval: a sample carries no interval
+    // duration in either map (a batched refresh asks it first, RefreshByCommand.h).
+    static bool NeedsInterval(const Record& record);
 
 private:
+    // Refreshing alone: the sampling interval is asked at most once, while the samples are built.
     void setResult(const Record& record);
+    void setResult(const Record& record, const std::function<long long()>& samplingInterval);
 };
 
 }  // namespace API

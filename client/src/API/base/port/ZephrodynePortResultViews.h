@@ -33,6 +33,14 @@ struct PortResultViewsTraits {
         Counters all = MergeRxAll(sample.unicast, sample.broadcast, samplingInterval);
         return {sample.unicast, sample.broadcast, std::move(all)};
     }
+
+    // Whether Split asks a given sampling interval for `sample`: neither map carries an interval
+    // duration (MergeRxAll fills the merged map, which has room for it however many of the other
+    // seven counters it holds).
+    static bool NeedsInterval(const Sample& sample) {
+        static_assert(CounterValues<Counters>::HasRoom(7), "the merged map has room for the interval duration");
+        return !sample.unicast.contains(IntervalDurationId) && !sample.broadcast.contains(IntervalDurationId);
+    }
 };
 
 }  // namespace Detail

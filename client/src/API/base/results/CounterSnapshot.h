@@ -310,10 +310,19 @@ template <class C> struct SingleViewTraits {
     static std::array<Counters, 1> Split(const Counters& sample, const SamplingInterval& samplingInterval) {
         Counters counters = sample;
         if constexpr (HasIntervalDuration<Id>::value) {
-            if (samplingInterval && !counters.contains(Id::IntervalDuration))
+            if (samplingInterval && NeedsInterval(counters))
                 FillIntervalDuration<Counters>(counters, Id::IntervalDuration, samplingInterval);
         }
         return {std::move(counters)};
+    }
+
+    // Whether Split asks a given sampling interval for `sample`: it lacks its interval duration
+    // and has room for it (see FillIntervalDuration).
+    static bool NeedsInterval(const Counters& sample) {
+        if constexpr (HasIntervalDuration<Id>::value)
+            return !sample.contains(Id::IntervalDuration) && CounterValues<Counters>::HasRoom(sample.size());
+        else
+            return false;
     }
 };
 

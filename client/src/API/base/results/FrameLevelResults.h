@@ -85,6 +85,14 @@ template <class T, class Record>
 struct ChecksRecord<T, Record, std::void_t<decltype(T::CheckRecord(std::declval<const Record&>()))>>
     : std::true_type {};
 
+// Whether the samples of a history class take the sampling interval for a reading without its
+// interval duration: unless the sample class says `static constexpr bool TakesSamplingInterval =
+// false;` (it keeps none and answers the history's interval when asked), they do.
+template <class Sample, class = void> struct TakesSamplingInterval : std::true_type {};
+template <class Sample>
+struct TakesSamplingInterval<Sample, std::void_t<decltype(Sample::TakesSamplingInterval)>>
+    : std::bool_constant<Sample::TakesSamplingInterval> {};
+
 // ResultCounters (or `Interface`, an interface that extends it) over the counter map that
 // Derived::CountersGet answers.
 template <class Derived, class Counters, class Interface = ResultCounters> class FrameLevelReadings : public Interface {
@@ -306,6 +314,19 @@ public:
         RequireTimestamps(record.interval, record.cumulative, Id::Timestamp);
         if constexpr (Detail::ChecksRecord<T, Record>::value) T::CheckRecord(record);
     }
+    // Whether taking `record` asks for the sampling interval: a sample lacks its interval
+    // duration, and the samples take the interval (a batched refresh asks it first,
+    // RefreshByCommand.h).
+    static bool NeedsInterval(const Record& record) {
+        if constexpr (Detail::TakesSamplingInterval<Sample>::value) {
+            using Views = SingleViewTraits<typename std::decay_t<decltype(record.interval)>::value_type>;
+            for (const auto& counters : record.interval)
+                if (Views::NeedsInterval(counters)) return true;
+            for (const auto& counters : record.cumulative)
+                if (Views::NeedsInterval(counters)) return true;
+        }
+        return false;
+    }
     // Clear (SampleLists.h) empties both lists; the sampling settings stay.
     using SampleLists<Sample, Traits>::RefreshTimestampGet;
 
@@ -328,13 +349,16 @@ protected:
     ~FrameLevelHistory() override = default;
 
 private:
+    // Refreshing alone: the sampling interval is asked at most once, while the samples are built.
     void setResult(const Record& record) {
+        setResult(record, AskedOnce([this] { return SamplingIntervalDurationGet(); }));
+    }
+    void setResult(const Record& record, const SamplingInterval& samplingInterval) {
         // A sample without a time stamp cannot be placed: the whole reply is refused.
         CheckResult(record);
 
-        // Build every sample before the first change; the sampling interval is asked at most once.
+        // Build every sample before the first change.
         T& self = static_cast<T&>(*this);
-        const SamplingInterval samplingInterval = AskedOnce([this] { return SamplingIntervalDurationGet(); });
         const auto make = [&](ResultDataType type, std::size_t index) -> Sample* {
             if constexpr (Detail::MakesSamples<T, Record>::value) {
                 return T::MakeSample(self, record, type, index, samplingInterval);

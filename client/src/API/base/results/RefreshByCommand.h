@@ -37,6 +37,19 @@
 // leaves every object as it was. A class that sends Cmd itself (not through RefreshAlone) reads
 // the reply with Fetch, under the same rules.
 //
+// A class whose records may lack a value that it asks for while it takes them (a history whose
+// samples take the sampling interval when they come without their interval duration) adds
+//
+//         // Whether taking `record` asks for the sampling interval.
+//         static bool NeedsInterval(const Record& record);
+//         // Takes `record`, filling in `samplingInterval` where it asks for it.
+//         void setResult(const Record& record, const std::function<long long()>& samplingInterval);
+//
+// beside its SamplingIntervalDurationGet (the request, or its kept copy). A batched reply then
+// has the interval of every object whose record needs it asked, in the objects' order, before
+// any object takes its record: a failed request leaves every object as it was. Each object asks
+// once per reply as it would alone, so the batch sends no request more.
+//
 // While a reply is awaited the wait check runs, and with it a script's signal handlers, which
 // may destroy objects of a group: an object that died before its group was sent gets no entry
 // (when the entry is its id, which may have gone with it), and one that died before its record
@@ -46,7 +59,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -203,6 +218,59 @@ private:
         return GetTypeName(Quorvane::RPC::Identity<Batch>());
     }
 
+    template <class U, class = void> struct AsksInterval : std::false_type {};
+    template <class U>
+    struct AsksInterval<U, std::void_t<decltype(U::NeedsInterval(std::declval<const Record&>()))>> : std::true_type {};
+
+    // The sampling intervals of the objects of a batch whose records need one (see the top of the
+    // file): noted while the reply is checked, asked before any object takes its record. Nothing
+    // for a T that asks none.
+    class Intervals {
+    public:
+        // Notes whether the record of object `index` (noted in ascending order) needs the interval.
+        void Note(std::size_t index, const Record& record) {
+            if constexpr (AsksInterval<T>::value) {
+                if (T::NeedsInterval(record)) needed_.push_back(index);
+            }
+        }
+        // Asks the interval of every noted object that is alive, in order. An object that dies
+        // meanwhile gets none (and takes nothing); any failure leaves before an object took anything.
+        void Ask(const std::vector<Member>& objects) {
+            if constexpr (AsksInterval<T>::value) {
+                values_.resize(needed_.size());
+                for (std::size_t k = 0; k < needed_.size(); ++k)
+                    TakeLive(objects[needed_[k]],
+                             [this, k](T& object) { values_[k] = object.SamplingIntervalDurationGet(); });
+            }
+        }
+        // The interval for the record of object `index` (asked in ascending order): the value asked
+        // for it, or, for a record that needs none, a call that would be a fault of the library.
+        std::function<long long()> For(std::size_t index) {
+            if (next_ < needed_.size() && needed_[next_] == index) {
+                const std::optional<long long> value = values_[next_++];
+                if (value) return [interval = *value] { return interval; };
+            }
+            return [] () -> long long {
+                throw std::logic_error(BatchName() + ": a record asked for a sampling interval not asked before");
+            };
+        }
+
+    private:
+        std::vector<std::size_t> needed_;
+        std::vector<std::optional<long long>> values_;
+        std::size_t next_ = 0;
+    };
+
+    // Object `index` takes its record (with the interval asked for it, see Intervals).
+    static void Take(const Member& member, const Record& record, Intervals& intervals, std::size_t index) {
+        if constexpr (AsksInterval<T>::value) {
+            const std::function<long long()> samplingInterval = intervals.For(index);
+            TakeLive(member, [&](T& object) { object.setResult(record, samplingInterval); });
+        } else {
+            TakeLive(member, [&record](T& object) { object.setResult(record); });
+        }
+    }
+
     // The objects of the batch being accepted on this thread (AcceptResults).
     static const std::vector<Member>*& Receivers() {
         static thread_local const std::vector<Member>* receivers = nullptr;
@@ -218,13 +286,17 @@ private:
         const std::vector<Member>& objects = *Receivers();
         Quorvane::RPC::Wire::Node records;
         std::size_t count = 0;
-        if (!CheckInPlace(body, records, count)) return HandOutFromTree(objects, client.readReply(body, mapper));
+        Intervals intervals;
+        if (!CheckInPlace(body, records, count, intervals))
+            return HandOutFromTree(objects, client.readReply(body, mapper));
         RequireCount(count, objects.size());
+        intervals.Ask(objects);
         std::size_t i = 0;
         const bool read = Quorvane::RPC::Wire::ForEachChild(records, [&](const Quorvane::RPC::Wire::Node& entry) {
             Record record{};
             if (!Quorvane::RPC::WireRead(entry, record)) return false;
-            TakeLive(objects[i++], [&record](T& object) { object.setResult(record); });
+            Take(objects[i], record, intervals, i);
+            ++i;
             return true;
         });
         // The first pass read the same bytes.
@@ -236,12 +308,15 @@ private:
     // read (into one scratch record) and checked by T, every byte in the canonical form.
     // `records` is then the node of the records and `count` their number. False for any other
     // reply, which the value tree decides on. T's check raises as it would on the tree path.
-    static bool CheckInPlace(const std::string& body, Quorvane::RPC::Wire::Node& records, std::size_t& count) {
+    // The records that need the sampling interval are noted in `intervals`.
+    static bool CheckInPlace(const std::string& body, Quorvane::RPC::Wire::Node& records, std::size_t& count,
+                             Intervals& intervals) {
         if (!Quorvane::RPC::WireOpenBatchReply(body, records)) return false;
         return Quorvane::RPC::Wire::ForEachChild(records, [&](const Quorvane::RPC::Wire::Node& entry) {
             Record record{};
             if (!Quorvane::RPC::WireRead(entry, record)) return false;
             if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
+            intervals.Note(count, record);
             ++count;
             return true;
         });
@@ -256,8 +331,10 @@ private:
         decoded.reserve(entries.size());
         for (const Quorvane::RPC::RecursiveAttribute& entry : entries) decoded.push_back(Decode(entry));
         RequireCount(decoded.size(), objects.size());
-        for (std::size_t i = 0; i < objects.size(); ++i)
-            TakeLive(objects[i], [&](T& object) { object.setResult(decoded[i]); });
+        Intervals intervals;
+        for (std::size_t i = 0; i < decoded.size(); ++i) intervals.Note(i, decoded[i]);
+        intervals.Ask(objects);
+        for (std::size_t i = 0; i < objects.size(); ++i) Take(objects[i], decoded[i], intervals, i);
         return decoded.size();
     }
 
