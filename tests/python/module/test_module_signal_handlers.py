@@ -98,22 +98,43 @@ print("ready", flush=True)
 if not select.select([sys.stdin], [], [], WAIT)[0]:
     sys.exit("no go within the wait")
 sys.stdin.readline()
-signal.signal(signal.SIGALRM, lambda *_: root.ServerRemove(removed))
+REMOVER
 signal.setitimer(signal.ITIMER_REAL, 0.1)
 root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
 print("refreshed", root.ServerCount(), results[2].RefreshTimestampGet(), flush=True)
 """
 
 
-def test_a_handler_that_removes_a_server_while_a_batch_of_its_results_waits(fake_servers):
+# Who removes the server: the handler itself, or another thread, which runs while the handler
+# waits for it (the waiting call holds the interpreter's lock at every other time).
+REMOVERS = {
+    "by the handler": "signal.signal(signal.SIGALRM, lambda *_: root.ServerRemove(removed))",
+    "by another thread": """
+import threading
+go, done = threading.Event(), threading.Event()
+def remove():
+    if go.wait(WAIT):
+        root.ServerRemove(removed)
+    done.set()
+threading.Thread(target=remove, daemon=True).start()
+def handler(*_):
+    go.set()
+    done.wait(WAIT)
+signal.signal(signal.SIGALRM, handler)
+""",
+}
+
+
+@pytest.mark.parametrize("remover", REMOVERS)
+def test_a_handler_that_removes_a_server_while_a_batch_of_its_results_waits(fake_servers, remover):
     # The removed server's groups pass over their members as dead ones; the kept server's results
     # are taken all the same.
     servers = [start_traffic_server(fake_servers) for _ in range(2)]
     for traffic in servers:
         traffic.on("Port.GetCounters/Batch", "[%s]" % NOW)
         traffic.on("Port.GetHistoryCounters/Batch", "[%s]" % history(20))
-    with ChildScript((REMOVED_SERVER_SCRIPT % (servers[0].port, servers[1].port)).replace("WAIT", str(WAIT)),
-                     stdin=True) as child:
+    script = REMOVED_SERVER_SCRIPT.replace("REMOVER", REMOVERS[remover]) % (servers[0].port, servers[1].port)
+    with ChildScript(script.replace("WAIT", str(WAIT)), stdin=True) as child:
         assert child.line() == "ready\n", child.errors()
         servers[0].on("Port.GetHistoryCounters/Batch", reply("[%s]" % history(20), delay=0.5))
         servers[0].on("Port.GetCounters/Batch", reply("[%s]" % NOW, delay=0.5))

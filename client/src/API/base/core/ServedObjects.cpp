@@ -1,5 +1,6 @@
 #include "core/ServedObjects.h"
 
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace Detail {
 
 __thread ServedObject* tInnermost __attribute__((tls_model("initial-exec"))) = nullptr;
 __thread int tLevel __attribute__((tls_model("initial-exec"))) = 0;
-__thread bool tLingering __attribute__((tls_model("initial-exec"))) = false;
+std::atomic<bool> gLingering{false};
 
 }  // namespace Detail
 
@@ -21,11 +22,16 @@ using Detail::tLevel;
 
 namespace {
 
-// Connections whose owners went while objects were named: closed, kept until none is.
+// Connections whose owners went while objects were named or script code ran in a wait: closed,
+// kept until neither is so.
 std::vector<std::unique_ptr<Quorvane::RPC::Client>>& Lingering() {
-    static thread_local std::vector<std::unique_ptr<Quorvane::RPC::Client>> clients;
+    static std::vector<std::unique_ptr<Quorvane::RPC::Client>> clients;
     return clients;
 }
+std::mutex lingeringMutex;
+
+// The script runs (ScriptRun) in progress on all threads.
+std::atomic<int> scriptRuns{0};
 
 }  // namespace
 
@@ -41,19 +47,28 @@ void ServedObject::unlinkInside() noexcept {
 }
 
 void ServedObject::releaseLingering() noexcept {
-    // No call names anything any more: the connections can go (each closed already).
-    Detail::tLingering = false;
+    // No call of this thread names anything any more; unless another thread's call waits in
+    // script code (and lets them go when it ends), the connections can go (each closed already).
     std::vector<std::unique_ptr<Quorvane::RPC::Client>> clients;
-    clients.swap(Lingering());
+    {
+        const std::lock_guard<std::mutex> lock(lingeringMutex);
+        if (scriptRuns.load() != 0) return;
+        Detail::gLingering.store(false, std::memory_order_relaxed);
+        clients.swap(Lingering());
+    }
 }
 
 ScriptRun::ScriptRun() noexcept : departures_(CountedInstance::Departures()) {
     for (ServedObject* served = tInnermost; served != nullptr && served->level_ == tLevel; served = served->outer_)
         served->liveBefore_ = CountedInstance::IsLiveSerial(served->serial_);
     ++tLevel;
+    ++scriptRuns;
 }
 
-ScriptRun::~ScriptRun() { --tLevel; }
+ScriptRun::~ScriptRun() {
+    --scriptRuns;
+    --tLevel;
+}
 
 void ScriptRun::Check() {
     if (CountedInstance::Departures() == departures_) return;
@@ -69,14 +84,15 @@ void ScriptRun::Check() {
 
 void ReleaseConnection(std::unique_ptr<Quorvane::RPC::Client> client) noexcept {
     if (client == nullptr) return;
-    if (tInnermost == nullptr) {
+    if (tInnermost == nullptr && scriptRuns.load() == 0) {
         client.reset();
         return;
     }
     client->close();
     try {
+        const std::lock_guard<std::mutex> lock(lingeringMutex);
         Lingering().push_back(std::move(client));
-        Detail::tLingering = true;
+        Detail::gLingering.store(true, std::memory_order_relaxed);
     } catch (...) {
         // No room to keep it: it goes now, as it would without a call waiting.
     }

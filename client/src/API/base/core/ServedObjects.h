@@ -16,10 +16,15 @@
 // A connection whose owner goes while a call is waiting on the thread (a server removed by a
 // signal handler) may still be named by that call: ReleaseConnection closes it at once but keeps
 // the object until the thread's last ServedObject goes; every request on it fails meanwhile as on
-// a lost connection.
+// a lost connection. Script code that a wait runs may let other threads of the script run, and a
+// connection that one of them lets go may be the one the waiting call uses: while any thread runs
+// script code inside a wait, a connection let go on any thread is kept likewise, until a thread's
+// last ServedObject goes when no thread does.
 //
-// Everything here is per thread and takes no lock.
+// The named objects and the levels of script runs are per thread and take no lock; the kept
+// connections are the process's.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -45,7 +50,8 @@ namespace Detail {
 // load, where the default model of a loaded module calls a function for each.
 extern __thread ServedObject* tInnermost __attribute__((tls_model("initial-exec")));
 extern __thread int tLevel __attribute__((tls_model("initial-exec")));
-extern __thread bool tLingering __attribute__((tls_model("initial-exec")));
+// Whether connections are kept (ReleaseConnection): read as every call ends.
+extern std::atomic<bool> gLingering;
 
 }  // namespace Detail
 
@@ -59,7 +65,7 @@ public:
         if (serial_ == 0) return;
         if (Detail::tInnermost != this) {
             unlinkInside();
-        } else if ((Detail::tInnermost = outer_) == nullptr && Detail::tLingering) {
+        } else if ((Detail::tInnermost = outer_) == nullptr && Detail::gLingering.load(std::memory_order_relaxed)) {
             releaseLingering();
         }
     }
