@@ -38,6 +38,7 @@ def test_a_destroyed_ports_handle_never_reaches_the_port_in_its_place(root, traf
         server.PortDestroy(old)
         new = server.PortCreate("nontrunk-1")
         reused += int(old.this) == int(new.this)
+        assert old.this != new.this and not old.this == new.this           # not taken for the new port
         traffic.clear_log()
         assert refused(lambda: old.MDLSet(1234))                            # self
         assert refused(lambda: server.PortDestroy(old))                     # an argument

@@ -13,7 +13,9 @@ Wrapper:
   therefore written with long long, as its other code already does. For the compiler int64_t
   is long, a different type of the same size;
 - pointer objects compare equal only with pointer objects; any other operand gives
-  NotImplemented instead of being read as a pointer object;
+  NotImplemented instead of being read as a pointer object; two are equal when they hold the
+  same address and the same serial (below), so a destroyed object's is not a new object's at
+  its address;
 - checked, not changed: the proxy that a wrapper makes for a result is allocated by its class
   with an empty argument tuple and an empty keyword dict, never with None for them (a class
   whose allocation reads its arguments would fail or crash on None);
@@ -201,14 +203,24 @@ def patch_wrapper(text):
 SwigPyObject_richcompare(SwigPyObject *v, SwigPyObject *w, int op)
 {
   PyObject* res;
-  if( op != Py_EQ && op != Py_NE ) {""",
+  if( op != Py_EQ && op != Py_NE ) {
+    Py_INCREF(Py_NotImplemented);
+    return Py_NotImplemented;
+  }
+  res = PyBool_FromLong( (SwigPyObject_compare(v, w)==0) == (op == Py_EQ) ? 1 : 0);""",
         """SWIGRUNTIMEINLINE int SwigPyObject_Check(PyObject *op);
 
 SWIGRUNTIME PyObject*
 SwigPyObject_richcompare(SwigPyObject *v, SwigPyObject *w, int op)
 {
   PyObject* res;
-  if( (op != Py_EQ && op != Py_NE) || !SwigPyObject_Check((PyObject *)w) ) {""",
+  if( (op != Py_EQ && op != Py_NE) || !SwigPyObject_Check((PyObject *)w) ) {
+    Py_INCREF(Py_NotImplemented);
+    return Py_NotImplemented;
+  }
+  /* The same address names the same object only with the same serial: a destroyed object's
+     pointer object is not the new object's at its address. */
+  res = PyBool_FromLong( (SwigPyObject_compare(v, w)==0 && v->serial == w->serial) == (op == Py_EQ) ? 1 : 0);""",
         "pointer object comparison",
     )
     text = patch_identity(text)
