@@ -1,6 +1,7 @@
-"""The list, map and pair types: construction, indexing, slices, iteration, their errors and who
-owns what."""
+"""The list, map and pair types: construction, indexing, slices, iteration, copies, their errors
+and who owns what."""
 
+import copy
 import gc
 import weakref
 
@@ -489,6 +490,35 @@ def test_erase_and_insert_refuse_an_iterator_of_a_deleted_list():
         with pytest.raises(ReferenceError):
             operation()
     assert len(values) == 2
+
+
+def contents(values):
+    return list(values.items()) if isinstance(values, zephrodyne.Int64StringMap) else ids(values) \
+        if isinstance(values, probe.ProbeList) else list(values)
+
+
+# (a value of the type, a change of it)
+COPIED = [
+    (lambda: zephrodyne.IntegerList([1, 2]), lambda c: c.__setitem__(0, 7)),
+    (lambda: zephrodyne.Buffer([1, 2]), lambda c: c.__delitem__(0)),
+    (lambda: zephrodyne.StringList(["a"]), lambda c: c.append("b")),
+    (lambda: probe.ProbeList([probe.Element(1)]), lambda c: c.append(None)),
+    (lambda: zephrodyne.Int64StringMap({1: "a"}), lambda c: c.__setitem__(2, "b")),
+    (lambda: zephrodyne.Int64Pair(1, 2), lambda c: c.__setitem__(0, 5)),
+]
+
+
+@pytest.mark.parametrize("make, change", COPIED)
+def test_a_copy_is_a_value_of_its_own(make, change):
+    original = make()
+    before = contents(original)
+    copied = copy.copy(original)
+    assert type(copied) is type(original) and copied.thisown and contents(copied) == before
+    change(copied)
+    assert contents(original) == before != contents(copied)
+    del original
+    gc.collect()
+    assert contents(copied) != before
 
 
 def test_deleting_a_list_leaves_its_elements():

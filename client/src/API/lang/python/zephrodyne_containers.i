@@ -560,8 +560,16 @@ private:
 %enddef
 
 // The list type itself; from here on API functions take and return it as the list type only.
+// A copy (copy.copy) is a new list with the same elements, as for the interpreter's lists, not a
+// second proxy of the same list.
 %define %zeph_list_end(Name, T)
 %zeph_list_extend(T)
+%extend std::vector< T > {
+%pythoncode %{
+def __copy__(self):
+    return Name(self)
+%}
+}
 %template(Name) std::vector< T >;
 %typemap(check) const std::vector< T > &;
 %typemap(check) std::vector< T > &;
