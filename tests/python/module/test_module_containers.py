@@ -521,6 +521,18 @@ def test_a_copy_is_a_value_of_its_own(make, change):
     assert contents(copied) != before
 
 
+@pytest.mark.parametrize("make", [
+    lambda: iter(zephrodyne.IntegerList([1, 2, 3])),
+    lambda: zephrodyne.Int64StringMap({1: "a", 2: "b", 3: "c"}).key_iterator(),
+])
+def test_a_copied_iterator_moves_on_its_own(make):
+    it = make()
+    assert next(it) == 1
+    copied = copy.copy(it)
+    assert (next(copied), next(copied)) == (2, 3)
+    assert next(it) == 2
+
+
 def test_deleting_a_list_leaves_its_elements():
     listed = probe.ProbeList([probe.Element(3)])
     element = listed[0]

@@ -63,6 +63,17 @@
   }
 }
 
+// A copy of an iterator (copy.copy) moves on its own, as a copy of the interpreter's list
+// iterators does: it is the iterator's own copy, not a second script object of the same iterator.
+namespace swig {
+%extend SwigPyIterator {
+%pythoncode %{
+def __copy__(self):
+    return self.copy()
+%}
+}
+}
+
 %include <std_string.i>
 %include <std_vector.i>
 %include <std_map.i>
