@@ -109,15 +109,32 @@ TEST(BatchedRefresh, AMalformedOrFailedBatchReplyChangesNoObject) {
         } catch (const API::TechnicalError& e) {
             EXPECT_EQ(c.refusal, Refusal::Count) << e.what();
             EXPECT_NE(e.getInfo().find("Tally.GetCounters/Batch"), std::string::npos) << e.getInfo();
+        } catch (const Client::MalformedReply& e) {  // no error table here to make it a TechnicalError
+            EXPECT_EQ(c.refusal, Refusal::Shape);
+            EXPECT_EQ(e.getMessage(), "Tally.GetCounters/Batch: the server's reply lacks a value");
         } catch (const Quorvane::RPC::Exception& e) {
             EXPECT_EQ(c.refusal, Refusal::Server);
             EXPECT_STREQ(e.what(), "ConfigError");
-        } catch (const std::out_of_range& e) {
-            EXPECT_EQ(c.refusal, Refusal::Shape) << e.what();
         }
         EXPECT_TRUE(results.accepted.empty());
         EXPECT_EQ(results.frames(), framesBefore);
         EXPECT_EQ(results.levels(), levelsBefore);
+    }
+}
+
+TEST(BatchedRefresh, AFaultOfAnObjectTakingItsRecordIsNoMalformedReply) {
+    // Only the reading of a reply is refused as malformed: what an object does with a record it
+    // took leaves as it is, alone and batched.
+    for (const bool batched : {false, true}) {
+        ResultServer server(batched, 100);
+        Client client("127.0.0.1", server.port(), 5);
+        Mixed results(client);
+        results.t2->takingFails = true;
+        const std::vector<AbstractRefreshableResult*> tallies = {results.t1, results.t2, results.t3};
+        EXPECT_THROW(
+            for (const auto& entry : API::Detail::RefreshResults(client, tallies)) entry->AcceptResults(),
+            std::bad_cast)
+            << batched;
     }
 }
 

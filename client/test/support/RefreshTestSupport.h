@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "results/AbstractRefreshableResult.h"
@@ -86,9 +87,11 @@ public:
     void RefreshOwnData() override { RefreshAlone(*this, *getClient()); }
 
     Comm::Tally::Counters counters;  // timestamp 0: never refreshed
+    bool takingFails = false;        // setResult raises std::bad_cast, a fault of the object
 
 private:
     void setResult(const Comm::Tally::Counters& record) {
+        if (takingFails) throw std::bad_cast();
         counters = record;
         accepted_.push_back(GetMetaDataName());
     }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <random>
@@ -120,19 +121,25 @@ TEST(Client, ErrorRepliesAreMappedOnlyForRemoteErrors) {
 }
 
 TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
+    // A body that is no value tree raises the reader's own error. A value tree that is no reply
+    // of the command (a value of the wrong kind or a value missing, in the envelope, the
+    // payload or a remote error) is a malformed reply of the command, passed through the mapper.
+    const std::string wrongKind = "Probe.GetLimit: the server's reply has a value of the wrong kind";
+    const std::string noValue = "Probe.GetLimit: the server's reply lacks a value";
     struct Case {
         std::string body;
-        const char* expected;  // "runtime", "bad_cast", "out_of_range"
+        std::string expected;  // "runtime", or the message of the malformed reply
     };
     const std::vector<Case> cases = {
         {"\xff\xff not a value tree", "runtime"},
         {"", "runtime"},  // a message of total length 12
-        {Serialize(I32({100})), "bad_cast"},
-        {Serialize(List({I32({100})})), "out_of_range"},
-        {Serialize(List({Str({"100"}), I32({1})})), "bad_cast"},
-        {Serialize(List({I32({}), I32({1})})), "out_of_range"},
-        {Serialize(List({I32({100}), Str({"not an int"})})), "bad_cast"},
-        {Serialize(List({I32({101}), I32({1})})), "bad_cast"},  // malformed remote error: mapped
+        {Serialize(I32({100})), wrongKind},
+        {Serialize(List({I32({100})})), noValue},
+        {Serialize(List({Str({"100"}), I32({1})})), wrongKind},
+        {Serialize(List({I32({}), I32({1})})), noValue},
+        {Serialize(List({I32({100}), Str({"not an int"})})), wrongKind},
+        {Serialize(List({I32({100}), I32({})})), noValue},
+        {Serialize(List({I32({101}), I32({1})})), wrongKind},  // a malformed remote error
     };
     TestPeer peer([&cases](PeerConnection& c) {
         c.serveCommandList(kCommands);
@@ -141,18 +148,27 @@ TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
         c.reply(last.id, 100, I32({5}));
     });
     auto client = Connect(peer);
-    std::atomic<int> mapped{0};
-    client->setExceptionMapper([&mapped] { ++mapped; });  // returns: the error goes on unchanged
+    std::vector<std::string> mapped;
+    client->setExceptionMapper([&mapped] {  // returns: the error goes on unchanged
+        try {
+            throw;
+        } catch (const Client::MalformedReply& e) {
+            mapped.push_back(e.getMessage());
+        } catch (...) {
+            mapped.push_back("other");
+        }
+    });
+    std::vector<std::string> malformed;
     for (const Case& k : cases) {
         const std::exception_ptr e = Raised([&] { client->send<Probe::GetLimit>({RemoteId(1)}); });
         ASSERT_TRUE(e);
         std::string kind = "other";
         try {
             std::rethrow_exception(e);
-        } catch (const std::bad_cast&) {
-            kind = "bad_cast";
-        } catch (const std::out_of_range&) {
-            kind = "out_of_range";
+        } catch (const Client::MalformedReply& error) {
+            kind = error.getMessage();
+            EXPECT_STREQ(error.what(), "MalformedReply");
+            malformed.push_back(kind);
         } catch (const std::runtime_error&) {
             kind = "runtime";
         } catch (...) {
@@ -160,7 +176,10 @@ TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
         }
         EXPECT_EQ(kind, k.expected) << Hex(k.body);
     }
-    EXPECT_EQ(mapped.load(), 1);
+    // Each malformed reply went through the mapper once; the malformed remote error's own
+    // decoding error went through it first, as remote errors do.
+    malformed.insert(malformed.end() - 1, "other");
+    EXPECT_EQ(mapped, malformed);
     EXPECT_EQ(client->send<Probe::GetLimit>({RemoteId(1)}), 5);
 }
 
@@ -209,6 +228,43 @@ TEST(Client, BatchedCommandSendsOneRequestWithOneColumnPerArgument) {
     Future<std::vector<long long>> results = client->sendBoundAsync(batch);
     ASSERT_TRUE(Ready(results));
     EXPECT_EQ(results.get(), (std::vector<long long>{11, 22}));
+}
+
+TEST(Client, MalformedRepliesOfAwaitedAndBatchedRequestsNameTheirCommand) {
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        c.reply(c.read().id, 100, I32({5}));           // a number for the echoed text
+        c.reply(c.read().id, 100, List({}));           // as above, with the request's own mapper
+        c.reply(c.read().id, 100, List({Str({"x"})}));  // a text for a batch's count
+        c.reply(c.read().id, 100, Str({"x"}));         // a text for the batch's list
+    });
+    auto client = Connect(peer);
+    const auto mapper = std::make_shared<const ExceptionMapper>(&MapToLogicError);
+    Quorvane::Communication::Batch<Quorvane::Communication::Bound<Probe::GetCount>> batch;
+    batch.Emplace(RemoteId(7), 5LL, 1000LL);
+    const std::vector<std::function<void()>> calls = {
+        [&] { client->sendAsync<Probe::Echo>({"x"}).get(); },
+        [&] { client->sendAsync<Probe::Echo>({"x"}, mapper).get(); },
+        [&] { client->sendBoundAsync(batch).get(); },
+        [&] { client->sendBoundAsync(batch).get(); },
+    };
+    std::vector<std::string> raised;
+    for (const auto& call : calls) {
+        try {
+            call();
+            raised.push_back("<no exception>");
+        } catch (const Client::MalformedReply& e) {
+            raised.push_back(std::string(e.what()) + " " + e.getMessage());
+        } catch (const std::logic_error& e) {
+            raised.push_back(e.what());
+        } catch (...) {
+            raised.push_back("<other exception>");
+        }
+    }
+    const std::string wrongKind = ": the server's reply has a value of the wrong kind";
+    EXPECT_EQ(raised, (std::vector<std::string>{"MalformedReply Probe.Echo" + wrongKind, "mapped MalformedReply",
+                                                "MalformedReply Probe.GetCount/Batch" + wrongKind,
+                                                "MalformedReply Probe.GetCount/Batch" + wrongKind}));
 }
 
 TEST(Client, LargeBodiesTravelCompressedBothWays) {

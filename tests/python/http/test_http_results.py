@@ -154,7 +154,7 @@ def test_history_merges_by_time_stamp(http_client, traffic):
     assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (3, 0, 2)
     # A reply with its time alone lacks its sample lists: refused whole as well.
     traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", "[4L]")
-    with pytest.raises(RuntimeError, match="out_of_range"):
+    with pytest.raises(zephrodyne.TechnicalError, match="GetCombinedSnapshotHistory: the server's reply lacks a value"):
         samples.Refresh()
     assert (samples.CumulativeLengthGet(), samples.RefreshTimestampGet()) == (3, 2)
 

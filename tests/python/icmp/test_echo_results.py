@@ -41,7 +41,7 @@ def test_counters_are_read_once_when_made_and_land_by_wire_position(protocol, tr
 
     # Each refresh asks once; a reading shorter than the record is refused and changes nothing.
     traffic.store(sid, "CumulativeSnapshot", "[5L, [7L, 8L]]")
-    with pytest.raises(RuntimeError, match="out_of_range"):
+    with pytest.raises(zephrodyne.TechnicalError, match="GetCumulativeSnapshot: the server's reply lacks a value"):
         info.DescriptionGet()
     assert len(traffic.requests(cumulative(family))) == 2
     assert counters_of(info) == (1, 2 ** 33, 3, BIG, 1700000000000000001)

@@ -240,7 +240,7 @@ def test_a_refused_reply_raises_and_leaves_every_result_as_it_was(root, fake_ser
             replies += [("wrong kind", Str("x")), ("no record", List())]
         for name, reply in replies:
             traffic.on(command + "/Batch" if batched else command, reply)
-            with pytest.raises((RuntimeError, zephrodyne.TechnicalError)):
+            with pytest.raises(zephrodyne.TechnicalError, match=re.escape(command)):
                 if batched:
                     root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))
                 else:

@@ -22,8 +22,9 @@
 // request per object, each refreshed completely at once.
 //
 // A reply is checked whole before any object takes anything from it, single or batched: every
-// record must be whole (WholeReply.h: a record of another shape raises the value tree's error),
-// and a batched reply must hold one record per entry (API::TechnicalError otherwise). A batched
+// record must be whole (WholeReply.h: a record of another shape is a malformed reply, refused as
+// the client refuses one: API::TechnicalError naming the command, or the batched command), and a
+// batched reply must hold one record per entry (API::TechnicalError otherwise). A batched
 // reply is read where it lies (WireReading.h, whose records are whole or refused) in two passes:
 // the first reads every record into one scratch record and counts them, the second reads each
 // record again and hands it straight to its object, so no array of the reply's records is built.
@@ -209,7 +210,9 @@ protected:
 
     // Sends Cmd with `arguments`, waits for the reply and decodes it whole (see the top of the file).
     static Record Fetch(const Quorvane::RPC::Client& client, typename Cmd::argument_type arguments) {
-        return Decode(client.send<Detail::TreeReply<Cmd>>(std::move(arguments)));
+        const Quorvane::RPC::RecursiveAttribute tree = client.send<Detail::TreeReply<Cmd>>(std::move(arguments));
+        return client.decodingReplyOf(Quorvane::RPC::Detail::CommandNameOf<Cmd>(), nullptr,
+                                      [&tree] { return Decode(tree); });
     }
 
 private:
@@ -287,8 +290,9 @@ private:
         Quorvane::RPC::Wire::Node records;
         std::size_t count = 0;
         Intervals intervals;
-        if (!CheckInPlace(body, records, count, intervals))
-            return HandOutFromTree(objects, client.readReply(body, mapper));
+        const bool inPlace = client.decodingReplyOf(BatchName(), mapper,
+                                                    [&] { return CheckInPlace(body, records, count, intervals); });
+        if (!inPlace) return HandOutFromTree(objects, client, body, mapper);
         RequireCount(count, objects.size());
         intervals.Ask(objects);
         std::size_t i = 0;
@@ -323,13 +327,18 @@ private:
     }
 
     // A reply that the in-place reader gave up on, decoded through its value tree: every record
-    // first, then the count, then the objects take theirs.
-    static std::size_t HandOutFromTree(const std::vector<Member>& objects,
-                                       const Quorvane::RPC::RecursiveAttribute& payload) {
-        const auto& entries = payload.getVector<Quorvane::RPC::RecursiveAttribute>();
-        Records decoded;
-        decoded.reserve(entries.size());
-        for (const Quorvane::RPC::RecursiveAttribute& entry : entries) decoded.push_back(Decode(entry));
+    // first (a malformed reply refused under the batched command's name), then the count, then
+    // the objects take theirs.
+    static std::size_t HandOutFromTree(const std::vector<Member>& objects, const Quorvane::RPC::Client& client,
+                                       const std::string& body, const Quorvane::RPC::ExceptionMapperPtr& mapper) {
+        const Records decoded = client.decodingReplyOf(BatchName(), mapper, [&client, &body, &mapper] {
+            const Quorvane::RPC::RecursiveAttribute payload = client.readReply(body, mapper);
+            const auto& entries = payload.getVector<Quorvane::RPC::RecursiveAttribute>();
+            Records records;
+            records.reserve(entries.size());
+            for (const Quorvane::RPC::RecursiveAttribute& entry : entries) records.push_back(Decode(entry));
+            return records;
+        });
         RequireCount(decoded.size(), objects.size());
         Intervals intervals;
         for (std::size_t i = 0; i < decoded.size(); ++i) intervals.Note(i, decoded[i]);
@@ -359,7 +368,8 @@ private:
         }
     }
 
-    // One record of a reply: whole, decoded and checked by T.
+    // One record of a reply: whole, decoded and checked by T (the value tree's errors leave as
+    // they are; its callers refuse them as a malformed reply).
     static Record Decode(const Quorvane::RPC::RecursiveAttribute& tree) {
         Record record = Detail::ReadWhole<Record>(tree);
         if constexpr (HasCheckResult<T>::value) T::CheckResult(record);

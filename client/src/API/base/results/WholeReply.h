@@ -12,7 +12,8 @@
 //   - a number, an enumeration, a text or a byte string: a node of its kind with a value.
 //
 // Everything else (number lists, values with a codec of their own) is left to its reader.
-// ReadWhole and SendWhole decode a reply that passed the check.
+// ReadWhole and SendWhole decode a reply that passed the check; SendWhole refuses one that did
+// not as the client refuses any malformed reply (Client::decodingReplyOf, naming the command).
 
 #include <cstddef>
 #include <map>
@@ -125,7 +126,9 @@ template <class C> const std::string& GetTypeName(Quorvane::RPC::Identity<TreeRe
 // Sends C, waits for its reply (as Client::send) and reads it whole.
 template <class C>
 typename C::result_type SendWhole(const Quorvane::RPC::Client& client, typename C::argument_type arguments) {
-    return ReadWhole<typename C::result_type>(client.send<TreeReply<C>>(std::move(arguments)));
+    const Quorvane::RPC::RecursiveAttribute tree = client.send<TreeReply<C>>(std::move(arguments));
+    return client.decodingReplyOf(Quorvane::RPC::Detail::CommandNameOf<C>(), nullptr,
+                                  [&tree] { return ReadWhole<typename C::result_type>(tree); });
 }
 
 }  // namespace Detail

@@ -27,6 +27,9 @@ void RemoteErrorTable::installOn(Quorvane::RPC::Client& client, Handler unreacha
     registerHandler(KeyOf(Quorvane::RPC::UnknownCommand("")), [this](const Quorvane::RPC::Exception& e) {
         throw Stamped(UnsupportedFeature(e.getMessage() + ". Please update your server."));
     });
+    registerHandler(KeyOf(Quorvane::RPC::Client::MalformedReply("", "")), [this](const Quorvane::RPC::Exception& e) {
+        throw Stamped(TechnicalError(e.getMessage()));
+    });
     client.setExceptionMapper([this] {
         try {
             throw;

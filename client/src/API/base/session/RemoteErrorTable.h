@@ -36,8 +36,9 @@ public:
 
     // Fills the table of one connection and makes it `client`'s exception mapper: the protocol's
     // errors, a lost connection as Unreachable (the message as info), a command the server does
-    // not list as UnsupportedFeature "<message>. Please update your server.". The mapper is
-    // installed once the table is complete, so from then on the table is only read.
+    // not list as UnsupportedFeature "<message>. Please update your server.", a malformed reply
+    // as TechnicalError "<command>: the server's reply <fault>". The mapper is installed once
+    // the table is complete, so from then on the table is only read.
     template <class Unreachable> void InstallOn(Quorvane::RPC::Client& client) {
         installOn(client, [this](const Quorvane::RPC::Exception& e) { throw Stamped(Unreachable(MessageOf(e))); });
     }

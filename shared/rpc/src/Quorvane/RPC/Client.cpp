@@ -447,7 +447,7 @@ Client::Client(const std::string& host, unsigned short port, int timeoutSeconds)
         throw ClientConnectionTimeout(host, port);
     }
     const std::string body = pending.get();
-    std::vector<std::string> names = deserializeMaybeResult<std::vector<std::string>>(body);
+    std::vector<std::string> names = decodeReply<Detail::GetCommands>(*this, body, nullptr);
     impl_->commands_.insert(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
 }
 
@@ -558,6 +558,11 @@ void Client::leaveOwnReply(const Client& client) noexcept {
 void Client::raiseTimeout(const ExceptionMapperPtr& mapper) const {
     const ExceptionMapperPtr m = impl_->mapperFor(mapper);
     std::rethrow_exception(MapException(m.get(), ClientConnectionTimeout(impl_->host_, impl_->port_)));
+}
+
+void Client::raiseMalformedReply(const std::string& name, const char* fault, const ExceptionMapperPtr& mapper) const {
+    const ExceptionMapperPtr m = impl_->mapperFor(mapper);
+    std::rethrow_exception(MapException(m.get(), MalformedReply(name, fault)));
 }
 
 RecursiveAttribute Client::readReply(const std::string& body, const ExceptionMapperPtr& mapper) const {

@@ -11,9 +11,11 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,7 @@ public:
     using ConnectionError = ClientConnectionError;
     using ConnectionTimeout = ClientConnectionTimeout;
     using BadResultCode = RPC::BadResultCode;
+    using MalformedReply = RPC::MalformedReply;
     using ExceptionMapper = RPC::ExceptionMapper;
     using ExceptionMapperPtr = RPC::ExceptionMapperPtr;
     // Receives every reply body that carries the id of a persistent request.
@@ -118,7 +121,7 @@ public:
             Detail::Wait(pending);
         }
         const std::string body = pending.get();
-        return deserializeMaybeResult<typename C::result_type>(body, mapper);
+        return decodeReply<C>(*this, body, mapper);
     }
     // As send, waiting no longer than `deadline`: a reply that has not come by then raises
     // ConnectionTimeout (passed through the mapper like a lost connection) and is dropped when
@@ -136,7 +139,7 @@ public:
             raiseTimeout(mapper);
         }
         const std::string body = pending.get();
-        return deserializeMaybeResult<typename C::result_type>(body, mapper);
+        return decodeReply<C>(*this, body, mapper);
     }
 
     template <class C> Future<typename C::result_type> sendAsync(typename C::argument_type args) const {
@@ -147,7 +150,7 @@ public:
                                                   const ExceptionMapperPtr& mapper) const {
         using R = typename C::result_type;
         return Future<R>(sendNamed(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper), *this, mapper,
-                         &Client::decodeReply<R>);
+                         &Client::decodeReply<C>);
     }
 
     // As sendAsync, for a thread that must not block: `ready` runs once the returned Future
@@ -160,7 +163,7 @@ public:
                                                   std::function<void()> ready, unsigned int* id = nullptr) const {
         using R = typename C::result_type;
         return Future<R>(sendNotifying(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, std::move(ready), id),
-                         *this, mapper, &Client::decodeReply<R>);
+                         *this, mapper, &Client::decodeReply<C>);
     }
     // As the sendAsync above, for a command whose last argument is a string: its bytes are
     // `tail`, borrowed instead of copied (BorrowedBytes), and `head` holds the arguments before
@@ -174,7 +177,7 @@ public:
         using R = typename C::result_type;
         return Future<R>(sendBorrowing(Detail::CommandNameOf<C>(), Pack(std::move(head)), std::move(tail), mapper,
                                        std::move(ready), id),
-                         *this, mapper, &Client::decodeReply<R>);
+                         *this, mapper, &Client::decodeReply<C>);
     }
     // Nobody waits for the reply of request `id` any more: it is dropped when it comes, and
     // closing the connection does not wait for it. Any thread.
@@ -198,7 +201,7 @@ public:
     Future<typename Communication::Batch<Communication::Bound<C>>::result_type> sendBoundAsync(
         const Communication::Batch<Communication::Bound<C>>& batch, const ExceptionMapperPtr& mapper = nullptr) const {
         using T = typename Communication::Batch<Communication::Bound<C>>::result_type;
-        return send_bound_async_with<T>(&Client::decodeBatchReply<typename C::result_type>, batch, mapper);
+        return send_bound_async_with<T>(&Client::decodeBatchReply<C>, batch, mapper);
     }
     // As sendBoundAsync, with the reply body turned into the result by `decode` (for a caller
     // with reading rules of its own; readReply gives the payload of a body, or raises its error).
@@ -250,6 +253,23 @@ public:
     // The payload of a code-100 reply; raises for every other reply (as deserializeMaybeResult).
     RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
 
+    // Runs `decode`, which reads (part of) the reply of the command named `name`, and returns
+    // what it returns. The value tree's errors that leave it (std::bad_cast: a value of the wrong
+    // kind; std::out_of_range: a value or a member missing) are a malformed reply: they leave as
+    // MalformedReply naming the command, passed through `mapper` (else the installed mapper).
+    // Every other exception leaves unchanged. The typed calls decode every reply through it; a
+    // caller that reads a reply itself wraps only the reading, not what it does with the result.
+    template <class F>
+    decltype(auto) decodingReplyOf(const std::string& name, const ExceptionMapperPtr& mapper, F&& decode) const {
+        try {
+            return std::forward<F>(decode)();
+        } catch (const std::bad_cast&) {
+            raiseMalformedReply(name, "has a value of the wrong kind", mapper);
+        } catch (const std::out_of_range&) {
+            raiseMalformedReply(name, "lacks a value", mapper);
+        }
+    }
+
 private:
     class Impl;
 
@@ -280,24 +300,37 @@ private:
     void sendOneWay(const std::string& name, const RecursiveAttribute& args) const;
     // Raises ConnectionTimeout for this connection, through the mapper.
     [[noreturn]] void raiseTimeout(const ExceptionMapperPtr& mapper) const;
+    // Raises MalformedReply(name, fault), through the mapper (decodingReplyOf).
+    [[noreturn]] void raiseMalformedReply(const std::string& name, const char* fault,
+                                          const ExceptionMapperPtr& mapper) const;
 
-    template <class R>
-    static R decodeReply(const Client& client, const std::string& body, const ExceptionMapperPtr& mapper) {
-        return client.deserializeMaybeResult<R>(body, mapper);
+    // The reply of command C read as its result (deserializeMaybeResult), a malformed one
+    // refused under C's name (decodingReplyOf).
+    template <class C>
+    static typename C::result_type decodeReply(const Client& client, const std::string& body,
+                                               const ExceptionMapperPtr& mapper) {
+        return client.decodingReplyOf(Detail::CommandNameOf<C>(), mapper, [&client, &body, &mapper] {
+            return client.deserializeMaybeResult<typename C::result_type>(body, mapper);
+        });
     }
-    // A reply read in place when it can be (WireReading.h), else through its value tree.
-    template <class R>
-    static typename Communication::Detail::BatchResultOf<R>::type decodeBatchReply(const Client& client,
-                                                                                  const std::string& body,
-                                                                                  const ExceptionMapperPtr& mapper) {
-        if constexpr (!std::is_void_v<R>) {
-            std::vector<R> results;
-            if (WireReadBatchReply(body, results)) return results;
-        }
-        RecursiveAttribute payload = client.readReply(body, mapper);
-        if constexpr (!std::is_void_v<R>) {
-            return ReadBatchResult(payload, Identity<R>());
-        }
+    // The reply of a Batch<Bound<C>>: read in place when it can be (WireReading.h), else through
+    // its value tree; a malformed one refused under the batch's name.
+    template <class C>
+    static typename Communication::Detail::BatchResultOf<typename C::result_type>::type decodeBatchReply(
+        const Client& client, const std::string& body, const ExceptionMapperPtr& mapper) {
+        using R = typename C::result_type;
+        using B = Communication::Batch<Communication::Bound<C>>;
+        using Result = typename Communication::Detail::BatchResultOf<R>::type;
+        return client.decodingReplyOf(Detail::CommandNameOf<B>(), mapper, [&client, &body, &mapper]() -> Result {
+            if constexpr (!std::is_void_v<R>) {
+                std::vector<R> results;
+                if (WireReadBatchReply(body, results)) return results;
+            }
+            RecursiveAttribute payload = client.readReply(body, mapper);
+            if constexpr (!std::is_void_v<R>) {
+                return ReadBatchResult(payload, Identity<R>());
+            }
+        });
     }
     // The OwnReply hooks of a request that sendWaited let out from the caller's thread.
     static bool readOwnReplyOf(const Client& client, unsigned int id) {

@@ -1,7 +1,8 @@
 #pragma once
 // The client's own errors. All derive from Quorvane::RPC::Exception and add their names to the
 // type chain, base first. Client re-exports the connection errors and BadResultCode under its
-// own scope (Client::ConnectionError, Client::ConnectionTimeout, Client::BadResultCode).
+// own scope (Client::ConnectionError, Client::ConnectionTimeout, Client::BadResultCode,
+// Client::MalformedReply).
 
 #include <string>
 
@@ -38,6 +39,17 @@ class BadResultCode : public Exception {
 public:
     explicit BadResultCode(int code) : Exception(std::to_string(static_cast<unsigned int>(code))) {
         addType("BadResultCode");
+    }
+};
+
+// A successful reply that could not be read as its command's result: a value of the wrong kind,
+// or a value or member missing. The message names the command and what was wrong with the reply:
+// "<command>: the server's reply <fault>".
+class MalformedReply : public Exception {
+public:
+    MalformedReply(const std::string& command, const std::string& fault)
+        : Exception(command + ": the server's reply " + fault) {
+        addType("MalformedReply");
     }
 };
 

@@ -1,0 +1,100 @@
+"""Replies whose values are of the wrong kind, or that lack a value, from scripts: each raises
+TechnicalError naming the command whose reply was malformed and what was wrong with it, and
+leaves what the script had before as it was; the connection stays usable."""
+
+import pytest
+
+import zephrodyne
+from fakeserver import reply
+from port_support import counters, reading, root, start_traffic_server  # noqa: F401
+
+WRONG_KIND = "the server's reply has a value of the wrong kind"
+NO_VALUE = "the server's reply lacks a value"
+NO_ID = "the server gave no id for the object"              # an id of any other kind is no id
+
+GOOD = reading(7, counters(Timestamp=7, PacketCount=3))
+
+
+@pytest.fixture
+def traffic(fake_servers):
+    return start_traffic_server(fake_servers)
+
+
+@pytest.fixture
+def server(root, traffic):  # noqa: F811
+    return root.ServerAdd(traffic.host, traffic.port)
+
+
+@pytest.fixture
+def port(server):
+    return server.PortCreate("nontrunk-1")
+
+
+def refresh_alone(root, port):  # noqa: F811
+    port.ResultGet().Refresh()
+
+
+def refresh_batched(root, port):  # noqa: F811
+    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([port.ResultGet()]))
+
+
+def resolve_awaited(root, port):  # noqa: F811
+    port.Layer2EthIISet()
+    ipv4 = port.Layer3IPv4Set()
+    ipv4.ResolveAsync("10.0.0.1")
+    return ipv4.Resolve("10.0.0.1")
+
+
+# (what, command replied to, reply, call, what was wrong)
+CASES = [
+    ("list for a number", "Port.GetMDL", "[]", lambda root, port: port.MDLGet(), WRONG_KIND),
+    ("double for an INT32", "Port.GetMDL", "1.5", lambda root, port: port.MDLGet(), WRONG_KIND),
+    ("double for an INT64", "Server.GetCurrentTimestamp", "2.5",
+     lambda root, port: root.ServerGet()[0].TimestampGet(), WRONG_KIND),
+    ("number without its value", "Port.GetMDL", "i32()", lambda root, port: port.MDLGet(), NO_VALUE),
+    ("double for an id", "Stream.Create", "1.5", lambda root, port: port.TxStreamAdd(), NO_ID),
+    ("text for a list", "Server.GetInterfaces", '"x"', lambda root, port: root.ServerGet()[0].Update(),
+     WRONG_KIND),
+    ("number for a text, awaited later", "IPv4.ResolveIP", "5", resolve_awaited, WRONG_KIND),
+    ("text for a reading", "Port.GetCounters", '"x"', refresh_alone, WRONG_KIND),
+    ("short reading", "Port.GetCounters", "[7L]", refresh_alone, NO_VALUE),
+    ("text for a batch", "Port.GetCounters/Batch", '"x"', refresh_batched, WRONG_KIND),
+    ("text for a batch's record", "Port.GetCounters/Batch", '["x"]', refresh_batched, WRONG_KIND),
+    ("malformed remote error", "Port.GetMDL", None, lambda root, port: port.MDLGet(), WRONG_KIND),
+]
+
+
+@pytest.mark.parametrize("what, command, value, call, fault", CASES, ids=[c[0] for c in CASES])
+def test_a_malformed_reply_raises_a_technical_error_naming_the_command(root, traffic, port, what, command,  # noqa: F811
+                                                                         value, call, fault):
+    traffic.add_commands("Port.GetCounters/Batch")
+    traffic.on("Port.GetCounters", GOOD)
+    snapshot = port.ResultGet()
+    streams = len(port.TxStreamGet())
+    interfaces = len(root.ServerGet()[0].PhysicalInterfacesGet())
+
+    if value is None:                                       # code 101 with a payload of no error
+        traffic.on(command, reply(code=101, payload="[1, 2]"), then="default")
+    else:
+        traffic.on(command, value, then="default")
+    with pytest.raises(zephrodyne.TechnicalError) as raised:
+        call(root, port)
+    assert str(raised.value) == "Technical error: %s: %s" % ("Stream" if fault is NO_ID else command, fault)
+
+    # Nothing that the script had changed, and the connection still answers.
+    assert (snapshot.RefreshTimestampGet(), snapshot.RxAllGet().PacketCountGet()) == (7, 3)
+    assert len(port.TxStreamGet()) == streams
+    assert len(root.ServerGet()[0].PhysicalInterfacesGet()) == interfaces
+    assert port.MDLGet() == 1514
+
+
+@pytest.mark.parametrize("kind, command", [("traffic", "Server.GetInterfaces"), ("traffic", "RPC.Server.GetCommands"),
+                                           ("coordination", "RPC.Server.GetCommands")])
+def test_a_malformed_reply_while_connecting_raises_a_technical_error(root, fake_servers, kind, command):  # noqa: F811
+    server = fake_servers.start(kind)
+    server.on(command, "[5]")
+    add = root.ServerAdd if kind == "traffic" else root.ConvalloAdd
+    with pytest.raises(zephrodyne.TechnicalError) as raised:
+        add(server.host, server.port)
+    assert str(raised.value) == "Technical error: %s: %s" % (command, WRONG_KIND)
+    assert (root.ServerCount(), len(root.ConvalloGet())) == (0, 0)
