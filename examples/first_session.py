@@ -306,7 +306,8 @@ def print_capture(port, pcap):
         capture.Stop()
         result = capture.ResultGet()
         result.PcapSave(pcap)
-        print("Captured %d frames (capture %s), saved to %s" % (len(result.FramesGet()), result.StateNameGet(), pcap))
+        print("Captured %d frames (capture %s), saved to %s" % (len(result.FramesGet()), counter_text(result, "StateNameGet"),
+                                                                pcap))
     finally:
         port.RxCaptureBasicRemove(capture)
 

@@ -53,6 +53,22 @@ def test_a_failed_step_is_reported_on_stderr_and_fails_the_example(fake_servers)
     assert result.stdout.splitlines()[-1] == "Disconnected"
 
 
+def test_the_first_example_runs_again_against_the_same_server(fake_servers):
+    """A server started by hand serves every later run too: its first capture's frames are gone
+    then, which the example prints, but no step fails."""
+    need_build()
+    with open(SCENARIO) as scenario:
+        fake = fake_servers.start("traffic", scenario=json.load(scenario))
+    echo = fake.peer("echo")
+    env = dict(os.environ, PYTHONPATH=os.path.join(BUILD, "python"))
+    for run in (1, 2):
+        result = subprocess.run([sys.executable, os.path.join(REPO, "examples", "first_session.py"), fake.host,
+                                 str(fake.port), "--timeout", "5", "--tunnel-remote", "127.0.0.1:%d" % echo["port"]],
+                                env=env, capture_output=True, text=True, timeout=120)
+        assert (run, result.returncode, result.stderr) == (run, 0, ""), result.stdout
+    assert "Captured 0 frames (capture -)" in result.stdout
+
+
 def test_the_summary_names_every_example_that_failed(tmp_path):
     result = subprocess.run(["bash", os.path.join(REPO, "scripts", "examples.sh"), str(tmp_path)],
                             capture_output=True, text=True, timeout=120)
