@@ -146,3 +146,20 @@ def test_import_starts_no_thread():
     output = subprocess.run([sys.executable, "-c", code], env=env, check=True, capture_output=True, text=True)
     assert output.stdout.split() == ["1", "1"]
     assert output.stderr == ""
+
+
+# A method with several forms has one docstring, which help() shows: it names every form's
+# parameters and types, not those of one form alone.
+@pytest.mark.parametrize("method, fragments", [
+    (zephrodyne.Zephrodyne.ServerAdd, [":param host:", ":param port:", ":param timeout:", "9002", "10 s"]),
+    (zephrodyne.Zephrodyne.ConvalloAdd, [":param host:", ":param port:", ":param timeout:", "9101", "10 s"]),
+    (zephrodyne.ZephrodyneServer.PortCreate, [":param name:", "ZephrodyneInterface", "PhysicalInterface",
+                                              ":param index:"]),
+    (zephrodyne.ZephrodyneServer.PacketDumpCreate, [":param name:", "ZephrodyneInterface"]),
+    (zephrodyne.ZephrodyneServer.InterfaceMonitorCreate, [":param name:", "ZephrodyneInterface"]),
+    (zephrodyne.ICMPProtocol.SessionAdd, ["next echo identifier", ":param identifier:"]),
+    (zephrodyne.ICMPv6Protocol.SessionAdd, ["next echo identifier", ":param identifier:"]),
+    (zephrodyne.ScheduleGroup.MembersRemove, ["Schedule", "HTTPClient", "Stream", "GroupSchedulableObject"]),
+])
+def test_the_docstring_of_an_overloaded_method_covers_every_form(method, fragments):
+    assert [fragment for fragment in fragments if fragment not in method.__doc__] == [], method.__doc__

@@ -43,10 +43,7 @@ namespace API {
 // ScheduleGroup.i
 %feature("docstring") ScheduleGroup "A set of timed objects that are prepared, started and stopped together."
 %feature("docstring") ScheduleGroup::MembersAdd "Adds a member; the group must be prepared again.\n\n:param member: the member\n:type member: Schedule, HTTPClient or Stream"
-%feature("docstring") ScheduleGroup::MembersRemove(Schedule&) "Removes a schedule from the members.\n\n:param member: the member\n:type member: Schedule"
-%feature("docstring") ScheduleGroup::MembersRemove(HTTPClient&) "Removes an HTTP client from the members.\n\n:param member: the member\n:type member: HTTPClient"
-%feature("docstring") ScheduleGroup::MembersRemove(Stream&) "Removes a transmit stream from the members.\n\n:param member: the member\n:type member: Stream"
-%feature("docstring") ScheduleGroup::MembersRemove(GroupSchedulableObject&) "Removes a member of any kind.\n\n:param member: the member\n:type member: GroupSchedulableObject"
+%feature("docstring") ScheduleGroup::MembersRemove "Removes a member.\n\n:param member: the member\n:type member: Schedule, HTTPClient, Stream or GroupSchedulableObject"
 %feature("docstring") ScheduleGroup::MembersClear "Removes every member."
 %feature("docstring") ScheduleGroup::MembersGet "The members other than schedules.\n\n:rtype: tuple"
 %feature("docstring") ScheduleGroup::MembersLengthGet "The number of members other than schedules.\n\n:rtype: int"

@@ -70,8 +70,7 @@ namespace API {
 
 // ICMPProtocol.i
 %feature("docstring") ICMPProtocol "The ICMP echo (ping) sessions of a port's IPv4 layer."
-%feature("docstring") ICMPProtocol::SessionAdd() "Creates an echo session with the next echo identifier.\n\n:rtype: ICMPEchoSession"
-%feature("docstring") ICMPProtocol::SessionAdd(int32_t) "Creates an echo session with the given echo identifier, sent unchecked.\n\n:param identifier: the echo identifier\n:type identifier: int\n:rtype: ICMPEchoSession"
+%feature("docstring") ICMPProtocol::SessionAdd "Creates an echo session with the next echo identifier, or with the given one, sent unchecked.\n\n:param identifier: the echo identifier (optional)\n:type identifier: int\n:rtype: ICMPEchoSession"
 %feature("docstring") ICMPProtocol::SessionGet "The echo sessions in the order they were made.\n\n:rtype: ICMPEchoSessionList"
 %feature("docstring") ICMPProtocol::SessionDestroy "Destroys an echo session of this protocol; any other session is ignored.\n\n:param session: the session\n:type session: ICMPEchoSession"
 
@@ -106,8 +105,7 @@ namespace API {
 
 // ICMPv6Protocol.i
 %feature("docstring") ICMPv6Protocol "The ICMPv6 echo (ping) sessions of a port's IPv6 layer."
-%feature("docstring") ICMPv6Protocol::SessionAdd() "Creates an echo session with the next echo identifier.\n\n:rtype: ICMPv6EchoSession"
-%feature("docstring") ICMPv6Protocol::SessionAdd(int32_t) "Creates an echo session with the given echo identifier, sent unchecked.\n\n:param identifier: the echo identifier\n:type identifier: int\n:rtype: ICMPv6EchoSession"
+%feature("docstring") ICMPv6Protocol::SessionAdd "Creates an echo session with the next echo identifier, or with the given one, sent unchecked.\n\n:param identifier: the echo identifier (optional)\n:type identifier: int\n:rtype: ICMPv6EchoSession"
 %feature("docstring") ICMPv6Protocol::SessionGet "The echo sessions in the order they were made.\n\n:rtype: ICMPv6EchoSessionList"
 %feature("docstring") ICMPv6Protocol::SessionDestroy "Destroys an echo session of this protocol; any other session is ignored.\n\n:param session: the session\n:type session: ICMPv6EchoSession"
 
