@@ -117,7 +117,7 @@ def run_agent(agent, target, http_port):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("host", help="host name or address of the coordination server")
     parser.add_argument("port", nargs="?", type=int, default=9101, help="TCP port (default 9101)")
     parser.add_argument("--agent", help="device id of the agent to run (default: the first one)")

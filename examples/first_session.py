@@ -491,7 +491,7 @@ def print_port(root, server, interface_name, mac, address, gateway, multicast, a
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("host", help="host name or address of the traffic server")
     parser.add_argument("port", nargs="?", type=int, default=9002, help="TCP port (default 9002)")
     parser.add_argument("--interface", default="nontrunk-1", help="interface of the port (default nontrunk-1)")

@@ -69,6 +69,18 @@ def test_the_first_example_runs_again_against_the_same_server(fake_servers):
     assert "Captured 0 frames (capture -)" in result.stdout
 
 
+@pytest.mark.parametrize("example, opening", [("first_session.py", "Connects to a traffic server, "),
+                                              ("endpoint_session.py", "Connects to a coordination server, ")])
+def test_an_example_help_describes_it_in_whole_sentences(example, opening):
+    need_build()
+    env = dict(os.environ, PYTHONPATH=os.path.join(BUILD, "python"), COLUMNS="100")
+    result = subprocess.run([sys.executable, os.path.join(REPO, "examples", example), "--help"], env=env,
+                            capture_output=True, text=True, timeout=60)
+    assert result.returncode == 0, result.stderr
+    description = result.stdout.split("\n\n")[1]
+    assert description.startswith(opening) and description.endswith("."), description
+
+
 def test_the_summary_names_every_example_that_failed(tmp_path):
     result = subprocess.run(["bash", os.path.join(REPO, "scripts", "examples.sh"), str(tmp_path)],
                             capture_output=True, text=True, timeout=120)
