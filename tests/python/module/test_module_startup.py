@@ -3,6 +3,7 @@ type table."""
 
 import importlib
 import os
+import re
 import subprocess
 import sys
 
@@ -163,3 +164,26 @@ def test_import_starts_no_thread():
 ])
 def test_the_docstring_of_an_overloaded_method_covers_every_form(method, fragments):
     assert [fragment for fragment in fragments if fragment not in method.__doc__] == [], method.__doc__
+
+
+def constant_named_in_docs(reference):
+    """Whether a name that a docstring gives in double back quotes (a constant, or with a
+    trailing "_" the prefix of a family of them) is there as written: a module constant, or
+    Class.constant."""
+    owner, _, name = reference.rpartition(".")
+    scope = getattr(zephrodyne, owner, None) if owner else zephrodyne
+    return scope is not None and any(
+        n == name or (name.endswith("_") and n.startswith(name)) for n in dir(scope))
+
+
+def test_the_constants_that_docstrings_name_are_there_as_written():
+    documented = set()
+    for name in dir(zephrodyne):
+        member = getattr(zephrodyne, name)
+        docs = [getattr(member, "__doc__", None)]
+        if isinstance(member, type):
+            docs += [getattr(attribute, "__doc__", None) for attribute in vars(member).values() if callable(attribute)]
+        for doc in filter(None, docs):
+            documented.update(ref for ref in re.findall(r"``([A-Za-z][\w.]*_\w*)``", doc) if "_" in ref)
+    assert documented
+    assert sorted(ref for ref in documented if not constant_named_in_docs(ref)) == []

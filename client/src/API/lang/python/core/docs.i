@@ -11,7 +11,7 @@ namespace API {
 
 // Capability.i
 %feature("docstring") CapabilityValue "The typed value of a capability: a boolean, an integer or a text."
-%feature("docstring") CapabilityValue::TypeGet "The kind of the value, which tells the getter that succeeds.\n\n:rtype: int (a ``CapabilityValue_Type_`` constant)"
+%feature("docstring") CapabilityValue::TypeGet "The kind of the value, which tells the getter that succeeds.\n\n:rtype: int (a ``CapabilityValue.Type_`` constant)"
 %feature("docstring") CapabilityValue::BooleanGet "The boolean; ``TechnicalError`` for a value of another kind.\n\n:rtype: bool"
 %feature("docstring") CapabilityValue::IntegerGet "The integer, or 0 or 1 for a boolean; ``TechnicalError`` for a text.\n\n:rtype: int"
 %feature("docstring") CapabilityValue::StringGet "The text; ``TechnicalError`` for a value of another kind.\n\n:rtype: str"
@@ -20,7 +20,7 @@ namespace API {
 %feature("docstring") Capability::CapabilityDescriptionGet "What the capability stands for.\n\n:rtype: str"
 %feature("docstring") Capability::VersionAddedGet "The release in which the capability appeared.\n\n:rtype: str"
 %feature("docstring") Capability::ValueGet "The capability's value.\n\n:rtype: CapabilityValue"
-%feature("docstring") operator<<(std::ostream&, CapabilityValue::Type) "Writes the text of a value kind (Boolean, Integer or String) onto an output stream.\n\n:param out: the stream\n:param type: a ``CapabilityValue_Type_`` constant\n:type type: int\n:return: the stream"
+%feature("docstring") operator<<(std::ostream&, CapabilityValue::Type) "Writes the text of a value kind (Boolean, Integer or String) onto an output stream.\n\n:param out: the stream\n:param type: a ``CapabilityValue.Type_`` constant\n:type type: int\n:return: the stream"
 
 // Schedule.i
 %feature("docstring") GroupSchedulableObject "An object that a schedule group can hold."

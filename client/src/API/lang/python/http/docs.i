@@ -84,7 +84,7 @@ namespace API {
 %feature("docstring") HTTPClient::HasError "Whether the request's status is Error.\n\n:rtype: bool"
 %feature("docstring") HTTPClient::WaitUntilConnected "Waits until the request runs or finished (True) or the time-out is spent (False); raises for a stopped, failed or unconfigured request.\n\n:param timeout: nanoseconds\n:type timeout: int\n:rtype: bool"
 %feature("docstring") HTTPClient::WaitUntilFinished "Waits until the request finished (True) or the time-out is spent (False); raises the request's error, and for a stopped or unconfigured request.\n\n:param timeout: nanoseconds\n:type timeout: int\n:rtype: bool"
-%feature("docstring") HTTPClient::RequestStartTypeSet "Sets how the request starts: ``HTTPClient_RequestStartType_Direct`` (RequestStart) or ``HTTPClient_RequestStartType_Scheduled`` (by the client's schedule).\n\n:param type: the start type\n:type type: int"
+%feature("docstring") HTTPClient::RequestStartTypeSet "Sets how the request starts: ``HTTPClient.RequestStartType_Direct`` (RequestStart) or ``HTTPClient.RequestStartType_Scheduled`` (by the client's schedule).\n\n:param type: the start type\n:type type: int"
 %feature("docstring") HTTPClient::RequestStartTypeGet "How the request starts.\n\n:rtype: int"
 %feature("docstring") HTTPClient::RequestStart "Starts the request."
 %feature("docstring") HTTPClient::RequestStop "Stops the request."
@@ -297,7 +297,7 @@ namespace API {
 
 // HTTPSessionInfo.i
 %feature("docstring") HTTPSessionInfo "One HTTP session seen from one side: its request, status, HTTP results and TCP connection."
-%feature("docstring") HTTPSessionInfo::RoleGet "The side of the session: ``HTTPSessionInfo_Role_Client`` or ``HTTPSessionInfo_Role_Server``.\n\n:rtype: int"
+%feature("docstring") HTTPSessionInfo::RoleGet "The side of the session: ``HTTPSessionInfo.Role_Client`` or ``HTTPSessionInfo.Role_Server``.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::TcpSessionInfoGet "The session's TCP connection; made on first use, then the same object.\n\n:rtype: TCPSessionInfo"
 %feature("docstring") HTTPSessionInfo::RequestMethodGet "The request's method: one of the ``HTTPRequestMethod_`` constants.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::RequestTypeGet "Whether the request is bounded by a size or a duration: ``HTTPRequestType_Size`` or ``HTTPRequestType_Duration``.\n\n:rtype: int"

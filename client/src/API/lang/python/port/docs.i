@@ -193,7 +193,7 @@ namespace API {
 %feature("docstring") ZephrodynePortResultRxData::FramesizeMinimumGet "Size of the smallest frame received, in bytes.\n\n:rtype: int"
 %feature("docstring") ZephrodynePortResultRxData::FramesizeMaximumGet "Size of the largest frame received, in bytes.\n\n:rtype: int"
 %feature("docstring") ZephrodynePortResultRxData::IntervalDurationGet ZEPH_DOC_ZephrodynePortResultData_IntervalDurationGet
-%feature("docstring") ConvertCounterType "The name of a receive class: RxBroadcast, RxUnicast or RxAll; UNKNOWN for any other value.\n\n:param type: a ``ZephrodynePortResultRxData_CounterType_`` constant\n:type type: int\n:rtype: str"
+%feature("docstring") ConvertCounterType "The name of a receive class: RxBroadcast, RxUnicast or RxAll; UNKNOWN for any other value.\n\n:param type: a ``ZephrodynePortResultRxData.CounterType_`` constant\n:type type: int\n:rtype: str"
 
 // ZephrodynePortResultSnapshot.i
 %feature("docstring") ZephrodynePortResultSnapshot "The receive counters of a traffic port as of its last refresh."

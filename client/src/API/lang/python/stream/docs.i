@@ -136,12 +136,12 @@ namespace API {
 
 // StreamRuntimeStatus.i
 %feature("docstring") StreamRuntimeStatus "Whether a transmit stream transmits, whether it ran into an error and where the error came from, as of the last refresh."
-%feature("docstring") StreamRuntimeStatus::StatusGet "Whether the stream transmits: a ``StreamRuntimeStatus_transmit_status_`` constant.\n\n:rtype: int"
-%feature("docstring") StreamRuntimeStatus::ErrorStatusGet "The stream's error: a ``StreamRuntimeStatus_transmit_error_status_`` constant.\n\n:rtype: int"
-%feature("docstring") StreamRuntimeStatus::ErrorSourceGet "Where the stream's error came from: a ``StreamRuntimeStatus_transmit_error_source_`` constant.\n\n:rtype: int"
+%feature("docstring") StreamRuntimeStatus::StatusGet "Whether the stream transmits: a ``StreamRuntimeStatus.transmit_status_`` constant.\n\n:rtype: int"
+%feature("docstring") StreamRuntimeStatus::ErrorStatusGet "The stream's error: a ``StreamRuntimeStatus.transmit_error_status_`` constant.\n\n:rtype: int"
+%feature("docstring") StreamRuntimeStatus::ErrorSourceGet "Where the stream's error came from: a ``StreamRuntimeStatus.transmit_error_source_`` constant.\n\n:rtype: int"
 %feature("docstring") StreamRuntimeStatus::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
-%feature("docstring") ConvertRuntimeTransmitStatus "The text of a transmit status.\n\n:param status: a ``StreamRuntimeStatus_transmit_status_`` constant\n:type status: int\n:rtype: str"
-%feature("docstring") ConvertRuntimeTransmitErrorStatus "The text of a transmit error status.\n\n:param status: a ``StreamRuntimeStatus_transmit_error_status_`` constant\n:type status: int\n:rtype: str"
-%feature("docstring") ConvertRuntimeTransmitErrorSource "The text of a transmit error source.\n\n:param source: a ``StreamRuntimeStatus_transmit_error_source_`` constant\n:type source: int\n:rtype: str"
+%feature("docstring") ConvertRuntimeTransmitStatus "The text of a transmit status.\n\n:param status: a ``StreamRuntimeStatus.transmit_status_`` constant\n:type status: int\n:rtype: str"
+%feature("docstring") ConvertRuntimeTransmitErrorStatus "The text of a transmit error status.\n\n:param status: a ``StreamRuntimeStatus.transmit_error_status_`` constant\n:type status: int\n:rtype: str"
+%feature("docstring") ConvertRuntimeTransmitErrorSource "The text of a transmit error source.\n\n:param source: a ``StreamRuntimeStatus.transmit_error_source_`` constant\n:type source: int\n:rtype: str"
 
 }  // namespace API
