@@ -1,4 +1,4 @@
-# Sourced by the test and main commands: `stage NAME` starts a stage (prints "== NAME"); the end of
+# Sourced by the test command (scripts/test.sh): `stage NAME` starts a stage (prints "== NAME"); the end of
 # each stage, and of the run, prints the stage's wall time and the total so far, one line each,
 # so that a log shows where the time went. `stages_done` ends the last stage.
 stages_started=$(date +%s)
