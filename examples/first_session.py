@@ -34,6 +34,7 @@ The directory of the zephrodyne module must be on PYTHONPATH (<build>/python).
 
 import argparse
 import os
+import re
 import socket
 import sys
 import tempfile
@@ -490,12 +491,27 @@ def print_port(root, server, interface_name, mac, address, gateway, multicast, a
     return True
 
 
+def mac_address(text):
+    """A MAC address argument: six pairs of hexadecimal digits separated by colons."""
+    if not re.fullmatch(r"[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){5}", text):
+        raise argparse.ArgumentTypeError("%r is no MAC address (six pairs of hex digits, aa:bb:cc:dd:ee:ff)" % text)
+    return text
+
+
+def address_and_port(text):
+    """An ADDRESS:PORT argument."""
+    address, _, port = text.rpartition(":")
+    if not address or not port.isdigit() or not 0 < int(port) < 65536:
+        raise argparse.ArgumentTypeError("%r is not ADDRESS:PORT" % text)
+    return text
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("host", help="host name or address of the traffic server")
     parser.add_argument("port", nargs="?", type=int, default=9002, help="TCP port (default 9002)")
     parser.add_argument("--interface", default="nontrunk-1", help="interface of the port (default nontrunk-1)")
-    parser.add_argument("--mac", default="00:00:5e:00:53:10", help="MAC address of the port")
+    parser.add_argument("--mac", type=mac_address, default="00:00:5e:00:53:10", help="MAC address of the port")
     parser.add_argument("--address", default="192.0.2.10/24", help="IPv4 address of the port, with its prefix")
     parser.add_argument("--gateway", default="192.0.2.1", help="IPv4 gateway, resolved as the neighbour")
     parser.add_argument("--igmp-group", default="239.1.1.1", help="IPv4 group to join with IGMPv2")
@@ -505,11 +521,11 @@ def main(argv):
     parser.add_argument("--pap-peer", default="example-user", help="PAP peer id of the PPPoE session")
     parser.add_argument("--client-interface", default="trunk-1-1",
                         help="interface of the HTTP client's port (default trunk-1-1)")
-    parser.add_argument("--client-mac", default="00:00:5e:00:53:20", help="MAC address of the HTTP client's port")
+    parser.add_argument("--client-mac", type=mac_address, default="00:00:5e:00:53:20", help="MAC address of the HTTP client's port")
     parser.add_argument("--client-address", default="192.0.2.20/24", help="IPv4 address of the HTTP client's port")
     parser.add_argument("--pcap", default=os.path.join(tempfile.gettempdir(), "first_session.pcap"),
                         help="file for the port's captured frames (default: first_session.pcap in the temporary folder)")
-    parser.add_argument("--tunnel-remote", default="127.0.0.1:7",
+    parser.add_argument("--tunnel-remote", type=address_and_port, default="127.0.0.1:7",
                         help="echo service that the TCP tunnel relays to, ADDRESS:PORT (default 127.0.0.1:7)")
     parser.add_argument("--timeout", type=float, default=10.0, help="connection time-out in seconds")
     args = parser.parse_args(argv)

@@ -81,6 +81,18 @@ def test_an_example_help_describes_it_in_whole_sentences(example, opening):
     assert description.startswith(opening) and description.endswith("."), description
 
 
+@pytest.mark.parametrize("option, value", [("--mac", "zz"), ("--client-mac", "00:00:5e:00:53"),
+                                           ("--tunnel-remote", "foo"), ("--tunnel-remote", "127.0.0.1:x")])
+def test_a_malformed_address_option_is_refused_before_connecting(option, value):
+    need_build()
+    env = dict(os.environ, PYTHONPATH=os.path.join(BUILD, "python"))
+    # Port 9 of an address nobody answers: the refusal must come before any connection attempt.
+    result = subprocess.run([sys.executable, os.path.join(REPO, "examples", "first_session.py"), "192.0.2.1", "9",
+                             option, value], env=env, capture_output=True, text=True, timeout=60)
+    assert result.returncode == 2, result.stdout + result.stderr
+    assert "argument %s: %r is" % (option, value) in result.stderr and "Traceback" not in result.stderr
+
+
 def test_the_summary_names_every_example_that_failed(tmp_path):
     result = subprocess.run(["bash", os.path.join(REPO, "scripts", "examples.sh"), str(tmp_path)],
                             capture_output=True, text=True, timeout=120)
