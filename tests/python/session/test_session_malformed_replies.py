@@ -6,28 +6,13 @@ import pytest
 
 import zephrodyne
 from fakeserver import reply
-from port_support import counters, reading, root, start_traffic_server  # noqa: F401
+from port_support import counters, port, reading, root, traffic  # noqa: F401
 
 WRONG_KIND = "the server's reply has a value of the wrong kind"
 NO_VALUE = "the server's reply lacks a value"
 NO_ID = "the server gave no id for the object"              # an id of any other kind is no id
 
 GOOD = reading(7, counters(Timestamp=7, PacketCount=3))
-
-
-@pytest.fixture
-def traffic(fake_servers):
-    return start_traffic_server(fake_servers)
-
-
-@pytest.fixture
-def server(root, traffic):  # noqa: F811
-    return root.ServerAdd(traffic.host, traffic.port)
-
-
-@pytest.fixture
-def port(server):
-    return server.PortCreate("nontrunk-1")
 
 
 def refresh_alone(root, port):  # noqa: F811
