@@ -570,16 +570,21 @@ private:
 %rename(Operation) std::vector< T >::zeph_ ## Operation;
 %enddef
 
-// The list type itself; from here on API functions take and return it as the list type only.
-// A copy (copy.copy) is a new list with the same elements, as for the interpreter's lists, not a
-// second proxy of the same list.
-%define %zeph_list_end(Name, T)
-%zeph_list_extend(T)
-%extend std::vector< T > {
+// Inside the %extend of a value type (a list, a map, a pair): a copy (copy.copy) is a new value
+// made by the type's copy constructor, as for the interpreter's lists, not a second proxy of the
+// same value.
+%define %zeph_copy_by_value(Name)
 %pythoncode %{
 def __copy__(self):
     return Name(self)
 %}
+%enddef
+
+// The list type itself; from here on API functions take and return it as the list type only.
+%define %zeph_list_end(Name, T)
+%zeph_list_extend(T)
+%extend std::vector< T > {
+%zeph_copy_by_value(Name)
 }
 %template(Name) std::vector< T >;
 %typemap(check) const std::vector< T > &;

@@ -181,12 +181,8 @@
 %newobject std::map< int64_t, std::string >::zeph_find;
 %newobject std::map< int64_t, std::string >::zeph_lower_bound;
 %newobject std::map< int64_t, std::string >::zeph_upper_bound;
-// A copy (copy.copy) is a new map with the same items, not a second proxy of the same map.
 %extend std::map< int64_t, std::string > {
-%pythoncode %{
-def __copy__(self):
-    return Int64StringMap(self)
-%}
+%zeph_copy_by_value(Int64StringMap)
     %zeph_map_iterator(zeph_iterator, Item, true)
     %zeph_map_iterator(zeph_key_iterator, Key, true)
     %zeph_map_iterator(zeph_value_iterator, Value, true)
@@ -252,11 +248,10 @@ def __copy__(self):
 }
 // A pair has two items: index 0 or -2 is the first, 1 or -1 the second, any other raises
 // IndexError, so iterating and unpacking a pair end after two items (the library's methods,
-// which these replace, read every even index as the first). A copy (copy.copy) is a new pair.
+// which these replace, read every even index as the first).
 %extend std::pair< int64, int64 > {
+%zeph_copy_by_value(Int64Pair)
 %pythoncode %{
-def __copy__(self):
-    return Int64Pair(self)
 def __getitem__(self, index):
     return (self.first, self.second)[index]
 def __setitem__(self, index, val):
