@@ -79,6 +79,23 @@ def test_readers_read_every_record_with_its_time_and_lengths(saved, precision):
     assert [line.split()[0] for line in lines[1:4]] == times[1:4]
 
 
+def test_saves_in_either_unit_in_turn_each_write_their_own_unit(saved):
+    result, folder = saved
+    turns = ["micro", "nano", "micro", "nano"]
+    contents = []
+    for k, precision in enumerate(turns):
+        path = folder / ("turn%d.pcap" % k)
+        getattr(result, PRECISIONS[precision][0])(str(path))
+        contents.append(path.read_bytes())
+    assert contents[2:] == contents[:2]
+    for data, precision in zip(contents, turns):
+        magic, digits = PRECISIONS[precision][1], 6 if precision == "micro" else 9
+        assert data[:4].hex() == magic
+        assert ["%d.%0*d" % (r[0], digits, r[1]) for r in records(data)] == PRECISIONS[precision][3]
+    # A frame beyond the record cap keeps every byte.
+    assert bytes(result.FramesGetByIndex(2).BufferGet()) == frame_bytes(2, FRAMES[2][1])
+
+
 @pytest.mark.parametrize("precision", sorted(PRECISIONS))
 def test_a_save_replaces_the_file_and_a_failed_one_is_reported(saved, precision):
     result, folder = saved

@@ -7,7 +7,7 @@
 
 #include "capture/CaptureRawPacket.h"
 #include "capture/CapturedFrame.h"
-#include "capture/PCAPWriter.h"
+#include "capture/PCAPRecords.h"
 #include "core/ChildObjects.h"
 #include "core/DataSize.h"
 #include "core/Duration.h"
@@ -24,29 +24,26 @@ public:
     explicit Impl(CaptureRawPacket& capture) : capture(capture) {}
 
     // Appends the frames of one reply but its first `held` ones, which the snapshot already
-    // holds; returns how many came.
-    std::size_t Append(Commands::CaptureResult result, std::size_t held = 0) {
+    // holds; returns how many came. A failure keeps the frames appended before it.
+    std::size_t Append(const Commands::CaptureResult& result, std::size_t held = 0) {
         const std::size_t count = result.frames.size();
-        const auto first = result.frames.begin() + static_cast<std::ptrdiff_t>(std::min(held, count));
-        if (frames.empty() && held == 0) {
-            frames = std::move(result.frames);
-        } else {
-            frames.insert(frames.end(), std::make_move_iterator(first), std::make_move_iterator(result.frames.end()));
+        const std::size_t needed = frames.Size() + (count - std::min(held, count));
+        if (objects.capacity() < needed) objects.reserve(std::max(needed, 2 * objects.capacity()));
+        for (std::size_t i = held; i < count; ++i) {
+            const Commands::FrameInfo& frame = result.frames[i];
+            frames.Append(frame.timestamp, frame.bytes.data(), frame.bytes.size());
+            objects.push_back(nullptr);
         }
-        objects.resize(frames.size(), nullptr);
         refreshTimestamp = result.timestamp;
         return count;
     }
 
-    long long Held() const { return static_cast<long long>(frames.size()); }
+    long long Held() const { return static_cast<long long>(frames.Size()); }
 
     // The object of frame `index`, made on first use.
     CapturedFrame* Object(CaptureResultSnapshot& self, std::size_t index) {
         CapturedFrame*& object = objects[index];
-        if (object == nullptr) {
-            const Commands::FrameInfo& frame = frames[index];
-            object = made.add(new CapturedFrame(self, frame.timestamp, frame.bytes));
-        }
+        if (object == nullptr) object = made.add(new CapturedFrame(self, frames.Timestamp(index), frames.Bytes(index)));
         return object;
     }
 
@@ -54,19 +51,17 @@ public:
     void Release() {
         made.clear();
         objects.clear();
-        frames.clear();
+        frames.Clear();
     }
 
     void Save(const std::string& fileName, Detail::PCAPPrecision precision) {
-        Detail::PCAPWriter writer(fileName, precision);
-        for (const Commands::FrameInfo& frame : frames)
-            writer.write(frame.timestamp, frame.bytes.data(), static_cast<unsigned int>(frame.bytes.size()));
-        writer.Close();
+        frames.Save(fileName, precision);
         lastFileName = fileName;
     }
 
     CaptureRawPacket& capture;
-    std::vector<Commands::FrameInfo> frames;
+    // The frames as the records of a pcap file.
+    Detail::PCAPRecords frames;
     // The object of each frame (parallel to frames), null until asked for; `made` owns them.
     std::vector<CapturedFrame*> objects;
     ChildObjects<CapturedFrame> made;
@@ -141,7 +136,7 @@ void CaptureResultSnapshot::setResult(const Record& record) {
 }
 
 void CaptureResultSnapshot::PrepareDescription() {
-    const std::size_t count = impl_->frames.size();
+    const std::size_t count = impl_->frames.Size();
     for (std::size_t i = 0; i < count; ++i) impl_->Object(*this, i);
     // Objects made out of turn are listed in capture order, ahead of frames that scripts made.
     std::vector<MetaData*> others;
@@ -171,13 +166,13 @@ std::string CaptureResultSnapshot::StateNameGet() const {
 }
 
 std::vector<CapturedFrame*> CaptureResultSnapshot::FramesGet() {
-    const std::size_t count = impl_->frames.size();
+    const std::size_t count = impl_->frames.Size();
     for (std::size_t i = 0; i < count; ++i) impl_->Object(*this, i);
     return impl_->objects;
 }
 
 CapturedFrame* CaptureResultSnapshot::FramesGetByIndex(std::size_t index) {
-    if (index >= impl_->frames.size()) throw PrivateExceptions::OutOfRange();
+    if (index >= impl_->frames.Size()) throw PrivateExceptions::OutOfRange();
     return impl_->Object(*this, index);
 }
 

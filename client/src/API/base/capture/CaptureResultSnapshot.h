@@ -79,7 +79,7 @@ public:
     void Clear();
 
     // Write the frames held (no refresh) as a pcap file with microsecond (nanosecond) time
-    // stamps, creating or truncating it; see PCAPWriter.h for the errors. The last pcap file
+    // stamps, creating or truncating it; see PCAPRecords.h for the errors. The last pcap file
     // name changes only when the file was written completely.
     void PcapSave(const std::string& fileName);
     void PcapNanoSave(const std::string& fileName);
