@@ -9,7 +9,7 @@ import pytest
 
 import _zephrodyne
 import zephrodyne
-from fakeserver import error
+from fakeserver import error, reply
 from http_support import (http_client, message, names, port, program_session, root,  # noqa: F401
                           start_traffic_server, traffic)
 
@@ -200,6 +200,28 @@ def test_a_refused_schedule_leaves_the_client_direct_and_without_a_schedule(sche
     assert traffic.names() == ["HTTP.Client.CreatePageRequestSchedule"]
     assert (len(client.ScheduleGet()), client.RequestStartTypeGet()) == \
         (0, _zephrodyne.HTTPClient_RequestStartType_Direct)
+    client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)     # the next attempt makes one
+    assert len(client.ScheduleGet()) == 1
+
+
+@pytest.mark.parametrize("refusal, dropped", [(error(["DomainError", "ConfigError"], "no scheduled start"), False),
+                                              (reply(close="instead"), True)])
+def test_a_refused_start_type_destroys_the_schedule_made_for_it(scheduling, refusal, dropped):
+    port, traffic = scheduling
+    client = port.ProtocolHttpClientAdd()
+    traffic.on("HTTP.Client.CreatePageRequestSchedule", "77L")
+    traffic.on("HTTP.Client.SetRequestStartType", refusal, then="default")
+    traffic.clear_log()
+    with pytest.raises((zephrodyne.ConfigError, zephrodyne.ZephrodyneServerUnreachable)):
+        client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)
+    assert (len(client.ScheduleGet()), client.RequestStartTypeGet()) == \
+        (0, _zephrodyne.HTTPClient_RequestStartType_Direct)
+    if dropped:
+        return                                                             # nothing more reaches the server
+    traffic.wait_for("Schedule.Destroy")
+    assert traffic.names() == ["HTTP.Client.CreatePageRequestSchedule", "HTTP.Client.SetRequestStartType",
+                               "Schedule.Destroy"]
+    assert traffic.requests("Schedule.Destroy")[0].args == "[77L]"
     client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)     # the next attempt makes one
     assert len(client.ScheduleGet()) == 1
 

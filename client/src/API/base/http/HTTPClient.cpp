@@ -13,7 +13,9 @@
 #include "core/Interruption.h"
 #include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
+#include "core/Proxy.h"
 #include "core/PublicExceptions.h"
+#include "core/ServedObjects.h"
 #include "core/ScheduleGroup.h"
 #include "core/WireEnum.h"
 #include "http/HTTPHistorySamplingDefinitions.h"
@@ -152,11 +154,23 @@ void HTTPClient::RequestStartTypeSet(RequestStartType type) {
     if (type == impl_->startType) return;
     const Wire::RequestStartType wire = sWireStartTypes.toWire(type);
     if (type == RequestStartType::Scheduled) {
+        // The schedule made here goes again when the server refuses the start type (one it
+        // destroyed meanwhile, or the client's own going, leaves nothing to do).
+        proxy::Proxy<HTTPScheduleRequestPage> made;
         if (ScheduleGet().empty()) {
-            Schedule* made = addSchedule(createSchedule(typeid(HTTPScheduleRequestPage)));
-            if (dynamic_cast<HTTPScheduleRequestPage*>(made) == nullptr) throw std::bad_cast();
+            Schedule* added = addSchedule(createSchedule(typeid(HTTPScheduleRequestPage)));
+            auto* page = dynamic_cast<HTTPScheduleRequestPage*>(added);
+            if (page == nullptr) throw std::bad_cast();
+            made.reset(page);
         }
-        send<Commands::SetRequestStartType>(wire);
+        try {
+            send<Commands::SetRequestStartType>(wire);
+        } catch (const ServedObjectDied&) {
+            throw;  // the client itself went: nothing of it may be touched
+        } catch (...) {
+            if (HTTPScheduleRequestPage* page = made.get()) ScheduleRemove(*page);
+            throw;
+        }
         impl_->startType = type;
         RequestInitialTimeToWaitSet(impl_->initialTimeToWait);
     } else {
