@@ -10,6 +10,7 @@ import zephrodyne
 from fakeserver import error, reply
 from coordination_support import (connect_without, convallo, coordination, message, root,  # noqa: F401
                                   start_coordination_server)
+from child_support import ChildScript
 from interruption_support import run_and_interrupt
 
 AGENT_LIST = "std::vector< API::Ambrovant *,std::allocator< API::Ambrovant * > > const &"
@@ -179,6 +180,46 @@ def test_prepare_groups_stop_at_the_first_failure(root, convallo, coordination):
     root.AmbrovantsPrepareAsync(agent_list(*agents))
     root.AmbrovantsPrepare(agent_list(*agents))
     assert len(coordination.requests("MobileDevice.Prepare")) == 2
+
+
+# A signal handler that runs while an agent of a group waits for its Prepare reply destroys an agent
+# of the group: the group ends there as for a destroyed object, and nothing more is sent.
+HANDLER_SCRIPT = """
+    import signal, zephrodyne
+    root = zephrodyne.QX()
+    convallo = root.ConvalloAdd("127.0.0.1", %d)
+    agents = {a.DeviceIdentifierGet(): a for a in convallo.DeviceListGet()}
+    group = zephrodyne.AmbrovantList()
+    group.append(agents["phone-a"])
+    group.append(agents["laptop-b"])
+    signal.signal(signal.SIGALRM, lambda *_: HANDLER)
+    signal.setitimer(signal.ITIMER_REAL, 0.1)
+    try:
+        CALL
+        print("returned", flush=True)
+    except Exception as e:
+        print(type(e).__name__, e, flush=True)
+    print(len(root.ConvalloGet()), flush=True)
+"""
+
+
+@pytest.mark.parametrize("call, handler, convallos", [
+    # the next agent of the group
+    ("convallo.DevicesPrepare(group)", 'convallo.DeviceDestroy(agents["laptop-b"])', 1),
+    ("root.AmbrovantsPrepare(group)", 'convallo.DeviceDestroy(agents["laptop-b"])', 1),
+    # every agent, the waiting one too
+    ("root.AmbrovantsPrepare(group)", "root.ConvalloRemove(convallo)", 0),
+])
+def test_a_handler_that_destroys_agents_of_a_waiting_prepare_group(fake_servers, call, handler, convallos):
+    server = start_coordination_server(fake_servers)
+    server.on("MobileDevice.Prepare", reply(default=True, delay=0.5))
+    script = HANDLER_SCRIPT.replace("HANDLER", handler).replace("CALL", call) % server.port
+    with ChildScript(script) as child:
+        outcome, count = child.line(), child.line()
+        assert child.wait() == 0, child.errors()
+    assert outcome == "ReferenceError the object was destroyed while the call waited\n", child.errors()
+    assert count == "%d\n" % convallos
+    assert [r.args for r in server.requests("MobileDevice.Prepare")] == ["[101L]"]
 
 
 # ---- The root's start ------------------------------------------------------------------------------

@@ -169,6 +169,22 @@ void RequireEndpoints(const std::vector<Ambrovant*>& endpoints) {
         if (endpoint == nullptr) throw PrivateExceptions::NullPointerException("Ambrovant");
 }
 
+// Runs `step` on each agent in order; the first error ends the loop. Script code that a wait of a
+// step runs (a signal handler) may destroy any agent of the list, the waiting one among them:
+// each agent is named while its step runs (core/ServedObjects.h), and one that is dead by its
+// turn ends the loop as ServedObjectDied before anything is sent for it.
+template <class Step> void EachEndpoint(const std::vector<Ambrovant*>& endpoints, Step step) {
+    RequireEndpoints(endpoints);
+    std::vector<std::uint64_t> serials;
+    serials.reserve(endpoints.size());
+    for (const Ambrovant* endpoint : endpoints) serials.push_back(endpoint->InstanceSerial());
+    for (std::size_t i = 0; i < endpoints.size(); ++i) {
+        if (!CountedInstance::IsLiveSerial(serials[i])) throw ServedObjectDied{serials[i]};
+        const ServedObject served(*endpoints[i]);
+        step(*endpoints[i]);
+    }
+}
+
 }  // namespace
 
 long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
@@ -188,13 +204,11 @@ long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
 long long Convallo::DevicesStartAll() { return DevicesStart(GetChildrenByType<Ambrovant>()); }
 
 void Convallo::DevicesPrepare(const std::vector<Ambrovant*>& endpoints) {
-    RequireEndpoints(endpoints);
-    for (Ambrovant* endpoint : endpoints) endpoint->Prepare();
+    EachEndpoint(endpoints, [](Ambrovant& endpoint) { endpoint.Prepare(); });
 }
 
 void Convallo::DevicesPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
-    RequireEndpoints(endpoints);
-    for (Ambrovant* endpoint : endpoints) endpoint->PrepareAsync();
+    EachEndpoint(endpoints, [](Ambrovant& endpoint) { endpoint.PrepareAsync(); });
 }
 
 std::vector<UserMobile*> Convallo::UsersGet() {
@@ -283,13 +297,11 @@ void Zephrodyne::AmbrovantsStartAndWait(const std::vector<Ambrovant*>& endpoints
 }
 
 void Zephrodyne::AmbrovantsPrepare(const std::vector<Ambrovant*>& endpoints) {
-    RequireEndpoints(endpoints);
-    for (Ambrovant* endpoint : endpoints) endpoint->Prepare();
+    EachEndpoint(endpoints, [](Ambrovant& endpoint) { endpoint.Prepare(); });
 }
 
 void Zephrodyne::AmbrovantsPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
-    RequireEndpoints(endpoints);
-    for (Ambrovant* endpoint : endpoints) endpoint->PrepareAsync();
+    EachEndpoint(endpoints, [](Ambrovant& endpoint) { endpoint.PrepareAsync(); });
 }
 
 void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {

@@ -76,7 +76,8 @@ public:
     // DevicesStart with every agent proxy, in the order they were made.
     long long DevicesStartAll();
     // Prepare (PrepareAsync) of each agent in order; the first error ends the loop. A null entry
-    // raises a ConfigError before anything is sent.
+    // raises a ConfigError before anything is sent. An agent that script code run by a wait (a
+    // signal handler) destroyed ends the loop as ServedObjectDied (core/ServedObjects.h).
     void DevicesPrepare(const std::vector<Ambrovant*>& endpoints);
     void DevicesPrepareAsync(const std::vector<Ambrovant*>& endpoints);
 

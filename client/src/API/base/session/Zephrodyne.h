@@ -108,7 +108,8 @@ public:
     // AmbrovantsStart, then waits until the start time (waking to let the caller interrupt).
     void AmbrovantsStartAndWait(const std::vector<Ambrovant*>& endpoints);
     // Prepare (PrepareAsync) of each agent in order; the first error ends the loop. A null entry
-    // raises a ConfigError before anything is sent.
+    // raises a ConfigError before anything is sent. An agent that script code run by a wait (a
+    // signal handler) destroyed ends the loop as ServedObjectDied (core/ServedObjects.h).
     void AmbrovantsPrepare(const std::vector<Ambrovant*>& endpoints);
     void AmbrovantsPrepareAsync(const std::vector<Ambrovant*>& endpoints);
 
