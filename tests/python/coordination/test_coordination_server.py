@@ -182,8 +182,9 @@ def test_prepare_groups_stop_at_the_first_failure(root, convallo, coordination):
     assert len(coordination.requests("MobileDevice.Prepare")) == 2
 
 
-# A signal handler that runs while an agent of a group waits for its Prepare reply destroys an agent
-# of the group: the group ends there as for a destroyed object, and nothing more is sent.
+# A signal handler that runs while a group call waits for a reply destroys an agent of the group or
+# the whole coordination server: the call ends there as for a destroyed object, and nothing more
+# is sent.
 HANDLER_SCRIPT = """
     import signal, zephrodyne
     root = zephrodyne.QX()
@@ -203,23 +204,28 @@ HANDLER_SCRIPT = """
 """
 
 
-@pytest.mark.parametrize("call, handler, convallos", [
+@pytest.mark.parametrize("call, handler, convallos, awaited, sent", [
     # the next agent of the group
-    ("convallo.DevicesPrepare(group)", 'convallo.DeviceDestroy(agents["laptop-b"])', 1),
-    ("root.AmbrovantsPrepare(group)", 'convallo.DeviceDestroy(agents["laptop-b"])', 1),
+    ("convallo.DevicesPrepare(group)", 'convallo.DeviceDestroy(agents["laptop-b"])', 1, "MobileDevice.Prepare",
+     ["[101L]"]),
+    ("root.AmbrovantsPrepare(group)", 'convallo.DeviceDestroy(agents["laptop-b"])', 1, "MobileDevice.Prepare",
+     ["[101L]"]),
     # every agent, the waiting one too
-    ("root.AmbrovantsPrepare(group)", "root.ConvalloRemove(convallo)", 0),
+    ("root.AmbrovantsPrepare(group)", "root.ConvalloRemove(convallo)", 0, "MobileDevice.Prepare", ["[101L]"]),
+    ("root.AmbrovantsStart(group)", "root.ConvalloRemove(convallo)", 0, "CVDaemon.StartMobileDevices",
+     ["[i64(101, 102)]"]),
 ])
-def test_a_handler_that_destroys_agents_of_a_waiting_prepare_group(fake_servers, call, handler, convallos):
+def test_a_handler_that_destroys_agents_of_a_waiting_group_call(fake_servers, call, handler, convallos, awaited,
+                                                                   sent):
     server = start_coordination_server(fake_servers)
-    server.on("MobileDevice.Prepare", reply(default=True, delay=0.5))
+    server.on(awaited, reply(default=True, delay=0.5))
     script = HANDLER_SCRIPT.replace("HANDLER", handler).replace("CALL", call) % server.port
     with ChildScript(script) as child:
         outcome, count = child.line(), child.line()
         assert child.wait() == 0, child.errors()
     assert outcome == "ReferenceError the object was destroyed while the call waited\n", child.errors()
     assert count == "%d\n" % convallos
-    assert [r.args for r in server.requests("MobileDevice.Prepare")] == ["[101L]"]
+    assert [r.args for r in server.requests(awaited)] == sent
 
 
 # ---- The root's start ------------------------------------------------------------------------------

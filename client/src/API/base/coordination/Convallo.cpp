@@ -275,6 +275,8 @@ long long Zephrodyne::AmbrovantsStart(const std::vector<Ambrovant*>& endpoints) 
         convallo = endpoint->ConvalloGet();
     }
     if (convallo == nullptr) return LocalTimeNs();
+    // Script code that a wait runs (a signal handler) may remove the coordination server.
+    const ServedObject served(*convallo);
     const long long start = convallo->DevicesStart(endpoints);
     const long long serverNow = convallo->TimestampGet();
     long long ahead = 0;

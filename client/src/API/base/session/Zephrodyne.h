@@ -103,7 +103,8 @@ public:
     // current time plus the local clock. An empty list sends nothing and gives the local time.
     // Agents of several coordination servers raise PrivateExceptions::NotImplemented, and a null
     // entry a ConfigError, before anything is sent. Server times whose local start is beyond 64
-    // bits raise TechnicalError (the agents were started).
+    // bits raise TechnicalError (the agents were started). A coordination server that script code
+    // run by a wait removed ends the call as ServedObjectDied (core/ServedObjects.h).
     long long AmbrovantsStart(const std::vector<Ambrovant*>& endpoints);
     // AmbrovantsStart, then waits until the start time (waking to let the caller interrupt).
     void AmbrovantsStartAndWait(const std::vector<Ambrovant*>& endpoints);
