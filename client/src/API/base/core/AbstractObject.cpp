@@ -2,9 +2,11 @@
 
 #include <sstream>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "core/MetaDataPlainTextPrinter.h"
+#include "core/ServedObjects.h"
 
 namespace API {
 
@@ -29,9 +31,15 @@ void AbstractObject::PrepareDescription() {}
 
 void AbstractObject::Refresh() {
     RefreshOwnData();
-    // The list as RefreshOwnData left it; a refreshed child changes only lists below itself.
-    const std::vector<MetaData*> children = GetMetaDataChildren();
-    for (MetaData* child : children) dynamic_cast<AbstractObject&>(*child).Refresh();
+    // The list as RefreshOwnData left it; a refreshed child changes only lists below itself,
+    // but script code that a wait runs may destroy any of them (ServedObjects.h).
+    std::vector<std::pair<AbstractObject*, std::uint64_t>> children;
+    children.reserve(GetMetaDataChildren().size());
+    for (MetaData* child : GetMetaDataChildren()) {
+        AbstractObject& object = dynamic_cast<AbstractObject&>(*child);
+        children.emplace_back(&object, object.InstanceSerial());
+    }
+    for (const auto& [child, serial] : children) StepWhileLive(serial, [child = child] { child->Refresh(); });
 }
 
 AbstractObject* AbstractObject::ParentGet() { return dynamic_cast<AbstractObject*>(GetMetaDataParent()); }

@@ -1,12 +1,17 @@
 #include "core/MetaDataPlainTextPrinter.h"
 
+#include <cstdint>
 #include <exception>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Exception.h"
 #include "core/MessageTable.h"
 #include "core/MetaData.h"
 #include "core/PrivateExceptions.h"
+#include "core/ServedObjects.h"
 #include "Quorvane/RPC/Exception.h"
 
 namespace API {
@@ -38,7 +43,19 @@ void MetaDataPlainTextPrinter::print(std::ostream& out) {
     out << indent << object->GetMetaDataName() << ": {\n";
     for (const auto& [name, getter] : object->GetAttributeGetters())
         out << indent << indentUnit << name << ": " << ValueText(getter) << "\n";
-    for (const MetaData* child : object->GetMetaDataChildren()) MetaDataPlainTextPrinter(child, depth + 1).print(out);
+    // Script code that a getter's wait runs may destroy children (ServedObjects.h): a child that
+    // goes before or while it is printed is left out whole.
+    std::vector<std::pair<const MetaData*, std::uint64_t>> children;
+    children.reserve(object->GetMetaDataChildren().size());
+    for (const MetaData* child : object->GetMetaDataChildren()) {
+        const auto* counted = dynamic_cast<const CountedInstance*>(child);
+        children.emplace_back(child, counted != nullptr ? counted->InstanceSerial() : 0);
+    }
+    for (const auto& [child, serial] : children) {
+        std::ostringstream text;
+        if (StepWhileLive(serial, [&, child = child] { MetaDataPlainTextPrinter(child, depth + 1).print(text); }))
+            out << text.str();
+    }
     out << indent << "}\n";
 }
 

@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "Quorvane/RPC/ClientFwd.h"
+#include "core/CountedInstance.h"
 
 namespace API {
 
@@ -119,6 +120,28 @@ public:
 private:
     std::uint64_t departures_;
 };
+
+// Runs `step`, one turn of a walk over objects listed before it began, for the object of serial
+// `serial` unless it died since, naming it meanwhile: when script code that a wait of `step` runs
+// destroys it, the step ends as for an object that died before (the death of any other named
+// object ends the call). Serial 0 is an object that nothing destroys: its step just runs.
+// Returns whether the step ran to its end.
+template <class Step> bool StepWhileLive(std::uint64_t serial, Step&& step) {
+    if (serial == 0) {
+        step();
+        return true;
+    }
+    if (!CountedInstance::IsLiveSerial(serial)) return false;
+    try {
+        ServedObject served;
+        served.Serve(serial);
+        step();
+        return true;
+    } catch (const ServedObjectDied& died) {
+        if (died.serial != serial) throw;
+        return false;
+    }
+}
 
 // Lets a connection go whose owner is being destroyed (see the top of the file).
 void ReleaseConnection(std::unique_ptr<Quorvane::RPC::Client> client) noexcept;
