@@ -151,8 +151,8 @@ struct MalformedCase {
 
 std::vector<MalformedCase> MalformedCases() {
     return {
-        {"more keys than values", MapNode({100, 110}, {5}), typeid(std::runtime_error)},
-        {"more values than keys", MapNode({100}, {5, 7}), typeid(std::runtime_error)},
+        {"more keys than values", MapNode({100, 110}, {5}), typeid(Quorvane::RPC::UnequalLists)},
+        {"more values than keys", MapNode({100}, {5, 7}), typeid(Quorvane::RPC::UnequalLists)},
         {"no values", RecursiveAttribute(std::vector<RecursiveAttribute>{RecursiveAttribute(std::vector<int>{100})}),
          typeid(std::out_of_range)},
         {"keys as INT64",

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -265,6 +266,35 @@ TEST(Client, MalformedRepliesOfAwaitedAndBatchedRequestsNameTheirCommand) {
     EXPECT_EQ(raised, (std::vector<std::string>{"MalformedReply Probe.Echo" + wrongKind, "mapped MalformedReply",
                                                 "MalformedReply Probe.GetCount/Batch" + wrongKind,
                                                 "MalformedReply Probe.GetCount/Batch" + wrongKind}));
+}
+
+TEST(Client, AMapOfUnequalListsIsAMalformedReplyOfItsCommand) {
+    TestPeer peer([](PeerConnection& c) { c.serveCommandList(kCommands); });
+    auto client = Connect(peer);
+    const auto read = [](const RecursiveAttribute& node) {
+        return [node] {
+            std::map<int, long long> m;
+            Unpack(node, m);
+            return m;
+        };
+    };
+    EXPECT_EQ(client->decodingReplyOf("Probe.Map", nullptr, read(List({I32({1}), I64({10})}))),
+              (std::map<int, long long>{{1, 10}}));
+    for (const RecursiveAttribute& node : {List({I32({1, 2}), I64({10})}), List({I32({}), I64({10})})}) {
+        try {
+            client->decodingReplyOf("Probe.Map", nullptr, read(node));
+            ADD_FAILURE() << "accepted";
+        } catch (const Client::MalformedReply& e) {
+            EXPECT_EQ(e.getMessage(), "Probe.Map: the server's reply has lists of unequal length");
+        }
+    }
+    const auto mapper = std::make_shared<const ExceptionMapper>(&MapToLogicError);
+    try {
+        client->decodingReplyOf("Probe.Map", mapper, read(List({I32({1, 2}), I64({10})})));
+        ADD_FAILURE() << "accepted";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "mapped MalformedReply");
+    }
 }
 
 TEST(Client, LargeBodiesTravelCompressedBothWays) {

@@ -187,9 +187,10 @@ def test_size_result_counts_per_size_and_takes_the_interval_from_the_frames_hist
 
     # Unequal size and count vectors fail the refresh and keep the state.
     traffic.on("Frame.GetFrameSizeModifierResult", "[8L, %s, [i32(64, 128), i64(1)]]" % counters(PacketCount=1))
-    with pytest.raises(RuntimeError) as raised:
+    with pytest.raises(zephrodyne.TechnicalError) as raised:
         result.Refresh()
-    assert "number of keys != number of values" in str(raised.value)
+    assert str(raised.value) == \
+        "Technical error: Frame.GetFrameSizeModifierResult: the server's reply has lists of unequal length"
     assert (result.RefreshTimestampGet(), result.PacketCountGet(), result.PacketCountGet(64)) == (7, 12, 5)
 
     # The frame's ResultClear resets the server's counters, then clears the result locally.

@@ -172,7 +172,7 @@ def test_snapshot_refresh_time_is_the_client_clock(owner, traffic):
     traffic.on(prefix + "GetCumulativeSnapshot", counters(RxBytes=5), "[i32(200, 250), i64(1)]")
     snapshot.Refresh()
     second = snapshot.RefreshTimestampGet()
-    with pytest.raises(RuntimeError):
+    with pytest.raises(zephrodyne.TechnicalError, match="the server's reply has lists of unequal length"):
         snapshot.Refresh()
     assert (snapshot.RefreshTimestampGet(), snapshot.RxByteCountGet()) == (second, 5)
 

@@ -9,7 +9,7 @@ import re
 import pytest
 
 import zephrodyne
-from fakeserver import INT32, LIST, List, Str, encode, error, parse, reply
+from fakeserver import INT32, LIST, I32, List, Str, encode, error, parse, reply
 from capture_support import INTERFACE, capture_id
 from icmp_support import start_echo_server
 from port_support import counters, root  # noqa: F401
@@ -199,11 +199,28 @@ def test_one_batched_request_per_class_and_server_and_each_result_takes_its_reco
 
 CAPTURE = '[%(t)dL, [[%(t)dL, "ab"]]]'     # the shape of a Capture.GetFrames reply
 
-# Replies of the wrong shape, made from a good record.
+def unequal_lists(record):
+    """The record with one more key in its first map (a LIST of a key list and a value list of
+    equal length), or None for a record without a map."""
+    if record.kind != LIST:
+        return None
+    keys, values = (list(record) + [None, None])[:2]
+    if len(record) == 2 and keys.kind == INT32 and values.kind != LIST and len(keys) == len(values):
+        return List(I32(*keys, max(keys, default=0) + 1), values)
+    for i, child in enumerate(record):
+        changed = unequal_lists(child)
+        if changed is not None:
+            return List(*record[:i], changed, *record[i + 1:])
+    return None
+
+
+# Replies of the wrong shape, made from a good record (None: no such shape for this record), and
+# what the error says beside the command.
 MALFORMED = [
-    ("empty list", lambda record: List()),
-    ("wrong kind", lambda record: Str("x")),
-    ("short record", lambda record: List(*list(record)[:-1])),
+    ("empty list", lambda record: List(), ""),
+    ("wrong kind", lambda record: Str("x"), ""),
+    ("short record", lambda record: List(*list(record)[:-1]), ""),
+    ("unequal lists", unequal_lists, "the server's reply has lists of unequal length"),
 ]
 
 
@@ -233,14 +250,14 @@ def test_a_refused_reply_raises_and_leaves_every_result_as_it_was(root, fake_ser
 
     for (command, record, _), result, before in zip(CLASSES, results, earlier):
         good = parse((record or CAPTURE) % {"t": 2})
-        replies = [(name, shape(good)) for name, shape in MALFORMED]
+        replies = [(name, shape(good), fault) for name, shape, fault in MALFORMED if shape(good) is not None]
         if batched:
             # Per entry, and the whole reply: of the wrong kind, or without the entry's record.
-            replies = [(name + " per id", List(reply)) for name, reply in replies]
-            replies += [("wrong kind", Str("x")), ("no record", List())]
-        for name, reply in replies:
+            replies = [(name + " per id", List(reply), fault) for name, reply, fault in replies]
+            replies += [("wrong kind", Str("x"), ""), ("no record", List(), "")]
+        for name, reply, fault in replies:
             traffic.on(command + "/Batch" if batched else command, reply)
-            with pytest.raises(zephrodyne.TechnicalError, match=re.escape(command)):
+            with pytest.raises(zephrodyne.TechnicalError, match=re.escape(command) + ".*" + re.escape(fault)):
                 if batched:
                     root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))
                 else:

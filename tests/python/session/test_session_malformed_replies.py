@@ -1,4 +1,5 @@
-"""Replies whose values are of the wrong kind, or that lack a value, from scripts: each raises
+"""Replies whose values are of the wrong kind, that lack a value, or whose map has a key list and a
+value list of different lengths, from scripts: each raises
 TechnicalError naming the command whose reply was malformed and what was wrong with it, and
 leaves what the script had before as it was; the connection stays usable."""
 
@@ -10,6 +11,7 @@ from port_support import counters, port, reading, root, traffic  # noqa: F401
 
 WRONG_KIND = "the server's reply has a value of the wrong kind"
 NO_VALUE = "the server's reply lacks a value"
+UNEQUAL = "the server's reply has lists of unequal length"
 NO_ID = "the server gave no id for the object"              # an id of any other kind is no id
 
 GOOD = reading(7, counters(Timestamp=7, PacketCount=3))
@@ -45,6 +47,10 @@ CASES = [
     ("short reading", "Port.GetCounters", "[7L]", refresh_alone, NO_VALUE),
     ("text for a batch", "Port.GetCounters/Batch", '"x"', refresh_batched, WRONG_KIND),
     ("text for a batch's record", "Port.GetCounters/Batch", '["x"]', refresh_batched, WRONG_KIND),
+    ("map of two keys and one value", "Port.GetCounters", reading(8, "[i32(100, 110), i64(3)]"), refresh_alone,
+     UNEQUAL),
+    ("batch's map of one key and two values", "Port.GetCounters/Batch",
+     "[%s]" % reading(8, counters(), "[i32(100), i64(3, 4)]"), refresh_batched, UNEQUAL),
     ("malformed remote error", "Port.GetMDL", None, lambda root, port: port.MDLGet(), WRONG_KIND),
 ]
 

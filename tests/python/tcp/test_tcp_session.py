@@ -160,7 +160,7 @@ def test_history_merges_by_time_stamp(port, traffic):
 
 
 @pytest.mark.parametrize("reply, exception", [
-    (history(9, cumulative=[sample(50), "[i32(100, 150, 160), i64(60, 1)]"]), RuntimeError),
+    (history(9, cumulative=[sample(50), "[i32(100, 150, 160), i64(60, 1)]"]), zephrodyne.TechnicalError),
     (history(9, cumulative=[sample(50), tcp_counters(TxSegments=1)]), zephrodyne.DomainError),
     ("[9L, []]", zephrodyne.TechnicalError),
 ])

@@ -60,10 +60,10 @@ public:
         for (const auto& entry : entries) (*this)[entry.first] = entry.second;
     }
 
-    // Two lists of equal length; lists of different lengths raise std::runtime_error.
+    // Two lists of equal length; lists of different lengths raise RPC::UnequalLists.
     CounterMap(Keys keys, Values values) : keys_(std::move(keys)), values_(std::move(values)) {
         if (keys_.size() != values_.size()) {
-            throw std::runtime_error(std::string("Deserialization failed for ") + Name::value +
+            throw RPC::UnequalLists(std::string("Deserialization failed for ") + Name::value +
                                      ": number of keys != number of values.");
         }
     }

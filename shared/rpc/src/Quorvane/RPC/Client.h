@@ -255,8 +255,9 @@ public:
 
     // Runs `decode`, which reads (part of) the reply of the command named `name`, and returns
     // what it returns. The value tree's errors that leave it (std::bad_cast: a value of the wrong
-    // kind; std::out_of_range: a value or a member missing) are a malformed reply: they leave as
-    // MalformedReply naming the command, passed through `mapper` (else the installed mapper).
+    // kind; std::out_of_range: a value or a member missing; UnequalLists: a map's two lists of
+    // different lengths) are a malformed reply: they leave as MalformedReply naming the command,
+    // passed through `mapper` (else the installed mapper).
     // Every other exception leaves unchanged. The typed calls decode every reply through it; a
     // caller that reads a reply itself wraps only the reading, not what it does with the result.
     template <class F>
@@ -267,6 +268,8 @@ public:
             raiseMalformedReply(name, "has a value of the wrong kind", mapper);
         } catch (const std::out_of_range&) {
             raiseMalformedReply(name, "lacks a value", mapper);
+        } catch (const UnequalLists&) {
+            raiseMalformedReply(name, "has lists of unequal length", mapper);
         }
     }
 

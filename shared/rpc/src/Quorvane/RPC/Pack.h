@@ -23,6 +23,13 @@ namespace RPC {
 
 template <class T, class Enable = void> struct Codec;
 
+// A map whose key list and value list differ in length; the text names the map's kind. The
+// client refuses it in a reply as a malformed reply (Client::decodingReplyOf).
+class UnequalLists : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 template <class T> RecursiveAttribute Pack(const T& value) { return Codec<T>::pack(value); }
 template <class T> void Unpack(const RecursiveAttribute& node, T& target) { Codec<T>::unpack(node, target); }
 
@@ -329,7 +336,7 @@ template <class K, class V, class C, class Al> struct Codec<std::map<K, V, C, Al
         const auto& keys = std::get<0>(lists);
         const auto& values = std::get<1>(lists);
         if (keys.size() != values.size()) {
-            throw std::runtime_error("Deserialization failed for std::map: number of keys != number of values.");
+            throw UnequalLists("Deserialization failed for std::map: number of keys != number of values.");
         }
         for (std::size_t i = 0; i < keys.size(); ++i) m.insert_or_assign(keys[i], values[i]);
     }
