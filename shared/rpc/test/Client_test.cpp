@@ -74,7 +74,7 @@ TEST(Client, TypedCallsPackArgumentsAndDecodeResults) {
     EXPECT_EQ(object.send<Probe::GetLimit>(), 9);
 }
 
-TEST(Client, ErrorRepliesAreMappedOnlyForRemoteErrors) {
+TEST(Client, ErrorRepliesAreRemoteErrorsOrMalformedRepliesOfTheirCommand) {
     struct Case {
         int code;
         RecursiveAttribute payload;
@@ -84,8 +84,8 @@ TEST(Client, ErrorRepliesAreMappedOnlyForRemoteErrors) {
     const std::vector<Case> cases = {
         {101, List({Str({"DomainError", "ConfigError"}), Str({"bad limit"})}), false, "ConfigError"},
         {101, List({Str({"DomainError", "ConfigError"}), Str({"bad limit"})}), true, "mapped ConfigError"},
-        {55, I32({}), true, "BadResultCode"},
-        {102, I32({}), false, "BadResultCode"},
+        {55, I32({}), true, "mapped MalformedReply"},
+        {102, I32({}), false, "MalformedReply"},
     };
     TestPeer peer([&cases](PeerConnection& c) {
         c.serveCommandList(kCommands);
@@ -116,8 +116,8 @@ TEST(Client, ErrorRepliesAreMappedOnlyForRemoteErrors) {
     try {
         client->send<Probe::GetLimit>({RemoteId(1)});
         ADD_FAILURE() << "code -1 must raise";
-    } catch (const Client::BadResultCode& e) {
-        EXPECT_EQ(e.message, "4294967295");
+    } catch (const Client::MalformedReply& e) {
+        EXPECT_EQ(e.message, "Probe.GetLimit: the server's reply has the unknown result code 4294967295");
     }
 }
 

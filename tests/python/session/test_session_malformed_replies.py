@@ -1,5 +1,6 @@
-"""Replies whose values are of the wrong kind, that lack a value, or whose map has a key list and a
-value list of different lengths, from scripts: each raises
+"""Replies whose values are of the wrong kind, that lack a value, whose map has a key list and a
+value list of different lengths, or whose result code is neither success nor a remote error, from
+scripts: each raises
 TechnicalError naming the command whose reply was malformed and what was wrong with it, and
 leaves what the script had before as it was; the connection stays usable."""
 
@@ -12,6 +13,7 @@ from port_support import counters, port, reading, root, traffic  # noqa: F401
 WRONG_KIND = "the server's reply has a value of the wrong kind"
 NO_VALUE = "the server's reply lacks a value"
 UNEQUAL = "the server's reply has lists of unequal length"
+UNKNOWN_CODE = "the server's reply has the unknown result code 55"
 NO_ID = "the server gave no id for the object"              # an id of any other kind is no id
 
 GOOD = reading(7, counters(Timestamp=7, PacketCount=3))
@@ -52,6 +54,14 @@ CASES = [
     ("batch's map of one key and two values", "Port.GetCounters/Batch",
      "[%s]" % reading(8, counters(), "[i32(100), i64(3, 4)]"), refresh_batched, UNEQUAL),
     ("malformed remote error", "Port.GetMDL", None, lambda root, port: port.MDLGet(), WRONG_KIND),
+    ("unknown result code", "Port.GetMDL", reply(code=55, payload="1514"), lambda root, port: port.MDLGet(),
+     UNKNOWN_CODE),
+    ("unknown result code, awaited later", "IPv4.ResolveIP", reply(code=55, payload='"x"'), resolve_awaited,
+     UNKNOWN_CODE),
+    ("unknown result code of a reading", "Port.GetCounters", reply(code=55, payload=reading(8, counters())),
+     refresh_alone, UNKNOWN_CODE),
+    ("unknown result code of a batch", "Port.GetCounters/Batch",
+     reply(code=55, payload="[%s]" % reading(8, counters())), refresh_batched, UNKNOWN_CODE),
 ]
 
 

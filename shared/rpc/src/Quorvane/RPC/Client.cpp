@@ -560,7 +560,8 @@ void Client::raiseTimeout(const ExceptionMapperPtr& mapper) const {
     std::rethrow_exception(MapException(m.get(), ClientConnectionTimeout(impl_->host_, impl_->port_)));
 }
 
-void Client::raiseMalformedReply(const std::string& name, const char* fault, const ExceptionMapperPtr& mapper) const {
+void Client::raiseMalformedReply(const std::string& name, const std::string& fault,
+                                 const ExceptionMapperPtr& mapper) const {
     const ExceptionMapperPtr m = impl_->mapperFor(mapper);
     std::rethrow_exception(MapException(m.get(), MalformedReply(name, fault)));
 }

@@ -230,8 +230,9 @@ public:
     // ---- reply decoding ------------------------------------------------------------------------
 
     // Decodes a reply body: code 100 gives the payload read as R (nothing for void), code 101
-    // raises the remote error through the mapper, any other code raises BadResultCode. Errors
-    // of the body's own shape leave unmapped.
+    // raises the remote error through the mapper, any other code raises BadResultCode (unmapped:
+    // decodingReplyOf refuses it as a malformed reply). Errors of the body's own shape leave
+    // unmapped.
     template <class R> R deserializeMaybeResult(const std::string& body) const {
         return deserializeMaybeResult<R>(body, nullptr);
     }
@@ -256,8 +257,9 @@ public:
     // Runs `decode`, which reads (part of) the reply of the command named `name`, and returns
     // what it returns. The value tree's errors that leave it (std::bad_cast: a value of the wrong
     // kind; std::out_of_range: a value or a member missing; UnequalLists: a map's two lists of
-    // different lengths) are a malformed reply: they leave as MalformedReply naming the command,
-    // passed through `mapper` (else the installed mapper).
+    // different lengths), and BadResultCode (a result code that is neither success nor a remote
+    // error), are a malformed reply: they leave as MalformedReply naming the command, passed
+    // through `mapper` (else the installed mapper).
     // Every other exception leaves unchanged. The typed calls decode every reply through it; a
     // caller that reads a reply itself wraps only the reading, not what it does with the result.
     template <class F>
@@ -270,6 +272,8 @@ public:
             raiseMalformedReply(name, "lacks a value", mapper);
         } catch (const UnequalLists&) {
             raiseMalformedReply(name, "has lists of unequal length", mapper);
+        } catch (const BadResultCode& e) {
+            raiseMalformedReply(name, "has the unknown result code " + e.getMessage(), mapper);
         }
     }
 
@@ -304,7 +308,7 @@ private:
     // Raises ConnectionTimeout for this connection, through the mapper.
     [[noreturn]] void raiseTimeout(const ExceptionMapperPtr& mapper) const;
     // Raises MalformedReply(name, fault), through the mapper (decodingReplyOf).
-    [[noreturn]] void raiseMalformedReply(const std::string& name, const char* fault,
+    [[noreturn]] void raiseMalformedReply(const std::string& name, const std::string& fault,
                                           const ExceptionMapperPtr& mapper) const;
 
     // The reply of command C read as its result (deserializeMaybeResult), a malformed one
