@@ -13,9 +13,11 @@ from port_support import counters, port, reading, root, traffic  # noqa: F401
 WRONG_KIND = "the server's reply has a value of the wrong kind"
 NO_VALUE = "the server's reply lacks a value"
 UNEQUAL = "the server's reply has lists of unequal length"
+OVERLONG = "the server's reply has a list longer than its kind holds"
 UNKNOWN_CODE = "the server's reply has the unknown result code 55"
 NO_ID = "the server gave no id for the object"              # an id of any other kind is no id
 
+OVERFULL = "[i32(%s), i64(%s)]" % (", ".join(str(100 + k) for k in range(200)), ", ".join(["1"] * 200))
 GOOD = reading(7, counters(Timestamp=7, PacketCount=3))
 
 
@@ -53,6 +55,9 @@ CASES = [
      UNEQUAL),
     ("batch's map of one key and two values", "Port.GetCounters/Batch",
      "[%s]" % reading(8, counters(), "[i32(100), i64(3, 4)]"), refresh_batched, UNEQUAL),
+    ("map of more counters than a reading holds", "Port.GetCounters", reading(8, OVERFULL), refresh_alone, OVERLONG),
+    ("batch's map of more counters than a reading holds", "Port.GetCounters/Batch",
+     "[%s]" % reading(8, counters(), OVERFULL), refresh_batched, OVERLONG),
     ("malformed remote error", "Port.GetMDL", None, lambda root, port: port.MDLGet(), WRONG_KIND),
     ("unknown result code", "Port.GetMDL", reply(code=55, payload="1514"), lambda root, port: port.MDLGet(),
      UNKNOWN_CODE),

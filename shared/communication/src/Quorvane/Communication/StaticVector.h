@@ -74,10 +74,11 @@ private:
 };
 
 // Fills `target` from a node that holds a vector of T (INT32 for int and enumerations, INT64
-// for 64-bit integers); more than N elements raise std::runtime_error.
+// for 64-bit integers); more than N elements raise RPC::OverlongList and leave it as it was.
 template <class T, std::size_t N> void Unpack(const RPC::RecursiveAttribute& node, StaticVector<T, N>& target) {
     std::vector<T> elements;
     RPC::Unpack(node, elements);
+    if (elements.size() > N) throw RPC::OverlongList("StaticVector::assign: given range exceeds capacity.");
     target.assign(elements.begin(), elements.end());
 }
 

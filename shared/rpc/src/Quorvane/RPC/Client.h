@@ -272,6 +272,8 @@ public:
             raiseMalformedReply(name, "lacks a value", mapper);
         } catch (const UnequalLists&) {
             raiseMalformedReply(name, "has lists of unequal length", mapper);
+        } catch (const OverlongList&) {
+            raiseMalformedReply(name, "has a list longer than its kind holds", mapper);
         } catch (const BadResultCode& e) {
             raiseMalformedReply(name, "has the unknown result code " + e.getMessage(), mapper);
         }

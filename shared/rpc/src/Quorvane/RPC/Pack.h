@@ -30,6 +30,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A list longer than the fixed capacity that its kind holds (a counter map's lists); refused
+// like UnequalLists.
+class OverlongList : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 template <class T> RecursiveAttribute Pack(const T& value) { return Codec<T>::pack(value); }
 template <class T> void Unpack(const RecursiveAttribute& node, T& target) { Codec<T>::unpack(node, target); }
 
