@@ -257,8 +257,8 @@ public:
     // Runs `decode`, which reads (part of) the reply of the command named `name`, and returns
     // what it returns. The value tree's errors that leave it (std::bad_cast: a value of the wrong
     // kind; std::out_of_range: a value or a member missing; UnequalLists: a map's two lists of
-    // different lengths), and BadResultCode (a result code that is neither success nor a remote
-    // error), are a malformed reply: they leave as MalformedReply naming the command, passed
+    // different lengths; OverlongList: a list beyond its kind's capacity), and BadResultCode (a
+    // result code that is neither success nor a remote error), are a malformed reply: they leave as MalformedReply naming the command, passed
     // through `mapper` (else the installed mapper).
     // Every other exception leaves unchanged. The typed calls decode every reply through it; a
     // caller that reads a reply itself wraps only the reading, not what it does with the result.
