@@ -10,7 +10,7 @@ import pytest
 
 import _zephrodyne
 import zephrodyne
-from fakeserver import reply
+from fakeserver import error, reply
 from coordination_support import (PHONE, agent_of, connect_without, convallo, coordination, message,  # noqa: F401
                                   phone, root, start_coordination_server)
 from child_support import ChildScript
@@ -223,6 +223,59 @@ def test_run_control_steps(phone, coordination):
                                                       "MobileDevice.ClearResult")] == [1, 1, 1]
     # Each blocking call asked for the heartbeat intervals that make the response time-out.
     assert len(coordination.requests("MobileDevice.GetHeartbeatInterval")) == 5
+
+
+# A signal handler that takes the same step of the same agent while a blocking step waits for its
+# reply: both calls wait for the one request, and both get its outcome. A handler that removes the
+# coordination server instead ends the step as for a destroyed object.
+NESTED_STEP_SCRIPT = """
+    import signal, zephrodyne
+    root = zephrodyne.QX()
+    convallo = root.ConvalloAdd("127.0.0.1", %d)
+    agent = [a for a in convallo.DeviceListGet() if a.DeviceIdentifierGet() == "phone-a"][0]
+
+    def outcome():
+        try:
+            return repr(agent.STEP())
+        except Exception as e:
+            return "%%s %%s" %% (type(e).__name__, e)
+
+    inner = []
+    signal.signal(signal.SIGALRM, lambda *_: HANDLER)
+    signal.setitimer(signal.ITIMER_REAL, 0.1)
+    outer = outcome()
+    print(inner, flush=True)
+    print(outer, flush=True)
+"""
+
+
+@pytest.mark.parametrize("step, command, answer, outcome", [
+    ("Prepare", "MobileDevice.Prepare", reply(delay=0.5), "None"),
+    ("Start", "MobileDevice.Start", reply("1700000005000000000L", delay=0.5), "1700000005000000000"),
+    ("Stop", "MobileDevice.Stop", reply(delay=0.5), "None"),
+    ("ResultGet", "MobileDevice.GetResult", reply(delay=0.5), "None"),
+    ("Prepare", "MobileDevice.Prepare", error(["DomainError", "ConfigError", "DeviceNotLocked"], "lock it", delay=0.5),
+     "ConfigError Mobile device not locked. Info: lock it"),
+])
+def test_a_step_taken_again_by_a_handler_while_it_waits(fake_servers, step, command, answer, outcome):
+    server = start_coordination_server(fake_servers)
+    server.on(command, answer)
+    script = NESTED_STEP_SCRIPT.replace("HANDLER", "inner.append(outcome())").replace("STEP", step)
+    with ChildScript(script % server.port) as child:
+        inner, outer = child.line(), child.line()
+        assert child.wait() == 0, child.errors()
+    assert (inner, outer) == ("[%r]\n" % outcome, outcome + "\n"), child.errors()
+    assert len(server.requests(command)) == 1
+
+
+def test_a_handler_that_removes_the_server_while_a_step_waits(fake_servers):
+    server = start_coordination_server(fake_servers)
+    server.on("MobileDevice.Start", reply("1700000005000000000L", delay=0.5))
+    script = NESTED_STEP_SCRIPT.replace("HANDLER", "root.ConvalloRemove(convallo)").replace("STEP", "Start")
+    with ChildScript(script % server.port) as child:
+        inner, outer = child.line(), child.line()
+        assert child.wait() == 0, child.errors()
+    assert (inner, outer) == ("[]\n", "ReferenceError the object was destroyed while the call waited\n")
 
 
 def test_stop_needs_the_servers_stop_command(root, fake_servers):

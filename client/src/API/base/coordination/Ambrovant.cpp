@@ -1,7 +1,10 @@
 #include "coordination/Ambrovant.h"
 
+#include <exception>
 #include <future>
+#include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "coordination/Convallo.h"
@@ -70,6 +73,43 @@ template <class V> void MergeCapability(ChildObjects<Capability>& capabilities, 
     }
 }
 
+// A run-control request on its way, and its outcome once a call has taken the reply. Every call
+// that waits for the request gets that outcome: the blocking call, and the same step taken again
+// by a signal handler that runs while the first call waits.
+template <class R> class PendingStep {
+public:
+    explicit PendingStep(Future<R> reply) : reply_(std::move(reply)) {}
+
+    bool ready(Detail::ResponseClock::duration within) const {
+        return taken_ || reply_.wait_for(within) == std::future_status::ready;
+    }
+    // The outcome, taking the reply if no call has yet.
+    R outcome() {
+        if (!taken_) {
+            taken_ = true;
+            try {
+                if constexpr (std::is_void_v<R>) {
+                    reply_.get();
+                    promise_.set_value();
+                } else {
+                    promise_.set_value(reply_.get());
+                }
+            } catch (...) {
+                promise_.set_exception(std::current_exception());
+            }
+        }
+        return outcome_.get();
+    }
+
+private:
+    Future<R> reply_;
+    bool taken_ = false;
+    std::promise<R> promise_;
+    std::shared_future<R> outcome_ = promise_.get_future().share();
+};
+
+template <class R> using StepSlot = std::shared_ptr<PendingStep<R>>;
+
 }  // namespace
 
 // Members in the reverse of their release order: the pending replies go first, then the device
@@ -87,21 +127,26 @@ public:
     long long calculateResponseTimeout() const;
 
     // The two forms of a run-control step over its slot.
-    template <class Cmd> void sendStep(Future<typename Cmd::result_type>& slot) {
-        if (slot.valid()) return;
-        slot = owner.sendAsync<Cmd>();
+    template <class Cmd> void sendStep(StepSlot<typename Cmd::result_type>& slot) {
+        if (slot) return;
+        slot = std::make_shared<PendingStep<typename Cmd::result_type>>(owner.sendAsync<Cmd>());
     }
-    template <class R> R awaitStep(Future<R>& slot, const char* step) {
+    template <class R> R awaitStep(StepSlot<R>& slot, const char* step) {
+        // Held here: a handler that takes the same step while this call waits empties the slot. The
+        // I/O thread reads the reply from now on, so that the request may outlive the connection
+        // when a handler removes the server.
+        const StepSlot<R> pending = slot;
+        pending->ready(Detail::ResponseClock::duration::zero());
         const long long timeoutMs = calculateResponseTimeout();
         Detail::ResponseClock& clock = Detail::CurrentResponseClock();
         const auto deadline = Detail::ResponseDeadline(clock.now(), timeoutMs);
         const bool ready = clock.waitUntil(
-            [&slot](Detail::ResponseClock::duration within) { return slot.wait_for(within) == std::future_status::ready; },
-            deadline);
+            [&pending](Detail::ResponseClock::duration within) { return pending->ready(within); }, deadline);
         if (!ready) throw ResponseTimeout(step);
-        return slot.get();  // the slot is empty from here on, whatever the reply holds
+        if (slot == pending) slot.reset();  // the next call of the step sends anew, whatever the reply holds
+        return pending->outcome();
     }
-    template <class Cmd> typename Cmd::result_type runStep(Future<typename Cmd::result_type>& slot, const char* step) {
+    template <class Cmd> typename Cmd::result_type runStep(StepSlot<typename Cmd::result_type>& slot, const char* step) {
         sendStep<Cmd>(slot);
         return awaitStep(slot, step);
     }
@@ -112,10 +157,10 @@ public:
     ChildObjects<Capability> capabilities;
     ChildObject<DeviceInfo> deviceInfo;
     Ambrovant& owner;
-    Future<void> prepare;
-    Future<long long> start;
-    Future<void> stop;
-    Future<void> result;
+    StepSlot<void> prepare;
+    StepSlot<long long> start;
+    StepSlot<void> stop;
+    StepSlot<void> result;
 };
 
 void Ambrovant::Impl::initializeCapabilities() {
@@ -276,7 +321,7 @@ void RequireStop(const Ambrovant& agent) {
 
 void Ambrovant::Stop() {
     Impl& i = *impl_;
-    if (!i.stop.valid()) StopAsync();
+    if (!i.stop) StopAsync();
     i.awaitStep(i.stop, "Ambrovant::Stop");
 }
 
