@@ -38,6 +38,7 @@ print("after", AFTER, flush=True)
 
 DIED = "raised ReferenceError: the object was destroyed while the call waited"
 NOW = reading(20, counters(Timestamp=2, PacketCount=2, IntervalDuration=10))
+UNSAMPLED_NOW = reading(30, counters(Timestamp=3, PacketCount=3))
 
 # (case, delayed command, set-up, the call, the handler's action, what the call ends with, a
 # reading afterwards, its value)
@@ -58,6 +59,15 @@ CASES = [
      "results = [p.ResultHistoryGet() for p in ports]",
      "root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))", "server.PortDestroy(ports[0])",
      "returned", "[len(r.IntervalGet()) for r in results[1:]]", "[1, 1]"),
+    # A port's reading without its interval duration asks the port's sampling interval while it
+    # is taken; the port, and the snapshot with it, goes during that wait.
+    ("own refresh asking its sampling interval, port destroyed", "Port.GetIntervalDuration",
+     "snap = ports[0].ResultGet(); ports[0].ResultHistoryGet()", "snap.Refresh()", "server.PortDestroy(ports[0])",
+     DIED, "len(server.PortGet())", "2"),
+    ("batch, snapshot asking its sampling interval", "Port.GetIntervalDuration",
+     "results = [p.ResultGet() for p in ports[:2]]; [p.ResultHistoryGet() for p in ports[:2]]",
+     "root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))", "server.PortDestroy(ports[0])",
+     "returned", "[r.RefreshTimestampGet() for r in results[1:]]", "[30]"),
 ]
 
 
@@ -80,6 +90,9 @@ def test_a_handler_that_destroys_what_a_waiting_call_acts_on(fake_servers, case,
     with ChildScript(script, stdin=True) as child:
         assert child.line() == "ready\n", child.errors()
         late = NOW if delayed == "Port.GetCounters" else unsampled if delayed == "Port.GetHistoryCounters" else None
+        if delayed == "Port.GetIntervalDuration":
+            traffic.on("Port.GetCounters", UNSAMPLED_NOW)
+            traffic.on("Port.GetCounters/Batch", "[%s, %s]" % (UNSAMPLED_NOW, UNSAMPLED_NOW))
         traffic.on(delayed, reply(late, delay=0.5) if late else reply(default=True, delay=0.5), then="default")
         child.write("\n")
         assert child.line() == "handler\n", child.errors()
