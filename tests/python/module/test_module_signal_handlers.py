@@ -39,6 +39,9 @@ print("after", AFTER, flush=True)
 DIED = "raised ReferenceError: the object was destroyed while the call waited"
 NOW = reading(20, counters(Timestamp=2, PacketCount=2, IntervalDuration=10))
 UNSAMPLED_NOW = reading(30, counters(Timestamp=3, PacketCount=3))
+SIZED_FRAMES = ("stream = ports[0].TxStreamAdd(); frames = [stream.FrameAdd() for _ in range(3)]; "
+                "modifier = stream.GrowingSizeModifierAdd()")
+FRAME_MINIMUMS = "[f.ModifierSizeGrowingGet().MinimumGet() for f in stream.FrameGet()]"
 
 # (case, delayed command, set-up, the call, the handler's action, what the call ends with, a
 # reading afterwards, its value)
@@ -68,6 +71,12 @@ CASES = [
      "results = [p.ResultGet() for p in ports[:2]]; [p.ResultHistoryGet() for p in ports[:2]]",
      "root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))", "server.PortDestroy(ports[0])",
      "returned", "[r.RefreshTimestampGet() for r in results[1:]]", "[30]"),
+    # A stream's size modifier writes its values into each frame of the stream in turn: a frame
+    # destroyed while an earlier one is written, or while it is written, is passed over.
+    ("stream size modifier, a later frame destroyed", "Frame.SetGrowingSizeModifier", SIZED_FRAMES,
+     "modifier.MinimumSet(100)", "stream.FrameDestroy(frames[1])", "returned", FRAME_MINIMUMS, "[100, 100]"),
+    ("stream size modifier, the frame being written destroyed", "Frame.SetGrowingSizeModifier", SIZED_FRAMES,
+     "modifier.MinimumSet(100)", "stream.FrameDestroy(frames[0])", "returned", FRAME_MINIMUMS, "[100, 100]"),
 ]
 
 
