@@ -3,6 +3,8 @@ run while a call waits for its reply, and a `this` property of an object passed,
 reads while it converts its arguments. Each case runs in a child process (a fault there is a
 crash), against the fake traffic server; the handlers are fired by a timer inside the wait."""
 
+import time
+
 import pytest
 
 from child_support import WAIT, ChildScript
@@ -163,6 +165,55 @@ def test_a_handler_that_removes_a_server_while_a_batch_of_its_results_waits(fake
         child.write("\n")
         assert child.line() == "refreshed 1 20\n", child.errors()
         assert child.wait(timeout=WAIT) == 0, child.errors()
+
+
+PORTS_START_SCRIPT = """
+import select, signal, sys, zephrodyne
+root = zephrodyne.QX()
+servers = [root.ServerAdd("127.0.0.1", %d), root.ServerAdd("127.0.0.1", %d)]
+ports = [server.PortCreate("nontrunk-1") for server in servers]
+print("ready", flush=True)
+def line():
+    if not select.select([sys.stdin], [], [], WAIT)[0]:
+        sys.exit("no line within the wait")
+    return sys.stdin.readline()
+line()
+def handler(*_):
+    other = int(line())
+    ACTION
+    print("handler", flush=True)
+signal.signal(signal.SIGALRM, handler)
+signal.setitimer(signal.ITIMER_REAL, 0.1)
+root.PortsStart(zephrodyne.ZephrodynePortList(ports))
+print("returned", root.ServerCount(), flush=True)
+"""
+
+
+@pytest.mark.parametrize("action", ["servers[other].PortDestroy(ports[other])", "root.ServerRemove(servers[other])"],
+                         ids=["port destroyed", "server removed"])
+def test_a_handler_that_takes_the_port_or_the_server_of_a_later_request_of_the_ports_start(fake_servers, action):
+    # The root starts the ports with one request per server, in an order of its own: the handler
+    # runs while the first is awaited and takes the port, or the whole server, of the other one,
+    # which then sends nothing.
+    servers = [start_traffic_server(fake_servers) for _ in range(2)]
+    script = PORTS_START_SCRIPT.replace("ACTION", action).replace("WAIT", str(WAIT)) % (servers[0].port,
+                                                                                      servers[1].port)
+    with ChildScript(script, stdin=True) as child:
+        assert child.line() == "ready\n", child.errors()
+        for traffic in servers:
+            traffic.on("Server.StartPorts", reply(default=True, delay=0.5), then="default")
+        child.write("\n")
+        first = None
+        deadline = time.monotonic() + WAIT
+        while first is None and time.monotonic() < deadline:
+            first = next((i for i, traffic in enumerate(servers) if traffic.requests("Server.StartPorts")), None)
+            time.sleep(0.01)
+        assert first is not None, child.errors()
+        child.write("%d\n" % (1 - first))
+        assert child.line() == "handler\n", child.errors()
+        assert child.line() == "returned %d\n" % (2 if "PortDestroy" in action else 1), child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()
+    assert servers[1 - first].requests("Server.StartPorts") == []
 
 
 THIS_PROPERTY_SCRIPT = """
