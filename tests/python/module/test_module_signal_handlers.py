@@ -184,20 +184,27 @@ def handler(*_):
     print("handler", flush=True)
 signal.signal(signal.SIGALRM, handler)
 signal.setitimer(signal.ITIMER_REAL, 0.1)
-root.PortsStart(zephrodyne.ZephrodynePortList(ports))
+CALL
 print("returned", root.ServerCount(), flush=True)
 """
 
 
-@pytest.mark.parametrize("action", ["servers[other].PortDestroy(ports[other])", "root.ServerRemove(servers[other])"],
-                         ids=["port destroyed", "server removed"])
-def test_a_handler_that_takes_the_port_or_the_server_of_a_later_request_of_the_ports_start(fake_servers, action):
+LISTED = "root.PortsStart(zephrodyne.ZephrodynePortList(ports))"
+
+
+@pytest.mark.parametrize("call, action", [
+    (LISTED, "servers[other].PortDestroy(ports[other])"),
+    (LISTED, "root.ServerRemove(servers[other])"),
+    ("root.PortsStartAll()", "root.ServerRemove(servers[other])"),
+], ids=["listed ports, port destroyed", "listed ports, server removed", "every port, server removed"])
+def test_a_handler_that_takes_the_port_or_the_server_of_a_later_request_of_the_ports_start(fake_servers, call,
+                                                                                           action):
     # The root starts the ports with one request per server, in an order of its own: the handler
     # runs while the first is awaited and takes the port, or the whole server, of the other one,
     # which then sends nothing.
     servers = [start_traffic_server(fake_servers) for _ in range(2)]
-    script = PORTS_START_SCRIPT.replace("ACTION", action).replace("WAIT", str(WAIT)) % (servers[0].port,
-                                                                                      servers[1].port)
+    script = PORTS_START_SCRIPT.replace("ACTION", action).replace("CALL", call).replace("WAIT", str(WAIT)) % (
+        servers[0].port, servers[1].port)
     with ChildScript(script, stdin=True) as child:
         assert child.line() == "ready\n", child.errors()
         for traffic in servers:

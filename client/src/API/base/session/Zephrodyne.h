@@ -96,7 +96,8 @@ public:
     // runs is passed over.
     void PortsStart(const std::vector<ZephrodynePort*>& ports);
     void PortsStop(const std::vector<ZephrodynePort*>& ports);
-    // PortsStartAll (PortsStopAll) of every server, one request each.
+    // PortsStartAll (PortsStopAll) of every server, one request each; a server removed by script
+    // code that a wait of an earlier server's request runs is passed over.
     void PortsStartAll();
     void PortsStopAll();
 
