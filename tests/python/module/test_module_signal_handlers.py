@@ -3,6 +3,8 @@ run while a call waits for its reply, and a `this` property of an object passed,
 reads while it converts its arguments. Each case runs in a child process (a fault there is a
 crash), against the fake traffic server; the handlers are fired by a timer inside the wait."""
 
+import time
+
 import pytest
 
 from child_support import WAIT, ChildScript
@@ -38,6 +40,10 @@ print("after", AFTER, flush=True)
 
 DIED = "raised ReferenceError: the object was destroyed while the call waited"
 NOW = reading(20, counters(Timestamp=2, PacketCount=2, IntervalDuration=10))
+UNSAMPLED_NOW = reading(30, counters(Timestamp=3, PacketCount=3))
+SIZED_FRAMES = ("stream = ports[0].TxStreamAdd(); frames = [stream.FrameAdd() for _ in range(3)]; "
+                "modifier = stream.GrowingSizeModifierAdd()")
+FRAME_MINIMUMS = "[f.ModifierSizeGrowingGet().MinimumGet() for f in stream.FrameGet()]"
 
 # (case, delayed command, set-up, the call, the handler's action, what the call ends with, a
 # reading afterwards, its value)
@@ -58,6 +64,21 @@ CASES = [
      "results = [p.ResultHistoryGet() for p in ports]",
      "root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))", "server.PortDestroy(ports[0])",
      "returned", "[len(r.IntervalGet()) for r in results[1:]]", "[1, 1]"),
+    # A port's reading without its interval duration asks the port's sampling interval while it
+    # is taken; the port, and the snapshot with it, goes during that wait.
+    ("own refresh asking its sampling interval, port destroyed", "Port.GetIntervalDuration",
+     "snap = ports[0].ResultGet(); ports[0].ResultHistoryGet()", "snap.Refresh()", "server.PortDestroy(ports[0])",
+     DIED, "len(server.PortGet())", "2"),
+    ("batch, snapshot asking its sampling interval", "Port.GetIntervalDuration",
+     "results = [p.ResultGet() for p in ports[:2]]; [p.ResultHistoryGet() for p in ports[:2]]",
+     "root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))", "server.PortDestroy(ports[0])",
+     "returned", "[r.RefreshTimestampGet() for r in results[1:]]", "[30]"),
+    # A stream's size modifier writes its values into each frame of the stream in turn: a frame
+    # destroyed while an earlier one is written, or while it is written, is passed over.
+    ("stream size modifier, a later frame destroyed", "Frame.SetGrowingSizeModifier", SIZED_FRAMES,
+     "modifier.MinimumSet(100)", "stream.FrameDestroy(frames[1])", "returned", FRAME_MINIMUMS, "[100, 100]"),
+    ("stream size modifier, the frame being written destroyed", "Frame.SetGrowingSizeModifier", SIZED_FRAMES,
+     "modifier.MinimumSet(100)", "stream.FrameDestroy(frames[0])", "returned", FRAME_MINIMUMS, "[100, 100]"),
 ]
 
 
@@ -80,6 +101,9 @@ def test_a_handler_that_destroys_what_a_waiting_call_acts_on(fake_servers, case,
     with ChildScript(script, stdin=True) as child:
         assert child.line() == "ready\n", child.errors()
         late = NOW if delayed == "Port.GetCounters" else unsampled if delayed == "Port.GetHistoryCounters" else None
+        if delayed == "Port.GetIntervalDuration":
+            traffic.on("Port.GetCounters", UNSAMPLED_NOW)
+            traffic.on("Port.GetCounters/Batch", "[%s, %s]" % (UNSAMPLED_NOW, UNSAMPLED_NOW))
         traffic.on(delayed, reply(late, delay=0.5) if late else reply(default=True, delay=0.5), then="default")
         child.write("\n")
         assert child.line() == "handler\n", child.errors()
@@ -141,6 +165,62 @@ def test_a_handler_that_removes_a_server_while_a_batch_of_its_results_waits(fake
         child.write("\n")
         assert child.line() == "refreshed 1 20\n", child.errors()
         assert child.wait(timeout=WAIT) == 0, child.errors()
+
+
+PORTS_START_SCRIPT = """
+import select, signal, sys, zephrodyne
+root = zephrodyne.QX()
+servers = [root.ServerAdd("127.0.0.1", %d), root.ServerAdd("127.0.0.1", %d)]
+ports = [server.PortCreate("nontrunk-1") for server in servers]
+print("ready", flush=True)
+def line():
+    if not select.select([sys.stdin], [], [], WAIT)[0]:
+        sys.exit("no line within the wait")
+    return sys.stdin.readline()
+line()
+def handler(*_):
+    other = int(line())
+    ACTION
+    print("handler", flush=True)
+signal.signal(signal.SIGALRM, handler)
+signal.setitimer(signal.ITIMER_REAL, 0.1)
+CALL
+print("returned", root.ServerCount(), flush=True)
+"""
+
+
+LISTED = "root.PortsStart(zephrodyne.ZephrodynePortList(ports))"
+
+
+@pytest.mark.parametrize("call, action", [
+    (LISTED, "servers[other].PortDestroy(ports[other])"),
+    (LISTED, "root.ServerRemove(servers[other])"),
+    ("root.PortsStartAll()", "root.ServerRemove(servers[other])"),
+], ids=["listed ports, port destroyed", "listed ports, server removed", "every port, server removed"])
+def test_a_handler_that_takes_the_port_or_the_server_of_a_later_request_of_the_ports_start(fake_servers, call,
+                                                                                           action):
+    # The root starts the ports with one request per server, in an order of its own: the handler
+    # runs while the first is awaited and takes the port, or the whole server, of the other one,
+    # which then sends nothing.
+    servers = [start_traffic_server(fake_servers) for _ in range(2)]
+    script = PORTS_START_SCRIPT.replace("ACTION", action).replace("CALL", call).replace("WAIT", str(WAIT)) % (
+        servers[0].port, servers[1].port)
+    with ChildScript(script, stdin=True) as child:
+        assert child.line() == "ready\n", child.errors()
+        for traffic in servers:
+            traffic.on("Server.StartPorts", reply(default=True, delay=0.5), then="default")
+        child.write("\n")
+        first = None
+        deadline = time.monotonic() + WAIT
+        while first is None and time.monotonic() < deadline:
+            first = next((i for i, traffic in enumerate(servers) if traffic.requests("Server.StartPorts")), None)
+            time.sleep(0.01)
+        assert first is not None, child.errors()
+        child.write("%d\n" % (1 - first))
+        assert child.line() == "handler\n", child.errors()
+        assert child.line() == "returned %d\n" % (2 if "PortDestroy" in action else 1), child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()
+    assert servers[1 - first].requests("Server.StartPorts") == []
 
 
 THIS_PROPERTY_SCRIPT = """

@@ -46,6 +46,7 @@
 #include <utility>
 
 #include "core/ChildObject.h"
+#include "core/ServedObjects.h"
 #include "results/CounterValues.h"
 
 namespace API {
@@ -207,7 +208,9 @@ public:
     // Takes `record` (its `timestamp` and its `counters`, a Traits::Sample) whole or not at all:
     // an error of Split changes nothing. When the sampling interval that Split asks for (at most
     // once) cannot be had, the time stamp and the reading's own views are taken, the derived
-    // views keep their counters, and the interval's error leaves.
+    // views keep their counters, and the interval's error leaves. A wait of that request whose
+    // script code destroyed an object of the call (core/ServedObjects.h: the owner, and this
+    // reading with it) leaves at once, touching nothing.
     template <class Owner, class Record>
     void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval) {
         constexpr std::size_t Derived = Detail::DerivedViewsOf<Traits>::value;
@@ -225,6 +228,8 @@ public:
             if (!once.value) {
                 try {
                     once.value = once.ask();
+                } catch (const ServedObjectDied&) {
+                    throw;  // no failure of the interval: the call ends
                 } catch (...) {
                     once.failure = std::current_exception();
                     throw;

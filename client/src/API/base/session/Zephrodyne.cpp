@@ -1,9 +1,12 @@
 #include "session/Zephrodyne.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "core/ChildObjects.h"
+#include "core/CountedInstance.h"
 #include "session/CommunicationCompatibility.h"
 #include "session/ServerGroups.h"
 #include "core/PrivateExceptions.h"
@@ -118,12 +121,26 @@ std::vector<Convallo*> Zephrodyne::ConvalloGet() { return impl_->convallos.get()
 
 ChildObjects<Convallo>& Zephrodyne::convallos() { return impl_->convallos; }
 
+namespace {
+
+// Runs `step` on each server listed now, in order. Each step waits, and script code that a wait
+// runs may remove servers: a server removed before its turn is passed over.
+template <class Step> void EachServer(const std::vector<ZephrodyneServer*>& servers, Step step) {
+    std::vector<std::pair<ZephrodyneServer*, std::uint64_t>> listed;
+    listed.reserve(servers.size());
+    for (ZephrodyneServer* server : servers) listed.emplace_back(server, server->InstanceSerial());
+    for (const auto& [server, serial] : listed)
+        if (CountedInstance::IsLiveSerial(serial)) step(*server);
+}
+
+}  // namespace
+
 void Zephrodyne::PortsStartAll() {
-    for (ZephrodyneServer* server : impl_->servers.get()) server->PortsStartAll();
+    EachServer(impl_->servers.get(), [](ZephrodyneServer& server) { server.PortsStartAll(); });
 }
 
 void Zephrodyne::PortsStopAll() {
-    for (ZephrodyneServer* server : impl_->servers.get()) server->PortsStopAll();
+    EachServer(impl_->servers.get(), [](ZephrodyneServer& server) { server.PortsStopAll(); });
 }
 
 void Zephrodyne::SchedulesStart(const std::vector<Schedule*>& schedules) {

@@ -91,10 +91,13 @@ public:
 
     // Start (stop) the ports with one request per server, servers in a fixed order and each
     // server's ports in the given order. An empty list sends nothing; the first failing server
-    // ends the operation. A null port raises a ConfigError before anything is sent.
+    // ends the operation. A null port raises a ConfigError before anything is sent. A server
+    // removed, or a port destroyed, by script code that a wait of an earlier server's request
+    // runs is passed over.
     void PortsStart(const std::vector<ZephrodynePort*>& ports);
     void PortsStop(const std::vector<ZephrodynePort*>& ports);
-    // PortsStartAll (PortsStopAll) of every server, one request each.
+    // PortsStartAll (PortsStopAll) of every server, one request each; a server removed by script
+    // code that a wait of an earlier server's request runs is passed over.
     void PortsStartAll();
     void PortsStopAll();
 

@@ -17,11 +17,14 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/PrivateExceptions.h"
 #include "core/Proxy.h"
+#include "core/ServedObjects.h"
 #include "frame/Frame.h"
 #include "frame/FrameSizeModifierGrowing.h"
 #include "frame/FrameSizeModifierRandom.h"
@@ -46,7 +49,9 @@ protected:
     // value, for the others before anything is sent), both sizes must pass checkSize; then the
     // values are kept and written into each frame of the stream with `write`, in the frames'
     // order. A failed check changes nothing; a failure while writing leaves the values kept and
-    // the frames before the failing one written.
+    // the frames before the failing one written. Script code that a write's wait runs may destroy
+    // frames of the stream: a frame destroyed before its turn, or while it is written, is passed
+    // over.
     template <std::size_t N, class Write>
     void Commit(std::array<long long, N>& kept, const std::array<long long, N>& values, Write write);
 
@@ -63,7 +68,9 @@ void SizeModifier::Commit(std::array<long long, N>& kept, const std::array<long 
     checkFits(values[0]);
     checkFits(values[1]);
     kept = values;
-    for (Frame* frame : GetZephrodyneStream().FrameGet()) write(*frame);
+    std::vector<std::pair<Frame*, std::uint64_t>> frames;
+    for (Frame* frame : GetZephrodyneStream().FrameGet()) frames.emplace_back(frame, frame->InstanceSerial());
+    for (const auto& [frame, serial] : frames) StepWhileLive(serial, [&write, frame = frame] { write(*frame); });
 }
 
 template <class Self, class FrameModifier, ModifierType Type>
