@@ -9,6 +9,9 @@
 // server delivers none), and reads the status again, whose counters it keeps. A batched refresh
 // (Zephrodyne::ResultsRefresh) asks once per snapshot for the next 1000 frames and leaves the
 // counters alone; a snapshot listed more than once takes each frame once. A failed request keeps what came before it.
+// A reply asked for before a Clear that ran while it was awaited (a signal handler's) is not
+// taken: its frames are of the run that the Clear ended, and the fetching of a plain refresh
+// stops there.
 //
 // The counters read the last status; one that the server did not report raises
 // PrivateExceptions::CounterUnavailable with its name. Frames handed out stay valid until the
