@@ -57,7 +57,13 @@ public:
     }
 
     void Save(const std::string& fileName, Detail::PCAPPrecision precision) {
-        frames.Save(fileName, precision);
+        try {
+            frames.Save(fileName, precision);
+        } catch (const PrivateExceptions::SystemError&) {
+            // The file was truncated and then cut short: it is not a file written completely.
+            if (fileName == lastFileName) lastFileName.clear();
+            throw;
+        }
         lastFileName = fileName;
     }
 
