@@ -7,6 +7,8 @@ import pytest
 
 import _zephrodyne
 import zephrodyne
+from child_support import WAIT, ChildScript
+from fakeserver import reply
 from capture_support import capture, capture_id, message, names, sent  # noqa: F401
 from port_support import port, root, start_traffic_server, traffic  # noqa: F401
 
@@ -174,3 +176,52 @@ def test_argument_errors(capture, traffic, call, error, text):
         call(result)
     assert str(raised.value) == text
     assert traffic.names() == []
+
+
+# A signal handler clears the result while a refresh waits for frames: the frames of the run that
+# the clear ended are not taken, and later refreshes fetch the new run from its first frame.
+CLEARED_WHILE_FETCHING = """
+import select, signal, sys, zephrodyne
+def step():
+    if not select.select([sys.stdin], [], [], WAIT)[0]:
+        sys.exit("no go within the wait")
+    sys.stdin.readline()
+root = zephrodyne.QX()
+capture = root.ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1").RxCaptureBasicAdd()
+print(capture.FileNameRemoteGet(), flush=True)
+step()
+result = capture.ResultGet()
+step()
+signal.signal(signal.SIGALRM, lambda *_: CLEAR)
+signal.setitimer(signal.ITIMER_REAL, 0.1)
+REFRESH
+signal.setitimer(signal.ITIMER_REAL, 0)
+print([f.TimestampGet() for f in result.FramesGet()], flush=True)
+step()
+result.Refresh()
+print([f.TimestampGet() for f in result.FramesGet()], flush=True)
+"""
+
+
+@pytest.mark.parametrize("refresh, clear", [
+    ("result.Refresh()", "result.Clear()"),
+    ("root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))", "capture.Start()"),
+])
+def test_frames_asked_for_before_a_clear_are_not_taken(fake_servers, refresh, clear):
+    traffic = start_traffic_server(fake_servers)
+    script = CLEARED_WHILE_FETCHING.replace("WAIT", str(WAIT)).replace("PORT", str(traffic.port)).replace(
+        "CLEAR", clear).replace("REFRESH", refresh)
+    with ChildScript(script, stdin=True) as child:
+        name = child.line().strip()
+        cid = int(name[len("Capture_"):-len(".out")])
+        traffic.capture_source(cid, frames=[(k, b"old") for k in range(3)])
+        child.write("\n")
+        traffic.capture_source(cid, frames=[(k, b"old") for k in range(6)])
+        for command in ("Capture.GetFrames", "Capture.GetFrames/Batch"):
+            traffic.on(command, reply(default=True, delay=0.5), then="default")
+        child.write("\n")
+        assert child.line() == "[]\n", child.errors()
+        traffic.capture_source(cid, frames=[(100 + k, b"new") for k in range(5)])
+        child.write("\n")
+        assert child.line() == "[100, 101, 102, 103, 104]\n", child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()

@@ -11,9 +11,10 @@ import pytest
 from scapy.utils import rdpcap
 
 import zephrodyne
+from child_support import WAIT, ChildScript
 from fakeserver import frame_bytes as generated
 from capture_support import capture, capture_id  # noqa: F401
-from port_support import port, root, traffic  # noqa: F401
+from port_support import port, root, start_traffic_server, traffic  # noqa: F401
 
 SECOND = 10 ** 9
 # (time stamp in ns, frame length): an empty frame, a fraction below a microsecond, a frame
@@ -145,3 +146,46 @@ def test_frames_fetched_over_many_replies_are_saved_and_handed_out_byte_for_byte
     assert text.count("CapturedFrame") == 3200
     stamps = [int(line.split(":")[1]) for line in text.splitlines() if line.strip().startswith("Timestamp:")]
     assert stamps == [t for t, _ in frames]
+
+
+# The system takes only the first 200 bytes of any file the script writes (SIGXFSZ ignored, so a
+# write beyond them fails): a save that fits, then one of the same file that the system cuts short.
+CUT_SHORT = """
+import resource, select, signal, sys, zephrodyne
+signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+def step():
+    if not select.select([sys.stdin], [], [], WAIT)[0]:
+        sys.exit("no go within the wait")
+    sys.stdin.readline()
+capture = zephrodyne.QX().ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1").RxCaptureBasicAdd()
+print(capture.FileNameRemoteGet(), flush=True)
+step()
+result = capture.ResultGet()
+resource.setrlimit(resource.RLIMIT_FSIZE, (200, resource.RLIM_INFINITY))
+result.PcapSave(PATH)
+print(result.PcapLastFileNameGet() == PATH, flush=True)
+step()
+result.Refresh()
+try:
+    result.PcapSave(PATH)
+except zephrodyne.ConfigError as e:
+    print(e, flush=True)
+print(repr(result.PcapLastFileNameGet()), flush=True)
+"""
+
+
+def test_a_file_that_a_failed_save_cut_short_is_no_longer_the_last_file_saved(fake_servers, tmp_path):
+    traffic = start_traffic_server(fake_servers)
+    path = str(tmp_path / "cut.pcap")
+    script = CUT_SHORT.replace("WAIT", str(WAIT)).replace("PORT", str(traffic.port)).replace("PATH", repr(path))
+    with ChildScript(script, stdin=True) as child:
+        cid = int(child.line().strip()[len("Capture_"):-len(".out")])
+        traffic.capture_source(cid, frames=[(1, bytes(60))])
+        child.write("\n")
+        assert child.line() == "True\n", child.errors()
+        traffic.capture_source(cid, frames=[(1, bytes(60))] * 3)
+        child.write("\n")
+        assert child.line() == "System error: Could not write %s: File too large\n" % path, child.errors()
+        assert child.line() == "''\n", child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()
+    assert os.path.getsize(path) == 200

@@ -47,15 +47,23 @@ public:
         return object;
     }
 
-    // Releases the objects (last made first) and the frames.
+    // Releases the objects (last made first) and the frames; a reply asked for before comes
+    // too late for them.
     void Release() {
         made.clear();
         objects.clear();
         frames.Clear();
+        ++clears;
     }
 
     void Save(const std::string& fileName, Detail::PCAPPrecision precision) {
-        frames.Save(fileName, precision);
+        try {
+            frames.Save(fileName, precision);
+        } catch (const PrivateExceptions::SystemError&) {
+            // The file was truncated and then cut short: it is not a file written completely.
+            if (fileName == lastFileName) lastFileName.clear();
+            throw;
+        }
         lastFileName = fileName;
     }
 
@@ -70,6 +78,11 @@ public:
     long long refreshTimestamp = 0;
     // The offset that the last batch entry asked from.
     long long batchOffset = 0;
+    // The releases so far, and their number when the last batch entry was made: frames asked
+    // for before a release (by a signal handler while the reply was awaited) belong to the
+    // frames that went, and are not taken.
+    unsigned long long clears = 0;
+    unsigned long long batchClears = 0;
 };
 
 CaptureResultSnapshot::CaptureResultSnapshot(CaptureRawPacket& capture)
@@ -112,10 +125,13 @@ void CaptureResultSnapshot::RefreshOwnData() {
     const Commands::StatusInfo before = capture.send<Commands::GetStatus>();
     const long long* announced = before.find(StatusInfoId::PacketCount);
     long long remaining = announced != nullptr && *announced > impl_->Held() ? *announced - impl_->Held() : 0;
+    const unsigned long long clears = impl_->clears;
     while (remaining > 0) {
         const long long count = remaining < FramesPerRequest ? remaining : FramesPerRequest;
-        const std::size_t received = impl_->Append(
-            Fetch(*capture.getClient(), std::make_tuple(capture.getRemoteId(), impl_->Held(), count)));
+        const Record record = Fetch(*capture.getClient(), std::make_tuple(capture.getRemoteId(), impl_->Held(), count));
+        // Cleared while the reply was awaited: its frames are of the run that went.
+        if (impl_->clears != clears) break;
+        const std::size_t received = impl_->Append(record);
         // A server that announces frames it does not deliver ends the fetching.
         if (received == 0) break;
         remaining -= static_cast<long long>(received);
@@ -125,12 +141,14 @@ void CaptureResultSnapshot::RefreshOwnData() {
 
 void CaptureResultSnapshot::AppendToBatch(Batch& batch) const {
     impl_->batchOffset = impl_->Held();
+    impl_->batchClears = impl_->clears;
     batch.Emplace(impl_->capture.getRemoteId(), impl_->batchOffset, FramesPerRequest);
 }
 
 // A snapshot listed twice in one group refresh has two entries asking from the same offset:
 // the frames that an earlier entry's record brought are not appended again.
 void CaptureResultSnapshot::setResult(const Record& record) {
+    if (impl_->clears != impl_->batchClears) return;
     const long long held = impl_->Held() - impl_->batchOffset;
     impl_->Append(record, held > 0 ? static_cast<std::size_t>(held) : 0);
 }

@@ -9,6 +9,9 @@
 // server delivers none), and reads the status again, whose counters it keeps. A batched refresh
 // (Zephrodyne::ResultsRefresh) asks once per snapshot for the next 1000 frames and leaves the
 // counters alone; a snapshot listed more than once takes each frame once. A failed request keeps what came before it.
+// A reply asked for before a Clear that ran while it was awaited (a signal handler's) is not
+// taken: its frames are of the run that the Clear ended, and the fetching of a plain refresh
+// stops there.
 //
 // The counters read the last status; one that the server did not report raises
 // PrivateExceptions::CounterUnavailable with its name. Frames handed out stay valid until the
@@ -80,7 +83,8 @@ public:
 
     // Write the frames held (no refresh) as a pcap file with microsecond (nanosecond) time
     // stamps, creating or truncating it; see PCAPRecords.h for the errors. The last pcap file
-    // name changes only when the file was written completely.
+    // name changes only when the file was written completely; a write that fails on the file it
+    // names (which is then cut short) makes it "".
     void PcapSave(const std::string& fileName);
     void PcapNanoSave(const std::string& fileName);
 

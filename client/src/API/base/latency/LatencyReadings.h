@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Duration.h"
+#include "core/WrappingArithmetic.h"
 #include "core/MetaData.h"
 #include "latency/ResultLatency.h"
 #include "Quorvane/Communication/Latency.h"
@@ -32,11 +33,11 @@ public:
     long long LatencyAverageGet() const override { return Read(Id::AverageLatency); }
     long long JitterGet() const override { return Read(Id::Jitter); }
     long long PacketCountInvalidGet() const override { return Count(Id::PacketCountInvalid); }
-    // The frames counted minus the invalid ones; not clamped. The total is read first, so a
-    // reading without it names "PacketCount".
+    // The frames counted minus the invalid ones; not clamped (wrapping at the limits). The total
+    // is read first, so a reading without it names "PacketCount".
     long long PacketCountValidGet() const override {
         const long long total = Read(Id::PacketCount);
-        return total - PacketCountInvalidGet();
+        return WrappingSubtract(total, PacketCountInvalidGet());
     }
 
     // Registers "PacketCount.Invalid", "PacketCount.Valid", "Latency.Average", "Jitter",

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/MetaData.h"
+#include "core/WrappingArithmetic.h"
 #include "Quorvane/Communication/OutOfSequence.h"
 #include "results/CounterValues.h"
 #include "results/ResultValidated.h"
@@ -20,8 +21,10 @@ public:
 
     long long PacketCountOutOfSequenceGet() const override { return Read(Id::OutOfSequenceCount); }
     long long PacketCountInvalidGet() const override { return Read(Id::InvalidSequenceCount); }
-    // The frames counted minus the invalid ones; not clamped.
-    long long PacketCountValidGet() const override { return Read(Id::PacketCount) - PacketCountInvalidGet(); }
+    // The frames counted minus the invalid ones; not clamped (wrapping at the limits).
+    long long PacketCountValidGet() const override {
+        return WrappingSubtract(Read(Id::PacketCount), PacketCountInvalidGet());
+    }
     long long PacketCountMissingGet() const { return Read(Id::MissingPacketCount); }
     long long BiggestSequenceNumberGapGet() const { return Read(Id::BiggestSequenceGap); }
 
