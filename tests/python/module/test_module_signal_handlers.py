@@ -172,6 +172,7 @@ import select, signal, sys, zephrodyne
 root = zephrodyne.QX()
 servers = [root.ServerAdd("127.0.0.1", %d), root.ServerAdd("127.0.0.1", %d)]
 ports = [server.PortCreate("nontrunk-1") for server in servers]
+SETUP
 print("ready", flush=True)
 def line():
     if not select.select([sys.stdin], [], [], WAIT)[0]:
@@ -190,37 +191,55 @@ print("returned", root.ServerCount(), flush=True)
 
 
 LISTED = "root.PortsStart(zephrodyne.ZephrodynePortList(ports))"
+SCHEDULED = """
+clients = [port.ProtocolHttpClientAdd() for port in ports]
+for client in clients:
+    client.RequestStartTypeSet(zephrodyne.HTTPClient.RequestStartType_Scheduled)
+schedules = zephrodyne.ScheduleList([client.ScheduleGet()[0] for client in clients])
+group = root.ScheduleGroupCreate()
+for client in clients:
+    group.MembersAdd(client)
+"""
+SCHEDULE_COMMANDS = ["Schedule.SetInitialTimeToWait", "Schedule.Start", "Schedule.Destroy", "ScheduleGroup.Prepare"]
 
 
-@pytest.mark.parametrize("call, action", [
-    (LISTED, "servers[other].PortDestroy(ports[other])"),
-    (LISTED, "root.ServerRemove(servers[other])"),
-    ("root.PortsStartAll()", "root.ServerRemove(servers[other])"),
-], ids=["listed ports, port destroyed", "listed ports, server removed", "every port, server removed"])
-def test_a_handler_that_takes_the_port_or_the_server_of_a_later_request_of_the_ports_start(fake_servers, call,
-                                                                                           action):
-    # The root starts the ports with one request per server, in an order of its own: the handler
-    # runs while the first is awaited and takes the port, or the whole server, of the other one,
-    # which then sends nothing.
-    servers = [start_traffic_server(fake_servers) for _ in range(2)]
-    script = PORTS_START_SCRIPT.replace("ACTION", action).replace("CALL", call).replace("WAIT", str(WAIT)) % (
-        servers[0].port, servers[1].port)
+@pytest.mark.parametrize("setup, call, action, awaited", [
+    ("", LISTED, "servers[other].PortDestroy(ports[other])", "Server.StartPorts"),
+    ("", LISTED, "root.ServerRemove(servers[other])", "Server.StartPorts"),
+    ("", "root.PortsStartAll()", "root.ServerRemove(servers[other])", "Server.StartPorts"),
+    (SCHEDULED, "root.SchedulesStart(schedules)", "root.ServerRemove(servers[other])", "Schedule.Start"),
+    (SCHEDULED, "root.SchedulesStart(schedules)", "ports[other].ProtocolHttpClientRemove(clients[other])",
+     "Schedule.Start"),
+    (SCHEDULED, "group.Prepare()", "root.ServerRemove(servers[other])", "ScheduleGroup.Prepare"),
+    (SCHEDULED, "group.Prepare()", "ports[other].ProtocolHttpClientRemove(clients[other])", "ScheduleGroup.Prepare"),
+], ids=["listed ports, port destroyed", "listed ports, server removed", "every port, server removed",
+        "schedules, server removed", "schedules, schedule's owner removed", "schedule group, server removed",
+        "schedule group, member removed"])
+def test_a_handler_that_takes_the_port_or_the_server_of_a_later_request_of_the_ports_start(fake_servers, setup, call,
+                                                                                           action, awaited):
+    # The root starts the ports (schedules, a group's members) with requests per server, in an
+    # order of its own: the handler runs while the first is awaited and takes the port (the
+    # schedule, the member), or the whole server, of the other one, which then sends nothing.
+    servers = [start_traffic_server(fake_servers, {"op": "add_commands", "names": SCHEDULE_COMMANDS})
+               for _ in range(2)]
+    script = PORTS_START_SCRIPT.replace("SETUP", setup).replace("ACTION", action).replace("CALL", call).replace(
+        "WAIT", str(WAIT)) % (servers[0].port, servers[1].port)
     with ChildScript(script, stdin=True) as child:
         assert child.line() == "ready\n", child.errors()
         for traffic in servers:
-            traffic.on("Server.StartPorts", reply(default=True, delay=0.5), then="default")
+            traffic.on(awaited, reply(default=True, delay=0.5), then="default")
         child.write("\n")
         first = None
         deadline = time.monotonic() + WAIT
         while first is None and time.monotonic() < deadline:
-            first = next((i for i, traffic in enumerate(servers) if traffic.requests("Server.StartPorts")), None)
+            first = next((i for i, traffic in enumerate(servers) if traffic.requests(awaited)), None)
             time.sleep(0.01)
         assert first is not None, child.errors()
         child.write("%d\n" % (1 - first))
         assert child.line() == "handler\n", child.errors()
-        assert child.line() == "returned %d\n" % (2 if "PortDestroy" in action else 1), child.errors()
+        assert child.line() == "returned %d\n" % (1 if "ServerRemove" in action else 2), child.errors()
         assert child.wait(timeout=WAIT) == 0, child.errors()
-    assert servers[1 - first].requests("Server.StartPorts") == []
+    assert servers[1 - first].requests(awaited) == []
 
 
 THIS_PROPERTY_SCRIPT = """

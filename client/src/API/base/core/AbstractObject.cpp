@@ -33,13 +33,10 @@ void AbstractObject::Refresh() {
     RefreshOwnData();
     // The list as RefreshOwnData left it; a refreshed child changes only lists below itself,
     // but script code that a wait runs may destroy any of them (ServedObjects.h).
-    std::vector<std::pair<AbstractObject*, std::uint64_t>> children;
+    std::vector<AbstractObject*> children;
     children.reserve(GetMetaDataChildren().size());
-    for (MetaData* child : GetMetaDataChildren()) {
-        AbstractObject& object = dynamic_cast<AbstractObject&>(*child);
-        children.emplace_back(&object, object.InstanceSerial());
-    }
-    for (const auto& [child, serial] : children) StepWhileLive(serial, [child = child] { child->Refresh(); });
+    for (MetaData* child : GetMetaDataChildren()) children.push_back(&dynamic_cast<AbstractObject&>(*child));
+    EachWhileLive(children, [](AbstractObject* child) { child->Refresh(); });
 }
 
 AbstractObject* AbstractObject::ParentGet() { return dynamic_cast<AbstractObject*>(GetMetaDataParent()); }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "core/GroupSchedulableObject.h"
 #include "core/InvalidEnumException.h"
@@ -12,6 +14,7 @@
 #include "Quorvane/RPC/Client.h"
 #include "Quorvane/RPC/RemoteId.h"
 #include "core/Schedule.h"
+#include "core/ServedObjects.h"
 #include "core/TrafficServerLink.h"
 
 namespace API {
@@ -129,19 +132,39 @@ long long ScheduleGroup::MembersLengthGet() const { return static_cast<long long
 
 namespace {
 
-// Collects the ids per server first (nothing is sent if a member has no server), then sends one
-// request per server, each awaited.
+// Collects the members per server first (nothing is sent if a member has no server), then sends
+// one request per server, each awaited. Script code that a wait runs may remove a later server or
+// destroy later members: a server removed before or during its turn is passed over, and so is a
+// member destroyed before its server's turn (a server left without members sends nothing).
 template <class Command>
 void SendPerServer(const std::array<std::vector<std::unique_ptr<proxy::Proxy<GroupSchedulableObject>>>, 3>& members) {
-    std::map<TrafficServerLink*, std::vector<Quorvane::RPC::RemoteId>> perServer;
+    struct Listed {
+        GroupSchedulableObject* member;
+        std::uint64_t serial;
+    };
+    struct Server {
+        std::uint64_t serial = 0;
+        std::vector<Listed> members;
+    };
+    std::map<TrafficServerLink*, Server> perServer;
     for (const auto& set : members) {  // streams, HTTP clients, schedules
         for (const auto& m : set) {
             GroupSchedulableObject* member = m->get();
             if (member == nullptr) continue;
-            perServer[&member->groupServerGet()].push_back(member->getRemoteId());
+            TrafficServerLink& link = member->groupServerGet();
+            Server& server = perServer[&link];
+            server.serial = dynamic_cast<CountedInstance&>(link).InstanceSerial();
+            server.members.push_back(Listed{member, dynamic_cast<CountedInstance&>(*member).InstanceSerial()});
         }
     }
-    for (auto& [server, ids] : perServer) server->getClient().template send<Command>(std::make_tuple(std::move(ids)));
+    for (auto& [link, server] : perServer) {
+        std::vector<Quorvane::RPC::RemoteId> ids;
+        for (const Listed& listed : server.members)
+            if (CountedInstance::IsLiveSerial(listed.serial)) ids.push_back(listed.member->getRemoteId());
+        if (ids.empty()) continue;
+        StepWhileLive(server.serial,
+                      [link = link, &ids] { link->getClient().template send<Command>(std::make_tuple(std::move(ids))); });
+    }
 }
 
 }  // namespace

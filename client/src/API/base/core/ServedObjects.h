@@ -27,6 +27,8 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Quorvane/RPC/ClientFwd.h"
 #include "core/CountedInstance.h"
@@ -141,6 +143,16 @@ template <class Step> bool StepWhileLive(std::uint64_t serial, Step&& step) {
         if (died.serial != serial) throw;
         return false;
     }
+}
+
+// Runs `step(object)` for each of `objects` in turn, each turn by StepWhileLive: an object that
+// script code run by a wait of the walk destroys before or during its turn is passed over. A null
+// entry's step just runs (with null).
+template <class T, class Step> void EachWhileLive(const std::vector<T*>& objects, Step&& step) {
+    std::vector<std::pair<T*, std::uint64_t>> listed;
+    listed.reserve(objects.size());
+    for (T* object : objects) listed.emplace_back(object, object != nullptr ? object->InstanceSerial() : 0);
+    for (const auto& [object, serial] : listed) StepWhileLive(serial, [&step, object = object] { step(object); });
 }
 
 // Lets a connection go whose owner is being destroyed (see the top of the file).

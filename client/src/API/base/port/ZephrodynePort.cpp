@@ -375,44 +375,14 @@ void ZephrodyneServer::PortsStop(const std::vector<ZephrodynePort*>& ports) {
     getClient().send<Quorvane::Communication::Server::StopPorts>(std::make_tuple(PortIdsOf(ports)));
 }
 
-namespace {
-
-// Runs `send(server, ports)` once per server, with its ports (Detail::GroupByServer). Each request
-// waits, and script code that a wait runs may destroy ports and remove servers: a server removed
-// before its turn is passed over, and so is a port destroyed before its server's turn (a server
-// left without ports sends nothing).
-template <class Send> void EachServerWithItsPorts(const std::vector<ZephrodynePort*>& ports, Send send) {
-    struct Group {
-        ZephrodyneServer* server;
-        std::uint64_t serial;
-        std::vector<std::pair<ZephrodynePort*, std::uint64_t>> ports;
-    };
-    std::vector<Group> groups;
-    for (auto& [server, members] : Detail::GroupByServer(ports, [](ZephrodynePort& port) { return port.ServerGet(); })) {
-        Group& group = groups.emplace_back(Group{server, server->InstanceSerial(), {}});
-        for (ZephrodynePort* port : members) group.ports.emplace_back(port, port->InstanceSerial());
-    }
-    for (const Group& group : groups) {
-        if (!CountedInstance::IsLiveSerial(group.serial)) continue;
-        std::vector<ZephrodynePort*> live;
-        for (const auto& [port, serial] : group.ports)
-            if (CountedInstance::IsLiveSerial(serial)) live.push_back(port);
-        if (!live.empty()) send(*group.server, live);
-    }
-}
-
-}  // namespace
-
 void Zephrodyne::PortsStart(const std::vector<ZephrodynePort*>& ports) {
-    EachServerWithItsPorts(ports, [](ZephrodyneServer& server, const std::vector<ZephrodynePort*>& group) {
-        server.PortsStart(group);
-    });
+    Detail::EachServerGroup(ports, [](ZephrodynePort& port) { return port.ServerGet(); },
+                            [](ZephrodyneServer& server, const std::vector<ZephrodynePort*>& group) { server.PortsStart(group); });
 }
 
 void Zephrodyne::PortsStop(const std::vector<ZephrodynePort*>& ports) {
-    EachServerWithItsPorts(ports, [](ZephrodyneServer& server, const std::vector<ZephrodynePort*>& group) {
-        server.PortsStop(group);
-    });
+    Detail::EachServerGroup(ports, [](ZephrodynePort& port) { return port.ServerGet(); },
+                            [](ZephrodyneServer& server, const std::vector<ZephrodynePort*>& group) { server.PortsStop(group); });
 }
 
 }  // namespace API

@@ -121,36 +121,22 @@ std::vector<Convallo*> Zephrodyne::ConvalloGet() { return impl_->convallos.get()
 
 ChildObjects<Convallo>& Zephrodyne::convallos() { return impl_->convallos; }
 
-namespace {
-
-// Runs `step` on each server listed now, in order. Each step waits, and script code that a wait
-// runs may remove servers: a server removed before its turn is passed over.
-template <class Step> void EachServer(const std::vector<ZephrodyneServer*>& servers, Step step) {
-    std::vector<std::pair<ZephrodyneServer*, std::uint64_t>> listed;
-    listed.reserve(servers.size());
-    for (ZephrodyneServer* server : servers) listed.emplace_back(server, server->InstanceSerial());
-    for (const auto& [server, serial] : listed)
-        if (CountedInstance::IsLiveSerial(serial)) step(*server);
-}
-
-}  // namespace
-
 void Zephrodyne::PortsStartAll() {
-    EachServer(impl_->servers.get(), [](ZephrodyneServer& server) { server.PortsStartAll(); });
+    EachWhileLive(impl_->servers.get(), [](ZephrodyneServer* server) { server->PortsStartAll(); });
 }
 
 void Zephrodyne::PortsStopAll() {
-    EachServer(impl_->servers.get(), [](ZephrodyneServer& server) { server.PortsStopAll(); });
+    EachWhileLive(impl_->servers.get(), [](ZephrodyneServer* server) { server->PortsStopAll(); });
 }
 
 void Zephrodyne::SchedulesStart(const std::vector<Schedule*>& schedules) {
-    for (auto& [server, group] : Detail::GroupByServer(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); }))
-        server->SchedulesStart(group);
+    Detail::EachServerGroup(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); },
+                            [](ZephrodyneServer& server, const std::vector<Schedule*>& group) { server.SchedulesStart(group); });
 }
 
 void Zephrodyne::SchedulesStop(const std::vector<Schedule*>& schedules) {
-    for (auto& [server, group] : Detail::GroupByServer(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); }))
-        server->SchedulesStop(group);
+    Detail::EachServerGroup(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); },
+                            [](ZephrodyneServer& server, const std::vector<Schedule*>& group) { server.SchedulesStop(group); });
 }
 
 ScheduleGroup* Zephrodyne::ScheduleGroupCreate() { return impl_->scheduleGroups.add(new ScheduleGroup(*this)); }

@@ -117,7 +117,8 @@ public:
     void AmbrovantsPrepare(const std::vector<Ambrovant*>& endpoints);
     void AmbrovantsPrepareAsync(const std::vector<Ambrovant*>& endpoints);
 
-    // Start (stop) each schedule, grouped per server; one request per schedule.
+    // Start (stop) each schedule, grouped per server; one request per schedule. A server removed,
+    // or a schedule destroyed, by script code that a wait of an earlier request runs is passed over.
     void SchedulesStart(const std::vector<Schedule*>& schedules);
     void SchedulesStop(const std::vector<Schedule*>& schedules);
 

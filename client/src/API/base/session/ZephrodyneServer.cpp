@@ -225,17 +225,17 @@ void ZephrodyneServer::PortsStartAll() { PortsStart(PortGet()); }
 void ZephrodyneServer::PortsStopAll() { PortsStop(PortGet()); }
 
 void ZephrodyneServer::SchedulesStart(const std::vector<Schedule*>& schedules) {
-    for (Schedule* schedule : schedules) {
+    EachWhileLive(schedules, [](Schedule* schedule) {
         if (schedule == nullptr) throw PrivateExceptions::NullPointerException("Schedule");
         schedule->Start();
-    }
+    });
 }
 
 void ZephrodyneServer::SchedulesStop(const std::vector<Schedule*>& schedules) {
-    for (Schedule* schedule : schedules) {
+    EachWhileLive(schedules, [](Schedule* schedule) {
         if (schedule == nullptr) throw PrivateExceptions::NullPointerException("Schedule");
         schedule->Stop();
-    }
+    });
 }
 
 void ZephrodyneServer::ResultsRefreshAll() { root_.ResultsRefresh(GetChildrenByType<AbstractRefreshableResult>()); }

@@ -120,7 +120,8 @@ public:
     void PortsStartAll();
     void PortsStopAll();
 
-    // Start (Stop) of each schedule in turn, one request each.
+    // Start (Stop) of each schedule in turn, one request each; a schedule destroyed by script code
+    // that a wait of an earlier one's request runs is passed over.
     void SchedulesStart(const std::vector<Schedule*>& schedules);
     void SchedulesStop(const std::vector<Schedule*>& schedules);
 

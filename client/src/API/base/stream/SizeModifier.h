@@ -68,9 +68,7 @@ void SizeModifier::Commit(std::array<long long, N>& kept, const std::array<long 
     checkFits(values[0]);
     checkFits(values[1]);
     kept = values;
-    std::vector<std::pair<Frame*, std::uint64_t>> frames;
-    for (Frame* frame : GetZephrodyneStream().FrameGet()) frames.emplace_back(frame, frame->InstanceSerial());
-    for (const auto& [frame, serial] : frames) StepWhileLive(serial, [&write, frame = frame] { write(*frame); });
+    EachWhileLive(GetZephrodyneStream().FrameGet(), [&write](Frame* frame) { write(*frame); });
 }
 
 template <class Self, class FrameModifier, ModifierType Type>
