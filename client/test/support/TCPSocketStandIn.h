@@ -43,6 +43,8 @@ struct StandInOptions {
     bool holdSends = false;
     // Source: the Receive after the last bytes fails ("connection reset") instead of ending.
     bool failAtEnd = false;
+    // Every Send is counted and then refused ("broken pipe"): the peer gets none of its bytes.
+    bool refuseSends = false;
 };
 
 class TCPSocketStandIn {
@@ -96,6 +98,7 @@ public:
             server_.add<S::Send>([this](const Quorvane::RPC::RemoteId& id, const std::string& bytes) {
                 Socket& s = sockets_.at(id.asInt64());
                 received_ += bytes.size();
+                if (options_.refuseSends) throw std::runtime_error("broken pipe");
                 if (options_.peer == Peer::Echo) {
                     s.pending += bytes;
                     answer(s);

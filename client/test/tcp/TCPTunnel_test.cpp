@@ -187,6 +187,19 @@ TEST(TCPTunnel, AFailedRemoteSocketResetsTheLocalConnectionAfterItsBytes) {
     }
 }
 
+// A Send that the server refuses breaks the stream: the local program sees a reset, and the
+// server's socket goes, instead of later bytes being relayed without the refused ones.
+TEST(TCPTunnel, ARefusedSendResetsTheLocalConnection) {
+    TCPSocketStandIn::Options options;
+    options.refuseSends = true;
+    Tunnel t(options);
+    LocalClient c(t.server->LocalPortGet());
+    c.sendAll("lost");
+    EXPECT_EQ(c.readAll(), "");
+    EXPECT_TRUE(c.reset());
+    ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
+}
+
 // Both directions carry every byte in order, compressible bytes and random ones alike, across
 // many reads of the local socket and many Receive replies (at most 64 KiB each).
 TEST(TCPTunnel, BytesOfEitherKindArriveCompleteAndInOrderBothWays) {

@@ -514,6 +514,7 @@ TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
         {"total 11", [](unsigned id) { return Header(1, 0, 0, id, 11); }},
         {"total over the limit", [](unsigned id) { return Header(1, 0, 0, id, 104857601); }},
         {"corrupt zlib body", [](unsigned id) { return Header(1, 1, 0, id, 12 + 5) + "xxxxx"; }},
+        {"compressed flag on an empty body", [](unsigned id) { return Header(1, 1, 0, id, 12); }},
         // A whole reply's stream followed by more bytes: the body is not that stream.
         {"bytes after the zlib stream",
          [&reply](unsigned id) {

@@ -6,6 +6,7 @@
 #include <boost/asio/io_context.hpp>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -56,6 +57,39 @@ TEST(Message, CompressionDecisionAndHeader) {
     }
     const Message first("x"), second("y");
     EXPECT_EQ(second.id(), first.id() + 1);
+}
+
+TEST(Message, ABodyOverTheLimitIsRefusedHoweverWellItCompresses) {
+    // A receiver refuses a body that expands past the message limit (decodeBody), so no sender
+    // may frame one; a body of the largest size is framed and read back.
+    using MessageProtocol::MaxBodyLength;
+    for (const std::size_t size : {MaxBodyLength, MessageProtocol::MaxMessageLength + 1}) {
+        SCOPED_TRACE(size);
+        const bool fits = size == MaxBodyLength;
+        const std::string body(size, '\0');
+        std::string framed = Message::framedBuffer() + body.substr(0, 100);
+        const std::shared_ptr<const std::string> tail = std::make_shared<const std::string>(body.substr(100));
+        const std::vector<std::function<Message()>> makers = {
+            [&] { return Message(body); },
+            [&] { return Message(Message::Framed(), Message::framedBuffer() + body); },
+            [&] { return Message(Message::Framed(), std::string(framed), Message::Borrowed{tail->data(), tail->size(), tail}); },
+        };
+        for (const auto& make : makers) {
+            if (!fits) {
+                EXPECT_THROW(make(), std::runtime_error);
+                continue;
+            }
+            if (&make != &makers.front()) continue;  // one of them is enough: deflating 100 MiB is slow
+            const Message sent = make();
+            ASSERT_TRUE(sent.compressed());
+            Message received;
+            std::memcpy(received.data(), sent.data(), MessageProtocol::HeaderLength);
+            ASSERT_TRUE(received.decodeHeader());
+            std::memcpy(received.bodyData(), sent.bodyData(), sent.bodySize());
+            ASSERT_TRUE(received.decodeBody());
+            EXPECT_EQ(received.bodySize(), size);
+        }
+    }
 }
 
 TEST(Message, ABorrowedTailFramesTheBytesOfTheWholeBody) {

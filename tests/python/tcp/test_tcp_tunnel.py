@@ -264,6 +264,19 @@ def test_a_remote_failure_mid_stream_resets_the_local_connection_after_the_bytes
     traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
 
 
+def test_a_refused_send_resets_the_local_connection_instead_of_relaying_on_without_its_bytes(port, traffic):
+    # The server takes none of the first bytes: the stream cannot go on as if it had them.
+    traffic.on("TCP.Socket.Send", error(["TechnicalError"], "broken pipe"), then="default")
+    tunnel, local, peer = started(port, traffic, "sink")
+    with connect(local) as sock:
+        sock.settimeout(5.0)
+        sock.sendall(b"lost")
+        with pytest.raises(ConnectionResetError):
+            assert sock.recv(10) == b"", "an orderly end"
+    traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
+    assert traffic.peer_info(peer["id"])["received"] == 0
+
+
 def test_a_refused_open_closes_the_local_connection_and_the_next_one_relays(port, traffic):
     traffic.on("TCP.Socket.Open", error(["TechnicalError"], "connection refused"), then="default")
     tunnel, local, _ = started(port, traffic)

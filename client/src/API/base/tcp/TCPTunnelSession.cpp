@@ -85,6 +85,30 @@ void ChunkPool::give(std::unique_ptr<Chunk> chunk) {
     free_.push_back(std::move(chunk));
 }
 
+bool SendReply::came() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    came_ = true;
+    return reply_.valid() && Refused(reply_);
+}
+
+bool SendReply::hold(Quorvane::RPC::Future<void> reply) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (came_) return Refused(reply);
+    reply_ = std::move(reply);
+    return false;
+}
+
+bool SendReply::Refused(Quorvane::RPC::Future<void>& reply) {
+    try {
+        reply.get();  // in already: returns at once
+        return false;
+    } catch (...) {
+        // Whatever the reply raises (an error of the server's, a lost connection), the server
+        // does not have the bytes.
+        return true;
+    }
+}
+
 }  // namespace Detail
 
 TCPTunnelSession::TCPTunnelSession(TCPTunnelServer& server, const TunnelTarget& target,
@@ -202,6 +226,10 @@ void TCPTunnelSession::readLocal() {
 
 void TCPTunnelSession::localRead(const boost::system::error_code& error, std::size_t bytes) {
     reading_ = false;
+    if (sendRefused_) {  // the connection is failing: nothing more goes out
+        endLocal();
+        return;
+    }
     if (error) {
         endLocal();
         return;
@@ -235,17 +263,22 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
     }
     const Client& client = *target_.client;
     sent_ += bytes;
-    // The reply only tells that the server has the bytes; the Future is dropped unread.
-    client.sendAsyncBorrowing<Socket::Send>(
+    // The reply tells that the server has the bytes, or that it refused them; the loop hears of
+    // it only for a refusal, or while its reading waits for room.
+    const auto reply = std::make_shared<Detail::SendReply>();
+    const std::function<void()> refused = notice(&TCPTunnelSession::sendFailed);
+    const bool refusedAlready = reply->hold(client.sendAsyncBorrowing<Socket::Send>(
         std::make_tuple(*id_), std::move(lent), Client::defaultMapper(),
-        [window = window_, mailbox = mailbox_, self = weak_from_this(), bytes] {
+        [window = window_, mailbox = mailbox_, self = weak_from_this(), bytes, reply, refused] {
             window->answered.fetch_add(bytes);
+            if (reply->came()) refused();
             if (!window->waiting.exchange(false)) return;
             mailbox->post([self] {
                 if (const std::shared_ptr<TCPTunnelSession> session = self.lock())
                     session->guarded([&] { session->sendReplied(); });
             });
-        });
+        }));
+    if (refusedAlready) refused();
     if (ended) {
         endLocal();
     } else {
@@ -267,7 +300,22 @@ void TCPTunnelSession::readWhenRoom() {
 }
 
 void TCPTunnelSession::sendReplied() {
-    if (!reading_ && !localEnded_ && local_.is_open()) readWhenRoom();
+    if (!reading_ && !localEnded_ && !sendRefused_ && local_.is_open()) readWhenRoom();
+}
+
+void TCPTunnelSession::sendFailed() {
+    if (sendRefused_) return;
+    sendRefused_ = true;
+    QUORVANE_LOG(Quorvane::Logging::WARNING) << "TCP Tunnel: bytes for " << target_.remoteAddress << ":"
+                                             << target_.remotePort << " were refused; the connection is reset";
+    if (remoteEnd_ == RemoteEnd::Failed) return;  // failing already
+    const bool applied = remoteEnd_ == RemoteEnd::Ended && outgoing_.empty();  // the local socket was shut down
+    remoteEnd_ = RemoteEnd::Failed;
+    if (applied) {
+        resetLocal();
+    } else if (outgoing_.empty()) {
+        finishRemote();
+    }
 }
 
 void TCPTunnelSession::endLocal() {
@@ -288,7 +336,8 @@ void TCPTunnelSession::receive() {
 
 void TCPTunnelSession::received() {
     receiveRequest_ = 0;
-    if (remoteEnded_) return;  // the local socket failed meanwhile
+    // The local socket failed meanwhile, or a refused Send fails the connection.
+    if (remoteEnded_ || remoteEnd_ != RemoteEnd::None) return;
     std::string bytes;
     try {
         bytes = received_.get();

@@ -4,15 +4,16 @@
 // SetRemoteAddress and Open) and then carries bytes both ways:
 //
 // - local to remote: each read of the local socket, with what the socket holds beside it (up to
-//   1 MiB in all), goes out as one "TCP.Socket.Send" of exactly those bytes, whose reply nobody
-//   reads. The request borrows the bytes instead of copying them (Client::sendAsyncBorrowing):
-//   a buffer that a large read filled goes with its request, which owns it until the connection
-//   has written it and then gives it back to the session's ChunkPool, and the next read takes
-//   another buffer; a small read, or one while every buffer is lent, is copied once into a
-//   string that its request owns. The next read is armed
-//   at once while the Send bytes the server has not answered yet stay under MaxBytesInFlight,
+//   1 MiB in all), goes out as one "TCP.Socket.Send" of exactly those bytes, whose reply is
+//   only looked at for a refusal. The request borrows the bytes instead of copying them
+//   (Client::sendAsyncBorrowing): a buffer that a large read filled goes with its request,
+//   which owns it until the connection has written it and then gives it back to the session's
+//   ChunkPool, and the next read takes another buffer; a small read, or one while every buffer
+//   is lent, is copied once into a string that its request owns. The next read is armed at once
+//   while the Send bytes the server has not answered yet stay under MaxBytesInFlight,
 //   else when enough replies have come. The end of the local stream (or a read error) sends one
-//   "TCP.Socket.Shutdown".
+//   "TCP.Socket.Shutdown". A Send that the server refuses (or that the lost RPC connection
+//   fails) ends the relaying of local bytes and fails the connection as a failed Receive does.
 // - remote to local: one "TCP.Socket.Receive" is outstanding at a time. Its bytes are written to
 //   the local socket in pieces of at most 64 KiB, and the next Receive goes out as the write
 //   starts, so the server's next bytes travel while these are written; a reply that comes while
@@ -117,6 +118,25 @@ struct SendWindow {
     std::atomic<bool> waiting{false};
 };
 
+// The reply of one Send, read where it is known to have come: by the notice that runs when it
+// comes (the RPC connection's I/O thread), or by the maker of the request when the notice ran
+// before the request's Future was handed over (a request refused before it left).
+class SendReply {
+public:
+    // The notice: the reply is in. True when the Future is here already and the server refused
+    // the bytes.
+    bool came();
+    // The maker: the request's Future. True when the reply came already and refused the bytes.
+    bool hold(Quorvane::RPC::Future<void> reply);
+
+private:
+    static bool Refused(Quorvane::RPC::Future<void>& reply);
+
+    std::mutex mutex_;
+    Quorvane::RPC::Future<void> reply_;
+    bool came_ = false;
+};
+
 }  // namespace Detail
 
 class TCPTunnelSession : public std::enable_shared_from_this<TCPTunnelSession> {
@@ -153,6 +173,9 @@ private:
     void readWhenRoom();
     bool windowOpen() const;
     void sendReplied();
+    // The server refused a Send: the bytes after it must not follow as if it had them, so the
+    // connection fails as when a Receive fails.
+    void sendFailed();
     void endLocal();
     void receive();
     void received();
@@ -185,6 +208,7 @@ private:
     std::shared_ptr<Detail::SendWindow> window_;
     std::size_t sent_ = 0;  // Send bytes given to the connection
     bool reading_ = false;
+    bool sendRefused_ = false;  // no local bytes are relayed any more
     bool localEnded_ = false;
     bool remoteEnded_ = false;
     bool ended_ = false;

@@ -200,7 +200,8 @@ ScratchBytes CompressShorter(const char* head, std::size_t headSize, const char*
 
 ScratchBytes UncompressScratch(const char* begin, const char* end, std::size_t limit) {
     const std::size_t inputSize = static_cast<std::size_t>(end - begin);
-    if (inputSize == 0) return ScratchBytes();
+    // No bytes are no stream either: even an empty body compresses to a stream of its own.
+    if (inputSize == 0) throw std::runtime_error("Data error occurred during decompression.");
     if (inputSize > UINT_MAX) throw std::runtime_error("Data error occurred during decompression.");
 
     z_stream stream{};

@@ -33,7 +33,7 @@ public:
     // An outgoing message with a new id. Bodies of CompressionThreshold bytes or more are
     // compressed when that makes them strictly shorter (CompressShorter, which also gives up on a
     // large body whose first bytes do not shrink). Raises std::runtime_error "Message is too long: "
-    // for a body that stays over MaxBodyLength.
+    // for a body over MaxBodyLength, however well it compresses: its receiver would not expand it.
     explicit Message(const std::string& body);
     // As above, with a given id (a reply carries the id of its request).
     Message(const std::string& body, unsigned int id);
