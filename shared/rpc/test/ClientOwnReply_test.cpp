@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -224,9 +225,70 @@ TEST(ClientOwnReply, ATimedOutCallLeavesItsLateReplyToBeDropped) {
     EXPECT_EQ(client->send<Probe::Echo>({"next"}), "next");
 }
 
+struct Interrupted {};
+
+std::atomic<Clock::time_point> sGiveUpAt{Clock::time_point::max()};
+
+void GiveUpAtTheDeadline() {
+    if (Clock::now() >= sGiveUpAt.load()) throw Interrupted();
+}
+
+TEST(ClientOwnReply, ACallThatGoesOutAsAnotherCallerFinishesReadingIsStillRead) {
+    // Two threads make one call each at nearly the same time, then nothing more until both have
+    // their replies: a call that goes out just as the other caller finishes reading its own reply
+    // must still have its reply read, by itself or by the loop, though no later request comes to
+    // wake the loop. A call left with nobody reading would wait for good; the wait check ends
+    // such a wait after a second.
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        Frame r;
+        while (c.tryRead(r)) c.reply(r.id, 100, Str({EchoText(r)}));
+    });
+    auto client = Connect(peer);
+    LetTheConnectionSettle();
+    const WaitCheck previous = SetWaitCheck(&GiveUpAtTheDeadline);
+    constexpr int kRounds = 2000;
+    std::atomic<int> stalled{0};
+    // Both threads meet here before a round and after it; the last to come sets the round's
+    // deadline.
+    std::atomic<int> waiting{0}, generation{0};
+    const auto meet = [&] {
+        const int g = generation.load();
+        if (waiting.fetch_add(1) == 1) {
+            waiting = 0;
+            sGiveUpAt = Clock::now() + std::chrono::seconds(1);
+            ++generation;
+        } else {
+            while (generation.load() == g) std::this_thread::yield();
+        }
+    };
+    const auto call = [&](int t) {
+        std::mt19937 random(t);
+        for (int r = 0; r < kRounds; ++r) {
+            meet();
+            if (t == 1) {  // a little after the other one
+                const auto until = Clock::now() + std::chrono::microseconds(random() % 60);
+                while (Clock::now() < until) {
+                }
+            }
+            try {
+                client->send<Probe::Echo>({"x"});
+            } catch (const Interrupted&) {
+                ++stalled;
+            }
+            meet();  // nothing more goes out until both replies are in
+        }
+    };
+    std::thread other(call, 1);
+    call(0);
+    other.join();
+    SetWaitCheck(previous);
+    sGiveUpAt = Clock::time_point::max();
+    EXPECT_EQ(stalled.load(), 0) << "of " << kRounds << " rounds";
+}
+
 int sChecksLeft = 0;
 std::atomic<int> sChecks{0};
-struct Interrupted {};
 
 void InterruptWhenNoChecksAreLeft() {
     ++sChecks;

@@ -529,7 +529,9 @@ void MessageClient::stopParking() {
 }
 
 // The reading caller leaves; reading goes back to the loop when asked or when the loop wants it.
-void MessageClient::leaveReading(bool giveBack) {
+// `idle`: the caller took its reply and nothing else, so the connection is idle again (direct
+// sends are allowed once more unless reading goes back or a send waits for the loop).
+void MessageClient::leaveReading(bool giveBack, bool idle) {
     {
         const std::lock_guard<std::mutex> lock(directMutex_);
         if (wakeSignalled_) {  // a wake-up meant for this caller must not wake the next one
@@ -545,6 +547,9 @@ void MessageClient::leaveReading(bool giveBack) {
             readFdOrphaned_ = false;
         }
         if (resumeWanted_) giveBack = true;
+        // Allowed only together with the end of this reading: a direct request let out before,
+        // whose caller found reading borrowed, would have nobody to read its reply.
+        if (idle && !giveBack && reserved_ == 0) directAllowed_ = true;
     }
     if (giveBack) giveBackReading();
 }
@@ -575,9 +580,9 @@ bool MessageClient::readReply(unsigned int id, std::chrono::steady_clock::time_p
     }
     // From here until leaveReading, this thread owns the input buffer.
     bool left = false;
-    const auto leave = [&](bool giveBack) {
+    const auto leave = [&](bool giveBack, bool idle = false) {
         left = true;
-        leaveReading(giveBack);
+        leaveReading(giveBack, idle);
     };
     // The wait check may call on this connection (a script's signal handler): its reply must not
     // wait for this thread's reading, so the loop reads from here on, and the caller goes on
@@ -622,15 +627,14 @@ bool MessageClient::readReply(unsigned int id, std::chrono::steady_clock::time_p
                             direct_.active = false;
                             inBegin_ += total;
                             more = inBegin_ != inEnd_;
-                            // Idle again, unless more came or a send waits for the loop.
-                            if (!more && reserved_ == 0 && !resumeWanted_) directAllowed_ = true;
                         }
                     }
                     if (!callback) {
                         leave(true);
                         return false;
                     }
-                    leave(more);
+                    // Idle again, unless more came or a send waits for the loop.
+                    leave(more, !more);
                     try {
                         callback(Expected<std::string>(reply.releaseBody()));
                     } catch (const std::exception& e) {

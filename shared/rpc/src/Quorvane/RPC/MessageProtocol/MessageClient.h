@@ -193,7 +193,7 @@ private:
     void resumeReading();
     void stopParking();
     void giveBackReading();
-    void leaveReading(bool giveBack);
+    void leaveReading(bool giveBack, bool idle = false);
     void closeReadFd();
     void halfClose();
     bool delivered();
