@@ -2,6 +2,7 @@
 counters, the frames themselves and their lifetime, and frames that scripts make."""
 
 import gc
+import signal
 
 import pytest
 
@@ -191,11 +192,10 @@ capture = root.ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1").RxCaptureBa
 print(capture.FileNameRemoteGet(), flush=True)
 step()
 result = capture.ResultGet()
+print([f.TimestampGet() for f in result.FramesGet()], flush=True)
 step()
-signal.signal(signal.SIGALRM, lambda *_: CLEAR)
-signal.setitimer(signal.ITIMER_REAL, 0.1)
+signal.signal(signal.SIGUSR1, lambda *_: (CLEAR, print("cleared", flush=True)))
 REFRESH
-signal.setitimer(signal.ITIMER_REAL, 0)
 print([f.TimestampGet() for f in result.FramesGet()], flush=True)
 step()
 result.Refresh()
@@ -203,11 +203,12 @@ print([f.TimestampGet() for f in result.FramesGet()], flush=True)
 """
 
 
-@pytest.mark.parametrize("refresh, clear", [
-    ("result.Refresh()", "result.Clear()"),
-    ("root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))", "capture.Start()"),
+@pytest.mark.parametrize("refresh, clear, fetch", [
+    ("result.Refresh()", "result.Clear()", "Capture.GetFrames"),
+    ("root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))", "capture.Start()",
+     "Capture.GetFrames/Batch"),
 ])
-def test_frames_asked_for_before_a_clear_are_not_taken(fake_servers, refresh, clear):
+def test_frames_asked_for_before_a_clear_are_not_taken(fake_servers, refresh, clear, fetch):
     traffic = start_traffic_server(fake_servers)
     script = CLEARED_WHILE_FETCHING.replace("WAIT", str(WAIT)).replace("PORT", str(traffic.port)).replace(
         "CLEAR", clear).replace("REFRESH", refresh)
@@ -216,10 +217,16 @@ def test_frames_asked_for_before_a_clear_are_not_taken(fake_servers, refresh, cl
         cid = int(name[len("Capture_"):-len(".out")])
         traffic.capture_source(cid, frames=[(k, b"old") for k in range(3)])
         child.write("\n")
+        assert child.line() == "[0, 1, 2]\n", child.errors()
         traffic.capture_source(cid, frames=[(k, b"old") for k in range(6)])
-        for command in ("Capture.GetFrames", "Capture.GetFrames/Batch"):
-            traffic.on(command, reply(default=True, delay=0.5), then="default")
+        # The frames' reply waits until the handler has cleared the result.
+        traffic.on(fetch, reply(default=True, gate="cleared", gate_timeout=WAIT), then="default")
+        asked = len(traffic.requests(fetch))
         child.write("\n")
+        traffic.wait_for(fetch, count=asked + 1, timeout=WAIT)
+        child.process.send_signal(signal.SIGUSR1)
+        assert child.line() == "cleared\n", child.errors()
+        assert traffic.release("cleared") == 1
         assert child.line() == "[]\n", child.errors()
         traffic.capture_source(cid, frames=[(100 + k, b"new") for k in range(5)])
         child.write("\n")
