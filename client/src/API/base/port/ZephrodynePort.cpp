@@ -1,6 +1,5 @@
 #include "port/ZephrodynePort.h"
 
-#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <tuple>
@@ -8,7 +7,6 @@
 #include <vector>
 
 #include "core/Capability.h"
-#include "core/CountedInstance.h"
 #include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
 #include "core/UserIdentity.h"
@@ -377,12 +375,12 @@ void ZephrodyneServer::PortsStop(const std::vector<ZephrodynePort*>& ports) {
 
 void Zephrodyne::PortsStart(const std::vector<ZephrodynePort*>& ports) {
     Detail::EachServerGroup(ports, [](ZephrodynePort& port) { return port.ServerGet(); },
-                            [](ZephrodyneServer& server, const std::vector<ZephrodynePort*>& group) { server.PortsStart(group); });
+                            [](ZephrodyneServer& server, const auto& group) { server.PortsStart(group); });
 }
 
 void Zephrodyne::PortsStop(const std::vector<ZephrodynePort*>& ports) {
     Detail::EachServerGroup(ports, [](ZephrodynePort& port) { return port.ServerGet(); },
-                            [](ZephrodyneServer& server, const std::vector<ZephrodynePort*>& group) { server.PortsStop(group); });
+                            [](ZephrodyneServer& server, const auto& group) { server.PortsStop(group); });
 }
 
 }  // namespace API

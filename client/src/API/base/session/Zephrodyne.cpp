@@ -1,12 +1,10 @@
 #include "session/Zephrodyne.h"
 
-#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "core/ChildObjects.h"
-#include "core/CountedInstance.h"
 #include "session/CommunicationCompatibility.h"
 #include "session/ServerGroups.h"
 #include "core/PrivateExceptions.h"
@@ -131,12 +129,12 @@ void Zephrodyne::PortsStopAll() {
 
 void Zephrodyne::SchedulesStart(const std::vector<Schedule*>& schedules) {
     Detail::EachServerGroup(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); },
-                            [](ZephrodyneServer& server, const std::vector<Schedule*>& group) { server.SchedulesStart(group); });
+                            [](ZephrodyneServer& server, const auto& group) { server.SchedulesStart(group); });
 }
 
 void Zephrodyne::SchedulesStop(const std::vector<Schedule*>& schedules) {
     Detail::EachServerGroup(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); },
-                            [](ZephrodyneServer& server, const std::vector<Schedule*>& group) { server.SchedulesStop(group); });
+                            [](ZephrodyneServer& server, const auto& group) { server.SchedulesStop(group); });
 }
 
 ScheduleGroup* Zephrodyne::ScheduleGroupCreate() { return impl_->scheduleGroups.add(new ScheduleGroup(*this)); }

@@ -17,10 +17,7 @@
 #include <array>
 #include <climits>
 #include <cstddef>
-#include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "core/PrivateExceptions.h"
 #include "core/Proxy.h"
