@@ -4,7 +4,7 @@ requests, the identifiers they hand out), list and destroy."""
 import pytest
 
 import zephrodyne
-from fakeserver import error
+from fakeserver import error, reply
 from addressing_support import port_id
 from icmp_support import (REFUSED, V4, V6, family, port_with_protocol, protocol, protocol_of, root,  # noqa: F401
                           sent, server, session_id, start_echo_server, traffic)
@@ -66,6 +66,18 @@ def test_a_refused_creation_leaves_the_list_unchanged(protocol, traffic, family,
         # The session whose default was refused is destroyed again.
         assert [r.args for r in destroyed] == ["[%s]" % session_id(traffic, family)]
     assert protocol.SessionAdd() is not None
+
+
+def test_a_failed_set_up_does_not_wait_for_the_destroy_of_its_session(protocol, traffic, family):
+    # The Destroy after a refused setting goes one way in both families: its reply is held on a
+    # gate, and the set-up's error comes back while it is still held.
+    traffic.on(family.area + ".SetDataSize", error(*REFUSED), then="default")
+    traffic.on(family.area + ".DestroySession", reply(default=True, gate="destroy", gate_timeout=20), then="default")
+    with pytest.raises(zephrodyne.ConfigError):
+        protocol.SessionAdd()
+    traffic.wait_for(family.area + ".DestroySession", timeout=10)
+    assert traffic.release("destroy") == 1
+    assert list(protocol.SessionGet()) == []
 
 
 # ---- identifiers --------------------------------------------------------------------------------

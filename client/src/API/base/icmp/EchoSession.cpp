@@ -61,10 +61,15 @@ template <class Family> void EchoSession<Family>::RegisterAttributes() {
 
 template <class Family> void EchoSession<Family>::Initialize() {
     const Impl& i = *impl_;
-    this->template send<typename Family::SetDataSize>(i.dataSize.get());
-    this->template send<typename Family::SetEchoLoopCount>(i.loopCount.get());
-    this->template send<typename Family::SetEchoLoopInterval>(i.loopInterval.get());
-    this->template send<typename Family::SetHopCount>(i.hopCount.get());
+    try {
+        this->template send<typename Family::SetDataSize>(i.dataSize.get());
+        this->template send<typename Family::SetEchoLoopCount>(i.loopCount.get());
+        this->template send<typename Family::SetEchoLoopInterval>(i.loopInterval.get());
+        this->template send<typename Family::SetHopCount>(i.hopCount.get());
+    } catch (...) {
+        this->abandonRemote();  // the caller gets the set-up's error, not the Destroy's wait
+        throw;
+    }
     AbstractObject::Initialize();
 }
 
