@@ -178,6 +178,10 @@ public:
     // The server's time of the last reply taken; 0 before the first and after Clear.
     long long RefreshTimestampGet() const noexcept { return snapshot_.RefreshTimestampGet(); }
     const Counters& CountersGet() const { return snapshot_.Get(Views::Kind::All)->CountersGet(); }
+    // Whether taking `record` may ask for the sampling interval: its reading lacks its interval
+    // duration (a batched refresh asks it of every such snapshot before any takes its record,
+    // RefreshByCommand.h).
+    static bool NeedsInterval(const Record& record) { return SingleViewTraits<Counters>::NeedsInterval(record.counters); }
 
 private:
     using Views = SingleViewTraits<Counters>;
@@ -197,6 +201,14 @@ protected:
 
 private:
     void setResult(const Record& record) { snapshot_.Accept(*this, record, samplingInterval_); }
+    // Taking a record of a batched reply, with the interval asked before (an owner without a
+    // sampling interval fills none, as alone).
+    void setResult(const Record& record, const SamplingInterval& samplingInterval) {
+        snapshot_.Accept(*this, record, samplingInterval_ ? samplingInterval : SamplingInterval());
+    }
+    // The interval that a batched refresh asks before any snapshot takes its record; 0 (and no
+    // request) for an owner without one, whose snapshots fill none.
+    long long SamplingIntervalDurationGet() const { return samplingInterval_ ? samplingInterval_() : 0; }
 
     SamplingInterval samplingInterval_;
     SnapshotClear clear_;
