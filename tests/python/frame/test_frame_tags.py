@@ -116,6 +116,27 @@ def test_a_format_of_an_unknown_kind_is_refused_and_not_kept(frame, traffic):
     assert len(traffic.requests("Frame.GetTagFormat")) == 2
 
 
+# A receive analyser of each tag kind: how a port makes it, its command area, the frame's tag it copies.
+ANALYSERS = [("RxOutOfSequenceBasicAdd", "OutOfSequence", "FrameTagSequenceGet", "[1, 1]", "SequenceNumber-0_CRC"),
+             ("RxLatencyBasicAdd", "Latency.Basic", "FrameTagTimeGet", "[0, 2]", "TimeStamp-10Nanoseconds")]
+
+
+@pytest.mark.parametrize("add, area, copied, valid, text", ANALYSERS)
+def test_an_analysers_format_of_an_unknown_kind_is_refused_and_not_kept(port, frame, traffic, add, area, copied,
+                                                                       valid, text):
+    traffic.on(area + ".Create", "61L")
+    analyser = getattr(port, add)()
+    tag = getattr(frame, copied)()
+    traffic.on(area + ".GetTagFormat", "[7, 0]", valid)
+    traffic.clear_log()
+    # Copying a frame's tag reads the analyser's format first: nothing is sent to the analyser.
+    with pytest.raises(zephrodyne.TechnicalError) as raised:
+        analyser.FrameTagSet(tag)
+    assert "%s.GetTagFormat answered the unknown tag kind 7" % area in str(raised.value)
+    assert sent(traffic, area + ".SetTag") == []
+    assert analyser.FrameTagGet().FormatStringGet() == text
+
+
 BAD_CAST = "BadCastException: ZephrodynePacketTagFormat::"
 
 

@@ -13,7 +13,14 @@
 // kept: every getter asks the server. A position travels as a signed 32-bit integer with the same
 // bits.
 
+#include <string>
+#include <tuple>
+
+#include "core/Exception.h"
 #include "packet/TagFormat.h"
+#include "Quorvane/RPC/CommandName.h"
+#include "Quorvane/RPC/Pack.h"
+#include "results/WholeReply.h"
 
 namespace API {
 
@@ -31,8 +38,23 @@ public:
     void SetDefaultTagFormat() override { self().template send<typename Commands::SetDefaultTagFormat>(); }
     void SetDefaultTagMetrics() override { self().template send<typename Commands::SetDefaultTagMetrics>(); }
     void SetDefaultTagPosition() override { self().template send<typename Commands::SetDefaultTagPosition>(); }
+    // The reply is read as its two numbers: a kind that is neither tag kind is refused
+    // (API::TechnicalError), as a transmit tag refuses it, instead of reading as a time tag.
     packet::TagFormat GetTagFormat() const override {
-        return self().template send<typename Commands::GetTagFormat>();
+        using Command = typename Commands::GetTagFormat;
+        const std::string& name = Quorvane::RPC::Detail::CommandNameOf<Command>();
+        const Quorvane::RPC::RecursiveAttribute tree = self().template send<Detail::TreeReply<Command>>();
+        const auto [kind, number] = self().getClient()->decodingReplyOf(name, nullptr, [&tree] {
+            std::tuple<int, int> pair;
+            Quorvane::RPC::Unpack(tree, pair);
+            return pair;
+        });
+        if (kind != static_cast<int>(packet::TagType::TimeStamp) && kind != static_cast<int>(packet::TagType::SequenceNumber))
+            throw TechnicalError(name + " answered the unknown tag kind " + std::to_string(kind));
+        packet::TagFormat format;
+        format.type = static_cast<packet::TagType>(kind);
+        format.format = number;
+        return format;
     }
     packet::TagMetrics GetTagMetrics() const override {
         return self().template send<typename Commands::GetTagMetrics>();
