@@ -6,9 +6,10 @@ import pytest
 
 import _zephrodyne
 import zephrodyne
-from fakeserver import error
-from http_support import (http_client, http_server, message, names, port, program_session, reading,  # noqa: F401
-                          root, traffic)
+from child_support import WAIT, ChildScript
+from fakeserver import error, reply
+from http_support import (history, http_client, http_counters, http_server, message, names, port,  # noqa: F401
+                          program_session, reading, root, start_traffic_server, traffic)
 
 CLIENT_ROLE, SERVER_ROLE = _zephrodyne.HTTPSessionInfo_Role_Client, _zephrodyne.HTTPSessionInfo_Role_Server
 
@@ -113,3 +114,52 @@ def test_session_information_functions(http_client, traffic, port):
                                          "RequestStatusGet", "ErrorMessageGet", "RequestValueGet", "RequestDurationGet",
                                          "RequestSizeGet", "ServerClientIdGet", "ResultGet", "ResultHistoryGet",
                                          "swigregister")}
+
+
+# A script whose signal handler drops the session information while its owner makes the
+# session's history (the history's first refresh waits): run in a process of its own, where a
+# fault is a crash.
+HANDLER_SCRIPT = """
+import select, signal, sys, zephrodyne
+root = zephrodyne.QX()
+port = root.ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1")
+owner = MAKE
+owner.HttpSessionInfoGet(ID)
+print("ready", flush=True)
+if not select.select([sys.stdin], [], [], WAIT)[0]:
+    sys.exit("no go within the wait")
+sys.stdin.readline()
+def handler(*_):
+    owner.HttpSessionInfoDestroy(ID)
+    print("handler", flush=True)
+signal.signal(signal.SIGALRM, handler)
+signal.setitimer(signal.ITIMER_REAL, 0.1)
+try:
+    owner.ResultHistoryGet(ID)
+    print("returned", flush=True)
+except Exception as e:
+    print("raised %s: %s" % (type(e).__name__, e), flush=True)
+signal.setitimer(signal.ITIMER_REAL, 0)
+owner.HttpSessionInfoGet(ID)
+print("after", len(owner.ResultHistoryGet(ID).CumulativeGet()), flush=True)
+"""
+
+
+@pytest.mark.parametrize("make, client_id", [("port.ProtocolHttpClientAdd()", ""),
+                                             ("port.ProtocolHttpServerAdd()", '"c1"')])
+def test_a_session_dropped_while_its_history_is_made(fake_servers, make, client_id):
+    traffic = start_traffic_server(fake_servers)
+    program_session(traffic)
+    samples = history(1, cumulative=[http_counters(TimeSnapshotCreated=5)])
+    traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", samples)
+    script = HANDLER_SCRIPT.replace("PORT", str(traffic.port)).replace("MAKE", make).replace(
+        "ID", client_id).replace("WAIT", str(WAIT))
+    with ChildScript(script, stdin=True) as child:
+        assert child.line() == "ready\n", child.errors()
+        traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", reply(samples, delay=0.5), samples)
+        child.write("\n")
+        assert child.line() == "handler\n", child.errors()
+        assert child.line() == "raised ReferenceError: the object was destroyed while the call waited\n", \
+            child.errors()
+        assert child.line() == "after 1\n", child.errors()
+        assert child.wait() == 0, child.errors()

@@ -6,6 +6,7 @@
 #include "core/EnumText.h"
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
+#include "core/ServedObjects.h"
 #include "http/HTTPClient.h"
 #include "http/HTTPClientMobile.h"
 #include "http/HTTPResultHistory.h"
@@ -158,7 +159,12 @@ HTTPResultSnapshot* HTTPSessionInfo::ResultGet() {
 }
 
 HTTPResultHistory* HTTPSessionInfo::ResultHistoryGet() {
-    if (!impl_->history) impl_->history = ChildObject<HTTPResultHistory>(new HTTPResultHistory(*this));
+    if (impl_->history) return impl_->history.get();
+    // The owner's call reaches here by the owner alone: the history's first refresh waits, and a
+    // signal handler that drops this session meanwhile ends the call before the session is
+    // touched again.
+    const ServedObject served(*this);
+    impl_->history = ChildObject<HTTPResultHistory>(new HTTPResultHistory(*this));
     return impl_->history.get();
 }
 

@@ -71,7 +71,9 @@ public:
     std::string ServerClientIdGet() const;
 
     // Made on first use, then the same object. The session of an endpoint agent's HTTP client
-    // has none: PrivateExceptions::UnsupportedConfig, nothing sent.
+    // has none: PrivateExceptions::UnsupportedConfig, nothing sent. The history's first refresh
+    // names this object (core/ServedObjects.h): script code that its wait runs and that drops
+    // the session ends the call with ServedObjectDied.
     TCPSessionInfo* TcpSessionInfoGet();
     HTTPResultSnapshot* ResultGet();
     HTTPResultHistory* ResultHistoryGet();
