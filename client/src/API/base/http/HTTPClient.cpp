@@ -183,8 +183,11 @@ void HTTPClient::RequestStartTypeSet(RequestStartType type) {
 HTTPClient::RequestStartType HTTPClient::RequestStartTypeGet() const { return impl_->startType; }
 
 void HTTPClient::RequestInitialTimeToWaitSet(long long nanoseconds) {
+    // Script code that a schedule's wait runs may drop schedules: one that went before or during
+    // its turn is passed over.
     if (impl_->startType == RequestStartType::Scheduled)
-        for (Schedule* schedule : ScheduleGet()) schedule->InitialTimeToWaitSet(nanoseconds);
+        EachWhileLive(ScheduleGet(),
+                      [nanoseconds](Schedule* schedule) { schedule->InitialTimeToWaitSet(nanoseconds); });
     impl_->initialTimeToWait = nanoseconds;
 }
 

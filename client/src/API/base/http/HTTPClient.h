@@ -81,7 +81,8 @@ public:
     // client has sends nothing.
     void RequestStartTypeSet(RequestStartType type);
     RequestStartType RequestStartTypeGet() const;
-    // Nanoseconds; sent to every schedule while the start type is Scheduled.
+    // Nanoseconds; sent to every schedule while the start type is Scheduled (a schedule that
+    // script code run by a wait drops is passed over).
     void RequestInitialTimeToWaitSet(long long nanoseconds);
     long long RequestInitialTimeToWaitGet();
     // The one schedule type of the client: the request-page schedule (a new object the caller
