@@ -4,13 +4,13 @@ example reports a failed step, and the README's first script against the bundled
 import json
 import os
 import re
-import socket
 import subprocess
 import sys
 
 import pytest
 
 from paths import BUILD, REPO, TESTS
+from socket_support import refused_port
 
 SCENARIO = os.path.join(TESTS, "fakeserver", "scenarios", "default.json")
 
@@ -41,12 +41,10 @@ def test_a_failed_step_is_reported_on_stderr_and_fails_the_example(fake_servers)
     with open(SCENARIO) as scenario:
         fake = fake_servers.start("traffic", scenario=json.load(scenario))
     env = dict(os.environ, PYTHONPATH=os.path.join(BUILD, "python"))
-    with socket.socket() as unused:                   # a loopback port with nothing behind it
-        unused.bind(("127.0.0.1", 0))
-        free = unused.getsockname()[1]
-    result = subprocess.run([sys.executable, os.path.join(REPO, "examples", "first_session.py"), fake.host,
-                             str(fake.port), "--timeout", "5", "--tunnel-remote", "127.0.0.1:%d" % free],
-                            env=env, capture_output=True, text=True, timeout=120)
+    with refused_port() as free:
+        result = subprocess.run([sys.executable, os.path.join(REPO, "examples", "first_session.py"), fake.host,
+                                 str(fake.port), "--timeout", "5", "--tunnel-remote", "127.0.0.1:%d" % free],
+                                env=env, capture_output=True, text=True, timeout=120)
     assert result.returncode == 3, result.stdout + result.stderr
     errors = [line for line in result.stderr.splitlines() if line.startswith("step error: ")]
     assert len(errors) == 1 and errors[0].startswith("step error: Tunnel: 127.0.0.1 -> 127.0.0.1:%d: " % free)

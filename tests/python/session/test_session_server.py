@@ -17,6 +17,7 @@ import zephrodyne_probe as probe
 from fakeserver import error, reply
 
 import paths
+from socket_support import refused_port
 
 SCENARIO = os.path.join(paths.TESTS, "fakeserver", "scenarios", "default.json")
 
@@ -151,8 +152,7 @@ def test_server_add_port_out_of_range_is_a_config_error(root, port):
 
 
 def test_server_add_with_nothing_listening_is_unreachable(root):
-    port = free_port()
-    with pytest.raises(zephrodyne.ZephrodyneServerUnreachable) as raised:
+    with refused_port() as port, pytest.raises(zephrodyne.ZephrodyneServerUnreachable) as raised:
         root.ServerAdd("127.0.0.1", port, 2000000000)
     assert "127.0.0.1:%d" % port in str(raised.value)
     assert root.ServerCount() == 0

@@ -14,6 +14,7 @@ import pytest
 import zephrodyne
 from fakeserver import WaitTimeout, error, reply
 from port_support import port, root, traffic  # noqa: F401
+from socket_support import refused_port
 
 LIMIT = 4 << 20       # Send bytes without a reply beyond which the tunnel stops reading
 TIMEOUT = 10.0
@@ -290,10 +291,11 @@ def test_a_refused_open_closes_the_local_connection_and_the_next_one_relays(port
 
 def test_a_connection_to_nothing_is_closed(port, traffic):
     tunnel = port.TunnelTcpAdd()
-    local = configure(tunnel, free_port())                            # nothing listens there
-    tunnel.Start()
-    with connect(local) as sock:
-        assert read_all(sock) == b""
+    with refused_port() as nothing:
+        local = configure(tunnel, nothing)
+        tunnel.Start()
+        with connect(local) as sock:
+            assert read_all(sock) == b""
     traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
 
 
