@@ -269,6 +269,30 @@ def test_root_start_and_wait_returns_at_the_start_time(root, convallo, coordinat
     assert 0.3 <= time.monotonic() - began < 3
 
 
+# The local start lies near the lowest 64-bit time: the clock read after it moved on by a
+# microsecond or more in some of the calls, and the distance to the start leaves 64 bits there.
+LONG_PAST_SCRIPT = """
+    import zephrodyne
+    root = zephrodyne.QX()
+    convallo = root.ConvalloAdd("127.0.0.1", %d)
+    group = zephrodyne.AmbrovantList()
+    for agent in convallo.DeviceListGet():
+        group.append(agent)
+    for _ in range(500):
+        root.AmbrovantsStartAndWait(group)
+    print("returned", flush=True)
+"""
+
+
+def test_root_start_and_wait_returns_at_once_for_a_start_long_past(fake_servers):
+    server = start_coordination_server(fake_servers)
+    server.on("CVDaemon.GetCurrentTimestamp", "0L")
+    server.on("CVDaemon.StartMobileDevices", "%dL" % -2 ** 63)
+    with ChildScript(LONG_PAST_SCRIPT % server.port) as child:
+        assert child.line() == "returned\n", child.errors()
+        assert child.wait() == 0, child.errors()
+
+
 def test_root_start_refuses_agents_of_two_coordination_servers(root, convallo, coordination, fake_servers):
     other_server = start_coordination_server(fake_servers)
     other = root.ConvalloAdd(other_server.host, other_server.port)

@@ -290,8 +290,10 @@ long long Zephrodyne::AmbrovantsStart(const std::vector<Ambrovant*>& endpoints) 
 
 void Zephrodyne::AmbrovantsStartAndWait(const std::vector<Ambrovant*>& endpoints) {
     const long long start = AmbrovantsStart(endpoints);
-    const std::chrono::nanoseconds wait(start - LocalTimeNs());
-    if (wait.count() <= 0) return;
+    // A distance beyond 64 bits is that of a start long past (the local clock is after the epoch).
+    long long left = 0;
+    if (__builtin_sub_overflow(start, LocalTimeNs(), &left) || left <= 0) return;
+    const std::chrono::nanoseconds wait(left);
     using Steady = std::chrono::steady_clock;
     const Steady::time_point now = Steady::now();
     const auto headroom = std::chrono::duration_cast<std::chrono::nanoseconds>(Steady::time_point::max() - now);
