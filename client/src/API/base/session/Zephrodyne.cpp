@@ -14,6 +14,8 @@
 #include "core/SchedulableObject.h"
 #include "core/Schedule.h"
 #include "core/ScheduleGroup.h"
+#include "core/ServedObjects.h"
+#include "coordination/Convallo.h"
 #include "session/ZephrodyneServer.h"
 
 namespace API {
@@ -103,16 +105,25 @@ void Zephrodyne::ServerRemove(ZephrodyneServer& server) {
     impl_->servers.remove(server);
 }
 
+// Script code that a wait of a server's tear-down runs may remove that server: the removal then
+// goes on with the others.
 void Zephrodyne::ServerRemoveAll() {
-    while (!impl_->servers.empty()) ServerRemove(*impl_->servers.at(impl_->servers.size() - 1));
+    while (!impl_->servers.empty()) {
+        ZephrodyneServer* last = impl_->servers.at(impl_->servers.size() - 1);
+        StepWhileLive(last->InstanceSerial(), [this, last] { ServerRemove(*last); });
+    }
 }
 
 std::vector<ZephrodyneServer*> Zephrodyne::ServerGet() { return impl_->servers.get(); }
 
 std::size_t Zephrodyne::ServerCount() const { return impl_->servers.size(); }
 
+// As ServerRemoveAll: a coordination server that a wait of its own tear-down removes is passed over.
 void Zephrodyne::ConvalloRemoveAll() {
-    while (!impl_->convallos.empty()) ConvalloRemove(*impl_->convallos.at(impl_->convallos.size() - 1));
+    while (!impl_->convallos.empty()) {
+        Convallo* last = impl_->convallos.at(impl_->convallos.size() - 1);
+        StepWhileLive(last->InstanceSerial(), [this, last] { ConvalloRemove(*last); });
+    }
 }
 
 std::vector<Convallo*> Zephrodyne::ConvalloGet() { return impl_->convallos.get(); }

@@ -1,0 +1,94 @@
+// Removing every traffic or coordination server while script code that a wait of the tear-down
+// runs (a signal handler) removes the server being torn down: the removal passes over the server
+// that went and goes on with the others.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <utility>
+
+#include "coordination/Convallo.h"
+#include "core/ServedObjects.h"
+#include "port/ZephrodynePort.h"
+#include "Quorvane/RPC/Wait.h"
+#include "session/Zephrodyne.h"
+#include "session/ZephrodyneServer.h"
+#include "support/CoordinationServerTestSupport.h"
+#include "support/TrafficServerTestSupport.h"
+
+namespace {
+
+using namespace ServerTest;
+
+ServerOptions OnePhysical() {
+    ServerOptions options;
+    options.interfaces = {MakeDescriptor("nontrunk", "00:01", {RemoteId(5LL)})};
+    return options;
+}
+
+// The script code of the next wait check: removes the server, as a handler would.
+API::ZephrodyneServer* sRemove = nullptr;
+API::Convallo* sRemoveConvallo = nullptr;
+
+void RemoveServer() {
+    API::ZephrodyneServer* server = std::exchange(sRemove, nullptr);
+    API::Convallo* convallo = std::exchange(sRemoveConvallo, nullptr);
+    API::ScriptRun run;
+    if (server != nullptr) API::Zephrodyne::InstanceGet()->ServerRemove(*server);
+    if (convallo != nullptr) API::Zephrodyne::InstanceGet()->ConvalloRemove(*convallo);
+    run.Check();
+}
+
+struct WaitCheck {
+    WaitCheck() : previous(Quorvane::RPC::SetWaitCheck(&RemoveServer)) {}
+    ~WaitCheck() {
+        Quorvane::RPC::SetWaitCheck(previous);
+        sRemove = nullptr;
+        sRemoveConvallo = nullptr;
+    }
+    Quorvane::RPC::WaitCheck previous;
+};
+
+TEST(ServerTearDown, AServerThatAHandlerRemovesDuringRemoveAllIsPassedOver) {
+    TrafficServer first(OnePhysical());
+    TrafficServer second(OnePhysical());
+    API::Zephrodyne* root = API::Zephrodyne::InstanceGet();
+    API::ZephrodyneServer* a = root->ServerAdd("127.0.0.1", first.port(), FiveSeconds);
+    API::ZephrodyneServer* b = root->ServerAdd("127.0.0.1", second.port(), FiveSeconds);
+    for (API::ZephrodyneServer* server : {a, b}) {
+        server->PortCreate("nontrunk-1");
+        server->PortCreate("nontrunk-1");
+    }
+
+    const WaitCheck check;
+    {
+        const API::ServedObject served(*root);  // as the binding names the object of a call
+        // The check runs before the first port of the last server goes (its last run is old enough).
+        std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
+        sRemove = b;
+        root->ServerRemoveAll();
+    }
+    EXPECT_EQ(sRemove, nullptr);
+    EXPECT_EQ(root->ServerCount(), 0u);
+}
+
+TEST(ServerTearDown, ACoordinationServerThatAHandlerRemovesDuringRemoveAllIsPassedOver) {
+    CoordinationTest::CoordinationServer first;
+    CoordinationTest::CoordinationServer second;
+    API::Zephrodyne* root = API::Zephrodyne::InstanceGet();
+    API::Convallo* a = root->ConvalloAdd("127.0.0.1", first.port(), FiveSeconds);
+    API::Convallo* b = root->ConvalloAdd("127.0.0.1", second.port(), FiveSeconds);
+    a->DeviceGet("agent-1");
+    b->DeviceGet("agent-1");
+
+    const WaitCheck check;
+    {
+        const API::ServedObject served(*root);
+        std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
+        sRemoveConvallo = b;
+        root->ConvalloRemoveAll();
+    }
+    EXPECT_EQ(sRemoveConvallo, nullptr);
+    EXPECT_TRUE(root->ConvalloGet().empty());
+}
+
+}  // namespace
