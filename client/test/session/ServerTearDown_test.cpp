@@ -3,10 +3,12 @@
 // that went and goes on with the others.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
 #include "coordination/Convallo.h"
+#include "core/Proxy.h"
 #include "core/ServedObjects.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/RPC/Wait.h"
@@ -25,9 +27,11 @@ ServerOptions OnePhysical() {
     return options;
 }
 
-// The script code of the next wait check: removes the server, as a handler would.
+// The script code of the next wait check: removes the server, or releases the root, as a
+// handler would.
 API::ZephrodyneServer* sRemove = nullptr;
 API::Convallo* sRemoveConvallo = nullptr;
+bool sDestroyRoot = false;
 
 void RemoveServer() {
     API::ZephrodyneServer* server = std::exchange(sRemove, nullptr);
@@ -35,6 +39,7 @@ void RemoveServer() {
     API::ScriptRun run;
     if (server != nullptr) API::Zephrodyne::InstanceGet()->ServerRemove(*server);
     if (convallo != nullptr) API::Zephrodyne::InstanceGet()->ConvalloRemove(*convallo);
+    if (std::exchange(sDestroyRoot, false)) API::Zephrodyne::DestroyInstance();
     run.Check();
 }
 
@@ -89,6 +94,24 @@ TEST(ServerTearDown, ACoordinationServerThatAHandlerRemovesDuringRemoveAllIsPass
     }
     EXPECT_EQ(sRemoveConvallo, nullptr);
     EXPECT_TRUE(root->ConvalloGet().empty());
+}
+
+// In a process of its own: the root goes for the rest of the process.
+TEST(ServerTearDown, ReleasingTheRootSurvivesAHandlerThatReleasesItToo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TrafficServer traffic(OnePhysical());
+            API::Zephrodyne* root = API::Zephrodyne::InstanceGet();
+            proxy::Proxy<API::Zephrodyne> rootRef(root);
+            root->ServerAdd("127.0.0.1", traffic.port(), FiveSeconds)->PortCreate("nontrunk-1");
+            const WaitCheck check;
+            std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
+            sDestroyRoot = true;
+            API::Zephrodyne::DestroyInstance();
+            std::exit(!sDestroyRoot && !rootRef ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

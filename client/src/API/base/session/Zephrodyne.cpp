@@ -65,7 +65,12 @@ Zephrodyne* Zephrodyne::InstanceGet() {
 
 void Zephrodyne::DestroyInstance() {
     std::shared_ptr<ChildObject<Zephrodyne>>& holder = Detail::GetQXPtr();
-    if (holder != nullptr && *holder) (*holder)->releaseChildrenStepwise();
+    if (holder != nullptr && *holder) {
+        // Script code that a wait of the tear-down runs may release the root itself: then
+        // nothing is left to do.
+        Zephrodyne* root = holder->get();
+        if (!StepWhileLive(root->InstanceSerial(), [root] { root->releaseChildrenStepwise(); })) return;
+    }
     holder.reset();
 }
 
