@@ -251,6 +251,15 @@ void Zephrodyne::ConvalloRemove(Convallo& convallo) {
     convallos().remove(convallo);
 }
 
+// As ServerRemoveAll: a coordination server that a wait of its own tear-down removes is passed over.
+void Zephrodyne::ConvalloRemoveAll() {
+    ChildObjects<Convallo>& held = convallos();
+    while (!held.empty()) {
+        Convallo* last = held.at(held.size() - 1);
+        StepWhileLive(last->InstanceSerial(), [this, last] { ConvalloRemove(*last); });
+    }
+}
+
 void Zephrodyne::releaseChildrenStepwise() {
     ServerRemoveAll();
     ConvalloRemoveAll();

@@ -15,7 +15,6 @@
 #include "core/Schedule.h"
 #include "core/ScheduleGroup.h"
 #include "core/ServedObjects.h"
-#include "coordination/Convallo.h"
 #include "session/ZephrodyneServer.h"
 
 namespace API {
@@ -122,14 +121,6 @@ void Zephrodyne::ServerRemoveAll() {
 std::vector<ZephrodyneServer*> Zephrodyne::ServerGet() { return impl_->servers.get(); }
 
 std::size_t Zephrodyne::ServerCount() const { return impl_->servers.size(); }
-
-// As ServerRemoveAll: a coordination server that a wait of its own tear-down removes is passed over.
-void Zephrodyne::ConvalloRemoveAll() {
-    while (!impl_->convallos.empty()) {
-        Convallo* last = impl_->convallos.at(impl_->convallos.size() - 1);
-        StepWhileLive(last->InstanceSerial(), [this, last] { ConvalloRemove(*last); });
-    }
-}
 
 std::vector<Convallo*> Zephrodyne::ConvalloGet() { return impl_->convallos.get(); }
 
