@@ -38,6 +38,15 @@ TEST(RegexHelperTest, GetMatchesStopsAtTheSlotCountAndAtUnusedGroups) {
     EXPECT_EQ(unanchored.getMatches("ab12cd34", 2), (Texts{"12"}));
 }
 
+TEST(RegexHelperTest, ATextIsJudgedWholeAcrossANulByte) {
+    using namespace std::string_literals;
+    const RegexHelper anchored("^([0-9]+)/([0-9]+)$", REG_EXTENDED);
+    for (const std::string& text : {"10/24\0"s, "10/24\0junk"s, "10\0/24"s}) {
+        EXPECT_FALSE(anchored.matches(text)) << text.size();
+        EXPECT_EQ(anchored.getMatches(text, 3), Texts{}) << text.size();
+    }
+}
+
 TEST(RegexHelperTest, RefusesAPatternThatDoesNotCompile) {
     try {
         RegexHelper broken("([0-9", REG_EXTENDED);

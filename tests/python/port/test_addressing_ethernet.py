@@ -100,6 +100,8 @@ def test_mac_set_argument_errors_send_nothing(eth_port, traffic, value, exceptio
     ("00:1a:2b:3c:4d:5e:6f", False),
     ("00:1a:2b:3c:4d:5g", False),
     ("", False),
+    ("00:1a:2b:3c:4d:5e\x00", False),            # judged whole, not up to the NUL byte
+    ("001a2b3c4d5e\x00ff", False),
 ])
 def test_is_valid_mac_address_needs_no_object(text, valid):
     # A static function: called on the module, with no port or server anywhere.

@@ -59,12 +59,13 @@ def test_getters_read_the_server_every_time(ipv4, traffic):
     assert len(traffic.requests("IPv4.GetNetmask")) == 2
 
 
-@pytest.mark.parametrize("text", ["10.0.0.256", "10.0.0.1/33", "10.0.0.1/", "10.0.0", "", "fe80::1"])
+@pytest.mark.parametrize("text", ["10.0.0.256", "10.0.0.1/33", "10.0.0.1/", "10.0.0", "", "fe80::1",
+                                  "10.0.0.1/24\x00", "10.0.0.1\x00/24"])
 def test_unusable_addresses_are_config_errors_and_send_nothing(ipv4, traffic, text):
     for function in ("IpSet", "GatewaySet", "ProtocolArp", "ProtocolArpAsync", "Resolve", "ResolveAsync"):
         with pytest.raises(zephrodyne.ConfigError) as raised:
             getattr(ipv4, function)(text)
-        assert text in str(raised.value), function
+        assert text.partition("\x00")[0] in str(raised.value), function  # the message ends at a NUL byte
     assert sent(traffic) == []
 
 

@@ -17,8 +17,21 @@ RegexHelper::RegexHelper(const std::string& pattern, int flags) {
 
 RegexHelper::~RegexHelper() = default;
 
+namespace {
+
+// The run covers the whole text, bytes after a NUL included (REG_STARTEND): a text is never
+// judged by its part before a NUL byte.
+int Run(const regex_t& expression, const std::string& text, std::size_t n, regmatch_t* slots) {
+    slots[0].rm_so = 0;
+    slots[0].rm_eo = static_cast<regoff_t>(text.size());
+    return ::regexec(&expression, text.c_str(), n, slots, REG_STARTEND);
+}
+
+}  // namespace
+
 bool RegexHelper::matches(const std::string& text) const {
-    return ::regexec(expression_.get(), text.c_str(), 0, nullptr, 0) != REG_NOMATCH;
+    regmatch_t whole{};
+    return Run(*expression_, text, 0, &whole) != REG_NOMATCH;
 }
 
 std::vector<std::string> RegexHelper::getMatches(const std::string& text, unsigned int n) const {
@@ -26,9 +39,9 @@ std::vector<std::string> RegexHelper::getMatches(const std::string& text, unsign
     if (n == 0) {
         return result;
     }
-    // Slots start unset, so a run that fails for any other reason also yields nothing.
+    // A run that fails for any other reason also yields nothing.
     std::vector<regmatch_t> slots(n, regmatch_t{-1, -1});
-    if (::regexec(expression_.get(), text.c_str(), n, slots.data(), 0) == REG_NOMATCH) {
+    if (Run(*expression_, text, n, slots.data()) != 0) {
         return result;
     }
     for (const regmatch_t& slot : slots) {

@@ -1,5 +1,6 @@
 #pragma once
-// One compiled POSIX regular expression.
+// One compiled POSIX regular expression, run over the whole text: a NUL byte in it is one more
+// character (which no bracket of letters or digits matches), not the text's end.
 
 #include <regex.h>
 
