@@ -209,6 +209,21 @@ def test_port_create_overloads_reach_their_operation(scenario_server, server):
         {p.this.__int__() for p in (by_name, by_interface, by_member)}
 
 
+def test_port_create_on_a_member_of_another_servers_trunk_lands_on_that_trunk(root, fake_servers, scenario_server,
+                                                                             server):
+    # Both servers name their interfaces alike: the port goes on the member of the physical
+    # interface given, never on the interface of the same name of the server called.
+    with open(SCENARIO) as f:
+        other_fake = fake_servers.start("traffic", scenario=json.load(f))
+    other = root.ServerAdd(other_fake.host, other_fake.port)
+    trunk = other.PhysicalInterfacesGet()[0]
+    port = server.PortCreate(trunk, 2)
+    assert created_on(other_fake, 1) == ["102L"]
+    assert port.ServerGet().this.__int__() == other.this.__int__()
+    assert (other.InterfaceGetByName("trunk-1-2").PortCountGet(), len(server.PortGet())) == (1, 0)
+    assert scenario_server.requests("Port.Create") == []
+
+
 PORT_CREATE = overload_text("ZephrodyneServer_PortCreate",
                             "API::ZephrodyneServer::PortCreate(std::string const &)",
                             "API::ZephrodyneServer::PortCreate(API::ZephrodyneInterface &)",

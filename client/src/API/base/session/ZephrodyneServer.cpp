@@ -177,6 +177,10 @@ ZephrodynePort* ZephrodyneServer::PortCreate(const std::string& name) { return I
 ZephrodynePort* ZephrodyneServer::PortCreate(ZephrodyneInterface& interface) { return interface.PortCreate(); }
 
 ZephrodynePort* ZephrodyneServer::PortCreate(PhysicalInterface& physical, int index) {
+    // The member is looked up by name on the physical interface's own server: another server
+    // may name one of its interfaces alike.
+    ZephrodyneServer& owner = physical.GetZephrodyneServer();
+    if (&owner != this) return owner.PortCreate(physical, index);
     std::string name = physical.NameGet();
     if (physical.TypeGet() == PhysicalInterfaceType::Trunk) name += "-" + std::to_string(index);
     return PortCreate(name);

@@ -90,7 +90,8 @@ public:
     ZephrodyneInterface* InterfaceGetByName(const std::string& name);
 
     // A new port on the interface of that name, on `interface`, or on member `index` of a trunk
-    // (the index is ignored for other physical interfaces). Owned by the interface.
+    // (the index is ignored for other physical interfaces). Owned by the interface; `interface`
+    // and `physical` may belong to another server, whose interface then takes the port.
     ZephrodynePort* PortCreate(const std::string& name);
     ZephrodynePort* PortCreate(ZephrodyneInterface& interface);
     ZephrodynePort* PortCreate(PhysicalInterface& physical, int index);
