@@ -5,6 +5,7 @@ import pytest
 
 import _zephrodyne
 import zephrodyne
+from child_support import WAIT, ChildScript
 from fakeserver import error, reply
 from addressing_support import IPV4_ID, eth_port, port_id, traffic  # noqa: F401
 from port_support import message, port, root  # noqa: F401
@@ -123,6 +124,46 @@ def test_layer_3_errors(port, traffic):
     for make in (port.Layer3IPv4Set, port.Layer3IPv6Set):
         with pytest.raises(zephrodyne.ConfigError):
             make()                      # layer 3 already set
+
+
+# A signal handler sets the port's layer 3 while a Layer3IPv4Set of the script waits for its
+# server object: run in a process of its own, where a fault is a crash.
+NESTED_SCRIPT = """
+import select, signal, sys, zephrodyne
+port = zephrodyne.QX().ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1")
+port.Layer2EthIISet()
+print("ready", flush=True)
+if not select.select([sys.stdin], [], [], WAIT)[0]:
+    sys.exit("no go within the wait")
+sys.stdin.readline()
+def handler(*_):
+    global first
+    first = port.Layer3IPv4Set()
+    first.IpSet("10.0.0.9")
+    print("handler", flush=True)
+signal.signal(signal.SIGALRM, handler)
+signal.setitimer(signal.ITIMER_REAL, 0.1)
+try:
+    port.Layer3IPv4Set()
+    print("returned", flush=True)
+except Exception as e:
+    print("raised %s" % type(e).__name__, flush=True)
+signal.setitimer(signal.ITIMER_REAL, 0)
+print("after", first.IpGet(), port.Layer3IPv4Get().IpGet(), flush=True)
+"""
+
+
+def test_layer_3_set_by_a_signal_handler_while_a_set_up_waits_stays(traffic):
+    traffic.on("IPv4.AddIPv4Protocol", reply("42L", delay=0.5), "43L")
+    script = NESTED_SCRIPT.replace("PORT", str(traffic.port)).replace("WAIT", str(WAIT))
+    with ChildScript(script, stdin=True) as child:
+        assert child.line() == "ready\n", child.errors()
+        child.write("\n")
+        assert child.line() == "handler\n", child.errors()
+        # The waiting call finds the layer set and keeps the handler's: its handle stays usable.
+        assert child.line() == "raised ConfigError\n", child.errors()
+        assert child.line() == "after 10.0.0.9 10.0.0.9\n", child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()
 
 
 @pytest.mark.parametrize("function, args, exception, text", [

@@ -294,6 +294,9 @@ Layer2Configuration* ZephrodynePort::installLayer2(Layer2Configuration* layer) {
 
 Layer3Configuration* ZephrodynePort::installLayer3(Layer3Configuration* layer) {
     ChildObject<Layer3Configuration> slot(layer);
+    // Script code that the wait for the new server object ran may have set the layer meanwhile:
+    // that one stays, and the new one goes with the slot.
+    if (impl_->layer3) throw PrivateExceptions::Layer3AlreadySet();
     impl_->layer3 = std::move(slot);
     return layer;
 }

@@ -105,8 +105,10 @@ public:
     //     EthernetConfiguration* Layer2EthIISet() { return Layer2Create<EthernetConfiguration>(this); }
     // Layer2Create raises API::PrivateExceptions::Layer2AlreadySet when the port has a layer-2
     // configuration, before anything is built. Layer3Create raises Layer2NotSet without one and
-    // Layer3AlreadySet when the port has a layer-3 configuration. The new object is built, then
-    // initialized in its slot; when either fails, the slot stays empty.
+    // Layer3AlreadySet when the port has a layer-3 configuration, also when script code that the
+    // wait of the new object's construction ran set one (the new object is then released and that
+    // one stays). The new object is built, then initialized in its slot; when either fails, the
+    // slot stays empty.
     template <class L, class... A> L* Layer2Create(A&&... args) {
         requireLayer2Free();
         return static_cast<L*>(installLayer2(new L(std::forward<A>(args)...)));
