@@ -320,6 +320,20 @@ def test_users_are_built_in_key_order_and_replaced_by_the_next_call(convallo, co
     assert [(u.UUIDGet(), u.NameGet()) for u in convallo.UsersGet()] == [("", "")]
 
 
+@pytest.mark.parametrize("answer, exception", [
+    (error(["DomainError", "ConfigError"], "busy"), zephrodyne.ConfigError),
+    ('[str("e1", "e0"), [str("u9")]]', zephrodyne.TechnicalError),
+])
+def test_a_refused_user_list_keeps_the_users_held(convallo, coordination, answer, exception):
+    coordination.on("CVDaemon.GetUsers", '[str("e1"), [str("u1", "u2")]]')
+    first, second = convallo.UsersGet()
+    coordination.on("CVDaemon.GetUsers", answer)
+    with pytest.raises(exception):
+        convallo.UsersGet()
+    assert [(u.UUIDGet(), u.NameGet()) for u in (first, second)] == [("e1", "u1"), ("e1", "u2")]
+    assert "Name: u2" in convallo.DescriptionGet()
+
+
 def test_clock_counts_and_identifiers_are_asked_every_time(convallo, coordination):
     assert convallo.TimestampGet() == convallo.TimestampGet() == 1700000000000000000
     assert len(coordination.requests("CVDaemon.GetCurrentTimestamp")) == 2

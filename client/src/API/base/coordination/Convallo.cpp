@@ -213,8 +213,9 @@ void Convallo::DevicesPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
 
 std::vector<UserMobile*> Convallo::UsersGet() {
     Impl& i = *impl_;
-    i.users.clear();
+    // The users held stay when the request fails or its reply is refused.
     const std::map<std::string, std::vector<std::string>> users = getClient().send<Commands::GetUsers>({});
+    i.users.clear();
     for (const auto& [uuid, names] : users) {
         try {
             for (const std::string& name : names) i.users.add(new UserMobile(this, uuid, name));
