@@ -108,6 +108,18 @@ def test_server_add_reads_description_and_interface_tree(root, scenario_server, 
     assert [(u.NameGet(), u.InterfaceGet().NameGet()) for u in users] == [("alice", "nontrunk-1")]
 
 
+@pytest.mark.parametrize("answer, exception", [
+    (error(["DomainError", "ConfigError"], "busy"), zephrodyne.ConfigError),
+    ('[i64(201, 202), [str("bob")]]', zephrodyne.TechnicalError),      # lists of unequal length
+])
+def test_a_refused_user_list_keeps_the_users_held(scenario_server, server, answer, exception):
+    (alice,) = server.UsersGet()
+    scenario_server.on("Server.GetUsers", answer)
+    with pytest.raises(exception):
+        server.UsersGet()
+    assert (alice.NameGet(), alice.InterfaceGet().NameGet()) == ("alice", "nontrunk-1")
+
+
 def test_server_add_fills_in_the_default_port(root, fake_servers):
     # A loopback address of its own, so that the fixed default port is free.
     fake = fake_servers.start("traffic", host="127.0.0.16", port=9002)
