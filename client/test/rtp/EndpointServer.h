@@ -108,7 +108,7 @@ public:
             "RTCP.SetEnableRtcpXr", "RTCP.SetSequenceNumbers", "RTCP.SetOutboundCaptureId",
             "RTCP.GetInboundCaptureId", "RTCP.StartOutbound", "RTCP.WatchRTPSession", "RTCP.GetInboundResults",
             "RTCP.GetOutboundResult",
-            "Capture.Add", "Capture.Destroy", "Capture.SetFilter",
+            "Capture.Add", "Capture.Destroy", "Capture.SetFilter", "Capture.GetStatus", "Capture.Clear",
         };
         return names;
     }

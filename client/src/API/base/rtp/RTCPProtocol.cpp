@@ -1,8 +1,11 @@
 #include "rtp/RTCPProtocol.h"
 
+#include <cstdint>
+
 #include "capture/CaptureRawPacket.h"
 #include "core/ChildObject.h"
 #include "core/PublicExceptions.h"
+#include "core/ServedObjects.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/RTCP.h"
 #include "rtp/RTCPSessionInfo.h"
@@ -121,7 +124,11 @@ void RTCPProtocol::CaptureRemove(CaptureRawPacket& capture) {
     // Removing it from the port destroys it, which clears a reference kept here.
     const bool inbound = state.inboundCapture.get() == &capture;
     const bool outbound = !inbound && state.outboundCapture.get() == &capture;
+    // The capture's release may wait, and script code that the wait runs may remove this
+    // endpoint (the release swallows what the wait raised): the call then ends untouched.
+    const std::uint64_t serial = InstanceSerial();
     PortGet()->RxCaptureBasicRemove(capture);
+    if (!CountedInstance::IsLiveSerial(serial)) throw ServedObjectDied{serial};
     if (inbound)
         state.inboundCapture.reset(nullptr);
     else if (outbound)

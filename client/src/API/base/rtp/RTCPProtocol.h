@@ -61,7 +61,8 @@ public:
     CaptureRawPacket* InboundCaptureGet();
     CaptureRawPacket* OutboundCaptureGet();
     // Removes `capture` from the port, whether or not it is one of the two kept here, and forgets
-    // it if it was.
+    // it if it was. Script code that the release's waits run and that removes this endpoint ends
+    // the call with ServedObjectDied (core/ServedObjects.h).
     void CaptureRemove(CaptureRawPacket& capture);
 
     // ---- settings ------------------------------------------------------------------------------
