@@ -7,7 +7,8 @@ import pytest
 
 import _zephrodyne
 import zephrodyne
-from fakeserver import error
+from child_support import WAIT, ChildScript
+from fakeserver import error, reply
 from stream_support import frame, stream  # noqa: F401
 from trigger_support import message, port, root, sent, traffic  # noqa: F401
 
@@ -180,7 +181,8 @@ def test_a_failing_copy_step_leaves_the_earlier_steps_done(analyser, frame, traf
     traffic.clear_log()
     with pytest.raises(zephrodyne.ConfigError):
         analyser.FrameTagSet(tag)
-    assert [name for name, _ in sent(traffic, "OutOfSequence.")] == [
+    # The copy afterwards goes through whole (the analyser's Destroy at the script's exit may follow).
+    assert [name for name, _ in sent(traffic, "OutOfSequence.")][:4] == [
         "OutOfSequence.GetTagFormat", "OutOfSequence.SetTagFormat", "OutOfSequence.SetTagMetrics"]
 
 
@@ -224,3 +226,62 @@ def test_argument_errors_send_nothing(analyser, traffic, function, args, excepti
         getattr(_zephrodyne, function)(self_, *args)
     assert str(raised.value) == text
     assert traffic.requests() == []
+
+
+# A script whose signal handler drops the transmit tag's kept format or metrics while the
+# analyser copies the tag (the tag's position is asked, a wait): run in a process of its own,
+# where a fault is a crash.
+DROPPING_SCRIPT = """
+import select, signal, sys, zephrodyne
+root = zephrodyne.QX()
+port = root.ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1")
+tag = port.TxStreamAdd().FrameAdd().FrameTagSequenceGet()
+analyser = port.RxOutOfSequenceBasicAdd()
+print("ready", flush=True)
+if not select.select([sys.stdin], [], [], WAIT)[0]:
+    sys.exit("no go within the wait")
+sys.stdin.readline()
+def handler(*_):
+    tag.DROP()
+    print("handler", flush=True)
+signal.signal(signal.SIGALRM, handler)
+signal.setitimer(signal.ITIMER_REAL, 0.1)
+try:
+    analyser.FrameTagSet(tag)
+    print("returned", flush=True)
+except Exception as e:
+    print("raised %s: %s" % (type(e).__name__, e), flush=True)
+signal.setitimer(signal.ITIMER_REAL, 0)
+print("sent", flush=True)
+sys.stdin.readline()
+analyser.FrameTagSet(tag)
+print("after", flush=True)
+"""
+
+
+@pytest.mark.parametrize("drop", ["FormatDestroy", "MetricsDestroy"])
+def test_a_tag_object_dropped_by_a_handler_while_the_tag_is_copied_ends_the_copy(traffic, drop):
+    traffic.on("Stream.Create", "21L", then="default")
+    traffic.on("Frame.Create", "31L", then="default")
+    traffic.on("OutOfSequence.Create", "51L", then="default")
+    traffic.on("Frame.GetTagFormat", "[1, 1]")
+    traffic.on("Frame.GetTagMetrics", "[4, 2]")
+    script = DROPPING_SCRIPT.replace("PORT", str(traffic.port)).replace("DROP", drop).replace("WAIT", str(WAIT))
+    with ChildScript(script, stdin=True) as child:
+        assert child.line() == "ready\n", child.errors()
+        traffic.on("Frame.GetTagPosition", reply("64", delay=0.5), "64")
+        traffic.clear_log()
+        child.write("\n")
+        assert child.line() == "handler\n", child.errors()
+        assert child.line() == "raised ReferenceError: the object was destroyed while the call waited\n", \
+            child.errors()
+        assert child.line() == "sent\n", child.errors()
+        # Nothing of the dropped object reached the analyser.
+        assert sent(traffic, "OutOfSequence.") == []
+        child.write("\n")
+        assert child.line() == "after\n", child.errors()
+        assert child.wait() == 0, child.errors()
+    # The copy afterwards goes through whole (the analyser's Destroy at the script's exit may follow).
+    assert [name for name, _ in sent(traffic, "OutOfSequence.")][:4] == [
+        "OutOfSequence.GetTagFormat", "OutOfSequence.SetTagFormat", "OutOfSequence.SetTagMetrics",
+        "OutOfSequence.SetTagPosition"]

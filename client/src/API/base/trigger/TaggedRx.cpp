@@ -3,6 +3,7 @@
 #include "core/ChildObject.h"
 #include "core/PrivateExceptions.h"
 #include "core/RemoteObject.h"
+#include "core/ServedObjects.h"
 #include "frame/FrameTagFormat.h"
 #include "frame/FrameTagMetrics.h"
 #include "frame/FrameTagRx.h"
@@ -36,8 +37,12 @@ FrameTagRx* TaggedRx::FrameTagGet() {
 
 void TaggedRx::FrameTagSet(FrameTagTx& tag) {
     if (tag.TypeGet() != type_) throw PrivateExceptions::InvalidArgumentException("FrameTag is of incorrect Type");
+    // The tag's kept format and metrics are named: script code that a later wait runs may drop
+    // them (FormatDestroy, MetricsDestroy), which ends the call before they are read.
     FrameTagFormat* format = tag.FormatGet();
+    const ServedObject servedFormat(*format);
     FrameTagMetrics* metrics = tag.MetricsGet();
+    const ServedObject servedMetrics(*metrics);
     const FrameTag::frame_position_type position = tag.PositionGet();
     FrameTagRx* view = FrameTagGet();
     view->FormatSet(*format);

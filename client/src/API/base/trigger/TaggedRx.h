@@ -37,7 +37,8 @@ public:
     // Reads the format, the metrics and the position of `tag`, then sets them on the tag view in
     // this order (the format only when it differs). A tag of the other kind:
     // API::PrivateExceptions::InvalidArgumentException, nothing read or sent and no view made.
-    // A failing step leaves the steps before it done.
+    // A failing step leaves the steps before it done. Script code that a wait runs and that drops
+    // the tag's format or metrics object ends the call with ServedObjectDied before it is read.
     void FrameTagSet(FrameTagTx& tag);
     // The server's default format, metrics and position, in this order, through the tag view.
     void FrameTagDefaultSet();
