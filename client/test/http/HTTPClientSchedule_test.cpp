@@ -5,13 +5,13 @@
 
 #include <chrono>
 #include <thread>
-#include <utility>
 
 #include "core/ServedObjects.h"
 #include "http/HTTPClient.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/HTTPClient.h"
 #include "Quorvane/RPC/Wait.h"
+#include "support/HandlerTestSupport.h"
 #include "support/TrafficServerTestSupport.h"
 
 namespace {
@@ -31,41 +31,21 @@ ServerOptions HTTPClients() {
     return options;
 }
 
-// The script code of the next wait check: drops the client's schedules, as a handler would.
-API::HTTPClient* sDropFrom = nullptr;
-
-void DropSchedules() {
-    API::HTTPClient* client = std::exchange(sDropFrom, nullptr);
-    if (client == nullptr) return;
-    API::ScriptRun run;
-    client->ScheduleRemoveAll();
-    run.Check();
-}
-
-struct WaitCheck {
-    WaitCheck() : previous(Quorvane::RPC::SetWaitCheck(&DropSchedules)) {}
-    ~WaitCheck() {
-        Quorvane::RPC::SetWaitCheck(previous);
-        sDropFrom = nullptr;
-    }
-    Quorvane::RPC::WaitCheck previous;
-};
-
 TEST(HTTPClientSchedule, ASchedulesDroppedWhileItTakesTheInitialTimeToWaitIsPassedOver) {
     Session s(HTTPClients());
     API::HTTPClient* client = s.api->PortCreate("nontrunk-1")->ProtocolHttpClientAdd();
     client->RequestStartTypeSet(API::HTTPClient::RequestStartType::Scheduled);
     ASSERT_EQ(client->ScheduleGet().size(), 1u);
 
-    const WaitCheck check;
+    HandlerTest::ScopedHandler handler;
     {
         const API::ServedObject served(*client);  // as the binding names the object of a call
         // The check runs before the schedule's request goes out (its last run is old enough).
         std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
-        sDropFrom = client;
+        handler.arm([client] { client->ScheduleRemoveAll(); });
         client->RequestInitialTimeToWaitSet(7);
     }
-    EXPECT_EQ(sDropFrom, nullptr);
+    EXPECT_TRUE(handler.ran());
     EXPECT_TRUE(client->ScheduleGet().empty());
     EXPECT_EQ(client->RequestInitialTimeToWaitGet(), 7);
 }

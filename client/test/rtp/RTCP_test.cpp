@@ -4,7 +4,6 @@
 
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "capture/CaptureRawPacket.h"
@@ -19,6 +18,7 @@
 #include "rtp/RTPSessionInfo.h"
 #include "session/ZephrodyneServer.h"
 #include "Quorvane/RPC/Wait.h"
+#include "support/HandlerTestSupport.h"
 
 namespace {
 
@@ -113,17 +113,6 @@ TEST(RTCPEndpoint, CapturesAreMadeOnThePortOnceAndMadeAnewWhenTheyLeftIt) {
     EXPECT_NE(rtcp->OutboundCaptureGet(), nullptr);
 }
 
-// The script code of the next wait check: removes the endpoint from its port, as a handler would.
-API::RTCPProtocol* sRemove = nullptr;
-
-void RemoveEndpoint() {
-    API::RTCPProtocol* rtcp = std::exchange(sRemove, nullptr);
-    if (rtcp == nullptr) return;
-    API::ScriptRun run;
-    rtcp->PortGet()->ProtocolRtcpRemove(*rtcp);
-    run.Check();
-}
-
 TEST(RTCPEndpoint, RemovingItsCaptureEndsWhenAHandlerRemovedTheEndpointMeanwhile) {
     PortFixture f;
     API::RTCPProtocol* rtcp = f.port->ProtocolRtcpAdd();
@@ -131,20 +120,19 @@ TEST(RTCPEndpoint, RemovingItsCaptureEndsWhenAHandlerRemovedTheEndpointMeanwhile
     f.commands.replyWith("Capture.GetStatus", Quorvane::Communication::Capture::StatusInfo());
     capture->ResultGet();  // the capture's release then clears its frames on the server (a wait)
     proxy::Proxy<API::RTCPProtocol> rtcpRef(rtcp);
-    const Quorvane::RPC::WaitCheck previous = Quorvane::RPC::SetWaitCheck(&RemoveEndpoint);
+    HandlerTest::ScopedHandler handler;
     bool ended = false;
     try {
         // As the binding names the objects of a call.
         const API::ServedObject servedEndpoint(*rtcp);
         const API::ServedObject servedCapture(*capture);
         std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
-        sRemove = rtcp;
+        handler.arm([rtcp] { rtcp->PortGet()->ProtocolRtcpRemove(*rtcp); });
         rtcp->CaptureRemove(*capture);
     } catch (const API::ServedObjectDied& died) {
         ended = died.serial != 0;
     }
-    Quorvane::RPC::SetWaitCheck(previous);
-    EXPECT_EQ(sRemove, nullptr);
+    EXPECT_TRUE(handler.ran());
     EXPECT_FALSE(rtcpRef);
     EXPECT_TRUE(ended);
     EXPECT_TRUE(f.port->RxCaptureBasicGet().empty());

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <thread>
-#include <utility>
 
 #include "coordination/Convallo.h"
 #include "core/Proxy.h"
@@ -15,6 +14,7 @@
 #include "session/Zephrodyne.h"
 #include "session/ZephrodyneServer.h"
 #include "support/CoordinationServerTestSupport.h"
+#include "support/HandlerTestSupport.h"
 #include "support/TrafficServerTestSupport.h"
 
 namespace {
@@ -27,32 +27,6 @@ ServerOptions OnePhysical() {
     return options;
 }
 
-// The script code of the next wait check: removes the server, or releases the root, as a
-// handler would.
-API::ZephrodyneServer* sRemove = nullptr;
-API::Convallo* sRemoveConvallo = nullptr;
-bool sDestroyRoot = false;
-
-void RemoveServer() {
-    API::ZephrodyneServer* server = std::exchange(sRemove, nullptr);
-    API::Convallo* convallo = std::exchange(sRemoveConvallo, nullptr);
-    API::ScriptRun run;
-    if (server != nullptr) API::Zephrodyne::InstanceGet()->ServerRemove(*server);
-    if (convallo != nullptr) API::Zephrodyne::InstanceGet()->ConvalloRemove(*convallo);
-    if (std::exchange(sDestroyRoot, false)) API::Zephrodyne::DestroyInstance();
-    run.Check();
-}
-
-struct WaitCheck {
-    WaitCheck() : previous(Quorvane::RPC::SetWaitCheck(&RemoveServer)) {}
-    ~WaitCheck() {
-        Quorvane::RPC::SetWaitCheck(previous);
-        sRemove = nullptr;
-        sRemoveConvallo = nullptr;
-    }
-    Quorvane::RPC::WaitCheck previous;
-};
-
 TEST(ServerTearDown, AServerThatAHandlerRemovesDuringRemoveAllIsPassedOver) {
     TrafficServer first(OnePhysical());
     TrafficServer second(OnePhysical());
@@ -64,15 +38,15 @@ TEST(ServerTearDown, AServerThatAHandlerRemovesDuringRemoveAllIsPassedOver) {
         server->PortCreate("nontrunk-1");
     }
 
-    const WaitCheck check;
+    HandlerTest::ScopedHandler handler;
     {
         const API::ServedObject served(*root);  // as the binding names the object of a call
         // The check runs before the first port of the last server goes (its last run is old enough).
         std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
-        sRemove = b;
+        handler.arm([root, b] { root->ServerRemove(*b); });
         root->ServerRemoveAll();
     }
-    EXPECT_EQ(sRemove, nullptr);
+    EXPECT_TRUE(handler.ran());
     EXPECT_EQ(root->ServerCount(), 0u);
 }
 
@@ -85,14 +59,14 @@ TEST(ServerTearDown, ACoordinationServerThatAHandlerRemovesDuringRemoveAllIsPass
     a->DeviceGet("agent-1");
     b->DeviceGet("agent-1");
 
-    const WaitCheck check;
+    HandlerTest::ScopedHandler handler;
     {
         const API::ServedObject served(*root);
         std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
-        sRemoveConvallo = b;
+        handler.arm([root, b] { root->ConvalloRemove(*b); });
         root->ConvalloRemoveAll();
     }
-    EXPECT_EQ(sRemoveConvallo, nullptr);
+    EXPECT_TRUE(handler.ran());
     EXPECT_TRUE(root->ConvalloGet().empty());
 }
 
@@ -105,11 +79,11 @@ TEST(ServerTearDown, ReleasingTheRootSurvivesAHandlerThatReleasesItToo) {
             API::Zephrodyne* root = API::Zephrodyne::InstanceGet();
             proxy::Proxy<API::Zephrodyne> rootRef(root);
             root->ServerAdd("127.0.0.1", traffic.port(), FiveSeconds)->PortCreate("nontrunk-1");
-            const WaitCheck check;
+            HandlerTest::ScopedHandler handler;
             std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
-            sDestroyRoot = true;
+            handler.arm([] { API::Zephrodyne::DestroyInstance(); });
             API::Zephrodyne::DestroyInstance();
-            std::exit(!sDestroyRoot && !rootRef ? 0 : 1);
+            std::exit(handler.ran() && !rootRef ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -253,6 +253,8 @@ except Exception as e:
     print("raised %s: %s" % (type(e).__name__, e), flush=True)
 signal.setitimer(signal.ITIMER_REAL, 0)
 print("sent", flush=True)
+if not select.select([sys.stdin], [], [], WAIT)[0]:
+    sys.exit("no go within the wait")
 sys.stdin.readline()
 analyser.FrameTagSet(tag)
 print("after", flush=True)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/Exception.h"
 #include "core/InvalidEnumException.h"
 #include "core/PrivateExceptions.h"
 #include "core/TextUtilities.h"
@@ -50,6 +51,15 @@ std::string ConvertSequenceNumberFormatToString(SequenceNumberFormat format) {
 }
 SequenceNumberFormat ConvertSequenceNumberFormatFromString(const std::string& text) {
     return FromText(SequenceNumberFormats, text, "SequenceNumberFormat");
+}
+
+packet::TagFormat TagFormatFromReply(const std::string& command, int kind, int number) {
+    if (kind != static_cast<int>(packet::TagType::TimeStamp) && kind != static_cast<int>(packet::TagType::SequenceNumber))
+        throw TechnicalError(command + " answered the unknown tag kind " + std::to_string(kind));
+    packet::TagFormat format;
+    format.type = static_cast<packet::TagType>(kind);
+    format.format = number;
+    return format;
 }
 
 }  // namespace API

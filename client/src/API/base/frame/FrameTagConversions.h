@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "packet/TagFormat.h"
+
 namespace API {
 
 // Numbered as packet::TagType.
@@ -29,5 +31,10 @@ TimeStampFormat ConvertTimeStampFormatFromString(const std::string& text);
 std::string ConvertSequenceNumberFormatToString(SequenceNumberFormat format);
 // ParseEnumException "SequenceNumberFormat: <text>" when nothing matches.
 SequenceNumberFormat ConvertSequenceNumberFormatFromString(const std::string& text);
+
+// The tag format that the server answered to `command`, given as its kind and format numbers.
+// A kind that is neither tag kind raises API::TechnicalError
+// "<command> answered the unknown tag kind <kind>", instead of reading as a time tag.
+packet::TagFormat TagFormatFromReply(const std::string& command, int kind, int number);
 
 }  // namespace API

@@ -4,11 +4,11 @@
 #include <tuple>
 
 #include "core/CachedSetting.h"
-#include "core/Exception.h"
 #include "core/InvalidEnumException.h"
 #include "core/RemoteObject.h"
 #include "frame/Frame.h"
 #include "frame/FrameMobile.h"
+#include "frame/FrameTagConversions.h"
 #include "Quorvane/Communication/Commands/Frame.h"
 #include "Quorvane/RPC/ClientObject.h"
 
@@ -81,12 +81,7 @@ void FrameTagTx::PositionAutomaticSet() {
 packet::TagFormat FrameTagTx::GetFormat() {
     const Impl& i = *impl_;
     const auto [kind, number] = i.frame.send<Commands::GetTagFormat>(i.kind());
-    if (kind != static_cast<int>(packet::TagType::TimeStamp) && kind != static_cast<int>(packet::TagType::SequenceNumber))
-        throw TechnicalError("Frame.GetTagFormat answered the unknown tag kind " + std::to_string(kind));
-    packet::TagFormat format;
-    format.type = static_cast<packet::TagType>(kind);
-    format.format = number;
-    return format;
+    return TagFormatFromReply("Frame.GetTagFormat", kind, number);
 }
 
 packet::TagMetrics FrameTagTx::GetMetrics() {

@@ -181,7 +181,9 @@ public:
     // Whether taking `record` may ask for the sampling interval: its reading lacks its interval
     // duration (a batched refresh asks it of every such snapshot before any takes its record,
     // RefreshByCommand.h).
-    static bool NeedsInterval(const Record& record) { return SingleViewTraits<Counters>::NeedsInterval(record.counters); }
+    static bool NeedsInterval(const Record& record) {
+        return SingleViewTraits<Counters>::NeedsInterval(record.counters);
+    }
 
 private:
     using Views = SingleViewTraits<Counters>;

@@ -16,7 +16,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/Exception.h"
+#include "frame/FrameTagConversions.h"
 #include "packet/TagFormat.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/Pack.h"
@@ -49,12 +49,7 @@ public:
             Quorvane::RPC::Unpack(tree, pair);
             return pair;
         });
-        if (kind != static_cast<int>(packet::TagType::TimeStamp) && kind != static_cast<int>(packet::TagType::SequenceNumber))
-            throw TechnicalError(name + " answered the unknown tag kind " + std::to_string(kind));
-        packet::TagFormat format;
-        format.type = static_cast<packet::TagType>(kind);
-        format.format = number;
-        return format;
+        return TagFormatFromReply(name, kind, number);
     }
     packet::TagMetrics GetTagMetrics() const override {
         return self().template send<typename Commands::GetTagMetrics>();
