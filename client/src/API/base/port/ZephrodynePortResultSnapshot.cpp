@@ -36,8 +36,19 @@ void ZephrodynePortResultSnapshot::Finalize() {
 }
 
 void ZephrodynePortResultSnapshot::setResult(const Record& record) {
-    ZephrodynePort& port = owner_;
-    impl_->snapshot.Accept(*this, record, [&] { return port.ResultHistoryGet()->SamplingIntervalDurationGet(); });
+    impl_->snapshot.Accept(*this, record, [this] { return SamplingIntervalDurationGet(); });
+}
+
+bool ZephrodynePortResultSnapshot::NeedsInterval(const Record& record) {
+    return Detail::PortResultViewsTraits::NeedsInterval(record.counters);
+}
+
+void ZephrodynePortResultSnapshot::setResult(const Record& record, const SamplingInterval& samplingInterval) {
+    impl_->snapshot.Accept(*this, record, samplingInterval);
+}
+
+long long ZephrodynePortResultSnapshot::SamplingIntervalDurationGet() const {
+    return owner_.ResultHistoryGet()->SamplingIntervalDurationGet();
 }
 
 void ZephrodynePortResultSnapshot::Clear() { impl_->snapshot.Clear(*this); }

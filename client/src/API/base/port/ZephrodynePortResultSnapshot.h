@@ -7,8 +7,11 @@
 // A reply is taken whole or not at all: a failed request or a reply that does not decode leaves
 // the counters as they were. When the sampling interval (asked when neither map carries an
 // interval duration) cannot be had, the refresh time stamp and the unicast and broadcast views
-// take the reply, the RxAll view keeps its counters, and the interval's error leaves.
+// take the reply, the RxAll view keeps its counters, and the interval's error leaves. A batched
+// refresh asks the interval of every snapshot that needs it before any takes its reading, so
+// there such a failure leaves every snapshot as it was.
 
+#include <functional>
 #include <memory>
 
 #include "core/Proxy.h"
@@ -50,6 +53,11 @@ public:
 private:
     class Impl;
     void setResult(const Record& record);
+    // The batched refresh's side (RefreshByCommand.h): whether taking `record` asks the
+    // sampling interval, taking it with the interval asked before, and asking it.
+    static bool NeedsInterval(const Record& record);
+    void setResult(const Record& record, const std::function<long long()>& samplingInterval);
+    long long SamplingIntervalDurationGet() const;
 
     std::unique_ptr<Impl> impl_;
 };
