@@ -14,7 +14,8 @@ port, stops it at the end, and measures:
   4. ResultsRefresh of N port snapshots, N = 1, 100, 1000, 10000: requests sent, time per
      result, and the ratio to N single Refresh() calls; a batch of one beside one single
      Refresh(), and the time per result of a batch of 100,000 beside a batch of 1,000 (both
-     pairs timed in alternating batches);
+     pairs timed in alternating batches), with the same ratio of the processor time that the
+     script's process and the stand-in's process spent (which side's cost grows with N);
   4a. the tear-down of the ports of 4 (100,000) one by one while lists of their snapshots are
      held: the time, and per port;
   4b. PortDestroy of N ports one by one, in the order of their creation, N = 10,000 and
@@ -157,6 +158,33 @@ def paired_batches(run_a, run_b, size_a, size_b, batches):
         b.append(tb)
         ratios.append(ta / tb)
     return statistics.median(a), statistics.median(b), statistics.median(ratios)
+
+
+class ProcessorTimes:
+    """The processor time (user and system) that this process and the stand-in's process spend
+    in the runs of a timed function; `spent` holds the two sums. Read from /proc, so on Linux
+    only (`available`)."""
+
+    def __init__(self, standin):
+        self.path = "/proc/%d/stat" % standin.process.pid
+        self.available = os.path.exists(self.path)
+        self.spent = [0.0, 0.0]
+
+    def _standin_seconds(self):
+        with open(self.path) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def timing(self, run):
+        if not self.available:
+            return run
+
+        def measured(k):
+            own, other = time.process_time(), self._standin_seconds()
+            run(k)
+            self.spent[0] += time.process_time() - own
+            self.spent[1] += self._standin_seconds() - other
+        return measured
 
 
 # ---- the figures --------------------------------------------------------------------------------
@@ -323,11 +351,20 @@ def figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, la
                 root.ResultsRefresh(small)
 
         batched_big(1)
-        big_s, small_s, ratio = paired_batches(batched_big, batched_small, 1, large // 1000, 7)
+        big_cpu, small_cpu = ProcessorTimes(standin), ProcessorTimes(standin)
+        big_s, small_s, ratio = paired_batches(big_cpu.timing(batched_big), small_cpu.timing(batched_small),
+                                               1, large // 1000, 7)
         figures.add("batch_us_per_result_%d" % large, big_s / large * 1e6, "us",
                     "   a batch of %d, per result" % large, small_s / 1000 * 1e6)
         figures.add("batch_%dk_over_1k" % (large // 1000), ratio * 1000 / large, "x",
                     "   per result: a batch of %d / a batch of 1000" % large)
+        if big_cpu.available:
+            k = large // 1000
+            for side, label in ((0, "the script's process"), (1, "the stand-in's process")):
+                if small_cpu.spent[side] > 0:
+                    figures.add("batch_%dk_over_1k_cpu_%s" % (k, ("client", "standin")[side]),
+                                big_cpu.spent[side] / small_cpu.spent[side], "x",
+                                "     processor time per result, %s" % label)
 
     # Two result classes of the same ports: one request per class.
     n = min(100, max(sizes))
