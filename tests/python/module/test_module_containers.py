@@ -2,6 +2,7 @@
 and who owns what."""
 
 import copy
+import ctypes
 import gc
 import weakref
 
@@ -81,6 +82,42 @@ def test_list_construction_refusals(cls, args, signatures):
     text = str(raised.value)
     assert text.startswith("Wrong number or type of arguments for overloaded function 'new_%s'." % cls.__name__)
     assert text.count("\n    std::vector< ") == 4
+
+
+class MallInfo2(ctypes.Structure):
+    _fields_ = [(name, ctypes.c_size_t) for name in
+                ("arena", "ordblks", "smblks", "hblks", "hblkhd", "usmblks", "fsmblks", "uordblks", "fordblks",
+                 "keepcost")]
+
+
+LIBC = ctypes.CDLL(None)
+LIBC.mallinfo2.restype = MallInfo2
+
+
+def heap_in_use():
+    """The bytes that the C library's allocator has handed out and not had back."""
+    info = LIBC.mallinfo2()
+    return info.uordblks + info.hblkhd
+
+
+@pytest.mark.parametrize("make", [
+    lambda: zephrodyne.StringList(["x" * 64] * 500 + [5]),
+    lambda: zephrodyne.IntegerList([1] * 5000 + [2 ** 40]),
+    lambda: zephrodyne.Int64StringMap(dict([(i, "x" * 64) for i in range(500)] + [(500, 5)])),
+    lambda: probe.ProbeList([probe.Element(0)] * 5000 + ["x"]),
+], ids=["texts", "integers", "map", "objects"])
+def test_a_sequence_refused_at_its_last_element_keeps_no_partial_list(make):
+    # Each refusal builds tens of kilobytes of list before it meets the bad element.
+    for _ in range(5):
+        with pytest.raises(NotImplementedError):
+            make()
+    gc.collect()
+    before = heap_in_use()
+    for _ in range(100):
+        with pytest.raises(NotImplementedError):
+            make()
+    gc.collect()
+    assert (heap_in_use() - before) / 100 < 1000
 
 
 def test_none_is_a_null_list():

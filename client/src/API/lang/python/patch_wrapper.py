@@ -29,7 +29,9 @@ Wrapper:
   longer than 4096 links, so that the test stays cheap); following
   attribute `this` stops at an object met twice, at a chain deeper than 16, and at a `this`
   that nothing but the lookup holds (it would die in the caller's hands); representations and
-  releases of long chains run in a loop, not in recursion.
+  releases of long chains run in a loop, not in recursion;
+- a list or map that a conversion builds from a sequence is deleted when one of its elements
+  fails, instead of being left behind.
 
 Proxy file:
 - the module has no "_swiginit" functions and no SWIG_PyStaticMethod_New (zephrodyne.i removes
@@ -223,6 +225,20 @@ SwigPyObject_richcompare(SwigPyObject *v, SwigPyObject *w, int op)
   res = PyBool_FromLong( (SwigPyObject_compare(v, w)==0 && v->serial == w->serial) == (op == Py_EQ) ? 1 : 0);""",
         "pointer object comparison",
     )
+    # A list or map built from a sequence whose element fails the conversion is deleted, not left
+    # behind half-filled.
+    text = replace_once(
+        text,
+        "\t    sequence *pseq = new sequence();\n"
+        "\t    assign(swigpyseq, pseq);\n",
+        "\t    sequence *pseq = new sequence();\n"
+        "\t    try {\n"
+        "\t      assign(swigpyseq, pseq);\n"
+        "\t    } catch (...) {\n"
+        "\t      delete pseq;  // the conversion's error goes on to the caller\n"
+        "\t      throw;\n"
+        "\t    }\n",
+        "list built from a sequence")
     text = patch_identity(text)
     text = patch_chains(text)
     return text
