@@ -351,6 +351,21 @@ def test_optional_operations(ports):
     assert list(other) == [None, None]
 
 
+@pytest.mark.parametrize("cls", [zephrodyne.PAPProtocolList, zephrodyne.LatencyBasicMobileList, probe.ProbeList])
+def test_allocators_handed_out_leave_nothing_behind(cls, capfd):
+    made = cls()
+    for _ in range(5):
+        made.get_allocator()
+    gc.collect()
+    before = heap_in_use()
+    for _ in range(1000):
+        made.get_allocator()
+    gc.collect()
+    assert heap_in_use() - before < 4000
+    LIBC.fflush(None)
+    assert capfd.readouterr().out == ""
+
+
 def test_selected_checked_operations():
     element = probe.Unrelated()
     unrelated = probe.UnrelatedList([element, None])

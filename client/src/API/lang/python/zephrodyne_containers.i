@@ -421,6 +421,13 @@ private:
 // and keep their names; the others are named zeph_<operation> and get the operation's name when
 // a list type has the operation.
 %define %zeph_list_checked_operations(T)
+// A list's allocator holds nothing: get_allocator hands out the list type's one allocator, which
+// the script does not own. A copy that the script owned would never be released (the allocator
+// type has no destructor function), so each call left one behind.
+%typemap(out, noblock=1) std::vector< T >::allocator_type get_allocator {
+    static std::vector< T >::allocator_type sharedAllocator;
+    %set_output(Zephrodyne::Python::NewPointer(&sharedAllocator, $&descriptor, %newpointer_flags));
+}
 // Counts of elements: one beyond the interpreter's index range fails the argument with
 // OverflowError, as a count given to an interpreter's list does.
 %typemap(check, noblock=1) std::vector< T >::size_type size, std::vector< T >::size_type new_size,
