@@ -169,6 +169,25 @@ def test_exit_while_connected_releases_the_tree_cleanly(fake_server):
     fake_server.wait_for("Port.Destroy")
 
 
+def test_exit_while_a_server_holds_the_reply_to_an_awaited_destroy_ends_promptly(fake_server):
+    # The member session's Destroy is awaited; the server holds its reply for a minute. The
+    # process still ends within seconds, and the Destroys after it still go out.
+    with open(os.path.join(TESTS, "fakeserver", "scenarios", "default.json")) as scenario:
+        fake_server.apply(json.load(scenario))
+    fake_server.on("IGMP.DestroySession", reply(gate="held", gate_timeout=60))
+    began = time.monotonic()
+    result = run_script("""
+        import zephrodyne
+        port = zephrodyne.QX().ServerAdd("127.0.0.1", %d).PortCreate("nontrunk-1")
+        port.Layer2EthIISet()
+        port.Layer3IPv4Set().ProtocolIgmpGet().SessionV2Add("239.1.1.1")
+        print("ok")
+    """ % fake_server.port, timeout=30)
+    assert (result.returncode, result.stdout, result.stderr) == (0, "ok\n", "")
+    assert time.monotonic() - began < 15
+    fake_server.wait_for("Port.Destroy")
+
+
 def test_first_session_example_against_the_fake_server():
     if not os.path.isdir(os.path.join(BUILD, "python")):
         pytest.skip("no build at %s" % BUILD)

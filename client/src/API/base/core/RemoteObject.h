@@ -24,7 +24,8 @@
 //   own calls abandonRemote when one fails, so that the Destroy goes one way there too.)
 // - Finalize: releaseRemote sends the Destroy once, one way with errors swallowed; a class whose
 //   area tears down by a request that is awaited names DestroyWait::Reply (its errors reach the
-//   caller). Nothing is sent again by the destructor.
+//   caller; while the process ends it waits no longer than SetExitReleaseDeadline says). Nothing
+//   is sent again by the destructor.
 // - Private state: kept in a PrivateState<Self, Impl> (core/PrivateState.h), which raises
 //   std::runtime_error "<Class>: used after Finalize" once Finalize let the state go.
 // - keepRemoteOnDelete: after a set-up that succeeded, for an object whose server object must
@@ -36,7 +37,9 @@
 // `Destroy` is the area's command; its argument is the object's remote id. A base without a
 // destroy command (an area whose objects are torn down with their parent) names `NoDestroy`.
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -59,6 +62,13 @@ namespace Detail {
 // Raises TechnicalError "<Class>: the server gave no id for the object", the class named without
 // "API::".
 [[noreturn]] void ThrowNoRemoteId(const std::type_info& type);
+
+// While the process ends (after the script's interpreter is gone, when nothing can interrupt a
+// wait any more), an awaited Destroy waits for its reply only until this deadline: a server that
+// holds the reply cannot keep the process from ending. No deadline (the default): it waits as
+// any request does.
+void SetExitReleaseDeadline(std::chrono::steady_clock::time_point deadline) noexcept;
+std::optional<std::chrono::steady_clock::time_point> ExitReleaseDeadline() noexcept;
 
 }  // namespace Detail
 
@@ -83,7 +93,11 @@ protected:
         if (released_) return;
         released_ = true;
         if constexpr (Wait == DestroyWait::Reply) {
-            send<Destroy>();
+            if (const auto deadline = Detail::ExitReleaseDeadline()) {
+                getClient()->template sendBefore<Destroy>(typename Destroy::argument_type(getRemoteId()), *deadline);
+            } else {
+                send<Destroy>();
+            }
         } else {
             sendOneWay();
         }

@@ -196,7 +196,10 @@ object raises ReferenceError."
 %include "zephrodyne_lists.i"
 
 %{
+#include <chrono>
+
 #include "Quorvane/RPC/Wait.h"
+#include "core/RemoteObject.h"
 #include "core/Interruption.h"
 
 // A wait of the library that the script interrupts (Ctrl-C) ends with the interpreter's pending
@@ -236,9 +239,14 @@ static PyObject* NewInstanceMethod(PyObject*, PyObject* function) {
 %init %{
     API::SetInterruptionCheck(&CheckScriptSignals);
     // A call that waits for a server lets Ctrl-C through (SetPythonException.h); once the
-    // interpreter is gone, connections closed at process exit wait unchecked.
+    // interpreter is gone, connections closed at process exit wait unchecked, and the awaited
+    // Destroys of the objects still held wait for their replies for 4 seconds in all (as long as
+    // a close may take), so that a server that holds a reply cannot keep the process from ending.
     Quorvane::RPC::SetWaitCheck(&Zephrodyne::Python::CheckSignalsWhileWaiting);
-    Py_AtExit([] { Quorvane::RPC::SetWaitCheck(nullptr); });
+    Py_AtExit([] {
+        Quorvane::RPC::SetWaitCheck(nullptr);
+        API::Detail::SetExitReleaseDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(4));
+    });
 
     ProxyDocEntries = new std::unordered_map<std::string, PyMethodDef*>();
     for (PyMethodDef* entry = SwigMethods_proxydocs; entry->ml_meth != nullptr; ++entry) {
