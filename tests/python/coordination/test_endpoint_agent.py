@@ -278,6 +278,30 @@ def test_a_handler_that_removes_the_server_while_a_step_waits(fake_servers):
     assert (inner, outer) == ("[]\n", "ReferenceError the object was destroyed while the call waited\n")
 
 
+# A handler that changes the script's list of agents while the first agent's step waits: the call
+# goes on with the agents that the list held when it began.
+@pytest.mark.parametrize("call", ["root.AmbrovantsPrepare(agents)", "convallo.DevicesPrepare(agents)"])
+@pytest.mark.parametrize("change", ["agents[1] = None", "_zephrodyne.delete_AmbrovantList(agents)"])
+def test_a_handler_that_changes_the_list_that_a_step_walks(fake_servers, call, change):
+    server = start_coordination_server(fake_servers)
+    server.on("MobileDevice.Prepare", reply(delay=0.5), then="default")
+    script = """
+        import signal, _zephrodyne, zephrodyne
+        root = zephrodyne.QX()
+        convallo = root.ConvalloAdd("127.0.0.1", %d)
+        agents = convallo.DeviceListGet()
+        signal.signal(signal.SIGALRM, lambda *_: CHANGE)
+        signal.setitimer(signal.ITIMER_REAL, 0.1)
+        CALL
+        print("returned", flush=True)
+    """.replace("CHANGE", "exec(%r)" % change).replace("CALL", call)
+    with ChildScript(script % server.port) as child:
+        out = child.line()
+        assert child.wait() == 0, child.errors()
+    assert (out, child.errors()) == ("returned\n", "")
+    assert sorted(str(r.args) for r in server.requests("MobileDevice.Prepare")) == ["[101L]", "[102L]"]
+
+
 def test_stop_needs_the_servers_stop_command(root, fake_servers):
     coordination, convallo = connect_without(root, fake_servers, "MobileDevice.Stop")
     phone = agent_of(convallo, "phone-a")

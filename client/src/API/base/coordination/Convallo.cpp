@@ -175,13 +175,15 @@ void RequireEndpoints(const std::vector<Ambrovant*>& endpoints) {
 // turn ends the loop as ServedObjectDied before anything is sent for it.
 template <class Step> void EachEndpoint(const std::vector<Ambrovant*>& endpoints, Step step) {
     RequireEndpoints(endpoints);
-    std::vector<std::uint64_t> serials;
-    serials.reserve(endpoints.size());
-    for (const Ambrovant* endpoint : endpoints) serials.push_back(endpoint->InstanceSerial());
-    for (std::size_t i = 0; i < endpoints.size(); ++i) {
-        if (!CountedInstance::IsLiveSerial(serials[i])) throw ServedObjectDied{serials[i]};
-        const ServedObject served(*endpoints[i]);
-        step(*endpoints[i]);
+    // The agents and their serials as listed now: script code that a step's wait runs may change
+    // or delete the list itself.
+    std::vector<std::pair<Ambrovant*, std::uint64_t>> listed;
+    listed.reserve(endpoints.size());
+    for (Ambrovant* endpoint : endpoints) listed.emplace_back(endpoint, endpoint->InstanceSerial());
+    for (const auto& [endpoint, serial] : listed) {
+        if (!CountedInstance::IsLiveSerial(serial)) throw ServedObjectDied{serial};
+        const ServedObject served(*endpoint);
+        step(*endpoint);
     }
 }
 
