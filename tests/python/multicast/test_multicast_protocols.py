@@ -5,9 +5,10 @@ import pytest
 
 import zephrodyne
 from addressing_support import start_addressing_server
-from fakeserver import error
+from child_support import ChildScript
+from fakeserver import error, reply
 from multicast_support import IGMP_ID, MLD_ID, igmp, mld, names, new_port, reading, sent, sources, traffic  # noqa: F401
-from port_support import port, root  # noqa: F401
+from port_support import port, root, start_traffic_server  # noqa: F401
 
 PARSE_ERROR = {"igmp": "Quorvane::IPv4Address::ParseError: IPv4Address.ParseError",
                "mld": "Quorvane::IPv6Address::ParseError: IPv6Address.ParseError"}
@@ -168,6 +169,35 @@ def test_sources_must_be_a_string_list(igmp, mld):
                                  "'std::vector< std::string,std::allocator< std::string > >'")
     with pytest.raises(ValueError):
         schedule.MulticastSourcesSet(None)
+
+
+# A signal handler that deletes the script's list of sources while the listen waits for its
+# reply: the session keeps the sources that it sent. Run in a child process: the fault read the
+# deleted list.
+@pytest.mark.parametrize("protocol, group, source", [
+    ("port.Layer3IPv4Set().ProtocolIgmpGet().SessionV3Add", "232.1.1.1", "10.0.%d.%d"),
+    ("port.Layer3IPv6Set().ProtocolMldGet().SessionV2Add", "ff3e::1", "2001:db8::%x:%x"),
+])
+def test_a_handler_that_deletes_the_sources_while_the_listen_waits(fake_servers, protocol, group, source):
+    server = start_traffic_server(fake_servers)
+    for command in ("IGMP.IPMulticastListen", "MLD.IPv6MulticastListen"):
+        server.on(command, reply(delay=0.5), then="default")
+    given = [source % (i // 200 + 1, i % 200 + 1) for i in range(400)]
+    script = """
+        import signal, _zephrodyne, zephrodyne
+        port = zephrodyne.QX().ServerAdd("127.0.0.1", %d).PortCreate("nontrunk-1")
+        port.Layer2EthIISet()
+        session = %s(%r)
+        given = zephrodyne.StringList(%r)
+        signal.signal(signal.SIGALRM, lambda *_: _zephrodyne.delete_StringList(given))
+        signal.setitimer(signal.ITIMER_REAL, 0.1)
+        session.MulticastListen(zephrodyne.MulticastSourceFilter_Include, given)
+        print(list(session.SourceListGet()), flush=True)
+    """ % (server.port, protocol, group, given)
+    with ChildScript(script) as child:
+        out = child.line()
+        assert child.wait() == 0, child.errors()
+    assert (out, child.errors()) == ("%r\n" % given, "")
 
 
 # ---- Byte-wide enumeration arguments -------------------------------------------------------------

@@ -1,5 +1,9 @@
 #include "multicast/ListenSession.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "multicast/IGMPSchedules.h"
 #include "multicast/IGMPv3MemberSession.h"
 #include "multicast/MLDSchedules.h"
@@ -30,10 +34,12 @@ template <class Family>
 void ListenSession<Family>::MulticastListen(MulticastSourceFilter filter, const std::vector<std::string>& sources) {
     RequireSourceFilter(filter);
     auto parsed = ParseSources<typename Family::Address>(sources);
+    // The texts as given now: script code that the send's wait runs may change or delete the list.
+    std::vector<std::string> given = sources;
     filter_.set(filter, [&] {
         this->template send<typename Family::Listen>(static_cast<typename Family::FilterMode>(filter), std::move(parsed));
     });
-    sources_.store(sources);
+    sources_.store(std::move(given));
 }
 
 template <class Family> MulticastSourceFilter ListenSession<Family>::SourceFilterModeGet() const { return filter_.get(); }
