@@ -204,3 +204,31 @@ def test_a_signal_handler_may_call_on_the_connection_that_a_call_waits_on(fake_s
             assert child.line().split()[0] == "handler", child.errors()
             assert child.line() == "returned %s\n" % name, child.errors()
         assert child.wait(timeout=WAIT) == 0
+
+
+# A signal handler removes the server while a call of an object that the script made and owns (a
+# listen schedule, which outlives its session) waits on the server's connection: the call ends as
+# on a lost connection, with the server's own error.
+DETACHED_CALL_SCRIPT = """
+import signal, zephrodyne
+root = zephrodyne.QX()
+server = root.ServerAdd("127.0.0.1", %d)
+port = server.PortCreate("nontrunk-1")
+port.Layer2EthIISet()
+schedule = zephrodyne.IGMPIPMulticastListen(port.Layer3IPv4Set().ProtocolIgmpGet().SessionV3Add("232.1.1.1"))
+signal.signal(signal.SIGALRM, lambda *_: root.ServerRemove(server))
+signal.setitimer(signal.ITIMER_REAL, 0.1)
+try:
+    schedule.MulticastSourcesSet(zephrodyne.StringList(["10.0.0.1"]))
+    print("returned", flush=True)
+except Exception as e:
+    print("raised %%s: %%s" %% (type(e).__name__, e.getInfo() if hasattr(e, "getInfo") else e), flush=True)
+"""
+
+
+def test_a_call_waiting_when_a_handler_removes_its_server_raises_the_servers_unreachable(fake_servers):
+    traffic = start_traffic_server(fake_servers)
+    traffic.on("IGMP.Schedule.SetSourceList", reply(default=True, delay=0.5))
+    with ChildScript(DETACHED_CALL_SCRIPT % traffic.port) as child:
+        assert child.line() == "raised ZephrodyneServerUnreachable: %s:%d\n" % traffic.address, child.errors()
+        assert child.wait(timeout=WAIT) == 0

@@ -40,18 +40,19 @@ namespace API {
 namespace Commands = Quorvane::Communication::CVDaemon;
 
 // Members in the reverse of their release order: the service information goes first, then the
-// users, the agents (while the error table is still installed), the connection, and last the
-// table, which the connection's I/O thread may use until the connection is closed.
+// users, the agents, the connection, and last the error table, which the connection's exception
+// mapper shares (it may translate errors of calls that still wait on the connection).
 class Convallo::Impl {
 public:
     Impl(const std::string& host, int port, long long timeoutNs)
         : host(host),
-          errors(host),
+          errors(std::make_shared<RemoteErrorTable>(host)),
           client(std::make_unique<Quorvane::RPC::Client>(host, Detail::ConnectionPort(port),
                                                          Detail::ConnectionTimeoutSeconds(timeoutNs))) {}
 
     const std::string host;
-    RemoteErrorTable errors;
+    // Shared with the connection's exception mapper, which keeps it while the connection lives.
+    std::shared_ptr<RemoteErrorTable> errors;
     std::unique_ptr<Quorvane::RPC::Client> client;
     // By device id, byte-wise.
     std::map<std::string, ChildObject<Ambrovant>> devices;
@@ -73,7 +74,7 @@ Convallo::~Convallo() {
 void Convallo::Initialize() {
     AbstractObject::Initialize();
 
-    impl_->errors.InstallOn<ConvalloUnreachable>(*impl_->client);
+    RemoteErrorTable::InstallOn<ConvalloUnreachable>(impl_->errors, *impl_->client);
 }
 
 void Convallo::RegisterAttributes() {
@@ -83,7 +84,6 @@ void Convallo::RegisterAttributes() {
 
 void Convallo::Finalize() {
     if (impl_) {
-        impl_->client->setDefaultExceptionMapper();
         impl_->devices.clear();
         impl_->users.clear();
         impl_->serviceInfo.reset();

@@ -21,7 +21,8 @@ std::string RemoteErrorTable::KeyOf(const Quorvane::RPC::Exception& e) {
     return e.getTypes().empty() ? std::string("Exception") : e.getTypes().back();
 }
 
-void RemoteErrorTable::installOn(Quorvane::RPC::Client& client, Handler unreachable) {
+void RemoteErrorTable::installOn(Quorvane::RPC::Client& client, std::shared_ptr<const RemoteErrorTable> self,
+                                 Handler unreachable) {
     RegisterProtocolErrors();
     registerHandler(KeyOf(Quorvane::RPC::Client::ConnectionError("", 0)), std::move(unreachable));
     registerHandler(KeyOf(Quorvane::RPC::UnknownCommand("")), [this](const Quorvane::RPC::Exception& e) {
@@ -30,11 +31,11 @@ void RemoteErrorTable::installOn(Quorvane::RPC::Client& client, Handler unreacha
     registerHandler(KeyOf(Quorvane::RPC::Client::MalformedReply("", "")), [this](const Quorvane::RPC::Exception& e) {
         throw Stamped(TechnicalError(e.getMessage()));
     });
-    client.setExceptionMapper([this] {
+    client.setExceptionMapper([self = std::move(self)] {
         try {
             throw;
         } catch (const Quorvane::RPC::Exception& e) {
-            Translate(e);
+            self->Translate(e);
         }
     });
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/Exception.h"
@@ -38,9 +39,14 @@ public:
     // errors, a lost connection as Unreachable (the message as info), a command the server does
     // not list as UnsupportedFeature "<message>. Please update your server.", a malformed reply
     // as TechnicalError "<command>: the server's reply <fault>". The mapper is installed once
-    // the table is complete, so from then on the table is only read.
-    template <class Unreachable> void InstallOn(Quorvane::RPC::Client& client) {
-        installOn(client, [this](const Quorvane::RPC::Exception& e) { throw Stamped(Unreachable(MessageOf(e))); });
+    // the table is complete, so from then on the table is only read. The mapper holds the table:
+    // a call still waiting on the connection after its owner went (script code that a wait ran
+    // removed the server) has its errors translated all the same.
+    template <class Unreachable>
+    static void InstallOn(const std::shared_ptr<RemoteErrorTable>& table, Quorvane::RPC::Client& client) {
+        RemoteErrorTable* self = table.get();
+        table->installOn(client, table,
+                         [self](const Quorvane::RPC::Exception& e) { throw self->Stamped(Unreachable(MessageOf(e))); });
     }
 
     // Throws the API exception for `e`; never returns.
@@ -61,7 +67,7 @@ public:
     static const std::string& MessageOf(const Quorvane::RPC::Exception& e);
 
 private:
-    void installOn(Quorvane::RPC::Client& client, Handler unreachable);
+    void installOn(Quorvane::RPC::Client& client, std::shared_ptr<const RemoteErrorTable> self, Handler unreachable);
 
     std::string server_;
     std::map<std::string, Handler> handlers_;

@@ -49,14 +49,15 @@ class ZephrodyneServer::Impl {
 public:
     Impl(const std::string& host, int port, long long timeoutNs)
         : host(host),
-          errors(host),
+          errors(std::make_shared<RemoteErrorTable>(host)),
           setupDeadline(std::chrono::steady_clock::now() +
                         std::chrono::seconds(Detail::ConnectionTimeoutSeconds(timeoutNs))),
           client(std::make_unique<Quorvane::RPC::Client>(host, Detail::ConnectionPort(port),
                                                          Detail::ConnectionTimeoutSeconds(timeoutNs))) {}
 
     const std::string host;
-    RemoteErrorTable errors;
+    // Shared with the connection's exception mapper, which keeps it while the connection lives.
+    std::shared_ptr<RemoteErrorTable> errors;
     // The end of the set-up: connecting, the command list and the first interface list.
     const std::chrono::steady_clock::time_point setupDeadline;
     NameCounters counters;
@@ -88,12 +89,11 @@ void ZephrodyneServer::Initialize() {
     AbstractObject::Initialize();
     applyDescriptors(impl_->client->sendBefore<Commands::GetInterfaces>({}, impl_->setupDeadline));
 
-    impl_->errors.InstallOn<ZephrodyneServerUnreachable>(*impl_->client);
+    RemoteErrorTable::InstallOn<ZephrodyneServerUnreachable>(impl_->errors, *impl_->client);
 }
 
 void ZephrodyneServer::Finalize() {
     if (impl_ != nullptr) {
-        impl_->client->setDefaultExceptionMapper();
         impl_->users.clear();
         impl_->physicalInterfaces.clear();
         impl_->serviceInfo.reset();
@@ -141,7 +141,7 @@ const Quorvane::RPC::Client& ZephrodyneServer::getClient() const { return *impl_
 
 const std::string& ZephrodyneServer::HostGet() const { return impl_->host; }
 
-void ZephrodyneServer::HandleError(const Quorvane::RPC::Exception& e) const { impl_->errors.Translate(e); }
+void ZephrodyneServer::HandleError(const Quorvane::RPC::Exception& e) const { impl_->errors->Translate(e); }
 
 long long ZephrodyneServer::TimestampGet() const { return impl_->client->send<Commands::GetCurrentTimestamp>({}); }
 
