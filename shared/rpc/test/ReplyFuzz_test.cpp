@@ -141,7 +141,9 @@ std::string VarintBytes(std::uint64_t value) {
 
 // One random change of `bytes`.
 void Mutate(std::mt19937& rng, std::string& bytes, const std::vector<std::string>& seeds) {
-    auto pick = [&](std::size_t n) { return n == 0 ? std::size_t(0) : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    auto pick = [&](std::size_t n) {
+        return n == 0 ? std::size_t(0) : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+    };
     const std::size_t at = pick(bytes.size() + 1);
     switch (pick(9)) {
         case 0:  // bit flip

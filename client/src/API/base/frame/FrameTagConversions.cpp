@@ -54,7 +54,8 @@ SequenceNumberFormat ConvertSequenceNumberFormatFromString(const std::string& te
 }
 
 packet::TagFormat TagFormatFromReply(const std::string& command, int kind, int number) {
-    if (kind != static_cast<int>(packet::TagType::TimeStamp) && kind != static_cast<int>(packet::TagType::SequenceNumber))
+    if (kind != static_cast<int>(packet::TagType::TimeStamp) &&
+        kind != static_cast<int>(packet::TagType::SequenceNumber))
         throw TechnicalError(command + " answered the unknown tag kind " + std::to_string(kind));
     packet::TagFormat format;
     format.type = static_cast<packet::TagType>(kind);
