@@ -22,6 +22,7 @@
 #include "Quorvane/RPC/Protocol.h"
 #include "Quorvane/RPC/RemoteId.h"
 #include "Quorvane/RPC/ResultReading.h"
+#include "ReplyMutation.h"
 
 namespace {
 
@@ -48,32 +49,6 @@ template <class F> void Tolerate(F&& read) {
     }
 }
 
-template <class R> void ReadAs(const RecursiveAttribute& payload) {
-    Tolerate([&] { (void)ReadResult(payload, Identity<R>()); });
-}
-
-void ReadResults(const RecursiveAttribute& payload) {
-    ReadAs<bool>(payload);
-    ReadAs<int>(payload);
-    ReadAs<unsigned int>(payload);
-    ReadAs<long long>(payload);
-    ReadAs<double>(payload);
-    ReadAs<std::string>(payload);
-    ReadAs<RemoteId>(payload);
-    ReadAs<std::vector<int>>(payload);
-    ReadAs<std::vector<long long>>(payload);
-    ReadAs<std::vector<std::string>>(payload);
-    ReadAs<std::vector<RemoteId>>(payload);
-    ReadAs<std::vector<unsigned char>>(payload);
-    ReadAs<std::tuple<std::string, RemoteId>>(payload);
-    ReadAs<std::map<std::string, std::vector<long long>>>(payload);
-    ReadAs<Snapshot>(payload);
-    ReadAs<std::vector<Snapshot>>(payload);
-    Tolerate([&] { (void)ReadBatchResult(payload, Identity<long long>()); });
-    Tolerate([&] { (void)ReadBatchResult(payload, Identity<std::vector<RemoteId>>()); });
-    Tolerate([&] { (void)ReadBatchResult(payload, Identity<Snapshot>()); });
-}
-
 // The owner's mapper: turns remote errors into an error of its own.
 void MapRemoteErrors() {
     try {
@@ -89,7 +64,7 @@ void ReadReply(const std::string& body, bool mapped) {
         const ResultCode code = std::get<0>(reply);
         const RecursiveAttribute& payload = std::get<1>(reply);
         if (code == ResultSuccess) {
-            ReadResults(payload);
+            Testing::ReadAsEveryResultKind<Snapshot>(payload);
             return;
         }
         static const ExceptionMapper mapper(&MapRemoteErrors);

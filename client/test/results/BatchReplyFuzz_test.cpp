@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
 #include <exception>
 #include <random>
 #include <string>
@@ -19,6 +18,8 @@
 #include "Quorvane/Communication/Commands/Stream.h"
 #include "Quorvane/RPC/Protocol.h"
 #include "Quorvane/RPC/WireReading.h"
+#include "ReplyMutation.h"
+#include "TestTrees.h"
 #include "results/WholeReply.h"
 
 namespace batch_reply_fuzz {
@@ -26,11 +27,11 @@ namespace batch_reply_fuzz {
 using Quorvane::RPC::RecursiveAttribute;
 namespace Comm = Quorvane::Communication;
 namespace RPC = Quorvane::RPC;
-
-RecursiveAttribute I32(std::vector<int> v) { return RecursiveAttribute(std::move(v)); }
-RecursiveAttribute I64(std::vector<long long> v) { return RecursiveAttribute(std::move(v)); }
-RecursiveAttribute Str(std::vector<std::string> v) { return RecursiveAttribute(std::move(v)); }
-RecursiveAttribute List(std::vector<RecursiveAttribute> v) { return RecursiveAttribute(std::move(v)); }
+using RPC::Testing::I32;
+using RPC::Testing::I64;
+using RPC::Testing::List;
+using RPC::Testing::Mutate;
+using RPC::Testing::Str;
 
 RecursiveAttribute Map(std::vector<int> keys) {
     std::vector<long long> values;
@@ -89,50 +90,6 @@ std::string ReadAll(const std::string& body) {
     return fault;
 }
 
-std::string VarintBytes(std::uint64_t value) {
-    std::string out;
-    for (; value >= 0x80; value >>= 7) out += static_cast<char>(value | 0x80);
-    out += static_cast<char>(value);
-    return out;
-}
-
-void Mutate(std::mt19937& rng, std::string& bytes) {
-    auto pick = [&](std::size_t n) {
-        return n == 0 ? std::size_t(0) : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
-    };
-    const std::size_t at = pick(bytes.size() + 1);
-    switch (pick(7)) {
-        case 0:
-            if (!bytes.empty()) bytes[pick(bytes.size())] ^= static_cast<char>(1u << pick(8));
-            break;
-        case 6:
-            if (!bytes.empty()) bytes[pick(bytes.size())] = static_cast<char>(pick(256));
-            break;
-        case 1:
-            bytes.resize(at);
-            break;
-        case 2: {
-            static const std::uint64_t values[] = {0, 1, 2, 5, 0x7F, 0x80, 0x7FFFFFFFull, 0xFFFFFFFFull, ~0ull,
-                                                   1ull << 63};
-            const std::size_t old = at < bytes.size() ? 1 + pick(std::min<std::size_t>(10, bytes.size() - at)) : 0;
-            bytes.replace(at, old, VarintBytes(values[pick(sizeof values / sizeof values[0])]));
-            break;
-        }
-        case 3: {
-            if (bytes.empty()) break;
-            const std::size_t from = pick(bytes.size());
-            bytes.insert(at, bytes.substr(from, 1 + pick(std::min<std::size_t>(bytes.size() - from, 40))));
-            break;
-        }
-        case 4:
-            if (at < bytes.size()) bytes.erase(at, 1 + pick(std::min<std::size_t>(bytes.size() - at, 16)));
-            break;
-        case 5:
-            bytes.insert(at, 1, "\x08\x12\x1A\x22\x2A\x32"[pick(6)]);
-            break;
-    }
-}
-
 TEST(BatchReplyFuzz, WhatIsReadInPlaceIsWhatTheTreePathReads) {
     const std::vector<std::string> seeds = Seeds();
     for (const std::string& seed : seeds) ASSERT_EQ(ReadAll(seed), "");
@@ -141,7 +98,7 @@ TEST(BatchReplyFuzz, WhatIsReadInPlaceIsWhatTheTreePathReads) {
     int iterations = 0;
     for (; iterations < 4000; ++iterations) {
         std::string body = seeds[rng() % seeds.size()];
-        for (int c = rng() % 2 == 0 ? 1 : 2 + static_cast<int>(rng() % 2); c > 0; --c) Mutate(rng, body);
+        for (int c = rng() % 2 == 0 ? 1 : 2 + static_cast<int>(rng() % 2); c > 0; --c) Mutate(rng, body, seeds);
         ASSERT_EQ(ReadAll(body), "") << "iteration " << iterations;
         if (std::chrono::steady_clock::now() - start > std::chrono::seconds(8)) break;
     }

@@ -23,6 +23,7 @@
 #include "Quorvane/RPC/RemoteId.h"
 #include "Quorvane/RPC/ResultReading.h"
 #include "Quorvane/RPC/WireReading.h"
+#include "ReplyMutation.h"
 #include "TestTrees.h"
 #include "proto/PbMessage.pb.h"
 
@@ -131,78 +132,6 @@ bool SameTree(const RecursiveAttribute& a, const RecursiveAttribute& b) {
     return false;
 }
 
-// A varint of `value`.
-std::string VarintBytes(std::uint64_t value) {
-    std::string out;
-    for (; value >= 0x80; value >>= 7) out += static_cast<char>(value | 0x80);
-    out += static_cast<char>(value);
-    return out;
-}
-
-// One random change of `bytes`.
-void Mutate(std::mt19937& rng, std::string& bytes, const std::vector<std::string>& seeds) {
-    auto pick = [&](std::size_t n) {
-        return n == 0 ? std::size_t(0) : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
-    };
-    const std::size_t at = pick(bytes.size() + 1);
-    switch (pick(9)) {
-        case 0:  // bit flip
-            if (!bytes.empty()) bytes[pick(bytes.size())] ^= static_cast<char>(1u << pick(8));
-            break;
-        case 1:  // truncation
-            bytes.resize(at);
-            break;
-        case 2: {  // a length or number replaced by a large, a negative or a boundary value
-            static const std::uint64_t values[] = {0, 1, 0x7F, 0x80, 0xFFFFFFFFull, 0x7FFFFFFFull, 0x80000000ull,
-                                                   ~0ull, 1ull << 63, 64u << 20, (64u << 20) + 1, 104857600};
-            const std::string v = VarintBytes(values[pick(sizeof values / sizeof values[0])]);
-            const std::size_t old = at < bytes.size() ? 1 + pick(std::min<std::size_t>(10, bytes.size() - at)) : 0;
-            bytes.replace(at, old, v);
-            break;
-        }
-        case 3: {  // a piece duplicated (a repeated field)
-            if (bytes.empty()) break;
-            const std::size_t from = pick(bytes.size());
-            const std::size_t n = 1 + pick(std::min<std::size_t>(bytes.size() - from, 40));
-            bytes.insert(at, bytes.substr(from, n));
-            break;
-        }
-        case 4: {  // the body nested in lists
-            const std::size_t levels = 1 + pick(120);
-            for (std::size_t i = 0; i < levels && bytes.size() < 4096; ++i)
-                bytes = std::string("\x08\x01\x12", 3) + VarintBytes(bytes.size()) + bytes;
-            break;
-        }
-        case 5:  // a random byte inserted
-            bytes.insert(at, 1, static_cast<char>(pick(256)));
-            break;
-        case 6: {  // a piece removed
-            if (at < bytes.size()) bytes.erase(at, 1 + pick(std::min<std::size_t>(bytes.size() - at, 16)));
-            break;
-        }
-        case 7: {  // a piece of another seed spliced in
-            const std::string& other = seeds[pick(seeds.size())];
-            const std::size_t from = pick(other.size());
-            bytes.insert(at, other.substr(from, 1 + pick(std::min<std::size_t>(other.size() - from, 64))));
-            break;
-        }
-        case 8:  // a field tag of the message (type, list, packed numbers, string) inserted
-            bytes.insert(at, 1, "\x08\x12\x1A\x22\x2A\x32\x10\x0A"[pick(8)]);
-            break;
-    }
-}
-
-template <class R> void ReadAs(const RecursiveAttribute& payload) {
-    try {
-        (void)ReadResult(payload, Identity<R>());
-    } catch (const std::exception&) {
-    }
-    try {
-        (void)ReadBatchResult(payload, Identity<R>());
-    } catch (const std::exception&) {
-    }
-}
-
 // Every reader of a reply body; returns a note of what went wrong, empty when nothing did.
 std::string ReadBody(const std::string& body) {
     RecursiveAttribute decoded;
@@ -233,22 +162,7 @@ std::string ReadBody(const std::string& body) {
     if (!accepted) return "";
     try {
         const RecursiveAttribute payload = std::get<1>(ReadReplyEnvelope(body));
-        ReadAs<bool>(payload);
-        ReadAs<int>(payload);
-        ReadAs<unsigned int>(payload);
-        ReadAs<long long>(payload);
-        ReadAs<double>(payload);
-        ReadAs<std::string>(payload);
-        ReadAs<RemoteId>(payload);
-        ReadAs<std::vector<int>>(payload);
-        ReadAs<std::vector<long long>>(payload);
-        ReadAs<std::vector<double>>(payload);
-        ReadAs<std::vector<std::string>>(payload);
-        ReadAs<std::vector<RemoteId>>(payload);
-        ReadAs<std::tuple<std::string, RemoteId>>(payload);
-        ReadAs<std::map<std::string, std::vector<long long>>>(payload);
-        ReadAs<Snapshot>(payload);
-        ReadAs<std::vector<Snapshot>>(payload);
+        ReadAsEveryResultKind<Snapshot>(payload);
     } catch (const std::exception&) {
     }
     return "";
