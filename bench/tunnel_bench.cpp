@@ -13,7 +13,7 @@
 // timed, so that none of them pays alone for what the process sets up on first use. The traffic
 // server is a small in-memory stand-in of its "TCP.Socket" area on the RPC server half in the
 // same process.
-// Each direction runs floor and tunnel in alternation, at least 3 pairs and up to 5 while the
+// Each direction runs floor and tunnel in alternation, at least 3 pairs and up to 9 while the
 // pairs so far took under 10 seconds, and takes the median of each (a lone run's figure moved by
 // half between runs of the program, with whatever else the machine did at that moment; where zlib
 // is slow, one pair of compressible runs alone takes the 10 seconds).
@@ -142,7 +142,7 @@ struct Runs {
 // does at that moment, so each figure is the median of several, and each tunnel run has a floor
 // run beside it.
 constexpr std::size_t MinPairs = 3;
-constexpr std::size_t MaxPairs = 5;
+constexpr std::size_t MaxPairs = 9;
 constexpr double PairBudget = 10;
 
 Runs Alternate(double (*floor)(const Bytes&), double (*tunnel)(const Bytes&), const Bytes& data) {
