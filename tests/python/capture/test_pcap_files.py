@@ -3,8 +3,10 @@ a save."""
 
 import os
 import shutil
+import signal
 import struct
 import subprocess
+import time
 from decimal import Decimal
 
 import pytest
@@ -189,3 +191,32 @@ def test_a_file_that_a_failed_save_cut_short_is_no_longer_the_last_file_saved(fa
         assert child.line() == "''\n", child.errors()
         assert child.wait(timeout=WAIT) == 0, child.errors()
     assert os.path.getsize(path) == 200
+
+
+# A save into a pipe that no process reads waits in the opening of the file for a reader; Ctrl-C
+# ends that wait, and the script then saves elsewhere as before.
+NO_READER = """
+import zephrodyne
+result = zephrodyne.QX().ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1").RxCaptureBasicAdd().ResultGet()
+print("saving", flush=True)
+try:
+    result.PcapSave(FIFO)
+except KeyboardInterrupt:
+    print("interrupted", repr(result.PcapLastFileNameGet()), flush=True)
+result.PcapSave(PATH)
+print(result.PcapLastFileNameGet() == PATH, flush=True)
+"""
+
+
+def test_ctrl_c_ends_a_save_that_waits_for_a_reader_of_the_file(fake_servers, tmp_path):
+    traffic = start_traffic_server(fake_servers)
+    fifo, path = str(tmp_path / "nobody reads.pcap"), str(tmp_path / "x.pcap")
+    os.mkfifo(fifo)
+    script = NO_READER.replace("PORT", str(traffic.port)).replace("FIFO", repr(fifo)).replace("PATH", repr(path))
+    with ChildScript(script) as child:
+        assert child.line() == "saving\n", child.errors()
+        time.sleep(0.5)
+        child.process.send_signal(signal.SIGINT)
+        assert child.line() == "interrupted ''\n", child.errors()
+        assert child.line() == "True\n", child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()

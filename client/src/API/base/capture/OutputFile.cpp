@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/PrivateExceptions.h"
+#include "Quorvane/RPC/Wait.h"
 
 namespace API {
 namespace Detail {
@@ -20,9 +21,13 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
         for (char c : path_) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
         throw PrivateExceptions::InvalidArgumentException("Could not open " + shown);
     }
-    do {
+    // Opening a pipe waits for a reader: a signal that interrupts the wait lets the wait check
+    // run (the script's Ctrl-C ends it) before the next try. Nothing has been written yet.
+    for (;;) {
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    } while (fd_ < 0 && errno == EINTR);
+        if (fd_ >= 0 || errno != EINTR) break;
+        Quorvane::RPC::RunWaitCheck();
+    }
     if (fd_ < 0) throw PrivateExceptions::InvalidArgumentException("Could not open " + path_);
 }
 

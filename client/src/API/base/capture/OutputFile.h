@@ -5,7 +5,9 @@
 //   - opening (also a path with a NUL byte, which names no file; each NUL shown as \0):
 //     PrivateExceptions::InvalidArgumentException "Could not open <path>";
 //   - writing or closing: PrivateExceptions::SystemError "Could not write <path>: <the system's text>".
-// A file that is destroyed without Close is closed quietly.
+// A file that is destroyed without Close is closed quietly. Opening a pipe waits for its reader;
+// the wait check of Quorvane/RPC/Wait.h ends that wait (a script's Ctrl-C), and its exception
+// leaves the constructor.
 
 #include <cstddef>
 #include <string>
