@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -191,6 +193,33 @@ TEST_F(FileLogChannelTest, UnopenablePathLeavesTheChannelClosedButNamed) {
     EXPECT_FALSE(unnamed.isOpen());
     EXPECT_EQ(unnamed.getFileName(), "");
     unnamed.log("nowhere");
+}
+
+// The system takes only the first bytes of the file for a while (SIGXFSZ ignored, so the
+// write fails), as a full disk would: the line that did not fit is cut short, once, and the
+// lines after the system takes bytes again reach the file, each on a line of its own.
+TEST_F(FileLogChannelTest, LinesAfterAFailedWriteReachTheFileOnceEach) {
+    FileLogChannel channel(first());
+    channel.disableTimestamp();
+    channel.log("first");
+
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previousLimit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    rlimit limit = previousLimit;
+    limit.rlim_cur = 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    channel.log("a line beyond the limit");
+    channel.log("dropped as well");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(channel.isOpen());
+    channel.log("after");
+    channel.log("again");
+    EXPECT_EQ(Read(first()), "first\na li\nafter\nagain\n");
+    channel.close();
+    EXPECT_EQ(Read(first()), "first\na li\nafter\nagain\n");
 }
 
 }  // namespace

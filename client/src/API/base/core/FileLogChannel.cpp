@@ -1,55 +1,78 @@
 #include "core/FileLogChannel.h"
 
-#include <exception>
-#include <iostream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace API {
 namespace Logging {
 namespace Channel {
 
-FileLogChannel::FileLogChannel(const std::string& fileName) : fileName_(fileName) {
-    file_.open(fileName, std::ios::out | std::ios::app);
+namespace {
+
+// Opens the file for appending, created when missing; -1 when it cannot be opened.
+int OpenForAppending(const std::string& fileName) {
+    int fd;
+    do {
+        fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
-FileLogChannel::~FileLogChannel() {
-    try {
-        close();
-    } catch (const std::exception& e) {
-        std::cerr << "ZephrodyneLogger::Log() : Error while closing `" << fileName_ << "' : `" << e.what() << "'"
-                  << std::endl;
-    } catch (...) {
-        std::cerr << "ZephrodyneLogger::Log() : Unknown Error while closing `" << fileName_ << "'" << std::endl;
-    }
-}
+}  // namespace
+
+FileLogChannel::FileLogChannel(const std::string& fileName) : fileName_(fileName), fd_(OpenForAppending(fileName)) {}
+
+FileLogChannel::~FileLogChannel() { close(); }
 
 void FileLogChannel::openLogFile(const std::string& fileName) {
-    if (file_.is_open()) {
-        file_.close();  // a failure to flush or close sets the failed state
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
+    midLine_ = false;
     fileName_ = fileName;
     if (fileName.empty()) {
         return;
     }
-    file_.open(fileName, std::ios::out | std::ios::app);
-    if (file_.is_open()) {
-        file_.clear();
-    } else {
-        file_.setstate(std::ios::failbit);
-    }
+    fd_ = OpenForAppending(fileName);
 }
 
 void FileLogChannel::close() {
-    if (!file_.is_open()) {
+    if (fd_ < 0) {
         return;
     }
-    file_.close();
+    ::close(fd_);
+    fd_ = -1;
+    midLine_ = false;
     fileName_.clear();
 }
 
 void FileLogChannel::logToChannel(const std::string& line) {
-    if (file_.is_open()) {
-        file_ << line << '\n';
-        file_.flush();
+    if (fd_ < 0) {
+        return;
+    }
+    std::string text;
+    text.reserve(line.size() + 2);
+    if (midLine_) {
+        text += '\n';
+    }
+    text += line;
+    text += '\n';
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd_, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (written > 0) {
+        midLine_ = text[written - 1] != '\n';
     }
 }
 

@@ -3,7 +3,6 @@
 // while no file is open, lines are dropped. A file that cannot be opened leaves the channel
 // closed; nothing is thrown.
 
-#include <fstream>
 #include <string>
 
 #include "core/LogChannel.h"
@@ -29,15 +28,18 @@ public:
     void close();
     void closeLogFile() { close(); }
 
-    bool isOpen() const override { return file_.is_open(); }
+    bool isOpen() const override { return fd_ >= 0; }
 
 protected:
-    // Writes the line and a line end, and flushes; does nothing while no file is open.
+    // Writes the line and a line end straight to the file; does nothing while no file is open.
+    // What the file does not take (a full disk) is dropped, and the next line starts on a line
+    // of its own.
     void logToChannel(const std::string& line) override;
 
 private:
     std::string fileName_;
-    std::ofstream file_;
+    int fd_ = -1;
+    bool midLine_ = false;  // the file ends inside a line that was cut short
 };
 
 }  // namespace Channel
