@@ -9,8 +9,9 @@ import pytest
 import _zephrodyne
 import zephrodyne
 from capture_support import DUMP_ID, INTERFACE, dump, message, names, sent, server  # noqa: F401
+from child_support import WAIT, ChildScript
 from fakeserver import Str, dump_bytes, error, reply
-from port_support import port, root, traffic  # noqa: F401
+from port_support import port, root, start_traffic_server, traffic  # noqa: F401
 
 MIB = 1048576
 
@@ -139,6 +140,41 @@ def test_a_reply_that_never_comes_is_abandoned_ten_seconds_after_the_stop(dump, 
     assert "no reply within 10 s of the stop; the file ends at offset 10" in str(raised.value)
     assert dump.FileSizeGet() == 10
     traffic.release("never")
+
+
+# The dump writes into a pipe whose reader never reads: the download waits for the pipe to take
+# bytes. The stop must not wait for it for longer than for a reply.
+STALLED_READER = """
+import time, zephrodyne
+dump = zephrodyne.QX().ServerAdd("127.0.0.1", PORT).PacketDumpCreate(INTERFACE)
+dump.Start(PATH)
+time.sleep(0.5)
+before = time.monotonic()
+try:
+    dump.Stop()
+except zephrodyne.TechnicalError as e:
+    print(e, flush=True)
+print(9.5 < time.monotonic() - before < 13, dump.FileSizeGet(), flush=True)
+"""
+
+
+def test_a_file_that_takes_no_more_bytes_is_abandoned_ten_seconds_after_the_stop(fake_servers, tmp_path):
+    traffic = start_traffic_server(fake_servers)
+    traffic.on("PacketDump.Create", "%dL" % DUMP_ID, then="default")
+    traffic.dump_source(DUMP_ID, [MIB])
+    path = str(tmp_path / "never read")
+    os.mkfifo(path)
+    reader = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
+    try:
+        script = STALLED_READER.replace("PORT", str(traffic.port)).replace("INTERFACE", repr(INTERFACE))
+        with ChildScript(script.replace("PATH", repr(path))) as child:
+            taken = 65536  # the pipe's default capacity
+            assert child.line() == ("Technical error: Could not write %s: the file took no more bytes within 10 s "
+                                    "of the stop; it ends at offset %d\n" % (path, taken)), child.errors()
+            assert child.line() == "True %d\n" % taken, child.errors()
+            assert child.wait(timeout=WAIT) == 0, child.errors()
+    finally:
+        os.close(reader)
 
 
 def test_destroying_a_running_dump_stops_it_first(server, dump, traffic, tmp_path):

@@ -1,6 +1,7 @@
 #include "capture/OutputFile.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,26 @@ void OutputFile::Write(const void* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd_, bytes, size);
         if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail(n < 0 ? errno : ENOSPC);
+        written_ += n;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+void OutputFile::Write(const void* data, std::size_t size, const std::function<void()>& check) {
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ((flags & O_NONBLOCK) == 0 && ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) < 0)) fail(errno);
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            check();
+            pollfd ready{fd_, POLLOUT, 0};
+            ::poll(&ready, 1, WaitSliceMilliseconds);
+            continue;
+        }
         if (n <= 0) fail(n < 0 ? errno : ENOSPC);
         written_ += n;
         bytes += n;

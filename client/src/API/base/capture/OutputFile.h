@@ -10,6 +10,7 @@
 // leaves the constructor.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace API {
@@ -25,6 +26,12 @@ public:
     // Writes every byte, or raises once the system refuses one; Written() counts what the
     // file took either way.
     void Write(const void* data, std::size_t size);
+    // As Write, for a file that takes bytes only as a reader reads them (a pipe): while it takes
+    // none, the write waits in slices of WaitSliceMilliseconds and runs `check` after each; what
+    // `check` raises leaves. The file's writes do not block from the first call on.
+    void Write(const void* data, std::size_t size, const std::function<void()>& check);
+    static constexpr int WaitSliceMilliseconds = 50;
+
     // Once only; later calls do nothing.
     void Close();
 

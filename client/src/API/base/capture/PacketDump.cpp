@@ -95,10 +95,16 @@ private:
         }
     }
 
-    // The offset counts what the file took, also when it refused the rest.
+    // The offset counts what the file took, also when it refused the rest. A file that takes
+    // bytes only as a reader reads them (a pipe) is given up once the stop's deadline passed.
     void Write(const std::string& bytes) {
         try {
-            file_.Write(bytes.data(), bytes.size());
+            file_.Write(bytes.data(), bytes.size(), [this] {
+                if (!PastDeadline()) return;
+                throw TechnicalError("Could not write " + file_.Path() + ": the file took no more bytes within " +
+                                     std::to_string(PacketDump::StopWaitSeconds) +
+                                     " s of the stop; it ends at offset " + std::to_string(file_.Written()));
+            });
         } catch (...) {
             offset_ = file_.Written();
             throw;
