@@ -6,6 +6,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import threading
 import time
 from decimal import Decimal
 
@@ -220,3 +221,76 @@ def test_ctrl_c_ends_a_save_that_waits_for_a_reader_of_the_file(fake_servers, tm
         assert child.line() == "interrupted ''\n", child.errors()
         assert child.line() == "True\n", child.errors()
         assert child.wait(timeout=WAIT) == 0, child.errors()
+
+
+# Saves into a pipe: one that its reader reads whole, then two that it does not read, so that the
+# file takes only what the pipe holds. Ctrl-C ends the first wait, and the file, cut short, is no
+# longer the last file saved; a handler that clears the frames meanwhile ends the second.
+STALLED_READER = """
+import select, signal, sys, zephrodyne
+def step():
+    if not select.select([sys.stdin], [], [], WAIT)[0]:
+        sys.exit("no go within the wait")
+    sys.stdin.readline()
+capture = zephrodyne.QX().ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1").RxCaptureBasicAdd()
+print(capture.FileNameRemoteGet(), flush=True)
+step()
+result = capture.ResultGet()
+result.PcapSave(FIFO)
+print(result.PcapLastFileNameGet() == FIFO, flush=True)
+step()
+print("saving", flush=True)
+try:
+    result.PcapSave(FIFO)
+except KeyboardInterrupt:
+    print("interrupted", repr(result.PcapLastFileNameGet()), flush=True)
+# A handler that clears the frames while the save waits: the save must not go on with them.
+signal.signal(signal.SIGUSR1, lambda *_: result.Clear())
+print("saving", flush=True)
+try:
+    result.PcapSave(FIFO)
+except zephrodyne.ConfigError as e:
+    print(e, flush=True)
+"""
+
+
+def test_ctrl_c_ends_a_save_that_waits_for_the_reader_to_read(fake_servers, tmp_path):
+    traffic = start_traffic_server(fake_servers)
+    fifo = str(tmp_path / "read once.pcap")
+    os.mkfifo(fifo)
+    script = STALLED_READER.replace("WAIT", str(WAIT)).replace("PORT", str(traffic.port)).replace("FIFO", repr(fifo))
+    got = []
+
+    def read_whole():
+        with open(fifo, "rb") as f:
+            got.append(f.read())
+
+    drain = threading.Thread(target=read_whole, daemon=True)
+    with ChildScript(script, stdin=True) as child:
+        cid = int(child.line().strip()[len("Capture_"):-len(".out")])
+        frames = [(1, frame_bytes(1, 60000)), (2, frame_bytes(2, 60000))]
+        traffic.capture_source(cid, frames=frames)
+        drain.start()
+        try:
+            child.write("\n")
+            assert child.line() == "True\n", child.errors()
+            drain.join(timeout=WAIT)
+        finally:
+            if drain.is_alive():  # still waiting for a writer: give it one that writes nothing
+                os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
+        assert [r[4] for r in records(got[0])] == [b for _, b in frames]
+        reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+        try:
+            child.write("\n")
+            assert child.line() == "saving\n", child.errors()
+            time.sleep(0.5)
+            child.process.send_signal(signal.SIGINT)
+            assert child.line() == "interrupted ''\n", child.errors()
+            assert child.line() == "saving\n", child.errors()
+            time.sleep(0.5)
+            child.process.send_signal(signal.SIGUSR1)
+            assert child.line() == ("System error: Could not write %s: the frames were cleared or added to while the "
+                                    "file waited\n" % fifo), child.errors()
+            assert child.wait(timeout=WAIT) == 0, child.errors()
+        finally:
+            os.close(reader)

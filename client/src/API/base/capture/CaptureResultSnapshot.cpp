@@ -9,6 +9,7 @@
 #include "capture/CapturedFrame.h"
 #include "capture/PCAPRecords.h"
 #include "core/ChildObjects.h"
+#include "core/CountedInstance.h"
 #include "core/DataSize.h"
 #include "core/Duration.h"
 #include "core/PrivateExceptions.h"
@@ -56,12 +57,14 @@ public:
         ++clears;
     }
 
-    void Save(const std::string& fileName, Detail::PCAPPrecision precision) {
+    // `serial` is the snapshot's: code that the save's wait runs may destroy it.
+    void Save(std::uint64_t serial, const std::string& fileName, Detail::PCAPPrecision precision) {
         try {
             frames.Save(fileName, precision);
-        } catch (const PrivateExceptions::SystemError&) {
-            // The file was truncated and then cut short: it is not a file written completely.
-            if (fileName == lastFileName) lastFileName.clear();
+        } catch (...) {
+            // The file may have been truncated and then cut short (a write refused or
+            // interrupted): it is not a file written completely.
+            if (CountedInstance::IsLiveSerial(serial) && fileName == lastFileName) lastFileName.clear();
             throw;
         }
         lastFileName = fileName;
@@ -209,11 +212,11 @@ void CaptureResultSnapshot::Clear() {
 }
 
 void CaptureResultSnapshot::PcapSave(const std::string& fileName) {
-    impl_->Save(fileName, Detail::PCAPPrecision::Microseconds);
+    impl_->Save(InstanceSerial(), fileName, Detail::PCAPPrecision::Microseconds);
 }
 
 void CaptureResultSnapshot::PcapNanoSave(const std::string& fileName) {
-    impl_->Save(fileName, Detail::PCAPPrecision::Nanoseconds);
+    impl_->Save(InstanceSerial(), fileName, Detail::PCAPPrecision::Nanoseconds);
 }
 
 }  // namespace API

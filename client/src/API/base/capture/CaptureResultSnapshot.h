@@ -83,8 +83,8 @@ public:
 
     // Write the frames held (no refresh) as a pcap file with microsecond (nanosecond) time
     // stamps, creating or truncating it; see PCAPRecords.h for the errors. The last pcap file
-    // name changes only when the file was written completely; a write that fails on the file it
-    // names (which is then cut short) makes it "".
+    // name changes only when the file was written completely; a write that fails or is
+    // interrupted on the file it names (which is then cut short) makes it "".
     void PcapSave(const std::string& fileName);
     void PcapNanoSave(const std::string& fileName);
 

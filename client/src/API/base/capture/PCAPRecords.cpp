@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "capture/OutputFile.h"
+#include "core/PrivateExceptions.h"
+#include "Quorvane/RPC/Wait.h"
 
 namespace API {
 namespace Detail {
@@ -50,6 +52,7 @@ void PCAPRecords::Append(long long timestamp, const unsigned char* data, std::si
     block.used += size;
     records_.push_back(at);
     timestamps_.push_back(timestamp);
+    ++changes_;
 }
 
 std::vector<unsigned char> PCAPRecords::Bytes(std::size_t index) const {
@@ -66,6 +69,7 @@ void PCAPRecords::Clear() noexcept {
     std::vector<unsigned char*>().swap(records_);
     std::vector<long long>().swap(timestamps_);
     longFrames_.clear();
+    ++changes_;
 }
 
 void PCAPRecords::Save(const std::string& path, PCAPPrecision precision) {
@@ -86,8 +90,16 @@ void PCAPRecords::Save(const std::string& path, PCAPPrecision precision) {
                               0,
                               MaximumCapturedLength,
                               1};
-    file.Write(&header, sizeof header);
-    for (const Block& block : blocks_) file.Write(block.bytes.get(), block.used);
+    const unsigned long long changes = changes_;
+    const auto check = [&] {
+        Quorvane::RPC::RunWaitCheck();
+        if (changes_ != changes) {
+            throw PrivateExceptions::SystemError("Could not write " + path +
+                                                 ": the frames were cleared or added to while the file waited");
+        }
+    };
+    file.Write(&header, sizeof header, check);
+    for (const Block& block : blocks_) file.Write(block.bytes.get(), block.used, check);
     file.Close();
 }
 

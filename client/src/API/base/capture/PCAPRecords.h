@@ -51,7 +51,10 @@ public:
     // Releases every record.
     void Clear() noexcept;
 
-    // Creates or truncates the file and writes the 24-byte global header, then every record.
+    // Creates or truncates the file and writes the 24-byte global header, then every record. A
+    // file that takes bytes only as a reader reads them (a pipe) is waited for with the wait
+    // check of Quorvane/RPC/Wait.h (a script's Ctrl-C ends the wait); records appended or
+    // cleared by code that the check ran end the save with a SystemError.
     void Save(const std::string& path, PCAPPrecision precision);
 
     // The seconds and the fraction (in the precision's unit) that a time stamp is written as.
@@ -91,6 +94,7 @@ private:
     // The full bytes of frames longer than the cap, by index.
     std::unordered_map<std::size_t, std::vector<unsigned char>> longFrames_;
     PCAPPrecision unit_ = PCAPPrecision::Nanoseconds;  // of the headers' fractions
+    unsigned long long changes_ = 0;                   // appends and clears so far
 };
 
 }  // namespace Detail
