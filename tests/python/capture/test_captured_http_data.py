@@ -2,10 +2,15 @@
 the object before; their size, the bytes to scripts, their save into a file and its errors, and
 the script functions of both sides."""
 
+import os
+import signal
+import time
+
 import pytest
 
 import _zephrodyne
 import zephrodyne
+from child_support import WAIT, ChildScript
 from fakeserver import error
 from http_support import http_client, message, port, root, start_traffic_server, traffic  # noqa: F401
 
@@ -46,6 +51,37 @@ def test_save_errors_name_the_file(http_client, traffic, tmp_path):
             data.HttpBytesSave(path)
         assert str(raised.value) == text
     assert data.HttpSizeGet() == len(RAW)
+
+
+# A save into a pipe whose reader does not read: the file takes what the pipe holds, and Ctrl-C
+# ends the wait for the rest.
+STALLED_READER = """
+import zephrodyne
+data = zephrodyne.QX().ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1").ProtocolHttpClientAdd().CaptureGet()
+print("saving", data.HttpSizeGet(), flush=True)
+try:
+    data.HttpBytesSave(FIFO)
+except KeyboardInterrupt:
+    print("interrupted", flush=True)
+"""
+
+
+def test_ctrl_c_ends_a_save_that_waits_for_the_reader_to_read(fake_servers, tmp_path):
+    traffic = start_traffic_server(fake_servers)
+    traffic.on("HTTP.Client.GetCapture", '"%s"' % ("x" * 100000))
+    fifo = str(tmp_path / "never read")
+    os.mkfifo(fifo)
+    reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+    try:
+        with ChildScript(STALLED_READER.replace("PORT", str(traffic.port)).replace("FIFO", repr(fifo))) as child:
+            assert child.line() == "saving 100000\n", child.errors()
+            time.sleep(0.5)
+            child.process.send_signal(signal.SIGINT)
+            assert child.line() == "interrupted\n", child.errors()
+            assert child.wait(timeout=WAIT) == 0, child.errors()
+        assert len(os.read(reader, 100000)) == 65536
+    finally:
+        os.close(reader)
 
 
 def test_each_capture_get_replaces_the_object_before_and_a_failed_one_keeps_it(port, http_client, traffic):

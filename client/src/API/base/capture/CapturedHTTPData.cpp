@@ -5,6 +5,7 @@
 #include "core/TextUtilities.h"
 #include "http/HTTPClient.h"
 #include "Quorvane/Communication/Commands/HTTPClient.h"
+#include "Quorvane/RPC/Wait.h"
 
 namespace API {
 
@@ -32,7 +33,10 @@ const std::string& CapturedHTTPData::HttpBytesGet() const { return bytes_; }
 
 void CapturedHTTPData::HttpBytesSave(const std::string& fileName) {
     Detail::OutputFile file(fileName);
-    file.Write(bytes_.data(), bytes_.size());
+    // A file that takes bytes only as a reader reads them (a pipe) is waited for with the wait
+    // check, which a script's Ctrl-C ends. Code that the check runs cannot change the bytes
+    // without destroying the object, which the check then reports before they are touched.
+    file.Write(bytes_.data(), bytes_.size(), [] { Quorvane::RPC::RunWaitCheck(); });
     file.Close();
 }
 
