@@ -189,6 +189,17 @@ TEST_F(FileLogChannelTest, UnopenablePathLeavesTheChannelClosedButNamed) {
     EXPECT_FALSE(reopened.isOpen());
     EXPECT_EQ(reopened.getFileName(), missing);
 
+    // The system would take the name up to its NUL: another file than the one named.
+    const std::string cut = directory + "/cut";
+    for (const std::string& withNul : {cut + std::string(1, '\0') + ".log", cut + std::string(1, '\0')}) {
+        FileLogChannel named(withNul);
+        EXPECT_FALSE(named.isOpen());
+        EXPECT_EQ(named.getFileName(), withNul);
+        reopened.setFileName(withNul);
+        EXPECT_FALSE(reopened.isOpen());
+    }
+    EXPECT_NE(::access(cut.c_str(), F_OK), 0);
+
     FileLogChannel unnamed;
     EXPECT_FALSE(unnamed.isOpen());
     EXPECT_EQ(unnamed.getFileName(), "");

@@ -11,8 +11,12 @@ namespace Channel {
 
 namespace {
 
-// Opens the file for appending, created when missing; -1 when it cannot be opened.
+// Opens the file for appending, created when missing; -1 when it cannot be opened. A name with
+// a NUL names no file (the system would take it up to the NUL: another file).
 int OpenForAppending(const std::string& fileName) {
+    if (fileName.find('\0') != std::string::npos) {
+        return -1;
+    }
     int fd;
     do {
         fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);

@@ -1,7 +1,7 @@
 #pragma once
 // A log channel that appends lines to a file. It writes only to a file that its caller names;
-// while no file is open, lines are dropped. A file that cannot be opened leaves the channel
-// closed; nothing is thrown.
+// while no file is open, lines are dropped. A file that cannot be opened (also a name with a NUL
+// byte, which names no file) leaves the channel closed; nothing is thrown.
 
 #include <string>
 
