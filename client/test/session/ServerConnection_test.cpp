@@ -140,6 +140,20 @@ TEST(ServerAdd, PortsOutsideTheTcpRangeAreRefusedBeforeConnecting) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+TEST(ServerAdd, HostsWithANulByteAreRefusedBeforeConnecting) {
+    TrafficServer server;
+    Zephrodyne* root = Zephrodyne::InstanceGet();
+    const std::size_t before = root->ServerCount();
+    // The resolver would take the part before the NUL: the server at 127.0.0.1.
+    for (const std::string& host : {std::string("127.0.0.1\0junk", 14), std::string("127.0.0.1\0", 10),
+                                   std::string("\0", 1)}) {
+        EXPECT_THROW(root->ServerAdd(host, server.port(), FiveSeconds), API::ConfigError) << host.size();
+        EXPECT_THROW(root->ConvalloAdd(host, server.port(), FiveSeconds), API::ConfigError) << host.size();
+    }
+    EXPECT_EQ(root->ServerCount(), before);
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST(ServerAdd, TimeOutsCountInWholeSecondsAndAtLeastOne) {
     const struct {
         long long ns;

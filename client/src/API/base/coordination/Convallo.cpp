@@ -47,7 +47,7 @@ public:
     Impl(const std::string& host, int port, long long timeoutNs)
         : host(host),
           errors(std::make_shared<RemoteErrorTable>(host)),
-          client(std::make_unique<Quorvane::RPC::Client>(host, Detail::ConnectionPort(port),
+          client(std::make_unique<Quorvane::RPC::Client>(Detail::ConnectionHost(host), Detail::ConnectionPort(port),
                                                          Detail::ConnectionTimeoutSeconds(timeoutNs))) {}
 
     const std::string host;

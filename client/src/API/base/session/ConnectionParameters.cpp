@@ -8,6 +8,15 @@
 namespace API {
 namespace Detail {
 
+const std::string& ConnectionHost(const std::string& host) {
+    if (host.find('\0') != std::string::npos) {
+        std::string shown;
+        for (char c : host) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+        throw ConfigError(MakeString() << "Invalid host " << shown);
+    }
+    return host;
+}
+
 unsigned short ConnectionPort(int port) {
     if (port < 1 || port > 65535) throw ConfigError(MakeString() << "Invalid port " << port);
     return static_cast<unsigned short>(port);

@@ -52,7 +52,7 @@ public:
           errors(std::make_shared<RemoteErrorTable>(host)),
           setupDeadline(std::chrono::steady_clock::now() +
                         std::chrono::seconds(Detail::ConnectionTimeoutSeconds(timeoutNs))),
-          client(std::make_unique<Quorvane::RPC::Client>(host, Detail::ConnectionPort(port),
+          client(std::make_unique<Quorvane::RPC::Client>(Detail::ConnectionHost(host), Detail::ConnectionPort(port),
                                                          Detail::ConnectionTimeoutSeconds(timeoutNs))) {}
 
     const std::string host;
