@@ -1,11 +1,13 @@
 """VLAN tags from scripts: stacked tags addressed by index, the single tag of a server that does not
 stack, the tag's caches, and the port's list of tags and its errors."""
 
+import signal
+
 import pytest
 
 import _zephrodyne
 import zephrodyne
-from fakeserver import error
+from fakeserver import error, reply
 from addressing_support import eth_port, port_id, start_addressing_server, traffic  # noqa: F401
 from port_support import message, port, root  # noqa: F401
 
@@ -144,6 +146,36 @@ def test_tag_list_is_a_copy_in_order_of_addition(eth_port, traffic):
     traffic.on("VLAN.GetPriorityByIndex", "0")
     tags[2].PriorityGet()
     assert traffic.requests("VLAN.GetPriorityByIndex")[0].args[1] == "2"
+
+
+def test_an_add_by_a_signal_handler_while_an_add_of_the_port_waits_is_refused(eth_port, traffic):
+    # Both adds would take the count after both as their index, so the waiting add's tag would
+    # address the handler's values: the handler's add is refused before it sends anything.
+    traffic.on("VLAN.AddVLANTag", reply(delay=0.5), reply())
+    traffic.on("VLAN.GetCount", "1", "2")
+    seen = []
+
+    def handler(*_):
+        try:
+            seen.append(eth_port.Layer25VlanAdd())
+        except zephrodyne.ZephrodyneAPIException as e:
+            seen.append(e)
+    before = signal.signal(signal.SIGALRM, handler)
+    signal.setitimer(signal.ITIMER_REAL, 0.1)
+    try:
+        tag = eth_port.Layer25VlanAdd()
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        signal.signal(signal.SIGALRM, before)
+    assert len(seen) == 1 and isinstance(seen[0], zephrodyne.InProgressError), seen
+    assert "VLAN tag" in str(seen[0])
+    assert vlan_requests(traffic) == ["VLAN.AddVLANTag", "VLAN.GetCount"]
+    assert len(eth_port.Layer25VlanGet()) == 1
+    # The guard is gone once the add has ended: the next add is made and takes the next index.
+    tag.IDSet(10)
+    second = eth_port.Layer25VlanAdd()
+    second.IDSet(20)
+    assert [r.args[1] for r in traffic.requests("VLAN.SetIdByIndex")] == ["0", "1"]
 
 
 def test_vlan_needs_layer_2(port, traffic):

@@ -112,6 +112,8 @@ public:
     Capability* findCapability(const std::string& name);
 
     ZephrodynePort& port;
+    // Whether a Layer25VlanAdd of this port is under way (its waits may run script code).
+    bool vlanAdding = false;
     ChildObject<ZephrodynePortResultSnapshot> snapshot;
     ChildObject<ZephrodynePortResultHistory> history;
     ChildObject<Layer2Configuration> layer2;
@@ -319,7 +321,26 @@ EthernetConfiguration* ZephrodynePort::Layer2EthIIGet() const {
     return ethernet;
 }
 
-VLANTag* ZephrodynePort::Layer25VlanAdd() { return ChildAdd<VLANTag>(); }
+VLANTag* ZephrodynePort::Layer25VlanAdd() {
+    // A new tag is addressed by the count after its add, so an add that script code run by the
+    // waits of another add of this port made would take the same index: it is refused before it
+    // sends anything. The mark goes on every way out, unless the port went meanwhile.
+    if (impl_->vlanAdding) throw InProgressError("a VLAN tag is being added to this port");
+    class Adding {
+    public:
+        explicit Adding(ZephrodynePort& port) : port_(&port) { port.impl_->vlanAdding = true; }
+        ~Adding() {
+            if (port_ && port_->impl_) port_->impl_->vlanAdding = false;
+        }
+        Adding(const Adding&) = delete;
+        Adding& operator=(const Adding&) = delete;
+
+    private:
+        proxy::Proxy<ZephrodynePort> port_;
+    };
+    const Adding adding(*this);
+    return ChildAdd<VLANTag>();
+}
 
 std::vector<VLANTag*> ZephrodynePort::Layer25VlanGet() const { return ChildGet<VLANTag>(); }
 

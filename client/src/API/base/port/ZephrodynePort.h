@@ -130,7 +130,8 @@ public:
     EthernetConfiguration* Layer2EthIISet();
     // Layer2NotSet without a layer 2; Layer2EthIINotSet when it is not an Ethernet configuration.
     EthernetConfiguration* Layer2EthIIGet() const;
-    // A new VLAN tag on top of the port's tags (Layer2NotSet without a layer 2).
+    // A new VLAN tag on top of the port's tags (Layer2NotSet without a layer 2). InProgressError,
+    // nothing sent, while another add of this port waits (script code that its wait runs).
     VLANTag* Layer25VlanAdd();
     std::vector<VLANTag*> Layer25VlanGet() const;
     // Finalizes and deletes the tag; a tag the port does not hold is ignored. Sends nothing:
