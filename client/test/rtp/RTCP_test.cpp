@@ -2,6 +2,7 @@
 // from its port, and its end with the port.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -136,6 +137,32 @@ TEST(RTCPEndpoint, RemovingItsCaptureEndsWhenAHandlerRemovedTheEndpointMeanwhile
     EXPECT_FALSE(rtcpRef);
     EXPECT_TRUE(ended);
     EXPECT_TRUE(f.port->RxCaptureBasicGet().empty());
+}
+
+TEST(RTCPEndpoint, RemovingAPortsCaptureEndsWhenAHandlerRemovedThePortMeanwhile) {
+    PortFixture f;
+    API::ZephrodynePort* port = f.port;
+    CaptureRawPacket* capture = port->RxCaptureBasicAdd();
+    f.commands.replyWith("Capture.GetStatus", Quorvane::Communication::Capture::StatusInfo());
+    capture->ResultGet();  // the capture's release then clears its frames on the server (a wait)
+    proxy::Proxy<API::ZephrodynePort> portRef(port);
+    proxy::Proxy<CaptureRawPacket> captureRef(capture);
+    HandlerTest::ScopedHandler handler;
+    std::uint64_t died = 0;
+    try {
+        // As the binding names the objects of a call.
+        const API::ServedObject servedPort(*port);
+        const API::ServedObject servedCapture(*capture);
+        std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
+        handler.arm([&f, port] { f.session.api->PortDestroy(*port); });
+        port->RxCaptureBasicRemove(*capture);
+    } catch (const API::ServedObjectDied& e) {
+        died = e.serial;
+    }
+    EXPECT_TRUE(handler.ran());
+    EXPECT_FALSE(portRef);
+    EXPECT_FALSE(captureRef);
+    EXPECT_NE(died, 0u);
 }
 
 TEST(RTCPEndpoint, EndpointsGoWithTheirPortWithoutACommandOfTheirOwn) {

@@ -3,6 +3,7 @@
 #include "capture/CaptureResultSnapshot.h"
 #include "core/CachedSetting.h"
 #include "core/ChildObject.h"
+#include "core/ServedObjects.h"
 #include "port/ZephrodynePort.h"
 
 namespace API {
@@ -67,6 +68,13 @@ CaptureRawPacket* ZephrodynePort::RxCaptureBasicAdd() { return ChildAdd<CaptureR
 
 std::vector<CaptureRawPacket*> ZephrodynePort::RxCaptureBasicGet() const { return ChildGet<CaptureRawPacket>(); }
 
-void ZephrodynePort::RxCaptureBasicRemove(CaptureRawPacket& capture) { ChildRemove(capture); }
+void ZephrodynePort::RxCaptureBasicRemove(CaptureRawPacket& capture) {
+    // The capture's release may wait, and script code that the wait runs may remove this port
+    // (the release swallows what the wait raised): the call then ends as for any call whose
+    // object went meanwhile, without touching the port.
+    const std::uint64_t serial = InstanceSerial();
+    ChildRemove(capture);
+    if (!CountedInstance::IsLiveSerial(serial)) throw ServedObjectDied{serial};
+}
 
 }  // namespace API

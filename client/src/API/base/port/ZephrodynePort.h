@@ -162,7 +162,8 @@ public:
     // ---- frame captures ----------------------------------------------------------------------
     // Add builds a capture on the port (its server object first; an error adds nothing), Get
     // lists them in order of addition, Remove finalizes and deletes one (which removes its
-    // server object); one the port does not hold is ignored.
+    // server object); one the port does not hold is ignored. When script code that a wait of
+    // the release runs removes the port, Remove raises ServedObjectDied once the capture is gone.
     CaptureRawPacket* RxCaptureBasicAdd();
     std::vector<CaptureRawPacket*> RxCaptureBasicGet() const;
     void RxCaptureBasicRemove(CaptureRawPacket& capture);
