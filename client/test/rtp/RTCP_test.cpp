@@ -114,6 +114,24 @@ TEST(RTCPEndpoint, CapturesAreMadeOnThePortOnceAndMadeAnewWhenTheyLeftIt) {
     EXPECT_NE(rtcp->OutboundCaptureGet(), nullptr);
 }
 
+TEST(RTCPEndpoint, ACaptureAskedForByAHandlerWhileTheSameIsMadeIsTheOneKept) {
+    PortFixture f;
+    API::RTCPProtocol* rtcp = f.port->ProtocolRtcpAdd();
+    HandlerTest::ScopedHandler handler;
+    CaptureRawPacket* fromHandler = nullptr;
+    std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
+    handler.arm([rtcp, &fromHandler] { fromHandler = rtcp->InboundCaptureGet(); });
+    CaptureRawPacket* capture = rtcp->InboundCaptureGet();  // the handler runs before its Capture.Add
+    EXPECT_TRUE(handler.ran());
+    EXPECT_EQ(capture, fromHandler);
+    EXPECT_EQ(rtcp->InboundCaptureGet(), capture);
+    // The capture made second left the port with its Destroy; the kept one is the port's only one.
+    EXPECT_EQ(f.port->RxCaptureBasicGet(), std::vector<CaptureRawPacket*>{capture});
+    capture->FilterSet("udp");  // answered after the one-way Destroy that went before it
+    EXPECT_EQ(f.commands.requests("Capture.Add").size(), 2u);
+    EXPECT_EQ(f.commands.requests("Capture.Destroy").size(), 1u);
+}
+
 TEST(RTCPEndpoint, RemovingItsCaptureEndsWhenAHandlerRemovedTheEndpointMeanwhile) {
     PortFixture f;
     API::RTCPProtocol* rtcp = f.port->ProtocolRtcpAdd();

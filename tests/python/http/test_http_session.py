@@ -8,6 +8,7 @@ import _zephrodyne
 import zephrodyne
 from child_support import WAIT, ChildScript
 from fakeserver import error, reply
+from handler_support import during_the_wait
 from http_support import (history, http_client, http_counters, http_server, message, names, port,  # noqa: F401
                           program_session, reading, root, start_traffic_server, traffic)
 
@@ -163,3 +164,26 @@ def test_a_session_dropped_while_its_history_is_made(fake_servers, make, client_
             child.errors()
         assert child.line() == "after 1\n", child.errors()
         assert child.wait() == 0, child.errors()
+
+
+# A signal handler asks for the object that the same getter of the waiting call is making: both
+# calls get one object, and it stays usable.
+# (CaptureGet makes a new object on every call, the one before going.)
+@pytest.mark.parametrize("getter, awaited, released, kept", [
+    ("HttpSessionInfoGet", "HTTP.SessionInfo.CreateClientInfo", "HTTP.SessionInfo.Destroy", True),
+    ("ResultHistoryGet", "HTTP.SessionInfo.GetCombinedSnapshotHistory", None, True),
+    ("CaptureGet", "HTTP.Client.GetCapture", None, False),
+])
+def test_a_getter_repeated_by_a_signal_handler_returns_one_object(http_client, traffic, getter, awaited, released,
+                                                                  kept):
+    program_session(traffic)
+    if getter == "ResultHistoryGet":
+        http_client.HttpSessionInfoGet()
+    traffic.on(awaited, reply(default=True, delay=0.5), reply(default=True))
+    get = getattr(http_client, getter)
+    made, seen = during_the_wait(get, get)
+    assert len(seen) == 1 and seen[0].this == made.this, seen
+    seen[0].DescriptionGet()                                          # no ReferenceError
+    assert (get().this == made.this) == kept
+    if released:                                          # the waiting call's own server object
+        assert traffic.wait_for(released)

@@ -8,6 +8,7 @@ import pytest
 import _zephrodyne
 import zephrodyne
 from fakeserver import error, reply
+from handler_support import during_the_wait
 from port_support import (counters, history, message, port, reading, root, sample,  # noqa: F401
                           start_traffic_server, traffic)
 
@@ -145,6 +146,16 @@ def test_history_lists_and_lookups(port, traffic):
                     lambda: samples.IntervalGetByTime(201), lambda: samples.CumulativeGetByTime(99)):
         with pytest.raises(zephrodyne.ConfigError):
             missing()
+
+
+def test_results_asked_again_by_a_signal_handler_while_they_are_made_are_one_object(port, traffic):
+    # The history's first refresh waits; a handler that asks for the history meanwhile gets the
+    # object that the waiting call returns, and it stays usable.
+    traffic.on("Port.GetHistoryCounters", reply(history(7), delay=0.5), history(7))
+    made, seen = during_the_wait(port.ResultHistoryGet, port.ResultHistoryGet)
+    assert len(seen) == 1 and seen[0].this == made.this, seen
+    assert seen[0].CumulativeLengthGet() == 0
+    assert port.ResultHistoryGet().this == made.this
 
 
 def test_history_single_interval_is_the_latest(port, traffic):

@@ -68,8 +68,7 @@ template <class Family> void DHCPProtocol<Family>::RetransmissionPolicySet(Retra
 
 template <class Family> typename Family::Info* DHCPProtocol<Family>::SessionInfoGet() {
     ChildObject<Info>& slot = impl_->sessionInfo;
-    if (!slot) slot = ChildObject<Info>(new Info(static_cast<typename Family::Protocol&>(*this)));
-    return slot.get();
+    return KeptOrMade(slot, [&] { return new Info(static_cast<typename Family::Protocol&>(*this)); });
 }
 
 template class DHCPProtocol<DHCPv4Family>;

@@ -55,8 +55,7 @@ void CaptureRawPacket::Stop() { send<Commands::Stop>(); }
 
 CaptureResultSnapshot* CaptureRawPacket::ResultGet() {
     ChildObject<CaptureResultSnapshot>& slot = impl_->result;
-    if (!slot) slot = ChildObject<CaptureResultSnapshot>(new CaptureResultSnapshot(*this));
-    return slot.get();
+    return KeptOrMade(slot, [&] { return new CaptureResultSnapshot(*this); });
 }
 
 }  // namespace API

@@ -108,14 +108,12 @@ void InterfaceMonitor::SamplingBufferLengthSet(long long length) {
 
 InterfaceMonitorResultSnapshot* InterfaceMonitor::ResultGet() {
     ChildObject<InterfaceMonitorResultSnapshot>& slot = impl_->snapshot;
-    if (!slot) slot = ChildObject<InterfaceMonitorResultSnapshot>(new InterfaceMonitorResultSnapshot(*this));
-    return slot.get();
+    return KeptOrMade(slot, [&] { return new InterfaceMonitorResultSnapshot(*this); });
 }
 
 InterfaceMonitorResultHistory* InterfaceMonitor::ResultHistoryGet() {
     ChildObject<InterfaceMonitorResultHistory>& slot = impl_->history;
-    if (!slot) slot = ChildObject<InterfaceMonitorResultHistory>(new InterfaceMonitorResultHistory(*this));
-    return slot.get();
+    return KeptOrMade(slot, [&] { return new InterfaceMonitorResultHistory(*this); });
 }
 
 void InterfaceMonitor::ResultClear() {

@@ -9,6 +9,7 @@
 // object; a default handle holds nothing, and reaching through it raises std::runtime_error
 // "<handle type>: value not set.", for example "API::ChildObject<API::Capability>*: value not set.".
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -108,5 +109,29 @@ private:
 
     std::shared_ptr<T> object_;
 };
+
+// The object in `slot`, made by `make()` (a new T, or null) when the slot is empty: the one rule
+// of the getters that make their object once and keep it. Making it may wait, and script code
+// that the wait runs (a signal handler) may ask the same getter and so fill the slot meanwhile:
+// that object stays and is returned to both, and the one made here is released (its Finalize
+// lets go of whatever server object it made).
+template <class T, class Make> T* KeptOrMade(ChildObject<T>& slot, Make&& make) {
+    if (slot) return slot.get();
+    ChildObject<T> made(make());
+    if (!slot) slot = std::move(made);
+    return slot.get();
+}
+
+// The same rule for the getters that make a new object on every call, the one before going once
+// the new one is in its place: when script code that the making's wait runs renewed the slot
+// meanwhile (by the same getter), the object it put there stays and is returned to both, and the
+// one made here is released.
+template <class T, class Make> T* Renewed(ChildObject<T>& slot, Make&& make) {
+    const std::uint64_t before = slot ? slot->InstanceSerial() : 0;
+    ChildObject<T> made(make());
+    if (slot && slot->InstanceSerial() != before) return slot.get();
+    std::swap(slot, made);  // the previous object goes with `made`
+    return slot.get();
+}
 
 }  // namespace API

@@ -96,8 +96,7 @@ bool Frame::L4AutoLengthGet() const { return impl_->l4AutoLength.get(); }
 
 FrameTagTx* Frame::FrameTagSequenceGet() {
     Impl& i = *impl_;
-    if (!i.sequenceTag) i.sequenceTag = ChildObject<FrameTagTx>(new FrameTagTx(*this, FrameTagType::SequenceNumber));
-    return i.sequenceTag.get();
+    return KeptOrMade(i.sequenceTag, [&] { return new FrameTagTx(*this, FrameTagType::SequenceNumber); });
 }
 
 FrameFieldModifier* Frame::fieldModifier() const { return impl_->fieldModifier.getIfSet(); }

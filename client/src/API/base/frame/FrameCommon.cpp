@@ -87,20 +87,17 @@ template <class Kind> void FrameCommon<Kind>::BytesFromText(const std::string& t
 
 template <class Kind> FrameTagTx* FrameCommon<Kind>::FrameTagTimeGet() {
     Common& c = *common_;
-    if (!c.timeTag) c.timeTag = ChildObject<FrameTagTx>(new FrameTagTx(self(), FrameTagType::TimeStamp));
-    return c.timeTag.get();
+    return KeptOrMade(c.timeTag, [&] { return new FrameTagTx(self(), FrameTagType::TimeStamp); });
 }
 
 template <class Kind> FrameResultSnapshot* FrameCommon<Kind>::ResultGet() {
     Common& c = *common_;
-    if (!c.snapshot) c.snapshot = ChildObject<FrameResultSnapshot>(new FrameResultSnapshot(self()));
-    return c.snapshot.get();
+    return KeptOrMade(c.snapshot, [&] { return new FrameResultSnapshot(self()); });
 }
 
 template <class Kind> FrameResultHistory* FrameCommon<Kind>::ResultHistoryGet() {
     Common& c = *common_;
-    if (!c.history) c.history = ChildObject<FrameResultHistory>(new FrameResultHistory(self()));
-    return c.history.get();
+    return KeptOrMade(c.history, [&] { return new FrameResultHistory(self()); });
 }
 
 template <class Kind> void FrameCommon<Kind>::ResultClear() {

@@ -25,8 +25,7 @@ void FrameSizeModifier::Finalize() {
 Frame& FrameSizeModifier::FrameGet() const { return frame_; }
 
 FrameSizeModifierResultSnapshot* FrameSizeModifier::ResultGet() {
-    if (!result_) result_ = ChildObject<FrameSizeModifierResultSnapshot>(new FrameSizeModifierResultSnapshot(*this));
-    return result_.get();
+    return KeptOrMade(result_, [&] { return new FrameSizeModifierResultSnapshot(*this); });
 }
 
 void FrameSizeModifier::ResultClear() {

@@ -40,14 +40,12 @@ FrameTagType FrameTag::TypeGet() const { return impl_->type; }
 
 FrameTagFormat* FrameTag::FormatGet() {
     Impl& i = *impl_;
-    if (!i.format) i.format = ChildObject<FrameTagFormat>(new FrameTagFormat(this, GetFormat()));
-    return i.format.get();
+    return KeptOrMade(i.format, [&] { return new FrameTagFormat(this, GetFormat()); });
 }
 
 FrameTagMetrics* FrameTag::MetricsGet() {
     Impl& i = *impl_;
-    if (!i.metrics) i.metrics = ChildObject<FrameTagMetrics>(new FrameTagMetrics(this, GetMetrics()));
-    return i.metrics.get();
+    return KeptOrMade(i.metrics, [&] { return new FrameTagMetrics(this, GetMetrics()); });
 }
 
 std::string FrameTag::FormatStringGet() { return FormatGet()->FormatStringGet(); }

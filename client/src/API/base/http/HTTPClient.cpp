@@ -249,10 +249,7 @@ void HTTPClient::CaptureEnable(bool enable) {
 bool HTTPClient::IsCaptureEnabled() const { return impl_->captureEnabled.get(); }
 
 CapturedHTTPData* HTTPClient::CaptureGet() {
-    ChildObject<CapturedHTTPData> made(new CapturedHTTPData(*this));
-    // The new one in its slot first; the previous one goes when `made` is released.
-    std::swap(impl_->captured, made);
-    return impl_->captured.get();
+    return Renewed(impl_->captured, [&] { return new CapturedHTTPData(*this); });
 }
 
 void HTTPClient::CaptureClear() {

@@ -143,8 +143,7 @@ template <class Form> HTTPRequestStatus HTTPClientCore<Form>::RequestStatusGet()
 }
 
 template <class Form> HTTPSessionInfo* HTTPClientCore<Form>::HttpSessionInfoGet() {
-    if (!session_) session_ = ChildObject<HTTPSessionInfo>(new HTTPSessionInfo(static_cast<typename Form::Self&>(*this)));
-    return session_.get();
+    return KeptOrMade(session_, [&] { return new HTTPSessionInfo(static_cast<typename Form::Self&>(*this)); });
 }
 
 template <class Form> void HTTPClientCore<Form>::HttpSessionInfoDestroy() {

@@ -149,13 +149,11 @@ std::string HTTPSessionInfo::ServerClientIdGet() const { return impl_->clientId;
 TCPSessionInfo* HTTPSessionInfo::TcpSessionInfoGet() {
     if (impl_->mobile != nullptr)
         throw PrivateExceptions::UnsupportedConfig("TCP session information of an endpoint agent's HTTP client");
-    if (!impl_->tcp) impl_->tcp = ChildObject<TCPSessionInfo>(new TCPSessionInfo(*this, *this));
-    return impl_->tcp.get();
+    return KeptOrMade(impl_->tcp, [&] { return new TCPSessionInfo(*this, *this); });
 }
 
 HTTPResultSnapshot* HTTPSessionInfo::ResultGet() {
-    if (!impl_->snapshot) impl_->snapshot = ChildObject<HTTPResultSnapshot>(new HTTPResultSnapshot(*this));
-    return impl_->snapshot.get();
+    return KeptOrMade(impl_->snapshot, [&] { return new HTTPResultSnapshot(*this); });
 }
 
 HTTPResultHistory* HTTPSessionInfo::ResultHistoryGet() {
@@ -164,8 +162,7 @@ HTTPResultHistory* HTTPSessionInfo::ResultHistoryGet() {
     // signal handler that drops this session meanwhile ends the call before the session is
     // touched again.
     const ServedObject served(*this);
-    impl_->history = ChildObject<HTTPResultHistory>(new HTTPResultHistory(*this));
-    return impl_->history.get();
+    return KeptOrMade(impl_->history, [&] { return new HTTPResultHistory(*this); });
 }
 
 void HTTPSessionInfo::Destroy() {

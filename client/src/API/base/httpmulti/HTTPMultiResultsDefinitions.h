@@ -37,13 +37,11 @@ template <class Self, class Rows> long long HTTPMultiResults<Self, Rows>::Sampli
 }
 
 template <class Self, class Rows> HTTPMultiResultSnapshot* HTTPMultiResults<Self, Rows>::ResultGet() {
-    if (!snapshot_) snapshot_ = ChildObject<HTTPMultiResultSnapshot>(HTTPMultiResultSnapshot::Create(self()));
-    return snapshot_.get();
+    return KeptOrMade(snapshot_, [&] { return HTTPMultiResultSnapshot::Create(self()); });
 }
 
 template <class Self, class Rows> HTTPMultiResultHistory* HTTPMultiResults<Self, Rows>::ResultHistoryGet() {
-    if (!history_) history_ = ChildObject<HTTPMultiResultHistory>(HTTPMultiResultHistory::Create(self()));
-    return history_.get();
+    return KeptOrMade(history_, [&] { return HTTPMultiResultHistory::Create(self()); });
 }
 
 }  // namespace API

@@ -136,8 +136,7 @@ template <class Family> void EchoSession<Family>::CountersClear() {
 
 template <class Family> typename Family::Info* EchoSession<Family>::SessionInfoGet() {
     Impl& i = *impl_;
-    if (!i.info) i.info = ChildObject<Info>(new Info(static_cast<typename Family::Session&>(*this)));
-    return i.info.get();
+    return KeptOrMade(i.info, [&] { return new Info(static_cast<typename Family::Session&>(*this)); });
 }
 
 template <class Family> typename Family::Protocol& EchoSession<Family>::ProtocolGet() const { return impl_->protocol; }

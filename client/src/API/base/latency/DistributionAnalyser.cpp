@@ -48,18 +48,14 @@ template <class Traits> void DistributionAnalyser<Traits>::ResultClear() {
 
 template <class Traits> LatencyDistributionResultSnapshot* DistributionAnalyser<Traits>::ResultGet() {
     Impl& i = *impl_;
-    ChildObject<LatencyDistributionResultSnapshot> made(
-        new LatencyDistributionResultSnapshot(static_cast<typename Traits::Self&>(*this)));
-    std::swap(i.snapshot, made);  // the previous snapshot goes with `made`
-    return i.snapshot.get();
+    return Renewed(i.snapshot,
+                   [&] { return new LatencyDistributionResultSnapshot(static_cast<typename Traits::Self&>(*this)); });
 }
 
 template <class Traits> LatencyDistributionResultHistory* DistributionAnalyser<Traits>::ResultHistoryGet() {
     Impl& i = *impl_;
-    if (!i.history)
-        i.history = ChildObject<LatencyDistributionResultHistory>(
-            new LatencyDistributionResultHistory(static_cast<typename Traits::Self&>(*this)));
-    return i.history.get();
+    return KeptOrMade(i.history,
+                      [&] { return new LatencyDistributionResultHistory(static_cast<typename Traits::Self&>(*this)); });
 }
 
 template <class Traits> void DistributionAnalyser<Traits>::RangeSet(long long minimum, long long maximum) {

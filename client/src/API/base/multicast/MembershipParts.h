@@ -19,8 +19,7 @@ template <class Info> class CountersSlot {
 public:
     // The object, made for `owner` when there is none; a failure leaves the slot empty.
     template <class Owner> Info* Get(Owner& owner) {
-        if (!handle_) handle_ = ChildObject<Info>(new Info(owner));
-        return handle_.get();
+        return KeptOrMade(handle_, [&] { return new Info(owner); });
     }
     // Releases the object (its Finalize runs). Raises std::runtime_error and changes nothing
     // when there is none ("API::ChildObject<...>*: value not set.") or when `info` is another

@@ -40,8 +40,7 @@ protected:
     // Initialize leaves none, so the next call tries again.
     template <class P, class Make> P* ProtocolChild(Make&& make) {
         ChildObject<P>& slot = protocolSlot(static_cast<P*>(nullptr));
-        if (!slot) slot = ChildObject<P>(make());
-        return slot.get();
+        return KeptOrMade(slot, std::forward<Make>(make));
     }
 
     // The family's requests started ahead; refused after Finalize (PrivateState).

@@ -243,14 +243,12 @@ void ZephrodynePort::Stop() { send<Commands::Stop>(); }
 
 ZephrodynePortResultSnapshot* ZephrodynePort::ResultGet() {
     Impl& i = *impl_;
-    if (!i.snapshot) i.snapshot = ChildObject<ZephrodynePortResultSnapshot>(new ZephrodynePortResultSnapshot(*this));
-    return i.snapshot.get();
+    return KeptOrMade(i.snapshot, [&] { return new ZephrodynePortResultSnapshot(*this); });
 }
 
 ZephrodynePortResultHistory* ZephrodynePort::ResultHistoryGet() {
     Impl& i = *impl_;
-    if (!i.history) i.history = ChildObject<ZephrodynePortResultHistory>(new ZephrodynePortResultHistory(*this));
-    return i.history.get();
+    return KeptOrMade(i.history, [&] { return new ZephrodynePortResultHistory(*this); });
 }
 
 void ZephrodynePort::ResultClear() {

@@ -109,8 +109,15 @@ RTCPSessionInfo* RTCPProtocol::SessionInfo() {
 // ---- captures -----------------------------------------------------------------------------------
 
 namespace {
+// The add waits, and script code that the wait runs may ask for the same capture meanwhile: the
+// capture it got is kept and returned to both, and the one added here leaves the port again.
 CaptureRawPacket* KeptOrNew(proxy::Proxy<CaptureRawPacket>& kept, ZephrodynePort& port) {
-    if (!kept) kept.reset(port.RxCaptureBasicAdd());
+    if (kept) return kept.get();
+    CaptureRawPacket* made = port.RxCaptureBasicAdd();
+    if (kept)
+        port.RxCaptureBasicRemove(*made);
+    else
+        kept.reset(made);
     return kept.get();
 }
 }  // namespace

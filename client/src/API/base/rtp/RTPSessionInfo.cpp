@@ -52,8 +52,7 @@ std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
 
 RTPOutboundResult* RTPSessionInfo::OutboundResultGet() {
     ChildObject<RTPOutboundResult>& outbound = impl().outbound;
-    if (!outbound) outbound = ChildObject<RTPOutboundResult>(new RTPOutboundResult(*this, endpoint_));
-    return outbound.get();
+    return KeptOrMade(outbound, [&] { return new RTPOutboundResult(*this, endpoint_); });
 }
 
 RTPProtocol& RTPSessionInfo::GetRTPProtocol() const { return endpoint_; }

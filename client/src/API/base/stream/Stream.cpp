@@ -53,8 +53,7 @@ void Stream::Stop() { send<Commands::Stop>(); }
 
 StreamRuntimeStatus* Stream::StatusGet() {
     Impl& i = *impl_;
-    if (!i.status) i.status = ChildObject<StreamRuntimeStatus>(new StreamRuntimeStatus(*this));
-    return i.status.get();
+    return KeptOrMade(i.status, [&] { return new StreamRuntimeStatus(*this); });
 }
 
 StreamRandomSizeModifier* Stream::RandomSizeModifierAdd() {

@@ -85,14 +85,12 @@ template <class Kind> void StreamCommon<Kind>::ResultClear() {
 
 template <class Kind> StreamResultSnapshot* StreamCommon<Kind>::ResultGet() {
     Common& c = *common_;
-    if (!c.snapshot) c.snapshot = ChildObject<StreamResultSnapshot>(new StreamResultSnapshot(self()));
-    return c.snapshot.get();
+    return KeptOrMade(c.snapshot, [&] { return new StreamResultSnapshot(self()); });
 }
 
 template <class Kind> StreamResultHistory* StreamCommon<Kind>::ResultHistoryGet() {
     Common& c = *common_;
-    if (!c.history) c.history = ChildObject<StreamResultHistory>(new StreamResultHistory(self()));
-    return c.history.get();
+    return KeptOrMade(c.history, [&] { return new StreamResultHistory(self()); });
 }
 
 template <class Kind> ChildObject<StreamResultSnapshot>& StreamCommon<Kind>::SnapshotSlot() { return common_->snapshot; }

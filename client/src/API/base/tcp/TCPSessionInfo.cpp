@@ -68,13 +68,11 @@ bool TCPSessionInfo::PragueIsEnabled() const {
 }
 
 TCPResultSnapshot* TCPSessionInfo::ResultGet() {
-    if (!impl_->snapshot) impl_->snapshot = ChildObject<TCPResultSnapshot>(new TCPResultSnapshot(*this));
-    return impl_->snapshot.get();
+    return KeptOrMade(impl_->snapshot, [&] { return new TCPResultSnapshot(*this); });
 }
 
 TCPResultHistory* TCPSessionInfo::ResultHistoryGet() {
-    if (!impl_->history) impl_->history = ChildObject<TCPResultHistory>(new TCPResultHistory(*this));
-    return impl_->history.get();
+    return KeptOrMade(impl_->history, [&] { return new TCPResultHistory(*this); });
 }
 
 }  // namespace API

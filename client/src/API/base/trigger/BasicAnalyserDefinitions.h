@@ -45,14 +45,12 @@ template <class Traits> void BasicAnalyser<Traits>::ResultClear() {
 
 template <class Traits> typename Traits::Snapshot* BasicAnalyser<Traits>::ResultGet() {
     Impl& i = *impl_;
-    if (!i.snapshot) i.snapshot = ChildObject<Snapshot>(new Snapshot(static_cast<typename Traits::Self&>(*this)));
-    return i.snapshot.get();
+    return KeptOrMade(i.snapshot, [&] { return new Snapshot(static_cast<typename Traits::Self&>(*this)); });
 }
 
 template <class Traits> typename Traits::History* BasicAnalyser<Traits>::ResultHistoryGet() {
     Impl& i = *impl_;
-    if (!i.history) i.history = ChildObject<History>(new History(static_cast<typename Traits::Self&>(*this)));
-    return i.history.get();
+    return KeptOrMade(i.history, [&] { return new History(static_cast<typename Traits::Self&>(*this)); });
 }
 
 }  // namespace API

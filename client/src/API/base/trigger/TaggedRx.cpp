@@ -31,8 +31,7 @@ FrameTagRx* TaggedRx::FrameTagFound() const noexcept { return impl_ ? impl_->vie
 
 FrameTagRx* TaggedRx::FrameTagGet() {
     Impl& i = *impl_;
-    if (!i.view) i.view = ChildObject<FrameTagRx>(new FrameTagRx(*this, type_));
-    return i.view.get();
+    return KeptOrMade(i.view, [&] { return new FrameTagRx(*this, type_); });
 }
 
 void TaggedRx::FrameTagSet(FrameTagTx& tag) {

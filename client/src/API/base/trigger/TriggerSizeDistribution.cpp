@@ -34,9 +34,7 @@ void TriggerSizeDistribution::ResultClear() {
 
 TriggerSizeDistributionResultSnapshot* TriggerSizeDistribution::ResultGet() {
     Impl& i = *impl_;
-    if (!i.snapshot)
-        i.snapshot = ChildObject<TriggerSizeDistributionResultSnapshot>(new TriggerSizeDistributionResultSnapshot(*this));
-    return i.snapshot.get();
+    return KeptOrMade(i.snapshot, [&] { return new TriggerSizeDistributionResultSnapshot(*this); });
 }
 
 }  // namespace API
