@@ -155,9 +155,11 @@ def test_ctrl_c_ends_a_wait_and_the_connection_stays_usable(fake_servers):
         assert child.wait() == 0
 
 
-def test_ctrl_c_ends_a_set_up_that_waits_for_a_silent_server(fake_servers):
+@pytest.mark.parametrize("silent", ["RPC.Server.GetCommands", "Server.GetInterfaces"])
+def test_ctrl_c_ends_a_set_up_that_waits_for_a_silent_server(fake_servers, silent):
     traffic = start_traffic_server(fake_servers)
-    traffic.on("RPC.Server.GetCommands", reply(no_reply=True))
+    traffic.on(silent, reply(no_reply=True))
+    traffic.hold_open()     # as a server that hangs does: the end of the client's stream closes nothing
     script = """
         import time, zephrodyne
         root = zephrodyne.QX()
@@ -169,7 +171,7 @@ def test_ctrl_c_ends_a_set_up_that_waits_for_a_silent_server(fake_servers):
     """ % traffic.port
     with ChildScript(script) as child:
         assert child.line() == "connecting\n", child.errors()
-        traffic.wait_for("RPC.Server.GetCommands")
+        traffic.wait_for(silent)
         sent = time.monotonic()
         child.process.send_signal(signal.SIGINT)
         word, at, servers = child.line().split()

@@ -442,7 +442,14 @@ Client::Client(const std::string& host, unsigned short port, int timeoutSeconds)
     std::future<std::string> pending =
         impl_->send(Detail::CommandNameOf<Detail::GetCommands>(), RecursiveAttribute(std::vector<RecursiveAttribute>()),
                     nullptr, &id);
-    if (Detail::WaitUntil(pending, deadline) != std::future_status::ready) {
+    std::future_status status;
+    try {
+        status = Detail::WaitUntil(pending, deadline);
+    } catch (...) {
+        impl_->forget(id);  // interrupted: closing the connection does not wait for the reply
+        throw;
+    }
+    if (status != std::future_status::ready) {
         impl_->forget(id);
         throw ClientConnectionTimeout(host, port);
     }

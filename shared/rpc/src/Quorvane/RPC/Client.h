@@ -125,16 +125,24 @@ public:
     }
     // As send, waiting no longer than `deadline`: a reply that has not come by then raises
     // ConnectionTimeout (passed through the mapper like a lost connection) and is dropped when
-    // it comes; closing the connection does not wait for it.
+    // it comes; closing the connection does not wait for it. So is the reply of a wait that the
+    // wait check ends.
     template <class C, class Clock, class Duration>
     typename C::result_type sendBefore(typename C::argument_type args,
                                            const std::chrono::time_point<Clock, Duration>& deadline,
                                            const ExceptionMapperPtr& mapper = nullptr) const {
         Sent sent;
         std::future<std::string> pending = sendWaited(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, sent);
-        readOwnReply(sent, std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                                  deadline - Clock::now()));
-        if (Detail::WaitUntil(pending, deadline) != std::future_status::ready) {
+        std::future_status status;
+        try {
+            readOwnReply(sent, std::chrono::steady_clock::now() +
+                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(deadline - Clock::now()));
+            status = Detail::WaitUntil(pending, deadline);
+        } catch (...) {
+            forgetReply(sent.id);  // interrupted: no one waits for the reply, nor does the close
+            throw;
+        }
+        if (status != std::future_status::ready) {
             forgetReply(sent.id);
             raiseTimeout(mapper);
         }
