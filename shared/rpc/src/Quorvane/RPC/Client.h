@@ -135,8 +135,8 @@ public:
         std::future<std::string> pending = sendWaited(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, sent);
         std::future_status status;
         try {
-            readOwnReply(sent, std::chrono::steady_clock::now() +
-                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(deadline - Clock::now()));
+            using Steady = std::chrono::steady_clock;
+            readOwnReply(sent, Steady::now() + std::chrono::duration_cast<Steady::duration>(deadline - Clock::now()));
             status = Detail::WaitUntil(pending, deadline);
         } catch (...) {
             forgetReply(sent.id);  // interrupted: no one waits for the reply, nor does the close
