@@ -151,11 +151,11 @@ def test_frames_fetched_over_many_replies_are_saved_and_handed_out_byte_for_byte
     assert stamps == [t for t, _ in frames]
 
 
-# The system takes only the first 200 bytes of any file the script writes (SIGXFSZ ignored, so a
-# write beyond them fails): a save that fits, then one of the same file that the system cuts short.
-CUT_SHORT = """
+# The start of a child script that a test steps through: it prints its capture's remote file name
+# (the test gives that capture frames), and step() waits, within WAIT, for a line on its standard
+# input before it reads the capture's result.
+STEPPED_CAPTURE = """
 import resource, select, signal, sys, zephrodyne
-signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
 def step():
     if not select.select([sys.stdin], [], [], WAIT)[0]:
         sys.exit("no go within the wait")
@@ -164,6 +164,21 @@ capture = zephrodyne.QX().ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1").
 print(capture.FileNameRemoteGet(), flush=True)
 step()
 result = capture.ResultGet()
+"""
+
+
+def stepped_capture(script, traffic, **names):
+    """The child script `script`, its WAIT and PORT filled in, and each of `names` by its value's repr."""
+    script = script.replace("WAIT", str(WAIT)).replace("PORT", str(traffic.port))
+    for name, value in names.items():
+        script = script.replace(name, repr(value))
+    return script
+
+
+# The system takes only the first 200 bytes of any file the script writes (SIGXFSZ ignored, so a
+# write beyond them fails): a save that fits, then one of the same file that the system cuts short.
+CUT_SHORT = STEPPED_CAPTURE + """
+signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
 resource.setrlimit(resource.RLIMIT_FSIZE, (200, resource.RLIM_INFINITY))
 result.PcapSave(PATH)
 print(result.PcapLastFileNameGet() == PATH, flush=True)
@@ -180,8 +195,7 @@ print(repr(result.PcapLastFileNameGet()), flush=True)
 def test_a_file_that_a_failed_save_cut_short_is_no_longer_the_last_file_saved(fake_servers, tmp_path):
     traffic = start_traffic_server(fake_servers)
     path = str(tmp_path / "cut.pcap")
-    script = CUT_SHORT.replace("WAIT", str(WAIT)).replace("PORT", str(traffic.port)).replace("PATH", repr(path))
-    with ChildScript(script, stdin=True) as child:
+    with ChildScript(stepped_capture(CUT_SHORT, traffic, PATH=path), stdin=True) as child:
         cid = int(child.line().strip()[len("Capture_"):-len(".out")])
         traffic.capture_source(cid, frames=[(1, bytes(60))])
         child.write("\n")
@@ -226,16 +240,7 @@ def test_ctrl_c_ends_a_save_that_waits_for_a_reader_of_the_file(fake_servers, tm
 # Saves into a pipe: one that its reader reads whole, then two that it does not read, so that the
 # file takes only what the pipe holds. Ctrl-C ends the first wait, and the file, cut short, is no
 # longer the last file saved; a handler that clears the frames meanwhile ends the second.
-STALLED_READER = """
-import select, signal, sys, zephrodyne
-def step():
-    if not select.select([sys.stdin], [], [], WAIT)[0]:
-        sys.exit("no go within the wait")
-    sys.stdin.readline()
-capture = zephrodyne.QX().ServerAdd("127.0.0.1", PORT).PortCreate("nontrunk-1").RxCaptureBasicAdd()
-print(capture.FileNameRemoteGet(), flush=True)
-step()
-result = capture.ResultGet()
+STALLED_READER = STEPPED_CAPTURE + """
 result.PcapSave(FIFO)
 print(result.PcapLastFileNameGet() == FIFO, flush=True)
 step()
@@ -258,7 +263,6 @@ def test_ctrl_c_ends_a_save_that_waits_for_the_reader_to_read(fake_servers, tmp_
     traffic = start_traffic_server(fake_servers)
     fifo = str(tmp_path / "read once.pcap")
     os.mkfifo(fifo)
-    script = STALLED_READER.replace("WAIT", str(WAIT)).replace("PORT", str(traffic.port)).replace("FIFO", repr(fifo))
     got = []
 
     def read_whole():
@@ -266,7 +270,7 @@ def test_ctrl_c_ends_a_save_that_waits_for_the_reader_to_read(fake_servers, tmp_
             got.append(f.read())
 
     drain = threading.Thread(target=read_whole, daemon=True)
-    with ChildScript(script, stdin=True) as child:
+    with ChildScript(stepped_capture(STALLED_READER, traffic, FIFO=fifo), stdin=True) as child:
         cid = int(child.line().strip()[len("Capture_"):-len(".out")])
         frames = [(1, frame_bytes(1, 60000)), (2, frame_bytes(2, 60000))]
         traffic.capture_source(cid, frames=frames)
