@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -125,6 +126,13 @@ private:
                         " s of the stop; the file ends at offset " + std::to_string(offset_.load()));
                 }
                 const std::string bytes = reply.get();
+                // More than was asked for is not a part of the recording that the file can take.
+                if (bytes.size() > static_cast<std::size_t>(PacketDump::PieceSize)) {
+                    throw TechnicalError("PacketDump.DownloadPart: the server's reply has " +
+                                         std::to_string(bytes.size()) + " bytes, more than the " +
+                                         std::to_string(PacketDump::PieceSize) +
+                                         " asked for; the file ends at offset " + std::to_string(offset_.load()));
+                }
                 if (!bytes.empty()) {
                     Write(bytes);
                     // A server that never runs dry (one that keeps recording) does not hold the stop.
