@@ -2,6 +2,7 @@
 from an offset-driven source, the drain after the stop, and every way a run can fail."""
 
 import os
+import signal
 import time
 
 import pytest
@@ -68,6 +69,55 @@ def test_a_second_start_does_nothing_and_another_run_begins_again(dump, traffic,
     assert names(traffic, "PacketDump.")[:2] == ["PacketDump.Start", "PacketDump.DownloadPart"]
     assert offsets(traffic)[0] == 0
     assert os.path.getsize(first) == dump.FileSizeGet() == 100
+
+
+@pytest.mark.parametrize("waiting", ["for the file to open", "for the server's reply"])
+def test_a_start_by_a_signal_handler_while_a_start_of_the_dump_waits_is_refused(dump, traffic, tmp_path, waiting):
+    # Both starts would send Start, and the first one's download would replace the handler's: the
+    # handler's start is refused before it opens its file or sends anything.
+    traffic.dump_source(DUMP_ID, [100])
+    path, other = str(tmp_path / "first"), str(tmp_path / "other.bin")
+    reader = None
+    if waiting == "for the file to open":
+        os.mkfifo(path)
+    else:
+        traffic.on("PacketDump.Start", reply(delay=0.5), reply())
+    seen = []
+
+    def handler(*_):
+        nonlocal reader
+        try:
+            seen.append(dump.Start(other))
+        except zephrodyne.ZephrodyneAPIException as e:
+            seen.append(e)
+        if waiting == "for the file to open":
+            reader = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
+    before = signal.signal(signal.SIGALRM, handler)
+    signal.setitimer(signal.ITIMER_REAL, 0.1)
+    try:
+        dump.Start(path)
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        signal.signal(signal.SIGALRM, before)
+    try:
+        assert len(seen) == 1 and isinstance(seen[0], zephrodyne.InProgressError), seen
+        assert "this packet dump is being started" in str(seen[0])
+        assert not os.path.exists(other)
+        assert names(traffic, "PacketDump.Start") == ["PacketDump.Start"]
+        assert dump.FileNameGet() == path and "Status: Active" in dump.DescriptionGet()
+        traffic.wait_for("PacketDump.DownloadPart", 1)
+        dump.Stop()
+        assert names(traffic, "PacketDump.Stop") == ["PacketDump.Stop"]
+    finally:
+        if reader is not None:
+            os.close(reader)
+    # The mark is gone once the start has ended: the next run starts.
+    traffic.clear_log()
+    dump.Start(other)
+    traffic.wait_for("PacketDump.DownloadPart", 2)
+    dump.Stop()
+    assert names(traffic, "PacketDump.Start") == ["PacketDump.Start"]
+    assert os.path.getsize(other) == 100
 
 
 @pytest.mark.parametrize("case", ["missing directory", "NUL in the path", "refused start"])

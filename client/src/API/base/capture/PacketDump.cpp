@@ -174,6 +174,8 @@ public:
     CachedSetting<int, GetterRule::Cache> snapshotLength;
     std::string fileName;
     std::unique_ptr<DownloadHelper> download;
+    // Whether a Start is under way (its waits may run script code).
+    bool starting = false;
 };
 
 PacketDump::PacketDump(ZephrodyneInterface& interface)
@@ -224,6 +226,24 @@ void PacketDump::SnapshotLengthSet(int length) {
 void PacketDump::Start(const std::string& path) {
     Impl& i = *impl_;
     if (i.download) return;
+    // The file's opening and the server's reply wait, and their waits may run script code: a
+    // start of this dump made there would send Start a second time, and the waiting start's
+    // download would then replace its run. It is refused before it opens or sends anything; the
+    // mark goes on every way out, unless the dump went meanwhile.
+    if (i.starting) throw InProgressError("this packet dump is being started");
+    class Starting {
+    public:
+        explicit Starting(PacketDump& dump) : dump_(&dump) { dump.impl_->starting = true; }
+        ~Starting() {
+            if (dump_ && dump_->impl_) dump_->impl_->starting = false;
+        }
+        Starting(const Starting&) = delete;
+        Starting& operator=(const Starting&) = delete;
+
+    private:
+        proxy::Proxy<PacketDump> dump_;
+    };
+    const Starting starting(*this);
     auto download = std::make_unique<DownloadHelper>(path);
     send<Commands::Start>();
     try {

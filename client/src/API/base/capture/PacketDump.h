@@ -56,6 +56,8 @@ public:
     // Does nothing while the dump runs. Otherwise creates or truncates the file
     // (InvalidArgumentException "Could not open <path>", nothing sent), starts the server's dump
     // (a refusal leaves the file empty and the dump stopped) and the download from offset 0.
+    // InProgressError, nothing opened or sent, while another Start of this dump waits (script
+    // code that its wait runs).
     void Start(const std::string& path);
     // Does nothing while the dump is stopped. Otherwise see the top of the file; the dump is
     // stopped afterwards whatever it raises.
