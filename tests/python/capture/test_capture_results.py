@@ -39,6 +39,33 @@ def test_a_refresh_asks_for_the_frames_it_lacks_between_two_status_readings(capt
     assert list(result.FramesGetByIndex(kept - 1).BufferGet())[:4] == list((kept - 1).to_bytes(4, "big"))
 
 
+def frames_reply(first, count):
+    return "[0L, [%s]]" % ", ".join('[%dL, "f"]' % k for k in range(first, first + count))
+
+
+@pytest.mark.parametrize("batched, asked, delivered", [(False, 2, 3), (True, 1000, 1001)])
+def test_a_frames_reply_with_more_frames_than_asked_for_is_refused(capture, traffic, root, batched, asked, delivered):
+    # The frames beyond the count asked for are not the capture's frames that the client counts
+    # on: the reply is refused and the frames held before stay.
+    cid = capture_id(capture)
+    traffic.capture_source(cid, frames=[(k, b"f") for k in range(2)])
+    result = capture.ResultGet()
+    traffic.capture_source(cid, frames=[(k, b"f") for k in range(2 + delivered)], announced=2 + asked)
+    if batched:
+        traffic.on("Capture.GetFrames/Batch", "[%s]" % frames_reply(2, delivered))
+    else:
+        traffic.on("Capture.GetFrames", frames_reply(2, delivered))
+    with pytest.raises(zephrodyne.TechnicalError) as raised:
+        if batched:
+            root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))
+        else:
+            result.Refresh()
+    assert "Capture.GetFrames: the server's reply has %d frames, more than the %d asked for" % (
+        delivered, asked) in str(raised.value)
+    assert [f.TimestampGet() for f in result.FramesGet()] == [0, 1]
+    assert result.PacketCountGet() == 2
+
+
 def test_a_status_without_the_packet_count_fetches_nothing_and_its_counters_are_unavailable(capture, traffic):
     traffic.on("Capture.GetStatus", "[i32(140), i64(2)]")
     result = capture.ResultGet()
