@@ -468,6 +468,36 @@ TEST(Client, PipelinedRepliesMatchTheirRequestsByIdOnly) {
     EXPECT_EQ(client->send<Probe::Echo>({"x"}), "still fine");
 }
 
+TEST(Client, AnIdThatComesRoundAgainWhileItsRequestIsAwaitedGoesToNoOtherRequest) {
+    // The message ids wrap at 2^32: a request still awaited when its id comes round again (a
+    // reply the server holds for days) keeps its own reply, and the new request another id.
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const Frame held = c.read();
+        const Frame later = c.read();
+        const Frame next = c.read();
+        EXPECT_EQ(held.id, 0xFFFFFFFFu);
+        EXPECT_EQ(later.id, 0u);  // the counter wrapped
+        EXPECT_NE(next.id, held.id);
+        EXPECT_NE(next.id, later.id);
+        c.reply(next.id, 100, Str({"next"}));
+        c.reply(later.id, 100, Str({"later"}));
+        c.reply(held.id, 100, Str({"held"}));
+    });
+    auto client = Connect(peer);
+    MessageProtocol::SetNextMessageId(0xFFFFFFFFu);
+    Future<std::string> held = client->sendAsync<Probe::Echo>({"held"});
+    Future<std::string> later = client->sendAsync<Probe::Echo>({"later"});
+    MessageProtocol::SetNextMessageId(0xFFFFFFFFu);  // round again
+    Future<std::string> next = client->sendAsync<Probe::Echo>({"next"});
+    ASSERT_TRUE(Ready(next));
+    EXPECT_EQ(next.get(), "next");
+    ASSERT_TRUE(Ready(later));
+    EXPECT_EQ(later.get(), "later");
+    ASSERT_TRUE(Ready(held));
+    EXPECT_EQ(held.get(), "held");
+}
+
 TEST(Client, ConnectionLossFailsPendingAndLaterRequestsAlike) {
     TestPeer peer([](PeerConnection& c) {
         c.serveCommandList(kCommands);

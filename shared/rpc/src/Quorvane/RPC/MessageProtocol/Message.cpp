@@ -24,6 +24,8 @@ void CheckBodyLength(std::size_t size) {
 
 GrowthProbe SetGrowthProbe(GrowthProbe probe) noexcept { return growthProbe.exchange(probe); }
 
+void SetNextMessageId(unsigned int id) noexcept { nextId.store(id); }
+
 char* Message::grow(std::size_t n) {
     const std::size_t at = buffer_.size();
     const GrowthProbe probe = growthProbe.load(std::memory_order_relaxed);

@@ -25,6 +25,8 @@ constexpr unsigned char FlagCompressed = 0x01;
 // the previous probe; null means none.
 using GrowthProbe = bool (*)(std::size_t newSize);
 GrowthProbe SetGrowthProbe(GrowthProbe probe) noexcept;
+// Test seam: the id that the next outgoing message takes from the process-wide counter.
+void SetNextMessageId(unsigned int id) noexcept;
 
 class Message {
 public:
@@ -59,6 +61,8 @@ public:
 
     // The next id of the process-wide counter (starts at 0, wraps at 2^32).
     static unsigned int getUniqueId();
+    // Gives an outgoing message the next id of the counter instead of its own.
+    void renumber() { write32(4, getUniqueId()); }
 
     // Checks the 12 header bytes just read; on success resizes the buffer to the total length.
     bool decodeHeader();

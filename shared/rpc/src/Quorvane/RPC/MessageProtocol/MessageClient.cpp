@@ -361,9 +361,14 @@ unsigned int MessageClient::send(Message::Framed tag, std::string&& framed, Call
 
 unsigned int MessageClient::send(Message&& message, Callback callback, bool persistent) {
     checkOpen();
+    takeDirect();  // a request sent from the caller's thread holds its id too
+    // The ids come from a counter that wraps: an id that comes round again while its request is
+    // still awaited (a reply held for long) would take that request's reply. The new request
+    // takes the next free one.
+    while (callbacks_.count(message.id()) != 0 || persistentCallbacks_.count(message.id()) != 0) message.renumber();
     const unsigned int id = message.id();
     auto& map = persistent ? persistentCallbacks_ : callbacks_;
-    map.emplace(id, std::move(callback));  // an id already present keeps its old callback
+    map.emplace(id, std::move(callback));
     queueWrite(std::move(message));
     return id;
 }

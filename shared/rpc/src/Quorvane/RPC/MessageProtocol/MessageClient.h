@@ -98,7 +98,8 @@ public:
     // host cannot be resolved and ConnectionTimeout when no address accepted in time.
     void connect(const std::string& host, unsigned short port, boost::posix_time::time_duration timeout);
 
-    // Loop thread only. Queues a message and registers its callback; returns the message id.
+    // Loop thread only. Queues a message and registers its callback; returns the message id
+    // (the next free one when the message's own is still awaited: the counter wrapped).
     // Raises ConnectionError when the socket is not open (or is closing) and
     // std::runtime_error "Message is too long: ..." for an over-long body.
     unsigned int send(const std::string& body, Callback callback, bool persistent);
