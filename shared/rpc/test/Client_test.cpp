@@ -498,6 +498,56 @@ TEST(Client, AnIdThatComesRoundAgainWhileItsRequestIsAwaitedGoesToNoOtherRequest
     EXPECT_EQ(held.get(), "held");
 }
 
+TEST(Client, ARequestGivenAnotherIdIsForgottenUnderThatId) {
+    // The request whose id came round again goes out under another id; when its wait times out
+    // it is that one that is forgotten, not the older request that still waits.
+    Signal timedOut;
+    TestPeer peer([&timedOut](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const Frame held = c.read();
+        const Frame late = c.read();
+        EXPECT_NE(late.id, held.id);
+        EXPECT_TRUE(timedOut.wait());
+        c.reply(late.id, 100, Str({"late"}));
+        c.reply(held.id, 100, Str({"held"}));
+        const Frame last = c.read();
+        c.reply(last.id, 100, Str({"last"}));
+    });
+    auto client = Connect(peer);
+    MessageProtocol::SetNextMessageId(0xFFFFFFFFu);
+    Future<std::string> held = client->sendAsync<Probe::Echo>({"held"});
+    MessageProtocol::SetNextMessageId(0xFFFFFFFFu);
+    EXPECT_THROW(client->sendBefore<Probe::Echo>({"late"}, Clock::now() + std::chrono::milliseconds(100)),
+                 Client::ConnectionTimeout);
+    timedOut.notify();
+    ASSERT_TRUE(Ready(held));
+    EXPECT_EQ(held.get(), "held");
+    EXPECT_EQ(client->send<Probe::Echo>({"last"}), "last");
+}
+
+TEST(Client, ManyRequestsAwaitedAtOnceDelayNoLaterRequest) {
+    // More requests await their replies than the connection has slots to count their ids by:
+    // a later request still goes out at once (the server answers none before it has that one).
+    constexpr int Awaited = 5000;
+    Signal allRead;
+    TestPeer peer([&allRead](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        std::vector<unsigned int> ids;
+        for (int i = 0; i < Awaited; ++i) ids.push_back(c.read().id);
+        allRead.notify();
+        ids.push_back(c.read().id);
+        for (unsigned int id : ids) c.reply(id, 100, Str({"x"}));
+    });
+    auto client = Connect(peer);
+    std::vector<Future<std::string>> awaited;
+    for (int i = 0; i < Awaited; ++i) awaited.push_back(client->sendAsync<Probe::Echo>({"x"}));
+    ASSERT_TRUE(allRead.wait());  // every one of them is written, so the connection awaits it
+    Future<std::string> later = client->sendAsync<Probe::Echo>({"x"});
+    ASSERT_TRUE(Ready(later));
+    EXPECT_EQ(later.get(), "x");
+    for (auto& reply : awaited) EXPECT_EQ(reply.get(), "x");
+}
+
 TEST(Client, ConnectionLossFailsPendingAndLaterRequestsAlike) {
     TestPeer peer([](PeerConnection& c) {
         c.serveCommandList(kCommands);

@@ -56,6 +56,9 @@ private:
 
 namespace {
 
+// The ids a request tries before it keeps one that the connection may still await.
+constexpr int MaxRenumbering = 8;
+
 // One request on its way: the caller waits on the promise's future. Exactly one party claims
 // the request: the send step on the I/O thread, or whoever finds the loop gone first.
 struct Request {
@@ -356,6 +359,10 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
         request->set_exception(std::current_exception());  // the message is too long
         return result;
     }
+    // An id that came round again while its request still waits goes to no other request. The
+    // count by slot answers "may" for every id while thousands of requests wait: after a few
+    // tries the id stays, and the loop's exact check renumbers it should it still be taken.
+    for (int tries = 0; tries < MaxRenumbering && transport_->mayAwait(message.id()); ++tries) message.renumber();
     if (id != nullptr) *id = message.id();
     request->benchmark.start(name);
     // On an idle connection the request goes out from this thread; otherwise the loop sends it.

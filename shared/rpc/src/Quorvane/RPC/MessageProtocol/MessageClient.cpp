@@ -317,6 +317,7 @@ void MessageClient::dispatch(unsigned int id, std::string body) {
     if (oneShot != callbacks_.end()) {
         callback = std::move(oneShot->second);
         callbacks_.erase(oneShot);
+        answerId(id);
     } else {
         auto kept = persistentCallbacks_.find(id);
         if (kept == persistentCallbacks_.end()) {
@@ -364,16 +365,19 @@ unsigned int MessageClient::send(Message&& message, Callback callback, bool pers
     takeDirect();  // a request sent from the caller's thread holds its id too
     // The ids come from a counter that wraps: an id that comes round again while its request is
     // still awaited (a reply held for long) would take that request's reply. The new request
-    // takes the next free one.
+    // takes the next free one (its sender gives it one that mayAwait does not know, as a rule).
     while (callbacks_.count(message.id()) != 0 || persistentCallbacks_.count(message.id()) != 0) message.renumber();
     const unsigned int id = message.id();
     auto& map = persistent ? persistentCallbacks_ : callbacks_;
     map.emplace(id, std::move(callback));
+    awaitId(id);
     queueWrite(std::move(message));
     return id;
 }
 
-void MessageClient::removePersistentCallback(unsigned int id) { persistentCallbacks_.erase(id); }
+void MessageClient::removePersistentCallback(unsigned int id) {
+    if (persistentCallbacks_.erase(id) != 0) answerId(id);
+}
 
 std::string MessageClient::spareBuffer() {
     std::string buffer;
@@ -416,6 +420,7 @@ bool MessageClient::trySend(Message& message, Callback& callback) {
     const std::size_t sent = n > 0 ? static_cast<std::size_t>(n) : 0;
     direct_.active = true;
     direct_.id = message.id();
+    awaitId(direct_.id);
     direct_.callback = std::move(callback);
     if (sent == message.wireSize()) return true;
     // The loop writes the rest before anything else (or meets the socket's error doing so).
@@ -630,6 +635,7 @@ bool MessageClient::readReply(unsigned int id, std::chrono::steady_clock::time_p
                             callback = std::move(direct_.callback);
                             direct_.callback = nullptr;
                             direct_.active = false;
+                            answerId(direct_.id);
                             inBegin_ += total;
                             more = inBegin_ != inEnd_;
                         }
@@ -809,6 +815,7 @@ void MessageClient::handleError() {
     takeDirect();
     std::map<unsigned int, Callback> taken;
     taken.swap(callbacks_);
+    for (const auto& entry : taken) answerId(entry.first);
     shutdownSocket();
     // The socket is closed, so a write still in flight no longer reads the queued buffers.
     writeQueue_.clear();
@@ -893,7 +900,7 @@ void MessageClient::awaitDelivery() {
 
 void MessageClient::forget(unsigned int id) {
     takeDirect();
-    callbacks_.erase(id);
+    if (callbacks_.erase(id) != 0) answerId(id);
     if (closing_ && halfClosed_ && open() && delivered()) {
         finishClose();
         return;
@@ -939,6 +946,7 @@ void MessageClient::failPending() {
     takeDirect();
     std::map<unsigned int, Callback> taken;
     taken.swap(callbacks_);
+    for (const auto& entry : taken) answerId(entry.first);
     for (auto& entry : taken) {
         try {
             entry.second(Expected<std::string>::fromException(ConnectionError(host_, port_)));

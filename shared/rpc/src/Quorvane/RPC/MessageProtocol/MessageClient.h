@@ -157,6 +157,14 @@ public:
     // them; an owner whose loop met an exception elsewhere calls it.
     void fail() noexcept;
 
+    // Any thread. False when no request of this connection awaits a reply under `id`; true
+    // when one may (ids are counted by slot, so another id of the same slot answers true too).
+    // The ids come from a counter that wraps: a request whose id comes round again while that
+    // id's request still waits takes another (Message::renumber) before it is sent.
+    bool mayAwait(unsigned int id) const {
+        return awaitedIds_[id % AwaitedIdSlots].load(std::memory_order_relaxed) != 0;
+    }
+
     bool isOpen() const { return open() && !closing_; }
     const std::string& host() const { return host_; }
     int port() const { return port_; }
@@ -177,6 +185,12 @@ private:
     };
 
     template <class F> void guarded(const char* where, F&& handler);
+    void awaitId(unsigned int id) noexcept {
+        awaitedIds_[id % AwaitedIdSlots].fetch_add(1, std::memory_order_relaxed);
+    }
+    void answerId(unsigned int id) noexcept {
+        awaitedIds_[id % AwaitedIdSlots].fetch_sub(1, std::memory_order_relaxed);
+    }
     void startRead();
     void handleRead(const boost::system::error_code& ec, std::size_t bytes);
     void processInput();
@@ -218,6 +232,9 @@ private:
     std::vector<std::string> spare_;           // buffers of written messages (keepBuffer)
     std::map<unsigned int, Callback> callbacks_;
     std::map<unsigned int, Callback> persistentCallbacks_;
+    // The ids of the registered callbacks and of the direct request, counted by slot (mayAwait).
+    static constexpr std::size_t AwaitedIdSlots = 4096;
+    std::unique_ptr<std::atomic<unsigned int>[]> awaitedIds_{new std::atomic<unsigned int>[AwaitedIdSlots]()};
     boost::asio::ip::tcp::socket socket_;
     boost::asio::deadline_timer timer_;
     boost::posix_time::time_duration lingerDelay_;
