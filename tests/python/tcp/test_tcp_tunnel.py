@@ -289,6 +289,20 @@ def test_a_refused_open_closes_the_local_connection_and_the_next_one_relays(port
         assert echo_once(sock, b"next") == b"next"
 
 
+def test_a_socket_whose_create_is_answered_after_the_stop_is_destroyed(port, traffic):
+    traffic.on("TCP.Socket.Create", reply("77L", gate="create", gate_timeout=20), then="default")
+    tunnel, local, _ = started(port, traffic)
+    held = connect(local)
+    traffic.wait_for("TCP.Socket.Create", timeout=TIMEOUT)
+    tunnel.Stop()
+    assert traffic.release("create") == 1
+    assert traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT).args == "[77L]"
+    time.sleep(0.2)
+    assert [r.name for r in traffic.requests() if r.name.startswith("TCP.Socket.")] == \
+        ["TCP.Socket.Create", "TCP.Socket.Destroy"]
+    held.close()
+
+
 def test_a_connection_to_nothing_is_closed(port, traffic):
     tunnel = port.TunnelTcpAdd()
     with refused_port() as nothing:

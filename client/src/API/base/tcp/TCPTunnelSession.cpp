@@ -109,6 +109,52 @@ bool SendReply::Refused(Quorvane::RPC::Future<void>& reply) {
     }
 }
 
+void PendingCreate::hold(Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    reply_ = std::move(reply);
+}
+
+Quorvane::RPC::Future<Quorvane::RPC::RemoteId> PendingCreate::take() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return std::move(reply_);
+}
+
+bool PendingCreate::came() {
+    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!abandoned_) return true;
+        reply = std::move(reply_);
+    }
+    destroy(reply);
+    return false;
+}
+
+void PendingCreate::abandon() {
+    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!reply_.valid()) return;  // taken by the connection, which destroys the socket itself
+        if (reply_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            abandoned_ = true;  // came() destroys it
+            return;
+        }
+        reply = std::move(reply_);
+    }
+    destroy(reply);
+}
+
+void PendingCreate::destroy(Quorvane::RPC::Future<Quorvane::RPC::RemoteId>& reply) const {
+    if (!reply.valid()) return;
+    Quorvane::RPC::RemoteId id;
+    try {
+        id = reply.get();  // in already: returns at once
+    } catch (...) {
+        return;  // refused, lost or unreadable: no socket to destroy
+    }
+    if (!id.isEmpty()) client_->sendNoReturn<Socket::Destroy>(id);
+}
+
 }  // namespace Detail
 
 TCPTunnelSession::TCPTunnelSession(TCPTunnelServer& server, const TunnelTarget& target,
@@ -124,7 +170,9 @@ TCPTunnelSession::~TCPTunnelSession() {
     // Replies that the server may hold for good (a Receive, an Open) are not waited for when the
     // connection closes.
     if (receiveRequest_ != 0) client.forgetReply(receiveRequest_);
-    if (stepRequest_ != 0 && stage_ != Stage::Relaying) client.forgetReply(stepRequest_);
+    // A Create's reply is still awaited: the socket it names is destroyed when it comes.
+    if (stepRequest_ != 0 && stage_ != Stage::Relaying && stage_ != Stage::Creating) client.forgetReply(stepRequest_);
+    if (created_) created_->abandon();
     if (id_) client.sendNoReturn<Socket::Destroy>(*id_);
     boost::system::error_code ignored;
     local_.close(ignored);
@@ -153,8 +201,14 @@ void TCPTunnelSession::guarded(const std::function<void()>& body) {
 
 void TCPTunnelSession::start() {
     const Client& client = *target_.client;
-    created_ = client.sendAsync<Socket::Create>(Socket::Create::argument_type(target_.port), client.exceptionMapper(),
-                                                    notice(&TCPTunnelSession::setUpReplied), &stepRequest_);
+    created_ = std::make_shared<Detail::PendingCreate>(client);
+    std::function<void()> replied = notice(&TCPTunnelSession::setUpReplied);
+    created_->hold(client.sendAsync<Socket::Create>(
+        Socket::Create::argument_type(target_.port), client.exceptionMapper(),
+        [created = created_, replied = std::move(replied)] {
+            if (created->came()) replied();
+        },
+        &stepRequest_));
 }
 
 void TCPTunnelSession::setUpReplied() {
@@ -167,7 +221,7 @@ void TCPTunnelSession::setUpReplied() {
     try {
         switch (stage_) {
             case Stage::Creating:
-                id_ = created_.get();
+                id_ = created_->take().get();
                 stage_ = Stage::SettingPort;
                 next(Socket::SetRemotePort(), target_.remotePort);
                 return;

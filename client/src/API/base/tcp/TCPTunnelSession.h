@@ -27,7 +27,8 @@
 // Every request goes out without waiting; its reply comes back to the loop as a posted event
 // that holds the connection only weakly. The tunnel server owns the connection: it drops it
 // when both directions have ended or the set-up failed, or when the tunnel stops. Going away
-// sends "TCP.Socket.Destroy" once the server socket exists (also after a failed set-up).
+// sends "TCP.Socket.Destroy" once the server socket exists (also after a failed set-up), and
+// when it goes before the Create's reply came, the socket that the reply names is destroyed then.
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -43,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "Quorvane/RPC/ClientFwd.h"
 #include "Quorvane/RPC/Future.h"
 #include "Quorvane/RPC/RemoteId.h"
 
@@ -137,6 +139,30 @@ private:
     bool came_ = false;
 };
 
+// The reply of a connection's "TCP.Socket.Create". A connection that goes before it comes
+// leaves it here, and the socket that it names is destroyed (one way) when it comes: on the RPC
+// connection's I/O thread, since the tunnel's loop may be gone by then.
+class PendingCreate {
+public:
+    explicit PendingCreate(const Quorvane::RPC::Client& client) : client_(&client) {}
+    // The maker: the request's Future.
+    void hold(Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply);
+    // The connection, once the reply's notice reached it: the Future.
+    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> take();
+    // The notice: the reply is in. False when the connection went: the socket is destroyed here.
+    bool came();
+    // The connection goes: destroys the socket now when the reply is in, else when it comes.
+    void abandon();
+
+private:
+    void destroy(Quorvane::RPC::Future<Quorvane::RPC::RemoteId>& reply) const;
+
+    const Quorvane::RPC::Client* client_;
+    std::mutex mutex_;
+    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply_;
+    bool abandoned_ = false;
+};
+
 }  // namespace Detail
 
 class TCPTunnelSession : public std::enable_shared_from_this<TCPTunnelSession> {
@@ -198,7 +224,7 @@ private:
     std::chrono::milliseconds resetDelay_{1};
     Stage stage_ = Stage::Creating;
     std::optional<Quorvane::RPC::RemoteId> id_;
-    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> created_;
+    std::shared_ptr<Detail::PendingCreate> created_;
     Quorvane::RPC::Future<void> step_;
     unsigned int stepRequest_ = 0;
     Quorvane::RPC::Future<std::string> received_;

@@ -384,14 +384,17 @@ std::future<std::string> Client::Impl::send(const std::string& name, const Recur
 }
 
 void Client::Impl::sendOneWay(const std::string& name, const RecursiveAttribute& args) {
-    if (Logging::Detail::IsAllowed(Logging::INFO)) {
+    // From the I/O thread (a ready notice) the request is only posted: the transport's direct
+    // send is for other threads.
+    const bool onLoop = io_.get_executor().running_in_this_thread();
+    if (!onLoop && Logging::Detail::IsAllowed(Logging::INFO)) {
         send(name, args, defaultMapper());  // timed and logged as every request
         return;
     }
     if (loopDone_.load()) return;
     Message message(Message::Framed(), Frame(name, args));
     MessageClient::Callback callback(&DropReply);
-    if (transport_->trySend(message, callback)) {
+    if (!onLoop && transport_->trySend(message, callback)) {
         transport_->keepBuffer(message.releaseBuffer());
         transport_->leaveRepliesToLoop();
         return;

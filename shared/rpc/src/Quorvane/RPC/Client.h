@@ -163,7 +163,8 @@ public:
 
     // As sendAsync, for a thread that must not block: `ready` runs once the returned Future
     // is ready (its get() then returns at once): on the I/O thread, or on the calling thread when
-    // the request fails before it leaves. It must be brief and must not call into this client.
+    // the request fails before it leaves. It must be brief and must not call into this client,
+    // but for sendNoReturn.
     // `id`, when given, receives the request's message id (0 for a refused name), for
     // forgetReply.
     template <class C>
