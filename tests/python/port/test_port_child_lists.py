@@ -1,10 +1,13 @@
 """The lists of objects placed on a port, every kind through the same table: add, list, remove,
 and the order in which the port releases them, its layer-3 protocols and itself."""
 
+import time
+
 import pytest
 
 import zephrodyne
-from fakeserver import error
+from fakeserver import error, reply
+from handler_support import during_the_wait
 from addressing_support import port_id, start_addressing_server
 from port_support import root  # noqa: F401
 
@@ -118,6 +121,30 @@ def test_a_create_answered_without_an_id_adds_nothing(server, traffic, stem, cre
         with pytest.raises(zephrodyne.TechnicalError, match="no id"):
             add()
         assert handles(get()) == [kept.this]
+
+
+# The kinds whose object the server destroys by a request of its own.
+DESTROYED = [(stem, create, destroy) for stem, create, destroy in KINDS if destroy]
+
+
+@pytest.mark.parametrize("stem, create, destroy", DESTROYED, ids=[k[0] for k in DESTROYED])
+def test_a_create_interrupted_while_it_waits_destroys_the_object_once_its_id_comes(server, traffic, stem, create,
+                                                                                  destroy):
+    port = layered_port(server, "nontrunk-1")
+    add, get, _ = functions(port, stem)
+    traffic.on(create, reply("801L", delay=0.5), then="default")
+    traffic.clear_log()
+
+    def interrupt():
+        raise KeyboardInterrupt                 # as Ctrl-C does while the call waits
+    with pytest.raises(KeyboardInterrupt):
+        during_the_wait(add, interrupt)
+    assert list(get()) == []
+    assert traffic.wait_for(destroy, timeout=3.0).args == "[801L]"
+    time.sleep(0.2)
+    assert len(traffic.requests(destroy)) == 1
+    made = add()                                # the port goes on as before
+    assert handles(get()) == [made.this]
 
 
 @pytest.mark.parametrize("stem", ["Layer25Vlan", "Layer25PPPoE"])

@@ -18,7 +18,7 @@ public:
 
 CaptureRawPacket::CaptureRawPacket(ZephrodynePort& port)
     : Capture(port, "CaptureRawPacket"),
-      RemoteObject(port.getClient(), port.send<Commands::Add>()),
+      RemoteObject(port.getClient(), RemoteObject::created<Commands::Add>(port)),
       impl_(std::make_unique<Impl>()) {}
 
 CaptureRawPacket::~CaptureRawPacket() = default;

@@ -8,9 +8,10 @@
 namespace API {
 namespace {
 
-template <class Create> Quorvane::RPC::RemoteId CreateForInterface(ZephrodyneInterface& interface, const char* name) {
+template <class Self, class Create, class Destroy>
+Quorvane::RPC::RemoteId CreateForInterface(ZephrodyneInterface& interface, const char* name) {
     if (!interface.getClient()->hasCommand<Create>()) throw UnsupportedFeature(name);
-    return interface.send<Create>();
+    return RemoteObject<Self, Destroy>::template created<Create>(interface);
 }
 
 }  // namespace
@@ -18,7 +19,7 @@ template <class Create> Quorvane::RPC::RemoteId CreateForInterface(ZephrodyneInt
 template <class Self, class Create, class Destroy>
 InterfaceObject<Self, Create, Destroy>::InterfaceObject(ZephrodyneInterface& interface, const char* name)
     : AbstractObject(interface, name),
-      RemoteObject<Self, Destroy>(interface.getClient(), CreateForInterface<Create>(interface, name)),
+      RemoteObject<Self, Destroy>(interface.getClient(), CreateForInterface<Self, Create, Destroy>(interface, name)),
       interface_(interface) {}
 
 template <class Self, class Create, class Destroy> InterfaceObject<Self, Create, Destroy>::~InterfaceObject() = default;

@@ -59,10 +59,6 @@ constexpr DefaultCapability sDefaultCapabilities[] = {
     {CapabilityType::TcpL4S, false, 0, "2.22.0"},
 };
 
-Quorvane::RPC::RemoteId CreateOnServer(Convallo& convallo, const std::string& deviceId) {
-    return convallo.getClient().send<Commands::Create>(std::make_tuple(deviceId, IdentifyUser()));
-}
-
 // The first capability of the record's type number takes the record (keeping its own kind);
 // a type number not held yet appends a capability of the record's kind.
 template <class V> void MergeCapability(ChildObjects<Capability>& capabilities, Ambrovant& owner, const Record<V>& record) {
@@ -196,7 +192,8 @@ Ambrovant::Ambrovant(Convallo& convallo, const Quorvane::RPC::RemoteId& id)
 
 Ambrovant::Ambrovant(Convallo& convallo, const std::string& deviceId)
     : AbstractObject(convallo, "Ambrovant"),
-      RemoteObject(&convallo.getClient(), CreateOnServer(convallo, deviceId)),
+      RemoteObject(&convallo.getClient(), RemoteObject::createdBy<Commands::Create>(
+                                                 convallo.getClient(), std::make_tuple(deviceId, IdentifyUser()))),
       impl_(std::make_unique<Impl>(*this, convallo, deviceId)) {}
 
 Ambrovant::~Ambrovant() = default;

@@ -11,7 +11,7 @@ namespace Commands = Quorvane::Communication::MobileDevice;
 
 NetworkInfoMonitor::NetworkInfoMonitor(Ambrovant& endpoint, DeviceInfo& parent)
     : AbstractObject(parent, "NetworkInfoMonitor"),
-      RemoteObject(endpoint.getClient(), endpoint.send<Commands::NetworkInfoMonitorCreate>()),
+      RemoteObject(endpoint.getClient(), RemoteObject::created<Commands::NetworkInfoMonitorCreate>(endpoint)),
       history_(new NetworkInfoMonitorResultHistory(*this)) {}
 
 NetworkInfoMonitor::~NetworkInfoMonitor() = default;

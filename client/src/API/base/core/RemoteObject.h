@@ -8,7 +8,7 @@
 //
 //     TriggerBasic::TriggerBasic(ZephrodynePort& port)
 //         : Trigger(port, "TriggerBasic"),
-//           RemoteObject(port.getClient(), port.send<Commands::CreateBasic>()),
+//           RemoteObject(port.getClient(), RemoteObject::created<Commands::CreateBasic>(port)),
 //           impl_(std::make_unique<Impl>()) {}  // PrivateState<TriggerBasic, Impl> impl_
 //     void TriggerBasic::Finalize() {
 //         impl_.reset();
@@ -16,7 +16,8 @@
 //         Trigger::Finalize();
 //     }
 //
-// - Set-up: the constructor takes the id that the area's create command returned; a reply that
+// - Set-up: the constructor takes the id that the area's create command returned (`created`
+//   sends it, so that a wait for it that ends early leaves no server object behind); a reply that
 //   held no id (a node that is no id decodes as the empty id) raises TechnicalError, so that no
 //   object without a server object is made. When the rest of the object's construction fails,
 //   this base's destructor sends the Destroy: the server object is not left behind. (Initialize
@@ -46,6 +47,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "Quorvane/RPC/Client.h"
 #include "Quorvane/RPC/ClientObject.h"
 #include "core/PrivateState.h"
 
@@ -85,6 +87,24 @@ public:
     // Reached without releaseRemote only when the object's construction failed.
     ~RemoteObject() override {
         if (!released_ && destroyOnDelete_) sendOneWay();
+    }
+
+    // The id of a new server object of this area: `owner`'s create command C with (the owner's
+    // id, x...), as AbstractClientObject::send sends it. When the wait for the reply ends
+    // without it (Ctrl-C, a signal handler's error), the object that the reply names gets this
+    // area's Destroy, one way, once it comes: no object is left behind on the server.
+    template <class C, class... X>
+    static Quorvane::RPC::RemoteId created(const Quorvane::RPC::AbstractClientObject& owner, X&&... x) {
+        return createdBy<C>(*owner.getClient(), typename C::argument_type(owner.getRemoteId(), std::forward<X>(x)...));
+    }
+    // The same for a create command that does not name an owner.
+    template <class C>
+    static Quorvane::RPC::RemoteId createdBy(const Quorvane::RPC::Client& client, typename C::argument_type args) {
+        if constexpr (std::is_same_v<Destroy, NoDestroy>) {
+            return client.template send<C>(std::move(args));
+        } else {
+            return client.template sendCreate<C, Destroy>(std::move(args));
+        }
     }
 
 protected:

@@ -59,7 +59,7 @@ std::vector<unsigned char> ParseHexBytesPrivateErrors(const std::string& text) {
 template <class Kind>
 FrameCommon<Kind>::FrameCommon(typename Kind::StreamClass& stream)
     : AbstractObject(stream, Kind::Name),
-      Remote(stream.getClient(), stream.template send<Commands::Create>()),
+      Remote(stream.getClient(), Remote::template created<Commands::Create>(stream)),
       stream_(stream),
       common_(std::make_unique<Common>()) {}
 

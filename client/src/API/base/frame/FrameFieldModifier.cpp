@@ -54,7 +54,9 @@ struct KindWire {
 };
 
 template <class Add> bool Listed(const Quorvane::RPC::Client& client) { return client.hasCommand<Add>(); }
-template <class Add> Quorvane::RPC::RemoteId AddFor(const Frame& frame) { return frame.send<Add>(); }
+template <class Add> Quorvane::RPC::RemoteId AddFor(const Frame& frame) {
+    return RemoteObject<FrameFieldModifier, Commands::DestroyFieldModifier>::created<Add>(frame);
+}
 
 // Indexed by FrameFieldModifier::Kind.
 const std::array<KindWire, 2> kKinds{{

@@ -20,7 +20,7 @@ namespace HTTPClientCommands = Quorvane::Communication::HTTP::Client;
 template <class Form>
 HTTPClientCore<Form>::HTTPClientCore(typename Form::Owner& owner, const char* name)
     : Form::Base(owner, name),
-      Remote(owner.getClient(), owner.template send<HTTPClientCommands::Create>()) {}
+      Remote(owner.getClient(), Remote::template created<HTTPClientCommands::Create>(owner)) {}
 
 template <class Form> HTTPClientCore<Form>::~HTTPClientCore() = default;
 

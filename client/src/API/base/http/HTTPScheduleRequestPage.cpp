@@ -6,7 +6,9 @@
 namespace API {
 
 HTTPScheduleRequestPage::HTTPScheduleRequestPage(HTTPClient& client)
-    : ScheduleHelper(client, client.send<Quorvane::Communication::HTTP::Client::CreatePageRequestSchedule>()) {}
+    : ScheduleHelper(client,
+                     Schedule::RemoteObject::created<Quorvane::Communication::HTTP::Client::CreatePageRequestSchedule>(
+                         client)) {}
 
 HTTPScheduleRequestPage::~HTTPScheduleRequestPage() = default;
 

@@ -58,7 +58,7 @@ public:
 
 HTTPServer::HTTPServer(ZephrodynePort& port)
     : AbstractObject(port, "HTTPServer"),
-      RemoteObject(port.getClient(), port.send<Commands::Create>()),
+      RemoteObject(port.getClient(), RemoteObject::created<Commands::Create>(port)),
       impl_(std::make_unique<Impl>(port)) {}
 
 HTTPServer::~HTTPServer() = default;

@@ -70,17 +70,17 @@ std::string HTTPSessionInfo::ConvertRoleToString(Role role) { return sRoles.text
 
 HTTPSessionInfo::HTTPSessionInfo(HTTPClient& client)
     : AbstractObject(client, "HTTPSessionInfo"),
-      RemoteObject(client.getClient(), client.send<Commands::CreateClientInfo>()),
+      RemoteObject(client.getClient(), RemoteObject::created<Commands::CreateClientInfo>(client)),
       impl_(std::make_unique<Impl>(&client, nullptr, std::string(), ReadRequest(*this))) {}
 
 HTTPSessionInfo::HTTPSessionInfo(HTTPClientMobile& client)
     : AbstractObject(client, "HTTPSessionInfo"),
-      RemoteObject(client.getClient(), client.send<Commands::CreateClientInfo>()),
+      RemoteObject(client.getClient(), RemoteObject::created<Commands::CreateClientInfo>(client)),
       impl_(std::make_unique<Impl>(&client, ReadRequest(*this))) {}
 
 HTTPSessionInfo::HTTPSessionInfo(HTTPServer& server, const std::string& clientId)
     : AbstractObject(server, "HTTPSessionInfo"),
-      RemoteObject(server.getClient(), server.send<Commands::CreateServerInfoForClient>(clientId)),
+      RemoteObject(server.getClient(), RemoteObject::created<Commands::CreateServerInfoForClient>(server, clientId)),
       impl_(std::make_unique<Impl>(nullptr, &server, clientId, ReadRequest(*this))) {}
 
 HTTPSessionInfo::~HTTPSessionInfo() = default;

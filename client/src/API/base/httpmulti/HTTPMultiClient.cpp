@@ -66,7 +66,7 @@ public:
 
 HTTPMultiClient::HTTPMultiClient(ZephrodynePort& port)
     : AbstractObject(port, "HTTPMultiClient"),
-      RemoteObject(port.getClient(), port.send<C::Create>()),
+      RemoteObject(port.getClient(), RemoteObject::created<C::Create>(port)),
       impl_(std::make_unique<Impl>()) {}
 
 HTTPMultiClient::~HTTPMultiClient() = default;

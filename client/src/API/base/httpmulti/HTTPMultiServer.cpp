@@ -59,7 +59,7 @@ public:
 
 HTTPMultiServer::HTTPMultiServer(ZephrodynePort& port)
     : AbstractObject(port, "HTTPMultiServer"),
-      RemoteObject(port.getClient(), port.send<S::Create>()),
+      RemoteObject(port.getClient(), RemoteObject::created<S::Create>(port)),
       impl_(std::make_unique<Impl>(port)) {}
 
 HTTPMultiServer::~HTTPMultiServer() = default;

@@ -43,7 +43,7 @@ template <class Family>
 Quorvane::RPC::RemoteId EchoSession<Family>::CreateOnServer(Protocol& protocol, int identifier) {
     ZephrodynePort& port = *protocol.PortGet();
     Quorvane::RPC::RemoteId id =
-        port.getClient()->template send<typename Family::CreateSession>({port.getRemoteId(), identifier});
+        EchoSession::RemoteObject::template created<typename Family::CreateSession>(port, identifier);
     if (id.isEmpty()) {
         using Quorvane::Communication::GetTypeName;
         throw TechnicalError(GetTypeName(Quorvane::RPC::Identity<typename Family::CreateSession>()) + " answered no id");

@@ -29,8 +29,9 @@ public:
 
 template <class Traits>
 DistributionAnalyser<Traits>::DistributionAnalyser(typename Traits::Owner& owner, const char* name)
-    : RemoteObject<typename Traits::Self, typename Traits::Destroy>(owner.getClient(),
-                                                                    owner.template send<typename Traits::Create>()),
+    : RemoteObject<typename Traits::Self, typename Traits::Destroy>(
+          owner.getClient(),
+          DistributionAnalyser::RemoteObject::template created<typename Traits::Create>(owner)),
       Traits::Filter(owner, name),
       impl_(std::make_unique<Impl>(this->template send<Tracker::GetRange>())) {}
 

@@ -83,7 +83,8 @@ protected:
     // reading fails, the new server object is destroyed (one-way) and the error passes on.
     template <class Owner>
     MembershipCounters(Owner& owner, const char* name)
-        : MembershipCounters::RemoteObject(owner.getClient(), owner.template send<typename Commands::Create>()),
+        : MembershipCounters::RemoteObject(
+              owner.getClient(), MembershipCounters::RemoteObject::template created<typename Commands::Create>(owner)),
           AbstractRefreshableResult(owner, name) {
         RefreshOwnData();
     }

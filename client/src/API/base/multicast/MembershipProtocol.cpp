@@ -32,7 +32,9 @@ public:
 
 template <class Family>
 MembershipProtocol<Family>::MembershipProtocol(typename Family::Configuration& configuration)
-    : MembershipProtocol::RemoteObject(configuration.getClient(), configuration.template send<typename Family::Create>()),
+    : MembershipProtocol::RemoteObject(
+          configuration.getClient(),
+          MembershipProtocol::RemoteObject::template created<typename Family::Create>(configuration)),
       AbstractObject(configuration, Family::ProtocolName),
       impl_(std::make_unique<Impl>()) {}
 

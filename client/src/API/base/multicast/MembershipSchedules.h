@@ -28,7 +28,8 @@ template <class T, class Create, class... Sessions> class SessionSchedule : publ
 public:
     // Sends `Create` with the session's id and builds the schedule from the reply.
     template <class Session, class = std::enable_if_t<(std::is_same_v<Session, Sessions> || ...)>>
-    explicit SessionSchedule(Session& session) : ScheduleHelper<T>(session, session.template send<Create>()) {}
+    explicit SessionSchedule(Session& session)
+        : ScheduleHelper<T>(session, Schedule::RemoteObject::template created<Create>(session)) {}
 };
 
 // Family (MembershipFamily.h): CreateListenSchedule, SetScheduleFilterMode and

@@ -26,8 +26,10 @@ public:
 template <class Family>
 MembershipSession<Family>::MembershipSession(typename Family::Protocol& protocol, typename Family::Version version,
                                              Address address)
-    : MembershipSession::RemoteObject(protocol.getClient(),
-                                      protocol.template send<typename Family::CreateSession>(version, address)),
+    : MembershipSession::RemoteObject(
+          protocol.getClient(),
+          MembershipSession::RemoteObject::template created<typename Family::CreateSession>(protocol, version,
+                                                                                            address)),
       SchedulableObject(protocol, Family::SessionName),
       impl_(std::make_unique<Impl>(version, address)) {}
 

@@ -38,10 +38,6 @@ using Quorvane::Communication::CapabilityList;
 using Quorvane::Communication::CapabilityType;
 template <class V> using Record = Quorvane::Communication::Capability<V>;
 
-Quorvane::RPC::RemoteId CreateOnServer(const ZephrodyneInterface& interface) {
-    return interface.send<Commands::Create>(IdentifyUser());
-}
-
 // The leading number of a version part: an optional sign and one or more decimal digits.
 long long LeadingNumber(const std::string& part) {
     std::size_t i = 0;
@@ -198,7 +194,7 @@ Capability* ZephrodynePort::Impl::findCapability(const std::string& name) {
 
 ZephrodynePort::ZephrodynePort(ZephrodyneInterface& interface)
     : AbstractObject(interface, "ZephrodynePort"),
-      RemoteObject(interface.getClient(), CreateOnServer(interface)),
+      RemoteObject(interface.getClient(), RemoteObject::created<Commands::Create>(interface, IdentifyUser())),
       interface_(interface),
       impl_(std::make_unique<Impl>(*this)) {}
 

@@ -36,7 +36,7 @@ public:
 template <class Kind>
 StreamCommon<Kind>::StreamCommon(typename Kind::Owner& owner)
     : AbstractObject(owner, Kind::Name),
-      Remote(owner.getClient(), owner.template send<Commands::Create>()),
+      Remote(owner.getClient(), Remote::template created<Commands::Create>(owner)),
       common_(std::make_unique<Common>()) {}
 
 template <class Kind> StreamCommon<Kind>::~StreamCommon() = default;

@@ -22,7 +22,7 @@ public:
 
 TCPSessionInfo::TCPSessionInfo(AbstractObject& parent, const Quorvane::RPC::AbstractClientObject& session)
     : AbstractObject(parent, "TCPSessionInfo"),
-      RemoteObject(session.getClient(), session.send<Commands::Create>()),
+      RemoteObject(session.getClient(), RemoteObject::created<Commands::Create>(session)),
       impl_(std::make_unique<Impl>()) {}
 
 TCPSessionInfo::~TCPSessionInfo() = default;

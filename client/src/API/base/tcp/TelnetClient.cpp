@@ -30,7 +30,9 @@ public:
 };
 
 TelnetClient::TelnetClient(ZephrodynePort& port)
-    : AbstractObject(port, "TelnetClient"), RemoteObject(port.getClient(), port.send<Commands::Create>()), port_(port) {
+    : AbstractObject(port, "TelnetClient"),
+      RemoteObject(port.getClient(), RemoteObject::created<Commands::Create>(port)),
+      port_(port) {
     impl_ = std::make_unique<Impl>(port.Layer3IPv4Get() != nullptr);  // Layer3NotSet without a layer 3
 }
 

@@ -22,8 +22,9 @@ public:
 template <class Traits>
 template <class... BaseArguments>
 BasicAnalyser<Traits>::BasicAnalyser(typename Traits::Owner& owner, const char* name, BaseArguments... arguments)
-    : RemoteObject<typename Traits::Self, typename Traits::Destroy>(owner.getClient(),
-                                                                    owner.template send<typename Traits::Create>()),
+    : RemoteObject<typename Traits::Self, typename Traits::Destroy>(
+          owner.getClient(),
+          BasicAnalyser::RemoteObject::template created<typename Traits::Create>(owner)),
       Traits::Filter(owner, name, arguments...),
       impl_(std::make_unique<Impl>()) {}
 

@@ -15,7 +15,7 @@ public:
 
 TriggerSizeDistribution::TriggerSizeDistribution(ZephrodynePort& port)
     : PortFiltered(port, "TriggerSizeDistribution"),
-      RemoteObject(port.getClient(), port.send<Commands::Create>()),
+      RemoteObject(port.getClient(), RemoteObject::created<Commands::Create>(port)),
       impl_(std::make_unique<Impl>()) {}
 
 TriggerSizeDistribution::~TriggerSizeDistribution() = default;

@@ -528,12 +528,17 @@ void Client::rethrowMappedException() const {
 }
 
 std::future<std::string> Client::sendWaited(const std::string& name, const RecursiveAttribute& args,
-                                            const ExceptionMapperPtr& mapper, Sent& sent) const {
+                                            const ExceptionMapperPtr& mapper, Sent& sent,
+                                            std::function<void()> ready) const {
     // The caller waits next: a call made of many quick requests lets the wait check run
     // between them, before anything of this one is sent.
     PollWaitCheck();
-    if (!hasCommandNamed(name)) return sendNamed(name, args, mapper);
-    return impl_->send(name, args, mapper, &sent.id, &sent.direct);
+    if (!hasCommandNamed(name)) {
+        std::future<std::string> refused = sendNamed(name, args, mapper);
+        if (ready) ready();
+        return refused;
+    }
+    return impl_->send(name, args, mapper, &sent.id, &sent.direct, std::move(ready));
 }
 
 bool Client::readOwnReply(const Sent& sent, std::chrono::steady_clock::time_point deadline) const {

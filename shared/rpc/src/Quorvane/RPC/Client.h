@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -40,6 +41,41 @@ namespace RPC {
 // connection releases it, which it does once they are written, or when the request is dropped
 // unwritten (a lost connection, a body that went compressed). Any thread may release it.
 using BorrowedBytes = MessageProtocol::Message::Borrowed;
+
+namespace Detail {
+
+// The reply of a request whose caller stopped waiting for it (Client::sendCreate): what `leave`
+// gives runs once the reply is in, on the I/O thread, or at once when it is in already.
+class LeftReply {
+public:
+    // The request's ready notice.
+    void came() {
+        std::function<void()> then;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            came_ = true;
+            then = std::move(then_);
+        }
+        if (then) then();
+    }
+    void leave(std::function<void()> then) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!came_) {
+                then_ = std::move(then);
+                return;
+            }
+        }
+        then();
+    }
+
+private:
+    std::mutex mutex_;
+    bool came_ = false;
+    std::function<void()> then_;
+};
+
+}  // namespace Detail
 
 class Client {
 public:
@@ -122,6 +158,34 @@ public:
         }
         const std::string body = pending.get();
         return decodeReply<C>(*this, body, mapper);
+    }
+    // As send, for a command that makes a server object and answers its id: when the wait ends
+    // without the reply (the wait check raised: Ctrl-C, a signal handler's error), the object
+    // that the reply names, once it comes, gets Destroy (its argument the id) one way.
+    template <class C, class Destroy> typename C::result_type sendCreate(typename C::argument_type args) const {
+        const ExceptionMapperPtr mapper;
+        auto left = std::make_shared<Detail::LeftReply>();
+        Sent sent;
+        std::future<std::string> pending =
+            sendWaited(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, sent, [left] { left->came(); });
+        try {
+            if (!readOwnReply(sent, std::chrono::steady_clock::time_point::max())) {
+                Detail::SpinBriefly(pending);
+                Detail::Wait(pending);
+            }
+        } catch (...) {
+            auto reply = std::make_shared<std::future<std::string>>(std::move(pending));
+            left->leave([this, reply, mapper] {
+                try {
+                    const typename C::result_type id = decodeReply<C>(*this, reply->get(), mapper);
+                    if (!id.isEmpty()) sendNoReturn<Destroy>(id);
+                } catch (...) {
+                    // Refused, unreadable or lost: no object was made.
+                }
+            });
+            throw;
+        }
+        return decodeReply<C>(*this, pending.get(), mapper);
     }
     // As send, waiting no longer than `deadline`: a reply that has not come by then raises
     // ConnectionTimeout (passed through the mapper like a lost connection) and is dropped when
@@ -299,8 +363,10 @@ private:
     };
     // sendNamed for a caller that waits for the reply at once, with readOwnReply first. Polls the
     // wait check first (PollWaitCheck); what it raises leaves before anything is sent.
+    // `ready` runs once the future is ready, as sendAsync's notice does.
     std::future<std::string> sendWaited(const std::string& name, const RecursiveAttribute& args,
-                                        const ExceptionMapperPtr& mapper, Sent& sent) const;
+                                        const ExceptionMapperPtr& mapper, Sent& sent,
+                                        std::function<void()> ready = nullptr) const;
     // Reads the reply of a request that went out from this thread, on this thread, while the
     // connection allows (MessageClient::readReply): true once the request's future is ready.
     // False when the caller must wait on the future, which the I/O thread then completes. Runs
