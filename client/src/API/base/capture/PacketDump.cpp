@@ -11,6 +11,7 @@
 
 #include "capture/OutputFile.h"
 #include "core/CachedSetting.h"
+#include "core/CallInProgress.h"
 #include "core/DataSize.h"
 #include "core/ChildObjects.h"
 #include "core/PublicExceptions.h"
@@ -230,20 +231,9 @@ void PacketDump::Start(const std::string& path) {
     // start of this dump made there would send Start a second time, and the waiting start's
     // download would then replace its run. It is refused before it opens or sends anything; the
     // mark goes on every way out, unless the dump went meanwhile.
-    if (i.starting) throw InProgressError("this packet dump is being started");
-    class Starting {
-    public:
-        explicit Starting(PacketDump& dump) : dump_(&dump) { dump.impl_->starting = true; }
-        ~Starting() {
-            if (dump_ && dump_->impl_) dump_->impl_->starting = false;
-        }
-        Starting(const Starting&) = delete;
-        Starting& operator=(const Starting&) = delete;
-
-    private:
-        proxy::Proxy<PacketDump> dump_;
-    };
-    const Starting starting(*this);
+    const CallInProgress starting(
+        *this, [](PacketDump& dump) { return dump.impl_ ? &dump.impl_->starting : nullptr; },
+        "this packet dump is being started");
     auto download = std::make_unique<DownloadHelper>(path);
     send<Commands::Start>();
     try {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CallInProgress.h"
 #include "core/Capability.h"
 #include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
@@ -319,20 +320,9 @@ VLANTag* ZephrodynePort::Layer25VlanAdd() {
     // A new tag is addressed by the count after its add, so an add that script code run by the
     // waits of another add of this port made would take the same index: it is refused before it
     // sends anything. The mark goes on every way out, unless the port went meanwhile.
-    if (impl_->vlanAdding) throw InProgressError("a VLAN tag is being added to this port");
-    class Adding {
-    public:
-        explicit Adding(ZephrodynePort& port) : port_(&port) { port.impl_->vlanAdding = true; }
-        ~Adding() {
-            if (port_ && port_->impl_) port_->impl_->vlanAdding = false;
-        }
-        Adding(const Adding&) = delete;
-        Adding& operator=(const Adding&) = delete;
-
-    private:
-        proxy::Proxy<ZephrodynePort> port_;
-    };
-    const Adding adding(*this);
+    const CallInProgress adding(
+        *this, [](ZephrodynePort& port) { return port.impl_ ? &port.impl_->vlanAdding : nullptr; },
+        "a VLAN tag is being added to this port");
     return ChildAdd<VLANTag>();
 }
 
