@@ -12,6 +12,7 @@ import zephrodyne
 from capture_support import DUMP_ID, INTERFACE, dump, message, names, sent, server  # noqa: F401
 from child_support import WAIT, ChildScript
 from fakeserver import Str, dump_bytes, error, reply
+from handler_support import during_the_wait
 from port_support import port, root, start_traffic_server, traffic  # noqa: F401
 
 MIB = 1048576
@@ -71,10 +72,13 @@ def test_a_second_start_does_nothing_and_another_run_begins_again(dump, traffic,
     assert os.path.getsize(first) == dump.FileSizeGet() == 100
 
 
+@pytest.mark.parametrize("call", ["Start", "Stop"])
 @pytest.mark.parametrize("waiting", ["for the file to open", "for the server's reply"])
-def test_a_start_by_a_signal_handler_while_a_start_of_the_dump_waits_is_refused(dump, traffic, tmp_path, waiting):
-    # Both starts would send Start, and the first one's download would replace the handler's: the
-    # handler's start is refused before it opens its file or sends anything.
+def test_a_start_or_stop_by_a_signal_handler_while_a_start_of_the_dump_waits_is_refused(dump, traffic, tmp_path,
+                                                                                        waiting, call):
+    # Both starts would send Start, and the first one's download would replace the handler's; a
+    # stop would find no download yet and do nothing, and the waiting start would then run the
+    # dump. The handler's call is refused before it opens its file or sends anything.
     traffic.dump_source(DUMP_ID, [100])
     path, other = str(tmp_path / "first"), str(tmp_path / "other.bin")
     reader = None
@@ -87,7 +91,7 @@ def test_a_start_by_a_signal_handler_while_a_start_of_the_dump_waits_is_refused(
     def handler(*_):
         nonlocal reader
         try:
-            seen.append(dump.Start(other))
+            seen.append(dump.Start(other) if call == "Start" else dump.Stop())
         except zephrodyne.ZephrodyneAPIException as e:
             seen.append(e)
         if waiting == "for the file to open":
@@ -118,6 +122,25 @@ def test_a_start_by_a_signal_handler_while_a_start_of_the_dump_waits_is_refused(
     dump.Stop()
     assert names(traffic, "PacketDump.Start") == ["PacketDump.Start"]
     assert os.path.getsize(other) == 100
+
+
+def test_a_dump_destroyed_by_a_signal_handler_while_its_start_waits_goes_without_an_error(server, dump, traffic,
+                                                                                          tmp_path):
+    # The destroy stops nothing (no download yet) and refuses nothing: the waiting start leaves.
+    traffic.dump_source(DUMP_ID, [100])
+    traffic.on("PacketDump.Start", reply(delay=0.5), reply())
+    seen = []
+
+    def destroy():
+        try:
+            seen.append(server.PacketDumpDestroy(dump))
+        except Exception as e:  # noqa: BLE001 - judged below
+            seen.append(e)
+    with pytest.raises(ReferenceError):
+        during_the_wait(lambda: dump.Start(str(tmp_path / "dump.bin")), destroy)
+    assert seen == [None]
+    traffic.wait_for("PacketDump.Destroy")
+    assert names(traffic, "PacketDump.") == ["PacketDump.Start", "PacketDump.Destroy"]
 
 
 @pytest.mark.parametrize("case", ["missing directory", "NUL in the path", "refused start"])

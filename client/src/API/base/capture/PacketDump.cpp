@@ -164,6 +164,8 @@ private:
     std::thread thread_;
 };
 
+constexpr char StartingRefusal[] = "this packet dump is being started";
+
 }  // namespace
 
 class PacketDump::Impl {
@@ -201,7 +203,7 @@ void PacketDump::Finalize() {
     std::exception_ptr failure;
     if (impl_) {
         try {
-            Stop();
+            stopDownload();
         } catch (...) {
             failure = std::current_exception();
         }
@@ -233,7 +235,7 @@ void PacketDump::Start(const std::string& path) {
     // mark goes on every way out, unless the dump went meanwhile.
     const CallInProgress starting(
         *this, [](PacketDump& dump) { return dump.impl_ ? &dump.impl_->starting : nullptr; },
-        "this packet dump is being started");
+        StartingRefusal);
     auto download = std::make_unique<DownloadHelper>(path);
     send<Commands::Start>();
     try {
@@ -248,6 +250,13 @@ void PacketDump::Start(const std::string& path) {
 }
 
 void PacketDump::Stop() {
+    // A start that waits has no download yet, and would begin one once its wait ends: a stop that
+    // did nothing then would leave the dump running.
+    if (impl_->starting) throw InProgressError(StartingRefusal);
+    stopDownload();
+}
+
+void PacketDump::stopDownload() {
     Impl& i = *impl_;
     if (!i.download) return;
     std::unique_ptr<DownloadHelper> download = std::move(i.download);

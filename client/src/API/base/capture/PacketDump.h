@@ -60,7 +60,8 @@ public:
     // code that its wait runs).
     void Start(const std::string& path);
     // Does nothing while the dump is stopped. Otherwise see the top of the file; the dump is
-    // stopped afterwards whatever it raises.
+    // stopped afterwards whatever it raises. InProgressError, nothing sent, while a Start of this
+    // dump waits (script code that its wait runs): that start would run the dump afterwards.
     void Stop();
 
     // The path of the last successful Start ("" before).
@@ -70,6 +71,9 @@ public:
     ZephrodyneServer* ServerGet();
 
 private:
+    // Stop without the check for a waiting Start (Finalize: the start then leaves as well).
+    void stopDownload();
+
     class Impl;
     PrivateState<PacketDump, Impl> impl_;
 };

@@ -112,7 +112,7 @@ namespace API {
 // PacketDump.i
 %feature("docstring") PacketDump "A dump of everything a server interface carries into a local file, downloaded while it runs."
 %feature("docstring") PacketDump::Start "Creates or truncates the file and starts the dump and its download; does nothing while the dump runs. ``ConfigError`` when the file cannot be opened.\n\n:param path: the local file\n:type path: str"
-%feature("docstring") PacketDump::Stop "Stops the dump, lets the download fetch what the server still holds (for at most 10 s) and closes the file; raises a failure of the download. Does nothing while the dump is stopped."
+%feature("docstring") PacketDump::Stop "Stops the dump, lets the download fetch what the server still holds (for at most 10 s) and closes the file; raises a failure of the download. Does nothing while the dump is stopped; raises InProgressError, sending nothing, while a start of this dump waits (a signal handler's call)."
 %feature("docstring") PacketDump::FilterGet "The dump's BPF filter.\n\n:rtype: str"
 %feature("docstring") PacketDump::FilterSet "Sets the dump's BPF filter; kept once the server took it.\n\n:param filter: the filter text\n:type filter: str"
 %feature("docstring") PacketDump::SnapshotLengthGet "The bytes the server keeps of each frame.\n\n:rtype: int"
