@@ -109,52 +109,6 @@ bool SendReply::Refused(Quorvane::RPC::Future<void>& reply) {
     }
 }
 
-void PendingCreate::hold(Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    reply_ = std::move(reply);
-}
-
-Quorvane::RPC::Future<Quorvane::RPC::RemoteId> PendingCreate::take() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return std::move(reply_);
-}
-
-bool PendingCreate::came() {
-    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply;
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (!abandoned_) return true;
-        reply = std::move(reply_);
-    }
-    destroy(reply);
-    return false;
-}
-
-void PendingCreate::abandon() {
-    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply;
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (!reply_.valid()) return;  // taken by the connection, which destroys the socket itself
-        if (reply_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            abandoned_ = true;  // came() destroys it
-            return;
-        }
-        reply = std::move(reply_);
-    }
-    destroy(reply);
-}
-
-void PendingCreate::destroy(Quorvane::RPC::Future<Quorvane::RPC::RemoteId>& reply) const {
-    if (!reply.valid()) return;
-    Quorvane::RPC::RemoteId id;
-    try {
-        id = reply.get();  // in already: returns at once
-    } catch (...) {
-        return;  // refused, lost or unreadable: no socket to destroy
-    }
-    if (!id.isEmpty()) client_->sendNoReturn<Socket::Destroy>(id);
-}
-
 }  // namespace Detail
 
 TCPTunnelSession::TCPTunnelSession(TCPTunnelServer& server, const TunnelTarget& target,
@@ -172,7 +126,20 @@ TCPTunnelSession::~TCPTunnelSession() {
     if (receiveRequest_ != 0) client.forgetReply(receiveRequest_);
     // A Create's reply is still awaited: the socket it names is destroyed when it comes.
     if (stepRequest_ != 0 && stage_ != Stage::Relaying && stage_ != Stage::Creating) client.forgetReply(stepRequest_);
-    if (created_) created_->abandon();
+    if (create_.valid()) {
+        // Not taken by the loop: the socket that the reply names (none when it was refused) is
+        // destroyed now when the reply is in, else when it comes.
+        createLeft_->leave([client = target_.client, reply = std::make_shared<Quorvane::RPC::Future<Quorvane::RPC::RemoteId>>(
+                                         std::move(create_))] {
+            Quorvane::RPC::RemoteId id;
+            try {
+                id = reply->get();  // in already: returns at once
+            } catch (...) {
+                return;  // refused, lost or unreadable: no socket to destroy
+            }
+            if (!id.isEmpty()) client->sendNoReturn<Socket::Destroy>(id);
+        });
+    }
     if (id_) client.sendNoReturn<Socket::Destroy>(*id_);
     boost::system::error_code ignored;
     local_.close(ignored);
@@ -201,14 +168,14 @@ void TCPTunnelSession::guarded(const std::function<void()>& body) {
 
 void TCPTunnelSession::start() {
     const Client& client = *target_.client;
-    created_ = std::make_shared<Detail::PendingCreate>(client);
+    createLeft_ = std::make_shared<Quorvane::RPC::Detail::LeftReply>();
     std::function<void()> replied = notice(&TCPTunnelSession::setUpReplied);
-    created_->hold(client.sendAsync<Socket::Create>(
+    create_ = client.sendAsync<Socket::Create>(
         Socket::Create::argument_type(target_.port), client.exceptionMapper(),
-        [created = created_, replied = std::move(replied)] {
-            if (created->came()) replied();
+        [left = createLeft_, replied = std::move(replied)] {
+            if (!left->came()) replied();
         },
-        &stepRequest_));
+        &stepRequest_);
 }
 
 void TCPTunnelSession::setUpReplied() {
@@ -221,7 +188,7 @@ void TCPTunnelSession::setUpReplied() {
     try {
         switch (stage_) {
             case Stage::Creating:
-                id_ = created_->take().get();
+                id_ = std::exchange(create_, {}).get();
                 stage_ = Stage::SettingPort;
                 next(Socket::SetRemotePort(), target_.remotePort);
                 return;

@@ -139,30 +139,6 @@ private:
     bool came_ = false;
 };
 
-// The reply of a connection's "TCP.Socket.Create". A connection that goes before it comes
-// leaves it here, and the socket that it names is destroyed (one way) when it comes: on the RPC
-// connection's I/O thread, since the tunnel's loop may be gone by then.
-class PendingCreate {
-public:
-    explicit PendingCreate(const Quorvane::RPC::Client& client) : client_(&client) {}
-    // The maker: the request's Future.
-    void hold(Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply);
-    // The connection, once the reply's notice reached it: the Future.
-    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> take();
-    // The notice: the reply is in. False when the connection went: the socket is destroyed here.
-    bool came();
-    // The connection goes: destroys the socket now when the reply is in, else when it comes.
-    void abandon();
-
-private:
-    void destroy(Quorvane::RPC::Future<Quorvane::RPC::RemoteId>& reply) const;
-
-    const Quorvane::RPC::Client* client_;
-    std::mutex mutex_;
-    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply_;
-    bool abandoned_ = false;
-};
-
 }  // namespace Detail
 
 class TCPTunnelSession : public std::enable_shared_from_this<TCPTunnelSession> {
@@ -224,7 +200,11 @@ private:
     std::chrono::milliseconds resetDelay_{1};
     Stage stage_ = Stage::Creating;
     std::optional<Quorvane::RPC::RemoteId> id_;
-    std::shared_ptr<Detail::PendingCreate> created_;
+    // The Create's reply until the loop takes it. A connection that goes before it came leaves it
+    // to `createLeft_`, and the socket it names is destroyed (one way) when it comes: on the RPC
+    // connection's I/O thread, since the loop may be gone by then.
+    Quorvane::RPC::Future<Quorvane::RPC::RemoteId> create_;
+    std::shared_ptr<Quorvane::RPC::Detail::LeftReply> createLeft_;
     Quorvane::RPC::Future<void> step_;
     unsigned int stepRequest_ = 0;
     Quorvane::RPC::Future<std::string> received_;

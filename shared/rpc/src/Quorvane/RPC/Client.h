@@ -44,20 +44,25 @@ using BorrowedBytes = MessageProtocol::Message::Borrowed;
 
 namespace Detail {
 
-// The reply of a request whose caller stopped waiting for it (Client::sendCreate): what `leave`
-// gives runs once the reply is in, on the I/O thread, or at once when it is in already.
+// The reply of a request whose waiter may go before it comes (Client::sendCreate, a tunnel
+// connection's socket Create): what `leave` gives runs once the reply is in, on the I/O thread,
+// or at once when it is in already.
 class LeftReply {
 public:
-    // The request's ready notice.
-    void came() {
+    // The request's ready notice. True when the reply was left: what `leave` gave has run here,
+    // and the waiter is not to be told.
+    bool came() {
         std::function<void()> then;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             came_ = true;
             then = std::move(then_);
         }
-        if (then) then();
+        if (!then) return false;
+        then();
+        return true;
     }
+    // `then` must not be empty.
     void leave(std::function<void()> then) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
