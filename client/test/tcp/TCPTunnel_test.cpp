@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,9 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "Quorvane/Communication/Commands/TCPSocket.h"
 #include "Quorvane/RPC/Client.h"
+#include "Quorvane/RPC/MessageProtocol/Message.h"
 #include "support/ObjectTestSupport.h"
 #include "support/TCPSocketStandIn.h"
+#include "TestPeer.h"
 #include "tcp/TCPTunnelServer.h"
 #include "tcp/TCPTunnelSession.h"
 
@@ -332,6 +336,44 @@ TEST(TCPTunnel, AFailedSetUpIsLoggedClosesTheLocalConnectionAndRemovesTheSocket)
     // The reason is the error's text as the connection's mapper made it (none here: the remote
     // error's type).
     EXPECT_EQ(warnings[0], "TCP Tunnel: failed to create a connection to 127.0.0.1:7. Reason: TechnicalError");
+}
+
+// Message ids come round: a connection whose Receive got the id 0 still forgets it when it goes,
+// so that closing the RPC connection does not wait for the reply of a server that holds it.
+TEST(TCPTunnel, AHeldReceiveIsForgottenWhateverItsId) {
+    namespace S = Quorvane::Communication::TCP::Socket;
+    using Quorvane::Communication::GetTypeName;
+    using Quorvane::RPC::Identity;
+    using Quorvane::RPC::Testing::Frame;
+    using Quorvane::RPC::Testing::PeerConnection;
+    std::atomic<bool> held{false};
+    std::atomic<unsigned int> receiveId{1};
+    Quorvane::RPC::Testing::Signal closed;
+    Quorvane::RPC::Testing::TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList({GetTypeName(Identity<S::Create>()), GetTypeName(Identity<S::SetRemotePort>()),
+                            GetTypeName(Identity<S::SetRemoteAddress>()), GetTypeName(Identity<S::Open>()),
+                            GetTypeName(Identity<S::Receive>()), GetTypeName(Identity<S::Destroy>())});
+        c.reply(c.read().id, 100, Quorvane::RPC::Pack(Quorvane::RPC::RemoteId(100LL)));
+        for (int step = 0; step < 3; ++step) c.reply(c.read().id, 100, Quorvane::RPC::Pack(std::tuple<>()));
+        receiveId = c.read().id;  // never answered, and the connection stays open
+        held = true;
+        Frame destroy;
+        while (c.tryRead(destroy)) c.reply(destroy.id, 100, Quorvane::RPC::Pack(std::tuple<>()));
+        EXPECT_TRUE(closed.wait());
+    });
+    Quorvane::RPC::Client client("127.0.0.1", peer.port());
+    auto server = std::make_unique<API::TCPTunnelServer>(
+        API::TunnelTarget{&client, Quorvane::RPC::RemoteId(7LL), "127.0.0.1", 7}, 0);
+    // Create, SetRemotePort, SetRemoteAddress and Open take the last four ids; the Receive gets 0.
+    Quorvane::RPC::MessageProtocol::SetNextMessageId(0xFFFFFFFCu);
+    LocalClient local(server->LocalPortGet());
+    ASSERT_TRUE(WaitFor([&] { return held.load(); }));
+    EXPECT_EQ(receiveId.load(), 0u);
+    server.reset();
+    const auto begun = Clock::now();
+    client.close();
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - begun).count(), 2000);
+    closed.notify();
 }
 
 TEST(TCPTunnel, AHeldLocalPortFailsWithTheStep) {

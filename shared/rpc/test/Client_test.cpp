@@ -525,6 +525,41 @@ TEST(Client, ARequestGivenAnotherIdIsForgottenUnderThatId) {
     EXPECT_EQ(client->send<Probe::Echo>({"last"}), "last");
 }
 
+// Its first run lasts past the poll slice, so that the next poll runs it again: then it raises.
+std::atomic<int> sSlowChecks{0};
+void SlowThenInterrupt() {
+    if (sSlowChecks++ == 0) {
+        std::this_thread::sleep_for(PollSlice + std::chrono::milliseconds(5));
+        return;
+    }
+    throw std::runtime_error("interrupted");
+}
+
+TEST(Client, AnInterruptedWaitForARequestThatNeverWentOutForgetsNoOther) {
+    // The request refused for its name has no message id; the wait for it, interrupted, must not
+    // forget the request that holds the id 0 after the counter wrapped.
+    Signal interrupted;
+    TestPeer peer([&interrupted](PeerConnection& c) {
+        c.serveCommandList({"Probe.Echo"});
+        const Frame held = c.read();
+        EXPECT_EQ(held.id, 0u);
+        EXPECT_TRUE(interrupted.wait());
+        c.reply(held.id, 100, Str({"held"}));
+    });
+    auto client = Connect(peer);
+    MessageProtocol::SetNextMessageId(0u);
+    Future<std::string> held = client->sendAsync<Probe::Echo>({"held"});
+    sSlowChecks = 0;
+    const WaitCheck previous = SetWaitCheck(&SlowThenInterrupt);
+    EXPECT_THROW(client->sendBefore<Probe::GetLimit>({RemoteId(1)}, Clock::now() + std::chrono::seconds(5)),
+                 std::runtime_error);
+    SetWaitCheck(previous);
+    EXPECT_EQ(sSlowChecks.load(), 2);
+    interrupted.notify();
+    ASSERT_TRUE(Ready(held));
+    EXPECT_EQ(held.get(), "held");
+}
+
 TEST(Client, ManyRequestsAwaitedAtOnceDelayNoLaterRequest) {
     // More requests await their replies than the connection has slots to count their ids by:
     // a later request still goes out at once (the server answers none before it has that one).

@@ -123,14 +123,14 @@ TCPTunnelSession::~TCPTunnelSession() {
     const Client& client = *target_.client;
     // Replies that the server may hold for good (a Receive, an Open) are not waited for when the
     // connection closes.
-    if (receiveRequest_ != 0) client.forgetReply(receiveRequest_);
+    if (receiveRequest_) client.forgetReply(*receiveRequest_);
     // A Create's reply is still awaited: the socket it names is destroyed when it comes.
-    if (stepRequest_ != 0 && stage_ != Stage::Relaying && stage_ != Stage::Creating) client.forgetReply(stepRequest_);
+    if (stepRequest_ && stage_ != Stage::Relaying && stage_ != Stage::Creating) client.forgetReply(*stepRequest_);
     if (create_.valid()) {
         // Not taken by the loop: the socket that the reply names (none when it was refused) is
         // destroyed now when the reply is in, else when it comes.
-        createLeft_->leave([client = target_.client, reply = std::make_shared<Quorvane::RPC::Future<Quorvane::RPC::RemoteId>>(
-                                         std::move(create_))] {
+        auto reply = std::make_shared<Quorvane::RPC::Future<Quorvane::RPC::RemoteId>>(std::move(create_));
+        createLeft_->leave([client = target_.client, reply] {
             Quorvane::RPC::RemoteId id;
             try {
                 id = reply->get();  // in already: returns at once
@@ -205,7 +205,7 @@ void TCPTunnelSession::setUpReplied() {
             case Stage::Opening:
                 step_.get();
                 stage_ = Stage::Relaying;
-                stepRequest_ = 0;
+                stepRequest_.reset();
                 break;
             case Stage::Relaying:
                 return;
@@ -225,7 +225,7 @@ void TCPTunnelSession::setUpReplied() {
 }
 
 void TCPTunnelSession::setUpFailed(const std::string& reason) {
-    stepRequest_ = 0;
+    stepRequest_.reset();
     QUORVANE_LOG(Quorvane::Logging::WARNING) << "TCP Tunnel: failed to create a connection to " << target_.remoteAddress
                                              << ":" << target_.remotePort << reason;
     boost::system::error_code ignored;
@@ -356,7 +356,7 @@ void TCPTunnelSession::receive() {
 }
 
 void TCPTunnelSession::received() {
-    receiveRequest_ = 0;
+    receiveRequest_.reset();
     // The local socket failed meanwhile, or a refused Send fails the connection.
     if (remoteEnded_ || remoteEnd_ != RemoteEnd::None) return;
     std::string bytes;

@@ -206,9 +206,9 @@ private:
     Quorvane::RPC::Future<Quorvane::RPC::RemoteId> create_;
     std::shared_ptr<Quorvane::RPC::Detail::LeftReply> createLeft_;
     Quorvane::RPC::Future<void> step_;
-    unsigned int stepRequest_ = 0;
+    std::optional<unsigned int> stepRequest_;  // the awaited set-up request, by message id
     Quorvane::RPC::Future<std::string> received_;
-    unsigned int receiveRequest_ = 0;
+    std::optional<unsigned int> receiveRequest_;  // the awaited Receive
     std::shared_ptr<Detail::ChunkPool> chunks_;
     std::unique_ptr<Detail::ChunkPool::Chunk> readBuffer_;  // the next read goes here
     std::shared_ptr<Detail::SendWindow> window_;

@@ -100,11 +100,12 @@ public:
     Impl(const std::string& host, unsigned short port, int timeoutSeconds);
     ~Impl();
 
-    // `id`, when given, receives the request's message id (see forget). `direct`, when given,
+    // `id`, when given, receives the request's message id (see forget); it is left empty when the
+    // request fails before it has one (a lost connection, a body too long). `direct`, when given,
     // says whether the request went out from this thread, whose caller then waits for its reply
     // (readReply); else a request that went out from here is left to the loop to read.
     std::future<std::string> send(const std::string& name, const RecursiveAttribute& args,
-                                  const ExceptionMapperPtr& mapper, unsigned int* id = nullptr,
+                                  const ExceptionMapperPtr& mapper, std::optional<unsigned int>* id = nullptr,
                                   bool* direct = nullptr, std::function<void()> ready = {},
                                   BorrowedBytes* tail = nullptr);
     // A request whose reply is dropped when it comes (Client::sendOneWay).
@@ -338,8 +339,9 @@ std::string Client::Impl::FrameBorrowing(const std::string& name, const Recursiv
 }
 
 std::future<std::string> Client::Impl::send(const std::string& name, const RecursiveAttribute& args,
-                                            const ExceptionMapperPtr& mapper, unsigned int* id, bool* direct,
-                                            std::function<void()> ready, BorrowedBytes* tail) {
+                                            const ExceptionMapperPtr& mapper, std::optional<unsigned int>* id,
+                                            bool* direct, std::function<void()> ready, BorrowedBytes* tail) {
+    if (id != nullptr) id->reset();
     auto request = std::make_shared<Request>();
     request->ready = std::move(ready);
     std::future<std::string> result = request->promise.get_future();
@@ -448,7 +450,7 @@ Client::Client(const std::string& host, unsigned short port, int timeoutSeconds)
     : impl_(nullptr) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : 10);
     impl_ = std::make_unique<Impl>(host, port, timeoutSeconds);
-    unsigned int id = 0;
+    std::optional<unsigned int> id;
     std::future<std::string> pending =
         impl_->send(Detail::CommandNameOf<Detail::GetCommands>(), RecursiveAttribute(std::vector<RecursiveAttribute>()),
                     nullptr, &id);
@@ -456,11 +458,11 @@ Client::Client(const std::string& host, unsigned short port, int timeoutSeconds)
     try {
         status = Detail::WaitUntil(pending, deadline);
     } catch (...) {
-        impl_->forget(id);  // interrupted: closing the connection does not wait for the reply
+        if (id) impl_->forget(*id);  // interrupted: closing the connection does not wait for the reply
         throw;
     }
     if (status != std::future_status::ready) {
-        impl_->forget(id);
+        if (id) impl_->forget(*id);
         throw ClientConnectionTimeout(host, port);
     }
     const std::string body = pending.get();
@@ -542,13 +544,14 @@ std::future<std::string> Client::sendWaited(const std::string& name, const Recur
 }
 
 bool Client::readOwnReply(const Sent& sent, std::chrono::steady_clock::time_point deadline) const {
-    return sent.direct && impl_->readReply(sent.id, deadline);
+    return sent.direct && impl_->readReply(*sent.id, deadline);
 }
 
 std::future<std::string> Client::sendNotifying(const std::string& name, const RecursiveAttribute& args,
                                                const ExceptionMapperPtr& mapper, std::function<void()> ready,
-                                               unsigned int* id) const {
+                                               std::optional<unsigned int>* id) const {
     if (!hasCommandNamed(name)) {
+        if (id != nullptr) id->reset();
         std::future<std::string> refused = sendNamed(name, args, mapper);
         if (ready) ready();
         return refused;
@@ -558,8 +561,9 @@ std::future<std::string> Client::sendNotifying(const std::string& name, const Re
 
 std::future<std::string> Client::sendBorrowing(const std::string& name, const RecursiveAttribute& head,
                                                BorrowedBytes tail, const ExceptionMapperPtr& mapper,
-                                               std::function<void()> ready, unsigned int* id) const {
+                                               std::function<void()> ready, std::optional<unsigned int>* id) const {
     if (!hasCommandNamed(name)) {
+        if (id != nullptr) id->reset();
         std::future<std::string> refused = sendNamed(name, head, mapper);
         if (ready) ready();
         return refused;

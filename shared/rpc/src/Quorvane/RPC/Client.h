@@ -12,6 +12,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -208,11 +209,12 @@ public:
             readOwnReply(sent, Steady::now() + std::chrono::duration_cast<Steady::duration>(deadline - Clock::now()));
             status = Detail::WaitUntil(pending, deadline);
         } catch (...) {
-            forgetReply(sent.id);  // interrupted: no one waits for the reply, nor does the close
+            // Interrupted: no one waits for the reply (when the request went out), nor does the close.
+            if (sent.id) forgetReply(*sent.id);
             throw;
         }
         if (status != std::future_status::ready) {
-            forgetReply(sent.id);
+            if (sent.id) forgetReply(*sent.id);
             raiseTimeout(mapper);
         }
         const std::string body = pending.get();
@@ -234,11 +236,12 @@ public:
     // is ready (its get() then returns at once): on the I/O thread, or on the calling thread when
     // the request fails before it leaves. It must be brief and must not call into this client,
     // but for sendNoReturn.
-    // `id`, when given, receives the request's message id (0 for a refused name), for
-    // forgetReply.
+    // `id`, when given, receives the request's message id, for forgetReply; it stays empty when
+    // no request went out (a refused name, a lost connection, a body too long).
     template <class C>
     Future<typename C::result_type> sendAsync(typename C::argument_type args, const ExceptionMapperPtr& mapper,
-                                                  std::function<void()> ready, unsigned int* id = nullptr) const {
+                                              std::function<void()> ready,
+                                              std::optional<unsigned int>* id = nullptr) const {
         using R = typename C::result_type;
         return Future<R>(sendNotifying(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, std::move(ready), id),
                          *this, mapper, &Client::decodeReply<C>);
@@ -249,7 +252,7 @@ public:
     template <class C, class... Head>
     Future<typename C::result_type> sendAsyncBorrowing(std::tuple<Head...> head, BorrowedBytes tail,
                                                        const ExceptionMapperPtr& mapper, std::function<void()> ready,
-                                                       unsigned int* id = nullptr) const {
+                                                       std::optional<unsigned int>* id = nullptr) const {
         static_assert(std::is_same_v<typename C::argument_type, std::tuple<Head..., std::string>>,
                       "the borrowed bytes are the command's last argument, a string");
         using R = typename C::result_type;
@@ -301,7 +304,7 @@ public:
         Sent sent;
         std::future<std::string> pending = sendWaited(Detail::CommandNameOf<B>(), arguments, mapper, sent);
         OwnReply own;
-        if (sent.direct) own = OwnReply{sent.id, &Client::readOwnReplyOf, &Client::leaveOwnReply};
+        if (sent.direct) own = OwnReply{*sent.id, &Client::readOwnReplyOf, &Client::leaveOwnReply};
         return Future<T>(std::move(pending), *this, mapper, decode, own);
     }
 
@@ -363,7 +366,7 @@ private:
     // What sendWaited did with a request: its message id (when it was sent), and whether it
     // went out from the caller's thread.
     struct Sent {
-        unsigned int id = 0;
+        std::optional<unsigned int> id;
         bool direct = false;
     };
     // sendNamed for a caller that waits for the reply at once, with readOwnReply first. Polls the
@@ -379,10 +382,10 @@ private:
     bool readOwnReply(const Sent& sent, std::chrono::steady_clock::time_point deadline) const;
     std::future<std::string> sendNotifying(const std::string& name, const RecursiveAttribute& args,
                                            const ExceptionMapperPtr& mapper, std::function<void()> ready,
-                                           unsigned int* id) const;
+                                           std::optional<unsigned int>* id) const;
     std::future<std::string> sendBorrowing(const std::string& name, const RecursiveAttribute& head, BorrowedBytes tail,
                                            const ExceptionMapperPtr& mapper, std::function<void()> ready,
-                                           unsigned int* id) const;
+                                           std::optional<unsigned int>* id) const;
     // sendNoReturn's request: no promise, nothing kept for its reply but an entry that drops
     // it, so that a stream of them (a tear-down of many objects) costs the connection little
     // while the server catches up. A name the server did not list sends nothing.
