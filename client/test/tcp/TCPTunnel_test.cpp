@@ -376,6 +376,46 @@ TEST(TCPTunnel, AHeldReceiveIsForgottenWhateverItsId) {
     closed.notify();
 }
 
+// A connection that goes before its socket's Create is answered leaves the reply: the socket it
+// names is destroyed, once, when the answer comes after the tunnel and its loop have gone.
+TEST(TCPTunnel, ASocketCreatedAfterTheTunnelStoppedIsDestroyedOnce) {
+    namespace S = Quorvane::Communication::TCP::Socket;
+    using Quorvane::Communication::GetTypeName;
+    using Quorvane::RPC::Identity;
+    using Quorvane::RPC::Testing::Frame;
+    using Quorvane::RPC::Testing::PeerConnection;
+    std::atomic<bool> asked{false};
+    std::atomic<int> destroys{0};
+    std::string destroyed;
+    Quorvane::RPC::Testing::Signal stopped;
+    Quorvane::RPC::Testing::TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList({GetTypeName(Identity<S::Create>()), GetTypeName(Identity<S::Destroy>())});
+        const Frame create = c.read();
+        asked = true;
+        EXPECT_TRUE(stopped.wait());
+        c.reply(create.id, 100, Quorvane::RPC::Pack(Quorvane::RPC::RemoteId(100LL)));
+        Frame next;
+        while (c.tryRead(next)) {
+            destroyed = Quorvane::RPC::Testing::Describe(PeerConnection::Tree(next));
+            ++destroys;
+            c.reply(next.id, 100, Quorvane::RPC::Pack(std::tuple<>()));
+        }
+    });
+    Quorvane::RPC::Client client("127.0.0.1", peer.port());
+    auto server = std::make_unique<API::TCPTunnelServer>(
+        API::TunnelTarget{&client, Quorvane::RPC::RemoteId(7LL), "127.0.0.1", 7}, 0);
+    {
+        LocalClient local(server->LocalPortGet());
+        ASSERT_TRUE(WaitFor([&] { return asked.load(); }));
+        server.reset();
+    }
+    stopped.notify();
+    ASSERT_TRUE(WaitFor([&] { return destroys.load() == 1; }));
+    EXPECT_EQ(destroyed, "LIST[STRING[TCP.Socket.Destroy],LIST[INT64[100]]]");
+    client.close();  // the peer reads to the end of the stream: nothing else came
+    EXPECT_EQ(destroys.load(), 1);
+}
+
 TEST(TCPTunnel, AHeldLocalPortFailsWithTheStep) {
     Tunnel t;
     try {
