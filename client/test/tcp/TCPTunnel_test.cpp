@@ -30,6 +30,12 @@ namespace {
 
 using TunnelTest::TCPSocketStandIn;
 using Clock = std::chrono::steady_clock;
+// The scripted peer of the tests that set the server's replies one by one.
+namespace S = Quorvane::Communication::TCP::Socket;
+using Quorvane::Communication::GetTypeName;
+using Quorvane::RPC::Identity;
+using Quorvane::RPC::Testing::Frame;
+using Quorvane::RPC::Testing::PeerConnection;
 
 // A blocking local client with a time-out on every wait.
 class LocalClient {
@@ -341,11 +347,6 @@ TEST(TCPTunnel, AFailedSetUpIsLoggedClosesTheLocalConnectionAndRemovesTheSocket)
 // Message ids come round: a connection whose Receive got the id 0 still forgets it when it goes,
 // so that closing the RPC connection does not wait for the reply of a server that holds it.
 TEST(TCPTunnel, AHeldReceiveIsForgottenWhateverItsId) {
-    namespace S = Quorvane::Communication::TCP::Socket;
-    using Quorvane::Communication::GetTypeName;
-    using Quorvane::RPC::Identity;
-    using Quorvane::RPC::Testing::Frame;
-    using Quorvane::RPC::Testing::PeerConnection;
     std::atomic<bool> held{false};
     std::atomic<unsigned int> receiveId{1};
     Quorvane::RPC::Testing::Signal closed;
@@ -379,11 +380,6 @@ TEST(TCPTunnel, AHeldReceiveIsForgottenWhateverItsId) {
 // A connection that goes before its socket's Create is answered leaves the reply: the socket it
 // names is destroyed, once, when the answer comes after the tunnel and its loop have gone.
 TEST(TCPTunnel, ASocketCreatedAfterTheTunnelStoppedIsDestroyedOnce) {
-    namespace S = Quorvane::Communication::TCP::Socket;
-    using Quorvane::Communication::GetTypeName;
-    using Quorvane::RPC::Identity;
-    using Quorvane::RPC::Testing::Frame;
-    using Quorvane::RPC::Testing::PeerConnection;
     std::atomic<bool> asked{false};
     std::atomic<int> destroys{0};
     std::string destroyed;
