@@ -162,8 +162,8 @@ public:
             });
         }
         if (options_.machineAndServiceId) {
-            server_.add<S::GetMachineId>([this] { return std::string("machine-9"); });
-            server_.add<S::GetServiceID>([this] { return std::string("service-9"); });
+            server_.add<S::GetMachineId>([] { return std::string("machine-9"); });
+            server_.add<S::GetServiceID>([] { return std::string("service-9"); });
         }
         if (options_.speedAndSwitch) {
             server_.add<Comm::Interface::GetSpeed>([this](const RemoteId& id) {
@@ -492,7 +492,7 @@ private:
             addressing<V::SetPriorityByIndex>(store("VLAN.SetPriorityByIndex", "Priority"));
             // Sent as a plain integer so that tests can answer a negative TPID.
             registerAddressing("VLAN.GetProtocolIdByIndex",
-                                        [this, field](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
+                                        [field](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
                                                       Quorvane::RPC::CommandCompletion done) {
                                             std::tuple<RemoteId, int> t;
                                             Quorvane::RPC::Unpack(args, t);

@@ -41,7 +41,7 @@ class CaptureResultSnapshot
     : public AbstractRefreshableResult,
       private RefreshByCommand<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>,
       public proxy::Proxiable<CaptureResultSnapshot> {
-    friend class RefreshByCommand<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>;
+    friend class API::RefreshByCommand<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>;
 
 public:
     // Frames asked for in one request.

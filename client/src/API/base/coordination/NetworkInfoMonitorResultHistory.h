@@ -28,7 +28,7 @@ class NetworkInfoMonitorResultHistory
       private RefreshByCommand<NetworkInfoMonitorResultHistory,
                                     Quorvane::Communication::MobileDevice::NetworkInfoMonitorHistoryGet>,
       public proxy::Proxiable<NetworkInfoMonitorResultHistory> {
-    friend class RefreshByCommand<NetworkInfoMonitorResultHistory,
+    friend class API::RefreshByCommand<NetworkInfoMonitorResultHistory,
                                        Quorvane::Communication::MobileDevice::NetworkInfoMonitorHistoryGet>;
 
 public:

@@ -15,7 +15,7 @@ namespace {
 // batched refreshes group histories.
 template <class Command> class OwnedHistory : public HTTPMultiResultHistory,
                                               private RefreshByCommand<OwnedHistory<Command>, Command> {
-    friend class RefreshByCommand<OwnedHistory<Command>, Command>;
+    friend class API::RefreshByCommand<OwnedHistory<Command>, Command>;
     using Batched = RefreshByCommand<OwnedHistory<Command>, Command>;
 
 public:

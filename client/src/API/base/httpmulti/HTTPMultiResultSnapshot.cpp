@@ -16,7 +16,7 @@ namespace {
 // batched refreshes group snapshots.
 template <class Command> class OwnedSnapshot : public HTTPMultiResultSnapshot,
                                                private RefreshByCommand<OwnedSnapshot<Command>, Command> {
-    friend class RefreshByCommand<OwnedSnapshot<Command>, Command>;
+    friend class API::RefreshByCommand<OwnedSnapshot<Command>, Command>;
     using Batched = RefreshByCommand<OwnedSnapshot<Command>, Command>;
 
 public:

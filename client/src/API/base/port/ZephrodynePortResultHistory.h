@@ -31,7 +31,7 @@ struct ZephrodynePortHistoryTraits {
 class ZephrodynePortResultHistory
     : public OwnedHistory<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters,
                           ZephrodynePort, ZephrodynePortResultData, ZephrodynePortHistoryTraits> {
-    friend class RefreshByCommand<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
+    friend class API::RefreshByCommand<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
 
 public:
     // Object name "ZephrodynePortResultHistory", below `port`; refreshes once (an error leaves

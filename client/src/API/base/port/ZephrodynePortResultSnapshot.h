@@ -26,7 +26,7 @@ class ZephrodynePortResultRxData;
 class ZephrodynePortResultSnapshot
     : public OwnedResult<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters, ZephrodynePort>,
       public proxy::Proxiable<ZephrodynePortResultSnapshot> {
-    friend class RefreshByCommand<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters>;
+    friend class API::RefreshByCommand<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters>;
 
 public:
     // Object name "ZephrodynePortResultSnapshot", below `port`; refreshes once (an error leaves

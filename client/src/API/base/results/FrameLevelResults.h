@@ -143,7 +143,7 @@ class FrameLevelSnapshot
       public Detail::FrameLevelReadings<FrameLevelSnapshot<T, Cmd, Distribution, Interface>,
                                         decltype(std::declval<typename Cmd::result_type>().counters), Interface>,
       public proxy::Proxiable<T> {
-    friend class RefreshByCommand<T, Cmd>;
+    friend class API::RefreshByCommand<T, Cmd>;
 
 public:
     using Record = typename Cmd::result_type;
@@ -294,7 +294,7 @@ template <class Traits> struct IntervalAttributeOf<Traits, std::void_t<decltype(
 // leaves both lists and the refresh time stamp as they were.
 template <class T, class Sample, class Cmd, class Traits>
 class FrameLevelHistory : public OwnedResult<T, Cmd>, public SampleLists<Sample, Traits>, public proxy::Proxiable<T> {
-    friend class RefreshByCommand<T, Cmd>;
+    friend class API::RefreshByCommand<T, Cmd>;
     using Samples = CounterHistory<Sample, Traits>;
     using SampleLists<Sample, Traits>::samples_;
 

@@ -7,7 +7,7 @@
 //     class ZephrodynePortResultHistory
 //         : public OwnedHistory<ZephrodynePortResultHistory, Port::GetHistoryCounters, ZephrodynePort,
 //                               ZephrodynePortResultData, ZephrodynePortHistoryTraits> {
-//         friend class RefreshByCommand<ZephrodynePortResultHistory, Port::GetHistoryCounters>;
+//         friend class API::RefreshByCommand<ZephrodynePortResultHistory, Port::GetHistoryCounters>;
 //         void setResult(const Record& record);
 //     };
 //

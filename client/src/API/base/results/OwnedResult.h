@@ -6,7 +6,7 @@
 //
 //     class StreamResultSnapshot : public OwnedResult<StreamResultSnapshot, Stream::GetCounters>,
 //                                  public proxy::Proxiable<StreamResultSnapshot> {
-//         friend class RefreshByCommand<StreamResultSnapshot, Stream::GetCounters>;
+//         friend class API::RefreshByCommand<StreamResultSnapshot, Stream::GetCounters>;
 //         void setResult(const Record& record);
 //     };
 //
@@ -25,7 +25,7 @@ namespace API {
 
 template <class T, class Cmd, class Owner = const Quorvane::RPC::AbstractClientObject>
 class OwnedResult : public AbstractRefreshableResult, private RefreshByCommand<T, Cmd> {
-    friend class RefreshByCommand<T, Cmd>;
+    friend class API::RefreshByCommand<T, Cmd>;
     using Refresher = RefreshByCommand<T, Cmd>;
 
 public:

@@ -6,7 +6,7 @@
 //     class StreamResultSnapshot : public AbstractRefreshableResult,
 //                                  private RefreshByCommand<StreamResultSnapshot, Stream::GetCounters>,
 //                                  public proxy::Proxiable<StreamResultSnapshot> {
-//         friend class RefreshByCommand<StreamResultSnapshot, Stream::GetCounters>;
+//         friend class API::RefreshByCommand<StreamResultSnapshot, Stream::GetCounters>;
 //         // Takes one record of the command's result.
 //         void setResult(const Stream::GetCounters::result_type& record);
 //         // Optional: the entry's arguments. Without it the entry is getRemoteId() alone.

@@ -76,7 +76,7 @@ template <class T, class Cmd, class Sample, class Traits, class Info>
 class SessionResultHistory : public OwnedResult<T, Cmd, Info>,
                              public SampledResultHistory<Sample, Traits>,
                              public proxy::Proxiable<T> {
-    friend class RefreshByCommand<T, Cmd>;
+    friend class API::RefreshByCommand<T, Cmd>;
     using Owned = OwnedResult<T, Cmd, Info>;
 
 public:
@@ -131,7 +131,7 @@ private:
 // or a reply that does not decode leaves the counters and the reply's time stamp as they were.
 template <class T, class Cmd, class Counters, class Info>
 class SessionResultSnapshot : public OwnedResult<T, Cmd, Info>, public Counters, public proxy::Proxiable<T> {
-    friend class RefreshByCommand<T, Cmd>;
+    friend class API::RefreshByCommand<T, Cmd>;
     using Owned = OwnedResult<T, Cmd, Info>;
 
 public:

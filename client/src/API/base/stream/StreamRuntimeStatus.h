@@ -24,7 +24,7 @@ class StreamRuntimeStatus
     : public AbstractRefreshableResult,
       private RefreshByCommand<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>,
       public proxy::Proxiable<StreamRuntimeStatus> {
-    friend class RefreshByCommand<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
+    friend class API::RefreshByCommand<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
     using Refresher = RefreshByCommand<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
 
 public:

@@ -20,7 +20,6 @@ void Check(const boost::system::error_code& error, const char* step) {
 
 TCPTunnelServer::TCPTunnelServer(TunnelTarget target, unsigned short localPort)
     : target_(std::move(target)),
-      localPort_(localPort),
       work_(boost::asio::make_work_guard(io_)),
       acceptor_(io_),
       mailbox_(std::make_shared<Detail::TunnelMailbox>(io_)) {

@@ -68,7 +68,6 @@ private:
     void accept();
 
     TunnelTarget target_;
-    unsigned short localPort_;
     boost::asio::io_context io_;
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
     boost::asio::ip::tcp::acceptor acceptor_;

@@ -312,7 +312,7 @@ template <class Refs, std::size_t... I>
 bool WireReadMember(const Wire::Node& child, std::size_t i, Refs& members, Sequence<I...>) {
     if (i >= sizeof...(I)) return Wire::Check(child);
     bool ok = false;
-    ((i == I ? (ok = WireRead(child, std::get<I>(members)), true) : false) || ...);
+    (void)((i == I ? (ok = WireRead(child, std::get<I>(members)), true) : false) || ...);
     return ok;
 }
 
