@@ -3,12 +3,12 @@
 set -euo pipefail
 
 packages=(
-  g++ make cmake pkg-config
+  g++ make ninja-build cmake pkg-config
   libboost-dev
   libprotobuf-dev protobuf-compiler
   zlib1g-dev
   swig
-  python3 python3-dev python3-pytest python3-pytest-timeout
+  python3 python3-dev python3-pytest python3-pytest-timeout python3-pytest-xdist
   python3-pip python3-venv python3-setuptools python3-wheel
   googletest libgtest-dev
   clang libclang-rt-14-dev

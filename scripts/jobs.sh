@@ -1,4 +1,5 @@
-# Sourced by the build scripts: sets `jobs`, the number of parallel compile jobs. One per core,
+# Sourced by the build scripts: sets `jobs`, the number of parallel compile jobs, and defines
+# `configure`, which configures a build folder. `jobs` is one per core,
 # but no more than the memory available now allows (the sanitizer builds of the binding's large
 # generated source take up to about 2 GiB a job). ZEPH_JOBS overrides it.
 jobs=${ZEPH_JOBS:-}
@@ -11,3 +12,16 @@ if [ -z "$jobs" ]; then
     if [ "$by_memory" -lt "$jobs" ]; then jobs=$by_memory; fi
   fi
 fi
+
+# configure <build-dir> [cmake arguments...]: configures the folder with Ninja where it is installed
+# (it compiles a target's sources while the libraries that the target links are still being
+# built, where make waits for them), or with the generator the folder already has.
+configure() {
+  local build=$1
+  shift
+  local generator=()
+  if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+  fi
+  cmake "${generator[@]}" -S "$root" -B "$build" "$@"
+}

@@ -21,15 +21,18 @@ stage "check the shapes of the client API (old forms, includes against the layer
 stage "build"
 bash "$root/scripts/build.sh" "$root/build" -DZEPH_BUILD_TESTS=OFF
 
+# The address and undefined-behaviour tree is compiled by clang++: unoptimised and instrumented,
+# g++ takes about two and a half times as long for the same sources.
 stage "build the C++ tests with sanitizers"
-bash "$root/scripts/build.sh" "$root/build-sanitize" -DZEPH_SANITIZE=ON -DZEPH_BUILD_PYTHON=OFF -DZEPH_BUILD_TOOLS=OFF
+bash "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_CXX_COMPILER=clang++ \
+  -DZEPH_SANITIZE=ON -DZEPH_BUILD_PYTHON=OFF -DZEPH_BUILD_TOOLS=OFF
 stage "C++ tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$(nproc)" --timeout 600)
 
 stage "build the threaded tests with ThreadSanitizer"
 tsan="$root/build-tsan"
-cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPH_TSAN=ON >/dev/null
+configure "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPH_TSAN=ON >/dev/null
 cmake --build "$tsan" -j "$jobs" --target zeph_rpc_test zeph_api_capture_test zeph_api_tcp_test
 stage "threaded tests with ThreadSanitizer (the RPC client and server, the packet dump's download, the TCP tunnel)"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/shared/rpc/test/tsan-suppressions.txt"
@@ -41,7 +44,7 @@ unset TSAN_OPTIONS
 
 stage "build the fuzz target"
 fuzz="$root/build-fuzz"
-cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZEPH_FUZZ=ON >/dev/null
+configure "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZEPH_FUZZ=ON >/dev/null
 cmake --build "$fuzz" -j "$jobs" --target reply_stream_fuzz reply_stream_seeds
 stage "fuzzing the client's read path"
 rm -rf "$fuzz/fuzz/corpus" && mkdir -p "$fuzz/fuzz/corpus"
@@ -51,8 +54,10 @@ rm -rf "$fuzz/fuzz/corpus" && mkdir -p "$fuzz/fuzz/corpus"
 "$fuzz/fuzz/reply_stream_fuzz" -runs=1000000 -max_total_time=60 -timeout=60 -rss_limit_mb=2048 -max_len=8192 \
   -print_final_stats=1 -artifact_prefix="$fuzz/fuzz/" "$fuzz/fuzz/corpus" "$fuzz/fuzz/seeds"
 
+# One worker process per core (pytest-xdist): a test spends much of its time waiting for its fake
+# server, a process of its own.
 stage "Python tests"
-ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q "$root/tests/python"
+ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q -n "$(nproc)" "$root/tests/python"
 
 stage "the Ctrl-C tests once more, started with SIGINT ignored (as a background job inherits it)"
 (trap '' INT; ZEPH_BUILD_DIR="$root/build" /usr/bin/python3 -m pytest -q -k ctrl_c "$root/tests/python")

@@ -17,7 +17,7 @@ def test_header_layout_is_big_endian_with_version_flags_and_options():
     (b"a" * 9999, False),            # below the threshold
     (b"a" * 10000, True),            # at the threshold and shrinking
     (os.urandom(10000), False),      # does not shrink: sent as it is
-])
+], ids=["below-threshold", "at-threshold", "random"])
 def test_compression_rule(body, compressed):
     data = framing.frame(body, 7)
     assert bool(data[1] & 1) == compressed
