@@ -327,13 +327,16 @@ TEST(TCPTunnel, ReadBuffersOfAnEndedConnectionServeTheNextOneOfTheSameSize) {
     EXPECT_EQ(own->size(), 1000u);
 }
 
-TEST(TCPTunnel, AFailedSetUpIsLoggedClosesTheLocalConnectionAndRemovesTheSocket) {
+// The local program learns that the connection failed: a reset, not the orderly end of a
+// connection whose remote peer sent nothing.
+TEST(TCPTunnel, AFailedSetUpIsLoggedResetsTheLocalConnectionAndRemovesTheSocket) {
     TreeTest::LogCapture log;
     TCPSocketStandIn::Options options;
     options.refuseOpen = true;
     Tunnel t(options);
     LocalClient c(t.server->LocalPortGet());
     EXPECT_EQ(c.readAll(), "");
+    EXPECT_TRUE(c.reset());
     ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
     std::vector<std::string> warnings;
     for (const auto& line : log.lines())

@@ -278,11 +278,14 @@ def test_a_refused_send_resets_the_local_connection_instead_of_relaying_on_witho
     assert traffic.peer_info(peer["id"])["received"] == 0
 
 
-def test_a_refused_open_closes_the_local_connection_and_the_next_one_relays(port, traffic):
+def test_a_refused_open_resets_the_local_connection_and_the_next_one_relays(port, traffic):
+    # A reset: an orderly end would look like a connection whose remote peer sent nothing.
     traffic.on("TCP.Socket.Open", error(["TechnicalError"], "connection refused"), then="default")
     tunnel, local, _ = started(port, traffic)
     with connect(local) as sock:
-        assert read_all(sock) == b""
+        sock.settimeout(5.0)
+        with pytest.raises(ConnectionResetError):
+            assert sock.recv(10) == b"", "an orderly end"
     refused = traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
     assert refused.args == traffic.requests("TCP.Socket.Open")[0].args
     with connect(local) as sock:
@@ -303,13 +306,15 @@ def test_a_socket_whose_create_is_answered_after_the_stop_is_destroyed(port, tra
     held.close()
 
 
-def test_a_connection_to_nothing_is_closed(port, traffic):
+def test_a_connection_to_nothing_is_reset(port, traffic):
     tunnel = port.TunnelTcpAdd()
     with refused_port() as nothing:
         local = configure(tunnel, nothing)
         tunnel.Start()
         with connect(local) as sock:
-            assert read_all(sock) == b""
+            sock.settimeout(5.0)
+            with pytest.raises(ConnectionResetError):
+                assert sock.recv(10) == b"", "an orderly end"
     traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
 
 

@@ -228,7 +228,10 @@ void TCPTunnelSession::setUpFailed(const std::string& reason) {
     stepRequest_.reset();
     QUORVANE_LOG(Quorvane::Logging::WARNING) << "TCP Tunnel: failed to create a connection to " << target_.remoteAddress
                                              << ":" << target_.remotePort << reason;
+    // A reset: a plain close would tell the local program that the connection was made and the
+    // remote peer sent nothing. Nothing was relayed yet, so nothing waits to be delivered.
     boost::system::error_code ignored;
+    local_.set_option(boost::asio::socket_base::linger(true, 0), ignored);
     local_.close(ignored);
     ended_ = true;
     server_.SessionEnded(shared_from_this());

@@ -22,7 +22,7 @@
 //   An error reply (the server's socket failed, or the RPC connection was lost) resets
 //   the local connection once the local program has taken every byte before it, so that the
 //   program reads those bytes and then a reset, never the orderly end of a complete stream; a
-//   failed write ends this direction only.
+//   failed write ends this direction only. A failed set-up resets the local connection too.
 //
 // Every request goes out without waiting; its reply comes back to the loop as a posted event
 // that holds the connection only weakly. The tunnel server owns the connection: it drops it
