@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/jobs.sh"
 bash "$root/scripts/install-deps.sh"
 echo "== building the C++ library, its Python module _zephrodyne, the example programs and the benchmarks"
-echo "   in $root/build with $jobs parallel jobs: about 8 minutes from scratch on 2 cores (ccache"
+echo "   in $root/build with $jobs parallel jobs: about 8 to 12 minutes from scratch on 2 cores (ccache"
 echo "   makes a rebuild of unchanged sources quicker), seconds when the build is up to date"
 bash "$root/scripts/build.sh" "$root/build" -DZEPH_BUILD_TESTS=OFF
 echo "== built; running the 4 examples against the bundled fake servers"
