@@ -56,6 +56,14 @@ def read_all(sock):
         chunks.append(data)
 
 
+def assert_reset(sock):
+    """The local connection ends by a reset with no byte before it: an orderly end would tell the
+    local program that the stream was complete."""
+    sock.settimeout(5.0)
+    with pytest.raises(ConnectionResetError):
+        assert sock.recv(10) == b"", "an orderly end"
+
+
 def send_in_thread(sock, data, shut=True):
     def run():
         sock.sendall(data)
@@ -272,20 +280,16 @@ def test_a_refused_send_resets_the_local_connection_instead_of_relaying_on_witho
     with connect(local) as sock:
         sock.settimeout(5.0)
         sock.sendall(b"lost")
-        with pytest.raises(ConnectionResetError):
-            assert sock.recv(10) == b"", "an orderly end"
+        assert_reset(sock)
     traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
     assert traffic.peer_info(peer["id"])["received"] == 0
 
 
 def test_a_refused_open_resets_the_local_connection_and_the_next_one_relays(port, traffic):
-    # A reset: an orderly end would look like a connection whose remote peer sent nothing.
     traffic.on("TCP.Socket.Open", error(["TechnicalError"], "connection refused"), then="default")
     tunnel, local, _ = started(port, traffic)
     with connect(local) as sock:
-        sock.settimeout(5.0)
-        with pytest.raises(ConnectionResetError):
-            assert sock.recv(10) == b"", "an orderly end"
+        assert_reset(sock)
     refused = traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
     assert refused.args == traffic.requests("TCP.Socket.Open")[0].args
     with connect(local) as sock:
@@ -312,9 +316,7 @@ def test_a_connection_to_nothing_is_reset(port, traffic):
         local = configure(tunnel, nothing)
         tunnel.Start()
         with connect(local) as sock:
-            sock.settimeout(5.0)
-            with pytest.raises(ConnectionResetError):
-                assert sock.recv(10) == b"", "an orderly end"
+            assert_reset(sock)
     traffic.wait_for("TCP.Socket.Destroy", timeout=TIMEOUT)
 
 
