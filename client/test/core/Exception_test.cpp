@@ -210,7 +210,8 @@ TEST(ExceptionClasses, PrivateExceptionCopiedAsItsPublicClassKeepsEverything) {
         throw BadIPv4Address(error);
     }));
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(typeid(*copy), typeid(API::ConfigError));
+    const API::Exception& copied = *copy;
+    EXPECT_EQ(typeid(copied), typeid(API::ConfigError));
     EXPECT_EQ(copy->GetServer(), "traffic-server-7");
     EXPECT_EQ(copy->GetCode(), "BadIPv4Address");
     EXPECT_EQ(copy->getPublicName(), "ConfigError");

@@ -109,7 +109,8 @@ template <class S> std::string Made(S& session, const std::type_info& type) {
         std::unique_ptr<API::Schedule> schedule(session.createSchedule(type));
         EXPECT_TRUE(session.ScheduleGet().empty()) << "the caller owns it";
         EXPECT_EQ(schedule->ParentGet(), &session);
-        return API::Demangle(typeid(*schedule).name());
+        const API::Schedule& made = *schedule;
+        return API::Demangle(typeid(made).name());
     } catch (const API::TechnicalError& e) {
         return "TechnicalError " + e.GetAdditionalInfo();
     }
