@@ -166,3 +166,14 @@ def test_a_long_chain_of_pointer_objects_is_bounded_prints_and_dies_in_a_loop():
         "del t\n"
         "result = (text.count('<Swig Object'), refused)")
     assert (done.returncode, done.stdout.strip()) == (0, "(4096, 'ValueError')"), done.stderr
+
+
+@pytest.mark.parametrize("take", ["r.thisown = True", "r.this.own(True)", "r.this.acquire()"])
+def test_ownership_taken_of_an_object_the_script_did_not_make_leaves_the_module_whole(take):
+    # The root is the module's; a script that takes it over and lets it go must not free the
+    # module's type data with it: every later call reads that data.
+    done = run_case(
+        "r = zephrodyne.QX()\n" + take + "\ndel r\n"
+        "result = [outcome(lambda: zephrodyne.ConvertLogLevelFromString('x')) for _ in range(3)]")
+    assert (done.returncode, done.stdout.strip().splitlines()[-1:]) == \
+        (0, ["['ConfigError', 'ConfigError', 'ConfigError']"]), done.stderr

@@ -271,3 +271,45 @@ def test_an_argument_whose_conversion_destroys_the_object_of_the_call(fake_serve
                                 "'API::ZephrodyneServer *': the object was destroyed\n"), child.errors()
         assert child.line() == "after 1 1\n", child.errors()
         assert child.wait(timeout=WAIT) == 0, child.errors()
+
+
+NEW_OBJECT_AT_ITS_ADDRESS_SCRIPT = """
+import zephrodyne
+root = zephrodyne.QX()
+server = root.ServerAdd("127.0.0.1", %d)
+port = server.PortCreate("nontrunk-1")
+made = []
+class Handle:
+    @property
+    def this(self):
+        address = int(port.this)
+        server.PortDestroy(port)
+        for _ in range(200):
+            made.append(server.PortCreate("nontrunk-1"))
+            if int(made[-1].this) == address:
+                break
+        print("reused", int(made[-1].this) == address, flush=True)
+        made.append(made[-1].TxStreamAdd())
+        return made[-1].this
+try:
+    port.TxStreamRemove(Handle())
+    print("returned", flush=True)
+except Exception as e:
+    print("raised %%s: %%s" %% (type(e).__name__, e), flush=True)
+print("after", len(made[-2].TxStreamGet()), flush=True)
+"""
+
+
+def test_an_argument_whose_conversion_puts_a_new_object_in_the_place_of_the_object_of_the_call(fake_servers):
+    # The handle's `this` destroys the port that the call acts on and makes a new port in its
+    # memory: the call is refused, instead of removing the new port's stream.
+    server = start_traffic_server(fake_servers)
+    with ChildScript(NEW_OBJECT_AT_ITS_ADDRESS_SCRIPT % server.port) as child:
+        reused = child.line()
+        assert reused in ("reused True\n", "reused False\n"), child.errors()
+        assert child.line() == ("raised ReferenceError: in method 'ZephrodynePort_TxStreamRemove', argument 1 of "
+                                "type 'API::ZephrodynePort *': the object was destroyed\n"), child.errors()
+        assert child.line() == "after 1\n", child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()
+    if reused != "reused True\n":
+        pytest.skip("no new port took the destroyed port's memory here")

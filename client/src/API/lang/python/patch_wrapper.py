@@ -24,7 +24,13 @@ Wrapper:
   list of API objects that the held lists know (it leaves them when it dies). A conversion that hands
   out the pointer (not a mere type test) refuses a pointer object whose object has died, or
   whose native object a destructor function deleted, with a pending ReferenceError; the
-  argument error that follows keeps that class and names the argument;
+  argument error that follows keeps that class and names the argument. It records the serial of
+  the pointer object it hands out, which the argument's check compares once every argument is
+  converted (zephrodyne_typemaps.i);
+- an object that a script takes ownership of (`thisown`, `this.own(True)`, `this.acquire()`)
+  takes a reference to the module's type data, as an object made owned does, since its release
+  gives one back (without it, the release of such an object freed the type data that every
+  later call reads);
 - pointer objects never form a cycle: append refuses a link that would close one (and chains
   longer than 4096 links, so that the test stays cheap); following
   attribute `this` stops at an object met twice, at a chain deeper than 16, and at a `this`
@@ -68,6 +74,7 @@ extern "C++" {
 namespace Zephrodyne {
 namespace Python {
 bool SerialIsLive(unsigned long long serial);
+extern unsigned long long gLastConvertedSerial;
 template <class T> PyObject* NewPointer(T* pointer, swig_type_info* type, int flags);
 void ForgetHeldList(void* object);
 }  // namespace Python
@@ -326,6 +333,8 @@ SWIG_Python_NewIdentifiedPointerObj(PyObject *self, void *ptr, swig_type_info *t
     PyErr_SetString(PyExc_ReferenceError, "the object was destroyed");
     return SWIG_ERROR;
   }
+  if (sobj && ptr)
+    Zephrodyne::Python::gLastConvertedSerial = sobj->serial;
   if (sobj) {
     if (((flags & SWIG_POINTER_RELEASE) == SWIG_POINTER_RELEASE) && !sobj->own) {""",
         "pointer conversion",
@@ -371,6 +380,20 @@ SWIG_Python_NewIdentifiedPointerObj(PyObject *self, void *ptr, swig_type_info *t
   SWIG_PYTHON_THREAD_END_BLOCK;
 }""",
         "argument error",
+    )
+    # An object that a script takes ownership of holds the module's type data, as one made owned
+    # does: its release gives that reference back.
+    text = replace_once(
+        text,
+        """  SwigPyObject *sobj = (SwigPyObject *)v;
+  sobj->own = SWIG_POINTER_OWN;
+  return SWIG_Py_Void();""",
+        """  SwigPyObject *sobj = (SwigPyObject *)v;
+  if (sobj->own != SWIG_POINTER_OWN)
+    Py_XINCREF(Swig_Capsule_global);
+  sobj->own = SWIG_POINTER_OWN;
+  return SWIG_Py_Void();""",
+        "ownership taken by a script",
     )
     return text
 

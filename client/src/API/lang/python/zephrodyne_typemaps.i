@@ -521,11 +521,33 @@ inline bool ElementsUsable(const std::vector<T*, A>* list, const char* function,
     return true;
 }
 
+// The serial that the pointer object of the last pointer conversion carried (0: none), set by
+// the conversion (patch_wrapper.py) and read by the argument's `in` typemap right after it. Only
+// code that holds the interpreter lock converts, so one variable serves every thread.
+unsigned long long gLastConvertedSerial = 0;
+
+// What an argument's conversion recorded for its check: the serial that its pointer object
+// carried (the `in` typemaps of pointers and references below).
+struct Converted {
+    unsigned long long serial = 0;
+};
+// An argument converted by another typemap (a list, a map, a text): nothing recorded.
+struct NotConverted {};
+
 // Names the API object behind `pointer` as one that the call acts on (core/ServedObjects.h): a
 // signal handler that destroys it while the call waits ends the call with ReferenceError. False
 // when the object died after its own conversion: the conversion of a later argument can run
-// script code (a `this` property of the object passed), which may destroy it.
-template <class T> inline bool Serve(API::ServedObject& served, T* pointer) noexcept {
+// script code (a `this` property of the object passed), which may destroy it, and make another
+// object at its address; the serial recorded at the conversion tells the two apart.
+template <class T> inline bool Serve(API::ServedObject& served, T* pointer, const Converted& converted) noexcept {
+    const unsigned long long serial = SerialOf(pointer);
+    if (serial == NoObject || (converted.serial != serial && converted.serial != 0 && !SerialIsLive(converted.serial))) {
+        return false;
+    }
+    served.Serve(serial);
+    return true;
+}
+template <class T> inline bool Serve(API::ServedObject& served, T* pointer, NotConverted) noexcept {
     const unsigned long long serial = SerialOf(pointer);
     if (serial == NoObject) {
         return false;
@@ -652,6 +674,37 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
     }
 %enddef
 
+// Pointers and references: SWIG's conversions, which also record the serial that the pointer
+// object carried, for the checks below.
+%typemap(in, noblock=1) SWIGTYPE * (void *argp = 0, int res = 0, Zephrodyne::Python::Converted converted) {
+  Zephrodyne::Python::gLastConvertedSerial = 0;
+  res = SWIG_ConvertPtr($input, &argp, $descriptor, $disown | %convertptr_flags);
+  if (!SWIG_IsOK(res)) {
+    %argument_fail(res, "$type", $symname, $argnum);
+  }
+  converted.serial = Zephrodyne::Python::gLastConvertedSerial;
+  $1 = %reinterpret_cast(argp, $ltype);
+}
+%typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0, Zephrodyne::Python::Converted converted) {
+  Zephrodyne::Python::gLastConvertedSerial = 0;
+  res = SWIG_ConvertPtr($input, &argp, $descriptor, %convertptr_flags);
+  if (!SWIG_IsOK(res)) {
+    %argument_fail(res, "$type", $symname, $argnum);
+  }
+  if (!argp) { %argument_nullref("$type", $symname, $argnum); }
+  converted.serial = Zephrodyne::Python::gLastConvertedSerial;
+  $1 = %reinterpret_cast(argp, $ltype);
+}
+// The checks read converted<N>, the local of the typemaps above; an argument that another
+// typemap converted (a list, a map, a text) finds one of these instead, which record nothing.
+// A wrapper with more arguments fails to compile here: add names.
+%header %{
+namespace {
+constexpr Zephrodyne::Python::NotConverted converted1{}, converted2{}, converted3{}, converted4{},
+    converted5{}, converted6{}, converted7{}, converted8{};
+}
+%}
+
 %typemap(check, noblock=1) SWIGTYPE *self (API::ServedObject served) {
     if (!$1 && !Zephrodyne::Python::IsDestructor("$symname")) {
         %argument_nullref("$type", $symname, $argnum);
@@ -662,7 +715,7 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
             PyErr_SetString(PyExc_RuntimeError, "in method '" "$symname" "', argument " "$argnum" " of type '" "$type" "': the object belongs to the API's object tree and only its owner releases it");
             SWIG_fail;
         }
-    } else if (!Zephrodyne::Python::Serve(served, $1)) {
+    } else if (!Zephrodyne::Python::Serve(served, $1, converted$argnum)) {
         %zeph_destroyed_argument("$type", $symname, $argnum)
     }
 }
@@ -674,7 +727,7 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
 
 %typemap(check, noblock=1) SWIGTYPE * (API::ServedObject served), SWIGTYPE & (API::ServedObject served) {
     %zeph_refuse_destroyed_elements($1)
-    if (!Zephrodyne::Python::Serve(served, $1)) {
+    if (!Zephrodyne::Python::Serve(served, $1, converted$argnum)) {
         %zeph_destroyed_argument("$type", $symname, $argnum)
     }
 }
