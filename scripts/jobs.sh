@@ -1,7 +1,8 @@
 # Sourced by the build scripts: sets `jobs`, the number of parallel compile jobs, and defines
 # `configure`, which configures a build folder. `jobs` is one per core,
-# but no more than the memory available now allows (the sanitizer builds of the binding's large
-# generated source take up to about 2 GiB a job). ZEPH_JOBS overrides it.
+# but no more than the memory available now allows, at 2 GiB a job (the compile of the binding's
+# large generated source, the largest job of every build, peaks near 2.3 GiB; the others stay
+# well below). ZEPH_JOBS overrides it.
 jobs=${ZEPH_JOBS:-}
 if [ -z "$jobs" ]; then
   jobs=$(nproc 2>/dev/null || echo 2)
