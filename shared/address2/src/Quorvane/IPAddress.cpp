@@ -15,8 +15,7 @@ IPv4Address AsIPv4(const IPAddress::Bytes& bytes) { return IPv4Address(bytes[0],
 
 }  // namespace
 
-IPAddress::ParseError::ParseError(std::string text) : text_(std::move(text)) {}
-IPAddress::ParseError::~ParseError() = default;
+IPAddress::ParseError::ParseError(std::string text) : AddressParseError(std::move(text)) {}
 const char* IPAddress::ParseError::what() const noexcept { return "IPAddress.ParseError"; }
 
 IPAddress::IPAddress(const std::string& text) {

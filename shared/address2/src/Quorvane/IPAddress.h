@@ -4,10 +4,11 @@
 
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+
+#include "Quorvane/AddressParseError.h"
 
 namespace Quorvane {
 
@@ -53,16 +54,10 @@ private:
 };
 
 // Raised when a text is neither an IPv6 nor an IPv4 address; what() is a fixed class text.
-class IPAddress::ParseError : public virtual std::exception {
+class IPAddress::ParseError : public AddressParseError {
 public:
     explicit ParseError(std::string text);
-    ~ParseError() override;
     const char* what() const noexcept override;
-    // The rejected text.
-    const std::string& text() const noexcept { return text_; }
-
-private:
-    std::string text_;
 };
 
 // An operation that needs two addresses of one version was given one of each.

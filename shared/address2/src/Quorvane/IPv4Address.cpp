@@ -55,8 +55,7 @@ bool Parse(const std::string& text, IPv4Address::Bytes& octets) {
 
 }  // namespace
 
-IPv4Address::ParseError::ParseError(std::string text) : text_(std::move(text)) {}
-IPv4Address::ParseError::~ParseError() = default;
+IPv4Address::ParseError::ParseError(std::string text) : AddressParseError(std::move(text)) {}
 const char* IPv4Address::ParseError::what() const noexcept { return "IPv4Address.ParseError"; }
 
 IPv4Address IPv4Address::FromString(const std::string& text) {

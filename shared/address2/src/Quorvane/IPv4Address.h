@@ -3,11 +3,11 @@
 
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "Quorvane/AddressParseError.h"
 #include "Quorvane/IPAddress.h"
 #include "Quorvane/RPC/Pack.h"
 
@@ -46,16 +46,10 @@ private:
 };
 
 // Raised for a text that is not an IPv4 address; what() is a fixed class text.
-class IPv4Address::ParseError : public virtual std::exception {
+class IPv4Address::ParseError : public AddressParseError {
 public:
     explicit ParseError(std::string text);
-    ~ParseError() override;
     const char* what() const noexcept override;
-    // The rejected text.
-    const std::string& text() const noexcept { return text_; }
-
-private:
-    std::string text_;
 };
 
 // Writes toString() and leaves the stream in decimal mode.

@@ -168,8 +168,7 @@ bool Parse(const std::string& text, IPv6Address::Bytes& bytes) {
 
 }  // namespace
 
-IPv6Address::ParseError::ParseError(std::string text) : text_(std::move(text)) {}
-IPv6Address::ParseError::~ParseError() = default;
+IPv6Address::ParseError::ParseError(std::string text) : AddressParseError(std::move(text)) {}
 const char* IPv6Address::ParseError::what() const noexcept { return "IPv6Address.ParseError"; }
 
 IPv6Address IPv6Address::FromString(const std::string& text) {

@@ -4,11 +4,11 @@
 
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "Quorvane/AddressParseError.h"
 #include "Quorvane/IPAddress.h"
 #include "Quorvane/RPC/Pack.h"
 
@@ -50,16 +50,10 @@ private:
 };
 
 // Raised for a text that is not an IPv6 address; what() is a fixed class text.
-class IPv6Address::ParseError : public virtual std::exception {
+class IPv6Address::ParseError : public AddressParseError {
 public:
     explicit ParseError(std::string text);
-    ~ParseError() override;
     const char* what() const noexcept override;
-    // The rejected text.
-    const std::string& text() const noexcept { return text_; }
-
-private:
-    std::string text_;
 };
 
 // Writes toString(); leaves the stream in decimal mode with fill character '0'.

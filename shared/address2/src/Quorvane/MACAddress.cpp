@@ -109,8 +109,7 @@ bool Parse(const std::string& text, MACAddress::Bytes& bytes) {
 
 }  // namespace
 
-MACAddress::ParseError::ParseError(std::string text) : text_(std::move(text)) {}
-MACAddress::ParseError::~ParseError() = default;
+MACAddress::ParseError::ParseError(std::string text) : AddressParseError(std::move(text)) {}
 const char* MACAddress::ParseError::what() const noexcept { return "MACAddress.ParseError"; }
 
 MACAddress MACAddress::FromString(const std::string& text) {

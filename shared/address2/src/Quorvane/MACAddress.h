@@ -3,9 +3,10 @@
 
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <iosfwd>
 #include <string>
+
+#include "Quorvane/AddressParseError.h"
 
 namespace Quorvane {
 
@@ -40,16 +41,10 @@ private:
 };
 
 // Raised for a text that is not a MAC address; what() is a fixed class text.
-class MACAddress::ParseError : public virtual std::exception {
+class MACAddress::ParseError : public AddressParseError {
 public:
     explicit ParseError(std::string text);
-    ~ParseError() override;
     const char* what() const noexcept override;
-    // The rejected text.
-    const std::string& text() const noexcept { return text_; }
-
-private:
-    std::string text_;
 };
 
 // Writes toString(); leaves the stream in decimal mode with fill character '0'.
