@@ -2,7 +2,8 @@
 end with an interpreter exception (or the interpreter's list result), never with a signal or a
 hang. Deleted objects and iterators over deleted containers, iterators moved by hostile counts,
 dicts whose items() misbehave, lists and pairs read and written at their edges, lists larger than
-memory, and pointer objects linked into cycles."""
+memory, pointer objects linked into cycles, and lists and iterators deleted by script code that
+the conversion of a later argument runs."""
 
 import os
 import subprocess
@@ -135,6 +136,50 @@ CASES = [
     ("two objects in a this cycle",
      "class X: pass\nx, y = X(), X(); x.this = y; y.this = x; result = _zephrodyne.IntegerList___len__(x)",
      "TypeError"),
+    # Script code that a later argument's conversion runs deletes the list or iterator that the
+    # call acts on, and makes another in its memory: the call is refused, the other untouched.
+    ("list deleted by the length of the value assigned to its slice",
+     "lst = IntegerList([1, 2, 3]); other = []; calls = [0]\n"
+     "class Source:\n"
+     "    def __len__(self):  # first read by the overload test, then by the conversion\n"
+     "        calls[0] += 1\n"
+     "        if calls[0] == 2:\n"
+     "            _zephrodyne.delete_IntegerList(lst); other.append(IntegerList())\n"
+     "        return 3\n"
+     "    def __getitem__(self, i):\n"
+     "        if i >= 3: raise IndexError\n"
+     "        return 7\n"
+     "result = (outcome(lambda: lst.__setitem__(slice(0, 3), Source())), list(other[0]))",
+     "('ReferenceError', [])"),
+    ("list deleted by a slice bound",
+     "lst = IntegerList([1, 2, 3]); other = []\n"
+     "class Bound:\n"
+     "    def __index__(self):\n"
+     "        if not other:\n"
+     "            _zephrodyne.delete_IntegerList(lst); other.append(IntegerList([4, 5, 6]))\n"
+     "        return 0\n"
+     "result = (outcome(lambda: lst.__delitem__(slice(Bound(), 2))), list(other[0]))",
+     "('ReferenceError', [4, 5, 6])"),
+    ("list of objects deleted by the element appended",
+     "root = zephrodyne.QX(); frame = zephrodyne.CapturedFrame(root, 7, zephrodyne.Buffer([7]))\n"
+     "lst = zephrodyne.AbstractObjectList(); other = []\n"
+     "class Element:\n"
+     "    @property\n"
+     "    def this(self):\n"
+     "        _zephrodyne.delete_AbstractObjectList(lst); other.append(zephrodyne.AbstractObjectList())\n"
+     "        return frame.this\n"
+     "result = (outcome(lambda: lst.append(Element())), len(other[0]))",
+     "('ReferenceError', 0)"),
+    ("iterator deleted by its argument",
+     "lst = IntegerList([1, 2, 3]); it = lst.iterator(); other = lst.iterator(); kept = []\n"
+     "class Other:\n"
+     "    @property\n"
+     "    def this(self):\n"
+     "        _zephrodyne.delete_SwigPyIterator(it)\n"
+     "        kept.extend(IntegerList([9] * 8) for _ in range(20))\n"
+     "        return other.this\n"
+     "result = it.distance(Other())",
+     "ReferenceError"),
     ("this made afresh on each lookup",
      "class X:\n    this = property(lambda s: IntegerList([1, 2]).this)\n"
      "result = _zephrodyne.IntegerList___len__(X())", "TypeError"),

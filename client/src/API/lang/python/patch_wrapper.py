@@ -24,8 +24,8 @@ Wrapper:
   list of API objects that the held lists know (it leaves them when it dies). A conversion that hands
   out the pointer (not a mere type test) refuses a pointer object whose object has died, or
   whose native object a destructor function deleted, with a pending ReferenceError; the
-  argument error that follows keeps that class and names the argument. It records the serial of
-  the pointer object it hands out, which the argument's check compares once every argument is
+  argument error that follows keeps that class and names the argument. It records the pointer
+  object it hands out and its serial, which the argument's check reads once every argument is
   converted (zephrodyne_typemaps.i);
 - an object that a script takes ownership of (`thisown`, `this.own(True)`, `this.acquire()`)
   takes a reference to the module's type data, as an object made owned does, since its release
@@ -74,6 +74,7 @@ extern "C++" {
 namespace Zephrodyne {
 namespace Python {
 bool SerialIsLive(unsigned long long serial);
+extern PyObject* gLastConvertedObject;
 extern unsigned long long gLastConvertedSerial;
 template <class T> PyObject* NewPointer(T* pointer, swig_type_info* type, int flags);
 void ForgetHeldList(void* object);
@@ -333,8 +334,10 @@ SWIG_Python_NewIdentifiedPointerObj(PyObject *self, void *ptr, swig_type_info *t
     PyErr_SetString(PyExc_ReferenceError, "the object was destroyed");
     return SWIG_ERROR;
   }
-  if (sobj && ptr)
+  if (sobj && ptr) {
+    Zephrodyne::Python::gLastConvertedObject = (PyObject *) sobj;
     Zephrodyne::Python::gLastConvertedSerial = sobj->serial;
+  }
   if (sobj) {
     if (((flags & SWIG_POINTER_RELEASE) == SWIG_POINTER_RELEASE) && !sobj->own) {""",
         "pointer conversion",

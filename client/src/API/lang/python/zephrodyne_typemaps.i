@@ -521,15 +521,35 @@ inline bool ElementsUsable(const std::vector<T*, A>* list, const char* function,
     return true;
 }
 
-// The serial that the pointer object of the last pointer conversion carried (0: none), set by
-// the conversion (patch_wrapper.py) and read by the argument's `in` typemap right after it. Only
-// code that holds the interpreter lock converts, so one variable serves every thread.
+// The pointer object that the last pointer conversion handed out (null: none) and the serial it
+// carried, set by the conversion (patch_wrapper.py) and read by the argument's `in` typemap right
+// after it. Only code that holds the interpreter lock converts, so one pair serves every thread.
+PyObject* gLastConvertedObject = nullptr;
 unsigned long long gLastConvertedSerial = 0;
 
-// What an argument's conversion recorded for its check: the serial that its pointer object
-// carried (the `in` typemaps of pointers and references below).
+// What an argument's conversion recorded for its check (the `in` typemaps of pointers and
+// references below): the serial that its pointer object carried, and the pointer object itself,
+// held until the call ends, so that script code that later conversions run cannot release it
+// (with the list or iterator that it owns). A pointer object that is being released (its
+// destructor function runs) is not held.
 struct Converted {
     unsigned long long serial = 0;
+    PyObject* object = nullptr;
+
+    Converted() = default;
+    Converted(const Converted&) = delete;
+    Converted& operator=(const Converted&) = delete;
+    ~Converted() { Py_XDECREF(object); }
+
+    void Record() {
+        serial = gLastConvertedSerial;
+        if (gLastConvertedObject != nullptr && Py_REFCNT(gLastConvertedObject) > 0) {
+            object = gLastConvertedObject;
+            Py_INCREF(object);
+        }
+    }
+    // Whether a destructor function emptied the pointer object after the conversion.
+    bool Emptied() const noexcept { return object != nullptr && reinterpret_cast<SwigPyObject*>(object)->ptr == nullptr; }
 };
 // An argument converted by another typemap (a list, a map, a text): nothing recorded.
 struct NotConverted {};
@@ -537,9 +557,14 @@ struct NotConverted {};
 // Names the API object behind `pointer` as one that the call acts on (core/ServedObjects.h): a
 // signal handler that destroys it while the call waits ends the call with ReferenceError. False
 // when the object died after its own conversion: the conversion of a later argument can run
-// script code (a `this` property of the object passed), which may destroy it, and make another
-// object at its address; the serial recorded at the conversion tells the two apart.
+// script code (a `this` property of the object passed, a sequence's `__len__`), which may destroy
+// it, and make another object at its address; the serial recorded at the conversion tells the two
+// apart, and a list or iterator that a destructor function deleted has left its pointer object
+// empty.
 template <class T> inline bool Serve(API::ServedObject& served, T* pointer, const Converted& converted) noexcept {
+    if (converted.Emptied()) {
+        return false;
+    }
     const unsigned long long serial = SerialOf(pointer);
     if (serial == NoObject || (converted.serial != serial && converted.serial != 0 && !SerialIsLive(converted.serial))) {
         return false;
@@ -619,6 +644,23 @@ inline int SliceIndices(PyObject* slice, Py_ssize_t length, Py_ssize_t* start, P
     return 0;
 }
 
+// A slice argument as a slice of plain integers: its bounds are read (and their `__index__`
+// run) while the arguments are converted, before the checks of the call's object, so that
+// script code which deletes the list cannot run once the call acts on it. New reference, or
+// null with the interpreter error set (a step of zero: ValueError).
+inline PyObject* PlainSlice(PyObject* slice) {
+    Py_ssize_t start = 0, stop = 0, step = 0;
+    if (PySlice_Unpack(slice, &start, &stop, &step) < 0) {
+        return nullptr;
+    }
+    PyObject* const bounds[3] = {PyLong_FromSsize_t(start), PyLong_FromSsize_t(stop), PyLong_FromSsize_t(step)};
+    PyObject* plain = bounds[0] && bounds[1] && bounds[2] ? PySlice_New(bounds[0], bounds[1], bounds[2]) : nullptr;
+    for (PyObject* bound : bounds) {
+        Py_XDECREF(bound);
+    }
+    return plain;
+}
+
 }  // namespace Python
 }  // namespace Zephrodyne
 
@@ -629,6 +671,22 @@ inline int SliceIndices(PyObject* slice, Py_ssize_t length, Py_ssize_t* start, P
 // No overload fits: NotImplementedError with the prototype list alone.
 #define SWIG_Python_RaiseOrModifyTypeError(message) PyErr_SetString(PyExc_NotImplementedError, (message))
 %}
+
+// Slice arguments of the list types (replacing the library's typemap of the same type, which
+// takes the slice as it is).
+%typemap(in, noblock=1) PySliceObject *slice (PyObject *plain = 0) {
+  if (!PySlice_Check($input)) {
+    %argument_fail(SWIG_TypeError, "$type", $symname, $argnum);
+  }
+  plain = Zephrodyne::Python::PlainSlice($input);
+  if (!plain) {
+    SWIG_fail;
+  }
+  $1 = (PySliceObject *) plain;
+}
+%typemap(freearg, noblock=1) PySliceObject *slice {
+  Py_XDECREF(plain$argnum);
+}
 
 // Marks an API class whose objects scripts create with its new_ function and own: its delete_
 // function (run when the owning script object is released) destroys the object. The
@@ -674,25 +732,28 @@ template <> struct Zephrodyne::Python::ScriptOwned< TYPE > : std::true_type {};
     }
 %enddef
 
-// Pointers and references: SWIG's conversions, which also record the serial that the pointer
-// object carried, for the checks below.
+// Pointers and references: SWIG's conversions, which also record the pointer object and the
+// serial it carried, for the checks below.
 %typemap(in, noblock=1) SWIGTYPE * (void *argp = 0, int res = 0, Zephrodyne::Python::Converted converted) {
+  Zephrodyne::Python::gLastConvertedObject = 0;
   Zephrodyne::Python::gLastConvertedSerial = 0;
   res = SWIG_ConvertPtr($input, &argp, $descriptor, $disown | %convertptr_flags);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }
-  converted.serial = Zephrodyne::Python::gLastConvertedSerial;
+  converted.Record();
   $1 = %reinterpret_cast(argp, $ltype);
 }
-%typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0, Zephrodyne::Python::Converted converted) {
+%typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0, Zephrodyne::Python::Converted converted),
+                        const SWIGTYPE & (void *argp = 0, int res = 0, Zephrodyne::Python::Converted converted) {
+  Zephrodyne::Python::gLastConvertedObject = 0;
   Zephrodyne::Python::gLastConvertedSerial = 0;
   res = SWIG_ConvertPtr($input, &argp, $descriptor, %convertptr_flags);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }
   if (!argp) { %argument_nullref("$type", $symname, $argnum); }
-  converted.serial = Zephrodyne::Python::gLastConvertedSerial;
+  converted.Record();
   $1 = %reinterpret_cast(argp, $ltype);
 }
 // The checks read converted<N>, the local of the typemaps above; an argument that another
@@ -709,7 +770,6 @@ constexpr Zephrodyne::Python::NotConverted converted1{}, converted2{}, converted
     if (!$1 && !Zephrodyne::Python::IsDestructor("$symname")) {
         %argument_nullref("$type", $symname, $argnum);
     }
-    Zephrodyne::Python::ListUsed<Zephrodyne::Python::UseOf("$symname")>($1);
     if (Zephrodyne::Python::IsDestructor("$symname")) {
         if (!Zephrodyne::Python::MayDelete($1)) {
             PyErr_SetString(PyExc_RuntimeError, "in method '" "$symname" "', argument " "$argnum" " of type '" "$type" "': the object belongs to the API's object tree and only its owner releases it");
@@ -718,6 +778,7 @@ constexpr Zephrodyne::Python::NotConverted converted1{}, converted2{}, converted
     } else if (!Zephrodyne::Python::Serve(served, $1, converted$argnum)) {
         %zeph_destroyed_argument("$type", $symname, $argnum)
     }
+    Zephrodyne::Python::ListUsed<Zephrodyne::Python::UseOf("$symname")>($1);
 }
 %typemap(argout, noblock=1) SWIGTYPE *self {
     if (Zephrodyne::Python::IsDestructor("$symname")) {
