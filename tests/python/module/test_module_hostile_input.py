@@ -180,6 +180,18 @@ CASES = [
      "        return other.this\n"
      "result = it.distance(Other())",
      "ReferenceError"),
+    ("list built from a sequence whose later element destroys an earlier one",
+     "root = zephrodyne.QX(); made = []\n"
+     "first = zephrodyne.CapturedFrame(root, 1, zephrodyne.Buffer([1]))\n"
+     "second = zephrodyne.CapturedFrame(root, 2, zephrodyne.Buffer([2]))\n"
+     "class Second:\n"
+     "    @property\n"
+     "    def this(self):\n"
+     "        _zephrodyne.delete_CapturedFrame(first)\n"
+     "        made.append(zephrodyne.CapturedFrame(root, 3, zephrodyne.Buffer([3])))\n"
+     "        return second.this\n"
+     "result = zephrodyne.CapturedFrameList([first, Second()])[0].TimestampGet()",
+     "ReferenceError"),
     ("this made afresh on each lookup",
      "class X:\n    this = property(lambda s: IntegerList([1, 2]).this)\n"
      "result = _zephrodyne.IntegerList___len__(X())", "TypeError"),

@@ -37,7 +37,8 @@ Wrapper:
   that nothing but the lookup holds (it would die in the caller's hands); representations and
   releases of long chains run in a loop, not in recursion;
 - a list or map that a conversion builds from a sequence is deleted when one of its elements
-  fails, instead of being left behind.
+  fails, instead of being left behind; a list of API objects also fails when an element's object
+  died while later elements were converted (the serial that its pointer object carried).
 
 Proxy file:
 - the module has no "_swiginit" functions and no SWIG_PyStaticMethod_New (zephrodyne.i removes
@@ -247,6 +248,33 @@ SwigPyObject_richcompare(SwigPyObject *v, SwigPyObject *w, int op)
         "\t      throw;\n"
         "\t    }\n",
         "list built from a sequence")
+    # A list of API objects built from a sequence refuses an element whose object died while later
+    # elements were read: their conversion can run script code (a `this` property, the sequence's
+    # own item lookup), which may destroy an earlier element and make another object in its memory.
+    text = replace_once(
+        text,
+        """    typename SwigPySeq::const_iterator it = swigpyseq.begin();
+    for (;it != swigpyseq.end(); ++it) {
+      seq->insert(seq->end(),(value_type)(*it));
+    }
+  }""",
+        """    typename SwigPySeq::const_iterator it = swigpyseq.begin();
+    std::vector<unsigned long long> serials;  /* what each pointer element's pointer object carried */
+    for (;it != swigpyseq.end(); ++it) {
+      Zephrodyne::Python::gLastConvertedSerial = 0;
+      value_type value = (value_type)(*it);
+      if (std::is_pointer<value_type>::value)
+        serials.push_back(Zephrodyne::Python::gLastConvertedSerial);
+      seq->insert(seq->end(), value);
+    }
+    for (size_t i = 0; i < serials.size(); ++i) {
+      if (serials[i] != 0 && !Zephrodyne::Python::SerialIsLive(serials[i])) {
+        PyErr_SetString(PyExc_ReferenceError, "the object was destroyed");
+        throw std::invalid_argument("the object was destroyed");
+      }
+    }
+  }""",
+        "elements of a list built from a sequence")
     text = patch_identity(text)
     text = patch_chains(text)
     return text
