@@ -192,6 +192,28 @@ CASES = [
      "        return second.this\n"
      "result = zephrodyne.CapturedFrameList([first, Second()])[0].TimestampGet()",
      "ReferenceError"),
+    # The garbage collector's callbacks run script code at an allocation: here while the proxy of
+    # a slice (a new list of frames) is made, before the list joins the held lists.
+    ("list element destroyed while the proxy of the list is made",
+     "import gc\n"
+     "root = zephrodyne.QX(); made, armed, seen, doomed = [], [False], [], []\n"
+     "def collected(phase, info):\n"
+     "    if phase == 'start' and armed[0]:\n"
+     "        armed[0] = False\n"
+     "        _zephrodyne.delete_CapturedFrame(doomed[-1])\n"
+     "        made.extend(zephrodyne.CapturedFrame(root, 1000 + k, zephrodyne.Buffer([7] * 4)) for k in range(50))\n"
+     "gc.callbacks.append(collected)\n"
+     "for k in range(1, 7):  # the collector runs at the k-th allocation of the slice\n"
+     "    frames = [zephrodyne.CapturedFrame(root, i, zephrodyne.Buffer([i] * 4)) for i in range(10)]\n"
+     "    getslice = zephrodyne.CapturedFrameList(frames).__getitem__; doomed.append(frames[0])\n"
+     "    gc.disable(); gc.collect(); gc.set_threshold(gc.get_count()[0] + k, 1000, 1000); armed[0] = True; gc.enable()\n"
+     "    part = getslice(slice(0, 10))\n"
+     "    gc.set_threshold(700, 10, 10)\n"
+     "    if not armed[0]: seen.append(outcome(lambda: part[0].TimestampGet()))\n"
+     "    armed[0] = False\n"
+     "gc.callbacks.remove(collected)\n"
+     "result = sorted(set(seen))",
+     "['ReferenceError']"),
     ("this made afresh on each lookup",
      "class X:\n    this = property(lambda s: IntegerList([1, 2]).this)\n"
      "result = _zephrodyne.IntegerList___len__(X())", "TypeError"),

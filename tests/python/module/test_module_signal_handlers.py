@@ -9,7 +9,7 @@ import pytest
 
 from child_support import WAIT, ChildScript
 from fakeserver import reply
-from port_support import counters, history, reading, start_traffic_server
+from port_support import counters, history, reading, sample, start_traffic_server
 
 PROLOGUE = """
 import signal, zephrodyne
@@ -313,3 +313,43 @@ def test_an_argument_whose_conversion_puts_a_new_object_in_the_place_of_the_obje
         assert child.wait(timeout=WAIT) == 0, child.errors()
     if reused != "reused True\n":
         pytest.skip("no new port took the destroyed port's memory here")
+
+
+GARBAGE_COLLECTOR_SCRIPT = """
+import gc, sys, zephrodyne
+root = zephrodyne.QX()
+server = root.ServerAdd("127.0.0.1", %d)
+port = server.PortCreate("nontrunk-1")
+history = port.ResultHistoryGet()
+frames, runs = [], [0]
+def collected(phase, info):
+    # Some way into the tuple: the port, its history and samples go, and frames take their memory.
+    if phase == "start" and runs[0] >= 0:
+        runs[0] += 1
+        if runs[0] == 20:
+            runs[0] = -1
+            server.PortDestroy(port)
+            frames.extend(zephrodyne.CapturedFrame(root, k, zephrodyne.Buffer([1] * 8)) for k in range(3000))
+gc.collect(); gc.callbacks.append(collected); gc.set_threshold(1, 1, 1)
+samples = history.CumulativeGet()
+gc.set_threshold(700, 10, 10); gc.callbacks.remove(collected)
+live = 0
+for sample in samples:
+    try:
+        sample.RxUnicastGet().PacketCountGet()
+        live += 1
+    except ReferenceError:
+        pass
+print(len(samples), runs[0], live, flush=True)
+"""
+
+
+def test_objects_destroyed_by_the_garbage_collector_while_a_result_tuple_is_made(fake_servers):
+    # Each proxy of a history's sample tuple is an allocation, which can run the collector's
+    # callbacks: one destroys the port half-way, and captured frames take the samples' memory.
+    # Every handle then raises ReferenceError; none names a frame as a sample (which crashed).
+    server = start_traffic_server(fake_servers)
+    server.on("Port.GetHistoryCounters", history(9, cumulative=[sample(100 + i, 1) for i in range(300)]))
+    with ChildScript(GARBAGE_COLLECTOR_SCRIPT % server.port) as child:
+        assert child.line() == "300 -1 0\n", child.errors()
+        assert child.wait(timeout=WAIT) == 0, child.errors()

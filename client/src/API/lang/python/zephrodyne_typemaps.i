@@ -440,11 +440,34 @@ template <ListUse use, class T> inline void ListUsed(T* list) {
     }
 }
 
+// The serials of a list's objects, read before anything is allocated for the script: an
+// allocation can run the garbage collector, whose callbacks and finalizers (script code) may
+// destroy an object of the list and make another in its memory. Raises std::bad_alloc.
+template <class U, class A> std::vector<unsigned long long> SerialsOf(const std::vector<U*, A>& objects) {
+    std::vector<unsigned long long> serials;
+    serials.reserve(objects.size());
+    for (U* object : objects) {
+        serials.push_back(SerialOf(object));
+    }
+    return serials;
+}
+
 template <class T> PyObject* NewPointer(T* pointer, swig_type_info* type, int flags) {
-    PyObject* made = SWIG_Python_NewIdentifiedPointerObj(NULL, const_cast<void*>(static_cast<const void*>(pointer)),
-                                                         type, flags, SerialOf(pointer));
     if constexpr (ObjectList<std::remove_cv_t<T>>::value) {
-        SwigPyObject* object = made != nullptr && pointer != nullptr && (flags & SWIG_POINTER_OWN) ? SWIG_Python_GetSwigThis(made) : nullptr;
+        // An owned list joins the held lists once its pointer object exists; an object of the list
+        // that died while that was made (see SerialsOf) is scrubbed from it here.
+        const bool owned = pointer != nullptr && (flags & SWIG_POINTER_OWN);
+        std::vector<unsigned long long> serials;
+        try {
+            if (owned) serials = SerialsOf(*pointer);
+        } catch (...) {
+            PyErr_NoMemory();
+            return nullptr;
+        }
+        const std::uint64_t departures = API::CountedInstance::Departures();
+        PyObject* made = SWIG_Python_NewIdentifiedPointerObj(NULL, const_cast<void*>(static_cast<const void*>(pointer)),
+                                                             type, flags, SerialOf(pointer));
+        SwigPyObject* object = made != nullptr && owned ? SWIG_Python_GetSwigThis(made) : nullptr;
         if (object != nullptr) {
             try {
                 HoldList(object, pointer);
@@ -453,9 +476,50 @@ template <class T> PyObject* NewPointer(T* pointer, swig_type_info* type, int fl
                 PyErr_NoMemory();
                 return nullptr;
             }
+            if (API::CountedInstance::Departures() != departures) {
+                using List = std::remove_cv_t<T>;
+                using Element = std::remove_pointer_t<typename List::value_type>;
+                List& list = *const_cast<List*>(pointer);
+                for (std::size_t i = 0; i < serials.size() && i < list.size(); ++i) {
+                    if (serials[i] != 0 && !SerialIsLive(serials[i])) {
+                        list[i] = NoObjectPointer<Element>();
+                    }
+                }
+            }
+        }
+        return made;
+    } else {
+        return SWIG_Python_NewIdentifiedPointerObj(NULL, const_cast<void*>(static_cast<const void*>(pointer)), type,
+                                                   flags, SerialOf(pointer));
+    }
+}
+
+// A tuple of proxies of `objects` that the script does not own. Each carries the serial that its
+// object had before the tuple was made (SerialsOf): one destroyed meanwhile raises
+// ReferenceError, never names a new object. New reference, or null with the error set.
+template <class U, class A> PyObject* ObjectTuple(const std::vector<U*, A>& objects, swig_type_info* type) {
+    if (objects.size() > static_cast<std::size_t>(INT_MAX)) {
+        PyErr_SetString(PyExc_OverflowError, "sequence size not valid in python");
+        return nullptr;
+    }
+    std::vector<unsigned long long> serials;
+    try {
+        serials = SerialsOf(objects);
+    } catch (...) {
+        PyErr_NoMemory();
+        return nullptr;
+    }
+    PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>(objects.size()));
+    for (std::size_t i = 0; tuple != nullptr && i < objects.size(); ++i) {
+        PyObject* item = SWIG_Python_NewIdentifiedPointerObj(
+            NULL, const_cast<void*>(static_cast<const void*>(objects[i])), type, 0, serials[i]);
+        if (item == nullptr) {
+            Py_CLEAR(tuple);
+        } else {
+            PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), item);
         }
     }
-    return made;
+    return tuple;
 }
 
 // After a destructor function: the pointer object holds nothing any more, so using it again
@@ -930,23 +994,9 @@ def _swig_init(self, this):
 // is refused):  %zeph_sample_tuple(API::TCPResultData)
 %define %zeph_sample_tuple(TYPE)
 %typemap(out) std::vector<TYPE*> {
-    const std::vector<TYPE*>& samples = $1;
-    if (samples.size() > static_cast<std::size_t>(INT_MAX)) {
-        PyErr_SetString(PyExc_OverflowError, "sequence size not valid in python");
-        SWIG_fail;
-    }
-    $result = PyTuple_New(static_cast<Py_ssize_t>(samples.size()));
+    $result = Zephrodyne::Python::ObjectTuple($1, $descriptor(TYPE *));
     if (!$result) {
         SWIG_fail;
-    }
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        PyObject* item = Zephrodyne::Python::NewPointer(samples[i], $descriptor(TYPE *), 0);
-        if (!item) {
-            Py_DECREF($result);
-            $result = 0;
-            SWIG_fail;
-        }
-        PyTuple_SET_ITEM($result, static_cast<Py_ssize_t>(i), item);
     }
 }
 %enddef

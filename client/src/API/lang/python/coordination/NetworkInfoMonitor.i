@@ -16,23 +16,9 @@
 
 // The samples come back as a new tuple of proxies that do not own their samples, oldest first.
 %typemap(out) std::vector<API::NetworkInfoMonitorResultData*> {
-    const std::vector<API::NetworkInfoMonitorResultData*>& samples = $1;
-    if (samples.size() > static_cast<std::size_t>(INT_MAX)) {
-        PyErr_SetString(PyExc_OverflowError, "sequence size not valid in python");
-        SWIG_fail;
-    }
-    $result = PyTuple_New(static_cast<Py_ssize_t>(samples.size()));
+    $result = Zephrodyne::Python::ObjectTuple($1, $descriptor(API::NetworkInfoMonitorResultData *));
     if (!$result) {
         SWIG_fail;
-    }
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        PyObject* item = Zephrodyne::Python::NewPointer(samples[i], $descriptor(API::NetworkInfoMonitorResultData *), 0);
-        if (!item) {
-            Py_DECREF($result);
-            $result = 0;
-            SWIG_fail;
-        }
-        PyTuple_SET_ITEM($result, static_cast<Py_ssize_t>(i), item);
     }
 }
 

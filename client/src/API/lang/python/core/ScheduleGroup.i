@@ -17,11 +17,9 @@ std::string ConvertScheduleGroupStatusToString(ScheduleGroupStatus status);
 
 // The members come back as a tuple of objects of the common base.
 %typemap(out) std::vector< API::AbstractObject * > MembersGet {
-    $result = PyTuple_New(static_cast<Py_ssize_t>($1.size()));
-    if (!$result) SWIG_fail;
-    for (std::size_t i = 0; i < $1.size(); ++i) {
-        PyTuple_SET_ITEM($result, static_cast<Py_ssize_t>(i),
-                         Zephrodyne::Python::NewPointer($1[i], $descriptor(API::AbstractObject *), 0));
+    $result = Zephrodyne::Python::ObjectTuple($1, $descriptor(API::AbstractObject *));
+    if (!$result) {
+        SWIG_fail;
     }
 }
 
