@@ -214,6 +214,21 @@ CASES = [
      "gc.callbacks.remove(collected)\n"
      "result = sorted(set(seen))",
      "['ReferenceError']"),
+    ("map emptied by the collector while its items are made",
+     "import gc\n"
+     "m = Int64StringMap({k: 'v%d' % k for k in range(2000)}); runs = [0]; junk = []\n"
+     "def collected(phase, info):\n"
+     "    if phase == 'start' and runs[0] >= 0:\n"
+     "        runs[0] += 1\n"
+     "        if runs[0] == 3:\n"
+     "            runs[0] = -1\n"
+     "            for k in range(2000): del m[k]\n"
+     "            junk.extend('x' * 40 + str(i) for i in range(20000))\n"
+     "gc.collect(); gc.callbacks.append(collected); gc.set_threshold(1, 1, 1)\n"
+     "items = outcome(lambda: m.items())\n"
+     "gc.set_threshold(700, 10, 10); gc.callbacks.remove(collected)\n"
+     "result = (len(eval(items)), runs[0])",
+     "(2000, -1)"),
     ("this made afresh on each lookup",
      "class X:\n    this = property(lambda s: IntegerList([1, 2]).this)\n"
      "result = _zephrodyne.IntegerList___len__(X())", "TypeError"),

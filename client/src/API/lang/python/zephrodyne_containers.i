@@ -313,7 +313,10 @@ public:
         case MapPart::Item:
             break;
         }
-        return swig::from(*at);
+        // Copied first: making the pair can run the garbage collector, whose callbacks may change
+        // or delete the map.
+        const typename Map::value_type item = *at;
+        return swig::from(item);
     }
 
     swig::SwigPyIterator* incr(size_t n = 1) override {
