@@ -17,6 +17,7 @@
 
 #include "Quorvane/RPC/ClientObject.h"
 #include "ClientTestSupport.h"
+#include "GrowthProbes.h"
 #include "TestTrees.h"
 
 namespace {
@@ -719,33 +720,8 @@ TEST(Client, CloseWritesOutQueuedOneWaySends) {
 
 // ---- read buffers and failures inside the I/O handlers ------------------------------------------
 
-namespace {
-
-// The allocation seam: records the largest read buffer asked for and refuses any above the limit.
-std::atomic<std::size_t> sLargestGrowth{0};
-std::atomic<std::size_t> sGrowthLimit{0};
-
-bool RecordGrowth(std::size_t size) {
-    std::size_t seen = sLargestGrowth.load();
-    while (size > seen && !sLargestGrowth.compare_exchange_weak(seen, size)) {
-    }
-    return size <= sGrowthLimit.load();
-}
-
-struct GrowthProbe {
-    explicit GrowthProbe(std::size_t limit) {
-        sLargestGrowth = 0;
-        sGrowthLimit = limit;
-        previous = MessageProtocol::SetGrowthProbe(&RecordGrowth);
-    }
-    ~GrowthProbe() { MessageProtocol::SetGrowthProbe(previous); }
-    MessageProtocol::GrowthProbe previous;
-};
-
-}  // namespace
-
 TEST(Client, ReadBuffersGrowWithTheBytesThatArriveNotWithTheAnnouncedLength) {
-    const GrowthProbe probe(SIZE_MAX);
+    const GrowthProbes::Installed probe(&GrowthProbes::RecordGrowth);
     Signal sent, release;
     TestPeer peer([&](PeerConnection& c) {
         c.serveCommandList(kCommands);
@@ -758,15 +734,44 @@ TEST(Client, ReadBuffersGrowWithTheBytesThatArriveNotWithTheAnnouncedLength) {
     std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
     ASSERT_TRUE(sent.wait());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_LE(sLargestGrowth.load(), 12u + 128 * 1024);
+    EXPECT_LE(GrowthProbes::largest.load(), 12u + 128 * 1024);
     EXPECT_EQ(pending.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     release.notify();  // the peer closes: the request fails with the connection
     ASSERT_TRUE(Ready(pending));
     EXPECT_EQ(WhatIf<Client::ConnectionError>(Raised([&] { pending.get(); })), "ConnectionError");
 }
 
+TEST(Client, AReplyThatArrivesInPiecesIsReadWithoutRoomFarAheadOfItsBytes) {
+    // Room made ahead of the bytes is zero-filled, and made again after a short read: a large
+    // reply read in many pieces must not make room for much more than has arrived.
+    GrowthProbes::Installed probe(&GrowthProbes::RecordLead);
+    const std::string payload = [] {
+        std::string bytes(1 << 20, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + (i * 7919) % 26);
+        return bytes;
+    }();
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const unsigned int id = c.read().id;
+        const std::string body = PeerConnection::ReplyBody(100, Str({payload}));
+        const std::string frame = Header(1, 0, 0, id, static_cast<unsigned int>(12 + body.size())) + body;
+        constexpr std::size_t Piece = 16 * 1024;
+        for (std::size_t at = 0; at < frame.size(); at += Piece) {
+            const std::size_t n = std::min(Piece, frame.size() - at);
+            GrowthProbes::sent += n;  // counted before it can arrive
+            c.writeRaw(frame.substr(at, n));
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+    auto client = Connect(peer);
+    const std::string echoed = client->send<Probe::Echo>({"x"});
+    probe.remove();
+    EXPECT_EQ(echoed, payload);
+    EXPECT_LE(GrowthProbes::largestLead.load(), 64u * 1024);
+}
+
 TEST(Client, AFailedAllocationFailsThatConnectionsRequestsAndClosesIt) {
-    const GrowthProbe probe(4096);
+    const GrowthProbes::Installed probe(&GrowthProbes::RecordGrowth, 4096);
     Signal closed;
     TestPeer peer([&](PeerConnection& c) {
         c.serveCommandList(kCommands);

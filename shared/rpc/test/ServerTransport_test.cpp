@@ -10,6 +10,7 @@
 #include <boost/asio/post.hpp>
 
 #include "Quorvane/RPC/Compression.h"
+#include "GrowthProbes.h"
 #include "ServerHarness.h"
 
 using namespace Quorvane::RPC;
@@ -243,25 +244,8 @@ TEST_F(ServerTransport, HeaderFaultsCloseOnlyTheirOwnSession) {
     EXPECT_EQ(handler_.count("closed " + std::to_string(bystanderId)), 0u);
 }
 
-namespace {
-
-std::atomic<std::size_t> sLargestGrowth{0};
-std::atomic<std::size_t> sGrowthLimit{0};
-
-// The allocation seam: records the largest read buffer asked for and refuses any above the limit.
-bool RecordGrowth(std::size_t size) {
-    std::size_t seen = sLargestGrowth.load();
-    while (size > seen && !sLargestGrowth.compare_exchange_weak(seen, size)) {
-    }
-    return size <= sGrowthLimit.load();
-}
-
-}  // namespace
-
 TEST_F(ServerTransport, ReadBuffersGrowWithArrivalAndAFailedAllocationClosesOnlyItsSession) {
-    sLargestGrowth = 0;
-    sGrowthLimit = 20000;
-    const auto previous = Quorvane::RPC::MessageProtocol::SetGrowthProbe(&RecordGrowth);
+    GrowthProbes::Installed probe(&GrowthProbes::RecordGrowth, 20000);
     RawConnection bystander(port());
     const std::uint64_t bystanderId = nthSession(0);
 
@@ -270,7 +254,7 @@ TEST_F(ServerTransport, ReadBuffersGrowWithArrivalAndAFailedAllocationClosesOnly
     const std::uint64_t openingId = nthSession(1);
     opening.send(Header(1, 0, 0, 1, 104857600) + std::string(20, 'x'));
     std::this_thread::sleep_for(100ms);
-    EXPECT_LE(sLargestGrowth.load(), 64u * 1024);
+    EXPECT_LE(GrowthProbes::largest.load(), 64u * 1024);
     EXPECT_EQ(handler_.count("closed " + std::to_string(openingId)), 0u);
 
     // A body whose buffer cannot be had closes its own session, and the server goes on.
@@ -279,13 +263,35 @@ TEST_F(ServerTransport, ReadBuffersGrowWithArrivalAndAFailedAllocationClosesOnly
     large.send(Frame(std::string(100000, 'z'), 2));
     EXPECT_TRUE(large.closedByPeer());
     EXPECT_TRUE(Eventually([&] { return handler_.count("closed " + std::to_string(largeId)) == 1; }));
-    Quorvane::RPC::MessageProtocol::SetGrowthProbe(previous);
+    probe.remove();
 
     bystander.sendRequest("ping", 9);
     const auto m = bystander.receive();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->body, "ping");
     EXPECT_EQ(handler_.count("closed " + std::to_string(bystanderId)), 0u);
+}
+
+TEST_F(ServerTransport, ARequestThatArrivesInPiecesIsReadWithoutRoomFarAheadOfItsBytes) {
+    GrowthProbes::Installed probe(&GrowthProbes::RecordLead);
+    std::string payload(1 << 20, '\0');
+    std::mt19937 random(3);
+    for (char& c : payload) c = static_cast<char>(random());  // does not shrink: echoed as it is
+    const std::string frame = Frame(payload, 4);
+    RawConnection connection(port());
+    constexpr std::size_t Piece = 16 * 1024;
+    for (std::size_t at = 0; at < frame.size(); at += Piece) {
+        const std::size_t n = std::min(Piece, frame.size() - at);
+        GrowthProbes::sent += n;  // counted before it can arrive
+        connection.send(frame.substr(at, n));
+        std::this_thread::sleep_for(300us);
+    }
+    const auto m = connection.receive();
+    probe.remove();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->flags, 0);
+    EXPECT_TRUE(m->body == payload);
+    EXPECT_LE(GrowthProbes::largestLead.load(), 16u * 1024);
 }
 
 TEST_F(ServerTransport, LateRepliesReachLiveSessionsAndVanishForDestroyedOnes) {

@@ -4,6 +4,7 @@
 // message may borrow the last bytes of its body instead (Borrowed), which then follow the buffer
 // on the wire.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -71,6 +72,13 @@ public:
     bool checkHeader() const;
     // Bytes of the announced total that the buffer does not hold yet.
     std::size_t missing() const { return totalLength() > buffer_.size() ? totalLength() - buffer_.size() : 0; }
+    // The room to grow for the next read of a body that arrives piece by piece: at most as much
+    // as the buffer holds already, and no more than the socket has (`available`), but at least
+    // `least`; never more than is missing. Room that a read leaves unfilled is zero-filled again
+    // when it grows next, so it is not made far ahead of the bytes.
+    std::size_t readChunk(std::size_t least, std::size_t available) const {
+        return std::min(missing(), std::max(least, std::min(bodySize(), available)));
+    }
     // `n` more bytes of room at the end of the buffer; returns where they start. Raises
     // std::bad_alloc when the room cannot be had (see SetGrowthProbe).
     char* grow(std::size_t n);

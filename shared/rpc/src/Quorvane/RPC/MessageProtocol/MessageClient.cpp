@@ -195,9 +195,8 @@ void MessageClient::connect(const std::string& host, unsigned short port,
 
 // The socket is read in large pieces into a stream buffer, and every complete message in it is
 // handled before the next read, so a burst of replies costs one read rather than two per reply.
-// The rest of a body that does not fit is read into the message in chunks, each at most as
-// large as what the message holds already (and at least InputBufferSize): the buffer grows with
-// the bytes that arrive, not with the length that a header announces.
+// The rest of a body that does not fit is read into the message in chunks (Message::readChunk):
+// the buffer grows with the bytes that arrive, not with the length that a header announces.
 //
 // Every handler runs guarded: an exception that leaves it (a buffer that cannot grow, for one)
 // fails this connection as a lost one, and nothing else.
@@ -273,7 +272,8 @@ void MessageClient::processInput() {
 }
 
 void MessageClient::readBody() {
-    const std::size_t chunk = std::min(read_.missing(), std::max(InputBufferSize, read_.bodySize()));
+    boost::system::error_code ignored;
+    const std::size_t chunk = read_.readChunk(InputBufferSize, socket_.available(ignored));
     char* room = read_.grow(chunk);
     socket_.async_read_some(boost::asio::buffer(room, chunk),
                             [self = shared_from_this(), chunk](const boost::system::error_code& ec, std::size_t n) {

@@ -139,8 +139,8 @@ void MessageSession::handleInput() {
     readMore();
 }
 
-// The body is read into the request in chunks, each at most as large as what it holds already
-// (and at least the input buffer's size): the buffer grows with the bytes that arrive.
+// The body is read into the request in chunks (Message::readChunk): the buffer grows with the
+// bytes that arrive.
 void MessageSession::readLargeBody(std::size_t have) {
     if (have > 0) std::memcpy(request_.grow(have), input_.data() + begin_, have);
     begin_ = end_ = 0;
@@ -148,7 +148,8 @@ void MessageSession::readLargeBody(std::size_t have) {
 }
 
 void MessageSession::readBodyChunk() {
-    const std::size_t chunk = std::min(request_.missing(), std::max(input_.size(), request_.bodySize()));
+    boost::system::error_code ignored;
+    const std::size_t chunk = request_.readChunk(input_.size(), socket_.available(ignored));
     char* room = request_.grow(chunk);
     socket_.async_read_some(boost::asio::buffer(room, chunk),
                             [self = shared_from_this(), chunk](const boost::system::error_code& error, std::size_t n) {
