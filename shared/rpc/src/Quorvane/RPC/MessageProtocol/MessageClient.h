@@ -194,7 +194,7 @@ private:
     void startRead();
     void handleRead(const boost::system::error_code& ec, std::size_t bytes);
     void processInput();
-    void readBody();
+    void readBody(bool waited = false);
     void handleReadBody(const boost::system::error_code& ec, std::size_t unused);
     bool completeMessage();
     void dispatch(unsigned int id, std::string body);

@@ -147,9 +147,24 @@ void MessageSession::readLargeBody(std::size_t have) {
     readBodyChunk();
 }
 
-void MessageSession::readBodyChunk() {
-    boost::system::error_code ignored;
-    const std::size_t chunk = request_.readChunk(input_.size(), socket_.available(ignored));
+void MessageSession::readBodyChunk(bool waited) {
+    // Room is made for the bytes the socket holds: with none there yet, the read waits first.
+    boost::system::error_code failed;
+    const std::size_t available = socket_.available(failed);
+    if (available == 0 && !failed && !waited) {
+        socket_.async_wait(boost::asio::socket_base::wait_read,
+                           [self = shared_from_this()](const boost::system::error_code& error) {
+                               self->guarded("read", [&] {
+                                   if (error) {
+                                       self->leave();
+                                       return;
+                                   }
+                                   self->readBodyChunk(true);
+                               });
+                           });
+        return;
+    }
+    const std::size_t chunk = request_.readChunk(input_.size(), available);
     char* room = request_.grow(chunk);
     socket_.async_read_some(boost::asio::buffer(room, chunk),
                             [self = shared_from_this(), chunk](const boost::system::error_code& error, std::size_t n) {

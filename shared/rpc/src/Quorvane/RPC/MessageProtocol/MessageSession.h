@@ -47,7 +47,7 @@ private:
     void onRead(const boost::system::error_code& error, std::size_t count);
     void handleInput();
     void readLargeBody(std::size_t have);
-    void readBodyChunk();
+    void readBodyChunk(bool waited = false);
     void onReadLargeBody(const boost::system::error_code& error, std::size_t unused);
     // Hands one request to the handler; false when the body could not be decoded.
     bool deliver(const char* body, std::size_t size);
