@@ -637,12 +637,7 @@ template <class T> inline bool Serve(API::ServedObject& served, T* pointer, cons
     return true;
 }
 template <class T> inline bool Serve(API::ServedObject& served, T* pointer, NotConverted) noexcept {
-    const unsigned long long serial = SerialOf(pointer);
-    if (serial == NoObject) {
-        return false;
-    }
-    served.Serve(serial);
-    return true;
+    return Serve(served, pointer, Converted());  // nothing recorded: only the object's life counts
 }
 
 // The API classes whose objects scripts create and own (see %zeph_script_owned below).
