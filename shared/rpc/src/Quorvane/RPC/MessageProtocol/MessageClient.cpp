@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "Quorvane/Logging/Logging.h"
+#include "Quorvane/RPC/MessageProtocol/BodyReading.h"
 #include "Quorvane/RPC/Wait.h"
 
 namespace Quorvane {
@@ -272,23 +273,17 @@ void MessageClient::processInput() {
 }
 
 void MessageClient::readBody(bool waited) {
-    // Room is made for the bytes the socket holds: with none there yet, the read waits first.
-    boost::system::error_code failed;
-    const std::size_t available = socket_.available(failed);
-    if (available == 0 && !failed && !waited) {
-        socket_.async_wait(boost::asio::socket_base::wait_read,
-                           [self = shared_from_this()](const boost::system::error_code& ec) {
-                               self->guarded("read", [&] {
-                                   if (ec) {
-                                       self->handleError();
-                                       return;
-                                   }
-                                   self->readBody(true);
-                               });
-                           });
-        return;
-    }
-    const std::size_t chunk = read_.readChunk(InputBufferSize, available);
+    const auto resume = [self = shared_from_this()](const boost::system::error_code& ec) {
+        self->guarded("read", [&] {
+            if (ec) {
+                self->handleError();
+            } else {
+                self->readBody(true);
+            }
+        });
+    };
+    const std::size_t chunk = NextBodyPiece(socket_, read_, InputBufferSize, waited, resume);
+    if (chunk == 0) return;  // waits for bytes
     char* room = read_.grow(chunk);
     socket_.async_read_some(boost::asio::buffer(room, chunk),
                             [self = shared_from_this(), chunk](const boost::system::error_code& ec, std::size_t n) {

@@ -9,6 +9,7 @@
 #include <boost/asio/write.hpp>
 
 #include "Quorvane/Logging/Logging.h"
+#include "Quorvane/RPC/MessageProtocol/BodyReading.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -148,23 +149,17 @@ void MessageSession::readLargeBody(std::size_t have) {
 }
 
 void MessageSession::readBodyChunk(bool waited) {
-    // Room is made for the bytes the socket holds: with none there yet, the read waits first.
-    boost::system::error_code failed;
-    const std::size_t available = socket_.available(failed);
-    if (available == 0 && !failed && !waited) {
-        socket_.async_wait(boost::asio::socket_base::wait_read,
-                           [self = shared_from_this()](const boost::system::error_code& error) {
-                               self->guarded("read", [&] {
-                                   if (error) {
-                                       self->leave();
-                                       return;
-                                   }
-                                   self->readBodyChunk(true);
-                               });
-                           });
-        return;
-    }
-    const std::size_t chunk = request_.readChunk(input_.size(), available);
+    const auto resume = [self = shared_from_this()](const boost::system::error_code& error) {
+        self->guarded("read", [&] {
+            if (error) {
+                self->leave();
+            } else {
+                self->readBodyChunk(true);
+            }
+        });
+    };
+    const std::size_t chunk = NextBodyPiece(socket_, request_, input_.size(), waited, resume);
+    if (chunk == 0) return;  // waits for bytes
     char* room = request_.grow(chunk);
     socket_.async_read_some(boost::asio::buffer(room, chunk),
                             [self = shared_from_this(), chunk](const boost::system::error_code& error, std::size_t n) {
