@@ -67,8 +67,9 @@ void ReadReply(const std::string& body, bool mapped) {
             Testing::ReadAsEveryResultKind<Snapshot>(payload);
             return;
         }
+        if (code != ResultRemoteError) return;  // the client raises its BadResultCode
         static const ExceptionMapper mapper(&MapRemoteErrors);
-        RaiseReplyError(code, payload, mapped ? &mapper : nullptr);
+        RaiseRemoteError(payload, mapped ? &mapper : nullptr);
     });
 }
 

@@ -3,6 +3,7 @@
 // place, and a reply that lacks a bucket list is taken not at all.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "core/Exception.h"
@@ -76,7 +77,7 @@ TEST(LatencyDistributionHistory, ARecordShortOfBucketListsIsRefusedWhole) {
     for (const L::ResultHistory& reply :
          {Reply(2, {Sample(10, 5), Sample(20, 6)}, {{5}}, {Sample(20, 1)}, {{1}}),
           Reply(2, {Sample(10, 5)}, {{5}}, {Sample(20, 1), Sample(30, 2)}, {{1}})}) {
-        EXPECT_THROW(history->AcceptResult(reply), API::TechnicalError);
+        EXPECT_THROW(history->AcceptResult(reply), std::out_of_range);
         EXPECT_EQ(history->IntervalLengthGet(), 1u);
         EXPECT_EQ(history->CumulativeLengthGet(), 0u);
         EXPECT_EQ(history->IntervalGetByIndex(0)->PacketCountGet(), 1);

@@ -156,8 +156,8 @@ TEST(PortResultSnapshot, KeepsItsViewsAcrossRefreshesAndTakesAReplyWholeOrNotAtA
     try {
         snapshot->Refresh();
         ADD_FAILURE();
-    } catch (const API::TechnicalError& e) {
-        EXPECT_STREQ(e.what(), "Technical error: Port.GetCounters: the server's reply has lists of unequal length");
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Deserialization failed for std::map: number of keys != number of values.");
     }
     EXPECT_EQ(snapshot->RefreshTimestampGet(), 111);
     EXPECT_EQ(snapshot->RxUnicastGet()->PacketCountGet(), 5);

@@ -1,6 +1,6 @@
 // Seeded random mutations of batched result replies, read both ways a batched refresh reads
 // them: in place (the first pass of RefreshByCommand) and through the value tree, record by
-// record whole (its fallback). A reply that the in-place reader takes must be one that the tree
+// record (its fallback). A reply that the in-place reader takes must be one that the tree
 // path takes, with the same records; any other reply may only be refused with a standard
 // exception.
 #include <gtest/gtest.h>
@@ -17,10 +17,10 @@
 #include "Quorvane/Communication/Commands/Port.h"
 #include "Quorvane/Communication/Commands/Stream.h"
 #include "Quorvane/RPC/Protocol.h"
+#include "Quorvane/RPC/ResultReading.h"
 #include "Quorvane/RPC/WireReading.h"
 #include "ReplyMutation.h"
 #include "TestTrees.h"
-#include "results/WholeReply.h"
 
 namespace batch_reply_fuzz {
 
@@ -71,7 +71,7 @@ template <class R> std::string ReadBoth(const std::string& body) {
     try {
         const RecursiveAttribute payload = std::get<1>(RPC::ReadReplyEnvelope(body));
         for (const RecursiveAttribute& entry : payload.getVector<RecursiveAttribute>())
-            tree.push_back(API::Detail::ReadWhole<R>(entry));
+            tree.push_back(RPC::UnpackingReply([&entry] { return RPC::ReadResult(entry, RPC::Identity<R>()); }));
     } catch (const std::exception& e) {
         return readInPlace ? std::string("read in place, refused by the tree path: ") + e.what() : "";
     }

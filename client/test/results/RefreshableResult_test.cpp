@@ -79,16 +79,16 @@ TEST(BatchedRefresh, WithoutTheBatchedCommandEachObjectIsRefreshedAloneBeforeRet
 }
 
 TEST(BatchedRefresh, AMalformedOrFailedBatchReplyChangesNoObject) {
-    // Who refuses the reply: the local verdict on the record count, the server's error, or the
-    // shape of a record (the last one, after good ones).
-    enum class Refusal { Count, Server, Shape };
+    // What refuses the reply: the local verdict on too few records, the record without an object,
+    // the server's error, or a value of the wrong kind (in the last record, after good ones).
+    enum class Refusal { TooFew, TooMany, Server, WrongKind };
     struct Case {
         ResultServer::BatchReply reply;
         Refusal refusal;
     };
-    const std::vector<Case> cases = {{ResultServer::BatchReply::OneShort, Refusal::Count},
-                                     {ResultServer::BatchReply::OneExtra, Refusal::Count},
-                                     {ResultServer::BatchReply::LastShort, Refusal::Shape},
+    const std::vector<Case> cases = {{ResultServer::BatchReply::OneShort, Refusal::TooFew},
+                                     {ResultServer::BatchReply::OneExtra, Refusal::TooMany},
+                                     {ResultServer::BatchReply::LastWrongKind, Refusal::WrongKind},
                                      {ResultServer::BatchReply::RemoteError, Refusal::Server}};
     for (const Case& c : cases) {
         ResultServer server(true, 100);
@@ -107,11 +107,13 @@ TEST(BatchedRefresh, AMalformedOrFailedBatchReplyChangesNoObject) {
             pending.front()->AcceptResults();
             ADD_FAILURE() << "a bad reply was accepted";
         } catch (const API::TechnicalError& e) {
-            EXPECT_EQ(c.refusal, Refusal::Count) << e.what();
-            EXPECT_NE(e.getInfo().find("Tally.GetCounters/Batch"), std::string::npos) << e.getInfo();
-        } catch (const Client::MalformedReply& e) {  // no error table here to make it a TechnicalError
-            EXPECT_EQ(c.refusal, Refusal::Shape);
-            EXPECT_EQ(e.getMessage(), "Tally.GetCounters/Batch: the server's reply lacks a value");
+            EXPECT_EQ(c.refusal, Refusal::TooFew) << e.what();
+            EXPECT_EQ(e.getInfo(), "Tally.GetCounters/Batch: 2 results for 3 objects");
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(c.refusal, Refusal::TooMany) << e.what();
+            EXPECT_STREQ(e.what(), "vector");
+        } catch (const std::bad_cast&) {
+            EXPECT_EQ(c.refusal, Refusal::WrongKind);
         } catch (const Quorvane::RPC::Exception& e) {
             EXPECT_EQ(c.refusal, Refusal::Server);
             EXPECT_STREQ(e.what(), "ConfigError");
@@ -122,9 +124,25 @@ TEST(BatchedRefresh, AMalformedOrFailedBatchReplyChangesNoObject) {
     }
 }
 
-TEST(BatchedRefresh, AFaultOfAnObjectTakingItsRecordIsNoMalformedReply) {
-    // Only the reading of a reply is refused as malformed: what an object does with a record it
-    // took leaves as it is, alone and batched.
+TEST(BatchedRefresh, AShortRecordIsTakenWithItsMissingMembersAtTheirDefaults) {
+    ResultServer server(true, 100);
+    Client client("127.0.0.1", server.port(), 5);
+    Mixed results(client);
+    for (const auto& entry : API::Detail::RefreshResults(client, results.all)) entry->AcceptResults();
+    ASSERT_NE(results.t3->counters.frames, 0);
+    results.accepted.clear();
+
+    server.setBatchReply(ResultServer::BatchReply::LastShort);
+    const std::vector<AbstractRefreshableResult*> tallies = {results.t1, results.t2, results.t3};
+    for (const auto& entry : API::Detail::RefreshResults(client, tallies)) entry->AcceptResults();
+    EXPECT_EQ(results.accepted.size(), 3u);
+    EXPECT_NE(results.t2->counters.frames, 0);
+    EXPECT_NE(results.t3->counters.timestamp, 0);
+    EXPECT_EQ(results.t3->counters.frames, 0);  // the member that its record lacks
+}
+
+TEST(BatchedRefresh, AFaultOfAnObjectTakingItsRecordLeavesAsItIs) {
+    // What an object does with a record it took leaves as it is, alone and batched.
     for (const bool batched : {false, true}) {
         ResultServer server(batched, 100);
         Client client("127.0.0.1", server.port(), 5);

@@ -4,8 +4,8 @@
 //
 // "Tally.GetCounters" takes the object's id; "Gauge.GetReading" takes the id and a scale, so a
 // gauge adds its own entry to a batch. The server answers with records made from the ids, counts
-// what it received, and can answer batches malformed (more or fewer records than ids, or a
-// last record cut short), with a remote error, or hold every batched reply back until a given number of batches has arrived.
+// what it received, and can answer batches malformed (more or fewer records than ids, a last
+// record cut short or with a value of the wrong kind), with a remote error, or hold every batched reply back until a given number of batches has arrived.
 
 #include <gtest/gtest.h>
 
@@ -184,8 +184,9 @@ private:
 // A server on 127.0.0.1 and a free port, run on its own thread.
 class ResultServer {
 public:
-    // LastShort: every record but the last is whole, the last lacks its second member.
-    enum class BatchReply { Matching, OneShort, OneExtra, LastShort, RemoteError };
+    // LastShort: every record but the last is whole, the last lacks its second member;
+    // LastWrongKind: the last one's second member is a text.
+    enum class BatchReply { Matching, OneShort, OneExtra, LastShort, LastWrongKind, RemoteError };
 
     // `batched`: whether the "/Batch" forms are offered; `tag` goes into every record.
     ResultServer(bool batched, long long tag, ReplyGate* gate = nullptr) : tag_(tag), gate_(gate) {
@@ -260,9 +261,11 @@ private:
         for (std::size_t i = 0; i < ids.size(); ++i) entries.push_back(entry(i, ids[i]));
         if (batchReply_ == BatchReply::OneShort && !entries.empty()) entries.pop_back();
         if (batchReply_ == BatchReply::OneExtra && !ids.empty()) entries.push_back(entry(1, ids.back()));
-        if (batchReply_ == BatchReply::LastShort && !entries.empty()) {
-            const RecursiveAttribute first = entries.back().getVector<RecursiveAttribute>().front();
-            entries.back() = RecursiveAttribute(std::vector<RecursiveAttribute>{first});
+        if ((batchReply_ == BatchReply::LastShort || batchReply_ == BatchReply::LastWrongKind) && !entries.empty()) {
+            std::vector<RecursiveAttribute> members{entries.back().getVector<RecursiveAttribute>().front()};
+            if (batchReply_ == BatchReply::LastWrongKind)
+                members.push_back(RecursiveAttribute(std::vector<std::string>{"not a number"}));
+            entries.back() = RecursiveAttribute(std::move(members));
         }
         if (gate_ != nullptr) {
             gate_->hold(server_, done, RecursiveAttribute(std::move(entries)));

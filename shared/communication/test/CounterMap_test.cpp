@@ -108,8 +108,16 @@ template <std::size_t N> void ExpectCapacityOnUnpack() {
 
     StaticMap<Counter, long long, N> over;
     EXPECT_EQ(RuntimeErrorText([&] { Unpack(SequentialMapNode(N + 1), over); }),
-              "StaticVector::assign: given range exceeds capacity.")
+              "out_of_range: StaticVector::assign: given range exceeds capacity.")
         << "capacity " << N;
+    // Read as a reply, it is the plain std::out_of_range.
+    try {
+        Quorvane::RPC::UnpackingReply([&] { Unpack(SequentialMapNode(N + 1), over); });
+        ADD_FAILURE() << "capacity " << N << ": accepted";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(typeid(e), typeid(std::out_of_range)) << "capacity " << N;
+    }
+    EXPECT_EQ(over.size(), 0u);
 }
 
 TEST(StaticMapTest, UnpackingMoreEntriesThanTheCapacityFails) {
@@ -123,14 +131,14 @@ TEST(StaticMapTest, OverfullMapFailsTheWholeRecord) {
         RecursiveAttribute(std::vector<std::string>{"port 1"})});
     Reading reading;
     EXPECT_EQ(RuntimeErrorText([&] { Unpack(overfull, reading); }),
-              "StaticVector::assign: given range exceeds capacity.");
+              "out_of_range: StaticVector::assign: given range exceeds capacity.");
     EXPECT_EQ(reading.label, "unset") << "unpacking stops at the overfull map";
 
     const RecursiveAttribute history(std::vector<RecursiveAttribute>{
         RecursiveAttribute(std::vector<long long>{9}),
         RecursiveAttribute(std::vector<RecursiveAttribute>{SequentialMapNode(3), SequentialMapNode(17)})});
     ReadingHistory h;
-    EXPECT_THROW(Unpack(history, h), std::runtime_error);
+    EXPECT_THROW(Unpack(history, h), std::out_of_range);
 
     const RecursiveAttribute fitting(std::vector<RecursiveAttribute>{
         RecursiveAttribute(std::vector<long long>{9}), SequentialMapNode(16),
@@ -151,8 +159,8 @@ struct MalformedCase {
 
 std::vector<MalformedCase> MalformedCases() {
     return {
-        {"more keys than values", MapNode({100, 110}, {5}), typeid(Quorvane::RPC::UnequalLists)},
-        {"more values than keys", MapNode({100}, {5, 7}), typeid(Quorvane::RPC::UnequalLists)},
+        {"more keys than values", MapNode({100, 110}, {5}), typeid(std::runtime_error)},
+        {"more values than keys", MapNode({100}, {5, 7}), typeid(std::runtime_error)},
         {"no values", RecursiveAttribute(std::vector<RecursiveAttribute>{RecursiveAttribute(std::vector<int>{100})}),
          typeid(std::out_of_range)},
         {"keys as INT64",
@@ -180,13 +188,13 @@ template <class M> void ExpectMalformedRejected() {
 TEST(StaticMapTest, RejectsMalformedNodes) { ExpectMalformedRejected<Map16>(); }
 TEST(FastMapTest, RejectsMalformedNodes) { ExpectMalformedRejected<FastMap<Counter, long long>>(); }
 
-TEST(StaticMapTest, MismatchedListsNamedInTheMessage) {
+TEST(StaticMapTest, MismatchedListsFailAsAnyMapOfTheWireDoes) {
     Map16 m;
     EXPECT_EQ(RuntimeErrorText([&] { Unpack(MapNode({100, 110}, {5}), m); }),
-              "Deserialization failed for StaticMap: number of keys != number of values.");
+              "Deserialization failed for std::map: number of keys != number of values.");
     FastMap<Counter, long long> f;
     EXPECT_EQ(RuntimeErrorText([&] { Unpack(MapNode({100, 110}, {5}), f); }),
-              "Deserialization failed for FastMap: number of keys != number of values.");
+              "Deserialization failed for std::map: number of keys != number of values.");
 }
 
 TEST(StaticMapTest, BuildsFromStdMapInAscendingKeyOrderUpToItsCapacity) {
@@ -228,7 +236,7 @@ TEST(StaticVectorTest, UnpacksEnumerationsAndKeepsItsContentsOnOverflow) {
     EXPECT_EQ(v[0], Counter::Bytes);
     EXPECT_EQ(v[1], Counter::Packets);
 
-    EXPECT_THROW(Unpack(RecursiveAttribute(std::vector<int>{1, 2, 3}), v), std::runtime_error);
+    EXPECT_THROW(Unpack(RecursiveAttribute(std::vector<int>{1, 2, 3}), v), std::out_of_range);
     EXPECT_EQ(v.size(), 2u);
     EXPECT_EQ(v[0], Counter::Bytes);
     EXPECT_THROW(v.push_back(Counter::Timestamp), std::runtime_error);

@@ -84,7 +84,7 @@ TEST(ResultRecordTest, EachAreasReadingHoldsItsCapacityAndNoMore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         EXPECT_NO_THROW(c.read(Node(Nodes{Long(1), ManyCounters(c.capacity)})));
-        EXPECT_THROW(c.read(Node(Nodes{Long(1), ManyCounters(c.capacity + 1)})), std::runtime_error);
+        EXPECT_THROW(c.read(Node(Nodes{Long(1), ManyCounters(c.capacity + 1)})), std::out_of_range);
     }
 }
 

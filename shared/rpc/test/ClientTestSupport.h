@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <exception>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@ struct GetLimit : RPC::CommandType<int, RPC::RemoteId> {};
 struct Echo : RPC::CommandType<std::string, std::string> {};
 struct GetCount : RPC::CommandType<long long, RPC::RemoteId, long long, long long> {};
 struct Destroy : RPC::CommandType<void, RPC::RemoteId> {};
+struct GetTable : RPC::CommandType<std::map<int, long long>, RPC::RemoteId> {};
 }  // namespace Probe
 }  // namespace Communication
 
@@ -32,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 using TransportError = MessageProtocol::MessageClient::ConnectionError;
 
 inline const std::vector<std::string> kCommands = {"Probe.Destroy", "Probe.Echo", "Probe.GetCount/Batch",
-                                                   "Probe.GetLimit", "Probe.SetLimit"};
+                                                   "Probe.GetLimit", "Probe.GetTable", "Probe.SetLimit"};
 
 inline std::unique_ptr<Client> Connect(const TestPeer& peer) {
     return std::make_unique<Client>("127.0.0.1", peer.port(), 5);

@@ -75,7 +75,7 @@ TEST(Client, TypedCallsPackArgumentsAndDecodeResults) {
     EXPECT_EQ(object.send<Probe::GetLimit>(), 9);
 }
 
-TEST(Client, ErrorRepliesAreRemoteErrorsOrMalformedRepliesOfTheirCommand) {
+TEST(Client, ErrorRepliesAreMappedOnlyForRemoteErrors) {
     struct Case {
         int code;
         RecursiveAttribute payload;
@@ -85,8 +85,8 @@ TEST(Client, ErrorRepliesAreRemoteErrorsOrMalformedRepliesOfTheirCommand) {
     const std::vector<Case> cases = {
         {101, List({Str({"DomainError", "ConfigError"}), Str({"bad limit"})}), false, "ConfigError"},
         {101, List({Str({"DomainError", "ConfigError"}), Str({"bad limit"})}), true, "mapped ConfigError"},
-        {55, I32({}), true, "mapped MalformedReply"},
-        {102, I32({}), false, "MalformedReply"},
+        {55, I32({}), true, "BadResultCode"},  // never mapped
+        {102, I32({}), false, "BadResultCode"},
     };
     TestPeer peer([&cases](PeerConnection& c) {
         c.serveCommandList(kCommands);
@@ -117,31 +117,29 @@ TEST(Client, ErrorRepliesAreRemoteErrorsOrMalformedRepliesOfTheirCommand) {
     try {
         client->send<Probe::GetLimit>({RemoteId(1)});
         ADD_FAILURE() << "code -1 must raise";
-    } catch (const Client::MalformedReply& e) {
-        EXPECT_EQ(e.message, "Probe.GetLimit: the server's reply has the unknown result code 4294967295");
+    } catch (const Client::BadResultCode& e) {
+        EXPECT_EQ(e.message, "4294967295");
+        EXPECT_EQ(e.types, std::vector<std::string>{"BadResultCode"});
     }
 }
 
 TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
-    // A body that is no value tree raises the reader's own error. A value tree that is no reply
-    // of the command (a value of the wrong kind or a value missing, in the envelope, the
-    // payload or a remote error) is a malformed reply of the command, passed through the mapper.
-    const std::string wrongKind = "Probe.GetLimit: the server's reply has a value of the wrong kind";
-    const std::string noValue = "Probe.GetLimit: the server's reply lacks a value";
+    // A reply that cannot be read raises the reader's own error, unmapped; only the reading of a
+    // remote error's payload passes the mapper, as remote errors do.
     struct Case {
         std::string body;
-        std::string expected;  // "runtime", or the message of the malformed reply
+        std::string expected;  // "runtime", "bad_cast", "out_of_range"
     };
     const std::vector<Case> cases = {
         {"\xff\xff not a value tree", "runtime"},
         {"", "runtime"},  // a message of total length 12
-        {Serialize(I32({100})), wrongKind},
-        {Serialize(List({I32({100})})), noValue},
-        {Serialize(List({Str({"100"}), I32({1})})), wrongKind},
-        {Serialize(List({I32({}), I32({1})})), noValue},
-        {Serialize(List({I32({100}), Str({"not an int"})})), wrongKind},
-        {Serialize(List({I32({100}), I32({})})), noValue},
-        {Serialize(List({I32({101}), I32({1})})), wrongKind},  // a malformed remote error
+        {Serialize(I32({100})), "bad_cast"},
+        {Serialize(List({I32({100})})), "out_of_range"},
+        {Serialize(List({Str({"100"}), I32({1})})), "bad_cast"},
+        {Serialize(List({I32({}), I32({1})})), "out_of_range"},
+        {Serialize(List({I32({100}), Str({"not an int"})})), "bad_cast"},
+        {Serialize(List({I32({100}), I32({})})), "out_of_range"},
+        {Serialize(List({I32({101}), I32({1})})), "bad_cast"},  // a malformed remote error
     };
     TestPeer peer([&cases](PeerConnection& c) {
         c.serveCommandList(kCommands);
@@ -150,27 +148,18 @@ TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
         c.reply(last.id, 100, I32({5}));
     });
     auto client = Connect(peer);
-    std::vector<std::string> mapped;
-    client->setExceptionMapper([&mapped] {  // returns: the error goes on unchanged
-        try {
-            throw;
-        } catch (const Client::MalformedReply& e) {
-            mapped.push_back(e.getMessage());
-        } catch (...) {
-            mapped.push_back("other");
-        }
-    });
-    std::vector<std::string> malformed;
+    std::atomic<int> mapped{0};
+    client->setExceptionMapper([&mapped] { ++mapped; });  // returns: the error goes on unchanged
     for (const Case& k : cases) {
         const std::exception_ptr e = Raised([&] { client->send<Probe::GetLimit>({RemoteId(1)}); });
         ASSERT_TRUE(e);
         std::string kind = "other";
         try {
             std::rethrow_exception(e);
-        } catch (const Client::MalformedReply& error) {
-            kind = error.getMessage();
-            EXPECT_STREQ(error.what(), "MalformedReply");
-            malformed.push_back(kind);
+        } catch (const std::bad_cast&) {
+            kind = "bad_cast";
+        } catch (const std::out_of_range&) {
+            kind = "out_of_range";
         } catch (const std::runtime_error&) {
             kind = "runtime";
         } catch (...) {
@@ -178,10 +167,7 @@ TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
         }
         EXPECT_EQ(kind, k.expected) << Hex(k.body);
     }
-    // Each malformed reply went through the mapper once; the malformed remote error's own
-    // decoding error went through it first, as remote errors do.
-    malformed.insert(malformed.end() - 1, "other");
-    EXPECT_EQ(mapped, malformed);
+    EXPECT_EQ(mapped.load(), 1);
     EXPECT_EQ(client->send<Probe::GetLimit>({RemoteId(1)}), 5);
 }
 
@@ -232,16 +218,21 @@ TEST(Client, BatchedCommandSendsOneRequestWithOneColumnPerArgument) {
     EXPECT_EQ(results.get(), (std::vector<long long>{11, 22}));
 }
 
-TEST(Client, MalformedRepliesOfAwaitedAndBatchedRequestsNameTheirCommand) {
+TEST(Client, UnreadableRepliesOfEveryKindOfCallRaiseTheReadersOwnErrorUnmapped) {
+    const std::string unequal = "Deserialization failed for std::map: number of keys != number of values.";
     TestPeer peer([](PeerConnection& c) {
         c.serveCommandList(kCommands);
-        c.reply(c.read().id, 100, I32({5}));           // a number for the echoed text
-        c.reply(c.read().id, 100, List({}));           // as above, with the request's own mapper
-        c.reply(c.read().id, 100, List({Str({"x"})}));  // a text for a batch's count
-        c.reply(c.read().id, 100, Str({"x"}));         // a text for the batch's list
+        c.reply(c.read().id, 100, I32({5}));                       // a number for the echoed text
+        c.reply(c.read().id, 100, List({}));                       // as above, with the request's own mapper
+        c.reply(c.read().id, 100, List({Str({"x"})}));             // a text for a batch's count
+        c.reply(c.read().id, 100, Str({"x"}));                     // a text for the batch's list
+        c.reply(c.read().id, 100, List({I32({1, 2}), I64({10})}));  // a map of unequal lists
+        c.reply(c.read().id, 100, List({I32({}), I64({10})}));      // likewise, with the request's own mapper
+        c.reply(c.read().id, 100, List({I32({1, 1}), I64({10, 20})}));  // a repeated key: the later value
     });
     auto client = Connect(peer);
     const auto mapper = std::make_shared<const ExceptionMapper>(&MapToLogicError);
+    client->setExceptionMapper(&MapToLogicError);
     Quorvane::Communication::Batch<Quorvane::Communication::Bound<Probe::GetCount>> batch;
     batch.Emplace(RemoteId(7), 5LL, 1000LL);
     const std::vector<std::function<void()>> calls = {
@@ -249,53 +240,26 @@ TEST(Client, MalformedRepliesOfAwaitedAndBatchedRequestsNameTheirCommand) {
         [&] { client->sendAsync<Probe::Echo>({"x"}, mapper).get(); },
         [&] { client->sendBoundAsync(batch).get(); },
         [&] { client->sendBoundAsync(batch).get(); },
+        [&] { client->send<Probe::GetTable>({RemoteId(1)}); },
+        [&] { client->send<Probe::GetTable>({RemoteId(1)}, mapper); },
     };
     std::vector<std::string> raised;
     for (const auto& call : calls) {
         try {
             call();
             raised.push_back("<no exception>");
-        } catch (const Client::MalformedReply& e) {
-            raised.push_back(std::string(e.what()) + " " + e.getMessage());
+        } catch (const std::bad_cast&) {
+            raised.push_back("bad_cast");
         } catch (const std::logic_error& e) {
+            raised.push_back(e.what());
+        } catch (const std::runtime_error& e) {
             raised.push_back(e.what());
         } catch (...) {
             raised.push_back("<other exception>");
         }
     }
-    const std::string wrongKind = ": the server's reply has a value of the wrong kind";
-    EXPECT_EQ(raised, (std::vector<std::string>{"MalformedReply Probe.Echo" + wrongKind, "mapped MalformedReply",
-                                                "MalformedReply Probe.GetCount/Batch" + wrongKind,
-                                                "MalformedReply Probe.GetCount/Batch" + wrongKind}));
-}
-
-TEST(Client, AMapOfUnequalListsIsAMalformedReplyOfItsCommand) {
-    TestPeer peer([](PeerConnection& c) { c.serveCommandList(kCommands); });
-    auto client = Connect(peer);
-    const auto read = [](const RecursiveAttribute& node) {
-        return [node] {
-            std::map<int, long long> m;
-            Unpack(node, m);
-            return m;
-        };
-    };
-    EXPECT_EQ(client->decodingReplyOf("Probe.Map", nullptr, read(List({I32({1}), I64({10})}))),
-              (std::map<int, long long>{{1, 10}}));
-    for (const RecursiveAttribute& node : {List({I32({1, 2}), I64({10})}), List({I32({}), I64({10})})}) {
-        try {
-            client->decodingReplyOf("Probe.Map", nullptr, read(node));
-            ADD_FAILURE() << "accepted";
-        } catch (const Client::MalformedReply& e) {
-            EXPECT_EQ(e.getMessage(), "Probe.Map: the server's reply has lists of unequal length");
-        }
-    }
-    const auto mapper = std::make_shared<const ExceptionMapper>(&MapToLogicError);
-    try {
-        client->decodingReplyOf("Probe.Map", mapper, read(List({I32({1, 2}), I64({10})})));
-        ADD_FAILURE() << "accepted";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "mapped MalformedReply");
-    }
+    EXPECT_EQ(raised, (std::vector<std::string>{"bad_cast", "bad_cast", "bad_cast", "bad_cast", unequal, unequal}));
+    EXPECT_EQ(client->send<Probe::GetTable>({RemoteId(1)}), (std::map<int, long long>{{1, 20}}));
 }
 
 TEST(Client, LargeBodiesTravelCompressedBothWays) {

@@ -125,8 +125,8 @@ def test_a_failed_refresh_keeps_the_counters_and_a_bad_reply_is_refused(monitor,
     traffic.on("InterfaceMonitor.GetCounters", reading(5000, [(TX_BYTES, 3)]),
                error(["TechnicalError"], "later"), "[6000L, [i32(310, 320), i64(1)]]")
     snapshot = monitor.ResultGet()
-    for failure in ("later", "InterfaceMonitor.GetCounters: the server's reply has lists of unequal length"):
-        with pytest.raises(zephrodyne.TechnicalError, match=failure):
+    for error_type, failure in ((zephrodyne.TechnicalError, "later"), (RuntimeError, "number of keys != number")):
+        with pytest.raises(error_type, match=failure):
             snapshot.Refresh()
         assert (snapshot.TxByteCountGet(), snapshot.RefreshTimestampGet()) == (3, 5000)
 

@@ -187,10 +187,9 @@ def test_size_result_counts_per_size_and_takes_the_interval_from_the_frames_hist
 
     # Unequal size and count vectors fail the refresh and keep the state.
     traffic.on("Frame.GetFrameSizeModifierResult", "[8L, %s, [i32(64, 128), i64(1)]]" % counters(PacketCount=1))
-    with pytest.raises(zephrodyne.TechnicalError) as raised:
+    with pytest.raises(RuntimeError) as raised:
         result.Refresh()
-    assert str(raised.value) == \
-        "Technical error: Frame.GetFrameSizeModifierResult: the server's reply has lists of unequal length"
+    assert str(raised.value) == "std::runtime_error: Deserialization failed for std::map: number of keys != number of values."
     assert (result.RefreshTimestampGet(), result.PacketCountGet(), result.PacketCountGet(64)) == (7, 12, 5)
 
     # The frame's ResultClear resets the server's counters, then clears the result locally.

@@ -152,11 +152,10 @@ def test_history_merges_by_time_stamp(http_client, traffic):
     with pytest.raises(zephrodyne.DomainError):
         samples.Refresh()
     assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (3, 0, 2)
-    # A reply with its time alone lacks its sample lists: refused whole as well.
+    # A reply with its time alone has no samples to add: the time is taken, the samples stay.
     traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", "[4L]")
-    with pytest.raises(zephrodyne.TechnicalError, match="GetCombinedSnapshotHistory: the server's reply lacks a value"):
-        samples.Refresh()
-    assert (samples.CumulativeLengthGet(), samples.RefreshTimestampGet()) == (3, 2)
+    samples.Refresh()
+    assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (3, 0, 4)
 
 
 @pytest.mark.parametrize("batched", [True, False])

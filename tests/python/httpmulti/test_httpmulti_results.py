@@ -172,8 +172,9 @@ def test_snapshot_refresh_time_is_the_client_clock(owner, traffic):
     traffic.on(prefix + "GetCumulativeSnapshot", counters(RxBytes=5), "[i32(200, 250), i64(1)]")
     snapshot.Refresh()
     second = snapshot.RefreshTimestampGet()
-    with pytest.raises(zephrodyne.TechnicalError, match="the server's reply has lists of unequal length"):
+    with pytest.raises(RuntimeError) as raised:
         snapshot.Refresh()
+    assert str(raised.value) == "std::runtime_error: Deserialization failed for std::map: number of keys != number of values."
     assert (snapshot.RefreshTimestampGet(), snapshot.RxByteCountGet()) == (second, 5)
 
 

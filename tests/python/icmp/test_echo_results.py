@@ -39,13 +39,12 @@ def test_counters_are_read_once_when_made_and_land_by_wire_position(protocol, tr
     assert session.SessionInfoGet().this == info.this
     assert len(traffic.requests()) == 1         # neither the second call nor the getters asked
 
-    # Each refresh asks once; a reading shorter than the record is refused and changes nothing.
-    traffic.store(sid, "CumulativeSnapshot", "[5L, [7L, 8L]]")
-    with pytest.raises(zephrodyne.TechnicalError, match="GetCumulativeSnapshot: the server's reply lacks a value"):
-        info.DescriptionGet()
+    # Each refresh asks once; a reading shorter than the record takes zeros for what it lacks.
+    traffic.store(sid, "CumulativeSnapshot", "[6L, [9L]]")
+    info.DescriptionGet()
     assert len(traffic.requests(cumulative(family))) == 2
-    assert counters_of(info) == (1, 2 ** 33, 3, BIG, 1700000000000000001)
-    traffic.store(sid, "CumulativeSnapshot", "[5L, [7L, 8L, 0L, 0L]]")
+    assert counters_of(info) == (9, 0, 0, 0, 6)
+    traffic.store(sid, "CumulativeSnapshot", "[5L, [7L, 8L]]")
     lines = info.DescriptionGet().splitlines()
     assert counters_of(info) == (7, 8, 0, 0, 5)
     assert lines == [family.info + ": {", "  RxEchoReplies: 8", "  RxEchoRequests: 7", "  TxEchoReplies: 0",

@@ -1,8 +1,9 @@
 """One ResultsRefresh over one result of every class that a traffic server can read in batches, on
 two servers: each class goes out as a single batched request per server, and every result takes
-the record of its reply. A reply of the wrong shape, single or batched, raises and changes no
-result; so does a batch whose histories ask for their sampling interval when one such request
-fails."""
+the record of its reply. A record shorter than its kind is taken with its missing members at
+their defaults; a reply that cannot be read, single or batched, raises the reader's own error and
+changes no result; so does a batch whose histories ask for their sampling interval when one such
+request fails."""
 
 import re
 
@@ -214,13 +215,15 @@ def unequal_lists(record):
     return None
 
 
-# Replies of the wrong shape, made from a good record (None: no such shape for this record), and
-# what the error says beside the command.
+WRONG_KIND = "std::bad_cast: std::bad_cast"
+UNEQUAL = "std::runtime_error: Deserialization failed for std::map: number of keys != number of values."
+NO_VALUE = "std::out_of_range: vector"
+
+# Replies that cannot be read, made from a good record (None: no such reply for this record), and
+# the error that scripts get.
 MALFORMED = [
-    ("empty list", lambda record: List(), ""),
-    ("wrong kind", lambda record: Str("x"), ""),
-    ("short record", lambda record: List(*list(record)[:-1]), ""),
-    ("unequal lists", unequal_lists, "the server's reply has lists of unequal length"),
+    ("wrong kind", lambda record: Str("x"), WRONG_KIND),
+    ("unequal lists", unequal_lists, UNEQUAL),
 ]
 
 
@@ -233,8 +236,9 @@ def taken(record, result):
     return result.RefreshTimestampGet()
 
 
-@pytest.mark.parametrize("batched", [False, True], ids=["single", "batched"])
-def test_a_refused_reply_raises_and_leaves_every_result_as_it_was(root, fake_servers, batched):
+def made_and_read(root, fake_servers):
+    """A server and one result of every class, each having taken a first reading (time stamp 1; the
+    capture three frames, with two more waiting)."""
     traffic = start_echo_server(fake_servers)
     objects = Objects(root, traffic)
     for command, record, _ in CLASSES:
@@ -245,24 +249,74 @@ def test_a_refused_reply_raises_and_leaves_every_result_as_it_was(root, fake_ser
         if record is None:                     # the capture takes its three frames, then has two more
             result.Refresh()
             traffic.capture_source(objects.capture_id, generate={"count": 5})
-    earlier = [taken(record, result) for (_, record, _), result in zip(CLASSES, results)]
-    assert earlier == [3 if record is None else 1 for _, record, _ in CLASSES]
+    assert [taken(record, result) for (_, record, _), result in zip(CLASSES, results)] == \
+        [3 if record is None else 1 for _, record, _ in CLASSES]
+    return traffic, results
 
-    for (command, record, _), result, before in zip(CLASSES, results, earlier):
+
+def refresh(root, result, batched):
+    if batched:
+        root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))
+    else:
+        result.Refresh()
+
+
+@pytest.mark.parametrize("batched", [False, True], ids=["single", "batched"])
+def test_a_refused_reply_raises_and_leaves_every_result_as_it_was(root, fake_servers, batched):
+    traffic, results = made_and_read(root, fake_servers)
+    for (command, record, _), result in zip(CLASSES, results):
+        before = taken(record, result)
         good = parse((record or CAPTURE) % {"t": 2})
-        replies = [(name, shape(good), fault) for name, shape, fault in MALFORMED if shape(good) is not None]
+        replies = [(name, shape(good), RuntimeError, fault) for name, shape, fault in MALFORMED
+                   if shape(good) is not None]
         if batched:
-            # Per entry, and the whole reply: of the wrong kind, or without the entry's record.
-            replies = [(name + " per id", List(reply), fault) for name, reply, fault in replies]
-            replies += [("wrong kind", Str("x"), ""), ("no record", List(), "")]
-        for name, reply, fault in replies:
+            # Per entry, and the whole reply: of the wrong kind, without the entry's record, or with
+            # a record more than the objects.
+            replies = [(name + " per id", List(reply), error, fault) for name, reply, error, fault in replies]
+            replies += [("wrong kind", Str("x"), RuntimeError, WRONG_KIND),
+                        ("no record", List(), zephrodyne.TechnicalError, command + "/Batch: 0 results for 1 objects"),
+                        ("a record too many", List(good, good), RuntimeError, NO_VALUE)]
+        for name, reply, error, fault in replies:
             traffic.on(command + "/Batch" if batched else command, reply)
-            with pytest.raises(zephrodyne.TechnicalError, match=re.escape(command) + ".*" + re.escape(fault)):
-                if batched:
-                    root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))
-                else:
-                    result.Refresh()
+            with pytest.raises(error) as raised:
+                refresh(root, result, batched)
+            assert (command, name, str(raised.value)) == (command, name,
+                                                          fault if error is RuntimeError else "Technical error: " + fault)
             assert (command, name, taken(record, result)) == (command, name, before)
+
+
+# Replies read as a tuple or a map, which need every member; the others are records.
+STRICT = {"TCP.SessionInfo.GetCumulativeSnapshot", "TCP.SessionInfo.GetCombinedSnapshotHistory",
+          "HTTP.MultiClient.GetCumulativeSnapshot", "HTTP.MultiServer.GetCumulativeSnapshot"}
+
+
+@pytest.mark.parametrize("batched", [False, True], ids=["single", "batched"])
+def test_a_short_record_is_taken_with_its_missing_members_at_their_defaults(root, fake_servers, batched):
+    traffic, results = made_and_read(root, fake_servers)
+    for (command, record, _), result in zip(CLASSES, results):
+        good = parse((record or CAPTURE) % {"t": 2})
+        # The record without its last member (the time stamp stays), then without any.
+        for name, short, expected in (("short record", List(*list(good)[:-1]), 2), ("empty list", List(), 0)):
+            traffic.on(command + "/Batch" if batched else command, List(short) if batched else short)
+            if command in STRICT:
+                before = taken(record, result)
+                with pytest.raises(RuntimeError) as raised:
+                    refresh(root, result, batched)
+                assert (command, name, str(raised.value), taken(record, result)) == (command, name, NO_VALUE, before)
+                continue
+            refresh(root, result, batched)
+            try:
+                got = taken(record, result)
+            except zephrodyne.DomainError:      # read from a counter that the record lacks
+                got = "unavailable"
+            if record is None:                  # no frames: the three it had stay
+                expected = 3
+            elif record is HTTP:                # the time stamp is the counter TimeSnapshotRequested
+                expected = "unavailable"
+            elif command == "Stream.GetRuntimeStatus" and name == "empty list":
+                # A runtime status made for reading holds the local clock's time.
+                expected = got if isinstance(got, int) and got > 10 ** 15 else "the local clock's time"
+            assert (command, name, got) == (command, name, expected)
 
 
 # Every history that refuses a sample without a time stamp, with a maker of one more result of its

@@ -1,8 +1,9 @@
-"""Replies whose values are of the wrong kind, that lack a value, whose map has a key list and a
-value list of different lengths, or whose result code is neither success nor a remote error, from
-scripts: each raises
-TechnicalError naming the command whose reply was malformed and what was wrong with it, and
-leaves what the script had before as it was; the connection stays usable."""
+"""Replies that cannot be read as their command's result, from scripts: a value of the wrong kind,
+a value missing, a map whose key list and value list differ in length, a counter list longer than
+its reading holds, a result code that is neither success nor a remote error. Each raises the
+reader's own error as a RuntimeError (the error's type and text), leaves what the script had
+before as it was, and the connection stays usable. A record shorter than its kind is no such
+reply: its missing members keep their defaults."""
 
 import pytest
 
@@ -10,11 +11,11 @@ import zephrodyne
 from fakeserver import reply
 from port_support import counters, port, reading, root, traffic  # noqa: F401
 
-WRONG_KIND = "the server's reply has a value of the wrong kind"
-NO_VALUE = "the server's reply lacks a value"
-UNEQUAL = "the server's reply has lists of unequal length"
-OVERLONG = "the server's reply has a list longer than its kind holds"
-UNKNOWN_CODE = "the server's reply has the unknown result code 55"
+WRONG_KIND = "std::bad_cast: std::bad_cast"
+NO_VALUE = "std::out_of_range: vector"
+UNEQUAL = "std::runtime_error: Deserialization failed for std::map: number of keys != number of values."
+OVERLONG = "std::out_of_range: StaticVector::assign: given range exceeds capacity."
+UNKNOWN_CODE = "Quorvane::RPC::Client::BadResultCode: BadResultCode"
 NO_ID = "the server gave no id for the object"              # an id of any other kind is no id
 
 OVERFULL = "[i32(%s), i64(%s)]" % (", ".join(str(100 + k) for k in range(200)), ", ".join(["1"] * 200))
@@ -48,7 +49,6 @@ CASES = [
      WRONG_KIND),
     ("number for a text, awaited later", "IPv4.ResolveIP", "5", resolve_awaited, WRONG_KIND),
     ("text for a reading", "Port.GetCounters", '"x"', refresh_alone, WRONG_KIND),
-    ("short reading", "Port.GetCounters", "[7L]", refresh_alone, NO_VALUE),
     ("text for a batch", "Port.GetCounters/Batch", '"x"', refresh_batched, WRONG_KIND),
     ("text for a batch's record", "Port.GetCounters/Batch", '["x"]', refresh_batched, WRONG_KIND),
     ("map of two keys and one value", "Port.GetCounters", reading(8, "[i32(100, 110), i64(3)]"), refresh_alone,
@@ -71,7 +71,7 @@ CASES = [
 
 
 @pytest.mark.parametrize("what, command, value, call, fault", CASES, ids=[c[0] for c in CASES])
-def test_a_malformed_reply_raises_a_technical_error_naming_the_command(root, traffic, port, what, command,  # noqa: F811
+def test_an_unreadable_reply_raises_the_readers_error_and_changes_nothing(root, traffic, port, what, command,  # noqa: F811
                                                                          value, call, fault):
     traffic.add_commands("Port.GetCounters/Batch")
     traffic.on("Port.GetCounters", GOOD)
@@ -83,9 +83,15 @@ def test_a_malformed_reply_raises_a_technical_error_naming_the_command(root, tra
         traffic.on(command, reply(code=101, payload="[1, 2]"), then="default")
     else:
         traffic.on(command, value, then="default")
-    with pytest.raises(zephrodyne.TechnicalError) as raised:
-        call(root, port)
-    assert str(raised.value) == "Technical error: %s: %s" % ("Stream" if fault is NO_ID else command, fault)
+    if fault is NO_ID:                                      # the library's own refusal
+        with pytest.raises(zephrodyne.TechnicalError) as raised:
+            call(root, port)
+        assert str(raised.value) == "Technical error: Stream: " + NO_ID
+    else:
+        with pytest.raises(RuntimeError) as raised:
+            call(root, port)
+        assert type(raised.value) is RuntimeError
+        assert str(raised.value) == fault
 
     # Nothing that the script had changed, and the connection still answers.
     assert (snapshot.RefreshTimestampGet(), snapshot.RxAllGet().PacketCountGet()) == (7, 3)
@@ -94,13 +100,27 @@ def test_a_malformed_reply_raises_a_technical_error_naming_the_command(root, tra
     assert port.MDLGet() == 1514
 
 
+@pytest.mark.parametrize("refresh", [refresh_alone, refresh_batched], ids=["alone", "batched"])
+def test_a_short_reading_keeps_its_missing_members_at_their_defaults(root, traffic, port, refresh):  # noqa: F811
+    traffic.add_commands("Port.GetCounters/Batch")
+    traffic.on("Port.GetCounters", GOOD)
+    snapshot = port.ResultGet()
+    for value, stamp in (("[9L]", 9), ("[]", 0)):
+        traffic.on("Port.GetCounters/Batch" if refresh is refresh_batched else "Port.GetCounters",
+                   "[%s]" % value if refresh is refresh_batched else value)
+        refresh(root, port)
+        assert snapshot.RefreshTimestampGet() == stamp
+        with pytest.raises(zephrodyne.DomainError, match="PacketCount"):    # no counters came
+            snapshot.RxUnicastGet().PacketCountGet()
+
+
 @pytest.mark.parametrize("kind, command", [("traffic", "Server.GetInterfaces"), ("traffic", "RPC.Server.GetCommands"),
                                            ("coordination", "RPC.Server.GetCommands")])
-def test_a_malformed_reply_while_connecting_raises_a_technical_error(root, fake_servers, kind, command):  # noqa: F811
+def test_an_unreadable_reply_while_connecting_raises_the_readers_error(root, fake_servers, kind, command):  # noqa: F811
     server = fake_servers.start(kind)
     server.on(command, "[5]")
     add = root.ServerAdd if kind == "traffic" else root.ConvalloAdd
-    with pytest.raises(zephrodyne.TechnicalError) as raised:
+    with pytest.raises(RuntimeError) as raised:
         add(server.host, server.port)
-    assert str(raised.value) == "Technical error: %s: %s" % (command, WRONG_KIND)
+    assert str(raised.value) == WRONG_KIND
     assert (root.ServerCount(), len(root.ConvalloGet())) == (0, 0)

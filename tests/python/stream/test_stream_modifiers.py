@@ -106,10 +106,9 @@ def test_runtime_status_reads_the_wire_values(stream, traffic, ids, values, expe
 def test_runtime_status_keeps_its_values_when_a_refresh_fails(stream, traffic):
     traffic.on("Stream.GetRuntimeStatus", "[9L, [i32(1), i32(2)]]", "[10L, [i32(1, 100), i32(1)]]")
     status = stream.StatusGet()
-    with pytest.raises(zephrodyne.TechnicalError) as raised:
+    with pytest.raises(RuntimeError) as raised:
         status.Refresh()
-    assert str(raised.value) == \
-        "Technical error: Stream.GetRuntimeStatus: the server's reply has lists of unequal length"
+    assert str(raised.value) == "std::runtime_error: Deserialization failed for std::map: number of keys != number of values."
     assert (status.StatusGet(), status.RefreshTimestampGet()) == (S.transmit_status_ACTIVE, 9)
 
 

@@ -160,9 +160,9 @@ def test_history_merges_by_time_stamp(port, traffic):
 
 
 @pytest.mark.parametrize("reply, exception", [
-    (history(9, cumulative=[sample(50), "[i32(100, 150, 160), i64(60, 1)]"]), zephrodyne.TechnicalError),
+    (history(9, cumulative=[sample(50), "[i32(100, 150, 160), i64(60, 1)]"]), RuntimeError),   # unequal lists
     (history(9, cumulative=[sample(50), tcp_counters(TxSegments=1)]), zephrodyne.DomainError),
-    ("[9L, []]", zephrodyne.TechnicalError),
+    ("[9L, []]", RuntimeError),                       # a record of three members, read whole
 ])
 def test_a_reply_that_cannot_be_taken_changes_nothing(port, traffic, reply, exception):
     tcp = tcp_session(port, traffic)

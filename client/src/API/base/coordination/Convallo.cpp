@@ -242,9 +242,6 @@ Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long t
         throw ConvalloUnreachable(e.getMessage());
     } catch (const Quorvane::RPC::MessageProtocol::MessageClient::ConnectionError& e) {
         throw ConvalloUnreachable(e.host + ":" + std::to_string(e.port));
-    } catch (const Quorvane::RPC::Client::MalformedReply& e) {
-        // A reply of the set-up, read before the server's error table is installed.
-        throw TechnicalError(e.getMessage());
     }
 }
 

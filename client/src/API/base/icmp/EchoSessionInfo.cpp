@@ -47,8 +47,8 @@ template <class Family> void EchoSessionInfo<Family>::RefreshOwnData() {
         return;
     }
     QUORVANE_LOG(Quorvane::Logging::INFO) << Family::OlderCountersLine;
-    i.reading.counters = Detail::SendWhole<typename Family::GetCounters>(*i.session.getClient(),
-                                                                         std::make_tuple(i.session.getRemoteId()));
+    i.reading.counters =
+        i.session.getClient()->template send<typename Family::GetCounters>(std::make_tuple(i.session.getRemoteId()));
 }
 
 template <class Family> void EchoSessionInfo<Family>::AppendToBatch(typename Refreshing::Batch& batch) const {

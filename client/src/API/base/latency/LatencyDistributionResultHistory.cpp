@@ -1,7 +1,6 @@
 #include "latency/LatencyDistributionResultHistory.h"
 
-#include "core/Exception.h"
-#include "core/MakeString.h"
+#include "Quorvane/RPC/RecursiveAttribute.h"
 
 namespace API {
 
@@ -22,14 +21,12 @@ std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::In
     return WithoutNewest(IntervalGet());
 }
 
+// A map without its bucket list is an index past the lists: the error of the indexed access that
+// would read it, raised before any sample is made.
 void LatencyDistributionResultHistory::CheckRecord(const Record& record) {
-    const auto check = [](const char* kind, std::size_t maps, std::size_t buckets) {
-        if (buckets < maps)
-            throw TechnicalError(MakeString() << "Latency.Tracker.GetHistoryCounters: " << maps << " " << kind
-                                              << " samples but " << buckets << " bucket lists");
-    };
-    check("interval", record.interval.size(), record.intervalBuckets.size());
-    check("cumulative", record.cumulative.size(), record.cumulativeBuckets.size());
+    if (record.cumulativeBuckets.size() < record.cumulative.size() ||
+        record.intervalBuckets.size() < record.interval.size())
+        Quorvane::RPC::ThrowOutOfRange();
 }
 
 LatencyDistributionResultData* LatencyDistributionResultHistory::MakeSample(LatencyDistributionResultHistory& history,

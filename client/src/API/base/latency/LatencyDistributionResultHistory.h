@@ -6,8 +6,8 @@
 //
 // The server's reply carries, beside each list of counter maps, one list of bucket counts per
 // map: the k-th bucket list of a kind belongs to the k-th map of that kind. A reply with fewer
-// bucket lists than maps of a kind is malformed and taken not at all (API::TechnicalError);
-// bucket lists beyond the maps are ignored.
+// bucket lists than maps of a kind raises std::out_of_range and is taken not at all; bucket lists
+// beyond the maps are ignored.
 //
 // The completed lists leave out the newest sample of their kind, the one the server still fills.
 // The analyser's ResultClear leaves the samples alone; Clear and a new sampling interval drop them.
@@ -52,7 +52,7 @@ public:
     std::vector<LatencyDistributionResultData*> CumulativeCompletedGet() const;
     std::vector<LatencyDistributionResultData*> IntervalCompletedGet() const;
 
-    // Raises API::TechnicalError for a reply with fewer bucket lists than counter maps of a kind.
+    // Raises std::out_of_range for a reply with fewer bucket lists than counter maps of a kind.
     static void CheckRecord(const Record& record);
     // The sample of map `index` of the record's list of `type`, with that map's bucket list.
     static LatencyDistributionResultData* MakeSample(LatencyDistributionResultHistory& history, const Record& record,

@@ -21,14 +21,16 @@
 // the reply is handed out later, by AcceptResults, element i to object i. A server without the batched command gets one plain
 // request per object, each refreshed completely at once.
 //
-// A reply is checked whole before any object takes anything from it, single or batched: every
-// record must be whole (WholeReply.h: a record of another shape is a malformed reply, refused as
-// the client refuses one: API::TechnicalError naming the command, or the batched command), and a
-// batched reply must hold one record per entry (API::TechnicalError otherwise). A batched
-// reply is read where it lies (WireReading.h, whose records are whole or refused) in two passes:
-// the first reads every record into one scratch record and counts them, the second reads each
-// record again and hands it straight to its object, so no array of the reply's records is built.
-// A reply that the first pass refuses is read through its value tree, which decides and raises.
+// A reply is read whole before any object takes anything from it, single or batched. A record
+// is read as every reply is (a LIST shorter than the record leaves the missing members at their
+// defaults; a value of the wrong kind, a map of unequal lists, a counter list beyond its kind's
+// capacity raise the value tree's own error, unmapped), and a batched reply must hold one record
+// per entry: more records raise std::out_of_range, fewer API::TechnicalError naming the batched
+// command. A batched reply is read where it lies (WireReading.h) in two passes: the first reads
+// every record into one scratch record and counts them, the second reads each record again and
+// hands it straight to its object, so no array of the reply's records is built. A reply that the
+// first pass gives up on (a short record among them) is read through its value tree, which
+// decides and raises.
 // A class whose records can be malformed in themselves may add
 //
 //         // Raises for a record that setResult could not take whole.
@@ -82,8 +84,8 @@
 #include "Quorvane/RPC/Future.h"
 #include "Quorvane/RPC/RemoteId.h"
 #include "Quorvane/RPC/WireReading.h"
+#include "Quorvane/RPC/ResultReading.h"
 #include "results/RefreshResults.h"
-#include "results/WholeReply.h"
 
 namespace API {
 
@@ -208,11 +210,12 @@ protected:
         self.setResult(Fetch(client, std::move(arguments)));
     }
 
-    // Sends Cmd with `arguments`, waits for the reply and decodes it whole (see the top of the file).
+    // Sends Cmd with `arguments`, waits for the reply, decodes it and has T check it (see the top
+    // of the file).
     static Record Fetch(const Quorvane::RPC::Client& client, typename Cmd::argument_type arguments) {
-        const Quorvane::RPC::RecursiveAttribute tree = client.send<Detail::TreeReply<Cmd>>(std::move(arguments));
-        return client.decodingReplyOf(Quorvane::RPC::Detail::CommandNameOf<Cmd>(), nullptr,
-                                      [&tree] { return Decode(tree); });
+        Record record = client.send<Cmd>(std::move(arguments));
+        if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
+        return record;
     }
 
 private:
@@ -290,9 +293,7 @@ private:
         Quorvane::RPC::Wire::Node records;
         std::size_t count = 0;
         Intervals intervals;
-        const bool inPlace = client.decodingReplyOf(BatchName(), mapper,
-                                                    [&] { return CheckInPlace(body, records, count, intervals); });
-        if (!inPlace) return HandOutFromTree(objects, client, body, mapper);
+        if (!CheckInPlace(body, records, count, intervals)) return HandOutFromTree(objects, client, body, mapper);
         RequireCount(count, objects.size());
         intervals.Ask(objects);
         std::size_t i = 0;
@@ -327,18 +328,14 @@ private:
     }
 
     // A reply that the in-place reader gave up on, decoded through its value tree: every record
-    // first (a malformed reply refused under the batched command's name), then the count, then
-    // the objects take theirs.
+    // first, then the count, then the objects take theirs.
     static std::size_t HandOutFromTree(const std::vector<Member>& objects, const Quorvane::RPC::Client& client,
                                        const std::string& body, const Quorvane::RPC::ExceptionMapperPtr& mapper) {
-        const Records decoded = client.decodingReplyOf(BatchName(), mapper, [&client, &body, &mapper] {
-            const Quorvane::RPC::RecursiveAttribute payload = client.readReply(body, mapper);
-            const auto& entries = payload.getVector<Quorvane::RPC::RecursiveAttribute>();
-            Records records;
-            records.reserve(entries.size());
-            for (const Quorvane::RPC::RecursiveAttribute& entry : entries) records.push_back(Decode(entry));
-            return records;
-        });
+        const Quorvane::RPC::RecursiveAttribute payload = client.readReply(body, mapper);
+        const auto& entries = payload.getVector<Quorvane::RPC::RecursiveAttribute>();
+        Records decoded;
+        decoded.reserve(entries.size());
+        for (const Quorvane::RPC::RecursiveAttribute& entry : entries) decoded.push_back(Decode(entry));
         RequireCount(decoded.size(), objects.size());
         Intervals intervals;
         for (std::size_t i = 0; i < decoded.size(); ++i) intervals.Note(i, decoded[i]);
@@ -361,17 +358,21 @@ private:
         }
     }
 
+    // One record per object. A record beyond the last object has no object to take it
+    // (std::out_of_range, as an index past the objects); too few records would leave the last
+    // objects with their earlier readings beside the new ones of the others: refused.
     static void RequireCount(std::size_t records, std::size_t objects) {
-        if (records != objects) {
+        if (records > objects) Quorvane::RPC::ThrowOutOfRange();
+        if (records < objects) {
             throw TechnicalError(MakeString() << BatchName() << ": " << records << " results for " << objects
                                               << " objects");
         }
     }
 
-    // One record of a reply: whole, decoded and checked by T (the value tree's errors leave as
-    // they are; its callers refuse them as a malformed reply).
+    // One record of a reply, decoded and checked by T (the value tree's errors leave as they are).
     static Record Decode(const Quorvane::RPC::RecursiveAttribute& tree) {
-        Record record = Detail::ReadWhole<Record>(tree);
+        Record record = Quorvane::RPC::UnpackingReply(
+            [&tree] { return Quorvane::RPC::ReadResult(tree, Quorvane::RPC::Identity<Record>()); });
         if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
         return record;
     }

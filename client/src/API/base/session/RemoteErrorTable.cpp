@@ -28,9 +28,6 @@ void RemoteErrorTable::installOn(Quorvane::RPC::Client& client, std::shared_ptr<
     registerHandler(KeyOf(Quorvane::RPC::UnknownCommand("")), [this](const Quorvane::RPC::Exception& e) {
         throw Stamped(UnsupportedFeature(e.getMessage() + ". Please update your server."));
     });
-    registerHandler(KeyOf(Quorvane::RPC::Client::MalformedReply("", "")), [this](const Quorvane::RPC::Exception& e) {
-        throw Stamped(TechnicalError(e.getMessage()));
-    });
     client.setExceptionMapper([self = std::move(self)] {
         try {
             throw;

@@ -37,8 +37,7 @@ public:
 
     // Fills the table of one connection and makes it `client`'s exception mapper: the protocol's
     // errors, a lost connection as Unreachable (the message as info), a command the server does
-    // not list as UnsupportedFeature "<message>. Please update your server.", a malformed reply
-    // as TechnicalError "<command>: the server's reply <fault>". The mapper is installed once
+    // not list as UnsupportedFeature "<message>. Please update your server.". The mapper is installed once
     // the table is complete, so from then on the table is only read. The mapper holds the table:
     // a call still waiting on the connection after its owner went (script code that a wait ran
     // removed the server) has its errors translated all the same.

@@ -97,9 +97,6 @@ ZephrodyneServer* Zephrodyne::ServerAdd(const std::string& host, int port, long 
         throw ZephrodyneServerUnreachable(e.host + ":" + std::to_string(e.port));
     } catch (const TransportError& e) {
         ProbeAndThrow(host, e.host + ":" + std::to_string(e.port));
-    } catch (const Quorvane::RPC::Client::MalformedReply& e) {
-        // A reply of the set-up, read before the server's error table is installed.
-        throw TechnicalError(e.getMessage());
     }
 }
 

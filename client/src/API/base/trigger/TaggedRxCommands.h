@@ -20,9 +20,22 @@
 #include "packet/TagFormat.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/Pack.h"
-#include "results/WholeReply.h"
 
 namespace API {
+
+namespace Detail {
+
+// The command C with its reply read as R, under C's wire name.
+template <class C, class R> struct ReplyAs {
+    using argument_type = typename C::argument_type;
+    using result_type = R;
+};
+
+template <class C, class R> const std::string& GetTypeName(Quorvane::RPC::Identity<ReplyAs<C, R>>) {
+    return Quorvane::RPC::Detail::CommandNameOf<C>();
+}
+
+}  // namespace Detail
 
 template <class Derived, class Commands, class Base> class TaggedRxCommands : public Base {
 public:
@@ -42,14 +55,8 @@ public:
     // (API::TechnicalError), as a transmit tag refuses it, instead of reading as a time tag.
     packet::TagFormat GetTagFormat() const override {
         using Command = typename Commands::GetTagFormat;
-        const std::string& name = Quorvane::RPC::Detail::CommandNameOf<Command>();
-        const Quorvane::RPC::RecursiveAttribute tree = self().template send<Detail::TreeReply<Command>>();
-        const auto [kind, number] = self().getClient()->decodingReplyOf(name, nullptr, [&tree] {
-            std::tuple<int, int> pair;
-            Quorvane::RPC::Unpack(tree, pair);
-            return pair;
-        });
-        return TagFormatFromReply(name, kind, number);
+        const auto [kind, number] = self().template send<Detail::ReplyAs<Command, std::tuple<int, int>>>();
+        return TagFormatFromReply(Quorvane::RPC::Detail::CommandNameOf<Command>(), kind, number);
     }
     packet::TagMetrics GetTagMetrics() const override {
         return self().template send<typename Commands::GetTagMetrics>();

@@ -60,11 +60,11 @@ public:
         for (const auto& entry : entries) (*this)[entry.first] = entry.second;
     }
 
-    // Two lists of equal length; lists of different lengths raise RPC::UnequalLists.
+    // Two lists of equal length; lists of different lengths raise std::runtime_error, with the
+    // text of any other map read from the wire.
     CounterMap(Keys keys, Values values) : keys_(std::move(keys)), values_(std::move(values)) {
         if (keys_.size() != values_.size()) {
-            throw RPC::UnequalLists(std::string("Deserialization failed for ") + Name::value +
-                                     ": number of keys != number of values.");
+            throw std::runtime_error("Deserialization failed for std::map: number of keys != number of values.");
         }
     }
 

@@ -50,8 +50,8 @@ public:
     }
 
     // Replaces the contents with [first, last). A range longer than the capacity raises
-    // std::runtime_error and leaves the vector as it was. (Not std::out_of_range: a record that
-    // holds a counter map must fail as a whole, not drop the map.)
+    // std::runtime_error and leaves the vector as it was (Unpack refuses an overlong node before,
+    // as the out-of-range error of reading).
     template <class It> void assign(It first, It last) {
         const auto n = std::distance(first, last);
         if (n < 0 || static_cast<std::size_t>(n) > N) {
@@ -74,7 +74,8 @@ private:
 };
 
 // Fills `target` from a node that holds a vector of T (INT32 for int and enumerations, INT64
-// for 64-bit integers); more than N elements raise RPC::OverlongList and leave it as it was.
+// for 64-bit integers); more than N elements raise RPC::OverlongList (a std::out_of_range) and
+// leave it as it was.
 template <class T, std::size_t N> void Unpack(const RPC::RecursiveAttribute& node, StaticVector<T, N>& target) {
     std::vector<T> elements;
     RPC::Unpack(node, elements);

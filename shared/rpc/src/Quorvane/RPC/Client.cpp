@@ -586,18 +586,12 @@ void Client::raiseTimeout(const ExceptionMapperPtr& mapper) const {
     std::rethrow_exception(MapException(m.get(), ClientConnectionTimeout(impl_->host_, impl_->port_)));
 }
 
-void Client::raiseMalformedReply(const std::string& name, const std::string& fault,
-                                 const ExceptionMapperPtr& mapper) const {
-    const ExceptionMapperPtr m = impl_->mapperFor(mapper);
-    std::rethrow_exception(MapException(m.get(), MalformedReply(name, fault)));
-}
-
 RecursiveAttribute Client::readReply(const std::string& body, const ExceptionMapperPtr& mapper) const {
     std::tuple<ResultCode, RecursiveAttribute> reply = ReadReplyEnvelope(body);
     const ResultCode code = std::get<0>(reply);
     if (code == ResultSuccess) return std::move(std::get<1>(reply));
-    const ExceptionMapperPtr m = code == ResultRemoteError ? impl_->mapperFor(mapper) : nullptr;
-    RaiseReplyError(code, std::get<1>(reply), m.get());
+    if (code != ResultRemoteError) throw BadResultCode(code);
+    RaiseRemoteError(std::get<1>(reply), impl_->mapperFor(mapper).get());
 }
 
 }  // namespace RPC

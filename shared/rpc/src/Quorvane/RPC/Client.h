@@ -87,8 +87,8 @@ class Client {
 public:
     using ConnectionError = ClientConnectionError;
     using ConnectionTimeout = ClientConnectionTimeout;
-    using BadResultCode = RPC::BadResultCode;
-    using MalformedReply = RPC::MalformedReply;
+    // A reply code other than success and remote error (below).
+    class BadResultCode;
     using ExceptionMapper = RPC::ExceptionMapper;
     using ExceptionMapperPtr = RPC::ExceptionMapperPtr;
     // Receives every reply body that carries the id of a persistent request.
@@ -311,9 +311,11 @@ public:
     // ---- reply decoding ------------------------------------------------------------------------
 
     // Decodes a reply body: code 100 gives the payload read as R (nothing for void), code 101
-    // raises the remote error through the mapper, any other code raises BadResultCode (unmapped:
-    // decodingReplyOf refuses it as a malformed reply). Errors of the body's own shape leave
-    // unmapped.
+    // raises the remote error through the mapper, any other code raises BadResultCode (never
+    // mapped). The errors of reading the body and the payload (std::bad_cast: a value of the wrong
+    // kind; std::out_of_range: a value missing, or a list beyond its kind's capacity;
+    // std::runtime_error: a body that does not parse, a map whose key and value lists differ in
+    // length) leave unmapped, as they are.
     template <class R> R deserializeMaybeResult(const std::string& body) const {
         return deserializeMaybeResult<R>(body, nullptr);
     }
@@ -322,7 +324,7 @@ public:
         if constexpr (std::is_void_v<R>) {
             return;
         } else {
-            return deserializeResult(payload, Identity<R>());
+            return UnpackingReply([&] { return deserializeResult(payload, Identity<R>()); });
         }
     }
 
@@ -334,31 +336,6 @@ public:
 
     // The payload of a code-100 reply; raises for every other reply (as deserializeMaybeResult).
     RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
-
-    // Runs `decode`, which reads (part of) the reply of the command named `name`, and returns
-    // what it returns. The value tree's errors that leave it (std::bad_cast: a value of the wrong
-    // kind; std::out_of_range: a value or a member missing; UnequalLists: a map's two lists of
-    // different lengths; OverlongList: a list beyond its kind's capacity), and BadResultCode (a
-    // result code that is neither success nor a remote error), are a malformed reply: they leave as MalformedReply naming the command, passed
-    // through `mapper` (else the installed mapper).
-    // Every other exception leaves unchanged. The typed calls decode every reply through it; a
-    // caller that reads a reply itself wraps only the reading, not what it does with the result.
-    template <class F>
-    decltype(auto) decodingReplyOf(const std::string& name, const ExceptionMapperPtr& mapper, F&& decode) const {
-        try {
-            return std::forward<F>(decode)();
-        } catch (const std::bad_cast&) {
-            raiseMalformedReply(name, "has a value of the wrong kind", mapper);
-        } catch (const std::out_of_range&) {
-            raiseMalformedReply(name, "lacks a value", mapper);
-        } catch (const UnequalLists&) {
-            raiseMalformedReply(name, "has lists of unequal length", mapper);
-        } catch (const OverlongList&) {
-            raiseMalformedReply(name, "has a list longer than its kind holds", mapper);
-        } catch (const BadResultCode& e) {
-            raiseMalformedReply(name, "has the unknown result code " + e.getMessage(), mapper);
-        }
-    }
 
 private:
     class Impl;
@@ -392,37 +369,26 @@ private:
     void sendOneWay(const std::string& name, const RecursiveAttribute& args) const;
     // Raises ConnectionTimeout for this connection, through the mapper.
     [[noreturn]] void raiseTimeout(const ExceptionMapperPtr& mapper) const;
-    // Raises MalformedReply(name, fault), through the mapper (decodingReplyOf).
-    [[noreturn]] void raiseMalformedReply(const std::string& name, const std::string& fault,
-                                          const ExceptionMapperPtr& mapper) const;
-
-    // The reply of command C read as its result (deserializeMaybeResult), a malformed one
-    // refused under C's name (decodingReplyOf).
+    // The reply of command C read as its result (deserializeMaybeResult).
     template <class C>
     static typename C::result_type decodeReply(const Client& client, const std::string& body,
                                                const ExceptionMapperPtr& mapper) {
-        return client.decodingReplyOf(Detail::CommandNameOf<C>(), mapper, [&client, &body, &mapper] {
-            return client.deserializeMaybeResult<typename C::result_type>(body, mapper);
-        });
+        return client.deserializeMaybeResult<typename C::result_type>(body, mapper);
     }
     // The reply of a Batch<Bound<C>>: read in place when it can be (WireReading.h), else through
-    // its value tree; a malformed one refused under the batch's name.
+    // its value tree.
     template <class C>
     static typename Communication::Detail::BatchResultOf<typename C::result_type>::type decodeBatchReply(
         const Client& client, const std::string& body, const ExceptionMapperPtr& mapper) {
         using R = typename C::result_type;
-        using B = Communication::Batch<Communication::Bound<C>>;
-        using Result = typename Communication::Detail::BatchResultOf<R>::type;
-        return client.decodingReplyOf(Detail::CommandNameOf<B>(), mapper, [&client, &body, &mapper]() -> Result {
-            if constexpr (!std::is_void_v<R>) {
-                std::vector<R> results;
-                if (WireReadBatchReply(body, results)) return results;
-            }
-            RecursiveAttribute payload = client.readReply(body, mapper);
-            if constexpr (!std::is_void_v<R>) {
-                return ReadBatchResult(payload, Identity<R>());
-            }
-        });
+        if constexpr (!std::is_void_v<R>) {
+            std::vector<R> results;
+            if (WireReadBatchReply(body, results)) return results;
+        }
+        RecursiveAttribute payload = client.readReply(body, mapper);
+        if constexpr (!std::is_void_v<R>) {
+            return UnpackingReply([&payload] { return ReadBatchResult(payload, Identity<R>()); });
+        }
     }
     // The OwnReply hooks of a request that sendWaited let out from the caller's thread.
     static bool readOwnReplyOf(const Client& client, unsigned int id) {
@@ -449,6 +415,15 @@ public:
 private:
     Client& client_;
     ExceptionMapper saved_;
+};
+
+// A reply code other than success and remote error; the message is the code read as an
+// unsigned 32-bit number. Raised as it is: no mapper sees it.
+class Client::BadResultCode : public Exception {
+public:
+    explicit BadResultCode(int code) : Exception(std::to_string(static_cast<unsigned int>(code))) {
+        addType("BadResultCode");
+    }
 };
 
 }  // namespace RPC

@@ -1,8 +1,7 @@
 #pragma once
 // The client's own errors. All derive from Quorvane::RPC::Exception and add their names to the
-// type chain, base first. Client re-exports the connection errors and BadResultCode under its
-// own scope (Client::ConnectionError, Client::ConnectionTimeout, Client::BadResultCode,
-// Client::MalformedReply).
+// type chain, base first. Client re-exports the connection errors under its own scope
+// (Client::ConnectionError, Client::ConnectionTimeout); Client::BadResultCode is its own.
 
 #include <string>
 
@@ -30,26 +29,6 @@ class ClientConnectionTimeout : public ClientConnectionError {
 public:
     ClientConnectionTimeout(const std::string& host, int port) : ClientConnectionError(host, port) {
         addType("ConnectionTimeout");
-    }
-};
-
-// A reply code other than success and remote error; the message is the code read as an
-// unsigned 32-bit number.
-class BadResultCode : public Exception {
-public:
-    explicit BadResultCode(int code) : Exception(std::to_string(static_cast<unsigned int>(code))) {
-        addType("BadResultCode");
-    }
-};
-
-// A successful reply that could not be read as its command's result: a value of the wrong kind,
-// or a value or member missing. The message names the command and what was wrong with the reply:
-// "<command>: the server's reply <fault>".
-class MalformedReply : public Exception {
-public:
-    MalformedReply(const std::string& command, const std::string& fault)
-        : Exception(command + ": the server's reply " + fault) {
-        addType("MalformedReply");
     }
 };
 

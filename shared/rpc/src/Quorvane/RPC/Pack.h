@@ -23,19 +23,24 @@ namespace RPC {
 
 template <class T, class Enable = void> struct Codec;
 
-// A map whose key list and value list differ in length; the text names the map's kind. The
-// client refuses it in a reply as a malformed reply (Client::decodingReplyOf).
-class UnequalLists : public std::runtime_error {
+// A list longer than the fixed capacity of its kind (a counter map's lists). It is an out-of-range
+// error, but a record does not drop the member that holds it as it drops other out-of-range
+// members: a reading with too many counters fails whole instead of being taken without its
+// counters. UnpackingReply gives it to callers as the plain std::out_of_range that it is.
+class OverlongList : public std::out_of_range {
 public:
-    using std::runtime_error::runtime_error;
+    using std::out_of_range::out_of_range;
 };
 
-// A list longer than the fixed capacity that its kind holds (a counter map's lists); refused
-// like UnequalLists.
-class OverlongList : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Runs `unpack`, which unpacks (part of) a reply, and returns what it returns; an OverlongList
+// leaves as a std::out_of_range with its text. Every other error leaves unchanged.
+template <class F> decltype(auto) UnpackingReply(F&& unpack) {
+    try {
+        return std::forward<F>(unpack)();
+    } catch (const OverlongList& e) {
+        throw std::out_of_range(e.what());
+    }
+}
 
 template <class T> RecursiveAttribute Pack(const T& value) { return Codec<T>::pack(value); }
 template <class T> void Unpack(const RecursiveAttribute& node, T& target) { Codec<T>::unpack(node, target); }
@@ -117,11 +122,13 @@ private:
 };
 
 // Unpacks one record member: a missing child leaves it as it is, and an out-of-range failure
-// inside it is dropped; every other failure ends the record's unpacking.
+// inside it is dropped (but for OverlongList); every other failure ends the record's unpacking.
 template <class M> void UnpackMember(const std::vector<RecursiveAttribute>& children, std::size_t i, M& member) {
     if (i >= children.size()) return;
     try {
         Unpack(children[i], member);
+    } catch (const OverlongList&) {
+        throw;
     } catch (const std::out_of_range&) {
         // Tolerant by design: a value that does not fit leaves the member as it was.
     }
@@ -343,7 +350,7 @@ template <class K, class V, class C, class Al> struct Codec<std::map<K, V, C, Al
         const auto& keys = std::get<0>(lists);
         const auto& values = std::get<1>(lists);
         if (keys.size() != values.size()) {
-            throw UnequalLists("Deserialization failed for std::map: number of keys != number of values.");
+            throw std::runtime_error("Deserialization failed for std::map: number of keys != number of values.");
         }
         for (std::size_t i = 0; i < keys.size(); ++i) m.insert_or_assign(keys[i], values[i]);
     }

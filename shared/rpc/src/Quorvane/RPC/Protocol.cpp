@@ -1,6 +1,5 @@
 #include "Quorvane/RPC/Protocol.h"
 
-#include "Quorvane/RPC/Errors.h"
 #include "Quorvane/RPC/RemoteError.h"
 
 namespace Quorvane {
@@ -12,15 +11,12 @@ std::tuple<ResultCode, RecursiveAttribute> ReadReplyEnvelope(const std::string& 
     return reply;
 }
 
-void RaiseReplyError(ResultCode code, const RecursiveAttribute& payload, const ExceptionMapper* mapper) {
-    if (code == ResultRemoteError) {
-        try {
-            throw Extract<Exception>(payload);
-        } catch (...) {
-            RethrowMapped(mapper);
-        }
+void RaiseRemoteError(const RecursiveAttribute& payload, const ExceptionMapper* mapper) {
+    try {
+        throw Extract<Exception>(payload);
+    } catch (...) {
+        RethrowMapped(mapper);
     }
-    throw BadResultCode(code);
 }
 
 }  // namespace RPC

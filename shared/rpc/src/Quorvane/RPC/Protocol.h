@@ -52,10 +52,9 @@ template <> struct Codec<TypeErasedCommand> {
 // parse or is not a (code, payload) pair.
 std::tuple<ResultCode, RecursiveAttribute> ReadReplyEnvelope(const std::string& body);
 
-// Raises the error of a reply whose code is not ResultSuccess: for ResultRemoteError the remote
-// error of the payload passed through `mapper` (when given; a malformed payload raises its
-// unpacking error through the mapper instead), for any other code BadResultCode.
-[[noreturn]] void RaiseReplyError(ResultCode code, const RecursiveAttribute& payload, const ExceptionMapper* mapper);
+// Raises the remote error of the payload of a ResultRemoteError reply, passed through `mapper`
+// (when given; a malformed payload raises its unpacking error through the mapper instead).
+[[noreturn]] void RaiseRemoteError(const RecursiveAttribute& payload, const ExceptionMapper* mapper);
 
 namespace Detail {
 
