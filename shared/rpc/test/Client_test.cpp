@@ -700,6 +700,35 @@ TEST(Client, ACompressedReplyIsItsFirstStreamAndAnEmptyOneFailsOnlyItsRequest) {
     EXPECT_EQ(alive, "alive");
 }
 
+TEST(Client, ARequestOverTheLimitIsSentWhenItCompressesBelowItAndRefusedAloneWhenNot) {
+    using MessageProtocol::MaxBodyLength;
+    // Both bodies exceed the limit by the request's envelope.
+    const std::string repeated(MaxBodyLength, 'a');
+    const std::string noise = Noise(MaxBodyLength);
+    // The request's length: the text's and that of an envelope whose length fields take as many
+    // bytes as they do for a text of 2 MiB.
+    const std::string sample(std::size_t(2) << 20, 'x');
+    const std::size_t envelope = Serialize(List({Str({"Probe.Echo"}), EchoArgs(sample)})).size() - sample.size();
+    const std::string tooLong = "Message is too long: " + std::to_string(noise.size() + envelope);
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        Frame r = c.read();
+        EXPECT_EQ(r.flags, 1);
+        EXPECT_EQ(r.total, 12 + r.body.size());
+        const std::string plain = ZlibUncompress(r.body, MaxBodyLength + 100);
+        EXPECT_GT(plain.size(), MaxBodyLength);
+        EXPECT_EQ(Describe(Deserialize(plain)), "LIST[STRING[Probe.Echo],LIST[STRING[<104857588 bytes>]]]");
+        c.reply(r.id, 100, Str({"sent"}));
+        r = c.read();  // nothing of the refused request came before it
+        EXPECT_EQ(Describe(PeerConnection::Tree(r)), "LIST[STRING[Probe.Echo],LIST[STRING[after]]]");
+        c.reply(r.id, 100, Str({"alive"}));
+    });
+    auto client = Connect(peer);
+    EXPECT_EQ(client->send<Probe::Echo>({repeated}), "sent");
+    EXPECT_EQ(WhatIf<std::runtime_error>(Raised([&] { client->send<Probe::Echo>({noise}); })), tooLong);
+    EXPECT_EQ(client->send<Probe::Echo>({"after"}), "alive");
+}
+
 TEST(Client, AcceptedHeaderVariants) {
     TestPeer peer([](PeerConnection& c) {
         c.serveCommandList(kCommands);
