@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "Quorvane/RPC/ClientObject.h"
@@ -594,13 +595,6 @@ TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
         {"total 11", [](unsigned id) { return Header(1, 0, 0, id, 11); }},
         {"total over the limit", [](unsigned id) { return Header(1, 0, 0, id, 104857601); }},
         {"corrupt zlib body", [](unsigned id) { return Header(1, 1, 0, id, 12 + 5) + "xxxxx"; }},
-        {"compressed flag on an empty body", [](unsigned id) { return Header(1, 1, 0, id, 12); }},
-        // A whole reply's stream followed by more bytes: the body is not that stream.
-        {"bytes after the zlib stream",
-         [&reply](unsigned id) {
-             const std::string body = ZlibCompress(reply) + ZlibCompress(reply);
-             return Header(1, 1, 0, id, static_cast<unsigned int>(12 + body.size())) + body;
-         }},
         {"inflates past the limit",
          [&bomb](unsigned id) { return Header(1, 1, 0, id, static_cast<unsigned int>(12 + bomb.size())) + bomb; }},
     };
@@ -619,6 +613,84 @@ TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
         ASSERT_EQ(pending.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         EXPECT_EQ(WhatIf<Client::ConnectionError>(Raised([&] { pending.get(); })), "ConnectionError");
     }
+}
+
+// The type and text of a failure, to compare two of them ("none" when there was none).
+std::string Described(const std::exception_ptr& failure) {
+    if (!failure) return "none";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return std::string(typeid(e).name()) + ": " + e.what();
+    } catch (...) {
+        return "not a standard exception";
+    }
+}
+
+TEST(Client, ACompressedReplyIsItsFirstStreamAndAnEmptyOneFailsOnlyItsRequest) {
+    struct Case {
+        const char* name;
+        std::function<std::string(unsigned int id)> bytes;
+        const char* echoed;  // null: fails as a reply with an empty body does
+    };
+    const auto compressed = [](unsigned int id, const std::string& body) {
+        return Header(1, 1, 0, id, static_cast<unsigned int>(12 + body.size())) + body;
+    };
+    const std::string first = ZlibCompress(PeerConnection::ReplyBody(100, Str({"first"})));
+    const std::string second = ZlibCompress(PeerConnection::ReplyBody(100, Str({"second"})));
+    const std::vector<Case> cases = {
+        {"compressed flag on an empty body", [](unsigned id) { return Header(1, 1, 0, id, 12); }, nullptr},
+        {"bytes after the zlib stream", [&](unsigned id) { return compressed(id, first + "trailing"); }, "first"},
+        {"a second stream after the first", [&](unsigned id) { return compressed(id, first + second); }, "first"},
+    };
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        c.writeRaw(Header(1, 0, 0, c.read().id, 12));  // an empty body, not compressed
+        for (const Case& k : cases) c.writeRaw(k.bytes(c.read().id));
+        c.reply(c.read().id, 100, Str({"alive"}));
+    });
+    auto client = Connect(peer);
+    const std::string unreadable = Described(Raised([&] { client->send<Probe::Echo>({"x"}); }));
+    ASSERT_NE(unreadable, "none");
+    for (const Case& k : cases) {
+        std::string echoed;
+        const std::string failure = Described(Raised([&] { echoed = client->send<Probe::Echo>({"x"}); }));
+        EXPECT_EQ(failure, k.echoed == nullptr ? unreadable : "none") << k.name;
+        EXPECT_EQ(echoed, k.echoed == nullptr ? "" : k.echoed) << k.name;
+    }
+    // The same connection goes on.
+    std::string alive;
+    EXPECT_EQ(Described(Raised([&] { alive = client->send<Probe::Echo>({"y"}); })), "none");
+    EXPECT_EQ(alive, "alive");
+}
+
+TEST(Client, ARequestOverTheLimitIsSentWhenItCompressesBelowItAndRefusedAloneWhenNot) {
+    using MessageProtocol::MaxBodyLength;
+    // Both bodies exceed the limit by the request's envelope.
+    const std::string repeated(MaxBodyLength, 'a');
+    const std::string noise = Noise(MaxBodyLength);
+    // The request's length: the text's and that of an envelope whose length fields take as many
+    // bytes as they do for a text of 2 MiB.
+    const std::string sample(std::size_t(2) << 20, 'x');
+    const std::size_t envelope = Serialize(List({Str({"Probe.Echo"}), EchoArgs(sample)})).size() - sample.size();
+    const std::string tooLong = "Message is too long: " + std::to_string(noise.size() + envelope);
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        Frame r = c.read();
+        EXPECT_EQ(r.flags, 1);
+        EXPECT_EQ(r.total, 12 + r.body.size());
+        const std::string plain = ZlibUncompress(r.body, MaxBodyLength + 100);
+        EXPECT_GT(plain.size(), MaxBodyLength);
+        EXPECT_EQ(Describe(Deserialize(plain)), "LIST[STRING[Probe.Echo],LIST[STRING[<104857588 bytes>]]]");
+        c.reply(r.id, 100, Str({"sent"}));
+        r = c.read();  // nothing of the refused request came before it
+        EXPECT_EQ(Describe(PeerConnection::Tree(r)), "LIST[STRING[Probe.Echo],LIST[STRING[after]]]");
+        c.reply(r.id, 100, Str({"alive"}));
+    });
+    auto client = Connect(peer);
+    EXPECT_EQ(client->send<Probe::Echo>({repeated}), "sent");
+    EXPECT_EQ(WhatIf<std::runtime_error>(Raised([&] { client->send<Probe::Echo>({noise}); })), tooLong);
+    EXPECT_EQ(client->send<Probe::Echo>({"after"}), "alive");
 }
 
 TEST(Client, AcceptedHeaderVariants) {

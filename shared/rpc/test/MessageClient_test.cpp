@@ -59,37 +59,48 @@ TEST(Message, CompressionDecisionAndHeader) {
     EXPECT_EQ(second.id(), first.id() + 1);
 }
 
-TEST(Message, ABodyOverTheLimitIsRefusedHoweverWellItCompresses) {
-    // A receiver refuses a body that expands past the message limit (decodeBody), so no sender
-    // may frame one; a body of the largest size is framed and read back.
+TEST(Message, TheLengthLimitAppliesToTheBodyAsSent) {
+    // Over the limit before compression: sent when it compresses below it, refused with its
+    // length when it does not. Each way of framing a body decides alike.
     using MessageProtocol::MaxBodyLength;
-    for (const std::size_t size : {MaxBodyLength, MessageProtocol::MaxMessageLength + 1}) {
-        SCOPED_TRACE(size);
-        const bool fits = size == MaxBodyLength;
-        const std::string body(size, '\0');
-        std::string framed = Message::framedBuffer() + body.substr(0, 100);
-        const std::shared_ptr<const std::string> tail = std::make_shared<const std::string>(body.substr(100));
-        const std::vector<std::function<Message()>> makers = {
-            [&] { return Message(body); },
-            [&] { return Message(Message::Framed(), Message::framedBuffer() + body); },
-            [&] { return Message(Message::Framed(), std::string(framed), Message::Borrowed{tail->data(), tail->size(), tail}); },
+    const std::string zeros(MaxBodyLength + 1, '\0');
+    const std::string noise = Noise(MaxBodyLength + 1);
+    const auto makers = [](const std::string& body) {
+        const auto tail = std::make_shared<const std::string>(body.substr(100));
+        return std::vector<std::pair<const char*, std::function<Message()>>>{
+            {"whole", [&body] { return Message(body); }},
+            {"framed", [&body] { return Message(Message::Framed(), Message::framedBuffer() + body); }},
+            {"borrowed tail",
+             [&body, tail] {
+                 return Message(Message::Framed(), Message::framedBuffer() + body.substr(0, 100),
+                                Message::Borrowed{tail->data(), tail->size(), tail});
+             }},
         };
-        for (const auto& make : makers) {
-            if (!fits) {
-                EXPECT_THROW(make(), std::runtime_error);
-                continue;
-            }
-            if (&make != &makers.front()) continue;  // one of them is enough: deflating 100 MiB is slow
-            const Message sent = make();
-            ASSERT_TRUE(sent.compressed());
-            Message received;
-            std::memcpy(received.data(), sent.data(), MessageProtocol::HeaderLength);
-            ASSERT_TRUE(received.decodeHeader());
-            std::memcpy(received.bodyData(), sent.bodyData(), sent.bodySize());
-            ASSERT_TRUE(received.decodeBody());
-            EXPECT_EQ(received.bodySize(), size);
+    };
+    for (const auto& [name, make] : makers(zeros)) {
+        const Message sent = make();
+        ASSERT_TRUE(sent.compressed()) << name;
+        EXPECT_EQ(sent.totalLength(), MessageProtocol::HeaderLength + sent.bodySize()) << name;
+        EXPECT_EQ(sent.tailSize(), 0u) << name;
+        if (std::string(name) != "whole") continue;  // one read back is enough: inflating 100 MiB is slow
+        Message received;
+        std::memcpy(received.data(), sent.data(), MessageProtocol::HeaderLength);
+        ASSERT_TRUE(received.decodeHeader());
+        std::memcpy(received.bodyData(), sent.bodyData(), sent.bodySize());
+        ASSERT_TRUE(received.decodeBody());
+        ASSERT_EQ(received.bodySize(), zeros.size());
+        EXPECT_EQ(std::memcmp(received.bodyData(), zeros.data(), zeros.size()), 0);
+    }
+    for (const auto& [name, make] : makers(noise)) {
+        try {
+            make();
+            ADD_FAILURE() << name << ": framed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Message is too long: 104857589") << name;
         }
     }
+    // The longest body that may be sent as it is.
+    EXPECT_EQ(Message(noise.substr(0, MaxBodyLength)).totalLength(), MessageProtocol::MaxMessageLength);
 }
 
 TEST(Message, ABorrowedTailFramesTheBytesOfTheWholeBody) {

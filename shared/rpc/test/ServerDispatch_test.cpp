@@ -9,6 +9,7 @@
 #include <google/protobuf/stubs/logging.h>
 #include <stdexcept>
 
+#include "Quorvane/RPC/Compression.h"
 #include "Quorvane/RPC/Exception.h"
 #include "Quorvane/RPC/RemoteId.h"
 #include "ServerHarness.h"
@@ -207,6 +208,43 @@ TEST(ServerDispatch, MalformedRequestsNeverStopTheServer) {
     const auto reply = Call(connection, "Probe.Scale", List({I64({21}), I32({2})}));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->payload.getByIndex<long long>(0), 42);
+}
+
+TEST(ServerDispatch, ACompressedRequestIsItsFirstStreamAndAnEmptyOneFailsAloneAsUnreadable) {
+    Server server;
+    server.add<Probe::Scale>([](RemoteId id, int factor) { return id.asInt64() * factor; });
+    RunningServer running(server);
+    RawConnection connection(running.port());
+
+    const std::string doubled = RequestBody("Probe.Scale", List({I64({21}), I32({2})}));
+    const std::string tripled = RequestBody("Probe.Scale", List({I64({5}), I32({3})}));
+    const struct Case {
+        const char* name;
+        std::string body;
+        unsigned char flags;
+        int code;
+        std::string answer;  // the product, or the error's message
+    } cases[] = {
+        {"empty body", "", 0, 101, "Failed to deserialize message."},
+        {"compressed flag on an empty body", "", 1, 101, "Failed to deserialize message."},
+        {"bytes after the stream", Compress(doubled) + "trailing", 1, 100, "42"},
+        {"a second stream after the first", Compress(doubled) + Compress(tripled), 1, 100, "42"},
+    };
+    unsigned id = 0;
+    for (const Case& c : cases) {
+        connection.send(Frame(c.body, ++id, c.flags));
+        const auto reply = ReceiveReply(connection);
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_EQ(reply->id, id) << c.name;
+        ASSERT_EQ(reply->code, c.code) << c.name;
+        EXPECT_EQ(c.code == 100 ? std::to_string(reply->payload.getByIndex<long long>(0)) : reply->message(), c.answer)
+            << c.name;
+    }
+    // The connection goes on, and nothing else was answered in between.
+    const auto reply = Call(connection, "Probe.Scale", List({I64({7}), I32({3})}), 99);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->id, 99u);
+    EXPECT_EQ(reply->payload.getByIndex<long long>(0), 21);
 }
 
 TEST(ServerDispatch, ACompletionAnswersEachTimeItIsCalledAlsoLater) {

@@ -225,8 +225,6 @@ TEST_F(ServerTransport, HeaderFaultsCloseOnlyTheirOwnSession) {
         {"longer than the limit", Header(1, 0, 0, 1, 104857601)},
         {"shorter than a header", Header(1, 0, 0, 1, 11)},
         {"corrupt compressed body", Frame("not zlib at all", 1, 1)},
-        {"compressed flag on an empty body", Header(1, 1, 0, 1, 12)},
-        {"bytes after the compressed stream", Frame(Compress("ping") + "pong", 1, 1)},
     };
     std::size_t sessions = 1;
     for (const auto& fault : faults) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -80,6 +81,19 @@ inline std::string ZlibUncompress(const std::string& in, std::size_t expected) {
         throw std::runtime_error("uncompress failed");
     }
     out.resize(size);
+    return out;
+}
+
+// `size` bytes that compression cannot shrink, made eight at a time (fast enough for 100 MiB).
+inline std::string Noise(std::size_t size, std::uint64_t seed = 0x9E3779B97F4A7C15ULL) {
+    std::string out(size, '\0');
+    std::uint64_t state = seed;
+    for (std::size_t at = 0; at < size; at += 8) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        std::memcpy(&out[at], &state, std::min<std::size_t>(8, size - at));
+    }
     return out;
 }
 

@@ -81,6 +81,9 @@ def test_exceptions_are_caught_by_their_bases():
     ("out_of_range", "too far", "std::out_of_range: too far"),
     ("invalid_argument", "bad", "std::invalid_argument: bad"),
     ("root", "x", "API::Exception: localhost\tx"),
+    # An error of the RPC layer says its type: its what() is the type's name, its message is left out.
+    ("remote", "no interfaces today", "Quorvane::RPC::Exception: ConfigError"),
+    ("unknown_command", "Server.GetInterfaces", "Quorvane::RPC::UnknownCommand: UnknownCommand"),
     ("int", "", "C++ anonymous exception"),
 ])
 def test_other_failures_are_runtime_errors(kind, text, expected):

@@ -352,8 +352,15 @@ def test_optional_operations(ports):
 
 
 @pytest.mark.parametrize("cls", [zephrodyne.PAPProtocolList, zephrodyne.LatencyBasicMobileList, probe.ProbeList])
-def test_allocators_handed_out_leave_nothing_behind(cls, capfd):
+def test_allocators_handed_out_are_owned_copies_that_leave_nothing_behind(cls, capfd):
     made = cls()
+    # Bare pointer objects of the allocator type, each owning a copy of its own.
+    first, second = made.get_allocator(), made.get_allocator()
+    assert type(first).__name__ == "SwigPyObject"
+    assert repr(first).startswith("<Swig Object of type 'std::allocator< ")
+    assert first.own() and second.own()
+    assert int(first) != int(second)
+    del first, second
     for _ in range(5):
         made.get_allocator()
     gc.collect()

@@ -43,6 +43,8 @@
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
 #include "core/Proxy.h"
+#include "Quorvane/RPC/Errors.h"
+#include "Quorvane/RPC/Exception.h"
 %}
 
 // The register of live objects is no class of the binding.
@@ -108,10 +110,13 @@ inline std::string MessageOf(const std::string& name, const std::string& info) {
     return std::string();
 }
 
-// Other native failures: "root" (API::Exception itself), "runtime", "out_of_range",
-// "invalid_argument", "int".
+// Other native failures: "root" (API::Exception itself), "remote" (a server's error that no
+// table translates, with `text` as its message), "unknown_command" (named `text`), "runtime",
+// "out_of_range", "invalid_argument", "int".
 inline void ThrowOther(const std::string& kind, const std::string& text) {
     if (kind == "root") throw API::Exception(text);
+    if (kind == "remote") throw Quorvane::RPC::Exception({"DomainError", "ConfigError"}, text);
+    if (kind == "unknown_command") throw Quorvane::RPC::UnknownCommand(text);
     if (kind == "runtime") throw std::runtime_error(text);
     if (kind == "out_of_range") throw std::out_of_range(text);
     if (kind == "invalid_argument") throw std::invalid_argument(text);

@@ -12,8 +12,6 @@
 #include "core/PublicExceptions.h"
 #include "core/ServedObjects.h"
 #include "core/TextUtilities.h"
-#include "Quorvane/Communication/Exception.h"
-#include "Quorvane/RPC/Exception.h"
 
 namespace {
 
@@ -71,14 +69,9 @@ void SetPythonException() {
     catch (const std::exception& e) {
         std::string text;
         try {
+            // One rule for every standard exception, the RPC layer's included: scripts match
+            // these texts, and an RPC error's what() is its type name (its message is not added).
             text = API::Demangle(typeid(e).name()) + ": " + e.what();
-            // The what() of an RPC error (an unknown command, a bad result code, a server's error
-            // that no table translated) is its type name alone; its message says what went wrong.
-            // The protocol's classes that the library raises from its own checks keep their text.
-            const auto* rpc = dynamic_cast<const Quorvane::RPC::Exception*>(&e);
-            if (rpc != nullptr && dynamic_cast<const Quorvane::Communication::Exception*>(&e) == nullptr &&
-                !rpc->getMessage().empty())
-                text += " (" + rpc->getMessage() + ")";
         } catch (...) {
             PyErr_NoMemory();
             return;

@@ -8,9 +8,8 @@
 // The API exception classes that scripts know by name are raised as their registered script
 // class, carrying an owned copy of the exception; an exception of a class below one of them
 // (a private exception, for instance) is copied as the nearest of them, so it keeps its own
-// key, info and text. Any other std::exception becomes a RuntimeError "<type>: <what()>" (with
-// " (<message>)" after it for an error of the RPC layer, Quorvane::RPC::Exception but not one of
-// the protocol's classes of Quorvane::Communication, that has a message), and
+// key, info and text. Any other std::exception becomes a RuntimeError "<type>: <what()>" (the
+// demangled dynamic type; for an error of the RPC layer what() is its type name), and
 // anything else a RuntimeError "C++ anonymous exception"; Zephrodyne::Python::InterpreterErrorSet
 // keeps the interpreter error that is set, and API::ServedObjectDied (a signal handler destroyed
 // the object of a waiting call) is a ReferenceError.

@@ -120,6 +120,61 @@ inline void setslice(std::vector<T, A>* self, Difference i, Difference j, Py_ssi
 %}
 %fragment("ZephSliceAdjust");
 
+// Allocators are no classes of the module, so no class registers a destroy function for their
+// type; the pointer object of an owned copy would free nothing when it dies and print SWIG's
+// memory leak line instead. The first copy handed out gives its type a destroy function of its
+// own, called as a class's delete_ function is (with a non-owning pointer object of the copy).
+// The type has no script class: its pointer objects are made bare (SWIG_POINTER_NOSHADOW).
+%fragment("ZephAllocators", "header") %{
+#include <cstdlib>
+
+namespace Zephrodyne {
+namespace Python {
+
+template <class Allocator> PyObject* DestroyAllocator(PyObject*, PyObject* args) {
+    PyObject* pointerObject = nullptr;
+    if (!PyArg_UnpackTuple(args, "destroy allocator", 1, 1, &pointerObject)) {
+        return nullptr;
+    }
+    SwigPyObject* object = SWIG_Python_GetSwigThis(pointerObject);
+    if (object != nullptr) {
+        delete static_cast<Allocator*>(object->ptr);
+    }
+    Py_RETURN_NONE;
+}
+
+template <class Allocator> PyObject* NewOwnedAllocator(const Allocator& allocator, swig_type_info* type) {
+    if (type->clientdata == nullptr) {
+        static PyMethodDef destroy = {"destroy_allocator", &DestroyAllocator<Allocator>, METH_VARARGS, nullptr};
+        SwigPyClientData* data = static_cast<SwigPyClientData*>(std::calloc(1, sizeof(SwigPyClientData)));
+        if (data == nullptr) {
+            return PyErr_NoMemory();
+        }
+        data->destroy = PyCFunction_New(&destroy, nullptr);
+        if (data->destroy == nullptr) {
+            std::free(data);
+            return nullptr;
+        }
+        data->delargs = 1;
+        SWIG_TypeNewClientData(type, data);
+    }
+    Allocator* copy = nullptr;
+    try {
+        copy = new Allocator(allocator);
+    } catch (...) {
+        return PyErr_NoMemory();
+    }
+    PyObject* made = NewPointer(copy, type, SWIG_POINTER_OWN | SWIG_POINTER_NOSHADOW);
+    if (made == nullptr) {
+        delete copy;
+    }
+    return made;
+}
+
+}  // namespace Python
+}  // namespace Zephrodyne
+%}
+
 %fragment("ZephIterators", "header", fragment="SwigPyIterator", fragment="SwigPySequence_Base") %{
 namespace Zephrodyne {
 namespace Python {
@@ -424,12 +479,11 @@ private:
 // and keep their names; the others are named zeph_<operation> and get the operation's name when
 // a list type has the operation.
 %define %zeph_list_checked_operations(T)
-// A list's allocator holds nothing: get_allocator hands out the list type's one allocator, which
-// the script does not own. A copy that the script owned would never be released (the allocator
-// type has no destructor function), so each call left one behind.
-%typemap(out, noblock=1) std::vector< T >::allocator_type get_allocator {
-    static std::vector< T >::allocator_type sharedAllocator;
-    %set_output(Zephrodyne::Python::NewPointer(&sharedAllocator, $&descriptor, %newpointer_flags));
+// get_allocator hands the script an owned copy of the list's allocator, released with its
+// pointer object (NewOwnedAllocator gives the allocator type its destroy function).
+%typemap(out, noblock=1, fragment="ZephAllocators") std::vector< T >::allocator_type get_allocator {
+    %set_output(Zephrodyne::Python::NewOwnedAllocator(static_cast< const std::vector< T >::allocator_type& >($1),
+                                                      $&descriptor));
 }
 // Counts of elements: one beyond the interpreter's index range fails the argument with
 // OverflowError, as a count given to an interpreter's list does.

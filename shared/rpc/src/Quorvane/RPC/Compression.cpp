@@ -200,8 +200,8 @@ ScratchBytes CompressShorter(const char* head, std::size_t headSize, const char*
 
 ScratchBytes UncompressScratch(const char* begin, const char* end, std::size_t limit) {
     const std::size_t inputSize = static_cast<std::size_t>(end - begin);
-    // No bytes are no stream either: even an empty body compresses to a stream of its own.
-    if (inputSize == 0) throw std::runtime_error("Data error occurred during decompression.");
+    // An empty body flagged as compressed is an empty body: what it says is left to its reader.
+    if (inputSize == 0) return ScratchBytes();
     if (inputSize > UINT_MAX) throw std::runtime_error("Data error occurred during decompression.");
 
     z_stream stream{};
@@ -224,11 +224,9 @@ ScratchBytes UncompressScratch(const char* begin, const char* end, std::size_t l
         stream.next_out = reinterpret_cast<Bytef*>(output + stream.total_out);
         stream.avail_out = static_cast<uInt>(std::min<std::size_t>(capacity - stream.total_out, UINT_MAX));
         const int rc = inflate(&stream, Z_NO_FLUSH);
-        if (rc == Z_STREAM_END) {
-            // The stream must be the whole input: bytes after its end are not part of the body.
-            if (stream.avail_in != 0) throw std::runtime_error("Data error occurred during decompression.");
-            return ScratchBytes{output, static_cast<std::size_t>(stream.total_out)};
-        }
+        // The body is the first stream; bytes after its end are left unread, as zlib's own
+        // uncompress leaves them.
+        if (rc == Z_STREAM_END) return ScratchBytes{output, static_cast<std::size_t>(stream.total_out)};
         if (rc == Z_MEM_ERROR) throw std::runtime_error("Memory error occurred during decompression.");
         if (rc == Z_DATA_ERROR || rc == Z_NEED_DICT) throw std::runtime_error("Data error occurred during decompression.");
         if (rc != Z_OK && rc != Z_BUF_ERROR) {

@@ -39,9 +39,10 @@ constexpr std::size_t ProbeBytes = std::size_t(4) << 10;
 void SetCompressionLevel(int level);
 int CompressionLevel();
 
-// Decompresses a zlib stream that is the whole input. A result longer than `limit` bytes is
-// refused with std::runtime_error, so a small hostile body cannot inflate without bound; so is
-// an input that ends before its stream does or holds bytes after it.
+// Decompresses the zlib stream at the start of the input; bytes after the stream's end are left
+// unread, and an empty input gives an empty output. A result longer than `limit` bytes is refused
+// with std::runtime_error, so a small hostile body cannot inflate without bound; so is an input
+// that ends before its stream does.
 std::string Uncompress(const char* begin, const char* end, std::size_t limit);
 std::string Uncompress(const std::string& input, std::size_t limit);
 // As Uncompress, into a buffer of the calling thread (valid until its next CompressShorter or

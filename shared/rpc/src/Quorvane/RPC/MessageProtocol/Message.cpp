@@ -15,11 +15,6 @@ namespace MessageProtocol {
 namespace {
 std::atomic<unsigned int> nextId{0};
 std::atomic<GrowthProbe> growthProbe{nullptr};
-
-// A body that its receiver could not expand (decodeBody) is refused however well it compresses.
-void CheckBodyLength(std::size_t size) {
-    if (size > MaxBodyLength) throw std::runtime_error("Message is too long: " + std::to_string(size));
-}
 }  // namespace
 
 GrowthProbe SetGrowthProbe(GrowthProbe probe) noexcept { return growthProbe.exchange(probe); }
@@ -43,7 +38,6 @@ Message::Message(const std::string& body) { build(body, getUniqueId()); }
 Message::Message(const std::string& body, unsigned int id) { build(body, id); }
 
 void Message::build(const std::string& body, unsigned int id) {
-    CheckBodyLength(body.size());
     unsigned char flags = 0;
     const char* kept = body.data();
     std::size_t keptSize = body.size();
@@ -75,7 +69,6 @@ void Message::frame() {
     if (buffer_.size() < HeaderLength) throw std::logic_error("Message: framed buffer without header room");
     const std::size_t headSize = buffer_.size() - HeaderLength;
     const std::size_t bodySize = headSize + tail_.size;
-    CheckBodyLength(bodySize);
     unsigned char flags = 0;
     if (bodySize >= CompressionThreshold) {
         const ScratchBytes compressed = CompressShorter(buffer_.data() + HeaderLength, headSize, tail_.data, tail_.size);

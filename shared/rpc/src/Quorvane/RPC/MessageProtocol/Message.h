@@ -36,7 +36,8 @@ public:
     // An outgoing message with a new id. Bodies of CompressionThreshold bytes or more are
     // compressed when that makes them strictly shorter (CompressShorter, which also gives up on a
     // large body whose first bytes do not shrink). Raises std::runtime_error "Message is too long: "
-    // for a body over MaxBodyLength, however well it compresses: its receiver would not expand it.
+    // when the body as it would be sent (compressed or not) is over MaxBodyLength: the limit is one
+    // of the wire, so a longer body that compresses below it is sent.
     explicit Message(const std::string& body);
     // As above, with a given id (a reply carries the id of its request).
     Message(const std::string& body, unsigned int id);
@@ -84,7 +85,10 @@ public:
     char* grow(std::size_t n);
     // Gives back `n` bytes of room that grow made and the read did not fill.
     void shrink(std::size_t n) { buffer_.resize(buffer_.size() - n); }
-    // Replaces a compressed body by its decompressed form (bounded by MaxMessageLength).
+    // Replaces a compressed body by its decompressed form. The form is bounded by MaxMessageLength,
+    // so that a small hostile body cannot make this end hold any amount: a body that expands
+    // further fails as a corrupt one does (and closes its connection), although a peer may send
+    // one, its limit being on the body as sent.
     bool decodeBody();
     // Back to a 12-byte buffer for the next header.
     void reset();
