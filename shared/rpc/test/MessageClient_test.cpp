@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Quorvane/Logging/Logger.h"
+#include "Quorvane/Logging/Logging.h"
 #include "TestPeer.h"
 #include "TestTrees.h"
 
@@ -235,6 +237,49 @@ TEST(MessageClient, LossFailsOneShotCallbacksInIdOrderAndSparesPersistentOnes) {
     EXPECT_EQ(errors, std::vector<std::string>(3, "ConnectionError"));
     EXPECT_FALSE(persistentCalled);
     EXPECT_THROW(client->send("late", [](Expected<std::string>) {}, false), MessageClient::ConnectionError);
+}
+
+// The lines logged at ERROR while it lives, on the test's thread.
+class ErrorLines {
+public:
+    ErrorLines() : previous_(Quorvane::Logging::Detail::GetTreshold()) {
+        Quorvane::Logging::Logger::Instance().setFlushFunction([this](const Quorvane::Logging::LogLine& line) {
+            if (line.first == Quorvane::Logging::ERROR) lines_.push_back(line.second);
+        });
+        Quorvane::Logging::Detail::SetTreshold(Quorvane::Logging::ERROR);
+    }
+    ErrorLines(const ErrorLines&) = delete;
+    ErrorLines& operator=(const ErrorLines&) = delete;
+    ~ErrorLines() {
+        Quorvane::Logging::Detail::SetTreshold(previous_);
+        Quorvane::Logging::Logger::Instance().setFlushFunction({});
+    }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    Quorvane::Logging::LogLevel previous_;
+    std::vector<std::string> lines_;
+};
+
+TEST(MessageClient, ACallbackThatRaisesOnLossIsLoggedAndTheOthersAreStillCalled) {
+    TestPeer peer([](PeerConnection& c) {
+        for (int i = 0; i < 3; ++i) c.read();
+        c.close();
+    });
+    ErrorLines log;
+    boost::asio::io_context io;
+    auto client = MessageClient::create(io);
+    client->connect("127.0.0.1", peer.port(), boost::posix_time::seconds(5));
+
+    bool lastCalled = false;
+    client->send("a", [](Expected<std::string>) { throw std::runtime_error("refused by the caller"); }, false);
+    client->send("b", [](Expected<std::string>) { throw 7; }, false);
+    client->send("c", [&](Expected<std::string>) { lastCalled = true; }, false);
+    io.run_for(PeerTimeout);
+
+    EXPECT_TRUE(lastCalled);
+    const std::string prefix = "MessageClient::handle_error: caught exception from the client callback. Reason: ";
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{prefix + "refused by the caller", prefix + "unknown exception."}));
 }
 
 }  // namespace

@@ -315,4 +315,44 @@ TEST_F(ServerTransport, LateRepliesReachLiveSessionsAndVanishForDestroyedOnes) {
     EXPECT_EQ(m->body, "late");
 }
 
+// The descriptor of the socket listening on the loopback `port`; -1 when there is none.
+int ListenerOn(unsigned short port) {
+    for (int fd = 0; fd < 4096; ++fd) {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET ||
+            ntohs(address.sin_port) != port)
+            continue;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening != 0) return fd;
+    }
+    return -1;
+}
+
+TEST(ServerAccept, EachAcceptIsLoggedAndAFailedOneEndsAccepting) {
+    LogCapture log(Quorvane::Logging::TRACE);
+    boost::asio::io_context io;
+    RecordingHandler handler;
+    MessageServer server(io, "127.0.0.1", 0, handler);
+    EXPECT_EQ(log.count(Quorvane::Logging::TRACE, "MessageServer::start_accept"), 1u);
+
+    // A listening socket that is shut down fails the accept waiting on it.
+    const int listener = ListenerOn(server.port());
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(::shutdown(listener, SHUT_RDWR), 0);
+    const std::string prefix = "MessageServer::start_accept ERROR: ";
+    const auto failed = [&] {
+        for (const auto& line : log.lines())
+            if (line.first == Quorvane::Logging::CRITICAL && line.second.rfind(prefix, 0) == 0 &&
+                line.second.size() > prefix.size())
+                return true;
+        return false;
+    };
+    const auto until = std::chrono::steady_clock::now() + WaitLimit;
+    while (!failed() && std::chrono::steady_clock::now() < until) io.run_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(failed());
+    EXPECT_EQ(log.count(Quorvane::Logging::TRACE, "MessageServer::start_accept"), 1u);
+}
+
 }  // namespace

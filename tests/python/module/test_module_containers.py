@@ -265,19 +265,25 @@ def size_message(function, argument, declared):
     return "in method '%s', argument %d of type '%s::size_type'" % (function, argument, declared)
 
 
+def refused_for_its_size(raised):
+    """Whether a list operation failed as the translator raises a list that cannot be had: more
+    elements than the list type holds, or more memory than the process gets."""
+    text = str(raised.value)
+    return type(raised.value) is RuntimeError and (text.startswith("std::length_error: ") or
+                                                  text == "std::bad_alloc: std::bad_alloc")
+
+
 @pytest.mark.parametrize("cls", LIST_TYPES, ids=lambda c: c.__name__)
-def test_absurd_sizes_raise_as_for_the_interpreters_lists(cls):
+def test_absurd_sizes_are_taken_as_sizes_and_fail_in_the_list(cls):
     element = elements(cls, 1)[0]
-    for args, error in [((2 ** 62,), MemoryError), ((2 ** 62, element), MemoryError),
-                        ((2 ** 63,), OverflowError), ((2 ** 64 - 1, element), OverflowError)]:
-        with pytest.raises(error) as raised:
+    for args in [(2 ** 62,), (2 ** 62, element), (2 ** 63,), (2 ** 64 - 1, element)]:
+        with pytest.raises(Exception) as raised:
             cls(*args)
-        assert type(raised.value) is error
-        if error is MemoryError:
-            assert str(raised.value) == ""
-        else:
-            assert str(raised.value).startswith("in method 'new_%s', argument 1 of type 'std::vector< " % cls.__name__)
-            assert str(raised.value).endswith(" >::size_type'")
+        assert refused_for_its_size(raised), (args, type(raised.value), str(raised.value))
+    with pytest.raises(OverflowError) as raised:
+        cls(2 ** 64, element)
+    assert str(raised.value).startswith("in method 'new_%s', argument 1 of type 'std::vector< " % cls.__name__)
+    assert str(raised.value).endswith(" >::size_type'")
 
 
 @pytest.mark.parametrize("cls", [zephrodyne.PAPProtocolList, zephrodyne.LatencyBasicMobileList, probe.ProbeList],
@@ -288,16 +294,15 @@ def test_absurd_counts_of_the_list_operations(cls):
     declared = {zephrodyne.PAPProtocolList: "std::vector< API::PAPProtocol * >",
                 zephrodyne.LatencyBasicMobileList: "std::vector< API::LatencyBasicMobile * >",
                 probe.ProbeList: "std::vector< Probe::Scalars * >"}[cls]
-    for operation in (lambda: values.resize(2 ** 62), lambda: values.resize(2 ** 62, None),
-                      lambda: values.reserve(2 ** 62), lambda: values.assign(2 ** 62, None),
+    for operation in (lambda: values.resize(2 ** 62), lambda: values.resize(2 ** 63, None),
+                      lambda: values.reserve(2 ** 63), lambda: values.assign(2 ** 64 - 1, None),
                       lambda: values.insert(values.begin(), 2 ** 62, None)):
-        with pytest.raises(MemoryError):
+        with pytest.raises(Exception) as raised:
             operation()
-    for operation, function, argument in [(lambda: values.resize(2 ** 63), "resize", 2),
-                                          (lambda: values.reserve(2 ** 63), "reserve", 2),
-                                          (lambda: values.assign(2 ** 64 - 1, None), "assign", 2),
-                                          (lambda: values.resize(2 ** 64), "resize", 2),
-                                          (lambda: values.insert(values.begin(), 2 ** 63, None), "insert", 3)]:
+        assert refused_for_its_size(raised), (type(raised.value), str(raised.value))
+    for operation, function, argument in [(lambda: values.resize(2 ** 64), "resize", 2),
+                                          (lambda: values.reserve(-1), "reserve", 2),
+                                          (lambda: values.insert(values.begin(), 2 ** 64, None), "insert", 3)]:
         with pytest.raises(OverflowError) as raised:
             operation()
         assert str(raised.value) == size_message("%s_%s" % (name, function), argument, declared)

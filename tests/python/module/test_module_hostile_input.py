@@ -91,13 +91,14 @@ CASES = [
     ("map iterator moved back by the largest count",
      "it = Int64StringMap({1: 'a'}).iterator(); it.next(); result = _zephrodyne.SwigPyIterator_decr(it, 2**64 - 1)",
      "StopIteration"),
-    # A list larger than the process may hold: MemoryError, without touching the memory first.
+    # A list larger than the process may hold: the allocation's error, as RuntimeError, without
+    # touching the memory first.
     ("buffer beyond the memory limit",
      "import resource; resource.setrlimit(resource.RLIMIT_AS, (4 << 30, 4 << 30))\n"
-     "result = _zephrodyne.new_Buffer(2**34)", "MemoryError"),
+     "result = _zephrodyne.new_Buffer(2**34)", "RuntimeError"),
     ("object list resized beyond the memory limit",
      "import resource; resource.setrlimit(resource.RLIMIT_AS, (4 << 30, 4 << 30))\n"
-     "l = zephrodyne.PAPProtocolList(); result = l.resize(2**31)", "MemoryError"),
+     "l = zephrodyne.PAPProtocolList(); result = l.resize(2**31)", "RuntimeError"),
     # Dicts whose items() misbehave fit no overload of the map's constructor.
     ("items() returns no sequence",
      "D = type('D', (dict,), {'items': lambda s: 5}); result = Int64StringMap(D({1: 'a'}))",

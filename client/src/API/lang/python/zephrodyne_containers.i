@@ -28,9 +28,10 @@
 // function deleted raises ReferenceError. Each script object of an iterator owns its own native
 // iterator: moving one gives back the same script object, copying makes a new one.
 //
-// Counts of elements (construction, resize, assign, reserve, insert) beyond the interpreter's
-// index range raise OverflowError, and a list that cannot be had raises MemoryError, as for the
-// interpreter's own lists.
+// Counts of elements (construction, resize, assign, reserve, insert) are sizes: every count that
+// fits in 64 bits is taken. A list that cannot be had (more elements than the list type holds, or
+// more memory than the process gets) fails in the operation, with the standard error that reaches
+// scripts as every other: RuntimeError with the error's type and text.
 
 %{
 #include <cstddef>
@@ -452,28 +453,6 @@ private:
 %}
 %fragment("ZephIterators");
 
-// An operation of a list type that allocates for a count of elements: a list that cannot be had
-// raises MemoryError, as the interpreter's lists do (the wrapper otherwise as every other).
-%define %zeph_list_allocating(T, Operation)
-%exception std::vector< T >::Operation {
-    try {
-        $action
-    } catch (const std::bad_alloc&) {
-        PyErr_NoMemory();
-        SWIG_fail;
-    } catch (const std::length_error&) {
-        PyErr_NoMemory();
-        SWIG_fail;
-    } catch (...) {
-        SetPythonException();
-        SWIG_fail;
-    }
-    if (PyErr_Occurred()) {
-        SWIG_fail;
-    }
-}
-%enddef
-
 // The operations of a list that stock containers leave unchecked are replaced by checked ones:
 // they check their iterators and the list's size. erase and insert take the module's iterators
 // and keep their names; the others are named zeph_<operation> and get the operation's name when
@@ -485,19 +464,6 @@ private:
     %set_output(Zephrodyne::Python::NewOwnedAllocator(static_cast< const std::vector< T >::allocator_type& >($1),
                                                       $&descriptor));
 }
-// Counts of elements: one beyond the interpreter's index range fails the argument with
-// OverflowError, as a count given to an interpreter's list does.
-%typemap(check, noblock=1) std::vector< T >::size_type size, std::vector< T >::size_type new_size,
-                           std::vector< T >::size_type n {
-    if ($1 > static_cast<size_t>(PY_SSIZE_T_MAX)) {
-        %argument_fail(SWIG_OverflowError, "$type", $symname, $argnum);
-    }
-}
-%zeph_list_allocating(T, vector)
-%zeph_list_allocating(T, resize)
-%zeph_list_allocating(T, assign)
-%zeph_list_allocating(T, reserve)
-%zeph_list_allocating(T, insert)
 // The list's own operations copy, swap and assign element pointers without reading their
 // objects, so they take lists with elements of destroyed objects; API functions do not (their
 // check is restored after the list type, in %zeph_list_end).

@@ -97,6 +97,14 @@ private:
     std::size_t capacity_ = 0;
 };
 
+// The error of a zlib result of compression other than success, by its code, as Compress raises
+// it.
+[[noreturn]] void CompressionFailed(int rc) {
+    if (rc == Z_MEM_ERROR) throw std::runtime_error("Memory error occurred during compression.");
+    if (rc == Z_STREAM_ERROR) throw std::runtime_error("Compression failed due to invalid level parameter.");
+    throw std::runtime_error("Unknown error occurred during compression. Error code: " + std::to_string(rc));
+}
+
 // The deflate stream of a thread, reset for each body instead of made anew (which allocates
 // and clears its window and tables every time).
 class Deflater {
@@ -112,12 +120,11 @@ public:
         if (!ready_) {
             stream_ = z_stream{};
             const int rc = deflateInit(&stream_, wanted);
-            if (rc == Z_MEM_ERROR) throw std::runtime_error("Memory error occurred during compression.");
-            if (rc != Z_OK) throw std::runtime_error("Compression failed due to invalid level parameter.");
+            if (rc != Z_OK) CompressionFailed(rc);
             ready_ = true;
             level_ = wanted;
-        } else if (deflateReset(&stream_) != Z_OK) {
-            throw std::runtime_error("Unknown error occurred during compression.");
+        } else if (const int rc = deflateReset(&stream_); rc != Z_OK) {
+            CompressionFailed(rc);
         }
         return stream_;
     }
@@ -165,7 +172,7 @@ std::size_t DeflateInto(Deflater& with, const Pieces& body, std::size_t size, ch
             inLeft -= in - stream.avail_in;
             outLeft -= outNow - stream.avail_out;
             if (rc == Z_STREAM_END) return room - outLeft;
-            if (rc == Z_STREAM_ERROR) throw std::runtime_error("Unknown error occurred during compression.");
+            if (rc == Z_STREAM_ERROR) CompressionFailed(rc);
             // The output reached the room it had.
             if (outLeft == 0) return 0;
             if (!finish && inLeft == 0) break;  // this piece is taken in: on to the next

@@ -831,15 +831,16 @@ void MessageClient::handleError() {
     writeQueue_.clear();
     frontOffset_ = 0;
     inFlight_ = 0;
+    // The log lines name the step as readers of the log have always searched for it.
     for (auto& entry : taken) {
         try {
             entry.second(Expected<std::string>::fromException(ConnectionError(host_, port_)));
         } catch (const std::exception& e) {
             QUORVANE_LOG(Logging::ERROR)
-                << "MessageClient::handleError: caught exception from the client callback. Reason: " << e.what();
+                << "MessageClient::handle_error: caught exception from the client callback. Reason: " << e.what();
         } catch (...) {
             QUORVANE_LOG(Logging::ERROR)
-                << "MessageClient::handleError: caught exception from the client callback. Reason: unknown exception.";
+                << "MessageClient::handle_error: caught exception from the client callback. Reason: unknown exception.";
         }
     }
     // A close that waited for the queue to drain is over as well.

@@ -24,8 +24,9 @@ MessageServer::~MessageServer() {
     for (const auto& session : sessions_) session->socket().close(ignored);
 }
 
+// The log lines name the accept step as readers of the log have always searched for it.
 void MessageServer::startAccept() {
-    QUORVANE_LOG(Logging::TRACE) << "MessageServer::startAccept";
+    QUORVANE_LOG(Logging::TRACE) << "MessageServer::start_accept";
     auto session = std::make_shared<MessageSession>(io_, sessions_, handler_);
     acceptor_.async_accept(session->socket(), [this, session](const boost::system::error_code& error) {
         onAccept(session, error);
@@ -34,7 +35,7 @@ void MessageServer::startAccept() {
 
 void MessageServer::onAccept(const std::shared_ptr<MessageSession>& session, const boost::system::error_code& error) {
     if (error) {
-        QUORVANE_LOG(Logging::CRITICAL) << "MessageServer::startAccept ERROR: " << error.message();
+        QUORVANE_LOG(Logging::CRITICAL) << "MessageServer::start_accept ERROR: " << error.message();
         return;
     }
     // A session that cannot be set up is closed; the server goes on accepting.
