@@ -41,10 +41,7 @@ void NetworkInfo::Impl::query() {
 
 void NetworkInfo::Impl::queryExtended() {
     const Quorvane::Communication::MobileDevice::NetworkInfoExt reply = endpoint.send<Commands::NetworkInfoExtendGet>();
-    // An incomplete record is a malformed reply of the command.
-    const std::vector<Detail::InterfaceReading> readings = endpoint.getClient()->decodingReplyOf(
-        Quorvane::RPC::Detail::CommandNameOf<Commands::NetworkInfoExtendGet>(), nullptr,
-        [&reply] { return Detail::ReadInterfaces(reply.interfaces); });
+    const std::vector<Detail::InterfaceReading> readings = Detail::ReadInterfaces(reply.interfaces);
     Detail::MergeInterfaces(interfaces, owner, readings);
     for (const Detail::InterfaceReading& reading : readings) {
         if (reading.type == NetworkInterfaceType::WiFi && !reading.ssid.empty()) {
