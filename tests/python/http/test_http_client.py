@@ -206,7 +206,7 @@ def test_a_refused_schedule_leaves_the_client_direct_and_without_a_schedule(sche
 
 @pytest.mark.parametrize("refusal, dropped", [(error(["DomainError", "ConfigError"], "no scheduled start"), False),
                                               (reply(close="instead"), True)])
-def test_a_refused_start_type_destroys_the_schedule_made_for_it(scheduling, refusal, dropped):
+def test_a_refused_start_type_keeps_the_schedule_made_for_it(scheduling, refusal, dropped):
     port, traffic = scheduling
     client = port.ProtocolHttpClientAdd()
     traffic.on("HTTP.Client.CreatePageRequestSchedule", "77L")
@@ -214,16 +214,16 @@ def test_a_refused_start_type_destroys_the_schedule_made_for_it(scheduling, refu
     traffic.clear_log()
     with pytest.raises((zephrodyne.ConfigError, zephrodyne.ZephrodyneServerUnreachable)):
         client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)
-    assert (len(client.ScheduleGet()), client.RequestStartTypeGet()) == \
-        (0, _zephrodyne.HTTPClient_RequestStartType_Direct)
+    schedule, = client.ScheduleGet()
+    assert client.RequestStartTypeGet() == _zephrodyne.HTTPClient_RequestStartType_Direct
     if dropped:
         return                                                             # nothing more reaches the server
-    traffic.wait_for("Schedule.Destroy")
+    client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)     # the retry makes no other
+    assert [int(s.this) for s in client.ScheduleGet()] == [int(schedule.this)]
+    assert client.RequestStartTypeGet() == _zephrodyne.HTTPClient_RequestStartType_Scheduled
     assert traffic.names() == ["HTTP.Client.CreatePageRequestSchedule", "HTTP.Client.SetRequestStartType",
-                               "Schedule.Destroy"]
-    assert traffic.requests("Schedule.Destroy")[0].args == "[77L]"
-    client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)     # the next attempt makes one
-    assert len(client.ScheduleGet()) == 1
+                               "HTTP.Client.SetRequestStartType", "Schedule.SetInitialTimeToWait"]
+    assert traffic.requests("Schedule.SetInitialTimeToWait")[0].args == "[77L, 0L]"
 
 
 def test_a_group_sends_each_server_its_clients(root, fake_servers):

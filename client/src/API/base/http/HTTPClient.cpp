@@ -13,7 +13,6 @@
 #include "core/Interruption.h"
 #include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
-#include "core/Proxy.h"
 #include "core/PublicExceptions.h"
 #include "core/ServedObjects.h"
 #include "core/ScheduleGroup.h"
@@ -154,23 +153,13 @@ void HTTPClient::RequestStartTypeSet(RequestStartType type) {
     if (type == impl_->startType) return;
     const Wire::RequestStartType wire = sWireStartTypes.toWire(type);
     if (type == RequestStartType::Scheduled) {
-        // The schedule made here goes again when the server refuses the start type (one it
-        // destroyed meanwhile, or the client's own going, leaves nothing to do).
-        proxy::Proxy<HTTPScheduleRequestPage> made;
+        // A schedule made here stays when the server refuses the start type: the client stays
+        // direct, and the next attempt uses that schedule instead of making another.
         if (ScheduleGet().empty()) {
-            Schedule* added = addSchedule(createSchedule(typeid(HTTPScheduleRequestPage)));
-            auto* page = dynamic_cast<HTTPScheduleRequestPage*>(added);
-            if (page == nullptr) throw std::bad_cast();
-            made.reset(page);
+            Schedule* made = addSchedule(createSchedule(typeid(HTTPScheduleRequestPage)));
+            if (dynamic_cast<HTTPScheduleRequestPage*>(made) == nullptr) throw std::bad_cast();
         }
-        try {
-            send<Commands::SetRequestStartType>(wire);
-        } catch (const ServedObjectDied&) {
-            throw;  // the client itself went: nothing of it may be touched
-        } catch (...) {
-            if (HTTPScheduleRequestPage* page = made.get()) ScheduleRemove(*page);
-            throw;
-        }
+        send<Commands::SetRequestStartType>(wire);
         impl_->startType = type;
         RequestInitialTimeToWaitSet(impl_->initialTimeToWait);
     } else {

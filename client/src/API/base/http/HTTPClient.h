@@ -78,7 +78,8 @@ public:
     void RequestStop();
     // Scheduled makes the client's request-page schedule (when it has none) and gives every
     // schedule the initial time to wait; Direct removes every schedule. Setting the type the
-    // client has sends nothing.
+    // client has sends nothing. A refused type keeps the type the client had; a schedule made
+    // for a refused Scheduled stays (the next attempt makes no other).
     void RequestStartTypeSet(RequestStartType type);
     RequestStartType RequestStartTypeGet() const;
     // Nanoseconds; sent to every schedule while the start type is Scheduled (a schedule that
