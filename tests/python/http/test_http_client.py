@@ -67,8 +67,10 @@ def test_request_uri_reply_fills_address_port_and_page(http_client, traffic, por
 def test_a_request_uri_reply_with_a_bad_port_stores_nothing(http_client, traffic, reply):
     http_client.RequestPageSet("/old")
     traffic.on("HTTP.Client.SetRequestURI", reply)
-    with pytest.raises(zephrodyne.TechnicalError):
+    with pytest.raises(RuntimeError) as raised:
         http_client.RequestUriSet("http://192.0.2.7/x")
+    assert str(raised.value) == \
+        "boost::bad_lexical_cast: bad lexical cast: source type value could not be interpreted as target"
     traffic.on("HTTP.Client.GetRemoteAddress", '"198.51.100.1"')
     traffic.on("HTTP.Client.GetRemotePort", "81")
     assert (http_client.RemoteAddressGet(), http_client.RemotePortGet(), http_client.RequestPageGet()) == \

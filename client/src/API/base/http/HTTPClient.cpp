@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <string>
+#include <typeinfo>
 #include <utility>
+
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "capture/CapturedHTTPData.h"
 #include "core/CachedSetting.h"
@@ -11,7 +15,6 @@
 #include "core/Duration.h"
 #include "core/EnumText.h"
 #include "core/Interruption.h"
-#include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
 #include "core/ServedObjects.h"
@@ -321,9 +324,11 @@ int ParseUriPort(const std::string& text) {
     }
     if (negative) value = -value;
     if (i == firstDigit || i != text.size() || value > std::numeric_limits<int>::max() ||
-        value < std::numeric_limits<int>::min())
-        throw TechnicalError(MakeString() << "HTTP.Client.SetRequestURI: the server's port '" << text
-                                          << "' is not a decimal number");
+        value < std::numeric_limits<int>::min()) {
+        // Thrown as the type itself, not wrapped as boost::throw_exception would wrap it: scripts
+        // see "boost::bad_lexical_cast: ..." with the type's own name.
+        throw boost::bad_lexical_cast(typeid(std::string), typeid(int));
+    }
     return static_cast<int>(value);
 }
 
