@@ -449,9 +449,9 @@ def test_enumeration_values_outside_their_tables():
         _zephrodyne.ParseLinkStatus("onlin")
 
 
-def test_an_interface_without_its_interface_id_takes_no_name(root, scenario_server, server):
+def test_an_interface_that_cannot_be_built_uses_up_its_name(root, scenario_server, server):
     # The interface tree read again (Update) brings a nontrunk interface whose id list is empty: it
-    # is refused (as at ServerAdd), and the next new nontrunk interface still gets the next name.
+    # is refused (as at ServerAdd) after it took the name nontrunk-2, which no later interface gets.
     added = '[1L, "phys-%d", i64(%s), "nontrunk", "Online", "00:00:5e:00:53:%02d", "Vendor D", "NIC 1G"]'
     scenario_server.on("Server.GetInterfaces", "[%s]" % (added % (4, "", 4)))
     with pytest.raises(RuntimeError, match="out_of_range"):
@@ -459,4 +459,4 @@ def test_an_interface_without_its_interface_id_takes_no_name(root, scenario_serv
     assert list(server.InterfaceNamesGet()) == ["trunk-1-1", "trunk-1-2", "nontrunk-1", "usb-1"]
     scenario_server.on("Server.GetInterfaces", "[%s]" % (added % (5, "501", 5)))
     server.Update()
-    assert list(server.InterfaceNamesGet()) == ["trunk-1-1", "trunk-1-2", "nontrunk-1", "usb-1", "nontrunk-2"]
+    assert list(server.InterfaceNamesGet()) == ["trunk-1-1", "trunk-1-2", "nontrunk-1", "usb-1", "nontrunk-3"]

@@ -128,10 +128,10 @@ void ZephrodyneServer::applyDescriptors(const std::vector<Commands::PhysicalInte
             QUORVANE_LOG(Quorvane::Logging::ERROR) << "Please update your client to use this interface.";
             continue;
         }
-        // The number is taken once the interface is made: one refused leaves its name to the next.
-        const std::string name = descriptor.getInterfaceType() + "-" + std::to_string(*counter + 1);
+        // The number is taken before the interface is made: one that fails keeps it, and no later
+        // interface gets its name.
+        const std::string name = descriptor.getInterfaceType() + "-" + std::to_string(++*counter);
         impl_->physicalInterfaces.add(new PhysicalInterface(*this, descriptor, name));
-        ++*counter;
     }
 }
 

@@ -65,7 +65,8 @@ public:
 
     // Reads the server's interfaces again: a descriptor whose MAC address is known updates that
     // physical interface, a new one adds a physical interface named "<type>-<n>" (n counts per
-    // type over the server's life); an unknown type is logged and left out.
+    // type over the server's life; one that cannot be built has used up its n all the same); an
+    // unknown type is logged and left out.
     void Update();
 
     Quorvane::RPC::Client& getClient() override;
