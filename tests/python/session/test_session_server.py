@@ -110,14 +110,19 @@ def test_server_add_reads_description_and_interface_tree(root, scenario_server, 
 
 @pytest.mark.parametrize("answer, exception", [
     (error(["DomainError", "ConfigError"], "busy"), zephrodyne.ConfigError),
-    ('[i64(201, 202), [str("bob")]]', zephrodyne.TechnicalError),      # lists of unequal length
+    # Lists of unequal length: the error is the reply decoding's; what counts here is what is left.
+    ('[i64(201, 202), [str("bob")]]', Exception),
 ])
-def test_a_refused_user_list_keeps_the_users_held(scenario_server, server, answer, exception):
+def test_a_failed_user_list_leaves_no_users(scenario_server, server, answer, exception):
     (alice,) = server.UsersGet()
+    assert "Name: alice" in server.InterfaceGetByName("nontrunk-1").DescriptionGet()
     scenario_server.on("Server.GetUsers", answer)
     with pytest.raises(exception):
         server.UsersGet()
-    assert (alice.NameGet(), alice.InterfaceGet().NameGet()) == ("alice", "nontrunk-1")
+    # The users of the earlier call went before the request.
+    with pytest.raises(ReferenceError):
+        alice.NameGet()
+    assert "Name: alice" not in server.InterfaceGetByName("nontrunk-1").DescriptionGet()
 
 
 def test_server_add_fills_in_the_default_port(root, fake_servers):

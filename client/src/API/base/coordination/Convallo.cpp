@@ -215,9 +215,9 @@ void Convallo::DevicesPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
 
 std::vector<UserMobile*> Convallo::UsersGet() {
     Impl& i = *impl_;
-    // The users held stay when the request fails or its reply is refused.
-    const std::map<std::string, std::vector<std::string>> users = getClient().send<Commands::GetUsers>({});
+    // The users of the earlier call go first: a request that fails leaves none.
     i.users.clear();
+    const std::map<std::string, std::vector<std::string>> users = getClient().send<Commands::GetUsers>({});
     for (const auto& [uuid, names] : users) {
         try {
             for (const std::string& name : names) i.users.add(new UserMobile(this, uuid, name));

@@ -201,10 +201,10 @@ InterfaceMonitor* ZephrodyneServer::InterfaceMonitorCreate(ZephrodyneInterface& 
 }
 
 std::vector<User*> ZephrodyneServer::UsersGet() {
-    // The users held stay when the request fails or its reply is refused.
+    // The users of the earlier call go first: a request that fails leaves none.
+    impl_->users.clear();
     const std::map<Quorvane::RPC::RemoteId, std::vector<std::string>> users =
         impl_->client->send<Commands::GetUsers>({});
-    impl_->users.clear();
     const std::vector<ZephrodyneInterface*> interfaces = GetChildrenByType<ZephrodyneInterface>();
     for (const auto& [id, names] : users) {
         try {

@@ -110,9 +110,9 @@ public:
     InterfaceMonitor* InterfaceMonitorCreate(ZephrodyneInterface& interface);
     void InterfaceMonitorDestroy(InterfaceMonitor& monitor);
 
-    // Asks the server for the users of its interfaces, then releases the users of an earlier
-    // call and builds the new ones; a failed request or a refused reply keeps the users of the
-    // earlier call. Entries of unknown interfaces are skipped.
+    // Releases the users of an earlier call, then asks the server for the users of its
+    // interfaces and builds them; a failed request or a refused reply leaves no users. Entries
+    // of unknown interfaces are skipped.
     std::vector<User*> UsersGet();
 
     // One request with the ports' remote ids (also when the list is empty). A port that is null
