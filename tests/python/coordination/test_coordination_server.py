@@ -149,9 +149,9 @@ def test_devices_start_refuses_foreign_agents_before_sending(root, convallo, coo
     assert "belongs to another Convallo" in str(raised.value)
     assert coordination.requests("CVDaemon.StartMobileDevices") == []
 
-    # An empty list is still one request.
+    # An empty list is still one request, its ids one INT64 node as ever.
     assert convallo.DevicesStart(agent_list()) == 1700000005000000000
-    assert coordination.requests("CVDaemon.StartMobileDevices")[0].args == "[i32()]"
+    assert coordination.requests("CVDaemon.StartMobileDevices")[0].args == "[i64()]"
 
 
 @pytest.mark.parametrize("value, exception, text", [

@@ -286,6 +286,14 @@ def test_ports_start_and_stop_send_the_port_ids(scenario_server, root, server):
     assert scenario_server.wait_for("Server.StartPorts", count=2).args == "[i64(1, 2)]"
 
 
+def test_a_server_without_ports_gets_an_empty_list_of_ids(scenario_server, server):
+    # The ids go as one INT64 node, empty or not.
+    server.PortsStartAll()
+    server.PortsStopAll()
+    assert [(r.name, r.args) for r in scenario_server.requests() if r.name.endswith("Ports")] == [
+        ("Server.StartPorts", "[i64()]"), ("Server.StopPorts", "[i64()]")]
+
+
 @pytest.mark.parametrize("argument, error, prefix", [
     (lambda server: list(server.PortGet()), TypeError, ""),
     (lambda server: (), TypeError, ""),

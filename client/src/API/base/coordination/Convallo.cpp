@@ -191,7 +191,7 @@ template <class Step> void EachEndpoint(const std::vector<Ambrovant*>& endpoints
 
 long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
     RequireEndpoints(endpoints);
-    std::vector<Quorvane::RPC::RemoteId> ids;
+    Quorvane::Communication::RemoteIdList ids;
     ids.reserve(endpoints.size());
     for (Ambrovant* endpoint : endpoints) {
         if (endpoint->ConvalloGet() != this)
