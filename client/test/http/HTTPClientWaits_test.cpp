@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
+
 #include "core/Exception.h"
 #include "core/PrivateExceptions.h"
 #include "http/HTTPClient.h"
@@ -131,7 +133,7 @@ TEST(HTTPClientUriTest, ThePortTextIsAStrictDecimalThirtyTwoBitNumber) {
     for (const auto& g : good) EXPECT_EQ(API::Detail::ParseUriPort(g.text), g.port) << g.text;
     for (const char* bad : {"80a", "", "+", "-", " 80", "80 ", "0x50", "2147483648", "-2147483649",
                             "99999999999999999999999"}) {
-        EXPECT_THROW(API::Detail::ParseUriPort(bad), API::TechnicalError) << bad;
+        EXPECT_THROW(API::Detail::ParseUriPort(bad), boost::bad_lexical_cast) << bad;
     }
 }
 

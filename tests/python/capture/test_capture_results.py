@@ -44,26 +44,21 @@ def frames_reply(first, count):
 
 
 @pytest.mark.parametrize("batched, asked, delivered", [(False, 2, 3), (True, 1000, 1001)])
-def test_a_frames_reply_with_more_frames_than_asked_for_is_refused(capture, traffic, root, batched, asked, delivered):
-    # The frames beyond the count asked for are not the capture's frames that the client counts
-    # on: the reply is refused and the frames held before stay.
+def test_a_frames_reply_with_more_frames_than_asked_for_is_taken_whole(capture, traffic, root, batched, asked, delivered):
     cid = capture_id(capture)
     traffic.capture_source(cid, frames=[(k, b"f") for k in range(2)])
     result = capture.ResultGet()
     traffic.capture_source(cid, frames=[(k, b"f") for k in range(2 + delivered)], announced=2 + asked)
+    traffic.clear_log()
     if batched:
         traffic.on("Capture.GetFrames/Batch", "[%s]" % frames_reply(2, delivered))
+        root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))
     else:
         traffic.on("Capture.GetFrames", frames_reply(2, delivered))
-    with pytest.raises(zephrodyne.TechnicalError) as raised:
-        if batched:
-            root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList([result]))
-        else:
-            result.Refresh()
-    assert "Capture.GetFrames: the server's reply has %d frames, more than the %d asked for" % (
-        delivered, asked) in str(raised.value)
-    assert [f.TimestampGet() for f in result.FramesGet()] == [0, 1]
-    assert result.PacketCountGet() == 2
+        result.Refresh()
+    # One request: the frames beyond the count asked for end the fetching, and stay.
+    assert len(traffic.requests("Capture.GetFrames" + ("/Batch" if batched else ""))) == 1
+    assert [f.TimestampGet() for f in result.FramesGet()] == list(range(2 + delivered))
 
 
 def test_a_status_without_the_packet_count_fetches_nothing_and_its_counters_are_unavailable(capture, traffic):

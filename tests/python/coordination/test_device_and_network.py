@@ -10,8 +10,7 @@ import zephrodyne
 from coordination_support import (PHONE, agent_of, connect_without, convallo, coordination, extended,  # noqa: F401
                                   interface, link, message, monitor_reply, phone, plain, root, sample)
 
-INFO_LACKS = "Technical error: MobileDevice.NetworkInfoExtendGet: the server's reply lacks a value"
-HISTORY_LACKS = "std::out_of_range: map::at:  key not found"     # a record without a property it needs
+MAP_AT = "std::out_of_range: map::at:  key not found"     # a record without a property it needs
 
 
 def same(objects):
@@ -121,9 +120,9 @@ def test_an_incomplete_record_changes_nothing(phone, coordination, record):
     network = phone.DeviceInfoGet().NetworkInfoGet()
     coordination.store(PHONE, "NetworkInfoExtend", extended(interface("wlan0", ssid="new", bssid="new",
                                                                       ipv4=["192.0.2.77"]), record))
-    with pytest.raises(zephrodyne.TechnicalError) as raised:
+    with pytest.raises(RuntimeError) as raised:
         network.Refresh()
-    assert str(raised.value) == INFO_LACKS
+    assert str(raised.value) == MAP_AT
     assert interfaces(network) == [("wlan0", ["192.0.2.21"]), ("lo", ["127.0.0.1"])]
     assert network.SSIDGet() == "lab-5g"
     assert len(network.InterfaceGet()[0].WiFiLinkGet()) == 1
@@ -241,7 +240,7 @@ def test_an_incomplete_sample_leaves_the_history_as_it_was(monitor, coordination
         sample(30, interface("c", links=[link(1, numbers=())]))))
     with pytest.raises(RuntimeError) as raised:
         history.Refresh()
-    assert str(raised.value) == HISTORY_LACKS
+    assert str(raised.value) == MAP_AT
     assert (samples(history), history.RefreshTimestampGet()) == ([(10, 1000000000)], 100)
     assert list(history.IntervalGetByIndex(0).InterfaceGet()[0].IPv4Get()) == []
 
@@ -295,7 +294,7 @@ def test_a_batched_reply_is_checked_whole_before_any_history_takes_it(root, phon
     coordination.store(2, "NetworkInfoMonitorHistory", monitor_reply(200, sample(20, interface("x", strings=()))))
     with pytest.raises(RuntimeError) as raised:
         phone.ConvalloGet().ResultsRefreshAll()
-    assert str(raised.value) == HISTORY_LACKS
+    assert str(raised.value) == MAP_AT
     assert [h.ResultHistoryGet().IntervalLengthGet() for h in (first, second)] == [0, 0]
 
 

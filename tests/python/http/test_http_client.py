@@ -67,8 +67,10 @@ def test_request_uri_reply_fills_address_port_and_page(http_client, traffic, por
 def test_a_request_uri_reply_with_a_bad_port_stores_nothing(http_client, traffic, reply):
     http_client.RequestPageSet("/old")
     traffic.on("HTTP.Client.SetRequestURI", reply)
-    with pytest.raises(zephrodyne.TechnicalError):
+    with pytest.raises(RuntimeError) as raised:
         http_client.RequestUriSet("http://192.0.2.7/x")
+    assert str(raised.value) == \
+        "boost::bad_lexical_cast: bad lexical cast: source type value could not be interpreted as target"
     traffic.on("HTTP.Client.GetRemoteAddress", '"198.51.100.1"')
     traffic.on("HTTP.Client.GetRemotePort", "81")
     assert (http_client.RemoteAddressGet(), http_client.RemotePortGet(), http_client.RequestPageGet()) == \
@@ -206,7 +208,7 @@ def test_a_refused_schedule_leaves_the_client_direct_and_without_a_schedule(sche
 
 @pytest.mark.parametrize("refusal, dropped", [(error(["DomainError", "ConfigError"], "no scheduled start"), False),
                                               (reply(close="instead"), True)])
-def test_a_refused_start_type_destroys_the_schedule_made_for_it(scheduling, refusal, dropped):
+def test_a_refused_start_type_keeps_the_schedule_made_for_it(scheduling, refusal, dropped):
     port, traffic = scheduling
     client = port.ProtocolHttpClientAdd()
     traffic.on("HTTP.Client.CreatePageRequestSchedule", "77L")
@@ -214,16 +216,16 @@ def test_a_refused_start_type_destroys_the_schedule_made_for_it(scheduling, refu
     traffic.clear_log()
     with pytest.raises((zephrodyne.ConfigError, zephrodyne.ZephrodyneServerUnreachable)):
         client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)
-    assert (len(client.ScheduleGet()), client.RequestStartTypeGet()) == \
-        (0, _zephrodyne.HTTPClient_RequestStartType_Direct)
+    schedule, = client.ScheduleGet()
+    assert client.RequestStartTypeGet() == _zephrodyne.HTTPClient_RequestStartType_Direct
     if dropped:
         return                                                             # nothing more reaches the server
-    traffic.wait_for("Schedule.Destroy")
+    client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)     # the retry makes no other
+    assert [int(s.this) for s in client.ScheduleGet()] == [int(schedule.this)]
+    assert client.RequestStartTypeGet() == _zephrodyne.HTTPClient_RequestStartType_Scheduled
     assert traffic.names() == ["HTTP.Client.CreatePageRequestSchedule", "HTTP.Client.SetRequestStartType",
-                               "Schedule.Destroy"]
-    assert traffic.requests("Schedule.Destroy")[0].args == "[77L]"
-    client.RequestStartTypeSet(_zephrodyne.HTTPClient_RequestStartType_Scheduled)     # the next attempt makes one
-    assert len(client.ScheduleGet()) == 1
+                               "HTTP.Client.SetRequestStartType", "Schedule.SetInitialTimeToWait"]
+    assert traffic.requests("Schedule.SetInitialTimeToWait")[0].args == "[77L, 0L]"
 
 
 def test_a_group_sends_each_server_its_clients(root, fake_servers):

@@ -68,15 +68,16 @@ def test_a_refused_creation_leaves_the_list_unchanged(protocol, traffic, family,
     assert protocol.SessionAdd() is not None
 
 
-def test_a_failed_set_up_does_not_wait_for_the_destroy_of_its_session(protocol, traffic, family):
-    # The Destroy after a refused setting goes one way in both families: its reply is held on a
-    # gate, and the set-up's error comes back while it is still held.
+def test_a_failed_set_up_destroys_its_session_as_its_family_does(protocol, traffic, family):
+    # The Destroy's reply is held on a gate that opens by itself after 3 s: the ICMPv6 session's
+    # Destroy is awaited, so the refusal comes back only after the gate opened; the ICMPv4 one
+    # goes one way, so its reply is still held when the refusal is back.
     traffic.on(family.area + ".SetDataSize", error(*REFUSED), then="default")
-    traffic.on(family.area + ".DestroySession", reply(default=True, gate="destroy", gate_timeout=20), then="default")
+    traffic.on(family.area + ".DestroySession", reply(default=True, gate="destroy", gate_timeout=3), then="default")
     with pytest.raises(zephrodyne.ConfigError):
         protocol.SessionAdd()
     traffic.wait_for(family.area + ".DestroySession", timeout=10)
-    assert traffic.release("destroy") == 1
+    assert traffic.release("destroy") == (0 if family.area == "ICMPv6" else 1)
     assert list(protocol.SessionGet()) == []
 
 

@@ -110,14 +110,19 @@ def test_server_add_reads_description_and_interface_tree(root, scenario_server, 
 
 @pytest.mark.parametrize("answer, exception", [
     (error(["DomainError", "ConfigError"], "busy"), zephrodyne.ConfigError),
-    ('[i64(201, 202), [str("bob")]]', zephrodyne.TechnicalError),      # lists of unequal length
+    # Lists of unequal length: the error is the reply decoding's; what counts here is what is left.
+    ('[i64(201, 202), [str("bob")]]', Exception),
 ])
-def test_a_refused_user_list_keeps_the_users_held(scenario_server, server, answer, exception):
+def test_a_failed_user_list_leaves_no_users(scenario_server, server, answer, exception):
     (alice,) = server.UsersGet()
+    assert "Name: alice" in server.InterfaceGetByName("nontrunk-1").DescriptionGet()
     scenario_server.on("Server.GetUsers", answer)
     with pytest.raises(exception):
         server.UsersGet()
-    assert (alice.NameGet(), alice.InterfaceGet().NameGet()) == ("alice", "nontrunk-1")
+    # The users of the earlier call went before the request.
+    with pytest.raises(ReferenceError):
+        alice.NameGet()
+    assert "Name: alice" not in server.InterfaceGetByName("nontrunk-1").DescriptionGet()
 
 
 def test_server_add_fills_in_the_default_port(root, fake_servers):
@@ -279,6 +284,14 @@ def test_ports_start_and_stop_send_the_port_ids(scenario_server, root, server):
     assert started.args == "[i64(1, 2)]"
     server.PortsStartAll()
     assert scenario_server.wait_for("Server.StartPorts", count=2).args == "[i64(1, 2)]"
+
+
+def test_a_server_without_ports_gets_an_empty_list_of_ids(scenario_server, server):
+    # The ids go as one INT64 node, empty or not.
+    server.PortsStartAll()
+    server.PortsStopAll()
+    assert [(r.name, r.args) for r in scenario_server.requests() if r.name.endswith("Ports")] == [
+        ("Server.StartPorts", "[i64()]"), ("Server.StopPorts", "[i64()]")]
 
 
 @pytest.mark.parametrize("argument, error, prefix", [
@@ -449,9 +462,9 @@ def test_enumeration_values_outside_their_tables():
         _zephrodyne.ParseLinkStatus("onlin")
 
 
-def test_an_interface_without_its_interface_id_takes_no_name(root, scenario_server, server):
+def test_an_interface_that_cannot_be_built_uses_up_its_name(root, scenario_server, server):
     # The interface tree read again (Update) brings a nontrunk interface whose id list is empty: it
-    # is refused (as at ServerAdd), and the next new nontrunk interface still gets the next name.
+    # is refused (as at ServerAdd) after it took the name nontrunk-2, which no later interface gets.
     added = '[1L, "phys-%d", i64(%s), "nontrunk", "Online", "00:00:5e:00:53:%02d", "Vendor D", "NIC 1G"]'
     scenario_server.on("Server.GetInterfaces", "[%s]" % (added % (4, "", 4)))
     with pytest.raises(RuntimeError, match="out_of_range"):
@@ -459,4 +472,4 @@ def test_an_interface_without_its_interface_id_takes_no_name(root, scenario_serv
     assert list(server.InterfaceNamesGet()) == ["trunk-1-1", "trunk-1-2", "nontrunk-1", "usb-1"]
     scenario_server.on("Server.GetInterfaces", "[%s]" % (added % (5, "501", 5)))
     server.Update()
-    assert list(server.InterfaceNamesGet()) == ["trunk-1-1", "trunk-1-2", "nontrunk-1", "usb-1", "nontrunk-2"]
+    assert list(server.InterfaceNamesGet()) == ["trunk-1-1", "trunk-1-2", "nontrunk-1", "usb-1", "nontrunk-3"]

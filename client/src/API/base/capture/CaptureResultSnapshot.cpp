@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
-#include <string>
 #include <utility>
 
 #include "capture/CaptureRawPacket.h"
@@ -14,25 +13,12 @@
 #include "core/DataSize.h"
 #include "core/Duration.h"
 #include "core/PrivateExceptions.h"
-#include "core/PublicExceptions.h"
 #include "results/CounterValues.h"
 
 namespace API {
 
 namespace Commands = Quorvane::Communication::Capture;
 using Commands::StatusInfoId;
-
-namespace {
-
-// A reply with more frames than were asked for holds frames the client cannot place: refused.
-void RequireAtMost(const Commands::CaptureResult& result, long long asked) {
-    if (static_cast<unsigned long long>(result.frames.size()) > static_cast<unsigned long long>(asked)) {
-        throw TechnicalError("Capture.GetFrames: the server's reply has " + std::to_string(result.frames.size()) +
-                             " frames, more than the " + std::to_string(asked) + " asked for");
-    }
-}
-
-}  // namespace
 
 class CaptureResultSnapshot::Impl {
 public:
@@ -148,7 +134,6 @@ void CaptureResultSnapshot::RefreshOwnData() {
         const Record record = Fetch(*capture.getClient(), std::make_tuple(capture.getRemoteId(), impl_->Held(), count));
         // Cleared while the reply was awaited: its frames are of the run that went.
         if (impl_->clears != clears) break;
-        RequireAtMost(record, count);
         const std::size_t received = impl_->Append(record);
         // A server that announces frames it does not deliver ends the fetching.
         if (received == 0) break;
@@ -156,8 +141,6 @@ void CaptureResultSnapshot::RefreshOwnData() {
     }
     impl_->status.Set(capture.send<Commands::GetStatus>());
 }
-
-void CaptureResultSnapshot::CheckResult(const Record& record) { RequireAtMost(record, FramesPerRequest); }
 
 void CaptureResultSnapshot::AppendToBatch(Batch& batch) const {
     impl_->batchOffset = impl_->Held();

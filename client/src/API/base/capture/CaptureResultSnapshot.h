@@ -8,8 +8,8 @@
 // frames the client does not hold yet, at most 1000 a request, until they are all there (or the
 // server delivers none), and reads the status again, whose counters it keeps. A batched refresh
 // (Zephrodyne::ResultsRefresh) asks once per snapshot for the next 1000 frames and leaves the
-// counters alone; a snapshot listed more than once takes each frame once. A failed request keeps what came before it,
-// and so does a reply with more frames than its request asked for, which is refused (TechnicalError).
+// counters alone; a snapshot listed more than once takes each frame once. A failed request keeps what came before it.
+// A reply with more frames than its request asked for is taken whole.
 // A reply asked for before a Clear that ran while it was awaited (a signal handler's) is not
 // taken: its frames are of the run that the Clear ended, and the fetching of a plain refresh
 // stops there.
@@ -91,9 +91,6 @@ public:
 
 private:
     class Impl;
-    // Refuses a record with more frames than one request asks for (TechnicalError); a batched
-    // refresh runs it on every record before any snapshot takes one.
-    static void CheckResult(const Record& record);
     void AppendToBatch(Batch& batch) const;
     // Makes the objects of every frame, and lists them in capture order.
     void PrepareDescription() override;

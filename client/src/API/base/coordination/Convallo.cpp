@@ -191,7 +191,7 @@ template <class Step> void EachEndpoint(const std::vector<Ambrovant*>& endpoints
 
 long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
     RequireEndpoints(endpoints);
-    std::vector<Quorvane::RPC::RemoteId> ids;
+    Quorvane::Communication::RemoteIdList ids;
     ids.reserve(endpoints.size());
     for (Ambrovant* endpoint : endpoints) {
         if (endpoint->ConvalloGet() != this)
@@ -215,9 +215,9 @@ void Convallo::DevicesPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
 
 std::vector<UserMobile*> Convallo::UsersGet() {
     Impl& i = *impl_;
-    // The users held stay when the request fails or its reply is refused.
-    const std::map<std::string, std::vector<std::string>> users = getClient().send<Commands::GetUsers>({});
+    // The users of the earlier call go first: a request that fails leaves none.
     i.users.clear();
+    const std::map<std::string, std::vector<std::string>> users = getClient().send<Commands::GetUsers>({});
     for (const auto& [uuid, names] : users) {
         try {
             for (const std::string& name : names) i.users.add(new UserMobile(this, uuid, name));

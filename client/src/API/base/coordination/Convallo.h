@@ -81,10 +81,10 @@ public:
     void DevicesPrepare(const std::vector<Ambrovant*>& endpoints);
     void DevicesPrepareAsync(const std::vector<Ambrovant*>& endpoints);
 
-    // Asks the server, then releases the users of the previous call (the last first) and builds
-    // one user per client name, by device id and then in the server's order; a failed request or
-    // a refused reply keeps the users of the previous call. A user that cannot be built is logged
-    // and skips the rest of its device id.
+    // Releases the users of the previous call (the last first), asks the server, and builds one
+    // user per client name, by device id and then in the server's order; a failed request or a
+    // refused reply leaves no users. A user that cannot be built is logged and skips the rest of
+    // its device id.
     std::vector<UserMobile*> UsersGet();
 
     // Refreshes every topmost result below this object through the root's ResultsRefresh.

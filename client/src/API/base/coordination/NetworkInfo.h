@@ -7,9 +7,8 @@
 // A query uses the newest report the server lists: the extended one, else the plain one, else
 // the agent's IPv4 address alone (one interface with an empty name). Interfaces are matched by
 // exact name, updated in place and never removed. A reply is checked whole before anything
-// changes: an incomplete interface record is a malformed reply of the query (TechnicalError
-// "<command>: the server's reply lacks a value" through the agent's error table) and leaves the
-// interfaces, SSID and BSSID as they were.
+// changes: an incomplete interface record raises std::out_of_range "map::at:  key not found"
+// and leaves the interfaces, SSID and BSSID as they were.
 
 #include <memory>
 #include <string>

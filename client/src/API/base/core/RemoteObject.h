@@ -21,8 +21,8 @@
 //   held no id (a node that is no id decodes as the empty id) raises TechnicalError, so that no
 //   object without a server object is made. When the rest of the object's construction fails,
 //   this base's destructor sends the Destroy: the server object is not left behind. (Initialize
-//   failing is handled by the owner, which finalizes; an Initialize that sends requests of its
-//   own calls abandonRemote when one fails, so that the Destroy goes one way there too.)
+//   failing is handled by the owner, which finalizes: the Destroy then goes as releaseRemote
+//   sends it, awaited where the class says DestroyWait::Reply.)
 // - Finalize: releaseRemote sends the Destroy once, one way with errors swallowed; a class whose
 //   area tears down by a request that is awaited names DestroyWait::Reply (its errors reach the
 //   caller; while the process ends it waits no longer than SetExitReleaseDeadline says). Nothing
@@ -121,14 +121,6 @@ protected:
         } else {
             sendOneWay();
         }
-    }
-    // Sends the Destroy once, one way with errors swallowed whatever `Wait` says: for a set-up that
-    // failed after the create, whose error is on its way to the caller already. Later calls of
-    // either release send nothing.
-    void abandonRemote() noexcept {
-        if (released_) return;
-        released_ = true;
-        sendOneWay();
     }
     // From now on the destructor sends nothing (see above).
     void keepRemoteOnDelete() noexcept { destroyOnDelete_ = false; }

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <string>
+#include <typeinfo>
 #include <utility>
+
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "capture/CapturedHTTPData.h"
 #include "core/CachedSetting.h"
@@ -11,9 +15,7 @@
 #include "core/Duration.h"
 #include "core/EnumText.h"
 #include "core/Interruption.h"
-#include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
-#include "core/Proxy.h"
 #include "core/PublicExceptions.h"
 #include "core/ServedObjects.h"
 #include "core/ScheduleGroup.h"
@@ -154,23 +156,13 @@ void HTTPClient::RequestStartTypeSet(RequestStartType type) {
     if (type == impl_->startType) return;
     const Wire::RequestStartType wire = sWireStartTypes.toWire(type);
     if (type == RequestStartType::Scheduled) {
-        // The schedule made here goes again when the server refuses the start type (one it
-        // destroyed meanwhile, or the client's own going, leaves nothing to do).
-        proxy::Proxy<HTTPScheduleRequestPage> made;
+        // A schedule made here stays when the server refuses the start type: the client stays
+        // direct, and the next attempt uses that schedule instead of making another.
         if (ScheduleGet().empty()) {
-            Schedule* added = addSchedule(createSchedule(typeid(HTTPScheduleRequestPage)));
-            auto* page = dynamic_cast<HTTPScheduleRequestPage*>(added);
-            if (page == nullptr) throw std::bad_cast();
-            made.reset(page);
+            Schedule* made = addSchedule(createSchedule(typeid(HTTPScheduleRequestPage)));
+            if (dynamic_cast<HTTPScheduleRequestPage*>(made) == nullptr) throw std::bad_cast();
         }
-        try {
-            send<Commands::SetRequestStartType>(wire);
-        } catch (const ServedObjectDied&) {
-            throw;  // the client itself went: nothing of it may be touched
-        } catch (...) {
-            if (HTTPScheduleRequestPage* page = made.get()) ScheduleRemove(*page);
-            throw;
-        }
+        send<Commands::SetRequestStartType>(wire);
         impl_->startType = type;
         RequestInitialTimeToWaitSet(impl_->initialTimeToWait);
     } else {
@@ -332,9 +324,11 @@ int ParseUriPort(const std::string& text) {
     }
     if (negative) value = -value;
     if (i == firstDigit || i != text.size() || value > std::numeric_limits<int>::max() ||
-        value < std::numeric_limits<int>::min())
-        throw TechnicalError(MakeString() << "HTTP.Client.SetRequestURI: the server's port '" << text
-                                          << "' is not a decimal number");
+        value < std::numeric_limits<int>::min()) {
+        // Thrown as the type itself, not wrapped as boost::throw_exception would wrap it: scripts
+        // see "boost::bad_lexical_cast: ..." with the type's own name.
+        throw boost::bad_lexical_cast(typeid(std::string), typeid(int));
+    }
     return static_cast<int>(value);
 }
 

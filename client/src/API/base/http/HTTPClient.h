@@ -68,8 +68,9 @@ public:
     void RequestPageSet(const std::string& page);
     std::string RequestPageGet() const;
     // The server splits the URI into address, port and page, which are stored only when the
-    // whole reply reads: a port that is not a decimal 32-bit integer raises TechnicalError and
-    // stores nothing (the server has taken the URI all the same). Parts the reply lacks stay.
+    // whole reply reads: a port that is not a decimal 32-bit integer raises
+    // boost::bad_lexical_cast and stores nothing (the server has taken the URI all the same).
+    // Parts the reply lacks stay.
     void RequestUriSet(const std::string& uri);
     std::string RequestUriGet() const;
 
@@ -78,7 +79,8 @@ public:
     void RequestStop();
     // Scheduled makes the client's request-page schedule (when it has none) and gives every
     // schedule the initial time to wait; Direct removes every schedule. Setting the type the
-    // client has sends nothing.
+    // client has sends nothing. A refused type keeps the type the client had; a schedule made
+    // for a refused Scheduled stays (the next attempt makes no other).
     void RequestStartTypeSet(RequestStartType type);
     RequestStartType RequestStartTypeGet() const;
     // Nanoseconds; sent to every schedule while the start type is Scheduled (a schedule that
@@ -151,7 +153,7 @@ bool WaitForRequest(RequestWait goal, long long timeout, const std::function<HTT
                     const std::function<void(long long)>& sleep, const std::function<void()>& onError);
 
 // The port text of a request URI reply: an optional sign and one or more decimal digits within
-// the 32-bit range ("-0" is 0); TechnicalError naming the text otherwise.
+// the 32-bit range ("-0" is 0); boost::bad_lexical_cast otherwise.
 int ParseUriPort(const std::string& text);
 
 }  // namespace Detail

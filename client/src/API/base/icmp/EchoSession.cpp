@@ -61,15 +61,12 @@ template <class Family> void EchoSession<Family>::RegisterAttributes() {
 
 template <class Family> void EchoSession<Family>::Initialize() {
     const Impl& i = *impl_;
-    try {
-        this->template send<typename Family::SetDataSize>(i.dataSize.get());
-        this->template send<typename Family::SetEchoLoopCount>(i.loopCount.get());
-        this->template send<typename Family::SetEchoLoopInterval>(i.loopInterval.get());
-        this->template send<typename Family::SetHopCount>(i.hopCount.get());
-    } catch (...) {
-        this->abandonRemote();  // the caller gets the set-up's error, not the Destroy's wait
-        throw;
-    }
+    // A refusal here leaves the owner to finalize the session: its Destroy goes as the family
+    // sends it (awaited for ICMPv6) before the caller gets the refusal.
+    this->template send<typename Family::SetDataSize>(i.dataSize.get());
+    this->template send<typename Family::SetEchoLoopCount>(i.loopCount.get());
+    this->template send<typename Family::SetEchoLoopInterval>(i.loopInterval.get());
+    this->template send<typename Family::SetHopCount>(i.hopCount.get());
     AbstractObject::Initialize();
 }
 

@@ -4,7 +4,9 @@
 // request or in a loop with a configured interval and count, and counts requests and replies.
 //
 // Made and owned by its family's protocol. Initialize sends the defaults (data size 56, loop
-// count 2^63 - 1, loop interval 1 s, the family's hop count) and nothing else. Every setter sends
+// count 2^63 - 1, loop interval 1 s, the family's hop count) and nothing else; when the server
+// refuses one, the protocol finalizes the session, whose destroy goes as the family sends it (the
+// ICMPv6 one waited for) before the refusal reaches the caller. Every setter sends
 // first and caches after the server accepted the value; every getter answers from the cache and
 // sends nothing. Only the destination is checked locally: its text must be an address of the
 // family (PrivateExceptions::BadIPAddress with the text, nothing sent); the wire gets the

@@ -128,10 +128,10 @@ void ZephrodyneServer::applyDescriptors(const std::vector<Commands::PhysicalInte
             QUORVANE_LOG(Quorvane::Logging::ERROR) << "Please update your client to use this interface.";
             continue;
         }
-        // The number is taken once the interface is made: one refused leaves its name to the next.
-        const std::string name = descriptor.getInterfaceType() + "-" + std::to_string(*counter + 1);
+        // The number is taken before the interface is made: one that fails keeps it, and no later
+        // interface gets its name.
+        const std::string name = descriptor.getInterfaceType() + "-" + std::to_string(++*counter);
         impl_->physicalInterfaces.add(new PhysicalInterface(*this, descriptor, name));
-        ++*counter;
     }
 }
 
@@ -201,10 +201,10 @@ InterfaceMonitor* ZephrodyneServer::InterfaceMonitorCreate(ZephrodyneInterface& 
 }
 
 std::vector<User*> ZephrodyneServer::UsersGet() {
-    // The users held stay when the request fails or its reply is refused.
+    // The users of the earlier call go first: a request that fails leaves none.
+    impl_->users.clear();
     const std::map<Quorvane::RPC::RemoteId, std::vector<std::string>> users =
         impl_->client->send<Commands::GetUsers>({});
-    impl_->users.clear();
     const std::vector<ZephrodyneInterface*> interfaces = GetChildrenByType<ZephrodyneInterface>();
     for (const auto& [id, names] : users) {
         try {

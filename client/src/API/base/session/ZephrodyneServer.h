@@ -65,7 +65,8 @@ public:
 
     // Reads the server's interfaces again: a descriptor whose MAC address is known updates that
     // physical interface, a new one adds a physical interface named "<type>-<n>" (n counts per
-    // type over the server's life); an unknown type is logged and left out.
+    // type over the server's life; one that cannot be built has used up its n all the same); an
+    // unknown type is logged and left out.
     void Update();
 
     Quorvane::RPC::Client& getClient() override;
@@ -109,9 +110,9 @@ public:
     InterfaceMonitor* InterfaceMonitorCreate(ZephrodyneInterface& interface);
     void InterfaceMonitorDestroy(InterfaceMonitor& monitor);
 
-    // Asks the server for the users of its interfaces, then releases the users of an earlier
-    // call and builds the new ones; a failed request or a refused reply keeps the users of the
-    // earlier call. Entries of unknown interfaces are skipped.
+    // Releases the users of an earlier call, then asks the server for the users of its
+    // interfaces and builds them; a failed request or a refused reply leaves no users. Entries
+    // of unknown interfaces are skipped.
     std::vector<User*> UsersGet();
 
     // One request with the ports' remote ids (also when the list is empty). A port that is null

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Quorvane/Communication/RemoteIdList.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/RemoteId.h"
 
@@ -22,7 +23,7 @@ struct GetDeviceListSize : RPC::CommandType<long long> {};
 struct GetRegisteredDeviceIdentifiers : RPC::CommandType<std::vector<std::string>> {};
 struct GetDevices : RPC::CommandType<std::vector<RPC::RemoteId>, std::string> {};
 // Starts the agents together; gives the moment of the start on the server's clock.
-struct StartMobileDevices : RPC::CommandType<long long, std::vector<RPC::RemoteId>> {};
+struct StartMobileDevices : RPC::CommandType<long long, RemoteIdList> {};
 // The client names per agent device id.
 struct GetUsers : RPC::CommandType<std::map<std::string, std::vector<std::string>>> {};
 
