@@ -77,10 +77,10 @@ template <class Family> void EchoSession<Family>::Finalize() {
     AbstractObject::Finalize();
 }
 
-// The wire takes the canonical text; the copy keeps the text as given.
+// The text goes out and is kept as the caller wrote it, once it is an address of the family.
 template <class Family> void EchoSession<Family>::RemoteAddressSet(const std::string& address) {
-    const std::string wire = Family::CanonicalDestination(address);
-    impl_->destination.set(address, [&] { this->template send<typename Family::SetDestination>(wire); });
+    Family::CheckDestination(address);
+    impl_->destination.set(address, [&] { this->template send<typename Family::SetDestination>(address); });
 }
 
 template <class Family> std::string EchoSession<Family>::RemoteAddressGet() const { return impl_->destination.get(); }
