@@ -180,12 +180,12 @@ double RawFetch(unsigned short port, long long frames) {
     Quorvane::RPC::Client client("127.0.0.1", port, 5);
     const auto start = Clock::now();
     long long held = 0;
-    client.send<Comm::Capture::GetStatus>({RemoteId(20LL)});
+    client.do_send<Comm::Capture::GetStatus>({RemoteId(20LL)});
     while (held < frames) {
         const long long count = std::min(frames - held, API::CaptureResultSnapshot::FramesPerRequest);
-        held += static_cast<long long>(client.send<Comm::Capture::GetFrames>({RemoteId(20LL), held, count}).frames.size());
+        held += static_cast<long long>(client.do_send<Comm::Capture::GetFrames>({RemoteId(20LL), held, count}).frames.size());
     }
-    client.send<Comm::Capture::GetStatus>({RemoteId(20LL)});
+    client.do_send<Comm::Capture::GetStatus>({RemoteId(20LL)});
     return Seconds(start);
 }
 
@@ -230,7 +230,7 @@ double RawDownload(unsigned short port, long long total) {
     long long offset = 0;
     while (offset < total)
         offset += static_cast<long long>(
-            client.send<Comm::PacketDump::DownloadPart>({RemoteId(30LL), offset, API::PacketDump::PieceSize}).size());
+            client.do_send<Comm::PacketDump::DownloadPart>({RemoteId(30LL), offset, API::PacketDump::PieceSize}).size());
     return Seconds(start);
 }
 

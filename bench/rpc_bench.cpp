@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
 
         long long n = 0;
         sync = Measure(duration, [&] {
-            Check(client.send<Bench::Add>({n, 1}) == n + 1, "wrong sum");
+            Check(client.do_send<Bench::Add>({n, 1}) == n + 1, "wrong sum");
             ++n;
             return 1;
         });
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
         std::deque<std::pair<long long, Future<long long>>> inFlight;
         n = 0;
         const auto issue = [&] {
-            inFlight.emplace_back(n, client.sendAsync<Bench::Add>({n, 1}));
+            inFlight.emplace_back(n, client.do_send_async<Bench::Add>({n, 1}));
             ++n;
         };
         pipelined = Measure(duration, [&] {
@@ -180,13 +180,13 @@ int main(int argc, char** argv) {
         std::string body(1 << 20, '\0');
         for (char& c : body) c = static_cast<char>('a' + random() % 16);
         large = Measure(duration, [&] {
-            Check(client.send<Bench::Echo>({body}).size() == body.size(), "wrong echo");
+            Check(client.do_send<Bench::Echo>({body}).size() == body.size(), "wrong echo");
             return 1;
         });
 
         for (char& c : body) c = static_cast<char>(random());
         const auto echoRandom = [&] {
-            Check(client.send<Bench::Echo>({body}).size() == body.size(), "wrong echo");
+            Check(client.do_send<Bench::Echo>({body}).size() == body.size(), "wrong echo");
             return 1;
         };
         // In turns, each the best of five, so that a change of the machine's load does not fall

@@ -275,7 +275,7 @@ private:
 // Registers a command function under `name`, counted.
 void Register(RPC::Server& server, RequestCounts& counts, const std::string& name, RPC::CommandFunction function) {
     std::atomic<long long>* counter = &counts.counter(name);
-    server.registerNamed(name, [counter, function = std::move(function)](RPC::ClientSession& session,
+    server.registerCommandImpl(name, [counter, function = std::move(function)](RPC::ClientSession& session,
                                                                               RPC::RecursiveAttribute arguments,
                                                                               RPC::CommandCompletion done) {
         counter->fetch_add(1, std::memory_order_relaxed);

@@ -126,11 +126,11 @@ private:
     void addResult(const std::string& name, RecursiveAttribute reply) {
         using Quorvane::RPC::ClientSession;
         using Quorvane::RPC::CommandCompletion;
-        server_.registerNamed(name, [this, reply](ClientSession&, RecursiveAttribute, CommandCompletion done) {
+        server_.registerCommandImpl(name, [this, reply](ClientSession&, RecursiveAttribute, CommandCompletion done) {
             ++requests;
             done(reply);
         });
-        server_.registerNamed(name + "/Batch",
+        server_.registerCommandImpl(name + "/Batch",
                                     [this, reply](ClientSession&, RecursiveAttribute args, CommandCompletion done) {
                                         ++requests;
                                         std::tuple<std::vector<RemoteId>> ids;

@@ -165,10 +165,10 @@ TCPSocketStandIn::Options StandInFor(TCPSocketStandIn::Peer peer, const Bytes& d
 
 // A server socket made and opened by plain calls.
 Quorvane::RPC::RemoteId OpenSocket(const Quorvane::RPC::Client& client) {
-    const Quorvane::RPC::RemoteId id = client.send<Socket::Create>({Quorvane::RPC::RemoteId(7LL)});
-    client.send<Socket::SetRemotePort>({id, 7});
-    client.send<Socket::SetRemoteAddress>({id, "127.0.0.1"});
-    client.send<Socket::Open>({id});
+    const Quorvane::RPC::RemoteId id = client.do_send<Socket::Create>({Quorvane::RPC::RemoteId(7LL)});
+    client.do_send<Socket::SetRemotePort>({id, 7});
+    client.do_send<Socket::SetRemoteAddress>({id, "127.0.0.1"});
+    client.do_send<Socket::Open>({id});
     return id;
 }
 
@@ -184,7 +184,7 @@ double RpcUp(const Bytes& data) {
             unanswered.front().get();
             unanswered.pop_front();
         }
-        unanswered.push_back(client.sendAsync<Socket::Send>({id, data->substr(at, MiB)}));
+        unanswered.push_back(client.do_send_async<Socket::Send>({id, data->substr(at, MiB)}));
     }
     while (!unanswered.empty()) {
         unanswered.front().get();
@@ -202,7 +202,7 @@ double RpcDown(const Bytes& data) {
     std::size_t got = 0;
     const auto begun = Clock::now();
     for (;;) {
-        const std::string piece = client.send<Socket::Receive>({id});
+        const std::string piece = client.do_send<Socket::Receive>({id});
         if (piece.empty()) break;
         got += piece.size();
     }

@@ -90,11 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(frame.data(), in + at, HeaderLength);
         // A frame longer than the rest of the input would wait for more bytes: the stream ends.
         if (frame.totalLength() > size - at) break;
-        if (!frame.decodeHeader()) break;  // the client closes the connection
+        if (!frame.decode_header()) break;  // the client closes the connection
         if (frame.size() != frame.totalLength() || frame.size() < HeaderLength) std::abort();
         std::memcpy(frame.bodyData(), in + at + HeaderLength, frame.bodySize());
         at += frame.size();
-        if (!frame.decodeBody()) break;  // the client closes the connection
+        if (!frame.decode_body()) break;  // the client closes the connection
         if (frame.compressed()) std::abort();
         ReadReply(frame.releaseBody(), mapped);
         if (frame.size() != HeaderLength) std::abort();

@@ -27,7 +27,7 @@ ALLOWED = {
 }
 
 FORMS = [
-    ("one-way Destroy", re.compile(r"sendNoReturn<[^>]*Destroy[^>]*>")),
+    ("one-way Destroy", re.compile(r"send_no_return<[^>]*Destroy[^>]*>")),
     ("hand-written Finalize guard", re.compile(r'used after Finalize"')),
     ("bare connection base", re.compile(r"public\s+(?:Quorvane::RPC::)?AbstractClientObject\b")),
 ]

@@ -35,7 +35,7 @@ TEST(Capability, DescribesItselfAndItsValue) {
               "  }\n"
               "}\n");
     EXPECT_EQ(ipv4->TypeGet(), CapabilityType::IPv4);
-    EXPECT_EQ(ipv4->ValueGet()->ParentGet(), ipv4.get());
+    EXPECT_EQ(ipv4->ValueGet()->ParentGet(), ipv4.Get());
 }
 
 TEST(Capability, ValueGettersAreStrictAboutTheType) {
@@ -107,7 +107,7 @@ TEST(Capability, UpdatesChangeContentInPlaceButNeverTypeOrName) {
     CapabilityValue* value = capability->ValueGet();
     Comm::Capability<long long> newer(CapabilityType::TxLatency, 4, "2.0");
     newer.description = "changed";
-    capability->update(newer);
+    capability->Update(newer);
     EXPECT_EQ(capability->ValueGet(), value);
     EXPECT_EQ(value->IntegerGet(), 4);
     EXPECT_EQ(capability->CapabilityDescriptionGet(), "changed");
@@ -117,15 +117,15 @@ TEST(Capability, UpdatesChangeContentInPlaceButNeverTypeOrName) {
 
     // A boolean keeps 0 or 1 as its integer; an integer update sets the boolean to value > 0.
     ChildObject<Capability> flag(new Capability(nullptr, Comm::Capability<bool>(CapabilityType::IPv4, false, "1.0")));
-    flag->update(Comm::Capability<bool>(CapabilityType::IPv4, true, "1.0"));
+    flag->Update(Comm::Capability<bool>(CapabilityType::IPv4, true, "1.0"));
     EXPECT_TRUE(flag->ValueGet()->BooleanGet());
     EXPECT_EQ(flag->ValueGet()->IntegerGet(), 1);
-    flag->ValueGet()->update(-3LL);
+    flag->ValueGet()->Update(-3LL);
     EXPECT_FALSE(flag->ValueGet()->BooleanGet());
     EXPECT_EQ(flag->ValueGet()->TypeGet(), CapabilityValue::BOOLEAN);
 
     ChildObject<Capability> text(new Capability(nullptr, Comm::Capability<std::string>(CapabilityType::TcpL4S, "a", "1")));
-    text->update(Comm::Capability<std::string>(CapabilityType::TcpL4S, "b", "1"));
+    text->Update(Comm::Capability<std::string>(CapabilityType::TcpL4S, "b", "1"));
     EXPECT_EQ(text->ValueGet()->StringGet(), "b");
 }
 

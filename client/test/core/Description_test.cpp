@@ -27,12 +27,12 @@ using API::ChildObject;
 class Described : public Node {
 public:
     using Node::Node;
-    void RefreshOwnData() override {
+    void RefreshImpl() override {
         ++refreshes;
         if (failRefresh) throw std::runtime_error("refresh failed");
     }
     void Set(const std::string& name, std::function<std::string()> getter) {
-        RegisterAttributeGetter(name, std::move(getter));
+        RegisterAttributeImpl(name, std::move(getter));
     }
     int refreshes = 0;
     bool failRefresh = false;
@@ -89,7 +89,7 @@ public:
     void RegisterAttributes() override {
         ++made;
         RegisterAttribute("Label", &Described::Label);
-        RegisterAttributeGetter("Shared", [] { return std::string("class"); });
+        RegisterAttributeImpl("Shared", [] { return std::string("class"); });
         Described::RegisterAttributes();
     }
     int made = 0;
@@ -158,9 +158,9 @@ TEST(Description, ChildrenNestTwoBlanksDeeperPerLevel) {
     Journal journal;
     ChildObject<Described> root(new Described(nullptr, "Root", journal));
     API::ChildObjects<Described> owned;
-    Described* child = owned.add(new Described(root.get(), "Child", journal));
-    Described* grandchild = owned.add(new Described(child, "Grandchild", journal));
-    Described* hidden = owned.add(new Described(root.get(), "Hidden", journal));
+    Described* child = owned.Add(new Described(root.Get(), "Child", journal));
+    Described* grandchild = owned.Add(new Described(child, "Grandchild", journal));
+    Described* hidden = owned.Add(new Described(root.Get(), "Hidden", journal));
     root->UnregisterChild(hidden);
     root->Set("r", [] { return std::string("1"); });
     grandchild->Set("g", [] { return std::string("2"); });

@@ -22,14 +22,14 @@ using API::Logging::Channel::LogChannel;
 // Keeps every line it is handed.
 class RecordingChannel : public LogChannel {
 public:
-    RecordingChannel() { disableTimestamp(); }
-    bool isOpen() const override { return open; }
+    RecordingChannel() { DisableTimestamp(); }
+    bool IsOpen() const override { return open; }
 
     bool open = true;
     std::vector<std::string> lines;
 
 protected:
-    void logToChannel(const std::string& line) override { lines.push_back(line); }
+    void LogToChannel(const std::string& line) override { lines.push_back(line); }
 };
 
 using Lines = std::vector<std::string>;
@@ -39,8 +39,8 @@ TEST(ZephrodyneLoggerTest, WritesLevelTaggedLinesToOpenChannelsInOrder) {
     RecordingChannel first;
     RecordingChannel closed;
     closed.open = false;
-    logger.addLogChannel(first);
-    logger.addLogChannel(closed);
+    logger.AddLogChannel(first);
+    logger.AddLogChannel(closed);
 
     const struct {
         ZephrodyneLogger::LogLevel level;
@@ -53,7 +53,7 @@ TEST(ZephrodyneLoggerTest, WritesLevelTaggedLinesToOpenChannelsInOrder) {
     };
     Lines expected;
     for (const auto& c : cases) {
-        logger.log(c.level, "x");
+        logger.Log(c.level, "x");
         expected.push_back(c.line);
     }
     EXPECT_EQ(first.lines, expected);
@@ -64,18 +64,18 @@ TEST(ZephrodyneLoggerTest, EnableFlagsDoNotFilterLog) {
     ZephrodyneLogger logger;
     const bool initiallyOn[] = {true, true, true, false, false, false};
     for (int level = 0; level < 6; ++level) {
-        EXPECT_EQ(logger.isEnabled(static_cast<ZephrodyneLogger::LogLevel>(level)), initiallyOn[level]) << level;
+        EXPECT_EQ(logger.IsEnabled(static_cast<ZephrodyneLogger::LogLevel>(level)), initiallyOn[level]) << level;
     }
-    EXPECT_FALSE(logger.isEnabled(static_cast<ZephrodyneLogger::LogLevel>(6)));
+    EXPECT_FALSE(logger.IsEnabled(static_cast<ZephrodyneLogger::LogLevel>(6)));
 
-    logger.disable(ZephrodyneLogger::ERROR);
-    logger.enable(ZephrodyneLogger::TRACE);
-    EXPECT_FALSE(logger.isEnabled(ZephrodyneLogger::ERROR));
-    EXPECT_TRUE(logger.isEnabled(ZephrodyneLogger::TRACE));
+    logger.Disable(ZephrodyneLogger::ERROR);
+    logger.Enable(ZephrodyneLogger::TRACE);
+    EXPECT_FALSE(logger.IsEnabled(ZephrodyneLogger::ERROR));
+    EXPECT_TRUE(logger.IsEnabled(ZephrodyneLogger::TRACE));
 
     RecordingChannel channel;
-    logger.addLogChannel(channel);
-    logger.log(ZephrodyneLogger::ERROR, "still written");
+    logger.AddLogChannel(channel);
+    logger.Log(ZephrodyneLogger::ERROR, "still written");
     EXPECT_EQ(channel.lines, Lines{"[ERROR] still written"});
 }
 
@@ -84,25 +84,25 @@ TEST(ZephrodyneLoggerTest, RemovingAChannelTakesOutEveryEntry) {
     RecordingChannel twice;
     RecordingChannel once;
     RecordingChannel never;
-    logger.addLogChannel(twice);
-    logger.addLogChannel(once);
-    logger.addLogChannel(twice);
+    logger.AddLogChannel(twice);
+    logger.AddLogChannel(once);
+    logger.AddLogChannel(twice);
 
-    logger.log(ZephrodyneLogger::INFO, "a");
+    logger.Log(ZephrodyneLogger::INFO, "a");
     EXPECT_EQ(twice.lines, (Lines{"[INFO] a", "[INFO] a"}));
 
-    logger.removeLogChannel(never);
-    logger.removeLogChannel(twice);
-    logger.log(ZephrodyneLogger::INFO, "b");
+    logger.RemoveLogChannel(never);
+    logger.RemoveLogChannel(twice);
+    logger.Log(ZephrodyneLogger::INFO, "b");
     EXPECT_EQ(twice.lines.size(), 2u);
     EXPECT_EQ(once.lines, (Lines{"[INFO] a", "[INFO] b"}));
 }
 
 TEST(ZephrodyneLoggerTest, ProcessWideLoggerHasNoChannels) {
-    ZephrodyneLogger& logger = ZephrodyneLogger::getInstance();
-    EXPECT_EQ(&logger, &ZephrodyneLogger::getInstance());
-    EXPECT_TRUE(logger.isEnabled(ZephrodyneLogger::WARNING));
-    EXPECT_FALSE(logger.isEnabled(ZephrodyneLogger::INFO));
+    ZephrodyneLogger& logger = ZephrodyneLogger::GetInstance();
+    EXPECT_EQ(&logger, &ZephrodyneLogger::GetInstance());
+    EXPECT_TRUE(logger.IsEnabled(ZephrodyneLogger::WARNING));
+    EXPECT_FALSE(logger.IsEnabled(ZephrodyneLogger::INFO));
 }
 
 class FileLogChannelTest : public ::testing::Test {
@@ -139,26 +139,26 @@ TEST_F(FileLogChannelTest, AppendsLinesAndDropsThemWhileClosed) {
     }
     ZephrodyneLogger logger;
     FileLogChannel channel(first());
-    channel.disableTimestamp();
-    ASSERT_TRUE(channel.isOpen());
-    EXPECT_EQ(channel.getFileName(), first());
-    logger.addLogChannel(channel);
+    channel.DisableTimestamp();
+    ASSERT_TRUE(channel.IsOpen());
+    EXPECT_EQ(channel.GetFileName(), first());
+    logger.AddLogChannel(channel);
 
-    logger.log(ZephrodyneLogger::INFO, "one");
+    logger.Log(ZephrodyneLogger::INFO, "one");
     EXPECT_EQ(Read(first()), "kept\n[INFO] one\n");  // flushed after every line
 
-    channel.close();
-    EXPECT_FALSE(channel.isOpen());
-    EXPECT_EQ(channel.getFileName(), "");
-    logger.log(ZephrodyneLogger::INFO, "dropped");
+    channel.Close();
+    EXPECT_FALSE(channel.IsOpen());
+    EXPECT_EQ(channel.GetFileName(), "");
+    logger.Log(ZephrodyneLogger::INFO, "dropped");
 
-    channel.openLogFile(second());
-    logger.log(ZephrodyneLogger::WARNING, "two");
-    channel.openLogFile("");
-    EXPECT_FALSE(channel.isOpen());
-    EXPECT_EQ(channel.getFileName(), "");
-    logger.log(ZephrodyneLogger::WARNING, "dropped");
-    logger.removeLogChannel(channel);
+    channel.OpenLogFile(second());
+    logger.Log(ZephrodyneLogger::WARNING, "two");
+    channel.OpenLogFile("");
+    EXPECT_FALSE(channel.IsOpen());
+    EXPECT_EQ(channel.GetFileName(), "");
+    logger.Log(ZephrodyneLogger::WARNING, "dropped");
+    logger.RemoveLogChannel(channel);
 
     EXPECT_EQ(Read(first()), "kept\n[INFO] one\n");
     EXPECT_EQ(Read(second()), "[WARNING] two\n");
@@ -167,8 +167,8 @@ TEST_F(FileLogChannelTest, AppendsLinesAndDropsThemWhileClosed) {
 TEST_F(FileLogChannelTest, TimeStampComesFirst) {
     FileLogChannel channel(first());
     const std::string before = channel.getLocalTime();
-    channel.log("[ERROR] text");
-    channel.close();
+    channel.Log("[ERROR] text");
+    channel.Close();
 
     const std::string line = Read(first());
     ASSERT_FALSE(before.empty());
@@ -181,29 +181,29 @@ TEST_F(FileLogChannelTest, TimeStampComesFirst) {
 TEST_F(FileLogChannelTest, UnopenablePathLeavesTheChannelClosedButNamed) {
     const std::string missing = directory + "/no/such/dir/file.log";
     FileLogChannel constructed(missing);
-    EXPECT_FALSE(constructed.isOpen());
-    EXPECT_EQ(constructed.getFileName(), missing);
+    EXPECT_FALSE(constructed.IsOpen());
+    EXPECT_EQ(constructed.GetFileName(), missing);
 
     FileLogChannel reopened(first());
-    reopened.setFileName(missing);
-    EXPECT_FALSE(reopened.isOpen());
-    EXPECT_EQ(reopened.getFileName(), missing);
+    reopened.SetFileName(missing);
+    EXPECT_FALSE(reopened.IsOpen());
+    EXPECT_EQ(reopened.GetFileName(), missing);
 
     // The system would take the name up to its NUL: another file than the one named.
     const std::string cut = directory + "/cut";
     for (const std::string& withNul : {cut + std::string(1, '\0') + ".log", cut + std::string(1, '\0')}) {
         FileLogChannel named(withNul);
-        EXPECT_FALSE(named.isOpen());
-        EXPECT_EQ(named.getFileName(), withNul);
-        reopened.setFileName(withNul);
-        EXPECT_FALSE(reopened.isOpen());
+        EXPECT_FALSE(named.IsOpen());
+        EXPECT_EQ(named.GetFileName(), withNul);
+        reopened.SetFileName(withNul);
+        EXPECT_FALSE(reopened.IsOpen());
     }
     EXPECT_NE(::access(cut.c_str(), F_OK), 0);
 
     FileLogChannel unnamed;
-    EXPECT_FALSE(unnamed.isOpen());
-    EXPECT_EQ(unnamed.getFileName(), "");
-    unnamed.log("nowhere");
+    EXPECT_FALSE(unnamed.IsOpen());
+    EXPECT_EQ(unnamed.GetFileName(), "");
+    unnamed.Log("nowhere");
 }
 
 // The system takes only the first bytes of the file for a while (SIGXFSZ ignored, so the
@@ -211,8 +211,8 @@ TEST_F(FileLogChannelTest, UnopenablePathLeavesTheChannelClosedButNamed) {
 // lines after the system takes bytes again reach the file, each on a line of its own.
 TEST_F(FileLogChannelTest, LinesAfterAFailedWriteReachTheFileOnceEach) {
     FileLogChannel channel(first());
-    channel.disableTimestamp();
-    channel.log("first");
+    channel.DisableTimestamp();
+    channel.Log("first");
 
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit previousLimit{};
@@ -220,16 +220,16 @@ TEST_F(FileLogChannelTest, LinesAfterAFailedWriteReachTheFileOnceEach) {
     rlimit limit = previousLimit;
     limit.rlim_cur = 10;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    channel.log("a line beyond the limit");
-    channel.log("dropped as well");
+    channel.Log("a line beyond the limit");
+    channel.Log("dropped as well");
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previousLimit), 0);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_TRUE(channel.isOpen());
-    channel.log("after");
-    channel.log("again");
+    EXPECT_TRUE(channel.IsOpen());
+    channel.Log("after");
+    channel.Log("again");
     EXPECT_EQ(Read(first()), "first\na li\nafter\nagain\n");
-    channel.close();
+    channel.Close();
     EXPECT_EQ(Read(first()), "first\na li\nafter\nagain\n");
 }
 

@@ -40,9 +40,9 @@ TEST(ObjectTree, ObjectsJoinAndLeaveTheirParentsChildList) {
     EXPECT_EQ(root->ParentGet(), nullptr);
 
     {
-        Node a(root.get(), "a", journal);
-        Node b(root.get(), "b", journal);
-        EXPECT_EQ(a.ParentGet(), root.get());
+        Node a(root.Get(), "a", journal);
+        Node b(root.Get(), "b", journal);
+        EXPECT_EQ(a.ParentGet(), root.Get());
         EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"a", "b"}));
 
         try {
@@ -57,7 +57,7 @@ TEST(ObjectTree, ObjectsJoinAndLeaveTheirParentsChildList) {
         root->UnregisterChild(&a);
         root->UnregisterChild(&a);
         EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"b"}));
-        EXPECT_EQ(a.ParentGet(), root.get());
+        EXPECT_EQ(a.ParentGet(), root.Get());
     }
     EXPECT_TRUE(root->GetMetaDataChildren().empty());
 }
@@ -161,7 +161,7 @@ TEST(ChildObject, AnEmptyHandleNamesItsTypeWhenReached) {
     const ChildObject<API::CapabilityValue> empty;
     const std::string expected = "API::ChildObject<API::CapabilityValue>*: value not set.";
     EXPECT_FALSE(empty);
-    for (auto reach : {+[](const ChildObject<API::CapabilityValue>& h) { h.get(); },
+    for (auto reach : {+[](const ChildObject<API::CapabilityValue>& h) { h.Get(); },
                        +[](const ChildObject<API::CapabilityValue>& h) { h->TypeGet(); },
                        +[](const ChildObject<API::CapabilityValue>& h) { (*h).TypeGet(); }}) {
         try {
@@ -177,23 +177,23 @@ TEST(ChildObjects, RemoveKeepsTheOrderAndClearReleasesTheLastAddedFirst) {
     Journal journal;
     ChildObject<Node> root(new Node(nullptr, "root", journal));
     ChildObjects<Node> list;
-    Node* a = list.add(new Node(root.get(), "a", journal));
-    Node* b = list.add(new Node(root.get(), "b", journal));
-    list.add(new Node(root.get(), "c", journal));
-    list.add(new Node(root.get(), "d", journal));
+    Node* a = list.Add(new Node(root.Get(), "a", journal));
+    Node* b = list.Add(new Node(root.Get(), "b", journal));
+    list.Add(new Node(root.Get(), "c", journal));
+    list.Add(new Node(root.Get(), "d", journal));
     a->AddChild("a1");
     a->AddChild("a2");
-    EXPECT_EQ(list.find([](const Node& n) { return n.GetMetaDataName() == "c"; })->GetMetaDataName(), "c");
-    EXPECT_EQ(list.find([](const Node&) { return false; }), nullptr);
+    EXPECT_EQ(list.Find([](const Node& n) { return n.GetMetaDataName() == "c"; })->GetMetaDataName(), "c");
+    EXPECT_EQ(list.Find([](const Node&) { return false; }), nullptr);
 
     journal.clear();
-    list.remove(*b);
+    list.Remove(*b);
     EXPECT_EQ(journal, (Journal{"finalize b", "delete b"}));
-    EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(Names(list.Get()), (std::vector<std::string>{"a", "c", "d"}));
 
     Node stranger(nullptr, "stranger", journal);
     journal.clear();
-    list.remove(stranger);
+    list.Remove(stranger);
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(list.size(), 3u);
 
@@ -209,7 +209,7 @@ TEST(ChildObjects, AStepwiseClearThatIsInterruptedKeepsTheRestListed) {
     Journal journal;
     ChildObject<Node> root(new Node(nullptr, "root", journal));
     ChildObjects<Node> list;
-    for (const char* name : {"a", "b", "c", "d"}) list.add(new Node(root.get(), name, journal));
+    for (const char* name : {"a", "b", "c", "d"}) list.Add(new Node(root.Get(), name, journal));
     list.at(3)->AddChild("d1");
 
     // The check before the third release raises: d and c are gone whole, a and b stay in order.
@@ -220,7 +220,7 @@ TEST(ChildObjects, AStepwiseClearThatIsInterruptedKeepsTheRestListed) {
     }),
                  std::runtime_error);
     EXPECT_EQ(journal, (Journal{"finalize d", "finalize d1", "delete d1", "delete d", "finalize c", "delete c"}));
-    EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Names(list.Get()), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(Names(root->GetMetaDataChildren()), (std::vector<std::string>{"a", "b"}));
 
     journal.clear();
@@ -235,26 +235,26 @@ TEST(ChildObjects, AStepwiseClearWhoseCheckRemovesTheNextChildReleasesItOnce) {
     Journal journal;
     ChildObject<Node> root(new Node(nullptr, "root", journal));
     ChildObjects<Node> list;
-    for (const char* name : {"a", "b", "c", "d"}) list.add(new Node(root.get(), name, journal));
+    for (const char* name : {"a", "b", "c", "d"}) list.Add(new Node(root.Get(), name, journal));
     Node* d = list.at(3);
     journal.clear();
     int checks = 0;
     EXPECT_THROW(list.clearStepwise([&] {
-        if (++checks == 1) list.remove(*d);
+        if (++checks == 1) list.Remove(*d);
         if (checks == 2) throw std::runtime_error("interrupted");
     }),
                  std::runtime_error);
     EXPECT_EQ(journal, (Journal{"finalize d", "delete d"}));
-    EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Names(list.Get()), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(list.size(), 3u);
 
     // A check that removes every child left (the empty slots are closed up): each goes once.
-    for (int i = 0; i < 40; ++i) list.add(new Node(root.get(), "n" + std::to_string(i), journal));
+    for (int i = 0; i < 40; ++i) list.Add(new Node(root.Get(), "n" + std::to_string(i), journal));
     journal.clear();
     bool first = true;
     list.clearStepwise([&] {
         if (std::exchange(first, false))
-            for (Node* node : list.get()) list.remove(*node);
+            for (Node* node : list.Get()) list.Remove(*node);
     });
     EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& e) { return e.rfind("delete", 0) == 0; }),
               43);
@@ -271,12 +271,12 @@ TEST(ChildObjects, RemovalsFromTheMiddleKeepTheOrderOfListsAndTearDown) {
         ChildObject<Node> root(new Node(nullptr, "root", journal));
         ChildObjects<Node> list;
         std::vector<Node*> built;
-        for (int i = 0; i < 100; ++i) built.push_back(new Node(root.get(), "n" + std::to_string(i), journal));
+        for (int i = 0; i < 100; ++i) built.push_back(new Node(root.Get(), "n" + std::to_string(i), journal));
         std::vector<std::string> expected;
         for (int i = 0; i < 100; ++i) {
             // Out of order: the second half is added first, the first half behind it.
             const int k = builtInOrder ? i : (i + 50) % 100;
-            list.add(built[static_cast<std::size_t>(k)]);
+            list.Add(built[static_cast<std::size_t>(k)]);
             expected.push_back("n" + std::to_string(k));
         }
         // Every third entry from the middle outwards (to both neighbours of the ends), then the ends.
@@ -285,18 +285,18 @@ TEST(ChildObjects, RemovalsFromTheMiddleKeepTheOrderOfListsAndTearDown) {
             for (const int index : {50 + step, 49 - step}) gone.push_back(expected[static_cast<std::size_t>(index)]);
         for (const int index : {0, 99}) gone.push_back(expected[static_cast<std::size_t>(index)]);
         for (const std::string& name : gone) {
-            Node* node = list.find([&](const Node& n) { return n.GetMetaDataName() == name; });
+            Node* node = list.Find([&](const Node& n) { return n.GetMetaDataName() == name; });
             ASSERT_NE(node, nullptr) << name;
             journal.clear();
-            list.remove(*node);
+            list.Remove(*node);
             EXPECT_EQ(journal, (Journal{"finalize " + name, "delete " + name}));
-            list.remove(*root);  // not in the list: nothing
+            list.Remove(*root);  // not in the list: nothing
             expected.erase(std::find(expected.begin(), expected.end(), name));
-            ASSERT_EQ(Names(list.get()), expected);
+            ASSERT_EQ(Names(list.Get()), expected);
         }
-        list.add(new Node(root.get(), "late", journal));
+        list.Add(new Node(root.Get(), "late", journal));
         expected.push_back("late");
-        EXPECT_EQ(Names(list.get()), expected);
+        EXPECT_EQ(Names(list.Get()), expected);
         // The parent lists its children in the order they were built.
         std::vector<std::string> byBuild;
         for (int i = 0; i < 100; ++i) {
@@ -323,11 +323,11 @@ TEST(ChildObjects, RemovalsFromTheMiddleKeepTheOrderOfListsAndTearDown) {
 TEST(ChildObjects, AFailedInitializeFinalizesAndDeletesTheObjectAndAddsNothing) {
     Journal journal;
     ChildObjects<Node> list;
-    list.add(new Node(nullptr, "a", journal));
+    list.Add(new Node(nullptr, "a", journal));
     journal.clear();
-    EXPECT_THROW(list.add(new Node(nullptr, "bad", journal, Node::Failure::Initialize)), std::invalid_argument);
+    EXPECT_THROW(list.Add(new Node(nullptr, "bad", journal, Node::Failure::Initialize)), std::invalid_argument);
     EXPECT_EQ(journal, (Journal{"init bad", "finalize bad", "delete bad"}));
-    EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Names(list.Get()), (std::vector<std::string>{"a"}));
 }
 
 TEST(ChildObject, FinalizeFailuresAreLoggedAndTheObjectIsDeletedAnyway) {
@@ -366,15 +366,15 @@ TEST(ObjectTree, RefreshWalksDepthFirstEachObjectBeforeItsChildren) {
     journal.clear();
     parent->Refresh();
     EXPECT_EQ(journal, (Journal{"refresh parent", "refresh c1", "refresh g", "refresh c2"}));
-    EXPECT_EQ(hidden->ParentGet(), parent.get());
+    EXPECT_EQ(hidden->ParentGet(), parent.Get());
 }
 
 TEST(ObjectTree, ChildrenAddedByRefreshOwnDataAreRefreshedToo) {
     class Growing : public Node {
     public:
         using Node::Node;
-        void RefreshOwnData() override {
-            Node::RefreshOwnData();
+        void RefreshImpl() override {
+            Node::RefreshImpl();
             if (!grown_) grown_ = AddChild("new");
         }
         Node* grown_ = nullptr;
@@ -389,14 +389,14 @@ TEST(ObjectTree, ChildrenAddedByRefreshOwnDataAreRefreshedToo) {
 TEST(ObjectTree, GetChildrenByTypeFindsTheTopmostMatchesInDepthFirstOrder) {
     Journal journal;
     ChildObjects<Node> owned;
-    Node* top = owned.add(new Node(nullptr, "top", journal));
-    Node* a = owned.add(new Node(top, "a", journal));
-    owned.add(new Leaf(a, "leaf1", journal));
-    Node* leaf2 = owned.add(new Leaf(a, "leaf2", journal));
-    owned.add(new Leaf(leaf2, "below-leaf", journal));  // under a match: not visited
-    owned.add(new Leaf(top, "leaf3", journal));
-    Node* b = owned.add(new Node(top, "b", journal));
-    owned.add(new Leaf(b, "leaf4", journal));
+    Node* top = owned.Add(new Node(nullptr, "top", journal));
+    Node* a = owned.Add(new Node(top, "a", journal));
+    owned.Add(new Leaf(a, "leaf1", journal));
+    Node* leaf2 = owned.Add(new Leaf(a, "leaf2", journal));
+    owned.Add(new Leaf(leaf2, "below-leaf", journal));  // under a match: not visited
+    owned.Add(new Leaf(top, "leaf3", journal));
+    Node* b = owned.Add(new Node(top, "b", journal));
+    owned.Add(new Leaf(b, "leaf4", journal));
 
     auto names = [](const std::vector<Leaf*>& leaves) {
         std::vector<std::string> out;

@@ -38,9 +38,9 @@ ServerOptions OneInterface() {
 struct PortSession {
     PortSession() : session(OneInterface()), port(session.api->PortCreate("nontrunk-1")) {}
 
-    ScheduleOwner* owner(long long id) { return owners.add(new ScheduleOwner(*port, session.api->getClient(), id)); }
+    ScheduleOwner* owner(long long id) { return owners.Add(new ScheduleOwner(*port, session.api->getClient(), id)); }
     GroupMember* member(long long id) {
-        return members.add(new GroupMember(port, "m" + std::to_string(id), &session.api->getClient(), id));
+        return members.Add(new GroupMember(port, "m" + std::to_string(id), &session.api->getClient(), id));
     }
 
     Session session;
@@ -56,7 +56,7 @@ TEST(Schedule, ForwardsItsCommandsAndKeepsTheAcceptedWait) {
     const std::string id = schedule->getRemoteId().toString();
     EXPECT_EQ(schedule->GetMetaDataName(), "TestSchedule");
     EXPECT_EQ(schedule->ParentGet(), owner);
-    EXPECT_EQ(&schedule->getSchedulableObject(), owner);
+    EXPECT_EQ(&schedule->GetSchedulableObject(), owner);
     EXPECT_EQ(schedule->ServerGet(), s.session.api);
     EXPECT_EQ(owner->ServerGet(), s.session.api);
     EXPECT_EQ(schedule->InitialTimeToWaitGet(), 0);
@@ -114,7 +114,7 @@ TEST(SchedulableObject, StartsInOrderStopsAtTheFirstErrorAndRemovesOnlyItsOwn) {
     const std::string aId = a->getRemoteId().toString();
     const std::string cId = c->getRemoteId().toString();
     s.session.server.clearRequests();
-    s.owners.remove(*owner);
+    s.owners.Remove(*owner);
     EXPECT_TRUE(s.session.server.received("Schedule.Destroy " + aId));
     EXPECT_EQ(s.session.server.requests(), (std::vector<std::string>{"Schedule.Destroy " + cId, "Schedule.Destroy " + aId}));
 }
@@ -260,14 +260,14 @@ TEST(ScheduleGroup, MembersThatAreDestroyedLeaveEveryGroup) {
     }
     const std::string scheduleId = schedule->getRemoteId().toString();
     owner->ScheduleRemove(*schedule);
-    s.members.remove(*stream);
+    s.members.Remove(*stream);
     EXPECT_EQ(g->MembersGet(), std::vector<API::AbstractObject*>{http});
     EXPECT_TRUE(s.session.server.received("Schedule.Destroy " + scheduleId));
     s.session.server.clearRequests();
     g->Prepare();
     h->Prepare();
     EXPECT_EQ(s.session.server.requests(), (std::vector<std::string>{"ScheduleGroup.Prepare 31", "ScheduleGroup.Prepare 31"}));
-    s.members.remove(*http);
+    s.members.Remove(*http);
     g->MembersClear();
     EXPECT_EQ(h->MembersLengthGet(), 0);
 }
@@ -360,7 +360,7 @@ void ExpectDetached(TestSchedule& schedule, long long wait) {
     EXPECT_EQ(schedule.InitialTimeToWaitGet(), wait) << "the cached value stays";
     for (const std::function<void()>& call : std::vector<std::function<void()>>{
              [&] { schedule.InitialTimeToWaitSet(1); }, [&] { schedule.Prepare(); }, [&] { schedule.Start(); },
-             [&] { schedule.Stop(); }, [&] { schedule.getSchedulableObject(); }, [&] { schedule.ServerGet(); },
+             [&] { schedule.Stop(); }, [&] { schedule.GetSchedulableObject(); }, [&] { schedule.ServerGet(); },
              [&] { schedule.groupServerGet(); }})
         EXPECT_EQ(DetachedInfo(call), "ScheduleOwner");
 }
@@ -380,7 +380,7 @@ TEST(ScheduleDetach, AnOwnersTearDownDetachesTheSchedulesOthersHold) {
 
     const std::string ownedId = owned->getRemoteId().toString();
     s.session.server.clearRequests();
-    s.owners.remove(*owner);
+    s.owners.Remove(*owner);
     EXPECT_TRUE(s.session.server.received("Schedule.Destroy " + ownedId));
     ExpectDetached(*held, 42);
     group->Prepare();  // the group no longer holds it

@@ -95,7 +95,7 @@ TEST(TimeConvertorTest, ParsesNumbersWithAndWithoutUnit) {
     };
     for (const ParsedText& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(API::TimeConvertor(c.text).getNanoseconds(), c.nanoseconds);
+        EXPECT_EQ(API::TimeConvertor(c.text).GetNanoseconds(), c.nanoseconds);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(TimeConvertorTest, RefusesOtherFormsAndOverflowWithTheTextAsInfo) {
         SCOPED_TRACE(text);
         try {
             API::TimeConvertor converted(text);
-            ADD_FAILURE() << "parsed as " << converted.getNanoseconds();
+            ADD_FAILURE() << "parsed as " << converted.GetNanoseconds();
         } catch (const API::PrivateExceptions::InvalidArgumentException& e) {
             EXPECT_EQ(e.getInfo(), text);
             EXPECT_EQ(e.GetCode(), "InvalidArgumentException");
@@ -122,43 +122,43 @@ TEST(TimeConvertorTest, RefusesOtherFormsAndOverflowWithTheTextAsInfo) {
 }
 
 TEST(TimeConvertorTest, Milliseconds) {
-    EXPECT_EQ(API::TimeConvertor("2s").toMillisecondsLong(), 2000);
-    EXPECT_EQ(API::TimeConvertor("2s").toMillisecondsInt(), 2000u);
-    EXPECT_EQ(API::TimeConvertor("0").toMillisecondsInt(), 0u);
+    EXPECT_EQ(API::TimeConvertor("2s").ToMillisecondsLong(), 2000);
+    EXPECT_EQ(API::TimeConvertor("2s").ToMillisecondsInt(), 2000u);
+    EXPECT_EQ(API::TimeConvertor("0").ToMillisecondsInt(), 0u);
     const long long day = 86400000LL;
-    EXPECT_EQ(API::TimeConvertor("49d").toMillisecondsInt(), static_cast<unsigned int>(49 * day));
-    EXPECT_EQ(API::TimeConvertor("50d").toMillisecondsLong(), 50 * day);
-    EXPECT_EQ(API::TimeConvertor("4294967295ms").toMillisecondsInt(), 4294967295u);
+    EXPECT_EQ(API::TimeConvertor("49d").ToMillisecondsInt(), static_cast<unsigned int>(49 * day));
+    EXPECT_EQ(API::TimeConvertor("50d").ToMillisecondsLong(), 50 * day);
+    EXPECT_EQ(API::TimeConvertor("4294967295ms").ToMillisecondsInt(), 4294967295u);
 
     try {
-        API::TimeConvertor("1500us").toMillisecondsLong();
+        API::TimeConvertor("1500us").ToMillisecondsLong();
         ADD_FAILURE() << "not a whole number of milliseconds";
     } catch (const API::PrivateExceptions::InvalidConfig& e) {
         EXPECT_EQ(e.getInfo(), "1500000");
     }
-    EXPECT_THROW(API::TimeConvertor("1500us").toMillisecondsInt(), API::PrivateExceptions::InvalidConfig);
+    EXPECT_THROW(API::TimeConvertor("1500us").ToMillisecondsInt(), API::PrivateExceptions::InvalidConfig);
 
     for (const char* text : {"50d", "4294967296ms"}) {
         SCOPED_TRACE(text);
         try {
-            API::TimeConvertor(text).toMillisecondsInt();
+            API::TimeConvertor(text).ToMillisecondsInt();
             ADD_FAILURE() << "fits 32 bits";
         } catch (const API::PrivateExceptions::OutOfRange& e) {
-            EXPECT_EQ(e.getInfo(), std::to_string(API::TimeConvertor(text).toMillisecondsLong()));
+            EXPECT_EQ(e.getInfo(), std::to_string(API::TimeConvertor(text).ToMillisecondsLong()));
         }
     }
 }
 
 TEST(TimeConvertorTest, MillisecondsToNanoseconds) {
-    EXPECT_EQ(API::TimeConvertor::millisecondsIntToNanoseconds(2147483647), 2147483647000000LL);
-    EXPECT_EQ(API::TimeConvertor::millisecondsIntToNanoseconds(-2147483647 - 1), -2147483648000000LL);
+    EXPECT_EQ(API::TimeConvertor::MillisecondsIntToNanoseconds(2147483647), 2147483647000000LL);
+    EXPECT_EQ(API::TimeConvertor::MillisecondsIntToNanoseconds(-2147483647 - 1), -2147483648000000LL);
 
-    EXPECT_EQ(API::TimeConvertor::millisecondsLongToNanoseconds(9223372036854LL), 9223372036854000000LL);
-    EXPECT_EQ(API::TimeConvertor::millisecondsLongToNanoseconds(-9223372036854LL), -9223372036854000000LL);
+    EXPECT_EQ(API::TimeConvertor::MillisecondsLongToNanoseconds(9223372036854LL), 9223372036854000000LL);
+    EXPECT_EQ(API::TimeConvertor::MillisecondsLongToNanoseconds(-9223372036854LL), -9223372036854000000LL);
     for (const long long milliseconds : {9223372036855LL, -9223372036855LL, 9223372036854775807LL}) {
         SCOPED_TRACE(milliseconds);
         try {
-            API::TimeConvertor::millisecondsLongToNanoseconds(milliseconds);
+            API::TimeConvertor::MillisecondsLongToNanoseconds(milliseconds);
             ADD_FAILURE() << "no overflow reported";
         } catch (const API::PrivateExceptions::InvalidArgumentException& e) {
             EXPECT_EQ(e.getInfo(), std::to_string(milliseconds));

@@ -67,7 +67,7 @@ public:
     }
     void Finalize() override {
         sJournal.push_back("finalize " + std::to_string(static_cast<int>(Kind)) + " " + this->getRemoteId().toString());
-        this->getClient()->template sendNoReturn<Comm::Test::DestroyChild>(this->getRemoteId());
+        this->getClient()->template send_no_return<Comm::Test::DestroyChild>(this->getRemoteId());
         AbstractObject::Finalize();
     }
 };

@@ -1,5 +1,5 @@
 // Seeded random mutations of batched result replies, read both ways a batched refresh reads
-// them: in place (the first pass of RefreshByCommand) and through the value tree, record by
+// them: in place (the first pass of RefreshableResultImpl) and through the value tree, record by
 // record (its fallback). A reply that the in-place reader takes must be one that the tree
 // path takes, with the same records; any other reply may only be refused with a standard
 // exception.

@@ -24,11 +24,11 @@ using API::AbstractRefreshableResult;
 // Three tallies and two gauges, interleaved, on one connection.
 struct Mixed {
     explicit Mixed(Client& client) {
-        t1 = tallies.add(new TallyResult(nullptr, "t1", client, 1, accepted));
-        g1 = gauges.add(new GaugeResult(nullptr, "g1", client, 1, 2, accepted));
-        t2 = tallies.add(new TallyResult(nullptr, "t2", client, 2, accepted));
-        t3 = tallies.add(new TallyResult(nullptr, "t3", client, 3, accepted));
-        g2 = gauges.add(new GaugeResult(nullptr, "g2", client, 2, 5, accepted));
+        t1 = tallies.Add(new TallyResult(nullptr, "t1", client, 1, accepted));
+        g1 = gauges.Add(new GaugeResult(nullptr, "g1", client, 1, 2, accepted));
+        t2 = tallies.Add(new TallyResult(nullptr, "t2", client, 2, accepted));
+        t3 = tallies.Add(new TallyResult(nullptr, "t3", client, 3, accepted));
+        g2 = gauges.Add(new GaugeResult(nullptr, "g2", client, 2, 5, accepted));
         all = {t1, g1, t2, t3, g2};
     }
     std::vector<long long> frames() const { return {t1->counters.frames, t2->counters.frames, t3->counters.frames}; }

@@ -115,7 +115,7 @@ public:
 
     void install(Quorvane::RPC::Server& server) {
         for (const std::string& name : Names()) {
-            server.registerNamed(name, [this, name](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
+            server.registerCommandImpl(name, [this, name](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
                                                           Quorvane::RPC::CommandCompletion done) {
                 answer(name, args, done);
             });

@@ -23,7 +23,7 @@ using Chain = std::vector<std::string>;
 // Sends the test command that fails with `chain`; returns the exception that arrived.
 std::exception_ptr Failing(API::ZephrodyneServer& server, const Chain& chain, const std::string& message) {
     try {
-        server.getClient().send<Comm::Test::Fail>(std::make_tuple(chain, message));
+        server.getClient().do_send<Comm::Test::Fail>(std::make_tuple(chain, message));
     } catch (...) {
         return std::current_exception();
     }
@@ -113,7 +113,7 @@ TEST(RemoteErrors, TheConnectionsOwnFailuresAreTranslatedToo) {
 
     // A command the server did not list.
     try {
-        api->getClient().send<Comm::Server::GetServiceType>({});
+        api->getClient().do_send<Comm::Server::GetServiceType>({});
         ADD_FAILURE() << "sent";
     } catch (const API::UnsupportedFeature& e) {
         EXPECT_EQ(e.getInfo(), "Server.GetServiceType. Please update your server.");

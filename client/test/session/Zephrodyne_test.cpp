@@ -30,11 +30,11 @@ constexpr long long FiveSeconds = 5000000000LL;
 // Results and the plain nodes between them and their servers, released before the servers.
 struct Tree {
     template <class R, class... A> R* add(A&&... args) {
-        return static_cast<R*>(results.add(new R(std::forward<A>(args)...)));
+        return static_cast<R*>(results.Add(new R(std::forward<A>(args)...)));
     }
     // A chain of `length` nodes below `top`; returns the lowest.
     API::AbstractObject* chain(API::AbstractObject* top, int length) {
-        for (int i = 0; i < length; ++i) top = nodes.add(new TreeTest::Node(top, "n" + std::to_string(i), journal));
+        for (int i = 0; i < length; ++i) top = nodes.Add(new TreeTest::Node(top, "n" + std::to_string(i), journal));
         return top;
     }
     ~Tree() {

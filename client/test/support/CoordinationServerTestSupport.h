@@ -121,7 +121,7 @@ public:
             holding_.clear();
             replies.swap(held_);
         }
-        for (auto& reply : replies) server_.postTask(std::move(reply));
+        for (auto& reply : replies) server_.post_task(std::move(reply));
     }
     // That step answers with a remote ConfigError until healed.
     void failStep(const std::string& name) {
@@ -142,7 +142,7 @@ private:
     void addStep(const std::string& name, bool answersTime) {
         using Quorvane::RPC::CommandCompletion;
         using Quorvane::RPC::RecursiveAttribute;
-        server_.registerNamed(name, [this, name, answersTime](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
+        server_.registerCommandImpl(name, [this, name, answersTime](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
                                                                     CommandCompletion done) {
             std::tuple<RemoteId> id;
             Quorvane::RPC::Unpack(args, id);

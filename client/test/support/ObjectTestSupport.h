@@ -41,9 +41,9 @@ public:
         if (failure_ == Failure::FinalizeOther) throw 42;
         AbstractObject::Finalize();
     }
-    void RefreshOwnData() override { journal_.push_back("refresh " + GetMetaDataName()); }
+    void RefreshImpl() override { journal_.push_back("refresh " + GetMetaDataName()); }
 
-    Node* AddChild(const std::string& name) { return children_.add(new Node(this, name, journal_)); }
+    Node* AddChild(const std::string& name) { return children_.Add(new Node(this, name, journal_)); }
 
 private:
     Journal& journal_;

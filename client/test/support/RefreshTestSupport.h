@@ -27,7 +27,7 @@
 #include "Quorvane/Communication/Exception.h"
 #include "Quorvane/RPC/ClientObject.h"
 #include "Quorvane/RPC/Server.h"
-#include "results/RefreshByCommand.h"
+#include "results/RefreshableResultImpl.h"
 
 namespace Quorvane {
 namespace Communication {
@@ -74,17 +74,17 @@ template <class Condition> bool Eventually(Condition condition) {
 using Accepted = std::vector<std::string>;
 
 class TallyResult : public API::AbstractRefreshableResult,
-                    private API::RefreshByCommand<TallyResult, Comm::Tally::GetCounters>,
+                    private API::RefreshableResultImpl<TallyResult, Comm::Tally::GetCounters>,
                     public Quorvane::RPC::AbstractClientObject,
                     public proxy::Proxiable<TallyResult> {
-    friend class API::RefreshByCommand<TallyResult, Comm::Tally::GetCounters>;
+    friend class API::RefreshableResultImpl<TallyResult, Comm::Tally::GetCounters>;
 
 public:
     TallyResult(API::AbstractObject* parent, const std::string& name, Client& client, long long id, Accepted& accepted)
         : AbstractRefreshableResult(parent, name), AbstractClientObject(&client, RemoteId(id)), accepted_(accepted) {}
     void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override { AbstractObject::Finalize(); }
-    void RefreshOwnData() override { RefreshAlone(*this, *getClient()); }
+    void RefreshImpl() override { RefreshAlone(*this, *getClient()); }
 
     Comm::Tally::Counters counters;  // timestamp 0: never refreshed
     bool takingFails = false;        // setResult raises std::bad_cast, a fault of the object
@@ -99,10 +99,10 @@ private:
 };
 
 class GaugeResult : public API::AbstractRefreshableResult,
-                    private API::RefreshByCommand<GaugeResult, Comm::Gauge::GetReading>,
+                    private API::RefreshableResultImpl<GaugeResult, Comm::Gauge::GetReading>,
                     public Quorvane::RPC::AbstractClientObject,
                     public proxy::Proxiable<GaugeResult> {
-    friend class API::RefreshByCommand<GaugeResult, Comm::Gauge::GetReading>;
+    friend class API::RefreshableResultImpl<GaugeResult, Comm::Gauge::GetReading>;
 
 public:
     GaugeResult(API::AbstractObject* parent, const std::string& name, Client& client, long long id, int scale,
@@ -111,7 +111,7 @@ public:
           accepted_(accepted) {}
     void Initialize() override { AbstractObject::Initialize(); }
     void Finalize() override { AbstractObject::Finalize(); }
-    void RefreshOwnData() override { RefreshAlone(*this, *getClient()); }
+    void RefreshImpl() override { RefreshAlone(*this, *getClient()); }
 
     Comm::Gauge::Reading reading;
 
@@ -168,7 +168,7 @@ private:
     };
     void releaseLocked() {
         open_ = true;
-        for (Held& h : held_) h.server->postTask([done = h.done, reply = h.reply] { done(reply); });
+        for (Held& h : held_) h.server->post_task([done = h.done, reply = h.reply] { done(reply); });
         held_.clear();
     }
 
@@ -196,7 +196,7 @@ public:
         server_.add<Comm::Gauge::GetReading>(
             [this](const RemoteId& id, int scale) { return gauge(id, scale, "Gauge.GetReading"); });
         if (batched) {
-            server_.registerNamed("Tally.GetCounters/Batch", [this](Quorvane::RPC::ClientSession&,
+            server_.registerCommandImpl("Tally.GetCounters/Batch", [this](Quorvane::RPC::ClientSession&,
                                                                           RecursiveAttribute args, CommandCompletion done) {
                 std::tuple<std::vector<RemoteId>> columns;
                 Quorvane::RPC::Unpack(args, columns);
@@ -204,7 +204,7 @@ public:
                     return Quorvane::RPC::Pack(tally(id, i == 0 ? "Tally.GetCounters/Batch" : ""));
                 });
             });
-            server_.registerNamed("Gauge.GetReading/Batch", [this](Quorvane::RPC::ClientSession&,
+            server_.registerCommandImpl("Gauge.GetReading/Batch", [this](Quorvane::RPC::ClientSession&,
                                                                          RecursiveAttribute args, CommandCompletion done) {
                 std::tuple<std::vector<RemoteId>, std::vector<int>> columns;
                 Quorvane::RPC::Unpack(args, columns);

@@ -83,7 +83,7 @@ public:
             answer(s);
         });
         if (options_.holdSends) {
-            server_.registerNamed(Quorvane::Communication::GetTypeName(Quorvane::RPC::Identity<S::Send>()),
+            server_.registerCommandImpl(Quorvane::Communication::GetTypeName(Quorvane::RPC::Identity<S::Send>()),
                                   [this](Quorvane::RPC::ClientSession&, RecursiveAttribute args, CommandCompletion done) {
                                       S::Send::argument_type tuple;
                                       Quorvane::RPC::Unpack(args, tuple);
@@ -127,7 +127,7 @@ public:
 
     // Answers the Sends held so far, and every later one at once.
     void releaseSends() {
-        server_.postTask([this] {
+        server_.post_task([this] {
             sendsHeld_ = false;
             for (Quorvane::RPC::CommandCompletion& done : heldSends_) done(Quorvane::RPC::Pack(std::tuple<>()));
             heldSends_.clear();
@@ -160,7 +160,7 @@ private:
 
     // A command whose reply the handler gives through `done`, now or later (event loop only).
     template <class C, class Handler> void deferred(Handler handler) {
-        server_.registerNamed(Quorvane::Communication::GetTypeName(Quorvane::RPC::Identity<C>()),
+        server_.registerCommandImpl(Quorvane::Communication::GetTypeName(Quorvane::RPC::Identity<C>()),
                                     [handler](Quorvane::RPC::ClientSession&, Quorvane::RPC::RecursiveAttribute args,
                                               Quorvane::RPC::CommandCompletion done) {
                                         typename C::argument_type tuple;

@@ -117,7 +117,7 @@ public:
     explicit TrafficServer(Options options) : options_(std::move(options)) {
         namespace S = Comm::Server;
         if (options_.malformedInterfaces) {
-            server_.registerNamed("Server.GetInterfaces",
+            server_.registerCommandImpl("Server.GetInterfaces",
                                         [](Quorvane::RPC::ClientSession&, Quorvane::RPC::RecursiveAttribute,
                                            Quorvane::RPC::CommandCompletion done) {
                                             done(Quorvane::RPC::Pack(std::string("garbage")));
@@ -324,7 +324,7 @@ public:
             holding_.clear();
             replies.swap(held_);
         }
-        for (auto& reply : replies) server_.postTask(std::move(reply));
+        for (auto& reply : replies) server_.post_task(std::move(reply));
     }
     // Waits (bounded) until `n` replies are held.
     bool heldAtLeast(std::size_t n) const {
@@ -433,10 +433,10 @@ private:
     // Registers an addressing command, or its malformed stand-in when the options name it.
     void registerAddressing(const std::string& name, Quorvane::RPC::CommandFunction function) {
         if (options_.malformedReplies.count(name) == 0) {
-            server_.registerNamed(name, std::move(function));
+            server_.registerCommandImpl(name, std::move(function));
             return;
         }
-        server_.registerNamed(name, [this, name](Quorvane::RPC::ClientSession&, Quorvane::RPC::RecursiveAttribute,
+        server_.registerCommandImpl(name, [this, name](Quorvane::RPC::ClientSession&, Quorvane::RPC::RecursiveAttribute,
                                                        Quorvane::RPC::CommandCompletion done) {
             record(name + " (malformed)");
             done(Malformed());
@@ -653,14 +653,14 @@ private:
             std::vector<RecursiveAttribute> entries(ids.size(), reply);
             done(RecursiveAttribute(std::move(entries)));
         };
-        server_.registerNamed(name, [answer, name](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
+        server_.registerCommandImpl(name, [answer, name](Quorvane::RPC::ClientSession&, RecursiveAttribute args,
                                                          CommandCompletion done) {
             std::tuple<RemoteId> id;
             Quorvane::RPC::Unpack(args, id);
             answer(name, {std::get<0>(id)}, false, done);
         });
         if (!options_.portBatches) return;
-        server_.registerNamed(name + "/Batch", [answer, name](Quorvane::RPC::ClientSession&,
+        server_.registerCommandImpl(name + "/Batch", [answer, name](Quorvane::RPC::ClientSession&,
                                                                     RecursiveAttribute args, CommandCompletion done) {
             std::tuple<std::vector<RemoteId>> ids;
             Quorvane::RPC::Unpack(args, ids);

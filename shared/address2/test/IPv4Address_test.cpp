@@ -152,7 +152,7 @@ TEST(IPv4AddressPack, TravelsAsItsCanonicalText) {
     const RecursiveAttribute list = Quorvane::RPC::Pack(std::vector<IPv4Address>{{1, 2, 3, 4}, {5, 6, 7, 8}});
     ASSERT_EQ(list.kind(), RecursiveAttribute::Kind::LIST);
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list.getVector<RecursiveAttribute>()[1].getByIndex<std::string>(0), "5.6.7.8");
+    EXPECT_EQ(list.getVector<RecursiveAttribute>()[1].get_by_index<std::string>(0), "5.6.7.8");
     std::vector<IPv4Address> unpacked;
     Quorvane::RPC::Unpack(list, unpacked);
     EXPECT_EQ(unpacked, (std::vector<IPv4Address>{{1, 2, 3, 4}, {5, 6, 7, 8}}));

@@ -102,10 +102,10 @@ TEST(Capability, RecordTravelsAsTypeValueDescriptionVersion) {
     const RecursiveAttribute node = Quorvane::RPC::Pack(ipv6);
     const std::vector<RecursiveAttribute>& children = node.getVector<RecursiveAttribute>();
     ASSERT_EQ(children.size(), 4u);
-    EXPECT_EQ(children[0].getByIndex<int>(0), 2);
-    EXPECT_EQ(children[1].getByIndex<int>(0), 1);
-    EXPECT_EQ(children[2].getByIndex<std::string>(0), "True when IPv6 traffic is supported");
-    EXPECT_EQ(children[3].getByIndex<std::string>(0), "0.1.0");
+    EXPECT_EQ(children[0].get_by_index<int>(0), 2);
+    EXPECT_EQ(children[1].get_by_index<int>(0), 1);
+    EXPECT_EQ(children[2].get_by_index<std::string>(0), "True when IPv6 traffic is supported");
+    EXPECT_EQ(children[3].get_by_index<std::string>(0), "0.1.0");
 
     Capability<long long> stacking;
     Quorvane::RPC::Unpack(List({Int32(3), Int64(4), Text("d"), Text("1.2.3")}), stacking);

@@ -28,7 +28,7 @@ std::vector<int> ReadIntList(const RecursiveAttribute& node) {
     for (const RecursiveAttribute& child : node.getVector<RecursiveAttribute>()) {
         EXPECT_EQ(child.kind(), Kind::INT32);
         EXPECT_EQ(child.size(), 1u);
-        values.push_back(child.getByIndex<int>(0));
+        values.push_back(child.get_by_index<int>(0));
     }
     return values;
 }
@@ -112,11 +112,11 @@ TEST(TagRecords, GenericPackingUsesTheRecordRules) {
         std::make_tuple(7LL, Format(1, 0), packet::TagMetrics{8, 1}, packet::TagType::SequenceNumber));
     const std::vector<RecursiveAttribute>& children = args.getVector<RecursiveAttribute>();
     ASSERT_EQ(children.size(), 4u);
-    EXPECT_EQ(children[0].getByIndex<long long>(0), 7);
+    EXPECT_EQ(children[0].get_by_index<long long>(0), 7);
     EXPECT_EQ(ReadIntList(children[1]), (std::vector<int>{1, 0}));
     EXPECT_EQ(ReadIntList(children[2]), (std::vector<int>{8, 1}));
     EXPECT_EQ(children[3].kind(), Kind::INT32);
-    EXPECT_EQ(children[3].getByIndex<int>(0), 1);
+    EXPECT_EQ(children[3].get_by_index<int>(0), 1);
 
     EXPECT_THROW(Quorvane::RPC::Pack(std::make_tuple(7LL, Format(2, 0))), std::logic_error);
 

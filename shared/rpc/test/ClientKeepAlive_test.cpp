@@ -110,9 +110,9 @@ TEST(ClientKeepAlive, AVanishedPeerFailsTheWaitingCallAndEveryLaterOneAsALostCon
         const auto start = Clock::now();
         const std::exception_ptr lost = Raised([&] {
             if (callerReads) {
-                client->send<Probe::Echo>({"x"});
+                client->do_send<Probe::Echo>({"x"});
             } else {
-                auto pending = client->sendAsync<Probe::Echo>({"x"});
+                auto pending = client->do_send_async<Probe::Echo>({"x"});
                 pending.get();
             }
         });
@@ -121,7 +121,7 @@ TEST(ClientKeepAlive, AVanishedPeerFailsTheWaitingCallAndEveryLaterOneAsALostCon
         // One second of silence, one probe, one second without its answer.
         EXPECT_GT(waited, 1.0);
         EXPECT_LT(waited, 10.0);
-        EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client->send<Probe::Echo>({"y"}); })),
+        EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client->do_send<Probe::Echo>({"y"}); })),
                   "mapped ConnectionError");
         done.notify();
     }

@@ -50,7 +50,7 @@ TEST(ClientLifecycle, CloseFailsRequestsStillPending) {
         closed.notify();
     });
     auto client = Connect(peer);
-    std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
+    std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
     const auto start = Clock::now();
     client.reset();
     EXPECT_LT(SecondsSince(start), 1.0);
@@ -70,7 +70,7 @@ TEST(ClientLifecycle, CloseKeepsTheClientAndFailsWhatIsAwaitedAndEveryLaterReque
     });
     auto client = Connect(peer);
     client->setExceptionMapper(&MapToLogicError);
-    std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
+    std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
     const auto start = Clock::now();
     client->close();
     EXPECT_LT(SecondsSince(start), 1.0);
@@ -78,7 +78,7 @@ TEST(ClientLifecycle, CloseKeepsTheClientAndFailsWhatIsAwaitedAndEveryLaterReque
     ASSERT_TRUE(Ready(pending));
     EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { pending.get(); })), "mapped ConnectionError");
     // The object stays: a request fails as after a lost connection, a second close does nothing.
-    EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client->send<Probe::Echo>({"y"}); })), "mapped ConnectionError");
+    EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client->do_send<Probe::Echo>({"y"}); })), "mapped ConnectionError");
     client->close();
     client.reset();
 }
@@ -99,7 +99,7 @@ TEST(ClientLifecycle, CloseGivesUpAfterFourSecondsWhenThePeerStopsReading) {
         },
         4096);
     auto client = Connect(peer);
-    for (int i = 0; i < 4; ++i) client->sendNamed("Probe.Echo", EchoArgs(noise));
+    for (int i = 0; i < 4; ++i) client->sendImpl("Probe.Echo", EchoArgs(noise));
     const auto start = Clock::now();
     client.reset();
     const double waited = SecondsSince(start);
@@ -124,7 +124,7 @@ TEST(ClientLifecycle, PersistentCallbackGetsEveryReplyUntilRemoved) {
     std::mutex m;
     std::vector<std::string> seen;
     const unsigned int id =
-        client->sendNamedWithPersistentCallback("Probe.Echo", EchoArgs("watch"), [&](Expected<std::string> reply) {
+        client->sendImplWithPersistentCallback("Probe.Echo", EchoArgs("watch"), [&](Expected<std::string> reply) {
             std::lock_guard<std::mutex> lock(m);
             seen.push_back(reply.valid() ? Describe(Deserialize(reply.get())) : "error");
         });
@@ -138,8 +138,8 @@ TEST(ClientLifecycle, PersistentCallbackGetsEveryReplyUntilRemoved) {
     }
     client->removePersistentCallback(id);
     removed.notify();
-    EXPECT_EQ(client->send<Probe::Echo>({"s"}), "sync");
-    std::future<std::string> after = client->sendNamed("Probe.Echo", EchoArgs("x"));
+    EXPECT_EQ(client->do_send<Probe::Echo>({"s"}), "sync");
+    std::future<std::string> after = client->sendImpl("Probe.Echo", EchoArgs("x"));
     ASSERT_TRUE(Ready(after));  // the loss has been handled
     client.reset();
     std::lock_guard<std::mutex> lock(m);
@@ -161,7 +161,7 @@ TEST(ClientLifecycle, RequestsRacingTheLossAllComplete) {
     for (int t = 0; t < kThreads; ++t) {
         senders.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i) {
-                futures[t].push_back(client->sendNamed("Probe.Echo", EchoArgs("r")));
+                futures[t].push_back(client->sendImpl("Probe.Echo", EchoArgs("r")));
                 if (i % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         });
@@ -197,7 +197,7 @@ TEST(ClientLifecycle, MapperIsChosenSafelyWhileRepliesAreDecoded) {
     });
     int mapped = 0, plain = 0;
     for (int i = 0; i < kCalls; ++i) {
-        const std::exception_ptr e = Raised([&] { client->send<Probe::GetLimit>({RemoteId(1)}); });
+        const std::exception_ptr e = Raised([&] { client->do_send<Probe::GetLimit>({RemoteId(1)}); });
         if (WhatIf<std::logic_error>(e) == "mapped DomainError") {
             ++mapped;
         } else {
@@ -220,7 +220,7 @@ TEST(ClientLifecycle, ScopedMapperRestoresThePreviousOneOnException) {
         try {
             throw std::runtime_error("x");
         } catch (...) {
-            EXPECT_THROW(client->rethrowMappedException(), std::runtime_error);
+            EXPECT_THROW(client->rethrow_mapped_exception(), std::runtime_error);
         }
         throw 1;
     } catch (int) {
@@ -228,7 +228,7 @@ TEST(ClientLifecycle, ScopedMapperRestoresThePreviousOneOnException) {
     try {
         throw std::runtime_error("y");
     } catch (...) {
-        EXPECT_THROW(client->rethrowMappedException(), std::runtime_error);
+        EXPECT_THROW(client->rethrow_mapped_exception(), std::runtime_error);
     }
     EXPECT_EQ(inner, 1);
     EXPECT_EQ(outer, 1);
@@ -249,7 +249,7 @@ TEST(ClientLifecycle, EachRequestLogsOneTimingLineAtInfo) {
         if (line.second.rfind("RPC: ", 0) == 0) lines.push_back(line.second);
     });
     Logging::Detail::SetTreshold(Logging::INFO);
-    client->send<Probe::Echo>({"x"});
+    client->do_send<Probe::Echo>({"x"});
     Logging::Detail::SetTreshold(saved);
     Logging::Logger::Instance().setFlushFunction(Logging::FlushFunction());
     ASSERT_EQ(lines.size(), 1u);
@@ -302,8 +302,8 @@ TEST(ClientLifecycle, CloseDoesNotWaitForAPeerThatKeepsItsEndOpen) {
         release.wait();  // and keeps its own end open
     });
     auto client = Connect(peer);
-    EXPECT_EQ(client->send<Probe::Echo>({"x"}), "x");
-    for (int i = 0; i < 3; ++i) client->sendNoReturn<Probe::Destroy>(RemoteId(i));
+    EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "x");
+    for (int i = 0; i < 3; ++i) client->send_no_return<Probe::Destroy>(RemoteId(i));
     const auto start = Clock::now();
     client.reset();
     const double waited = SecondsSince(start);
@@ -334,7 +334,7 @@ TEST(ClientLifecycle, CloseWaitsForAnAwaitedReplyButNotForOneWhoseWaitTimedOut) 
         auto client = Connect(peer);
         std::future<std::string> pending;
         if (answers) {
-            pending = client->sendNamed("Probe.Echo", EchoArgs("late"));
+            pending = client->sendImpl("Probe.Echo", EchoArgs("late"));
         } else {
             EXPECT_THROW(client->sendBefore<Probe::Echo>({"x"}, Clock::now() + std::chrono::milliseconds(200)),
                          Client::ConnectionTimeout);
@@ -379,7 +379,7 @@ TEST(ClientLifecycle, AWaitCheckThatRaisesEndsTheWaitAndTheLateReplyIsDropped) {
     const auto start = Clock::now();
     bool interrupted = false;
     try {
-        client->send<Probe::Echo>({"held"});
+        client->do_send<Probe::Echo>({"held"});
     } catch (const Interrupted&) {
         interrupted = true;
     }
@@ -390,7 +390,7 @@ TEST(ClientLifecycle, AWaitCheckThatRaisesEndsTheWaitAndTheLateReplyIsDropped) {
     EXPECT_LT(waited, 3 * 0.1);  // a check at least every 100 ms
     ASSERT_TRUE(asked.wait());
     answer.notify();
-    EXPECT_EQ(client->send<Probe::Echo>({"next"}), "next");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"next"}), "next");
 }
 
 }  // namespace

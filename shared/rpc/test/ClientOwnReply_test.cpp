@@ -91,7 +91,7 @@ TEST(ClientOwnReply, TheIOThreadSleepsThroughRepliesThatCallersRead) {
     });
     auto client = Connect(peer);
     LetTheConnectionSettle();
-    EXPECT_EQ(client->send<Probe::Echo>({"first"}), "first");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"first"}), "first");
     std::string shown;
     std::getline(std::ifstream("/proc/self/syscall"), shown);
     if (shown.empty()) GTEST_SKIP() << "this system does not show the system call a thread waits in";
@@ -99,12 +99,12 @@ TEST(ClientOwnReply, TheIOThreadSleepsThroughRepliesThatCallersRead) {
     ASSERT_FALSE(loop.empty()) << "no thread waits in epoll";
     const long long before = ContextSwitches(loop);
     constexpr int kCalls = 200;
-    for (int i = 0; i < kCalls; ++i) ASSERT_EQ(client->send<Probe::Echo>({std::to_string(i)}), std::to_string(i));
+    for (int i = 0; i < kCalls; ++i) ASSERT_EQ(client->do_send<Probe::Echo>({std::to_string(i)}), std::to_string(i));
     EXPECT_LT(ContextSwitches(loop) - before, kCalls / 10);
     for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(client->sendAsync<Probe::Echo>({"through the loop"}).get(), "through the loop");
+        EXPECT_EQ(client->do_send_async<Probe::Echo>({"through the loop"}).get(), "through the loop");
         LetTheConnectionSettle();
-        EXPECT_EQ(client->send<Probe::Echo>({"own"}), "own");
+        EXPECT_EQ(client->do_send<Probe::Echo>({"own"}), "own");
     }
     client.reset();
     EXPECT_TRUE(sawEnd.wait());  // the peer reads the end of the stream after the last request
@@ -146,14 +146,14 @@ TEST(ClientOwnReply, TwoCallersReplyOrders) {
         auto client = Connect(peer);
         LetTheConnectionSettle();
         std::string firstResult;
-        std::thread firstCaller([&] { firstResult = client->send<Probe::Echo>({"first"}); });
+        std::thread firstCaller([&] { firstResult = client->do_send<Probe::Echo>({"first"}); });
         ASSERT_TRUE(firstAsked.wait());
         std::this_thread::sleep_for(std::chrono::milliseconds(10));  // the first caller reads by now
-        EXPECT_EQ(client->send<Probe::Echo>({"second"}), "second");
+        EXPECT_EQ(client->do_send<Probe::Echo>({"second"}), "second");
         firstCaller.join();
         EXPECT_EQ(firstResult, "first");
         // Reading went back and forth without losing the connection's order.
-        EXPECT_EQ(client->send<Probe::Echo>({"last"}), "last");
+        EXPECT_EQ(client->do_send<Probe::Echo>({"last"}), "last");
     }
 }
 
@@ -178,20 +178,20 @@ TEST(ClientOwnReply, ManyCallersOfEveryKindGetTheirOwnReplies) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < kCalls; ++i) {
                 const std::string text = std::to_string(t) + "/" + std::to_string(i);
-                if (client->send<Probe::Echo>({text}) != text) ++wrong;
+                if (client->do_send<Probe::Echo>({text}) != text) ++wrong;
             }
         });
     }
     threads.emplace_back([&] {
         for (int i = 0; i < kCalls / 10; ++i) {
             const std::string text = "async/" + std::to_string(i);
-            Future<std::string> f = client->sendAsync<Probe::Echo>({text});
+            Future<std::string> f = client->do_send_async<Probe::Echo>({text});
             if (f.get() != text) ++wrong;
         }
     });
     threads.emplace_back([&] {
         for (int i = 0; i < kCalls / 10; ++i) {
-            client->sendNoReturn<Probe::Destroy>(RemoteId(i));
+            client->send_no_return<Probe::Destroy>(RemoteId(i));
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
     });
@@ -222,7 +222,7 @@ TEST(ClientOwnReply, ATimedOutCallLeavesItsLateReplyToBeDropped) {
     EXPECT_LT(waited, 0.2);
     ASSERT_TRUE(lateSent.wait());
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the late reply has arrived
-    EXPECT_EQ(client->send<Probe::Echo>({"next"}), "next");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"next"}), "next");
 }
 
 struct Interrupted {};
@@ -272,7 +272,7 @@ TEST(ClientOwnReply, ACallThatGoesOutAsAnotherCallerFinishesReadingIsStillRead) 
                 }
             }
             try {
-                client->send<Probe::Echo>({"x"});
+                client->do_send<Probe::Echo>({"x"});
             } catch (const Interrupted&) {
                 ++stalled;
             }
@@ -312,14 +312,14 @@ TEST(ClientOwnReply, TheWaitCheckRunsWhileTheCallerReads) {
     sChecksLeft = 4;
     const WaitCheck previous = SetWaitCheck(&InterruptWhenNoChecksAreLeft);
     const auto start = Clock::now();
-    const std::exception_ptr e = Raised([&] { client->send<Probe::Echo>({"unanswered"}); });
+    const std::exception_ptr e = Raised([&] { client->do_send<Probe::Echo>({"unanswered"}); });
     const double waited = SecondsSince(start);
     SetWaitCheck(previous);
     EXPECT_NE(e, nullptr);
     EXPECT_EQ(sChecks.load(), 5);
     EXPECT_LT(waited, 5 * 0.1);  // a check at least every slice of 50 ms, with room for load
     ASSERT_TRUE(asked.wait());
-    EXPECT_EQ(client->send<Probe::Echo>({"next"}), "next");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"next"}), "next");
 }
 
 std::vector<Clock::time_point> sCheckTimes;
@@ -343,10 +343,10 @@ TEST(ClientOwnReply, TheWaitCheckRunsBetweenQuickCalls) {
     sCheckTimes.clear();
     const WaitCheck previous = SetWaitCheck(&RecordCheck);
     const auto start = Clock::now();
-    while (SecondsSince(start) < 0.4) ASSERT_EQ(client->send<Probe::Echo>({"quick"}), "quick");
+    while (SecondsSince(start) < 0.4) ASSERT_EQ(client->do_send<Probe::Echo>({"quick"}), "quick");
     const auto end = Clock::now();
     SetWaitCheck(previous);
-    EXPECT_EQ(client->send<Probe::Echo>({"last"}), "last");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"last"}), "last");
     ASSERT_GE(sCheckTimes.size(), 4u);
     std::chrono::steady_clock::duration longest = sCheckTimes.front() - start;
     for (std::size_t i = 1; i < sCheckTimes.size(); ++i) longest = std::max(longest, sCheckTimes[i] - sCheckTimes[i - 1]);
@@ -378,11 +378,11 @@ TEST(ClientOwnReply, ConnectionLostWhileTheCallerReads) {
             LetTheConnectionSettle();
             const auto start = Clock::now();
             const std::exception_ptr lost =
-                Raised([&] { client->send<Probe::Echo>({"x"}, ownMapper ? mapper : nullptr); });
+                Raised([&] { client->do_send<Probe::Echo>({"x"}, ownMapper ? mapper : nullptr); });
             EXPECT_LT(SecondsSince(start), 1.0);
             EXPECT_EQ(WhatIf<std::logic_error>(lost), "mapped ConnectionError");
             const std::exception_ptr later =
-                Raised([&] { client->send<Probe::Echo>({"y"}, ownMapper ? mapper : nullptr); });
+                Raised([&] { client->do_send<Probe::Echo>({"y"}, ownMapper ? mapper : nullptr); });
             EXPECT_EQ(WhatIf<std::logic_error>(later), "mapped ConnectionError");
         }
     }

@@ -98,7 +98,7 @@ protected:
             notes_.push_back(n);
         });
         // Answered only when the test releases it (see releaseLater).
-        server_.registerNamed("Loop.Later",
+        server_.registerCommandImpl("Loop.Later",
                                     [this](ClientSession&, RecursiveAttribute args, const CommandCompletion& done) {
                                         std::tuple<int> t;
                                         Unpack(args, t);
@@ -117,7 +117,7 @@ protected:
 
     // Answers every held Later request, last first, with "later <n>".
     void releaseLater() {
-        server_.postTask([this] {
+        server_.post_task([this] {
             for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
                 it->second(Pack(std::string("later ") + std::to_string(it->first)));
             }
@@ -144,18 +144,18 @@ protected:
 TEST_F(ClientServer, CommandListTypedCallsAndFutures) {
     EXPECT_TRUE(client_->hasCommand<Loop::Echo>());
     EXPECT_TRUE(client_->hasCommand<Batch<Loop::Scale>>());
-    EXPECT_TRUE(client_->hasCommandNamed("RPC.Server.GetCommands"));
-    EXPECT_FALSE(client_->hasCommandNamed("Loop.echo"));
+    EXPECT_TRUE(client_->hasCommandImpl("RPC.Server.GetCommands"));
+    EXPECT_FALSE(client_->hasCommandImpl("Loop.echo"));
 
-    EXPECT_EQ(client_->send<Loop::Echo>({"hello"}), "hello");
-    EXPECT_EQ(client_->send<Loop::Scale>({RemoteId(7), 6}), 42);
-    client_->send<Loop::Note>({5});  // void result
+    EXPECT_EQ(client_->do_send<Loop::Echo>({"hello"}), "hello");
+    EXPECT_EQ(client_->do_send<Loop::Scale>({RemoteId(7), 6}), 42);
+    client_->do_send<Loop::Note>({5});  // void result
     EXPECT_EQ(notes(), std::vector<int>{5});
 
     const AbstractClientObject object(client_.get(), RemoteId(3));
     EXPECT_EQ(object.send<Loop::Scale>(5LL), 15);
-    Future<long long> scaled = object.sendAsync<Loop::Scale>(-2LL);
-    Future<std::string> echoed = client_->sendAsync<Loop::Echo>({std::string("a\0b", 3)});
+    Future<long long> scaled = object.send_async<Loop::Scale>(-2LL);
+    Future<std::string> echoed = client_->do_send_async<Loop::Echo>({std::string("a\0b", 3)});
     ASSERT_TRUE(scaled.valid());
     EXPECT_EQ(echoed.get(), std::string("a\0b", 3));
     EXPECT_EQ(scaled.get(), -6);
@@ -165,7 +165,7 @@ TEST_F(ClientServer, CommandListTypedCallsAndFutures) {
 
 TEST_F(ClientServer, RemoteErrorsPassTheClientsMapperAndKeepTheirChain) {
     // Unmapped: the server's chain and message arrive as they were raised.
-    const std::exception_ptr remote = Raised([&] { client_->send<Loop::Fail>({"remote"}); });
+    const std::exception_ptr remote = Raised([&] { client_->do_send<Loop::Fail>({"remote"}); });
     try {
         std::rethrow_exception(remote);
     } catch (const Exception& e) {
@@ -175,7 +175,7 @@ TEST_F(ClientServer, RemoteErrorsPassTheClientsMapperAndKeepTheirChain) {
         ADD_FAILURE() << "expected the remote error";
     }
     // A failure that is not an RPC error travels under the server's catch-all type.
-    const std::exception_ptr plain = Raised([&] { client_->send<Loop::Fail>({"std"}); });
+    const std::exception_ptr plain = Raised([&] { client_->do_send<Loop::Fail>({"std"}); });
     try {
         std::rethrow_exception(plain);
     } catch (const Exception& e) {
@@ -187,18 +187,18 @@ TEST_F(ClientServer, RemoteErrorsPassTheClientsMapperAndKeepTheirChain) {
 
     // Mapped, also when the error is read through a Future.
     client_->setExceptionMapper(&MapToLogicError);
-    EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client_->send<Loop::Fail>({"remote"}); })),
+    EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client_->do_send<Loop::Fail>({"remote"}); })),
               "mapped ConfigError");
-    Future<void> pending = client_->sendAsync<Loop::Fail>({"std"});
+    Future<void> pending = client_->do_send_async<Loop::Fail>({"std"});
     EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { pending.get(); })), "mapped TechnicalError");
     // The connection goes on after errors.
-    EXPECT_EQ(client_->send<Loop::Echo>({"still here"}), "still here");
+    EXPECT_EQ(client_->do_send<Loop::Echo>({"still here"}), "still here");
 }
 
 TEST_F(ClientServer, CommandsTheClientDidNotLearnAreRefusedLocally) {
     std::atomic<int> calls{0};
     std::promise<void> added;
-    server_.postTask([&] {
+    server_.post_task([&] {
         server_.add<Loop::AddedLate>([&calls] { return ++calls; });
         added.set_value();
     });
@@ -208,39 +208,39 @@ TEST_F(ClientServer, CommandsTheClientDidNotLearnAreRefusedLocally) {
     std::atomic<int> mapped{0};
     client_->setExceptionMapper([&mapped] { ++mapped; });
     try {
-        client_->send<Loop::AddedLate>({});
+        client_->do_send<Loop::AddedLate>({});
         ADD_FAILURE() << "expected UnknownCommand";
     } catch (const UnknownCommand& e) {
         EXPECT_EQ(e.message, "Loop.AddedLate");
     }
-    client_->sendNoReturn<Loop::AddedLate>();  // swallowed, and the default mapper is used
+    client_->send_no_return<Loop::AddedLate>();  // swallowed, and the default mapper is used
     EXPECT_EQ(mapped.load(), 1);
-    EXPECT_EQ(client_->send<Loop::Echo>({"sync"}), "sync");  // the server has handled all before
+    EXPECT_EQ(client_->do_send<Loop::Echo>({"sync"}), "sync");  // the server has handled all before
     EXPECT_EQ(calls.load(), 0);
 
     // A client that connects now learns it.
-    EXPECT_EQ(connect()->send<Loop::AddedLate>({}), 1);
+    EXPECT_EQ(connect()->do_send<Loop::AddedLate>({}), 1);
 }
 
 TEST_F(ClientServer, BatchedCommandYieldsOneResultPerEntryInOrder) {
     Batch<Bound<Loop::Scale>> batch;
     for (long long i = 1; i <= 50; ++i) batch.Emplace(RemoteId(i), i % 3 == 0 ? -i : i);
-    Future<std::vector<long long>> results = client_->sendBoundAsync(batch);
+    Future<std::vector<long long>> results = client_->send_bound_async(batch);
     std::vector<long long> expected;
     for (long long i = 1; i <= 50; ++i) expected.push_back(i % 3 == 0 ? -i * i : i * i);
     EXPECT_EQ(results.get(), expected);
 
     const Batch<Bound<Loop::Scale>> empty;
-    EXPECT_TRUE(client_->sendBoundAsync(empty).get().empty());
+    EXPECT_TRUE(client_->send_bound_async(empty).get().empty());
 
     // A reply that the caller would read itself goes to the I/O thread when the Future is
     // dropped or waited for; batches in flight together are read in any order.
-    { Future<std::vector<long long>> dropped = client_->sendBoundAsync(batch); }
-    Future<std::vector<long long>> waited = client_->sendBoundAsync(batch);
+    { Future<std::vector<long long>> dropped = client_->send_bound_async(batch); }
+    Future<std::vector<long long>> waited = client_->send_bound_async(batch);
     ASSERT_EQ(waited.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(waited.get(), expected);
-    Future<std::vector<long long>> first = client_->sendBoundAsync(batch);
-    Future<std::vector<long long>> second = client_->sendBoundAsync(batch);
+    Future<std::vector<long long>> first = client_->send_bound_async(batch);
+    Future<std::vector<long long>> second = client_->send_bound_async(batch);
     ASSERT_EQ(second.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(second.get(), expected);
     EXPECT_EQ(first.get(), expected);
@@ -251,10 +251,10 @@ TEST_F(ClientServer, BatchedCommandYieldsOneResultPerEntryInOrder) {
 TEST_F(ClientServer, PipelinedRequestsAreAnsweredOutOfOrder) {
     constexpr int kHeld = 100;
     std::vector<Future<std::string>> later;
-    for (int i = 0; i < kHeld; ++i) later.push_back(client_->sendAsync<Loop::Later>({i}));
+    for (int i = 0; i < kHeld; ++i) later.push_back(client_->do_send_async<Loop::Later>({i}));
     // Requests behind the held ones are answered first.
     std::vector<Future<std::string>> quick;
-    for (int i = 0; i < 20; ++i) quick.push_back(client_->sendAsync<Loop::Echo>({std::to_string(i)}));
+    for (int i = 0; i < 20; ++i) quick.push_back(client_->do_send_async<Loop::Echo>({std::to_string(i)}));
     for (int i = 0; i < 20; ++i) EXPECT_EQ(quick[i].get(), std::to_string(i));
     ASSERT_TRUE(Eventually([&] { return heldCount_.load() == kHeld; }));
     EXPECT_EQ(later.front().wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
@@ -411,7 +411,7 @@ TEST_F(ClientServer, BodiesOfTenThousandBytesAndMoreTravelCompressedBothWays) {
     ASSERT_EQ(replyBody(cases[2].text).size(), t - 1);
     ASSERT_EQ(replyBody(cases[3].text).size(), t);
 
-    for (const Case& k : cases) EXPECT_EQ(client.send<Loop::Echo>({k.text}), k.text) << k.text.size();
+    for (const Case& k : cases) EXPECT_EQ(client.do_send<Loop::Echo>({k.text}), k.text) << k.text.size();
 
     const std::vector<FrameRelay::Seen> requests = relay.requests(), replies = relay.replies();
     ASSERT_EQ(requests.size(), 1 + cases.size());  // the command list query comes first
@@ -438,12 +438,12 @@ TEST_F(ClientServer, ARequestTooLargeForTheSocketKeepsItsPlaceAheadOfLaterOnes) 
         x ^= x << 5;
         c = static_cast<char>(x);
     }
-    Future<std::string> first = client_->sendAsync<Loop::Echo>({large});
+    Future<std::string> first = client_->do_send_async<Loop::Echo>({large});
     std::vector<Future<std::string>> next;
-    for (int i = 0; i < 10; ++i) next.push_back(client_->sendAsync<Loop::Echo>({std::to_string(i)}));
+    for (int i = 0; i < 10; ++i) next.push_back(client_->do_send_async<Loop::Echo>({std::to_string(i)}));
     EXPECT_TRUE(first.get() == large);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(next[i].get(), std::to_string(i));
-    EXPECT_EQ(client_->send<Loop::Echo>({"idle again"}), "idle again");
+    EXPECT_EQ(client_->do_send<Loop::Echo>({"idle again"}), "idle again");
 }
 
 TEST_F(ClientServer, ReusedBuffersCarryExactlyEachShorterRequestAfterALongerOne) {
@@ -465,9 +465,9 @@ TEST_F(ClientServer, ReusedBuffersCarryExactlyEachShorterRequestAfterALongerOne)
         return Serialize(TypeErasedCommand{"Loop.Echo", Pack(std::make_tuple(text))}.pack());
     };
 
-    for (const std::string& text : texts) EXPECT_TRUE(client.send<Loop::Echo>({text}) == text) << text.size();
+    for (const std::string& text : texts) EXPECT_TRUE(client.do_send<Loop::Echo>({text}) == text) << text.size();
     std::vector<Future<std::string>> inFlight;
-    for (const std::string& text : texts) inFlight.push_back(client.sendAsync<Loop::Echo>({text}));
+    for (const std::string& text : texts) inFlight.push_back(client.do_send_async<Loop::Echo>({text}));
     for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(inFlight[i].get() == texts[i]) << i;
 
     const std::vector<FrameRelay::Seen> requests = relay.requests();
@@ -483,7 +483,7 @@ TEST_F(ClientServer, ReusedBuffersCarryExactlyEachShorterRequestAfterALongerOne)
 TEST_F(ClientServer, ConnectionLossFailsPendingAndLaterRequestsAlike) {
     client_->setExceptionMapper(&MapToLogicError);
     std::vector<Future<std::string>> pending;
-    for (int i = 0; i < 3; ++i) pending.push_back(client_->sendAsync<Loop::Later>({i}));
+    for (int i = 0; i < 3; ++i) pending.push_back(client_->do_send_async<Loop::Later>({i}));
     ASSERT_TRUE(Eventually([&] { return heldCount_.load() == 3; }));
 
     EXPECT_FALSE(running_->stopAndJoin());  // closes every connection
@@ -494,21 +494,21 @@ TEST_F(ClientServer, ConnectionLossFailsPendingAndLaterRequestsAlike) {
         EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { f.get(); })), "mapped ConnectionError");
     }
     // Sent after the loss: the same, or unmapped without a mapper.
-    EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client_->send<Loop::Echo>({"x"}); })),
+    EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { client_->do_send<Loop::Echo>({"x"}); })),
               "mapped ConnectionError");
     client_->setDefaultExceptionMapper();
     try {
-        client_->sendAsync<Loop::Echo>({"y"}).get();
+        client_->do_send_async<Loop::Echo>({"y"}).get();
         ADD_FAILURE() << "expected the client's ConnectionError";
     } catch (const Client::ConnectionError& e) {
         EXPECT_EQ(e.message, "127.0.0.1:" + std::to_string(running_->port()));
     }
-    client_->sendNoReturn<Loop::Note>(1);  // swallowed
+    client_->send_no_return<Loop::Note>(1);  // swallowed
 }
 
 TEST_F(ClientServer, OneWayCallsAllArriveBeforeTheClientCloses) {
     constexpr int kNotes = 2000;
-    for (int i = 0; i < kNotes; ++i) client_->sendNoReturn<Loop::Note>(i);
+    for (int i = 0; i < kNotes; ++i) client_->send_no_return<Loop::Note>(i);
     client_.reset();  // writes out what is queued, then closes
     ASSERT_TRUE(Eventually([&] { return server_.getNumberOfSessions() == 0; }));
     const std::vector<int> received = notes();
@@ -548,26 +548,26 @@ TEST_F(ClientServer, ManyThreadsShareOneConnection) {
             const std::string text = std::to_string(t) + "/" + std::to_string(i);
             switch (i % 4) {
                 case 0:
-                    wrong += client_->send<Loop::Echo>({text}) != text;
+                    wrong += client_->do_send<Loop::Echo>({text}) != text;
                     break;
                 case 1: {
-                    Future<std::string> a = client_->sendAsync<Loop::Echo>({text});
-                    Future<long long> b = client_->sendAsync<Loop::Scale>({RemoteId(t), i});
+                    Future<std::string> a = client_->do_send_async<Loop::Echo>({text});
+                    Future<long long> b = client_->do_send_async<Loop::Scale>({RemoteId(t), i});
                     wrong += a.get() != text;
                     wrong += b.get() != static_cast<long long>(t) * i;
                     break;
                 }
                 case 2:
-                    wrong += WhatIf<Exception>(Raised([&] { client_->send<Loop::Fail>({"remote"}); })) !=
+                    wrong += WhatIf<Exception>(Raised([&] { client_->do_send<Loop::Fail>({"remote"}); })) !=
                              "ConfigError";
                     break;
                 default:
-                    client_->sendNoReturn<Loop::Note>(t * kCalls + i);
+                    client_->send_no_return<Loop::Note>(t * kCalls + i);
             }
         }
     });
     EXPECT_EQ(wrong.load(), 0);
-    EXPECT_EQ(client_->send<Loop::Echo>({"after"}), "after");  // all notes are in before this
+    EXPECT_EQ(client_->do_send<Loop::Echo>({"after"}), "after");  // all notes are in before this
     EXPECT_EQ(notes().size(), static_cast<std::size_t>(kThreads * (kCalls / 4)));
 }
 
@@ -575,7 +575,7 @@ TEST_F(ClientServer, ServerStopWhileCallsAreInFlight) {
     constexpr int kThreads = 6;
     std::atomic<int> succeeded{0}, client{0}, wrong{0};
     std::vector<Future<std::string>> held;
-    for (int i = 0; i < 10; ++i) held.push_back(client_->sendAsync<Loop::Later>({i}));
+    for (int i = 0; i < 10; ++i) held.push_back(client_->do_send_async<Loop::Later>({i}));
 
     std::thread stopper([&] {
         Eventually([&] { return succeeded.load() >= 300; });
@@ -587,9 +587,9 @@ TEST_F(ClientServer, ServerStopWhileCallsAreInFlight) {
             const std::string text = std::to_string(t) + ":" + std::to_string(i);
             std::exception_ptr error;
             if (i % 2 == 0) {
-                error = Raised([&] { wrong += client_->send<Loop::Echo>({text}) != text; });
+                error = Raised([&] { wrong += client_->do_send<Loop::Echo>({text}) != text; });
             } else {
-                Future<std::string> f = client_->sendAsync<Loop::Echo>({text});
+                Future<std::string> f = client_->do_send_async<Loop::Echo>({text});
                 error = Raised([&] { wrong += f.get() != text; });
             }
             if (!error) {

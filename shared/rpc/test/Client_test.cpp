@@ -37,10 +37,10 @@ TEST(Client, LearnsTheCommandListAndLooksNamesUpExactly) {
         c.reply(query.id, 100, Str(kCommands));
     });
     auto client = Connect(peer);
-    EXPECT_TRUE(client->hasCommandNamed("Probe.Echo"));
+    EXPECT_TRUE(client->hasCommandImpl("Probe.Echo"));
     EXPECT_TRUE(client->hasCommand<Probe::Echo>());
-    EXPECT_FALSE(client->hasCommandNamed("probe.echo"));
-    EXPECT_FALSE(client->hasCommandNamed("Probe.GetCount"));
+    EXPECT_FALSE(client->hasCommandImpl("probe.echo"));
+    EXPECT_FALSE(client->hasCommandImpl("Probe.GetCount"));
     EXPECT_TRUE(client->hasCommand<Quorvane::Communication::Batch<Probe::GetCount>>());
 }
 
@@ -62,10 +62,10 @@ TEST(Client, TypedCallsPackArgumentsAndDecodeResults) {
     });
     auto client = Connect(peer);
 
-    client->send<Probe::SetLimit>({RemoteId(7), 1514});
-    EXPECT_EQ(client->send<Probe::GetLimit>({RemoteId(7)}), 1514);
+    client->do_send<Probe::SetLimit>({RemoteId(7), 1514});
+    EXPECT_EQ(client->do_send<Probe::GetLimit>({RemoteId(7)}), 1514);
 
-    Future<std::string> echo = client->sendAsync<Probe::Echo>({"hi"});
+    Future<std::string> echo = client->do_send_async<Probe::Echo>({"hi"});
     ASSERT_TRUE(echo.valid());
     ASSERT_TRUE(Ready(echo));
     EXPECT_EQ(echo.get(), "hi!");
@@ -98,7 +98,7 @@ TEST(Client, ErrorRepliesAreMappedOnlyForRemoteErrors) {
     auto client = Connect(peer);
     for (const Case& k : cases) {
         if (k.mapper) client->setExceptionMapper(&MapToLogicError);
-        const std::exception_ptr e = Raised([&] { client->send<Probe::GetLimit>({RemoteId(1)}); });
+        const std::exception_ptr e = Raised([&] { client->do_send<Probe::GetLimit>({RemoteId(1)}); });
         client->setDefaultExceptionMapper();
         ASSERT_TRUE(e) << k.code;
         try {
@@ -116,7 +116,7 @@ TEST(Client, ErrorRepliesAreMappedOnlyForRemoteErrors) {
         }
     }
     try {
-        client->send<Probe::GetLimit>({RemoteId(1)});
+        client->do_send<Probe::GetLimit>({RemoteId(1)});
         ADD_FAILURE() << "code -1 must raise";
     } catch (const Client::BadResultCode& e) {
         EXPECT_EQ(e.message, "4294967295");
@@ -152,7 +152,7 @@ TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
     std::atomic<int> mapped{0};
     client->setExceptionMapper([&mapped] { ++mapped; });  // returns: the error goes on unchanged
     for (const Case& k : cases) {
-        const std::exception_ptr e = Raised([&] { client->send<Probe::GetLimit>({RemoteId(1)}); });
+        const std::exception_ptr e = Raised([&] { client->do_send<Probe::GetLimit>({RemoteId(1)}); });
         ASSERT_TRUE(e);
         std::string kind = "other";
         try {
@@ -169,7 +169,7 @@ TEST(Client, MalformedRepliesRaiseDecodeErrorsAndTheConnectionStays) {
         EXPECT_EQ(kind, k.expected) << Hex(k.body);
     }
     EXPECT_EQ(mapped.load(), 1);
-    EXPECT_EQ(client->send<Probe::GetLimit>({RemoteId(1)}), 5);
+    EXPECT_EQ(client->do_send<Probe::GetLimit>({RemoteId(1)}), 5);
 }
 
 TEST(Client, UnknownCommandsAreRefusedLocally) {
@@ -186,7 +186,7 @@ TEST(Client, UnknownCommandsAreRefusedLocally) {
         throw;
     });
 
-    std::future<std::string> refused = client->sendNamed("Probe.GetLimit", Pack(std::make_tuple(RemoteId(1))));
+    std::future<std::string> refused = client->sendImpl("Probe.GetLimit", Pack(std::make_tuple(RemoteId(1))));
     ASSERT_TRUE(Ready(refused));
     try {
         refused.get();
@@ -197,9 +197,9 @@ TEST(Client, UnknownCommandsAreRefusedLocally) {
     EXPECT_EQ(mapped.load(), 1);
 
     // A one-way send of a name the server did not list sends nothing and maps nothing.
-    client->sendNoReturn<Probe::Destroy>(RemoteId(1));
+    client->send_no_return<Probe::Destroy>(RemoteId(1));
     EXPECT_EQ(mapped.load(), 1);
-    EXPECT_EQ(client->send<Probe::Echo>({"x"}), "x");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "x");
 }
 
 TEST(Client, BatchedCommandSendsOneRequestWithOneColumnPerArgument) {
@@ -214,7 +214,7 @@ TEST(Client, BatchedCommandSendsOneRequestWithOneColumnPerArgument) {
     Quorvane::Communication::Batch<Quorvane::Communication::Bound<Probe::GetCount>> batch;
     batch.Emplace(RemoteId(7), 5LL, 1000LL);
     batch.Emplace(RemoteId(9), 0LL, 1000LL);
-    Future<std::vector<long long>> results = client->sendBoundAsync(batch);
+    Future<std::vector<long long>> results = client->send_bound_async(batch);
     ASSERT_TRUE(Ready(results));
     EXPECT_EQ(results.get(), (std::vector<long long>{11, 22}));
 }
@@ -237,12 +237,12 @@ TEST(Client, UnreadableRepliesOfEveryKindOfCallRaiseTheReadersOwnErrorUnmapped) 
     Quorvane::Communication::Batch<Quorvane::Communication::Bound<Probe::GetCount>> batch;
     batch.Emplace(RemoteId(7), 5LL, 1000LL);
     const std::vector<std::function<void()>> calls = {
-        [&] { client->sendAsync<Probe::Echo>({"x"}).get(); },
-        [&] { client->sendAsync<Probe::Echo>({"x"}, mapper).get(); },
-        [&] { client->sendBoundAsync(batch).get(); },
-        [&] { client->sendBoundAsync(batch).get(); },
-        [&] { client->send<Probe::GetTable>({RemoteId(1)}); },
-        [&] { client->send<Probe::GetTable>({RemoteId(1)}, mapper); },
+        [&] { client->do_send_async<Probe::Echo>({"x"}).get(); },
+        [&] { client->do_send_async<Probe::Echo>({"x"}, mapper).get(); },
+        [&] { client->send_bound_async(batch).get(); },
+        [&] { client->send_bound_async(batch).get(); },
+        [&] { client->do_send<Probe::GetTable>({RemoteId(1)}); },
+        [&] { client->do_send<Probe::GetTable>({RemoteId(1)}, mapper); },
     };
     std::vector<std::string> raised;
     for (const auto& call : calls) {
@@ -260,7 +260,7 @@ TEST(Client, UnreadableRepliesOfEveryKindOfCallRaiseTheReadersOwnErrorUnmapped) 
         }
     }
     EXPECT_EQ(raised, (std::vector<std::string>{"bad_cast", "bad_cast", "bad_cast", "bad_cast", unequal, unequal}));
-    EXPECT_EQ(client->send<Probe::GetTable>({RemoteId(1)}), (std::map<int, long long>{{1, 20}}));
+    EXPECT_EQ(client->do_send<Probe::GetTable>({RemoteId(1)}), (std::map<int, long long>{{1, 20}}));
 }
 
 TEST(Client, LargeBodiesTravelCompressedBothWays) {
@@ -289,9 +289,9 @@ TEST(Client, LargeBodiesTravelCompressedBothWays) {
         c.reply(r.id, 100, Str({"small"}));
     });
     auto client = Connect(peer);
-    EXPECT_EQ(client->send<Probe::Echo>({repeated}), repeated + "!");
-    EXPECT_EQ(client->send<Probe::Echo>({noise}), "noise");
-    EXPECT_EQ(client->send<Probe::Echo>({"s"}), "small");
+    EXPECT_EQ(client->do_send<Probe::Echo>({repeated}), repeated + "!");
+    EXPECT_EQ(client->do_send<Probe::Echo>({noise}), "noise");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"s"}), "small");
 }
 
 TEST(Client, RequestsFramedInTheBuffersOfEarlierOnesKeepTheirOwnBytes) {
@@ -322,12 +322,12 @@ TEST(Client, RequestsFramedInTheBuffersOfEarlierOnesKeepTheirOwnBytes) {
     });
     auto client = Connect(peer);
     std::vector<Future<std::string>> futures;
-    for (const std::string& text : texts) futures.push_back(client->sendAsync<Probe::Echo>({text}));
+    for (const std::string& text : texts) futures.push_back(client->do_send_async<Probe::Echo>({text}));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         ASSERT_TRUE(Ready(futures[i]));
         EXPECT_EQ(futures[i].get(), std::to_string(texts[i].size()));
     }
-    for (const std::string& text : texts) EXPECT_EQ(client->send<Probe::Echo>({text}), std::to_string(text.size()));
+    for (const std::string& text : texts) EXPECT_EQ(client->do_send<Probe::Echo>({text}), std::to_string(text.size()));
 }
 
 // Until `done` holds, for at most the peer's time-out.
@@ -425,13 +425,13 @@ TEST(Client, PipelinedRepliesMatchTheirRequestsByIdOnly) {
     });
     auto client = Connect(peer);
     std::vector<Future<std::string>> futures;
-    for (const char* text : {"0", "1", "2"}) futures.push_back(client->sendAsync<Probe::Echo>({text}));
+    for (const char* text : {"0", "1", "2"}) futures.push_back(client->do_send_async<Probe::Echo>({text}));
     const char* expected[] = {"zero", "one", "two"};
     for (std::size_t i = 0; i < futures.size(); ++i) {
         ASSERT_TRUE(Ready(futures[i]));
         EXPECT_EQ(futures[i].get(), expected[i]);
     }
-    EXPECT_EQ(client->send<Probe::Echo>({"x"}), "still fine");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "still fine");
 }
 
 TEST(Client, AnIdThatComesRoundAgainWhileItsRequestIsAwaitedGoesToNoOtherRequest) {
@@ -452,10 +452,10 @@ TEST(Client, AnIdThatComesRoundAgainWhileItsRequestIsAwaitedGoesToNoOtherRequest
     });
     auto client = Connect(peer);
     MessageProtocol::SetNextMessageId(0xFFFFFFFFu);
-    Future<std::string> held = client->sendAsync<Probe::Echo>({"held"});
-    Future<std::string> later = client->sendAsync<Probe::Echo>({"later"});
+    Future<std::string> held = client->do_send_async<Probe::Echo>({"held"});
+    Future<std::string> later = client->do_send_async<Probe::Echo>({"later"});
     MessageProtocol::SetNextMessageId(0xFFFFFFFFu);  // round again
-    Future<std::string> next = client->sendAsync<Probe::Echo>({"next"});
+    Future<std::string> next = client->do_send_async<Probe::Echo>({"next"});
     ASSERT_TRUE(Ready(next));
     EXPECT_EQ(next.get(), "next");
     ASSERT_TRUE(Ready(later));
@@ -481,14 +481,14 @@ TEST(Client, ARequestGivenAnotherIdIsForgottenUnderThatId) {
     });
     auto client = Connect(peer);
     MessageProtocol::SetNextMessageId(0xFFFFFFFFu);
-    Future<std::string> held = client->sendAsync<Probe::Echo>({"held"});
+    Future<std::string> held = client->do_send_async<Probe::Echo>({"held"});
     MessageProtocol::SetNextMessageId(0xFFFFFFFFu);
     EXPECT_THROW(client->sendBefore<Probe::Echo>({"late"}, Clock::now() + std::chrono::milliseconds(100)),
                  Client::ConnectionTimeout);
     timedOut.notify();
     ASSERT_TRUE(Ready(held));
     EXPECT_EQ(held.get(), "held");
-    EXPECT_EQ(client->send<Probe::Echo>({"last"}), "last");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"last"}), "last");
 }
 
 // Its first run lasts past the poll slice, so that the next poll runs it again: then it raises.
@@ -514,7 +514,7 @@ TEST(Client, AnInterruptedWaitForARequestThatNeverWentOutForgetsNoOther) {
     });
     auto client = Connect(peer);
     MessageProtocol::SetNextMessageId(0u);
-    Future<std::string> held = client->sendAsync<Probe::Echo>({"held"});
+    Future<std::string> held = client->do_send_async<Probe::Echo>({"held"});
     sSlowChecks = 0;
     const WaitCheck previous = SetWaitCheck(&SlowThenInterrupt);
     EXPECT_THROW(client->sendBefore<Probe::GetLimit>({RemoteId(1)}, Clock::now() + std::chrono::seconds(5)),
@@ -541,9 +541,9 @@ TEST(Client, ManyRequestsAwaitedAtOnceDelayNoLaterRequest) {
     });
     auto client = Connect(peer);
     std::vector<Future<std::string>> awaited;
-    for (int i = 0; i < Awaited; ++i) awaited.push_back(client->sendAsync<Probe::Echo>({"x"}));
+    for (int i = 0; i < Awaited; ++i) awaited.push_back(client->do_send_async<Probe::Echo>({"x"}));
     ASSERT_TRUE(allRead.wait());  // every one of them is written, so the connection awaits it
-    Future<std::string> later = client->sendAsync<Probe::Echo>({"x"});
+    Future<std::string> later = client->do_send_async<Probe::Echo>({"x"});
     ASSERT_TRUE(Ready(later));
     EXPECT_EQ(later.get(), "x");
     for (auto& reply : awaited) EXPECT_EQ(reply.get(), "x");
@@ -559,19 +559,19 @@ TEST(Client, ConnectionLossFailsPendingAndLaterRequestsAlike) {
     client->setExceptionMapper(&MapToLogicError);
 
     // Pending at the loss: the client's error, through the mapper.
-    std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
+    std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
     ASSERT_TRUE(Ready(pending));
     const std::exception_ptr lost = Raised([&] { pending.get(); });
     EXPECT_EQ(WhatIf<std::logic_error>(lost), "mapped ConnectionError");
 
     // After the loss: the same.
-    const std::exception_ptr later = Raised([&] { client->send<Probe::Echo>({"y"}); });
+    const std::exception_ptr later = Raised([&] { client->do_send<Probe::Echo>({"y"}); });
     EXPECT_EQ(WhatIf<std::logic_error>(later), "mapped ConnectionError");
 
     // The persistent path refuses as well, unmapped (the client's error once the loop has
     // ended, the transport's while the loop still runs).
     const std::exception_ptr persistent = Raised(
-        [&] { client->sendNamedWithPersistentCallback("Probe.Echo", List({}), [](Expected<std::string>) {}); });
+        [&] { client->sendImplWithPersistentCallback("Probe.Echo", List({}), [](Expected<std::string>) {}); });
     EXPECT_EQ(WhatIf<std::exception>(persistent), "ConnectionError");
 
     const auto start = Clock::now();
@@ -607,7 +607,7 @@ TEST(Client, HeaderAndBodyFaultsCloseTheConnection) {
             c.tryRead(ignored);  // until the client closes
         });
         auto client = Connect(peer);
-        std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
+        std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
         // Expanding 100 MiB before giving up takes seconds in an instrumented build on a busy
         // machine.
         ASSERT_EQ(pending.wait_for(std::chrono::seconds(60)), std::future_status::ready);
@@ -650,17 +650,17 @@ TEST(Client, ACompressedReplyIsItsFirstStreamAndAnEmptyOneFailsOnlyItsRequest) {
         c.reply(c.read().id, 100, Str({"alive"}));
     });
     auto client = Connect(peer);
-    const std::string unreadable = Described(Raised([&] { client->send<Probe::Echo>({"x"}); }));
+    const std::string unreadable = Described(Raised([&] { client->do_send<Probe::Echo>({"x"}); }));
     ASSERT_NE(unreadable, "none");
     for (const Case& k : cases) {
         std::string echoed;
-        const std::string failure = Described(Raised([&] { echoed = client->send<Probe::Echo>({"x"}); }));
+        const std::string failure = Described(Raised([&] { echoed = client->do_send<Probe::Echo>({"x"}); }));
         EXPECT_EQ(failure, k.echoed == nullptr ? unreadable : "none") << k.name;
         EXPECT_EQ(echoed, k.echoed == nullptr ? "" : k.echoed) << k.name;
     }
     // The same connection goes on.
     std::string alive;
-    EXPECT_EQ(Described(Raised([&] { alive = client->send<Probe::Echo>({"y"}); })), "none");
+    EXPECT_EQ(Described(Raised([&] { alive = client->do_send<Probe::Echo>({"y"}); })), "none");
     EXPECT_EQ(alive, "alive");
 }
 
@@ -688,9 +688,9 @@ TEST(Client, ARequestOverTheLimitIsSentWhenItCompressesBelowItAndRefusedAloneWhe
         c.reply(r.id, 100, Str({"alive"}));
     });
     auto client = Connect(peer);
-    EXPECT_EQ(client->send<Probe::Echo>({repeated}), "sent");
-    EXPECT_EQ(WhatIf<std::runtime_error>(Raised([&] { client->send<Probe::Echo>({noise}); })), tooLong);
-    EXPECT_EQ(client->send<Probe::Echo>({"after"}), "alive");
+    EXPECT_EQ(client->do_send<Probe::Echo>({repeated}), "sent");
+    EXPECT_EQ(WhatIf<std::runtime_error>(Raised([&] { client->do_send<Probe::Echo>({noise}); })), tooLong);
+    EXPECT_EQ(client->do_send<Probe::Echo>({"after"}), "alive");
 }
 
 TEST(Client, AcceptedHeaderVariants) {
@@ -705,9 +705,9 @@ TEST(Client, AcceptedHeaderVariants) {
         c.reply(r.id, 100, Str({"alive"}));
     });
     auto client = Connect(peer);
-    EXPECT_EQ(client->send<Probe::Echo>({"a"}), "flags");
-    EXPECT_THROW(client->send<Probe::Echo>({"b"}), std::runtime_error);
-    EXPECT_EQ(client->send<Probe::Echo>({"c"}), "alive");
+    EXPECT_EQ(client->do_send<Probe::Echo>({"a"}), "flags");
+    EXPECT_THROW(client->do_send<Probe::Echo>({"b"}), std::runtime_error);
+    EXPECT_EQ(client->do_send<Probe::Echo>({"c"}), "alive");
 }
 
 TEST(Client, OneWayRepliesAreDroppedWhateverTheyCarry) {
@@ -730,8 +730,8 @@ TEST(Client, OneWayRepliesAreDroppedWhateverTheyCarry) {
         ++mapped;
         throw;
     });
-    for (int i = 0; i < 3; ++i) client->sendNoReturn<Probe::Destroy>(RemoteId(i));
-    EXPECT_EQ(client->send<Probe::Echo>({"x"}), "x");
+    for (int i = 0; i < 3; ++i) client->send_no_return<Probe::Destroy>(RemoteId(i));
+    EXPECT_EQ(client->do_send<Probe::Echo>({"x"}), "x");
     EXPECT_EQ(mapped.load(), 0);
 }
 
@@ -747,7 +747,7 @@ TEST(Client, CloseWritesOutQueuedOneWaySends) {
             }
         });
         auto client = Connect(peer);
-        for (int i = 0; i < kSends; ++i) client->sendNoReturn<Probe::Destroy>(RemoteId(i));
+        for (int i = 0; i < kSends; ++i) client->send_no_return<Probe::Destroy>(RemoteId(i));
     }
     EXPECT_EQ(received.load(), kSends);
 }
@@ -767,7 +767,7 @@ TEST(Client, ReadBuffersGrowWithTheBytesThatArriveNotWithTheAnnouncedLength) {
         release.wait();
     });
     auto client = Connect(peer);
-    std::future<std::string> pending = client->sendNamed("Probe.Echo", EchoArgs("x"));
+    std::future<std::string> pending = client->sendImpl("Probe.Echo", EchoArgs("x"));
     ASSERT_TRUE(sent.wait());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_LE(GrowthProbes::largest.load(), 12u + 128 * 1024);
@@ -800,7 +800,7 @@ TEST(Client, AReplyThatArrivesInPiecesIsReadWithoutRoomFarAheadOfItsBytes) {
         }
     });
     auto client = Connect(peer);
-    const std::string echoed = client->send<Probe::Echo>({"x"});
+    const std::string echoed = client->do_send<Probe::Echo>({"x"});
     probe.remove();
     EXPECT_EQ(echoed, payload);
     EXPECT_LE(GrowthProbes::largestLead.load(), 64u * 1024);
@@ -828,12 +828,12 @@ TEST(Client, AFailedAllocationFailsThatConnectionsRequestsAndClosesIt) {
     auto client = Connect(peer);
     auto bystander = Connect(other);
     client->setExceptionMapper(&MapToLogicError);
-    std::future<std::string> first = client->sendNamed("Probe.Echo", EchoArgs("1"));
-    std::future<std::string> second = client->sendNamed("Probe.Echo", EchoArgs("2"));
+    std::future<std::string> first = client->sendImpl("Probe.Echo", EchoArgs("1"));
+    std::future<std::string> second = client->sendImpl("Probe.Echo", EchoArgs("2"));
     for (auto* f : {&first, &second}) {
         ASSERT_TRUE(Ready(*f));
         EXPECT_EQ(WhatIf<std::logic_error>(Raised([&] { f->get(); })), "mapped ConnectionError");
     }
     EXPECT_TRUE(closed.wait());
-    EXPECT_EQ(bystander->send<Probe::Echo>({"x"}), "fine");
+    EXPECT_EQ(bystander->do_send<Probe::Echo>({"x"}), "fine");
 }

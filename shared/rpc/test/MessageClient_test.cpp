@@ -87,9 +87,9 @@ TEST(Message, TheLengthLimitAppliesToTheBodyAsSent) {
         if (std::string(name) != "whole") continue;  // one read back is enough: inflating 100 MiB is slow
         Message received;
         std::memcpy(received.data(), sent.data(), MessageProtocol::HeaderLength);
-        ASSERT_TRUE(received.decodeHeader());
+        ASSERT_TRUE(received.decode_header());
         std::memcpy(received.bodyData(), sent.bodyData(), sent.bodySize());
-        ASSERT_TRUE(received.decodeBody());
+        ASSERT_TRUE(received.decode_body());
         ASSERT_EQ(received.bodySize(), zeros.size());
         EXPECT_EQ(std::memcmp(received.bodyData(), zeros.data(), zeros.size()), 0);
     }
@@ -170,7 +170,7 @@ TEST(Message, HeaderChecksOnReceipt) {
     for (const Case& c : cases) {
         Message m;
         std::copy(c.header.begin(), c.header.end(), m.data());
-        EXPECT_EQ(m.decodeHeader(), c.accepted) << Hex(c.header);
+        EXPECT_EQ(m.decode_header(), c.accepted) << Hex(c.header);
         if (c.accepted) {
             EXPECT_EQ(m.size(), m.totalLength());
         }

@@ -62,11 +62,11 @@ TEST(Pack, RvalueOverloadsMoveAndTakeOver) {
     RecursiveAttribute node = I32({3});
     RecursiveAttribute packed = Pack(std::move(node));
     EXPECT_TRUE(node.isEmpty());  // NOLINT(bugprone-use-after-move)
-    EXPECT_EQ(packed.getByIndex<int>(0), 3);
+    EXPECT_EQ(packed.get_by_index<int>(0), 3);
 
     std::string text(1000, 'x');
     RecursiveAttribute s = Pack(std::move(text));
-    EXPECT_EQ(s.getByIndex<std::string>(0).size(), 1000u);
+    EXPECT_EQ(s.get_by_index<std::string>(0).size(), 1000u);
 
     RecursiveAttribute t = Pack(std::make_tuple(std::string("Port.SetMDL"), std::vector<long long>{1, 2}));
     EXPECT_EQ(t.getVector<RecursiveAttribute>().size(), 2u);

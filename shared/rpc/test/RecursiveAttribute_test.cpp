@@ -248,9 +248,9 @@ TEST(WireCarrier, LargeBodiesAreTheRuntimesBytesWhereverTheirPiecesFall) {
 TEST(WireCarrier, FailedParseLeavesTargetUnchanged) {
     RecursiveAttribute target = I32({7});
     EXPECT_THROW(Deserialize(std::string(), target), std::runtime_error);
-    EXPECT_EQ(target.getByIndex<int>(0), 7);
+    EXPECT_EQ(target.get_by_index<int>(0), 7);
     Deserialize(Serialize(Str({"ok"})), target);
-    EXPECT_EQ(target.getByIndex<std::string>(0), "ok");
+    EXPECT_EQ(target.get_by_index<std::string>(0), "ok");
 }
 
 static RecursiveAttribute Nested(int levels) {
@@ -266,10 +266,10 @@ TEST(WireCarrier, NestingLimitIsOneHundredLevels) {
 
 TEST(ValueTree, ElementReadErrors) {
     RecursiveAttribute one = I32({5});
-    EXPECT_EQ(one.getByIndex<int>(0), 5);
-    EXPECT_THROW(one.getByIndex<long long>(0), std::bad_cast);
+    EXPECT_EQ(one.get_by_index<int>(0), 5);
+    EXPECT_THROW(one.get_by_index<long long>(0), std::bad_cast);
     try {
-        one.getByIndex<int>(1);
+        one.get_by_index<int>(1);
         ADD_FAILURE();
     } catch (const std::out_of_range& e) {
         EXPECT_STREQ(e.what(), "vector");
@@ -277,12 +277,12 @@ TEST(ValueTree, ElementReadErrors) {
     RecursiveAttribute moved = std::move(one);
     EXPECT_TRUE(one.isEmpty());  // NOLINT(bugprone-use-after-move)
     try {
-        one.getByIndex<int>(0);  // NOLINT(bugprone-use-after-move)
+        one.get_by_index<int>(0);  // NOLINT(bugprone-use-after-move)
         ADD_FAILURE();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Tried to read from empty RecursiveAttribute.");
     }
-    EXPECT_EQ(moved.getByIndex<int>(0), 5);
+    EXPECT_EQ(moved.get_by_index<int>(0), 5);
     EXPECT_THROW(Serialize(one), std::logic_error);  // NOLINT(bugprone-use-after-move)
 }
 
@@ -293,7 +293,7 @@ TEST(ValueTree, SharedChildOutlivesItsList) {
         RecursiveAttribute copy = list;
         EXPECT_EQ(copy.getVector<RecursiveAttribute>().size(), 2u);
     }
-    EXPECT_EQ(child.getByIndex<std::string>(0), "kept");
+    EXPECT_EQ(child.get_by_index<std::string>(0), "kept");
 }
 
 TEST(ValueTree, VisitorIgnoresKindsWithoutHandler) {

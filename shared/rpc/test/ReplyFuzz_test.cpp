@@ -178,7 +178,7 @@ void ReadFrame(const std::string& frame) {
     const std::size_t have = std::min(wanted, frame.size() - HeaderLength);
     if (have != 0) std::memcpy(message.grow(have), frame.data() + HeaderLength, have);
     if (have < wanted) return;  // the connection waits for the rest
-    if (!message.decodeBody()) return;
+    if (!message.decode_body()) return;
     (void)ReadBody(message.takeBody());
 }
 

@@ -62,8 +62,8 @@ TEST(ServerDispatch, CommandListIsSortedAndNamesItself) {
     std::promise<void> registered;
     PostTask(server, [&] {
         const CommandFunction nothing = [](ClientSession&, RecursiveAttribute, const CommandCompletion&) {};
-        server.registerNamed("B.Run", nothing);
-        server.registerNamed("A.Run", nothing);
+        server.registerCommandImpl("B.Run", nothing);
+        server.registerCommandImpl("A.Run", nothing);
         registered.set_value();
     });
     ASSERT_EQ(registered.get_future().wait_for(WaitLimit), std::future_status::ready);
@@ -88,7 +88,7 @@ TEST(ServerDispatch, TypedCommandsUnpackTheirArgumentsAndPackTheirResults) {
     const auto described = Call(connection, "Probe.Describe", List({Str({"port-1"})}), 2);
     ASSERT_TRUE(described);
     EXPECT_EQ(described->code, 100);
-    EXPECT_EQ(described->payload.getByIndex<std::string>(0), "object port-1");
+    EXPECT_EQ(described->payload.get_by_index<std::string>(0), "object port-1");
 
     // A command without result answers code 100 with the default node; its arguments are ignored.
     const auto touchedReply = Call(connection, "Probe.Touch", I32({}), 3);
@@ -119,17 +119,17 @@ TEST(ServerDispatch, FailuresAreAnsweredAsRemoteErrors) {
                 return;
         }
     });
-    server.registerNamed("Fail.Future", [](ClientSession&, RecursiveAttribute, const CommandCompletion& done) {
+    server.registerCommandImpl("Fail.Future", [](ClientSession&, RecursiveAttribute, const CommandCompletion& done) {
         done(Detail::MakeFailedFuture(std::make_exception_ptr(Exception({"DomainError", "ConfigError"}, "bad mdl"))));
     });
-    server.registerNamed("Fail.Direct", [](ClientSession&, RecursiveAttribute, const CommandCompletion& done) {
+    server.registerCommandImpl("Fail.Direct", [](ClientSession&, RecursiveAttribute, const CommandCompletion& done) {
         done.fail(std::make_exception_ptr(Exception({"DomainError", "InProgressError"}, "busy")));
     });
-    server.registerNamed("Fail.Throw", [](ClientSession&, RecursiveAttribute, const CommandCompletion&) {
+    server.registerCommandImpl("Fail.Throw", [](ClientSession&, RecursiveAttribute, const CommandCompletion&) {
         throw std::runtime_error("disk on fire");
     });
-    server.registerNamed("Fail.Int", [](ClientSession&, RecursiveAttribute, const CommandCompletion&) { throw 42; });
-    server.registerNamed("Fail.Empty", [](ClientSession&, RecursiveAttribute, const CommandCompletion& done) {
+    server.registerCommandImpl("Fail.Int", [](ClientSession&, RecursiveAttribute, const CommandCompletion&) { throw 42; });
+    server.registerCommandImpl("Fail.Empty", [](ClientSession&, RecursiveAttribute, const CommandCompletion& done) {
         done(std::future<RecursiveAttribute>());
     });
     server.add<Probe::Scale>([](RemoteId id, int factor) { return id.asInt64() * factor; });
@@ -207,7 +207,7 @@ TEST(ServerDispatch, MalformedRequestsNeverStopTheServer) {
     }
     const auto reply = Call(connection, "Probe.Scale", List({I64({21}), I32({2})}));
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->payload.getByIndex<long long>(0), 42);
+    EXPECT_EQ(reply->payload.get_by_index<long long>(0), 42);
 }
 
 TEST(ServerDispatch, ACompressedRequestIsItsFirstStreamAndAnEmptyOneFailsAloneAsUnreadable) {
@@ -237,25 +237,25 @@ TEST(ServerDispatch, ACompressedRequestIsItsFirstStreamAndAnEmptyOneFailsAloneAs
         ASSERT_TRUE(reply) << c.name;
         EXPECT_EQ(reply->id, id) << c.name;
         ASSERT_EQ(reply->code, c.code) << c.name;
-        EXPECT_EQ(c.code == 100 ? std::to_string(reply->payload.getByIndex<long long>(0)) : reply->message(), c.answer)
+        EXPECT_EQ(c.code == 100 ? std::to_string(reply->payload.get_by_index<long long>(0)) : reply->message(), c.answer)
             << c.name;
     }
     // The connection goes on, and nothing else was answered in between.
     const auto reply = Call(connection, "Probe.Scale", List({I64({7}), I32({3})}), 99);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->id, 99u);
-    EXPECT_EQ(reply->payload.getByIndex<long long>(0), 21);
+    EXPECT_EQ(reply->payload.get_by_index<long long>(0), 21);
 }
 
 TEST(ServerDispatch, ACompletionAnswersEachTimeItIsCalledAlsoLater) {
     LogCapture log(INFO);
     Server server;
-    server.registerNamed("Twice", [](ClientSession&, RecursiveAttribute, const CommandCompletion& done) {
+    server.registerCommandImpl("Twice", [](ClientSession&, RecursiveAttribute, const CommandCompletion& done) {
         done(I32({1}));
         done(Detail::MakeReadyFuture(I32({2})));
     });
     std::promise<CommandCompletion> pending;
-    server.registerNamed("Later", [&pending](ClientSession&, RecursiveAttribute, const CommandCompletion& done) {
+    server.registerCommandImpl("Later", [&pending](ClientSession&, RecursiveAttribute, const CommandCompletion& done) {
         pending.set_value(done);
     });
     RunningServer running(server);
@@ -266,7 +266,7 @@ TEST(ServerDispatch, ACompletionAnswersEachTimeItIsCalledAlsoLater) {
         const auto reply = ReceiveReply(connection);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->id, 77u);
-        EXPECT_EQ(reply->payload.getByIndex<int>(0), value);
+        EXPECT_EQ(reply->payload.get_by_index<int>(0), value);
     }
     std::size_t timings = 0;
     for (const auto& line : log.lines()) timings += line.first == INFO && IsTimingLine(line.second, "Twice");
@@ -287,7 +287,7 @@ TEST(ServerDispatch, ACompletionAnswersEachTimeItIsCalledAlsoLater) {
     const auto reply = ReceiveReply(connection);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->id, 78u);
-    EXPECT_EQ(reply->payload.getByIndex<std::string>(0), "finally");
+    EXPECT_EQ(reply->payload.get_by_index<std::string>(0), "finally");
     EXPECT_EQ(ranOn, running.listenThread());
 }
 
@@ -306,13 +306,13 @@ TEST(ServerDispatch, RegistrationRefusesTakenNamesAndEmptyFunctions) {
                      "Command already registered: Probe.Scale");
     expectLogicError([&] { server.add<Probe::Touch>("RPC.Server.GetCommands", [] {}); },
                      "Command already registered: RPC.Server.GetCommands");
-    expectLogicError([&] { server.registerNamed("Empty", CommandFunction()); }, "Invalid ExecuteFunction.");
+    expectLogicError([&] { server.registerCommandImpl("Empty", CommandFunction()); }, "Invalid ExecuteFunction.");
 
     RunningServer running(server);
     RawConnection connection(running.port());
     const auto reply = Call(connection, "Probe.Scale", List({I64({0}), I32({0})}));
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->payload.getByIndex<long long>(0), 1);
+    EXPECT_EQ(reply->payload.get_by_index<long long>(0), 1);
     EXPECT_EQ(CommandList(connection), (std::vector<std::string>{"Probe.Scale", "RPC.Server.GetCommands"}));
 }
 

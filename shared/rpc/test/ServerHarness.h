@@ -165,7 +165,7 @@ struct Reply {
     RecursiveAttribute payload;
     // The chain and message of a code-101 payload.
     std::vector<std::string> types() const { return payload.getVector<RecursiveAttribute>().at(0).getVector<std::string>(); }
-    std::string message() const { return payload.getVector<RecursiveAttribute>().at(1).getByIndex<std::string>(0); }
+    std::string message() const { return payload.getVector<RecursiveAttribute>().at(1).get_by_index<std::string>(0); }
 };
 
 // Reads one reply and decodes its envelope; fails the test when none comes.
@@ -179,7 +179,7 @@ inline std::optional<Reply> ReceiveReply(RawConnection& connection) {
     const RecursiveAttribute tree = Deserialize(m->body);
     const auto& children = tree.getVector<RecursiveAttribute>();
     EXPECT_EQ(children.size(), 2u);
-    return Reply{m->id, children.at(0).getByIndex<int>(0), children.at(1)};
+    return Reply{m->id, children.at(0).get_by_index<int>(0), children.at(1)};
 }
 
 // One request, one reply.

@@ -15,7 +15,7 @@ namespace {
 
 TEST(ServerLifecycle, ListensOnAFreePortAndStopsFromAnotherThread) {
     Server server;
-    EXPECT_TRUE(server.isRunning());
+    EXPECT_TRUE(server.is_running());
     EXPECT_EQ(server.getListeningPort(), 0);
     EXPECT_FALSE(server.waitUntilListening(std::chrono::milliseconds(1)));
 
@@ -27,7 +27,7 @@ TEST(ServerLifecycle, ListensOnAFreePortAndStopsFromAnotherThread) {
     ASSERT_TRUE(Call(connection, "RPC.Server.GetCommands"));
 
     EXPECT_EQ(running.stopAndJoin(), nullptr);
-    EXPECT_FALSE(server.isRunning());
+    EXPECT_FALSE(server.is_running());
     EXPECT_EQ(server.getListeningPort(), 0);
     EXPECT_TRUE(connection.closedByPeer());
     EXPECT_FALSE(RawConnection(port).connected()) << "the port is closed when listen() returns";
@@ -49,7 +49,7 @@ TEST(ServerLifecycle, ATakenPortRaisesFromListen) {
 TEST(ServerLifecycle, AnExceptionLeavingAPostedTaskEndsListen) {
     Server server;
     bool cleanedUp = false;
-    server.registerNamed("Session.Mark", [&cleanedUp](ClientSession& session, RecursiveAttribute,
+    server.registerCommandImpl("Session.Mark", [&cleanedUp](ClientSession& session, RecursiveAttribute,
                                                             const CommandCompletion& done) {
         session.addCleanupFunction([&cleanedUp] { cleanedUp = true; });
         done(Detail::MakeReadyFuture(RecursiveAttribute()));
@@ -62,7 +62,7 @@ TEST(ServerLifecycle, AnExceptionLeavingAPostedTaskEndsListen) {
     const std::exception_ptr failure = running.join();
     ASSERT_NE(failure, nullptr);
     EXPECT_THROW(std::rethrow_exception(failure), std::runtime_error);
-    EXPECT_FALSE(server.isRunning());
+    EXPECT_FALSE(server.is_running());
     EXPECT_TRUE(cleanedUp);
     EXPECT_TRUE(connection.closedByPeer());
 }
@@ -70,7 +70,7 @@ TEST(ServerLifecycle, AnExceptionLeavingAPostedTaskEndsListen) {
 TEST(ServerLifecycle, StoppingOnTheEventLoopCleansUpAtOnce) {
     Server server;
     std::atomic<int> cleanups{0};
-    server.registerNamed("Server.Stop", [&](ClientSession& session, RecursiveAttribute,
+    server.registerCommandImpl("Server.Stop", [&](ClientSession& session, RecursiveAttribute,
                                                   const CommandCompletion& done) {
         session.addCleanupFunction([&cleanups] { ++cleanups; });
         done(Detail::MakeReadyFuture(RecursiveAttribute()));

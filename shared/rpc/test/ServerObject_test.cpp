@@ -20,12 +20,12 @@ public:
 class Registered {
 public:
     explicit Registered(ServerObjectInterface& object) : object_(object) {
-        std::lock_guard<std::mutex> lock(ServerObjectInterface::getMutex());
-        ServerObjectInterface::getRegisteredObjects(lock).emplace(object.getRemoteId(), &object);
+        std::lock_guard<std::mutex> lock(ServerObjectInterface::GetMutex());
+        ServerObjectInterface::GetRegisteredObjects(lock).emplace(object.getRemoteId(), &object);
     }
     ~Registered() {
-        std::lock_guard<std::mutex> lock(ServerObjectInterface::getMutex());
-        ServerObjectInterface::getRegisteredObjects(lock).erase(object_.getRemoteId());
+        std::lock_guard<std::mutex> lock(ServerObjectInterface::GetMutex());
+        ServerObjectInterface::GetRegisteredObjects(lock).erase(object_.getRemoteId());
     }
 
 private:
@@ -40,15 +40,15 @@ TEST(ServerObjects, RegistryFindsObjectsByRemoteId) {
     EXPECT_EQ(byName.getRemoteId(), RemoteId(std::string("port-1")));
     {
         Registered one(byNumber), two(byName);
-        EXPECT_EQ(ServerObjectInterface::findInterfaceById(RemoteId(7LL)), &byNumber);
-        EXPECT_EQ(ServerObjectInterface::getInterfaceById(RemoteId(std::string("port-1"))), &byName);
+        EXPECT_EQ(ServerObjectInterface::FindInterfaceById(RemoteId(7LL)), &byNumber);
+        EXPECT_EQ(ServerObjectInterface::GetInterfaceById(RemoteId(std::string("port-1"))), &byName);
         // A string id that reads like the number is another id.
-        EXPECT_EQ(ServerObjectInterface::findInterfaceById(RemoteId(std::string("7"))), nullptr);
+        EXPECT_EQ(ServerObjectInterface::FindInterfaceById(RemoteId(std::string("7"))), nullptr);
     }
-    EXPECT_EQ(ServerObjectInterface::findInterfaceById(RemoteId(7LL)), nullptr);
+    EXPECT_EQ(ServerObjectInterface::FindInterfaceById(RemoteId(7LL)), nullptr);
     for (const RemoteId& id : {RemoteId(7LL), RemoteId(std::string("port-1")), RemoteId()}) {
         try {
-            ServerObjectInterface::getInterfaceById(id);
+            ServerObjectInterface::GetInterfaceById(id);
             ADD_FAILURE() << "found " << id;
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()), "Remote object not found: " + id.toString());

@@ -43,9 +43,9 @@ TEST(ServerSessions, CleanupFunctionsRunLastFirstWhenTheConnectionClosesOrTheSer
     Server server;
     Journal journal;
     // Each call adds f1, f2 (which raises) and f3, tagged with the caller's label.
-    server.registerNamed("Session.Track", [&journal](ClientSession& session, RecursiveAttribute label,
+    server.registerCommandImpl("Session.Track", [&journal](ClientSession& session, RecursiveAttribute label,
                                                            const CommandCompletion& done) {
-        const std::string tag = label.getByIndex<std::string>(0);
+        const std::string tag = label.get_by_index<std::string>(0);
         session.addCleanupFunction([&journal, tag] { journal.add(tag + " f1"); });
         session.addCleanupFunction([&journal, tag] {
             journal.add(tag + " f2");
@@ -86,7 +86,7 @@ TEST(ServerSessions, ListenersTickEveryTenthOfASecondUntilRemoved) {
     server.addGlobalTimerTickListener(twice);
     server.addGlobalTimerTickListener(once);
     server.removeGlobalTimerTickListener(absent);
-    server.registerNamed("Session.Watch", [&ofSession](ClientSession& session, RecursiveAttribute,
+    server.registerCommandImpl("Session.Watch", [&ofSession](ClientSession& session, RecursiveAttribute,
                                                              const CommandCompletion& done) {
         session.addTimerTickListener(ofSession);
         session.addCleanupFunction([&session, &ofSession] { session.removeTimerTickListener(ofSession); });

@@ -228,7 +228,7 @@ public:
     void RegisterAttributes() override {
         RegisterAttribute("Label", &Node::LabelGet);
         RegisterAttribute("Sizes", &Node::SizesGet);
-        RegisterAttributeGetter("Note", [] { return std::string(); });
+        RegisterAttributeImpl("Note", [] { return std::string(); });
         AbstractObject::RegisterAttributes();
     }
     void Initialize() override { AbstractObject::Initialize(); }
@@ -242,16 +242,16 @@ public:
     std::string LabelGet() const { return "node " + GetMetaDataName(); }
     std::vector<long long> SizesGet() const { return {1, 2, 3}; }
 
-    Node* NodeAdd(const std::string& name) { return nodes_.add(new Node(this, name)); }
+    Node* NodeAdd(const std::string& name) { return nodes_.Add(new Node(this, name)); }
     template <class Record> API::Capability* CapabilityAdd(const Record& record) {
-        return capabilities_.add(new API::Capability(this, record));
+        return capabilities_.Add(new API::Capability(this, record));
     }
     template <class Object> Object* ResultAdd(Object* object) {
-        results_.add(object);
+        results_.Add(object);
         return object;
     }
-    void CapabilityRemove(API::Capability& capability) { capabilities_.remove(capability); }
-    std::vector<API::Capability*> Capabilities() const { return capabilities_.get(); }
+    void CapabilityRemove(API::Capability& capability) { capabilities_.Remove(capability); }
+    std::vector<API::Capability*> Capabilities() const { return capabilities_.Get(); }
 
 private:
     API::ChildObjects<Node> nodes_;
@@ -270,7 +270,7 @@ public:
     }
     void Initialize() override { AbstractRefreshableResult::Initialize(); }
     void Finalize() override { AbstractRefreshableResult::Finalize(); }
-    void RefreshOwnData() override {
+    void RefreshImpl() override {
         if (failing_) throw API::PrivateExceptions::InvalidConfig("refresh refused");
         ++refreshes_;
     }
@@ -312,10 +312,10 @@ public:
         root_->CapabilityAdd(Capability<std::string>(static_cast<CapabilityType>(5), "", "2.0.0"));
         branch_ = root_->NodeAdd("Probe.Branch");
         leaf_ = branch_->NodeAdd("Probe.Leaf");
-        result_ = root_->ResultAdd(new Result(root_.get()));
+        result_ = root_->ResultAdd(new Result(root_.Get()));
     }
 
-    API::AbstractObject* RootGet() const { return root_.get(); }
+    API::AbstractObject* RootGet() const { return root_.Get(); }
     API::AbstractObject* BranchGet() const { return branch_; }
     API::AbstractObject* LeafGet() const { return leaf_; }
     API::AbstractRefreshableResult* ResultGet() const { return result_; }
@@ -332,7 +332,7 @@ public:
         API::Capability* capability = CapabilityGet(name);
         Quorvane::Communication::Capability<long long> record(capability->TypeGet(), value, "9.9.9");
         record.description = description;
-        capability->update(record);
+        capability->Update(record);
     }
     void CapabilityRemove(API::Capability* capability) { root_->CapabilityRemove(*capability); }
     void ResultFailingSet(bool failing) { static_cast<Probe::Result*>(result_)->failing_ = failing; }

@@ -20,7 +20,7 @@ CHAPProtocol::~CHAPProtocol() = default;
 
 void CHAPProtocol::RegisterAttributes() {
     PPPAuthProtocol::RegisterAttributes();
-    RegisterAttributeGetter("Secret", [this] { return MaskedCredential(SecretGet()); });
+    RegisterAttributeImpl("Secret", [this] { return MaskedCredential(SecretGet()); });
 }
 
 void CHAPProtocol::Finalize() {

@@ -44,7 +44,7 @@ template <class Family> void DHCPProtocol<Family>::Perform() {
 }
 
 template <class Family> void DHCPProtocol<Family>::PerformAsync() {
-    impl_->perform.start([this] { return this->template sendAsync<typename Family::Perform>(); });
+    impl_->perform.start([this] { return this->template send_async<typename Family::Perform>(); });
 }
 
 template <class Family> void DHCPProtocol<Family>::Release() { this->template send<typename Family::Release>(); }

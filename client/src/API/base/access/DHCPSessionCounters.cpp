@@ -14,9 +14,9 @@ void DHCPSessionCounters::Accept(const Reading& reading) {
 }
 
 void DHCPSessionCounters::RegisterAttributes(MetaData& object, const std::array<const char*, 6>& names) const {
-    object.RegisterAttributeGetter("Refresh timestamp", [this] { return std::to_string(refreshTimestamp_); });
+    object.RegisterAttributeImpl("Refresh timestamp", [this] { return std::to_string(refreshTimestamp_); });
     for (const char* name : names)
-        object.RegisterAttributeGetter(name, [this, counter = std::string(name)] {
+        object.RegisterAttributeImpl(name, [this, counter = std::string(name)] {
             return std::to_string(CounterGet(counter));
         });
 }

@@ -32,7 +32,7 @@ DHCPSessionInfo<Family>::DHCPSessionInfo(Protocol& client)
     : AbstractObject(client, Family::InfoName),
       RemoteObject<typename Family::Info, NoDestroy>(client.getClient(), CreateSessionInfoOnServer<Family>(client)),
       impl_(std::make_unique<Impl>()) {
-    DHCPSessionInfo::RefreshOwnData();
+    DHCPSessionInfo::RefreshImpl();
 }
 
 template <class Family> DHCPSessionInfo<Family>::~DHCPSessionInfo() = default;
@@ -48,7 +48,7 @@ template <class Family> void DHCPSessionInfo<Family>::Finalize() {
     AbstractObject::Finalize();
 }
 
-template <class Family> void DHCPSessionInfo<Family>::RefreshOwnData() {
+template <class Family> void DHCPSessionInfo<Family>::RefreshImpl() {
     impl_->counters.Accept(this->template send<typename Family::GetCurrentStats>());
 }
 

@@ -28,7 +28,7 @@ public:
     void RegisterAttributes() override;
     void Finalize() override;
     // Replaces the snapshot by a new reading; on failure the previous one stays.
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     // From the snapshot; PrivateExceptions::CounterUnavailable naming the counter when the last
     // reading lacks it.

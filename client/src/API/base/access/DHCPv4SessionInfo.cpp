@@ -19,7 +19,7 @@ void DHCPv4SessionInfo::RegisterAttributes() {
     RegisterAttribute("SiAddr", &DHCPv4SessionInfo::SiAddrGet);
     RegisterAttribute("GiAddr", &DHCPv4SessionInfo::GiAddrGet);
     RegisterAttribute("DHCPServer", &DHCPv4SessionInfo::DHCPServerAddrGet);
-    RegisterAttributeGetter("LeaseTime", [this] { return Duration(LeaseTimeGet()).toString(); });
+    RegisterAttributeImpl("LeaseTime", [this] { return Duration(LeaseTimeGet()).toString(); });
     RegisterAttribute("TransactionID", &DHCPv4SessionInfo::TransactionIDGet);
 }
 

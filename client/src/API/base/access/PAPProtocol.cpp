@@ -24,7 +24,7 @@ PAPProtocol::~PAPProtocol() = default;
 void PAPProtocol::RegisterAttributes() {
     PPPAuthProtocol::RegisterAttributes();
     RegisterAttribute("PeerID", &PAPProtocol::PeerIDGet);
-    RegisterAttributeGetter("Password", [this] { return MaskedCredential(PasswordGet()); });
+    RegisterAttributeImpl("Password", [this] { return MaskedCredential(PasswordGet()); });
 }
 
 void PAPProtocol::Finalize() {

@@ -55,13 +55,13 @@ ZephrodynePort* PPPProtocol::PortGet() { return impl_->client.PortGet(); }
 
 const ZephrodynePort* PPPProtocol::PortGet() const { return impl_->client.PortGet(); }
 
-PAPProtocol* PPPProtocol::AuthProtocolPapAdd() { return impl_->pap.add(new PAPProtocol(*this)); }
-std::vector<PAPProtocol*> PPPProtocol::AuthProtocolPapGet() { return impl_->pap.get(); }
-CHAPProtocol* PPPProtocol::AuthProtocolChapAdd() { return impl_->chap.add(new CHAPProtocol(*this)); }
-std::vector<CHAPProtocol*> PPPProtocol::AuthProtocolChapGet() { return impl_->chap.get(); }
-IPv4CPProtocol* PPPProtocol::NcpIpcpAdd() { return impl_->ipv4cp.add(new IPv4CPProtocol(*this)); }
-std::vector<IPv4CPProtocol*> PPPProtocol::NcpIpcpGet() { return impl_->ipv4cp.get(); }
-IPv6CPProtocol* PPPProtocol::NcpIpv6cpAdd() { return impl_->ipv6cp.add(new IPv6CPProtocol(*this)); }
-std::vector<IPv6CPProtocol*> PPPProtocol::NcpIpv6cpGet() { return impl_->ipv6cp.get(); }
+PAPProtocol* PPPProtocol::AuthProtocolPapAdd() { return impl_->pap.Add(new PAPProtocol(*this)); }
+std::vector<PAPProtocol*> PPPProtocol::AuthProtocolPapGet() { return impl_->pap.Get(); }
+CHAPProtocol* PPPProtocol::AuthProtocolChapAdd() { return impl_->chap.Add(new CHAPProtocol(*this)); }
+std::vector<CHAPProtocol*> PPPProtocol::AuthProtocolChapGet() { return impl_->chap.Get(); }
+IPv4CPProtocol* PPPProtocol::NcpIpcpAdd() { return impl_->ipv4cp.Add(new IPv4CPProtocol(*this)); }
+std::vector<IPv4CPProtocol*> PPPProtocol::NcpIpcpGet() { return impl_->ipv4cp.Get(); }
+IPv6CPProtocol* PPPProtocol::NcpIpv6cpAdd() { return impl_->ipv6cp.Add(new IPv6CPProtocol(*this)); }
+std::vector<IPv6CPProtocol*> PPPProtocol::NcpIpv6cpGet() { return impl_->ipv6cp.Get(); }
 
 }  // namespace API

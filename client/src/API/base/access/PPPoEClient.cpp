@@ -67,7 +67,7 @@ void PPPoEClient::ServiceNameSet(const std::string& name) {
 std::string PPPoEClient::ServiceNameGet() const { return impl_->serviceName.get(); }
 
 void PPPoEClient::StartAsync() {
-    impl_->start.start([this] { return sendAsync<Commands::Start>(); });
+    impl_->start.start([this] { return send_async<Commands::Start>(); });
 }
 
 int PPPoEClient::Start() {
@@ -87,7 +87,7 @@ PPPoEStatus PPPoEClient::StatusGet() const {
     return static_cast<PPPoEStatus>(status);
 }
 
-PPPProtocol* PPPoEClient::PppGet() { return impl_->ppp.get(); }
+PPPProtocol* PPPoEClient::PppGet() { return impl_->ppp.Get(); }
 
 ZephrodyneServer* PPPoEClient::ServerGet() { return PortGet()->ServerGet(); }
 

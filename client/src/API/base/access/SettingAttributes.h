@@ -37,7 +37,7 @@ template <class Owner, auto Getter> std::string SettingTextOf(const Owner& owner
 
 template <class Owner, std::size_t N> void RegisterSettings(Owner& owner, const SettingAttribute<Owner> (&table)[N]) {
     for (const SettingAttribute<Owner>& row : table)
-        owner.RegisterAttributeGetter(row.name, [&owner, text = row.text] { return text(owner); });
+        owner.RegisterAttributeImpl(row.name, [&owner, text = row.text] { return text(owner); });
 }
 
 }  // namespace API

@@ -44,7 +44,7 @@ public:
     // The object of frame `index`, made on first use.
     CapturedFrame* Object(CaptureResultSnapshot& self, std::size_t index) {
         CapturedFrame*& object = objects[index];
-        if (object == nullptr) object = made.add(new CapturedFrame(self, frames.Timestamp(index), frames.Bytes(index)));
+        if (object == nullptr) object = made.Add(new CapturedFrame(self, frames.Timestamp(index), frames.Bytes(index)));
         return object;
     }
 
@@ -90,7 +90,7 @@ public:
 
 CaptureResultSnapshot::CaptureResultSnapshot(CaptureRawPacket& capture)
     : AbstractRefreshableResult(capture, "CaptureResult"), impl_(std::make_unique<Impl>(capture)) {
-    RefreshOwnData();
+    RefreshImpl();
     capture.UnregisterChild(this);
 }
 
@@ -98,14 +98,14 @@ CaptureResultSnapshot::~CaptureResultSnapshot() = default;
 
 void CaptureResultSnapshot::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeGetter("Active for",
-                          [this] { return AttributeText(Duration(CaptureDurationGet()), Identity<Duration>()); });
-    RegisterAttributeGetter("ByteCount", [this] { return AttributeText(DataSize(ByteCountGet()), Identity<DataSize>()); });
+    RegisterAttributeImpl("Active for",
+                          [this] { return ToStringImpl(Duration(CaptureDurationGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("ByteCount", [this] { return ToStringImpl(DataSize(ByteCountGet()), Identity<DataSize>()); });
     RegisterAttribute("ErrorCount", &CaptureResultSnapshot::ErrorCountGet);
     RegisterAttribute("PacketCount", &CaptureResultSnapshot::PacketCountGet);
     RegisterAttribute("Pcap.LastFileName", &CaptureResultSnapshot::PcapLastFileNameGet);
-    RegisterAttributeGetter("Refresh.Timestamp",
-                          [this] { return AttributeText(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Refresh.Timestamp",
+                          [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
     RegisterAttribute("State", &CaptureResultSnapshot::StateNameGet);
 }
 
@@ -123,7 +123,7 @@ void CaptureResultSnapshot::Finalize() {
     if (failure) std::rethrow_exception(failure);
 }
 
-void CaptureResultSnapshot::RefreshOwnData() {
+void CaptureResultSnapshot::RefreshImpl() {
     const CaptureRawPacket& capture = impl_->capture;
     const Commands::StatusInfo before = capture.send<Commands::GetStatus>();
     const long long* announced = before.find(StatusInfoId::PacketCount);
@@ -198,7 +198,7 @@ CapturedFrame* CaptureResultSnapshot::FramesGetByIndex(std::size_t index) {
 }
 
 bool CaptureResultSnapshot::Holds(const CapturedFrame& frame) const {
-    return impl_->made.find([&](const CapturedFrame& held) { return &held == &frame; }) != nullptr;
+    return impl_->made.Find([&](const CapturedFrame& held) { return &held == &frame; }) != nullptr;
 }
 
 const std::string& CaptureResultSnapshot::PcapLastFileNameGet() const { return impl_->lastFileName; }

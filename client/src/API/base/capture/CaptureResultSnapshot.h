@@ -30,7 +30,7 @@
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Capture.h"
 #include "results/AbstractRefreshableResult.h"
-#include "results/RefreshByCommand.h"
+#include "results/RefreshableResultImpl.h"
 
 namespace API {
 
@@ -39,9 +39,9 @@ class CapturedFrame;
 
 class CaptureResultSnapshot
     : public AbstractRefreshableResult,
-      private RefreshByCommand<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>,
+      private RefreshableResultImpl<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>,
       public proxy::Proxiable<CaptureResultSnapshot> {
-    friend class API::RefreshByCommand<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>;
+    friend class API::RefreshableResultImpl<CaptureResultSnapshot, Quorvane::Communication::Capture::GetFrames>;
 
 public:
     // Frames asked for in one request.
@@ -58,7 +58,7 @@ public:
     // Clears the server's frames ("Capture.Clear", waited for), then releases the frames; a
     // failed clear is raised after the release.
     void Finalize() override;
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     long long PacketCountGet() const;
     long long ByteCountGet() const;

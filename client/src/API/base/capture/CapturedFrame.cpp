@@ -15,8 +15,8 @@ CapturedFrame::~CapturedFrame() = default;
 void CapturedFrame::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("Bytes", &CapturedFrame::BytesGet);
-    RegisterAttributeGetter("Length", [this] {
-        return AttributeText(DataSize(static_cast<long long>(LengthGet())), Identity<DataSize>());
+    RegisterAttributeImpl("Length", [this] {
+        return ToStringImpl(DataSize(static_cast<long long>(LengthGet())), Identity<DataSize>());
     });
     RegisterAttribute("Timestamp", &CapturedFrame::TimestampGet);
 }

@@ -17,8 +17,8 @@ CapturedHTTPData::~CapturedHTTPData() = default;
 
 void CapturedHTTPData::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeGetter("Size", [this] {
-        return AttributeText(DataSize(static_cast<long long>(HttpSizeGet())), Identity<DataSize>());
+    RegisterAttributeImpl("Size", [this] {
+        return ToStringImpl(DataSize(static_cast<long long>(HttpSizeGet())), Identity<DataSize>());
     });
 }
 

@@ -34,7 +34,7 @@ namespace {
 // Sends `Command` without waiting and keeps `value` in `setting`.
 template <class Command, class Setting, class T>
 void TellMonitor(const InterfaceMonitor& monitor, Setting& setting, const T& value) {
-    setting.set(value, [&] { monitor.getClient()->sendNoReturn<Command>(monitor.getRemoteId(), value); });
+    setting.set(value, [&] { monitor.getClient()->send_no_return<Command>(monitor.getRemoteId(), value); });
 }
 
 }  // namespace
@@ -68,14 +68,14 @@ void InterfaceMonitor::Start() {
     Impl& i = *impl_;
     if (i.snapshot) i.snapshot->Clear();
     if (i.history) i.history->Clear();
-    getClient()->sendNoReturn<Commands::Start>(getRemoteId());
+    getClient()->send_no_return<Commands::Start>(getRemoteId());
 }
 
-void InterfaceMonitor::Stop() { getClient()->sendNoReturn<Commands::Stop>(getRemoteId()); }
+void InterfaceMonitor::Stop() { getClient()->send_no_return<Commands::Stop>(getRemoteId()); }
 
 void InterfaceMonitor::FilterSet(const std::string& filter) {
     Impl& i = *impl_;
-    getClient()->sendNoReturn<Commands::SetFilter>(getRemoteId(), filter);
+    getClient()->send_no_return<Commands::SetFilter>(getRemoteId(), filter);
     i.rxFilter.store(filter);
     i.txFilter.store(filter);
 }
@@ -120,7 +120,7 @@ void InterfaceMonitor::ResultClear() {
     Impl& i = *impl_;
     if (i.history) i.history->Clear();
     if (i.snapshot) i.snapshot->Clear();
-    getClient()->sendNoReturn<Commands::ClearCounters>(getRemoteId());
+    getClient()->send_no_return<Commands::ClearCounters>(getRemoteId());
 }
 
 }  // namespace API
@@ -129,10 +129,10 @@ void InterfaceMonitor::ResultClear() {
 namespace API {
 
 InterfaceMonitor* ZephrodyneInterface::InterfaceMonitorCreate() {
-    return monitorList().add(new InterfaceMonitor(*this));
+    return monitorList().Add(new InterfaceMonitor(*this));
 }
 
-void ZephrodyneInterface::InterfaceMonitorDestroy(InterfaceMonitor& monitor) { monitorList().remove(monitor); }
+void ZephrodyneInterface::InterfaceMonitorDestroy(InterfaceMonitor& monitor) { monitorList().Remove(monitor); }
 
 void ZephrodyneServer::InterfaceMonitorDestroy(InterfaceMonitor& monitor) {
     monitor.GetZephrodyneInterface()->InterfaceMonitorDestroy(monitor);

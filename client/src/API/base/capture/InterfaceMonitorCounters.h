@@ -63,16 +63,16 @@ protected:
         for (const auto& counter : counters) {
             const Id id = counter.id;
             const Form form = counter.form;
-            object.RegisterAttributeGetter(Quorvane::Communication::InterfaceMonitor::ConvertCounterId(id),
+            object.RegisterAttributeImpl(Quorvane::Communication::InterfaceMonitor::ConvertCounterId(id),
                                          [this, id, form]() -> std::string {
                                              switch (form) {
                                                  case Form::FrameSize:
                                                      return std::to_string(Low32(Read(id)));
                                                  case Form::Duration:
-                                                     return MetaData::AttributeText(Duration(Read(id)),
+                                                     return MetaData::ToStringImpl(Duration(Read(id)),
                                                                                    MetaData::Identity<Duration>());
                                                  case Form::Size:
-                                                     return MetaData::AttributeText(DataSize(Read(id)),
+                                                     return MetaData::ToStringImpl(DataSize(Read(id)),
                                                                                    MetaData::Identity<DataSize>());
                                                  case Form::Decimal:
                                                      break;

@@ -8,7 +8,7 @@ namespace API {
 
 InterfaceMonitorResultHistory::InterfaceMonitorResultHistory(InterfaceMonitor& monitor)
     : OwnedHistory(monitor, "InterfaceMonitorResultHistory") {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 InterfaceMonitorResultHistory::~InterfaceMonitorResultHistory() = default;

@@ -30,7 +30,7 @@ struct InterfaceMonitorHistoryTraits {
 class InterfaceMonitorResultHistory
     : public OwnedHistory<InterfaceMonitorResultHistory, Quorvane::Communication::InterfaceMonitor::GetHistoryCounters,
                           InterfaceMonitor, InterfaceMonitorResultData, InterfaceMonitorHistoryTraits> {
-    friend class API::RefreshByCommand<InterfaceMonitorResultHistory,
+    friend class API::RefreshableResultImpl<InterfaceMonitorResultHistory,
                                        Quorvane::Communication::InterfaceMonitor::GetHistoryCounters>;
 
 public:

@@ -22,7 +22,7 @@ public:
 
 InterfaceMonitorResultSnapshot::InterfaceMonitorResultSnapshot(InterfaceMonitor& monitor)
     : OwnedResult(monitor, monitor, "InterfaceMonitorResultSnapshot"), impl_(std::make_unique<Impl>()) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 InterfaceMonitorResultSnapshot::~InterfaceMonitorResultSnapshot() = default;
@@ -30,8 +30,8 @@ InterfaceMonitorResultSnapshot::~InterfaceMonitorResultSnapshot() = default;
 void InterfaceMonitorResultSnapshot::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterCounterAttributes(*this);
-    RegisterAttributeGetter("Refresh.Timestamp",
-                          [this] { return AttributeText(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Refresh.Timestamp",
+                          [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
 }
 
 void InterfaceMonitorResultSnapshot::Finalize() {

@@ -22,7 +22,7 @@ class InterfaceMonitorResultSnapshot
                          InterfaceMonitor>,
       public InterfaceMonitorCounters<InterfaceMonitorResultSnapshot>,
       public proxy::Proxiable<InterfaceMonitorResultSnapshot> {
-    friend class API::RefreshByCommand<InterfaceMonitorResultSnapshot,
+    friend class API::RefreshableResultImpl<InterfaceMonitorResultSnapshot,
                                        Quorvane::Communication::InterfaceMonitor::GetCounters>;
 
 public:

@@ -120,7 +120,7 @@ private:
                 // A request made after the stop was sent sees every byte the server recorded.
                 const bool afterStop = StopRequested();
                 Quorvane::RPC::Future<std::string> reply =
-                    client.sendAsync<Commands::DownloadPart>(std::make_tuple(id, offset_.load(), PacketDump::PieceSize));
+                    client.do_send_async<Commands::DownloadPart>(std::make_tuple(id, offset_.load(), PacketDump::PieceSize));
                 if (!Await(reply)) {
                     throw TechnicalError(
                         "PacketDump.DownloadPart: no reply within " + std::to_string(PacketDump::StopWaitSeconds) +
@@ -194,8 +194,8 @@ void PacketDump::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("SnapshotLength", &PacketDump::SnapshotLengthGet);
     RegisterAttribute("Filter", &PacketDump::FilterGet);
-    RegisterAttributeGetter("Status", [this] { return std::string(impl_->download ? "Active" : "Inactive"); });
-    RegisterAttributeGetter("Size", [this] { return AttributeText(DataSize(FileSizeGet()), Identity<DataSize>()); });
+    RegisterAttributeImpl("Status", [this] { return std::string(impl_->download ? "Active" : "Inactive"); });
+    RegisterAttributeImpl("Size", [this] { return ToStringImpl(DataSize(FileSizeGet()), Identity<DataSize>()); });
     RegisterAttribute("File", &PacketDump::FileNameGet);
 }
 
@@ -241,7 +241,7 @@ void PacketDump::Start(const std::string& path) {
     try {
         download->Launch(*getClient(), getRemoteId());
     } catch (...) {
-        getClient()->sendNoReturn<Commands::Stop>(getRemoteId());
+        getClient()->send_no_return<Commands::Stop>(getRemoteId());
         throw;
     }
     i.download = std::move(download);
@@ -260,7 +260,7 @@ void PacketDump::stopDownload() {
     Impl& i = *impl_;
     if (!i.download) return;
     std::unique_ptr<DownloadHelper> download = std::move(i.download);
-    getClient()->sendNoReturn<Commands::Stop>(getRemoteId());
+    getClient()->send_no_return<Commands::Stop>(getRemoteId());
     download->RequestStop();
     download->Join();
     i.fileSize = download->Offset();
@@ -282,9 +282,9 @@ ZephrodyneServer* PacketDump::ServerGet() { return &interface_.GetPhysicalInterf
 // ---- ZephrodyneInterface's and ZephrodyneServer's functions for packet dumps (declared in session/) ----
 namespace API {
 
-PacketDump* ZephrodyneInterface::PacketDumpCreate() { return dumpList().add(new PacketDump(*this)); }
+PacketDump* ZephrodyneInterface::PacketDumpCreate() { return dumpList().Add(new PacketDump(*this)); }
 
-void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { dumpList().remove(dump); }
+void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { dumpList().Remove(dump); }
 
 void ZephrodyneServer::PacketDumpDestroy(PacketDump& dump) { dump.GetZephrodyneInterface()->PacketDumpDestroy(dump); }
 

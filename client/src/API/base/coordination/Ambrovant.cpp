@@ -62,10 +62,10 @@ constexpr DefaultCapability sDefaultCapabilities[] = {
 // The first capability of the record's type number takes the record (keeping its own kind);
 // a type number not held yet appends a capability of the record's kind.
 template <class V> void MergeCapability(ChildObjects<Capability>& capabilities, Ambrovant& owner, const Record<V>& record) {
-    if (Capability* held = capabilities.find([&](const Capability& c) { return c.TypeGet() == record.type; })) {
-        held->update(record);
+    if (Capability* held = capabilities.Find([&](const Capability& c) { return c.TypeGet() == record.type; })) {
+        held->Update(record);
     } else {
-        capabilities.add(new Capability(&owner, record));
+        capabilities.Add(new Capability(&owner, record));
     }
 }
 
@@ -125,7 +125,7 @@ public:
     // The two forms of a run-control step over its slot.
     template <class Cmd> void sendStep(StepSlot<typename Cmd::result_type>& slot) {
         if (slot) return;
-        slot = std::make_shared<PendingStep<typename Cmd::result_type>>(owner.sendAsync<Cmd>());
+        slot = std::make_shared<PendingStep<typename Cmd::result_type>>(owner.send_async<Cmd>());
     }
     template <class R> R awaitStep(StepSlot<R>& slot, const char* step) {
         // Held here: a handler that takes the same step while this call waits empties the slot. The
@@ -163,9 +163,9 @@ void Ambrovant::Impl::initializeCapabilities() {
     if (!capabilities.empty()) return;
     for (const DefaultCapability& row : sDefaultCapabilities) {
         if (row.integer) {
-            capabilities.add(new Capability(&owner, Record<long long>(row.type, row.value, row.versionAdded)));
+            capabilities.Add(new Capability(&owner, Record<long long>(row.type, row.value, row.versionAdded)));
         } else {
-            capabilities.add(new Capability(&owner, Record<bool>(row.type, row.value != 0, row.versionAdded)));
+            capabilities.Add(new Capability(&owner, Record<bool>(row.type, row.value != 0, row.versionAdded)));
         }
     }
     refreshCapabilities();
@@ -219,7 +219,7 @@ void Ambrovant::Finalize() {
     AbstractObject::Finalize();
 }
 
-void Ambrovant::RefreshOwnData() { impl_->refreshCapabilities(); }
+void Ambrovant::RefreshImpl() { impl_->refreshCapabilities(); }
 
 Detail::AgentChildLists& Ambrovant::childLists() const { return impl_->children; }
 
@@ -229,7 +229,7 @@ Convallo* Ambrovant::ConvalloGet() { return &impl_->convallo; }
 
 const Convallo* Ambrovant::ConvalloGet() const { return &impl_->convallo; }
 
-DeviceInfo* Ambrovant::DeviceInfoGet() const { return impl_->deviceInfo.get(); }
+DeviceInfo* Ambrovant::DeviceInfoGet() const { return impl_->deviceInfo.Get(); }
 
 std::string Ambrovant::AppVersionGet() const { return send<Commands::AppVersionGet>(); }
 
@@ -281,12 +281,12 @@ void Ambrovant::LogLevelSet(LogLevel level) const { send<Commands::LogLevelSet>(
 
 std::vector<Capability*> Ambrovant::CapabilityListGet() const {
     impl_->initializeCapabilities();
-    return impl_->capabilities.get();
+    return impl_->capabilities.Get();
 }
 
 Capability* Ambrovant::CapabilityGetByName(const std::string& name) const {
     impl_->initializeCapabilities();
-    return CapabilityByName(impl_->capabilities.get(), name);
+    return CapabilityByName(impl_->capabilities.Get(), name);
 }
 
 bool Ambrovant::CapabilityIsSupported(const std::string& name) const {

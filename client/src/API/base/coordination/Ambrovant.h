@@ -62,7 +62,7 @@ public:
     void RegisterAttributes() override;
     void Finalize() override;
     // Merges the server's capability report again.
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     // ---- local ---------------------------------------------------------------------------------
     // As created, or as the server reported it when attached.
@@ -145,7 +145,7 @@ public:
     std::vector<LatencyDistributionMobile*> RxLatencyDistributionGet();
     void RxLatencyDistributionRemove(LatencyDistributionMobile& analyser);
 
-    template <class T> T* ChildAdd() { return childLists().template get<T>().add(new T(*this)); }
+    template <class T> T* ChildAdd() { return childLists().template get<T>().Add(new T(*this)); }
     template <class T> std::vector<T*> ChildGet() const { return childLists().template objects<T>(); }
     template <class T> void ChildRemove(T& object) { childLists().remove(object); }
 

@@ -109,34 +109,34 @@ Quorvane::RPC::Client& Convallo::getClient() { return *impl_->client; }
 
 const Quorvane::RPC::Client& Convallo::getClient() const { return *impl_->client; }
 
-long long Convallo::TimestampGet() const { return getClient().send<Commands::GetCurrentTimestamp>({}); }
+long long Convallo::TimestampGet() const { return getClient().do_send<Commands::GetCurrentTimestamp>({}); }
 
-ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl_->serviceInfo.get(); }
+ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl_->serviceInfo.Get(); }
 
-long long Convallo::DeviceListLengthGet() const { return getClient().send<Commands::GetDeviceListSize>({}); }
+long long Convallo::DeviceListLengthGet() const { return getClient().do_send<Commands::GetDeviceListSize>({}); }
 
 std::vector<std::string> Convallo::DeviceIdentifiersGet() const {
-    return getClient().send<Commands::GetRegisteredDeviceIdentifiers>({});
+    return getClient().do_send<Commands::GetRegisteredDeviceIdentifiers>({});
 }
 
 Ambrovant* Convallo::DeviceGet(std::string deviceId) {
     Impl& i = *impl_;
     const auto held = i.devices.find(deviceId);
-    if (held != i.devices.end()) return held->second.get();
+    if (held != i.devices.end()) return held->second.Get();
     ChildObject<Ambrovant> created(new Ambrovant(*this, deviceId));
-    return i.devices.emplace(std::move(deviceId), created).first->second.get();
+    return i.devices.emplace(std::move(deviceId), created).first->second.Get();
 }
 
 std::vector<Ambrovant*> Convallo::DeviceListGet() {
     Impl& i = *impl_;
-    const std::vector<Quorvane::RPC::RemoteId> ids = getClient().send<Commands::GetDevices>(std::make_tuple(IdentifyUser()));
+    const std::vector<Quorvane::RPC::RemoteId> ids = getClient().do_send<Commands::GetDevices>(std::make_tuple(IdentifyUser()));
     for (const Quorvane::RPC::RemoteId& id : ids) {
         // A long list is read in many short steps: the wait check runs between them, and an
         // interruption leaves the agents made so far registered.
         Quorvane::RPC::PollWaitCheck();
         bool known = false;
         for (const auto& entry : i.devices) {
-            if (entry.second.get()->getRemoteId() == id) {
+            if (entry.second.Get()->getRemoteId() == id) {
                 known = true;
                 break;
             }
@@ -148,7 +148,7 @@ std::vector<Ambrovant*> Convallo::DeviceListGet() {
     }
     std::vector<Ambrovant*> endpoints;
     endpoints.reserve(i.devices.size());
-    for (const auto& entry : i.devices) endpoints.push_back(entry.second.get());
+    for (const auto& entry : i.devices) endpoints.push_back(entry.second.Get());
     return endpoints;
 }
 
@@ -200,7 +200,7 @@ long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
                                                               << " belongs to another Convallo than " << impl_->host);
         ids.push_back(endpoint->getRemoteId());
     }
-    return getClient().send<Commands::StartMobileDevices>(std::make_tuple(std::move(ids)));
+    return getClient().do_send<Commands::StartMobileDevices>(std::make_tuple(std::move(ids)));
 }
 
 long long Convallo::DevicesStartAll() { return DevicesStart(GetChildrenByType<Ambrovant>()); }
@@ -217,15 +217,15 @@ std::vector<UserMobile*> Convallo::UsersGet() {
     Impl& i = *impl_;
     // The users of the earlier call go first: a request that fails leaves none.
     i.users.clear();
-    const std::map<std::string, std::vector<std::string>> users = getClient().send<Commands::GetUsers>({});
+    const std::map<std::string, std::vector<std::string>> users = getClient().do_send<Commands::GetUsers>({});
     for (const auto& [uuid, names] : users) {
         try {
-            for (const std::string& name : names) i.users.add(new UserMobile(this, uuid, name));
+            for (const std::string& name : names) i.users.Add(new UserMobile(this, uuid, name));
         } catch (const std::exception& e) {
             QUORVANE_LOG(Quorvane::Logging::ERROR) << "Failed to get users for " << uuid << ". Reason: " << e.what();
         }
     }
-    return i.users.get();
+    return i.users.Get();
 }
 
 void Convallo::ResultsRefreshAll() { root_.ResultsRefresh(GetChildrenByType<AbstractRefreshableResult>()); }
@@ -237,7 +237,7 @@ namespace API {
 
 Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long timeout) {
     try {
-        return convallos().add(new Convallo(*this, host, port, timeout));
+        return convallos().Add(new Convallo(*this, host, port, timeout));
     } catch (const Quorvane::RPC::Client::ConnectionError& e) {
         throw ConvalloUnreachable(e.getMessage());
     } catch (const Quorvane::RPC::MessageProtocol::MessageClient::ConnectionError& e) {
@@ -246,9 +246,9 @@ Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long t
 }
 
 void Zephrodyne::ConvalloRemove(Convallo& convallo) {
-    if (convallos().find([&](Convallo& held) { return &held == &convallo; }) == nullptr) return;
+    if (convallos().Find([&](Convallo& held) { return &held == &convallo; }) == nullptr) return;
     convallo.ReleaseChildrenStepwise();
-    convallos().remove(convallo);
+    convallos().Remove(convallo);
 }
 
 // As ServerRemoveAll: a coordination server that a wait of its own tear-down removes is passed over.

@@ -17,21 +17,21 @@ ConvalloServiceInfo::ConvalloServiceInfo(Convallo& owner, std::string host, int 
 ConvalloServiceInfo::~ConvalloServiceInfo() = default;
 
 std::vector<std::string> ConvalloServiceInfo::ManagementIPAddressGet() const {
-    return getClient().send<Commands::GetManagementIPAddresses>({});
+    return getClient().do_send<Commands::GetManagementIPAddresses>({});
 }
 
 std::string ConvalloServiceInfo::fetchType() const {
-    const std::string answer = getClient().send<Commands::GetType>({});
+    const std::string answer = getClient().do_send<Commands::GetType>({});
     if (getClient().hasCommand<Commands::GetSeries>()) return answer;
     return Detail::TypeOfCombinedText(answer);
 }
 
 std::string ConvalloServiceInfo::fetchSeries() const {
     if (!getClient().hasCommand<Commands::GetSeries>()) return OlderSeries;
-    return getClient().send<Commands::GetSeries>({});
+    return getClient().do_send<Commands::GetSeries>({});
 }
 
-std::string ConvalloServiceInfo::fetchMachineId() const { return getClient().send<Commands::GetMachineId>({}); }
+std::string ConvalloServiceInfo::fetchMachineId() const { return getClient().do_send<Commands::GetMachineId>({}); }
 
 namespace Detail {
 

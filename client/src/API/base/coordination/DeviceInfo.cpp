@@ -79,15 +79,15 @@ std::string DeviceInfo::TypeGet() const { return impl_->endpoint.send<Commands::
 std::string DeviceInfo::GivenNameGet() const { return impl_->endpoint.send<Commands::DeviceGivenNameGet>(); }
 
 NetworkInfo* DeviceInfo::NetworkInfoGet() const {
-    return impl_->networkInfo.get();
+    return impl_->networkInfo.Get();
 }
 
 NetworkInfoMonitor* DeviceInfo::NetworkInfoMonitorAdd() {
-    return impl_->monitors.add(new NetworkInfoMonitor(impl_->endpoint, *this));
+    return impl_->monitors.Add(new NetworkInfoMonitor(impl_->endpoint, *this));
 }
 
-std::vector<NetworkInfoMonitor*> DeviceInfo::NetworkInfoMonitorGet() const { return impl_->monitors.get(); }
+std::vector<NetworkInfoMonitor*> DeviceInfo::NetworkInfoMonitorGet() const { return impl_->monitors.Get(); }
 
-void DeviceInfo::NetworkInfoMonitorRemove(NetworkInfoMonitor& monitor) { impl_->monitors.remove(monitor); }
+void DeviceInfo::NetworkInfoMonitorRemove(NetworkInfoMonitor& monitor) { impl_->monitors.Remove(monitor); }
 
 }  // namespace API

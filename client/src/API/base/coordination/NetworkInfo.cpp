@@ -86,24 +86,24 @@ void NetworkInfo::Finalize() {
     AbstractObject::Finalize();
 }
 
-void NetworkInfo::RefreshOwnData() {
+void NetworkInfo::RefreshImpl() {
     impl_->query();
 }
 
-std::vector<NetworkInterface*> NetworkInfo::InterfaceGet() const { return impl_->interfaces.get(); }
+std::vector<NetworkInterface*> NetworkInfo::InterfaceGet() const { return impl_->interfaces.Get(); }
 
 std::string NetworkInfo::IPv4Get() const { return impl_->endpoint.send<Commands::DeviceIPv4Get>(); }
 
 std::vector<std::string> NetworkInfo::IPv6GlobalGet() const {
     std::vector<std::string> addresses;
-    for (const NetworkInterface* i : impl_->interfaces.get())
+    for (const NetworkInterface* i : impl_->interfaces.Get())
         for (const std::string& a : i->IPv6GlobalGet()) addresses.push_back(a);
     return addresses;
 }
 
 std::vector<std::string> NetworkInfo::IPv6LinkLocalGet() const {
     std::vector<std::string> addresses;
-    for (const NetworkInterface* i : impl_->interfaces.get())
+    for (const NetworkInterface* i : impl_->interfaces.Get())
         for (const std::string& a : i->IPv6LinkLocalGet()) addresses.push_back(a);
     return addresses;
 }

@@ -36,7 +36,7 @@ public:
     // Releases the interfaces, the last first.
     void Finalize() override;
     // Queries the agent again.
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     // The interfaces in order of first appearance; owned by this object.
     std::vector<NetworkInterface*> InterfaceGet() const;

@@ -22,6 +22,6 @@ void NetworkInfoMonitor::Finalize() {
     AbstractObject::Finalize();
 }
 
-NetworkInfoMonitorResultHistory* NetworkInfoMonitor::ResultHistoryGet() { return history_.get(); }
+NetworkInfoMonitorResultHistory* NetworkInfoMonitor::ResultHistoryGet() { return history_.Get(); }
 
 }  // namespace API

@@ -32,8 +32,8 @@ NetworkInfoMonitorResultData::~NetworkInfoMonitorResultData() = default;
 void NetworkInfoMonitorResultData::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("Snapshot.Type", &NetworkInfoMonitorResultData::TypeGet);
-    RegisterAttributeGetter("Timestamp", [this] {
-        return MetaData::AttributeText(Duration(TimestampGet()), MetaData::Identity<Duration>());
+    RegisterAttributeImpl("Timestamp", [this] {
+        return MetaData::ToStringImpl(Duration(TimestampGet()), MetaData::Identity<Duration>());
     });
     RegisterAttribute("Number of interfaces", &NetworkInfoMonitorResultData::InterfaceCountGet);
 }
@@ -58,7 +58,7 @@ long long NetworkInfoMonitorResultData::TimestampGet() const { return impl_->sam
 
 long long NetworkInfoMonitorResultData::IntervalDurationGet() const { return impl_->sample.intervalDuration; }
 
-std::vector<NetworkInterface*> NetworkInfoMonitorResultData::InterfaceGet() const { return impl_->interfaces.get(); }
+std::vector<NetworkInterface*> NetworkInfoMonitorResultData::InterfaceGet() const { return impl_->interfaces.Get(); }
 
 std::size_t NetworkInfoMonitorResultData::InterfaceCountGet() const { return impl_->interfaces.size(); }
 

@@ -20,7 +20,7 @@ struct MonitorHistoryTraits {
 };
 
 std::string DurationText(long long nanoseconds) {
-    return MetaData::AttributeText(Duration(nanoseconds), MetaData::Identity<Duration>());
+    return MetaData::ToStringImpl(Duration(nanoseconds), MetaData::Identity<Duration>());
 }
 
 }  // namespace
@@ -43,13 +43,13 @@ NetworkInfoMonitorResultHistory::~NetworkInfoMonitorResultHistory() = default;
 
 void NetworkInfoMonitorResultHistory::RegisterAttributes() {
     AbstractRefreshableResult::RegisterAttributes();
-    RegisterAttributeGetter("Sampling.IntervalDuration", [this] { return DurationText(SamplingIntervalDurationGet()); });
-    RegisterAttributeGetter("Refresh.Timestamp", [this] { return DurationText(RefreshTimestampGet()); });
+    RegisterAttributeImpl("Sampling.IntervalDuration", [this] { return DurationText(SamplingIntervalDurationGet()); });
+    RegisterAttributeImpl("Refresh.Timestamp", [this] { return DurationText(RefreshTimestampGet()); });
 }
 
 void NetworkInfoMonitorResultHistory::Finalize() { AbstractRefreshableResult::Finalize(); }
 
-void NetworkInfoMonitorResultHistory::RefreshOwnData() { RefreshAlone(*this, *impl_->monitor.getClient()); }
+void NetworkInfoMonitorResultHistory::RefreshImpl() { RefreshAlone(*this, *impl_->monitor.getClient()); }
 
 void NetworkInfoMonitorResultHistory::AcceptResult(const Record& record) { setResult(record); }
 

@@ -15,7 +15,7 @@
 
 #include "core/Proxy.h"
 #include "results/AbstractRefreshableResult.h"
-#include "results/RefreshByCommand.h"
+#include "results/RefreshableResultImpl.h"
 #include "Quorvane/Communication/Commands/MobileDevice.h"
 
 namespace API {
@@ -25,10 +25,10 @@ class NetworkInfoMonitorResultData;
 
 class NetworkInfoMonitorResultHistory
     : public AbstractRefreshableResult,
-      private RefreshByCommand<NetworkInfoMonitorResultHistory,
+      private RefreshableResultImpl<NetworkInfoMonitorResultHistory,
                                     Quorvane::Communication::MobileDevice::NetworkInfoMonitorHistoryGet>,
       public proxy::Proxiable<NetworkInfoMonitorResultHistory> {
-    friend class API::RefreshByCommand<NetworkInfoMonitorResultHistory,
+    friend class API::RefreshableResultImpl<NetworkInfoMonitorResultHistory,
                                        Quorvane::Communication::MobileDevice::NetworkInfoMonitorHistoryGet>;
 
 public:
@@ -42,7 +42,7 @@ public:
     void RegisterAttributes() override;
     void Finalize() override;
     // One request for the monitor's samples, merged as described above.
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     // Merges one reply as a refresh does.
     void AcceptResult(const Record& record);

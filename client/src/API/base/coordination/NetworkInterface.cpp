@@ -61,7 +61,7 @@ void NetworkInterface::Update(const Detail::InterfaceReading& reading) {
     v.links.clear();
     // The links are rebuilt: the old ones go, the last first, then one per link of the reading.
     impl_->links.clear();
-    for (const Detail::WiFiLinkReading& link : reading.links) impl_->links.add(new WiFiLink(*this, link));
+    for (const Detail::WiFiLinkReading& link : reading.links) impl_->links.Add(new WiFiLink(*this, link));
 }
 
 void NetworkInterface::Update(std::string name, std::string displayName, std::string mac, std::vector<std::string> ipv4,
@@ -94,18 +94,18 @@ long long NetworkInterface::WiFiTxRateGet() const { return impl_->values.txRate;
 long long NetworkInterface::WiFiRxRateGet() const { return impl_->values.rxRate; }
 long long NetworkInterface::WiFiChannelGet() const { return impl_->values.channel; }
 long long NetworkInterface::SpeedGet() const { return impl_->values.txRate; }
-std::vector<WiFiLink*> NetworkInterface::WiFiLinkGet() const { return impl_->links.get(); }
+std::vector<WiFiLink*> NetworkInterface::WiFiLinkGet() const { return impl_->links.Get(); }
 
 namespace Detail {
 
 void MergeInterfaces(ChildObjects<NetworkInterface>& interfaces, AbstractObject& parent,
                      const std::vector<InterfaceReading>& readings) {
     for (const InterfaceReading& reading : readings) {
-        NetworkInterface* held = interfaces.find([&](const NetworkInterface& i) { return i.NameGet() == reading.name; });
+        NetworkInterface* held = interfaces.Find([&](const NetworkInterface& i) { return i.NameGet() == reading.name; });
         if (held != nullptr) {
             held->Update(reading);
         } else {
-            interfaces.add(new NetworkInterface(parent, reading));
+            interfaces.Add(new NetworkInterface(parent, reading));
         }
     }
 }

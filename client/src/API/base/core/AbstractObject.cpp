@@ -25,13 +25,13 @@ void AbstractObject::Initialize() {}
 
 void AbstractObject::Finalize() {}
 
-void AbstractObject::RefreshOwnData() {}
+void AbstractObject::RefreshImpl() {}
 
 void AbstractObject::PrepareDescription() {}
 
 void AbstractObject::Refresh() {
-    RefreshOwnData();
-    // The list as RefreshOwnData left it; a refreshed child changes only lists below itself,
+    RefreshImpl();
+    // The list as RefreshImpl left it; a refreshed child changes only lists below itself,
     // but script code that a wait runs may destroy any of them (ServedObjects.h).
     std::vector<AbstractObject*> children;
     children.reserve(GetMetaDataChildren().size());

@@ -8,7 +8,7 @@
 // handle goes, Finalize releases the children and the server-side resources, and the object is
 // deleted. Overrides of Initialize and Finalize call the base's last.
 //
-// Refresh fetches the object's own data (RefreshOwnData) and then refreshes its children, depth
+// Refresh fetches the object's own data (RefreshImpl) and then refreshes its children, depth
 // first; DescriptionGet refreshes and prints the subtree.
 
 #include <string>
@@ -36,9 +36,9 @@ public:
     virtual void Initialize();
     virtual void Finalize() = 0;
     // Fetches the object's own data; nothing by default.
-    virtual void RefreshOwnData();
+    virtual void RefreshImpl();
 
-    // RefreshOwnData of this object, then Refresh of each child in list order.
+    // RefreshImpl of this object, then Refresh of each child in list order.
     void Refresh();
 
     AbstractObject* ParentGet();

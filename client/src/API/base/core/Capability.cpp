@@ -31,7 +31,7 @@ template <class V> void Capability::build(const Quorvane::Communication::Capabil
 template <class V> void Capability::apply(const Quorvane::Communication::Capability<V>& record) {
     impl_->description = record.description;
     impl_->versionAdded = record.versionAdded;
-    impl_->value->update(record.value);
+    impl_->value->Update(record.value);
 }
 
 Capability::Capability(AbstractObject* parent, const Quorvane::Communication::Capability<bool>& record)
@@ -63,15 +63,15 @@ void Capability::Finalize() {
     AbstractObject::Finalize();
 }
 
-void Capability::update(const Quorvane::Communication::Capability<bool>& record) { apply(record); }
-void Capability::update(const Quorvane::Communication::Capability<long long>& record) { apply(record); }
-void Capability::update(const Quorvane::Communication::Capability<std::string>& record) { apply(record); }
+void Capability::Update(const Quorvane::Communication::Capability<bool>& record) { apply(record); }
+void Capability::Update(const Quorvane::Communication::Capability<long long>& record) { apply(record); }
+void Capability::Update(const Quorvane::Communication::Capability<std::string>& record) { apply(record); }
 
 std::string Capability::NameGet() const { return impl_->name; }
 std::string Capability::CapabilityDescriptionGet() const { return impl_->description; }
 std::string Capability::VersionAddedGet() const { return impl_->versionAdded; }
 CapabilityType Capability::TypeGet() const { return impl_->type; }
-CapabilityValue* Capability::ValueGet() const { return impl_->value.get(); }
+CapabilityValue* Capability::ValueGet() const { return impl_->value.Get(); }
 
 Capability* CapabilityByName(const std::vector<Capability*>& capabilities, const std::string& name) {
     for (Capability* capability : capabilities)

@@ -32,9 +32,9 @@ public:
     void Finalize() override;
 
     // Takes the record's description, version added and value; type, name and value type stay.
-    void update(const Quorvane::Communication::Capability<bool>& record);
-    void update(const Quorvane::Communication::Capability<long long>& record);
-    void update(const Quorvane::Communication::Capability<std::string>& record);
+    void Update(const Quorvane::Communication::Capability<bool>& record);
+    void Update(const Quorvane::Communication::Capability<long long>& record);
+    void Update(const Quorvane::Communication::Capability<std::string>& record);
 
     // The vocabulary name of the type number; "UNKNOWN" outside the vocabulary.
     std::string NameGet() const;

@@ -18,24 +18,24 @@ CapabilityValue::CapabilityValue(AbstractObject* parent, std::string value)
 CapabilityValue::~CapabilityValue() = default;
 
 void CapabilityValue::RegisterAttributes() {
-    RegisterAttributeGetter("Value", [this] { return valueText(); });
+    RegisterAttributeImpl("Value", [this] { return valueText(); });
     RegisterAttribute("Type", &CapabilityValue::TypeGet);
     AbstractObject::RegisterAttributes();
 }
 
 void CapabilityValue::Finalize() { AbstractObject::Finalize(); }
 
-void CapabilityValue::update(bool value) {
+void CapabilityValue::Update(bool value) {
     boolean_ = value;
     integer_ = value ? 1 : 0;
 }
 
-void CapabilityValue::update(long long value) {
+void CapabilityValue::Update(long long value) {
     integer_ = value;
     boolean_ = value > 0;
 }
 
-void CapabilityValue::update(std::string value) { string_ = std::move(value); }
+void CapabilityValue::Update(std::string value) { string_ = std::move(value); }
 
 CapabilityValue::Type CapabilityValue::TypeGet() const { return type_; }
 

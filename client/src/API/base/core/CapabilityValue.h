@@ -29,10 +29,10 @@ public:
 
     // A boolean sets the boolean and the integer 0 or 1; an integer sets the integer and the
     // boolean (integer > 0); a text sets the text. The type stays.
-    void update(bool value);
-    void update(long long value);
-    void update(std::string value);
-    void update(const char* value) { update(std::string(value)); }
+    void Update(bool value);
+    void Update(long long value);
+    void Update(std::string value);
+    void Update(const char* value) { Update(std::string(value)); }
 
     Type TypeGet() const;
     // API::PrivateExceptions::BadCastException unless the type is BOOLEAN.

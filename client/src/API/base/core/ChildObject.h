@@ -46,7 +46,7 @@ public:
         }
     }
 
-    T* get() const { return checked(); }
+    T* Get() const { return checked(); }
     T* operator->() const { return checked(); }
     T& operator*() const { return *checked(); }
 
@@ -116,10 +116,10 @@ private:
 // that object stays and is returned to both, and the one made here is released (its Finalize
 // lets go of whatever server object it made).
 template <class T, class Make> T* KeptOrMade(ChildObject<T>& slot, Make&& make) {
-    if (slot) return slot.get();
+    if (slot) return slot.Get();
     ChildObject<T> made(make());
     if (!slot) slot = std::move(made);
-    return slot.get();
+    return slot.Get();
 }
 
 // The same rule for the getters that make a new object on every call, the one before going once
@@ -129,9 +129,9 @@ template <class T, class Make> T* KeptOrMade(ChildObject<T>& slot, Make&& make) 
 template <class T, class Make> T* Renewed(ChildObject<T>& slot, Make&& make) {
     const std::uint64_t before = slot ? slot->InstanceSerial() : 0;
     ChildObject<T> made(make());
-    if (slot && slot->InstanceSerial() != before) return slot.get();
+    if (slot && slot->InstanceSerial() != before) return slot.Get();
     std::swap(slot, made);  // the previous object goes with `made`
-    return slot.get();
+    return slot.Get();
 }
 
 }  // namespace API

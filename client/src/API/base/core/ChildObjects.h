@@ -32,7 +32,7 @@ public:
 
     // Runs the object's Initialize and appends it; returns `object`. When Initialize raises,
     // the object is finalized and deleted and nothing is appended. Null appends nothing.
-    T* add(T* object) {
+    T* Add(T* object) {
         if (object == nullptr) return nullptr;
         release_ = &ChildObject<T>::release;
         ChildObject<T>::initializeOrRelease(object);
@@ -49,7 +49,7 @@ public:
 
     // Erases the entry holding `object` and releases it before returning; the entries after it
     // keep their order. An object that is not in the list changes nothing.
-    void remove(T& object) {
+    void Remove(T& object) {
         const std::size_t i = slotOf(object);
         if (i == entries_.size()) return;
         entries_[i].object = nullptr;
@@ -59,7 +59,7 @@ public:
     }
 
     // The objects in insertion order.
-    std::vector<T*> get() const {
+    std::vector<T*> Get() const {
         std::vector<T*> objects;
         objects.reserve(size());
         for (const Entry& entry : entries_)
@@ -74,7 +74,7 @@ public:
     }
 
     // The first object in insertion order that `accept` (taking a T&) agrees to; null for none.
-    template <class Predicate> T* find(Predicate accept) const {
+    template <class Predicate> T* Find(Predicate accept) const {
         for (const Entry& entry : entries_)
             if (entry.object != nullptr && accept(*entry.object)) return entry.object;
         return nullptr;

@@ -53,7 +53,7 @@ void LeaveLiveInstance(const CountedInstance* instance) noexcept {
 
 }  // namespace Detail
 
-CountedInstance::CountedInstance() : serial_(sNextSerial++) { LeakChecker::instance().push(this); }
+CountedInstance::CountedInstance() : serial_(sNextSerial++) { LeakChecker::Instance().Push(this); }
 
 CountedInstance::CountedInstance(const CountedInstance&) : CountedInstance() {}
 

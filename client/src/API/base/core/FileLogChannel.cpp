@@ -28,9 +28,9 @@ int OpenForAppending(const std::string& fileName) {
 
 FileLogChannel::FileLogChannel(const std::string& fileName) : fileName_(fileName), fd_(OpenForAppending(fileName)) {}
 
-FileLogChannel::~FileLogChannel() { close(); }
+FileLogChannel::~FileLogChannel() { Close(); }
 
-void FileLogChannel::openLogFile(const std::string& fileName) {
+void FileLogChannel::OpenLogFile(const std::string& fileName) {
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
@@ -43,7 +43,7 @@ void FileLogChannel::openLogFile(const std::string& fileName) {
     fd_ = OpenForAppending(fileName);
 }
 
-void FileLogChannel::close() {
+void FileLogChannel::Close() {
     if (fd_ < 0) {
         return;
     }
@@ -53,7 +53,7 @@ void FileLogChannel::close() {
     fileName_.clear();
 }
 
-void FileLogChannel::logToChannel(const std::string& line) {
+void FileLogChannel::LogToChannel(const std::string& line) {
     if (fd_ < 0) {
         return;
     }

@@ -20,21 +20,21 @@ public:
 
     // Closes the current file, then opens `fileName` for appending; an empty name only closes.
     // The name is kept even when the file cannot be opened.
-    void openLogFile(const std::string& fileName);
-    void setFileName(std::string fileName) { openLogFile(fileName); }
+    void OpenLogFile(const std::string& fileName);
+    void SetFileName(std::string fileName) { OpenLogFile(fileName); }
     // The name given last; empty after Close.
-    const std::string& getFileName() const { return fileName_; }
+    const std::string& GetFileName() const { return fileName_; }
 
-    void close();
-    void closeLogFile() { close(); }
+    void Close();
+    void CloseLogFile() { Close(); }
 
-    bool isOpen() const override { return fd_ >= 0; }
+    bool IsOpen() const override { return fd_ >= 0; }
 
 protected:
     // Writes the line and a line end straight to the file; does nothing while no file is open.
     // What the file does not take (a full disk) is dropped, and the next line starts on a line
     // of its own.
-    void logToChannel(const std::string& line) override;
+    void LogToChannel(const std::string& line) override;
 
 private:
     std::string fileName_;

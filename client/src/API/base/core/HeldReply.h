@@ -2,7 +2,7 @@
 // The reply of an asynchronous start, held until the blocking twin of the start collects it.
 //
 //     HeldReply<void> perform_{HeldReply<void>::Policy::KeepFirst};
-//     void PerformAsync() { perform_.start([&] { return sendAsync<Commands::Perform>(); }); }
+//     void PerformAsync() { perform_.start([&] { return send_async<Commands::Perform>(); }); }
 //     void Perform() { perform_.collect([&] { send<Commands::Perform>(); }); }
 //
 // start sends without waiting and holds the reply: with KeepFirst it sends nothing while a reply

@@ -10,24 +10,24 @@
 
 namespace API {
 
-LeakChecker& LeakChecker::instance() {
+LeakChecker& LeakChecker::Instance() {
     static LeakChecker checker;
     return checker;
 }
 
 LeakChecker::~LeakChecker() {
     try {
-        reportLeaks();
+        ReportLeaks();
     } catch (...) {
         // A report that cannot be written at process exit must not end the process in terminate.
     }
 }
 
-void LeakChecker::push(CountedInstance* instance) const { Detail::EnterLiveInstance(instance); }
+void LeakChecker::Push(CountedInstance* instance) const { Detail::EnterLiveInstance(instance); }
 
-void LeakChecker::pop(CountedInstance* instance) const noexcept { Detail::LeaveLiveInstance(instance); }
+void LeakChecker::Pop(CountedInstance* instance) const noexcept { Detail::LeaveLiveInstance(instance); }
 
-void LeakChecker::reportLeaks() const { writeReport(std::cerr); }
+void LeakChecker::ReportLeaks() const { writeReport(std::cerr); }
 
 void LeakChecker::writeReport(std::ostream& out) {
     const std::vector<const CountedInstance*> live = CountedInstance::LiveInstances();

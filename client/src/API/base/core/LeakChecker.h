@@ -20,17 +20,17 @@ class CountedInstance;
 class LeakChecker {
 public:
     // The one checker, created on first use; its teardown writes the report.
-    static LeakChecker& instance();
+    static LeakChecker& Instance();
 
     LeakChecker(const LeakChecker&) = delete;
     LeakChecker& operator=(const LeakChecker&) = delete;
 
     // Enter and remove an object in the register of live objects (CountedInstance.h).
-    void push(CountedInstance* instance) const;
-    void pop(CountedInstance* instance) const noexcept;
+    void Push(CountedInstance* instance) const;
+    void Pop(CountedInstance* instance) const noexcept;
 
     // Writes the report to standard error; nothing when no object is alive.
-    void reportLeaks() const;
+    void ReportLeaks() const;
     // The same report into `out`.
     static void writeReport(std::ostream& out);
 

@@ -8,11 +8,11 @@ namespace Channel {
 
 LogChannel::~LogChannel() = default;
 
-void LogChannel::log(const std::string& text) {
+void LogChannel::Log(const std::string& text) {
     if (timestamps_) {
-        logToChannel(getLocalTime() + " - " + text);
+        LogToChannel(getLocalTime() + " - " + text);
     } else {
-        logToChannel(text);
+        LogToChannel(text);
     }
 }
 

@@ -14,20 +14,20 @@ public:
     LogChannel(const LogChannel&) = delete;
     LogChannel& operator=(const LogChannel&) = delete;
 
-    virtual bool isOpen() const = 0;
+    virtual bool IsOpen() const = 0;
     virtual ~LogChannel();
 
-    // Hands "<local time> - <text>" (or the text alone without time stamps) to logToChannel.
-    void log(const std::string& text);
+    // Hands "<local time> - <text>" (or the text alone without time stamps) to LogToChannel.
+    void Log(const std::string& text);
 
-    void enableTimestamp() { timestamps_ = true; }
-    void disableTimestamp() { timestamps_ = false; }
+    void EnableTimestamp() { timestamps_ = true; }
+    void DisableTimestamp() { timestamps_ = false; }
 
     // The current local time in the time stamp format ("%x %X": the locale's date and time).
     std::string getLocalTime() const;
 
 protected:
-    virtual void logToChannel(const std::string& line) = 0;
+    virtual void LogToChannel(const std::string& line) = 0;
 
 private:
     bool timestamps_ = true;

@@ -85,7 +85,7 @@ void MetaData::MakeAttributes() const {
     const_cast<MetaData*>(this)->RegisterAttributes();
 }
 
-void MetaData::RegisterAttributeGetter(const std::string& name, AttributeGetter getter) {
+void MetaData::RegisterAttributeImpl(const std::string& name, AttributeGetter getter) {
     MakeAttributes();
     (*attributes_)[name] = std::move(getter);
 }

@@ -19,7 +19,7 @@
 //
 //     void Capability::RegisterAttributes() {
 //         RegisterAttribute("Name", &Capability::NameGet);            // text of the getter's value
-//         RegisterAttributeGetter("Value", [this] { return text(); });   // text made by the caller
+//         RegisterAttributeImpl("Value", [this] { return text(); });   // text made by the caller
 //         AbstractObject::RegisterAttributes();
 //     }
 //
@@ -44,7 +44,7 @@ public:
     using AttributeGetter = std::function<std::string()>;
     using AttributeGetters = std::map<std::string, AttributeGetter>;
 
-    // Selects the AttributeText overload for values of type T.
+    // Selects the ToStringImpl overload for values of type T.
     template <class T> struct Identity {
         using type = T;
     };
@@ -98,25 +98,25 @@ public:
     // ---- attributes ----------------------------------------------------------------------------
 
     // `getter` is called on this object taken as a C (std::bad_cast when it is none); its value
-    // becomes text through AttributeText.
+    // becomes text through ToStringImpl.
     template <class T, class C> void RegisterAttribute(const std::string& name, T (C::*getter)() const);
-    void RegisterAttributeGetter(const std::string& name, AttributeGetter getter);
+    void RegisterAttributeImpl(const std::string& name, AttributeGetter getter);
     void UnregisterAttribute(const std::string& name);
     // The attributes, made on the first call. Not while the object is being built or torn down.
     const AttributeGetters& GetAttributeGetters() const;
 
     // The text of a value: what its stream output operator writes into a fresh stream.
-    template <class T> static std::string AttributeText(const T& value, Identity<T>) {
+    template <class T> static std::string ToStringImpl(const T& value, Identity<T>) {
         std::ostringstream text;
         text << value;
         return text.str();
     }
     // Vectors: the elements' texts joined by ", ", without brackets; empty for no element.
-    template <class T> static std::string AttributeText(const std::vector<T>& values, Identity<std::vector<T>>) {
+    template <class T> static std::string ToStringImpl(const std::vector<T>& values, Identity<std::vector<T>>) {
         std::string text;
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (i != 0) text += ", ";
-            text += AttributeText(values[i], Identity<T>());
+            text += ToStringImpl(values[i], Identity<T>());
         }
         return text;
     }
@@ -171,7 +171,7 @@ public:
 
     std::string operator()() const {
         const C& self = dynamic_cast<const C&>(*object_);
-        return MetaData::AttributeText(static_cast<const Value&>((self.*getter_)()), MetaData::Identity<Value>());
+        return MetaData::ToStringImpl(static_cast<const Value&>((self.*getter_)()), MetaData::Identity<Value>());
     }
 
 private:
@@ -182,7 +182,7 @@ private:
 }  // namespace Detail
 
 template <class T, class C> void MetaData::RegisterAttribute(const std::string& name, T (C::*getter)() const) {
-    RegisterAttributeGetter(name, Detail::Adaptor<T, C>(this, getter));
+    RegisterAttributeImpl(name, Detail::Adaptor<T, C>(this, getter));
 }
 
 }  // namespace API

@@ -101,7 +101,7 @@ public:
     template <class C>
     static Quorvane::RPC::RemoteId createdBy(const Quorvane::RPC::Client& client, typename C::argument_type args) {
         if constexpr (std::is_same_v<Destroy, NoDestroy>) {
-            return client.template send<C>(std::move(args));
+            return client.template do_send<C>(std::move(args));
         } else {
             return client.template sendCreate<C, Destroy>(std::move(args));
         }
@@ -132,7 +132,7 @@ protected:
 private:
     void sendOneWay() noexcept {
         if constexpr (!std::is_same_v<Destroy, NoDestroy>) {
-            if (Quorvane::RPC::Client* client = getClient()) client->sendNoReturn<Destroy>(getRemoteId());
+            if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Destroy>(getRemoteId());
         }
     }
 

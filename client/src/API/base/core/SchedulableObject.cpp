@@ -18,22 +18,22 @@ void SchedulableObject::Finalize() {
     AbstractObject::Finalize();
 }
 
-Schedule* SchedulableObject::addSchedule(Schedule* schedule) { return schedules_.add(schedule); }
+Schedule* SchedulableObject::addSchedule(Schedule* schedule) { return schedules_.Add(schedule); }
 
 void SchedulableObject::ScheduleStart() {
     // The length is read again before each step.
-    for (std::size_t i = 0; i < schedules_.size(); ++i) schedules_.get()[i]->Start();
+    for (std::size_t i = 0; i < schedules_.size(); ++i) schedules_.Get()[i]->Start();
 }
 
 void SchedulableObject::ScheduleStop() {
-    for (std::size_t i = 0; i < schedules_.size(); ++i) schedules_.get()[i]->Stop();
+    for (std::size_t i = 0; i < schedules_.size(); ++i) schedules_.Get()[i]->Stop();
 }
 
-void SchedulableObject::ScheduleRemove(Schedule& schedule) { schedules_.remove(schedule); }
+void SchedulableObject::ScheduleRemove(Schedule& schedule) { schedules_.Remove(schedule); }
 
 void SchedulableObject::ScheduleRemoveAll() { schedules_.clear(); }
 
-std::vector<Schedule*> SchedulableObject::ScheduleGet() { return schedules_.get(); }
+std::vector<Schedule*> SchedulableObject::ScheduleGet() { return schedules_.Get(); }
 
 void SchedulableObject::detachSchedules() noexcept {
     // A copy: every detached schedule leaves the list.

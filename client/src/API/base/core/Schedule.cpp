@@ -27,7 +27,7 @@ Schedule::Schedule(SchedulableObject& owner, const Quorvane::RPC::RemoteId& id, 
 Schedule::~Schedule() = default;
 
 void Schedule::RegisterAttributes() {
-    if (initialized_) RegisterAttributeGetter("InitialTimeToWait", [this] { return initialTimeToWaitText(); });
+    if (initialized_) RegisterAttributeImpl("InitialTimeToWait", [this] { return initialTimeToWaitText(); });
     AbstractObject::RegisterAttributes();
 }
 
@@ -41,12 +41,12 @@ void Schedule::Finalize() {
     AbstractObject::Finalize();
 }
 
-SchedulableObject& Schedule::getSchedulableObject() {
+SchedulableObject& Schedule::GetSchedulableObject() {
     if (SchedulableObject* owner = owner_.get()) return *owner;
     throwDetached();
 }
 
-const SchedulableObject& Schedule::getSchedulableObject() const {
+const SchedulableObject& Schedule::GetSchedulableObject() const {
     if (const SchedulableObject* owner = owner_.get()) return *owner;
     throwDetached();
 }
@@ -65,15 +65,15 @@ long long Schedule::InitialTimeToWaitGet() const { return initialTimeToWait_.get
 
 void Schedule::InitialTimeToWaitSet(long long nanoseconds) {
     initialTimeToWait_.set(nanoseconds, [&] {
-        sendingClient().send<Commands::SetInitialTimeToWait>(std::make_tuple(getRemoteId(), nanoseconds));
+        sendingClient().do_send<Commands::SetInitialTimeToWait>(std::make_tuple(getRemoteId(), nanoseconds));
     });
 }
 
-void Schedule::Prepare() { sendingClient().send<Commands::Prepare>(std::make_tuple(getRemoteId())); }
+void Schedule::Prepare() { sendingClient().do_send<Commands::Prepare>(std::make_tuple(getRemoteId())); }
 
-void Schedule::Start() { sendingClient().send<Commands::Start>(std::make_tuple(getRemoteId())); }
+void Schedule::Start() { sendingClient().do_send<Commands::Start>(std::make_tuple(getRemoteId())); }
 
-void Schedule::Stop() { sendingClient().send<Commands::Stop>(std::make_tuple(getRemoteId())); }
+void Schedule::Stop() { sendingClient().do_send<Commands::Stop>(std::make_tuple(getRemoteId())); }
 
 void Schedule::detach() noexcept {
     if (detached_) return;

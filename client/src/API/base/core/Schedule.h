@@ -47,8 +47,8 @@ public:
     void Finalize() override;
 
     // The owner; NullPointerException once detached.
-    SchedulableObject& getSchedulableObject();
-    const SchedulableObject& getSchedulableObject() const;
+    SchedulableObject& GetSchedulableObject();
+    const SchedulableObject& GetSchedulableObject() const;
     // The owner's server, recorded at construction; NullPointerException once detached.
     ZephrodyneServer* ServerGet() const;
     TrafficServerLink& groupServerGet() override;

@@ -81,7 +81,7 @@ ScheduleGroup::~ScheduleGroup() = default;
 
 void ScheduleGroup::RegisterAttributes() {
     RegisterAttribute("Number of members", &ScheduleGroup::MembersLengthGet);
-    RegisterAttributeGetter("Status", [this] { return ConvertScheduleGroupStatusToString(StatusGet()); });
+    RegisterAttributeImpl("Status", [this] { return ConvertScheduleGroupStatusToString(StatusGet()); });
     AbstractObject::RegisterAttributes();
 }
 
@@ -163,7 +163,7 @@ void SendPerServer(const std::array<std::vector<std::unique_ptr<proxy::Proxy<Gro
             if (CountedInstance::IsLiveSerial(listed.serial)) ids.push_back(listed.member->getRemoteId());
         if (ids.empty()) continue;
         StepWhileLive(server.serial,
-                      [link = link, &ids] { link->getClient().template send<Command>(std::make_tuple(std::move(ids))); });
+                      [link = link, &ids] { link->getClient().template do_send<Command>(std::make_tuple(std::move(ids))); });
     }
 }
 

@@ -82,26 +82,26 @@ TimeConvertor::TimeConvertor(const std::string& text) {
     Refuse(text);
 }
 
-long long TimeConvertor::toMillisecondsLong() const {
+long long TimeConvertor::ToMillisecondsLong() const {
     if (nanoseconds_ % 1000000 != 0) {
         throw PrivateExceptions::InvalidConfig(nanoseconds_);
     }
     return nanoseconds_ / 1000000;
 }
 
-unsigned int TimeConvertor::toMillisecondsInt() const {
-    const long long milliseconds = toMillisecondsLong();
+unsigned int TimeConvertor::ToMillisecondsInt() const {
+    const long long milliseconds = ToMillisecondsLong();
     if (milliseconds > static_cast<long long>(std::numeric_limits<unsigned int>::max())) {
         throw PrivateExceptions::OutOfRange(static_cast<unsigned long long>(milliseconds));
     }
     return static_cast<unsigned int>(milliseconds);
 }
 
-long long TimeConvertor::millisecondsIntToNanoseconds(int milliseconds) {
+long long TimeConvertor::MillisecondsIntToNanoseconds(int milliseconds) {
     return static_cast<long long>(milliseconds) * 1000000LL;
 }
 
-long long TimeConvertor::millisecondsLongToNanoseconds(long long milliseconds) {
+long long TimeConvertor::MillisecondsLongToNanoseconds(long long milliseconds) {
     long long nanoseconds = 0;
     if (__builtin_mul_overflow(milliseconds, 1000000LL, &nanoseconds)) {
         throw PrivateExceptions::InvalidArgumentException(milliseconds);

@@ -13,19 +13,19 @@ public:
     // of any other form and for one beyond the signed 64-bit nanosecond range.
     explicit TimeConvertor(const std::string& text);
 
-    long long getNanoseconds() const { return nanoseconds_; }
+    long long GetNanoseconds() const { return nanoseconds_; }
 
     // The count in whole milliseconds. Throws API::PrivateExceptions::InvalidConfig, with the
     // nanosecond count as info, when it is not a whole number of milliseconds.
-    long long toMillisecondsLong() const;
-    // As toMillisecondsLong; then API::PrivateExceptions::OutOfRange, with the milliseconds as
+    long long ToMillisecondsLong() const;
+    // As ToMillisecondsLong; then API::PrivateExceptions::OutOfRange, with the milliseconds as
     // info, above 4294967295.
-    unsigned int toMillisecondsInt() const;
+    unsigned int ToMillisecondsInt() const;
 
-    static long long millisecondsIntToNanoseconds(int milliseconds);
+    static long long MillisecondsIntToNanoseconds(int milliseconds);
     // Throws API::PrivateExceptions::InvalidArgumentException, with the milliseconds as info,
     // when the nanoseconds do not fit a signed 64-bit integer.
-    static long long millisecondsLongToNanoseconds(long long milliseconds);
+    static long long MillisecondsLongToNanoseconds(long long milliseconds);
 
 private:
     long long nanoseconds_ = 0;

@@ -14,7 +14,7 @@ bool IsLevel(ZephrodyneLogger::LogLevel level) {
 
 }  // namespace
 
-ZephrodyneLogger& ZephrodyneLogger::getInstance() {
+ZephrodyneLogger& ZephrodyneLogger::GetInstance() {
     static ZephrodyneLogger* const instance = new ZephrodyneLogger;
     return *instance;
 }
@@ -23,44 +23,44 @@ ZephrodyneLogger::ZephrodyneLogger() : enabled_{true, true, true, false, false, 
 
 ZephrodyneLogger::~ZephrodyneLogger() = default;
 
-void ZephrodyneLogger::addLogChannel(Channel::LogChannel& channel) { channels_.push_back(&channel); }
+void ZephrodyneLogger::AddLogChannel(Channel::LogChannel& channel) { channels_.push_back(&channel); }
 
-void ZephrodyneLogger::removeLogChannel(Channel::LogChannel& channel) {
+void ZephrodyneLogger::RemoveLogChannel(Channel::LogChannel& channel) {
     channels_.erase(std::remove(channels_.begin(), channels_.end(), &channel), channels_.end());
 }
 
-void ZephrodyneLogger::log(LogLevel level, const std::string& text) {
+void ZephrodyneLogger::Log(LogLevel level, const std::string& text) {
     if (channels_.empty()) {
         return;
     }
-    const std::string line = "[" + logLevelName(level) + "] " + text;
+    const std::string line = "[" + LogLevelName(level) + "] " + text;
     for (Channel::LogChannel* channel : channels_) {
-        if (channel->isOpen()) {
-            channel->log(line);
+        if (channel->IsOpen()) {
+            channel->Log(line);
         }
     }
 }
 
-const std::string& ZephrodyneLogger::logLevelName(LogLevel level) {
+const std::string& ZephrodyneLogger::LogLevelName(LogLevel level) {
     // Never destroyed: logging may go on while static objects are torn down at exit.
     static const auto* const names = new std::array<std::string, LevelCount + 1>{
         "DEPRECATED", "ERROR", "WARNING", "INFO", "DEBUG", "TRACE", "UNKNOWN"};
     return (*names)[IsLevel(level) ? level : LevelCount];
 }
 
-void ZephrodyneLogger::enable(LogLevel level) {
+void ZephrodyneLogger::Enable(LogLevel level) {
     if (IsLevel(level)) {
         enabled_[level] = true;
     }
 }
 
-void ZephrodyneLogger::disable(LogLevel level) {
+void ZephrodyneLogger::Disable(LogLevel level) {
     if (IsLevel(level)) {
         enabled_[level] = false;
     }
 }
 
-bool ZephrodyneLogger::isEnabled(LogLevel level) const { return IsLevel(level) && enabled_[level]; }
+bool ZephrodyneLogger::IsEnabled(LogLevel level) const { return IsLevel(level) && enabled_[level]; }
 
 }  // namespace Logging
 }  // namespace API

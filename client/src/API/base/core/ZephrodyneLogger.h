@@ -17,7 +17,7 @@ public:
     enum LogLevel : int { DEPRECATED = 0, ERROR = 1, WARNING = 2, INFO = 3, DEBUG = 4, TRACE = 5 };
 
     // The process-wide logger. It is never destroyed, so it may be used during process exit.
-    static ZephrodyneLogger& getInstance();
+    static ZephrodyneLogger& GetInstance();
 
     ZephrodyneLogger();
     ZephrodyneLogger(const ZephrodyneLogger&) = delete;
@@ -25,21 +25,21 @@ public:
     virtual ~ZephrodyneLogger();
 
     // A channel added twice gets every line twice.
-    void addLogChannel(Channel::LogChannel& channel);
+    void AddLogChannel(Channel::LogChannel& channel);
     // Removes every occurrence of the channel; the others keep their order.
-    void removeLogChannel(Channel::LogChannel& channel);
+    void RemoveLogChannel(Channel::LogChannel& channel);
 
     // Hands "[<level name>] <text>" to every open channel, in the order they were added. The
-    // enable flags are not consulted: callers that filter ask isEnabled first.
-    void log(LogLevel level, const std::string& text);
+    // enable flags are not consulted: callers that filter ask IsEnabled first.
+    void Log(LogLevel level, const std::string& text);
 
     // "DEPRECATED" to "TRACE"; "UNKNOWN" for a value outside the six levels.
-    static const std::string& logLevelName(LogLevel level);
+    static const std::string& LogLevelName(LogLevel level);
 
-    void enable(LogLevel level);
-    void disable(LogLevel level);
+    void Enable(LogLevel level);
+    void Disable(LogLevel level);
     // False for a value outside the six levels.
-    bool isEnabled(LogLevel level) const;
+    bool IsEnabled(LogLevel level) const;
 
 private:
     static constexpr int LevelCount = 6;

@@ -106,7 +106,7 @@ template <class Modifier> Modifier* Frame::addFieldModifier() {
     if (i.fieldModifier) throw PrivateExceptions::UnsupportedConfig("Multiple Frame Field Modifiers");
     ChildObject<FrameFieldModifier> made(new Modifier(*this));
     i.fieldModifier = made;
-    return static_cast<Modifier*>(made.get());
+    return static_cast<Modifier*>(made.Get());
 }
 
 void Frame::destroyFieldModifier(const FrameFieldModifier& modifier) {
@@ -138,7 +138,7 @@ template <class Modifier> Modifier* Frame::setSizeModifier() {
     Impl& i = *impl_;
     ChildObject<FrameSizeModifier> made(new Modifier(*this));
     i.sizeModifier = made;  // releases the one held before
-    return static_cast<Modifier*>(made.get());
+    return static_cast<Modifier*>(made.Get());
 }
 
 void Frame::destroySizeModifier(const FrameSizeModifier& modifier) {

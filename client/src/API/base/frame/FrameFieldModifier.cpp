@@ -101,7 +101,7 @@ FrameFieldModifier::~FrameFieldModifier() = default;
 void FrameFieldModifier::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     for (const std::size_t setting : kKinds[static_cast<std::size_t>(kind_)].settings)
-        RegisterAttributeGetter(kSettings[setting].attribute,
+        RegisterAttributeImpl(kSettings[setting].attribute,
                               [this, setting] { return std::to_string(SettingGet(static_cast<Setting>(setting))); });
 }
 

@@ -27,7 +27,7 @@ public:
     // agent's stream); refreshes once (an error leaves the constructor).
     template <class Owner>
     explicit FrameResultHistory(Owner& frame) : FrameLevelHistory(frame, frame, "FrameResultHistory") {
-        RefreshOwnData();
+        RefreshImpl();
     }
 };
 

@@ -8,14 +8,14 @@ namespace API {
 
 FrameResultSnapshot::FrameResultSnapshot(Frame& frame)
     : FrameLevelSnapshot(frame, frame, "FrameResultSnapshot", HistoryInterval(frame)) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 // An endpoint agent's frame reports its interval duration or none: a reply without one leaves
 // it unavailable, and nothing is asked of the frame's history.
 FrameResultSnapshot::FrameResultSnapshot(FrameMobile& frame)
     : FrameLevelSnapshot(frame, frame, "FrameResultSnapshot", SamplingInterval()) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 FrameResultSnapshot::~FrameResultSnapshot() = default;

@@ -106,7 +106,7 @@ public:
     void RegisterAttributes() override {
         FrameSizeModifier::RegisterAttributes();
         for (std::size_t i = 0; i < Count; ++i)
-            RegisterAttributeGetter(Values[i].attribute, [this, i] { return std::to_string(ValueGet(i)); });
+            RegisterAttributeImpl(Values[i].attribute, [this, i] { return std::to_string(ValueGet(i)); });
     }
 
     // Each setter commits the new value with the others kept: both sizes are checked, then the

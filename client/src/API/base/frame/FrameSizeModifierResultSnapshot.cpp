@@ -9,7 +9,7 @@ namespace API {
 FrameSizeModifierResultSnapshot::FrameSizeModifierResultSnapshot(FrameSizeModifier& modifier)
     : FrameLevelSnapshot(modifier, modifier.FrameGet(), "FrameSizeModifierResult",
                          [&frame = modifier.FrameGet()] { return frame.ResultHistoryGet()->SamplingIntervalDurationGet(); }) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 FrameSizeModifierResultSnapshot::~FrameSizeModifierResultSnapshot() = default;

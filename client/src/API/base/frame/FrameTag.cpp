@@ -27,8 +27,8 @@ FrameTag::~FrameTag() = default;
 
 void FrameTag::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeGetter("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
-    RegisterAttributeGetter("Position", [this] { return std::to_string(PositionGet()); });
+    RegisterAttributeImpl("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
+    RegisterAttributeImpl("Position", [this] { return std::to_string(PositionGet()); });
 }
 
 void FrameTag::Finalize() {

@@ -36,7 +36,7 @@ FrameTagFormat::~FrameTagFormat() = default;
 
 void FrameTagFormat::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeGetter("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
+    RegisterAttributeImpl("Type", [this] { return ConvertFrameTagTypeToString(TypeGet()); });
     RegisterAttribute("Format", &FrameTagFormat::FormatStringGet);
 }
 

@@ -87,7 +87,7 @@ void HTTPClient::RegisterAttributes() {
     using Self = HTTPClient;
     RegisterAttribute("HasSession", &Self::HasSession);
     RegisterAttribute("Capture.Enabled", &Self::IsCaptureEnabled);
-    RegisterAttributeGetter("Request.StartType", [this] { return ConvertRequestStartTypeToString(RequestStartTypeGet()); });
+    RegisterAttributeImpl("Request.StartType", [this] { return ConvertRequestStartTypeToString(RequestStartTypeGet()); });
     RegisterAttribute("Request.Status", &Self::RequestStatusGet);
     RegisterAttribute("Request.URI", &Self::RequestUriGet);
     RegisterAttribute("History.Sampling.IntervalDuration", &Self::HistorySamplingIntervalDurationGet);

@@ -29,8 +29,8 @@ template <class Form> void HTTPClientCore<Form>::RegisterRequestAttributes() {
     this->RegisterAttribute("Local.Port", &Self::LocalPortGet);
     this->RegisterAttribute("Remote.Address", &Self::RemoteAddressGet);
     this->RegisterAttribute("Remote.Port", &Self::RemotePortGet);
-    this->RegisterAttributeGetter("Request.Duration", [this] {
-        return MetaData::AttributeText(Duration(RequestDurationGet()), MetaData::Identity<Duration>());
+    this->RegisterAttributeImpl("Request.Duration", [this] {
+        return MetaData::ToStringImpl(Duration(RequestDurationGet()), MetaData::Identity<Duration>());
     });
     this->RegisterAttribute("Request.Method", &Self::HttpMethodGet);
     this->RegisterAttribute("Request.Size", &Self::RequestSizeGet);
@@ -42,7 +42,7 @@ template <class Form> void HTTPClientCore<Form>::RegisterRequestAttributes() {
 template <class Form>
 Quorvane::Communication::TCP::PortNumber HTTPClientCore<Form>::checkedPort(int port) {
     if constexpr (Form::ChecksPortNumbers) {
-        return TCPPortNumber(*this->ServerGet(), port);
+        return try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*this->ServerGet(), port);
     } else {
         return port;
     }

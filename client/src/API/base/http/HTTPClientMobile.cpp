@@ -25,8 +25,8 @@ HTTPClientMobile::~HTTPClientMobile() = default;
 void HTTPClientMobile::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterRequestAttributes();
-    RegisterAttributeGetter("Request.InitialTimeToWait",
-                          [this] { return AttributeText(Duration(RequestInitialTimeToWaitGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Request.InitialTimeToWait",
+                          [this] { return ToStringImpl(Duration(RequestInitialTimeToWaitGet()), Identity<Duration>()); });
 }
 
 void HTTPClientMobile::Finalize() {

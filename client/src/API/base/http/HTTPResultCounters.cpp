@@ -53,7 +53,7 @@ constexpr Attribute sAttributes[] = {
     {nullptr, "RefreshTimestamp", Show::Count, Id::TimeSnapshotRequested, None},
 };
 
-template <class T> std::string Text(const T& value) { return MetaData::AttributeText(value, MetaData::Identity<T>()); }
+template <class T> std::string Text(const T& value) { return MetaData::ToStringImpl(value, MetaData::Identity<T>()); }
 
 }  // namespace
 
@@ -125,7 +125,7 @@ void HTTPResultCounters::RegisterCounterAttributes(MetaData& object, Attributes 
     };
     for (const Attribute& row : sAttributes) {
         const char* name = which == Attributes::Sample ? row.sample : row.snapshot;
-        if (name != nullptr) object.RegisterAttributeGetter(name, [show, &row] { return show(row); });
+        if (name != nullptr) object.RegisterAttributeImpl(name, [show, &row] { return show(row); });
     }
 }
 

@@ -6,7 +6,7 @@ namespace API {
 
 HTTPResultSnapshot::HTTPResultSnapshot(HTTPSessionInfo& session)
     : SessionResultSnapshot(session, "HTTPResultSnapshot", session, true, Counters()) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 HTTPResultSnapshot::~HTTPResultSnapshot() = default;

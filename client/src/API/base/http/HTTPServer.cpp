@@ -65,7 +65,7 @@ HTTPServer::~HTTPServer() = default;
 
 void HTTPServer::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeGetter("NumberOfClients", [this] { return std::to_string(ClientIdentifiersGet().size()); });
+    RegisterAttributeImpl("NumberOfClients", [this] { return std::to_string(ClientIdentifiersGet().size()); });
     RegisterAttribute("Status", &HTTPServer::StatusGet);
     RegisterAttribute("LocalPort", &HTTPServer::PortGet);
     RegisterAttribute("History.Sampling.IntervalDuration", &HTTPServer::HistorySamplingIntervalDurationGet);
@@ -101,7 +101,7 @@ HTTPServerStatus HTTPServer::StatusGet() const {
     return HTTPServerStatus::Unknown;
 }
 
-void HTTPServer::PortSet(int port) { send<Commands::SetPort>(TCPPortNumber(*impl_->port.ServerGet(), port)); }
+void HTTPServer::PortSet(int port) { send<Commands::SetPort>(try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*impl_->port.ServerGet(), port)); }
 
 int HTTPServer::PortGet() const { return send<Commands::GetPort>(); }
 
@@ -124,7 +124,7 @@ HTTPSessionInfo* HTTPServer::HttpSessionInfoGet(const std::string& clientId) {
         ChildObject<HTTPSessionInfo> made(new HTTPSessionInfo(*this, clientId));
         held = impl_->sessions.emplace(clientId, std::move(made)).first;
     }
-    return held->second.get();
+    return held->second.Get();
 }
 
 void HTTPServer::HttpSessionInfoDestroy(const std::string& clientId) {

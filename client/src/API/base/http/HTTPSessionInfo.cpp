@@ -87,17 +87,17 @@ HTTPSessionInfo::~HTTPSessionInfo() = default;
 
 void HTTPSessionInfo::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeGetter("Role", [this] { return ConvertRoleToString(RoleGet()); });
+    RegisterAttributeImpl("Role", [this] { return ConvertRoleToString(RoleGet()); });
     if (impl_->client != nullptr || impl_->mobile != nullptr) RegisterAttribute("Request.Status", &HTTPSessionInfo::RequestStatusGet);
     RegisterAttribute("Request.Method", &HTTPSessionInfo::RequestMethodGet);
     switch (RequestTypeGet()) {
         case HTTPRequestType::Size:
-            RegisterAttributeGetter("Request.Size",
-                                  [this] { return AttributeText(DataSize(RequestValueGet()), Identity<DataSize>()); });
+            RegisterAttributeImpl("Request.Size",
+                                  [this] { return ToStringImpl(DataSize(RequestValueGet()), Identity<DataSize>()); });
             break;
         case HTTPRequestType::Duration:
-            RegisterAttributeGetter("Request.Duration",
-                                  [this] { return AttributeText(Duration(RequestValueGet()), Identity<Duration>()); });
+            RegisterAttributeImpl("Request.Duration",
+                                  [this] { return ToStringImpl(Duration(RequestValueGet()), Identity<Duration>()); });
             break;
     }
 }
@@ -157,7 +157,7 @@ HTTPResultSnapshot* HTTPSessionInfo::ResultGet() {
 }
 
 HTTPResultHistory* HTTPSessionInfo::ResultHistoryGet() {
-    if (impl_->history) return impl_->history.get();
+    if (impl_->history) return impl_->history.Get();
     // The owner's call reaches here by the owner alone: the history's first refresh waits, and a
     // signal handler that drops this session meanwhile ends the call before the session is
     // touched again.

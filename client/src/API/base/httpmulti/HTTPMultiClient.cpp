@@ -73,16 +73,16 @@ HTTPMultiClient::~HTTPMultiClient() = default;
 
 void HTTPMultiClient::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    const auto duration = [](long long ns) { return AttributeText(Duration(ns), Identity<Duration>()); };
-    const auto size = [](long long bytes) { return AttributeText(DataSize(bytes), Identity<DataSize>()); };
+    const auto duration = [](long long ns) { return ToStringImpl(Duration(ns), Identity<Duration>()); };
+    const auto size = [](long long bytes) { return ToStringImpl(DataSize(bytes), Identity<DataSize>()); };
     RegisterAttribute("RemoteAddress", &HTTPMultiClient::RemoteAddressGet);
-    RegisterAttributeGetter("RemotePort", [this] { return std::to_string(RemotePortGet()); });
-    RegisterAttributeGetter("Duration", [this, duration] { return duration(DurationGet()); });
-    RegisterAttributeGetter("Size", [this, size] { return size(SizeGet()); });
-    RegisterAttributeGetter("SessionDuration", [this, duration] { return duration(SessionDurationGet()); });
-    RegisterAttributeGetter("SessionSize", [this, size] { return size(SessionSizeGet()); });
-    RegisterAttributeGetter("NumberOfConnections", [this] { return std::to_string(MaximumConcurrentRequestsGet()); });
-    RegisterAttributeGetter("CumulativeConnectionLimit", [this] { return std::to_string(CumulativeConnectionLimitGet()); });
+    RegisterAttributeImpl("RemotePort", [this] { return std::to_string(RemotePortGet()); });
+    RegisterAttributeImpl("Duration", [this, duration] { return duration(DurationGet()); });
+    RegisterAttributeImpl("Size", [this, size] { return size(SizeGet()); });
+    RegisterAttributeImpl("SessionDuration", [this, duration] { return duration(SessionDurationGet()); });
+    RegisterAttributeImpl("SessionSize", [this, size] { return size(SessionSizeGet()); });
+    RegisterAttributeImpl("NumberOfConnections", [this] { return std::to_string(MaximumConcurrentRequestsGet()); });
+    RegisterAttributeImpl("CumulativeConnectionLimit", [this] { return std::to_string(CumulativeConnectionLimitGet()); });
 }
 
 void HTTPMultiClient::Finalize() {

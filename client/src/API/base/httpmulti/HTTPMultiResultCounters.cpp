@@ -12,7 +12,7 @@ namespace {
 using Id = HTTPMultiResultCounters::CounterId;
 using R = HTTPMultiResultCounters;
 
-template <class T> std::string Text(const T& value) { return MetaData::AttributeText(value, MetaData::Identity<T>()); }
+template <class T> std::string Text(const T& value) { return MetaData::ToStringImpl(value, MetaData::Identity<T>()); }
 
 // The attributes of a reading: a counter shown as a data size or in decimal, or a speed.
 struct Attribute {
@@ -120,7 +120,7 @@ long long R::DebugCountersGetByName(const std::string& name) const {
 
 void HTTPMultiResultCounters::RegisterCounterAttributes(MetaData& object) const {
     for (const Attribute& row : sAttributes) {
-        object.RegisterAttributeGetter(row.name, [this, &row]() -> std::string {
+        object.RegisterAttributeImpl(row.name, [this, &row]() -> std::string {
             switch (row.show) {
                 case Attribute::Size: return Text(DataSize(at(row.id)));
                 case Attribute::Count: return Text(at(row.id));

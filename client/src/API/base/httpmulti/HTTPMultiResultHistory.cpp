@@ -6,7 +6,7 @@
 #include "Quorvane/Communication/Commands/HTTPMultiClient.h"
 #include "Quorvane/Communication/Commands/HTTPMultiServer.h"
 #include "results/MergeSample.h"
-#include "results/RefreshByCommand.h"
+#include "results/RefreshableResultImpl.h"
 
 namespace API {
 namespace {
@@ -14,14 +14,14 @@ namespace {
 // The history of one owner kind, bound to that kind's command: its class is the key under which
 // batched refreshes group histories.
 template <class Command> class OwnedHistory : public HTTPMultiResultHistory,
-                                              private RefreshByCommand<OwnedHistory<Command>, Command> {
-    friend class API::RefreshByCommand<OwnedHistory<Command>, Command>;
-    using Batched = RefreshByCommand<OwnedHistory<Command>, Command>;
+                                              private RefreshableResultImpl<OwnedHistory<Command>, Command> {
+    friend class API::RefreshableResultImpl<OwnedHistory<Command>, Command>;
+    using Batched = RefreshableResultImpl<OwnedHistory<Command>, Command>;
 
 public:
     template <class Owner> explicit OwnedHistory(Owner& owner) : HTTPMultiResultHistory(owner, owner) {}
 
-    void RefreshOwnData() override { Batched::RefreshAlone(*this, *getClient()); }
+    void RefreshImpl() override { Batched::RefreshAlone(*this, *getClient()); }
 };
 
 using ClientHistory = OwnedHistory<Quorvane::Communication::HTTP::MultiClient::GetHistory>;

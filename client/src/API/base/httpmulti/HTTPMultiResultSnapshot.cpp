@@ -7,7 +7,7 @@
 #include "httpmulti/HTTPMultiServer.h"
 #include "Quorvane/Communication/Commands/HTTPMultiClient.h"
 #include "Quorvane/Communication/Commands/HTTPMultiServer.h"
-#include "results/RefreshByCommand.h"
+#include "results/RefreshableResultImpl.h"
 
 namespace API {
 namespace {
@@ -15,14 +15,14 @@ namespace {
 // The snapshot of one owner kind, bound to that kind's command: its class is the key under which
 // batched refreshes group snapshots.
 template <class Command> class OwnedSnapshot : public HTTPMultiResultSnapshot,
-                                               private RefreshByCommand<OwnedSnapshot<Command>, Command> {
-    friend class API::RefreshByCommand<OwnedSnapshot<Command>, Command>;
-    using Batched = RefreshByCommand<OwnedSnapshot<Command>, Command>;
+                                               private RefreshableResultImpl<OwnedSnapshot<Command>, Command> {
+    friend class API::RefreshableResultImpl<OwnedSnapshot<Command>, Command>;
+    using Batched = RefreshableResultImpl<OwnedSnapshot<Command>, Command>;
 
 public:
     template <class Owner> explicit OwnedSnapshot(Owner& owner) : HTTPMultiResultSnapshot(owner, owner) {}
 
-    void RefreshOwnData() override { Batched::RefreshAlone(*this, *getClient()); }
+    void RefreshImpl() override { Batched::RefreshAlone(*this, *getClient()); }
 };
 
 using ClientSnapshot = OwnedSnapshot<Quorvane::Communication::HTTP::MultiClient::GetCumulativeSnapshot>;
@@ -30,7 +30,7 @@ using ServerSnapshot = OwnedSnapshot<Quorvane::Communication::HTTP::MultiServer:
 
 template <class Snapshot, class Owner> HTTPMultiResultSnapshot* Make(Owner& owner) {
     auto snapshot = std::make_unique<Snapshot>(owner);
-    snapshot->RefreshOwnData();
+    snapshot->RefreshImpl();
     return snapshot.release();
 }
 

@@ -17,7 +17,7 @@ using Rule = GetterRule;
 // A port number below 1 is refused through the traffic server's error table, unsent.
 struct CheckedPort {
     static std::tuple<Quorvane::Communication::TCP::PortNumber> toWire(HTTPMultiServer& owner, int port) {
-        return std::make_tuple(TCPPortNumber(*owner.ZephrodyneServerGet(), port));
+        return std::make_tuple(try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*owner.ZephrodyneServerGet(), port));
     }
     static int fromWire(int port) { return port; }
 };
@@ -67,7 +67,7 @@ HTTPMultiServer::~HTTPMultiServer() = default;
 void HTTPMultiServer::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("Port", &HTTPMultiServer::PortGet);
-    RegisterAttributeGetter("Status", [this] { return std::string(MakeString() << StatusGet()); });
+    RegisterAttributeImpl("Status", [this] { return std::string(MakeString() << StatusGet()); });
 }
 
 void HTTPMultiServer::Finalize() {

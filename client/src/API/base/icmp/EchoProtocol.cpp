@@ -41,18 +41,18 @@ template <class Family> typename Family::Session* EchoProtocol<Family>::SessionA
     auto& self = static_cast<typename Family::Protocol&>(*this);
     if constexpr (Family::ProtocolCreatesSession) {
         const Quorvane::RPC::RemoteId id = Session::CreateOnServer(self, identifier);
-        return i.sessions.add(new Session(self, id, identifier));
+        return i.sessions.Add(new Session(self, id, identifier));
     } else {
-        return i.sessions.add(new Session(self, identifier));
+        return i.sessions.Add(new Session(self, identifier));
     }
 }
 
 template <class Family> void EchoProtocol<Family>::SessionDestroy(Session& session) {
-    impl_->sessions.remove(session);
+    impl_->sessions.Remove(session);
 }
 
 template <class Family> std::vector<typename Family::Session*> EchoProtocol<Family>::SessionGet() const {
-    return impl_->sessions.get();
+    return impl_->sessions.Get();
 }
 
 template <class Family> ZephrodynePort* EchoProtocol<Family>::PortGet() { return impl_->configuration.PortGet(); }

@@ -22,7 +22,7 @@ public:
 template <class Family>
 EchoSessionInfo<Family>::EchoSessionInfo(Session& session)
     : AbstractRefreshableResult(session, Family::InfoName), impl_(std::make_unique<Impl>(session)) {
-    EchoSessionInfo::RefreshOwnData();
+    EchoSessionInfo::RefreshImpl();
 }
 
 template <class Family> EchoSessionInfo<Family>::~EchoSessionInfo() = default;
@@ -40,7 +40,7 @@ template <class Family> void EchoSessionInfo<Family>::Finalize() {
     AbstractObject::Finalize();
 }
 
-template <class Family> void EchoSessionInfo<Family>::RefreshOwnData() {
+template <class Family> void EchoSessionInfo<Family>::RefreshImpl() {
     Impl& i = *impl_;
     if (i.session.getClient()->template hasCommand<typename Family::GetCumulativeSnapshot>()) {
         setResult(Refreshing::Fetch(*i.session.getClient(), std::make_tuple(i.session.getRemoteId())));
@@ -48,7 +48,7 @@ template <class Family> void EchoSessionInfo<Family>::RefreshOwnData() {
     }
     QUORVANE_LOG(Quorvane::Logging::INFO) << Family::OlderCountersLine;
     i.reading.counters =
-        i.session.getClient()->template send<typename Family::GetCounters>(std::make_tuple(i.session.getRemoteId()));
+        i.session.getClient()->template do_send<typename Family::GetCounters>(std::make_tuple(i.session.getRemoteId()));
 }
 
 template <class Family> void EchoSessionInfo<Family>::AppendToBatch(typename Refreshing::Batch& batch) const {

@@ -18,15 +18,15 @@
 
 #include "core/PrivateState.h"
 #include "results/AbstractRefreshableResult.h"
-#include "results/RefreshByCommand.h"
+#include "results/RefreshableResultImpl.h"
 
 namespace API {
 
 template <class Family>
 class EchoSessionInfo
     : public AbstractRefreshableResult,
-      private RefreshByCommand<typename Family::Info, typename Family::GetCumulativeSnapshot> {
-    using Refreshing = RefreshByCommand<typename Family::Info, typename Family::GetCumulativeSnapshot>;
+      private RefreshableResultImpl<typename Family::Info, typename Family::GetCumulativeSnapshot> {
+    using Refreshing = RefreshableResultImpl<typename Family::Info, typename Family::GetCumulativeSnapshot>;
     friend Refreshing;
 
 public:
@@ -37,7 +37,7 @@ public:
     // Registers "TxEchoRequests", "TxEchoReplies", "RxEchoRequests" and "RxEchoReplies".
     void RegisterAttributes() override;
     void Finalize() override;
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     long long TxEchoRequestsGet() const;
     long long TxEchoRepliesGet() const;

@@ -35,7 +35,7 @@ public:
     template <class Owner>
     explicit LatencyBasicResultHistory(Owner& analyser)
         : FrameLevelHistory(analyser, analyser, "LatencyBasicResultHistory") {
-        RefreshOwnData();
+        RefreshImpl();
     }
 };
 

@@ -23,7 +23,7 @@ public:
     template <class Owner>
     explicit LatencyBasicResultSnapshot(Owner& analyser)
         : FrameLevelSnapshot(analyser, analyser, "LatencyBasicResultSnapshot", SamplingInterval()) {
-        RefreshOwnData();
+        RefreshImpl();
     }
 
     // The latency attributes; the frame-level ones and "Refresh.Timestamp" come with the snapshot's

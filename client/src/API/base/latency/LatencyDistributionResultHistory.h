@@ -45,7 +45,7 @@ public:
     template <class Owner>
     explicit LatencyDistributionResultHistory(Owner& analyser)
         : FrameLevelHistory(analyser, analyser, "LatencyDistributionResultHistory") {
-        RefreshOwnData();
+        RefreshImpl();
     }
 
     // The samples of each list without its newest one; empty for a list of at most one sample.

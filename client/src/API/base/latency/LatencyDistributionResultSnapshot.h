@@ -30,7 +30,7 @@ public:
     template <class Owner>
     explicit LatencyDistributionResultSnapshot(Owner& analyser)
         : FrameLevelSnapshot(analyser, analyser, "LatencyDistributionResult", SamplingInterval()) {
-        RefreshOwnData();
+        RefreshImpl();
     }
 
     // "Range.Minimum", "Range.Maximum", the latency attributes and the frames above and below the

@@ -44,12 +44,12 @@ public:
     // "Latency.Minimum" and "Latency.Maximum" on `object`.
     void RegisterLatencyAttributes(MetaData& object) const {
         const LatencyReadings* r = this;
-        object.RegisterAttributeGetter("PacketCount.Invalid", [r] { return std::to_string(r->PacketCountInvalidGet()); });
-        object.RegisterAttributeGetter("PacketCount.Valid", [r] { return std::to_string(r->PacketCountValidGet()); });
-        object.RegisterAttributeGetter("Latency.Average", [r] { return Time(r->LatencyAverageGet()); });
-        object.RegisterAttributeGetter("Jitter", [r] { return Time(r->JitterGet()); });
-        object.RegisterAttributeGetter("Latency.Minimum", [r] { return Time(r->LatencyMinimumGet()); });
-        object.RegisterAttributeGetter("Latency.Maximum", [r] { return Time(r->LatencyMaximumGet()); });
+        object.RegisterAttributeImpl("PacketCount.Invalid", [r] { return std::to_string(r->PacketCountInvalidGet()); });
+        object.RegisterAttributeImpl("PacketCount.Valid", [r] { return std::to_string(r->PacketCountValidGet()); });
+        object.RegisterAttributeImpl("Latency.Average", [r] { return Time(r->LatencyAverageGet()); });
+        object.RegisterAttributeImpl("Jitter", [r] { return Time(r->JitterGet()); });
+        object.RegisterAttributeImpl("Latency.Minimum", [r] { return Time(r->LatencyMinimumGet()); });
+        object.RegisterAttributeImpl("Latency.Maximum", [r] { return Time(r->LatencyMaximumGet()); });
     }
 
 protected:
@@ -61,7 +61,7 @@ protected:
         }
         return Read(id);
     }
-    static std::string Time(long long ns) { return MetaData::AttributeText(Duration(ns), MetaData::Identity<Duration>()); }
+    static std::string Time(long long ns) { return MetaData::ToStringImpl(Duration(ns), MetaData::Identity<Duration>()); }
 };
 
 // The readings of a basic latency analyser, where every absent counter is unavailable.
@@ -96,13 +96,13 @@ public:
     void RegisterDistributionAttributes(MetaData& object, bool range) const {
         const LatencyDistributionReadings* r = this;
         if (range) {
-            object.RegisterAttributeGetter("Range.Minimum", [r] { return Base::Time(r->RangeMinimumGet()); });
-            object.RegisterAttributeGetter("Range.Maximum", [r] { return Base::Time(r->RangeMaximumGet()); });
+            object.RegisterAttributeImpl("Range.Minimum", [r] { return Base::Time(r->RangeMinimumGet()); });
+            object.RegisterAttributeImpl("Range.Maximum", [r] { return Base::Time(r->RangeMaximumGet()); });
         }
         this->RegisterLatencyAttributes(object);
-        object.RegisterAttributeGetter("PacketCount.AboveMaximum",
+        object.RegisterAttributeImpl("PacketCount.AboveMaximum",
                                      [r] { return std::to_string(r->PacketCountAboveMaximumGet()); });
-        object.RegisterAttributeGetter("PacketCount.BelowMinimum",
+        object.RegisterAttributeImpl("PacketCount.BelowMinimum",
                                      [r] { return std::to_string(r->PacketCountBelowMinimumGet()); });
     }
 };

@@ -25,7 +25,7 @@
 #include "core/RemoteObject.h"
 #include "results/AbstractRefreshableResult.h"
 #include "results/CounterValues.h"
-#include "results/RefreshByCommand.h"
+#include "results/RefreshableResultImpl.h"
 
 namespace API {
 
@@ -34,9 +34,9 @@ namespace API {
 template <class T, class Commands>
 class MembershipCounters : public RemoteObject<T, typename Commands::Destroy, DestroyWait::Reply>,
                            public AbstractRefreshableResult,
-                           private RefreshByCommand<T, typename Commands::Snapshot>,
+                           private RefreshableResultImpl<T, typename Commands::Snapshot>,
                            public proxy::Proxiable<T> {
-    using Impl = RefreshByCommand<T, typename Commands::Snapshot>;
+    using Impl = RefreshableResultImpl<T, typename Commands::Snapshot>;
 
 public:
     using Record = typename Commands::Snapshot::result_type;
@@ -52,9 +52,9 @@ public:
     // base's attributes.
     void RegisterAttributes() override {
         AbstractRefreshableResult::RegisterAttributes();
-        RegisterAttributeGetter("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
+        RegisterAttributeImpl("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
         for (const Counter& counter : T::Counters())
-            RegisterAttributeGetter(counter.attribute, [this, id = counter.id] { return std::to_string(read(id)); });
+            RegisterAttributeImpl(counter.attribute, [this, id = counter.id] { return std::to_string(read(id)); });
     }
 
     void Finalize() override {
@@ -63,7 +63,7 @@ public:
     }
 
     // One plain request; a failure keeps the last reading.
-    void RefreshOwnData() override {
+    void RefreshImpl() override {
         AcceptResult(Impl::Fetch(*this->getClient(), std::make_tuple(this->getRemoteId())));
     }
 
@@ -86,7 +86,7 @@ protected:
         : MembershipCounters::RemoteObject(
               owner.getClient(), MembershipCounters::RemoteObject::template created<typename Commands::Create>(owner)),
           AbstractRefreshableResult(owner, name) {
-        RefreshOwnData();
+        RefreshImpl();
     }
 
     long long read(Id id) const { return counters_.At(id); }

@@ -25,7 +25,7 @@ public:
     // when there is none ("API::ChildObject<...>*: value not set.") or when `info` is another
     // object (`notRegistered`).
     void Destroy(const Info& info, const std::string& notRegistered) {
-        if (handle_.get() != &info) throw std::runtime_error(notRegistered);
+        if (handle_.Get() != &info) throw std::runtime_error(notRegistered);
         handle_.reset();
     }
     void Release() noexcept { handle_.reset(); }
@@ -50,7 +50,7 @@ auto BuildOrDestroy(Quorvane::RPC::Client& client, const Quorvane::RPC::RemoteId
     try {
         return make();
     } catch (...) {
-        client.sendNoReturn<Destroy>(id);
+        client.send_no_return<Destroy>(id);
         throw;
     }
 }

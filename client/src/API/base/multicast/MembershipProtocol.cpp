@@ -57,15 +57,15 @@ template <class Family> template <class S> S* MembershipProtocol<Family>::add(co
     const typename Family::Address parsed = Family::Address::FromString(address);
     Impl& state = *impl_;
     S* session = new S(static_cast<typename Family::Protocol&>(*this), parsed);
-    state.sessions.add(session);
+    state.sessions.Add(session);
     return session;
 }
 
 template <class Family> std::vector<typename Family::Session*> MembershipProtocol<Family>::SessionGet() {
-    return impl_->sessions.get();
+    return impl_->sessions.Get();
 }
 
-template <class Family> void MembershipProtocol<Family>::destroy(Session& session) { impl_->sessions.remove(session); }
+template <class Family> void MembershipProtocol<Family>::destroy(Session& session) { impl_->sessions.Remove(session); }
 
 template <class Family> typename Family::ProtocolInfo* MembershipProtocol<Family>::ProtocolInfoGet() {
     return impl_->info.Get(static_cast<typename Family::Protocol&>(*this));

@@ -53,7 +53,7 @@ public:
     void SourceFilterSet(MulticastSourceFilter filter) {
         RequireSourceFilter(filter);
         filter_.set(filter, [&] {
-            this->sendingClient().template send<typename Family::SetScheduleFilterMode>(
+            this->sendingClient().template do_send<typename Family::SetScheduleFilterMode>(
                 std::make_tuple(this->getRemoteId(), static_cast<typename Family::FilterMode>(filter)));
         });
     }
@@ -64,7 +64,7 @@ public:
     void MulticastSourcesSet(std::vector<std::string> sources) {
         auto parsed = ParseSources<typename Family::Address>(sources);
         sources_.set(sources, [&] {
-            this->sendingClient().template send<typename Family::SetScheduleSourceList>(
+            this->sendingClient().template do_send<typename Family::SetScheduleSourceList>(
                 std::make_tuple(this->getRemoteId(), std::move(parsed)));
         });
     }

@@ -89,7 +89,7 @@ void IPv4Configuration::resolveAsync(const std::string& address, bool useCache) 
     auto& pending = this->pending().resolutions;
     const std::pair<std::string, bool> key(address, useCache);
     if (pending.count(key) != 0) return;
-    pending.emplace(key, sendAsync<Commands::ResolveIP>(address, useCache ? 1 : 0));
+    pending.emplace(key, send_async<Commands::ResolveIP>(address, useCache ? 1 : 0));
 }
 
 std::string IPv4Configuration::ProtocolArp(const std::string& address) { return resolve(address, false); }

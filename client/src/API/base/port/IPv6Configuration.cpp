@@ -82,7 +82,7 @@ void IPv6Configuration::StatelessAutoconfiguration() {
 }
 
 void IPv6Configuration::StatelessAutoconfigurationAsync() {
-    pending().autoconfiguration.start([this] { return sendAsync<Commands::StatelessAutoconfiguration>(); });
+    pending().autoconfiguration.start([this] { return send_async<Commands::StatelessAutoconfiguration>(); });
 }
 
 std::string IPv6Configuration::NeighborDiscovery(const std::string& address) {

@@ -92,11 +92,11 @@ public:
     // A copy of T's list in order of addition (empty without one).
     template <class T> std::vector<T*> objects() const {
         const ChildObjects<T>* list = find<T>();
-        return list == nullptr ? std::vector<T*>() : list->get();
+        return list == nullptr ? std::vector<T*>() : list->Get();
     }
     // Finalizes and deletes `object`; an object the list does not hold is ignored.
     template <class T> void remove(T& object) {
-        if (ChildObjects<T>* list = find<T>()) list->remove(object);
+        if (ChildObjects<T>* list = find<T>()) list->Remove(object);
     }
 
     // Releases the lists of kinds above (below) `kind`, the highest kind first.

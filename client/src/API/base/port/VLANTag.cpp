@@ -107,13 +107,13 @@ VLANTag::~VLANTag() = default;
 
 void VLANTag::RegisterAttributes() {
     RegisterAttribute("ID", &VLANTag::IDGet);
-    RegisterAttributeGetter("TPID", [this] {
+    RegisterAttributeImpl("TPID", [this] {
         char text[16];
         std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned int>(impl_->remote->getProtocolId()));
         return std::string(text);
     });
     RegisterAttribute("Priority", &VLANTag::PriorityGet);
-    RegisterAttributeGetter("DropEligible", [this] { return std::string(DropEligibleGet() ? "1" : "0"); });
+    RegisterAttributeImpl("DropEligible", [this] { return std::string(DropEligibleGet() ? "1" : "0"); });
     Layer25Configuration::RegisterAttributes();
 }
 

@@ -178,9 +178,9 @@ void ZephrodynePort::Impl::initializeCapabilities() {
         list.integers.emplace_back(CapabilityType::VlanStacking, vlanStacking, "2.0.0");
 
     try {
-        for (const Record<bool>& r : list.booleans) capabilities.add(new Capability(&port, r));
-        for (const Record<long long>& r : list.integers) capabilities.add(new Capability(&port, r));
-        for (const Record<std::string>& r : list.strings) capabilities.add(new Capability(&port, r));
+        for (const Record<bool>& r : list.booleans) capabilities.Add(new Capability(&port, r));
+        for (const Record<long long>& r : list.integers) capabilities.Add(new Capability(&port, r));
+        for (const Record<std::string>& r : list.strings) capabilities.Add(new Capability(&port, r));
     } catch (...) {
         capabilities.clear();
         throw;
@@ -190,7 +190,7 @@ void ZephrodynePort::Impl::initializeCapabilities() {
 
 Capability* ZephrodynePort::Impl::findCapability(const std::string& name) {
     initializeCapabilities();
-    return CapabilityByName(capabilities.get(), name);
+    return CapabilityByName(capabilities.Get(), name);
 }
 
 ZephrodynePort::ZephrodynePort(ZephrodyneInterface& interface)
@@ -257,7 +257,7 @@ void ZephrodynePort::ResultClear() {
 
 std::vector<Capability*> ZephrodynePort::CapabilityListGet() const {
     impl_->initializeCapabilities();
-    return impl_->capabilities.get();
+    return impl_->capabilities.Get();
 }
 
 Capability* ZephrodynePort::CapabilityGetByName(const std::string& name) const {
@@ -300,12 +300,12 @@ Layer3Configuration* ZephrodynePort::installLayer3(Layer3Configuration* layer) {
 
 Layer2Configuration* ZephrodynePort::Layer2Get() const {
     if (!impl_->layer2) throw PrivateExceptions::Layer2NotSet();
-    return impl_->layer2.get();
+    return impl_->layer2.Get();
 }
 
 Layer3Configuration* ZephrodynePort::Layer3Get() const {
     if (!impl_->layer3) throw PrivateExceptions::Layer3NotSet();
-    return impl_->layer3.get();
+    return impl_->layer3.Get();
 }
 
 EthernetConfiguration* ZephrodynePort::Layer2EthIISet() { return Layer2Create<EthernetConfiguration>(this); }
@@ -342,9 +342,9 @@ Detail::PortChildLists& ZephrodynePort::childLists() const { return impl_->lists
 
 // ---- the port operations of the interface, the server and the root ----------------------------
 
-ZephrodynePort* ZephrodyneInterface::PortCreate() { return portList().add(new ZephrodynePort(*this)); }
+ZephrodynePort* ZephrodyneInterface::PortCreate() { return portList().Add(new ZephrodynePort(*this)); }
 
-void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { portList().remove(port); }
+void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { portList().Remove(port); }
 
 void ZephrodyneServer::PortDestroy(ZephrodynePort& port) { port.GetZephrodyneInterface().PortDestroy(port); }
 
@@ -373,12 +373,12 @@ Quorvane::Communication::RemoteIdList PortIdsOf(const std::vector<ZephrodynePort
 
 void ZephrodyneServer::PortsStart(const std::vector<ZephrodynePort*>& ports) {
     checkOwnPorts(ports);
-    getClient().send<Quorvane::Communication::Server::StartPorts>(std::make_tuple(PortIdsOf(ports)));
+    getClient().do_send<Quorvane::Communication::Server::StartPorts>(std::make_tuple(PortIdsOf(ports)));
 }
 
 void ZephrodyneServer::PortsStop(const std::vector<ZephrodynePort*>& ports) {
     checkOwnPorts(ports);
-    getClient().send<Quorvane::Communication::Server::StopPorts>(std::make_tuple(PortIdsOf(ports)));
+    getClient().do_send<Quorvane::Communication::Server::StopPorts>(std::make_tuple(PortIdsOf(ports)));
 }
 
 void Zephrodyne::PortsStart(const std::vector<ZephrodynePort*>& ports) {

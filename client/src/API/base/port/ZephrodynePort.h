@@ -239,7 +239,7 @@ public:
     // failure the list is unchanged.
     template <class T> T* ChildAdd() {
         if constexpr (IsLayer25Kind(T::PortKind)) Layer2Get();
-        return childLists().template get<T>().add(new T(*this));
+        return childLists().template get<T>().Add(new T(*this));
     }
     // A copy of the list in order of addition; sends nothing.
     template <class T> std::vector<T*> ChildGet() const { return childLists().template objects<T>(); }

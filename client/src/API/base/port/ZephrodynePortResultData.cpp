@@ -31,7 +31,7 @@ ZephrodynePortResultData::~ZephrodynePortResultData() = default;
 
 void ZephrodynePortResultData::RegisterAttributes() {
     RegisterAttribute("Snapshot.Type", &ZephrodynePortResultData::TypeGet);
-    RegisterAttributeGetter("Timestamp", [this] { return AttributeText(Duration(TimestampGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Timestamp", [this] { return ToStringImpl(Duration(TimestampGet()), Identity<Duration>()); });
     AbstractObject::RegisterAttributes();
 }
 

@@ -17,16 +17,16 @@ namespace Commands = Quorvane::Communication::Port;
 
 ZephrodynePortResultHistory::ZephrodynePortResultHistory(ZephrodynePort& port)
     : OwnedHistory(port, "ZephrodynePortResultHistory") {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 ZephrodynePortResultHistory::~ZephrodynePortResultHistory() = default;
 
 void ZephrodynePortResultHistory::RegisterAttributes() {
-    RegisterAttributeGetter("Refresh.Timestamp",
-                          [this] { return AttributeText(Duration(RefreshTimestampGet()), Identity<Duration>()); });
-    RegisterAttributeGetter("Sampling.IntervalDuration", [this] {
-        return AttributeText(Duration(SamplingIntervalDurationGet()), Identity<Duration>());
+    RegisterAttributeImpl("Refresh.Timestamp",
+                          [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Sampling.IntervalDuration", [this] {
+        return ToStringImpl(Duration(SamplingIntervalDurationGet()), Identity<Duration>());
     });
     RegisterAttribute("Sampling.BufferLength", &ZephrodynePortResultHistory::SamplingBufferLengthGet);
     AbstractObject::RegisterAttributes();

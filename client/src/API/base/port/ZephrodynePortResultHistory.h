@@ -31,7 +31,7 @@ struct ZephrodynePortHistoryTraits {
 class ZephrodynePortResultHistory
     : public OwnedHistory<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters,
                           ZephrodynePort, ZephrodynePortResultData, ZephrodynePortHistoryTraits> {
-    friend class API::RefreshByCommand<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
+    friend class API::RefreshableResultImpl<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
 
 public:
     // Object name "ZephrodynePortResultHistory", below `port`; refreshes once (an error leaves
@@ -48,7 +48,7 @@ public:
     // reply before any history takes one.
     static void CheckResult(const Record& record);
     // Whether taking `record` asks for the sampling interval: a sample carries no interval
-    // duration in either map (a batched refresh asks it first, RefreshByCommand.h).
+    // duration in either map (a batched refresh asks it first, RefreshableResultImpl.h).
     static bool NeedsInterval(const Record& record);
 
 private:

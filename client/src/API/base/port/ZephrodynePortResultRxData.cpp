@@ -56,20 +56,20 @@ void ZephrodynePortResultRxData::RegisterAttributes() {
     using Self = ZephrodynePortResultRxData;
     RegisterAttribute("Counter.Type", &Self::CounterTypeGet);
     RegisterAttribute("PacketCount", &Self::PacketCountGet);
-    RegisterAttributeGetter("ByteCount", [this] { return AttributeText(DataSize(ByteCountGet()), Identity<DataSize>()); });
-    RegisterAttributeGetter("ByteCount.WithCRC",
-                          [this] { return AttributeText(DataSize(ByteCountWithCRCGet()), Identity<DataSize>()); });
-    RegisterAttributeGetter("Timestamp", [this] { return AttributeText(Duration(TimestampGet()), Identity<Duration>()); });
-    RegisterAttributeGetter("Timestamp.First",
-                          [this] { return AttributeText(Duration(TimestampFirstGet()), Identity<Duration>()); });
-    RegisterAttributeGetter("Timestamp.Last",
-                          [this] { return AttributeText(Duration(TimestampLastGet()), Identity<Duration>()); });
-    RegisterAttributeGetter("Framesize.Minimum",
-                          [this] { return AttributeText(DataSize(FramesizeMinimumGet()), Identity<DataSize>()); });
-    RegisterAttributeGetter("Framesize.Maximum",
-                          [this] { return AttributeText(DataSize(FramesizeMaximumGet()), Identity<DataSize>()); });
-    RegisterAttributeGetter("Interval.Duration",
-                          [this] { return AttributeText(Duration(IntervalDurationGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("ByteCount", [this] { return ToStringImpl(DataSize(ByteCountGet()), Identity<DataSize>()); });
+    RegisterAttributeImpl("ByteCount.WithCRC",
+                          [this] { return ToStringImpl(DataSize(ByteCountWithCRCGet()), Identity<DataSize>()); });
+    RegisterAttributeImpl("Timestamp", [this] { return ToStringImpl(Duration(TimestampGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Timestamp.First",
+                          [this] { return ToStringImpl(Duration(TimestampFirstGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Timestamp.Last",
+                          [this] { return ToStringImpl(Duration(TimestampLastGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Framesize.Minimum",
+                          [this] { return ToStringImpl(DataSize(FramesizeMinimumGet()), Identity<DataSize>()); });
+    RegisterAttributeImpl("Framesize.Maximum",
+                          [this] { return ToStringImpl(DataSize(FramesizeMaximumGet()), Identity<DataSize>()); });
+    RegisterAttributeImpl("Interval.Duration",
+                          [this] { return ToStringImpl(Duration(IntervalDurationGet()), Identity<Duration>()); });
     AbstractObject::RegisterAttributes();
 }
 

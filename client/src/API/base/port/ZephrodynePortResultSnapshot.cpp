@@ -18,15 +18,15 @@ public:
 
 ZephrodynePortResultSnapshot::ZephrodynePortResultSnapshot(ZephrodynePort& port)
     : OwnedResult(port, port, "ZephrodynePortResultSnapshot"), impl_(std::make_unique<Impl>()) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 ZephrodynePortResultSnapshot::~ZephrodynePortResultSnapshot() = default;
 
 void ZephrodynePortResultSnapshot::RegisterAttributes() {
-    RegisterAttributeGetter("Timestamp", [this] { return AttributeText(Duration(TimestampGet()), Identity<Duration>()); });
-    RegisterAttributeGetter("Refresh.Timestamp",
-                          [this] { return AttributeText(Duration(RefreshTimestampGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Timestamp", [this] { return ToStringImpl(Duration(TimestampGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("Refresh.Timestamp",
+                          [this] { return ToStringImpl(Duration(RefreshTimestampGet()), Identity<Duration>()); });
     AbstractObject::RegisterAttributes();
 }
 

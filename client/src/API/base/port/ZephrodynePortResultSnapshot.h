@@ -26,7 +26,7 @@ class ZephrodynePortResultRxData;
 class ZephrodynePortResultSnapshot
     : public OwnedResult<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters, ZephrodynePort>,
       public proxy::Proxiable<ZephrodynePortResultSnapshot> {
-    friend class API::RefreshByCommand<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters>;
+    friend class API::RefreshableResultImpl<ZephrodynePortResultSnapshot, Quorvane::Communication::Port::GetCounters>;
 
 public:
     // Object name "ZephrodynePortResultSnapshot", below `port`; refreshes once (an error leaves
@@ -53,7 +53,7 @@ public:
 private:
     class Impl;
     void setResult(const Record& record);
-    // The batched refresh's side (RefreshByCommand.h): whether taking `record` asks the
+    // The batched refresh's side (RefreshableResultImpl.h): whether taking `record` asks the
     // sampling interval, taking it with the interval asked before, and asking it.
     static bool NeedsInterval(const Record& record);
     void setResult(const Record& record, const std::function<long long()>& samplingInterval);

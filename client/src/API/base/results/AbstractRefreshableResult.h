@@ -1,7 +1,7 @@
 #pragma once
 // The public base of every result object (counter snapshots and histories, session
-// information, runtime status). A result fetches its data in RefreshOwnData; results of one class
-// are also refreshed together, in one batched request per server (RefreshByCommand.h).
+// information, runtime status). A result fetches its data in RefreshImpl; results of one class
+// are also refreshed together, in one batched request per server (RefreshableResultImpl.h).
 
 #include <string>
 

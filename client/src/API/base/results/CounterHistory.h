@@ -94,14 +94,14 @@ public:
 
     Sample* CumulativeLatestGet() const {
         if (cumulative_.empty()) throw PrivateExceptions::OutOfRange();
-        return cumulative_.back().get();
+        return cumulative_.back().Get();
     }
     // The newest closed interval: unless the traits say otherwise, the last interval sample is
     // the server's running one.
     Sample* IntervalLatestGet() const {
         if (interval_.empty()) throw PrivateExceptions::OutOfRange();
-        if constexpr (LastIntervalIsClosed<Traits>::value) return interval_.back().get();
-        return interval_[interval_.size() >= 2 ? interval_.size() - 2 : 0].get();
+        if constexpr (LastIntervalIsClosed<Traits>::value) return interval_.back().Get();
+        return interval_[interval_.size() >= 2 ? interval_.size() - 2 : 0].Get();
     }
 
     std::size_t CumulativeLengthGet() const { return cumulative_.size(); }
@@ -140,18 +140,18 @@ private:
     static std::vector<Sample*> Pointers(const Samples& samples) {
         std::vector<Sample*> out;
         out.reserve(samples.size());
-        for (const Handle& s : samples) out.push_back(s.get());
+        for (const Handle& s : samples) out.push_back(s.Get());
         return out;
     }
 
     static Sample* ByIndex(const Samples& samples, std::size_t index) {
         if (index >= samples.size()) throw PrivateExceptions::OutOfRange();
-        return samples[index].get();
+        return samples[index].Get();
     }
 
     static Sample* ByTime(const Samples& samples, long long timestamp) {
         for (const Handle& s : samples)
-            if (TimestampOf(s) == timestamp) return s.get();
+            if (TimestampOf(s) == timestamp) return s.Get();
         throw PrivateExceptions::OutOfRange();
     }
 

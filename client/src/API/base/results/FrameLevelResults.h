@@ -8,7 +8,7 @@
 //     class StreamResultSnapshot : public FrameLevelSnapshot<StreamResultSnapshot, Stream::GetCounters> {
 //     public:
 //         explicit StreamResultSnapshot(Stream& stream)
-//             : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot", fill) { RefreshOwnData(); }
+//             : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot", fill) { RefreshImpl(); }
 //     };
 //
 // The owner comes as its place in the object tree and its client object (connection and remote
@@ -42,7 +42,7 @@
 #include "results/CounterValues.h"
 #include "results/DistributionSnapshot.h"
 #include "results/MergeSample.h"
-#include "results/RefreshByCommand.h"
+#include "results/RefreshableResultImpl.h"
 #include "results/ResultCounters.h"
 #include "results/ResultDataType.h"
 #include "results/ResultHistory.h"
@@ -53,7 +53,7 @@ namespace Detail {
 
 // A time or duration in nanoseconds as a description shows it.
 inline std::string DurationText(long long nanoseconds) {
-    return MetaData::AttributeText(Duration(nanoseconds), MetaData::Identity<Duration>());
+    return MetaData::ToStringImpl(Duration(nanoseconds), MetaData::Identity<Duration>());
 }
 
 // Whether a snapshot class shows the interval duration among its attributes: unless it says
@@ -143,7 +143,7 @@ class FrameLevelSnapshot
       public Detail::FrameLevelReadings<FrameLevelSnapshot<T, Cmd, Distribution, Interface>,
                                         decltype(std::declval<typename Cmd::result_type>().counters), Interface>,
       public proxy::Proxiable<T> {
-    friend class API::RefreshByCommand<T, Cmd>;
+    friend class API::RefreshableResultImpl<T, Cmd>;
 
 public:
     using Record = typename Cmd::result_type;
@@ -157,7 +157,7 @@ public:
             RegisterCounterAttributes(*this, *this, [this] { return this->IntervalDurationGet(); });
         else
             RegisterCounterAttributes(*this, *this, {});
-        this->RegisterAttributeGetter("Refresh.Timestamp",
+        this->RegisterAttributeImpl("Refresh.Timestamp",
                                     [this] { return Detail::DurationText(RefreshTimestampGet()); });
         this->AbstractObject::Initialize();
     }
@@ -180,7 +180,7 @@ public:
     const Counters& CountersGet() const { return snapshot_.Get(Views::Kind::All)->CountersGet(); }
     // Whether taking `record` may ask for the sampling interval: its reading lacks its interval
     // duration (a batched refresh asks it of every such snapshot before any takes its record,
-    // RefreshByCommand.h).
+    // RefreshableResultImpl.h).
     static bool NeedsInterval(const Record& record) {
         return SingleViewTraits<Counters>::NeedsInterval(record.counters);
     }
@@ -238,10 +238,10 @@ public:
     // "Interval"); T adds its own attributes after it.
     void RegisterAttributes() override {
         AbstractObject::RegisterAttributes();
-        RegisterAttributeGetter("Snapshot.Type", [this] { return T::TypeText(type_); });
+        RegisterAttributeImpl("Snapshot.Type", [this] { return T::TypeText(type_); });
     }
     static std::string TypeText(ResultDataType type) {
-        return MetaData::AttributeText(type, MetaData::Identity<ResultDataType>());
+        return MetaData::ToStringImpl(type, MetaData::Identity<ResultDataType>());
     }
 
     // Takes the counters of `other` (a sample of the same time); type and identity stay.
@@ -294,7 +294,7 @@ template <class Traits> struct IntervalAttributeOf<Traits, std::void_t<decltype(
 // leaves both lists and the refresh time stamp as they were.
 template <class T, class Sample, class Cmd, class Traits>
 class FrameLevelHistory : public OwnedResult<T, Cmd>, public SampleLists<Sample, Traits>, public proxy::Proxiable<T> {
-    friend class API::RefreshByCommand<T, Cmd>;
+    friend class API::RefreshableResultImpl<T, Cmd>;
     using Samples = CounterHistory<Sample, Traits>;
     using SampleLists<Sample, Traits>::samples_;
 
@@ -304,11 +304,11 @@ public:
     // Registers "Refresh.Timestamp", "Sampling.IntervalDuration" and "Sampling.BufferLength"
     // (the last two ask the server when printed while they are not known).
     void Initialize() override {
-        this->RegisterAttributeGetter("Refresh.Timestamp",
+        this->RegisterAttributeImpl("Refresh.Timestamp",
                                     [this] { return Detail::DurationText(RefreshTimestampGet()); });
-        this->RegisterAttributeGetter(Detail::IntervalAttributeOf<Traits>::Name(),
+        this->RegisterAttributeImpl(Detail::IntervalAttributeOf<Traits>::Name(),
                                     [this] { return Detail::DurationText(SamplingIntervalDurationGet()); });
-        this->RegisterAttributeGetter("Sampling.BufferLength",
+        this->RegisterAttributeImpl("Sampling.BufferLength",
                                     [this] { return std::to_string(SamplingBufferLengthGet()); });
         this->AbstractObject::Initialize();
     }
@@ -322,7 +322,7 @@ public:
     void AcceptResult(const Record& record) { setResult(record); }
     // Raises for a reply that cannot be taken whole: a sample without a time stamp
     // (CounterUnavailable for "Timestamp"), then what T's CheckRecord refuses. A batched refresh
-    // runs it on every record of the reply before any history takes one (RefreshByCommand.h).
+    // runs it on every record of the reply before any history takes one (RefreshableResultImpl.h).
     static void CheckResult(const Record& record) {
         using Id = typename std::decay_t<decltype(record.interval)>::value_type::key_type;
         RequireTimestamps(record.interval, record.cumulative, Id::Timestamp);
@@ -330,7 +330,7 @@ public:
     }
     // Whether taking `record` asks for the sampling interval: a sample lacks its interval
     // duration, and the samples take the interval (a batched refresh asks it first,
-    // RefreshByCommand.h).
+    // RefreshableResultImpl.h).
     static bool NeedsInterval(const Record& record) {
         if constexpr (Detail::TakesSamplingInterval<Sample>::value) {
             using Views = SingleViewTraits<typename std::decay_t<decltype(record.interval)>::value_type>;

@@ -2,12 +2,12 @@
 // A sampled result history without a server object of its own: it refreshes with its owner's
 // connection and remote id (OwnedResult.h) and keeps its samples in the two lists of
 // SampleLists.h. The history class adds its object name, its attributes and the store step that
-// RefreshByCommand calls:
+// RefreshableResultImpl calls:
 //
 //     class ZephrodynePortResultHistory
 //         : public OwnedHistory<ZephrodynePortResultHistory, Port::GetHistoryCounters, ZephrodynePort,
 //                               ZephrodynePortResultData, ZephrodynePortHistoryTraits> {
-//         friend class API::RefreshByCommand<ZephrodynePortResultHistory, Port::GetHistoryCounters>;
+//         friend class API::RefreshableResultImpl<ZephrodynePortResultHistory, Port::GetHistoryCounters>;
 //         void setResult(const Record& record);
 //     };
 //

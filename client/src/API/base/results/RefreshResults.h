@@ -1,6 +1,6 @@
 #pragma once
 // Batched refresh of many results on one connection. Each result class registers, when its first
-// object is built, how a refresh of a group of its objects is made (see RefreshByCommand.h): a
+// object is built, how a refresh of a group of its objects is made (see RefreshableResultImpl.h): a
 // GroupRefresh, which takes the group's objects one at a time and builds the request as they
 // come, then sends it in one go. Sending and accepting are split: the caller sends every group's
 // request, then accepts each group later, once every request to every server is in flight.

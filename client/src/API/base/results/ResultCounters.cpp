@@ -11,18 +11,18 @@ namespace API {
 
 void RegisterCounterAttributes(MetaData& object, const ResultCounters& result,
                                std::function<long long()> intervalDuration) {
-    const auto size = [](long long bytes) { return MetaData::AttributeText(DataSize(bytes), MetaData::Identity<DataSize>()); };
-    const auto duration = [](long long ns) { return MetaData::AttributeText(Duration(ns), MetaData::Identity<Duration>()); };
+    const auto size = [](long long bytes) { return MetaData::ToStringImpl(DataSize(bytes), MetaData::Identity<DataSize>()); };
+    const auto duration = [](long long ns) { return MetaData::ToStringImpl(Duration(ns), MetaData::Identity<Duration>()); };
     const ResultCounters* r = &result;
-    object.RegisterAttributeGetter("PacketCount", [r] { return std::to_string(r->PacketCountGet()); });
-    object.RegisterAttributeGetter("ByteCount", [r, size] { return size(r->ByteCountGet()); });
-    object.RegisterAttributeGetter("Timestamp", [r, duration] { return duration(r->TimestampGet()); });
-    object.RegisterAttributeGetter("Timestamp.First", [r, duration] { return duration(r->TimestampFirstGet()); });
-    object.RegisterAttributeGetter("Timestamp.Last", [r, duration] { return duration(r->TimestampLastGet()); });
-    object.RegisterAttributeGetter("Framesize.Minimum", [r, size] { return size(r->FramesizeMinimumGet()); });
-    object.RegisterAttributeGetter("Framesize.Maximum", [r, size] { return size(r->FramesizeMaximumGet()); });
+    object.RegisterAttributeImpl("PacketCount", [r] { return std::to_string(r->PacketCountGet()); });
+    object.RegisterAttributeImpl("ByteCount", [r, size] { return size(r->ByteCountGet()); });
+    object.RegisterAttributeImpl("Timestamp", [r, duration] { return duration(r->TimestampGet()); });
+    object.RegisterAttributeImpl("Timestamp.First", [r, duration] { return duration(r->TimestampFirstGet()); });
+    object.RegisterAttributeImpl("Timestamp.Last", [r, duration] { return duration(r->TimestampLastGet()); });
+    object.RegisterAttributeImpl("Framesize.Minimum", [r, size] { return size(r->FramesizeMinimumGet()); });
+    object.RegisterAttributeImpl("Framesize.Maximum", [r, size] { return size(r->FramesizeMaximumGet()); });
     if (intervalDuration)
-        object.RegisterAttributeGetter("Interval.Duration",
+        object.RegisterAttributeImpl("Interval.Duration",
                                      [interval = std::move(intervalDuration), duration] { return duration(interval()); });
 }
 

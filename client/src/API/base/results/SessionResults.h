@@ -11,7 +11,7 @@
 //                                        TCPSessionInfo> {
 //     public:
 //         explicit TCPResultSnapshot(TCPSessionInfo& info)
-//             : SessionResultSnapshot(info, "TCPResultSnapshot") { RefreshOwnData(); }
+//             : SessionResultSnapshot(info, "TCPResultSnapshot") { RefreshImpl(); }
 //     };
 //
 // The counters class declares `enum class Attributes { Sample, Snapshot };` and
@@ -76,7 +76,7 @@ template <class T, class Cmd, class Sample, class Traits, class Info>
 class SessionResultHistory : public OwnedResult<T, Cmd, Info>,
                              public SampledResultHistory<Sample, Traits>,
                              public proxy::Proxiable<T> {
-    friend class API::RefreshByCommand<T, Cmd>;
+    friend class API::RefreshableResultImpl<T, Cmd>;
     using Owned = OwnedResult<T, Cmd, Info>;
 
 public:
@@ -85,9 +85,9 @@ public:
     void RegisterAttributes() override {
         this->AbstractObject::RegisterAttributes();
         this->RegisterAttribute("Refresh timestamp", &T::RefreshTimestampGet);
-        this->RegisterAttributeGetter("Sampling interval duration", [this] {
+        this->RegisterAttributeImpl("Sampling interval duration", [this] {
             const Duration interval(this->SamplingIntervalDurationGet());
-            return MetaData::AttributeText(interval, MetaData::Identity<Duration>());
+            return MetaData::ToStringImpl(interval, MetaData::Identity<Duration>());
         });
         this->RegisterAttribute("Sampling buffer length", &T::SamplingBufferLengthGet);
     }
@@ -131,15 +131,15 @@ private:
 // or a reply that does not decode leaves the counters and the reply's time stamp as they were.
 template <class T, class Cmd, class Counters, class Info>
 class SessionResultSnapshot : public OwnedResult<T, Cmd, Info>, public Counters, public proxy::Proxiable<T> {
-    friend class API::RefreshByCommand<T, Cmd>;
+    friend class API::RefreshableResultImpl<T, Cmd>;
     using Owned = OwnedResult<T, Cmd, Info>;
 
 public:
     // Registers "Cumulative/Interval" ("Cumulative") and the counter attributes of a snapshot.
     void RegisterAttributes() override {
         this->AbstractObject::RegisterAttributes();
-        this->RegisterAttributeGetter("Cumulative/Interval", [] {
-            return MetaData::AttributeText(ResultDataType::Cumulative, MetaData::Identity<ResultDataType>());
+        this->RegisterAttributeImpl("Cumulative/Interval", [] {
+            return MetaData::ToStringImpl(ResultDataType::Cumulative, MetaData::Identity<ResultDataType>());
         });
         this->RegisterCounterAttributes(*this, Counters::Attributes::Snapshot);
     }

@@ -10,7 +10,7 @@ RTCPInboundResult::RTCPInboundResult(RTCPSessionInfo& sessionInfo,
                                      const Quorvane::Communication::RTCP::InboundResult& record)
     : RecordObject(sessionInfo, "InboundResult", record), sessionInfo_(sessionInfo) {
     for (const Quorvane::Communication::RTCP::ReceiverDetails& details : record_.receivers)
-        receivers_.add(new RTCPInboundReceiverDetails(*this, details));
+        receivers_.Add(new RTCPInboundReceiverDetails(*this, details));
 }
 
 RTCPInboundResult::~RTCPInboundResult() = default;
@@ -20,7 +20,7 @@ void RTCPInboundResult::RegisterAttributes() {
     RegisterAttribute("SSRC", &RTCPInboundResult::SSRCGet);
     RegisterAttribute("PacketsReceived", &RTCPInboundResult::PacketsReceivedGet);
     RegisterAttribute("RemotePacketsSent", &RTCPInboundResult::RemotePacketsSentGet);
-    RegisterAttributeGetter("RemoteOctetsSent", [this] { return DataSize(RemoteOctetsSentGet()).toString(); });
+    RegisterAttributeImpl("RemoteOctetsSent", [this] { return DataSize(RemoteOctetsSentGet()).toString(); });
     RegisterAttribute("LastSenderReport", &RTCPInboundResult::LastSenderReportGet);
     RegisterAttribute("LastSenderReportTimevalSec", &RTCPInboundResult::LastSenderReportTimevalSecGet);
     RegisterAttribute("LastSenderReportTimevalUsec", &RTCPInboundResult::LastSenderReportTimevalUsecGet);
@@ -56,6 +56,6 @@ std::string RTCPInboundResult::RemoteLocationGet() const { return record_.locati
 std::string RTCPInboundResult::RemoteToolGet() const { return record_.tool; }
 std::string RTCPInboundResult::RemoteNoteGet() const { return record_.note; }
 std::string RTCPInboundResult::RemotePrivGet() const { return record_.priv; }
-std::vector<RTCPInboundReceiverDetails*> RTCPInboundResult::ReceiverDetailsGet() const { return receivers_.get(); }
+std::vector<RTCPInboundReceiverDetails*> RTCPInboundResult::ReceiverDetailsGet() const { return receivers_.Get(); }
 
 }  // namespace API

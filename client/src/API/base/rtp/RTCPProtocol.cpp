@@ -84,7 +84,7 @@ void RTCPProtocol::Finalize() {
     MediaEndpoint::Finalize();
 }
 
-void RTCPProtocol::RefreshOwnData() { SessionInfo(); }
+void RTCPProtocol::RefreshImpl() { SessionInfo(); }
 
 // ---- sessions -----------------------------------------------------------------------------------
 
@@ -103,7 +103,7 @@ RTCPSessionInfo* RTCPProtocol::SessionInfo() {
     Impl& state = *impl_;
     ChildObject<RTCPSessionInfo> fresh(new RTCPSessionInfo(*this));
     state.sessionInfo = fresh;  // releases the previous one
-    return fresh.get();
+    return fresh.Get();
 }
 
 // ---- captures -----------------------------------------------------------------------------------

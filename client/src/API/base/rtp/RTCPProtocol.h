@@ -42,7 +42,7 @@ public:
     // with the port.
     void Finalize() override;
     // Makes a new session information (SessionInfo).
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     // ---- sessions ------------------------------------------------------------------------------
     // Send nothing and change nothing.

@@ -26,7 +26,7 @@ public:
 
 RTCPSessionInfo::RTCPSessionInfo(RTCPProtocol& endpoint)
     : AbstractObject(endpoint, "RTCPSessionInfo"), endpoint_(endpoint), impl_(std::make_unique<Impl>()) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 RTCPSessionInfo::~RTCPSessionInfo() = default;
@@ -41,20 +41,20 @@ RTCPSessionInfo::Impl& RTCPSessionInfo::impl() const {
     return *impl_;
 }
 
-void RTCPSessionInfo::RefreshOwnData() {
+void RTCPSessionInfo::RefreshImpl() {
     // Both replies are read before anything held changes.
     const std::vector<Commands::InboundResult> inbound = endpoint_.send<Commands::GetInboundResults>();
     const Commands::OutboundResult outbound = endpoint_.send<Commands::GetOutboundResult>();
 
     Impl& state = impl();
     state.inbound.clear();
-    for (const Commands::InboundResult& record : inbound) state.inbound.add(new RTCPInboundResult(*this, record));
+    for (const Commands::InboundResult& record : inbound) state.inbound.Add(new RTCPInboundResult(*this, record));
     state.outbound = ChildObject<RTCPOutboundResult>(new RTCPOutboundResult(*this, outbound));
 }
 
-std::vector<RTCPInboundResult*> RTCPSessionInfo::InboundResultsGet() const { return impl().inbound.get(); }
+std::vector<RTCPInboundResult*> RTCPSessionInfo::InboundResultsGet() const { return impl().inbound.Get(); }
 
-RTCPOutboundResult* RTCPSessionInfo::OutboundResultsGet() const { return impl().outbound.get(); }
+RTCPOutboundResult* RTCPSessionInfo::OutboundResultsGet() const { return impl().outbound.Get(); }
 
 RTCPProtocol& RTCPSessionInfo::GetRTCPProtocol() { return endpoint_; }
 const RTCPProtocol& RTCPSessionInfo::GetRTCPProtocol() const { return endpoint_; }

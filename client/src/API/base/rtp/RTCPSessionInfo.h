@@ -26,7 +26,7 @@ public:
     // Releases the outbound result, then the inbound results (the last first).
     void Finalize() override;
     // Fetches the results again ("RTCP.GetInboundResults", "RTCP.GetOutboundResult").
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     // The results of the last fetch; send nothing.
     std::vector<RTCPInboundResult*> InboundResultsGet() const;

@@ -11,7 +11,7 @@ using Id = Commands::OutboundResultId;
 
 RTPOutboundResult::RTPOutboundResult(RTPSessionInfo& sessionInfo, RTPProtocol& endpoint)
     : RTPResultView(sessionInfo, endpoint, "Outbound", {}) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 void RTPOutboundResult::RegisterAttributes() {
@@ -23,7 +23,7 @@ void RTPOutboundResult::RegisterAttributes() {
     RegisterAttribute("PacketsLost", &RTPOutboundResult::NumberOfPacketsLostGet);
 }
 
-void RTPOutboundResult::RefreshOwnData() { record_.Set(EndpointGet().send<Commands::GetOutboundResult>()); }
+void RTPOutboundResult::RefreshImpl() { record_.Set(EndpointGet().send<Commands::GetOutboundResult>()); }
 
 long long RTPOutboundResult::TimestampWrapAroundsGet() const { return At(Id::TimestampWrapArounds); }
 long long RTPOutboundResult::SequenceNumberWrapAroundsGet() const {

@@ -17,7 +17,7 @@ public:
     RTPOutboundResult(RTPSessionInfo& sessionInfo, RTPProtocol& endpoint);
 
     void RegisterAttributes() override;
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     long long TimestampWrapAroundsGet() const;
     long long SequenceNumberWrapAroundsGet() const;

@@ -57,7 +57,7 @@ void RTPProtocol::Finalize() {
     MediaEndpoint::Finalize();
 }
 
-RTPSessionInfo* RTPProtocol::SessionInfo() const { return impl_->sessionInfo.get(); }
+RTPSessionInfo* RTPProtocol::SessionInfo() const { return impl_->sessionInfo.Get(); }
 
 // ---- sessions -----------------------------------------------------------------------------------
 

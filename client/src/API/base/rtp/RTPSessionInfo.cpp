@@ -38,7 +38,7 @@ RTPSessionInfo::Impl& RTPSessionInfo::impl() const {
     return *impl_;
 }
 
-void RTPSessionInfo::RefreshOwnData() { InboundResultGet(); }
+void RTPSessionInfo::RefreshImpl() { InboundResultGet(); }
 
 std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
     // The reply is read whole before anything held changes.
@@ -46,8 +46,8 @@ std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
     ChildObjects<RTPInboundResult>& inbound = impl().inbound;
     inbound.clear();
     for (Commands::InboundResult& counters : reply)
-        inbound.add(new RTPInboundResult(*this, endpoint_, std::move(counters)));
-    return inbound.get();
+        inbound.Add(new RTPInboundResult(*this, endpoint_, std::move(counters)));
+    return inbound.Get();
 }
 
 RTPOutboundResult* RTPSessionInfo::OutboundResultGet() {

@@ -27,7 +27,7 @@ public:
     // Releases the inbound results (the last first), then the outbound result.
     void Finalize() override;
     // Fetches the inbound results.
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     // Fetches the inbound results: the objects of the previous fetch are released.
     std::vector<RTPInboundResult*> InboundResultGet();

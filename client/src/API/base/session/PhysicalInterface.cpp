@@ -33,18 +33,18 @@ PhysicalInterface::~PhysicalInterface() = default;
 void PhysicalInterface::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("Name", &PhysicalInterface::NameGet);
-    RegisterAttributeGetter("Type", [this] { return ConvertPhysicalInterfaceTypeToString(TypeGet()); });
+    RegisterAttributeImpl("Type", [this] { return ConvertPhysicalInterfaceTypeToString(TypeGet()); });
     RegisterAttribute("NumberOfInterfaces", &PhysicalInterface::ZephrodyneInterfaceCountGet);
-    RegisterAttributeGetter("LinkStatus", [this] { return ConvertLinkStatusToString(LinkStatusGet()); });
+    RegisterAttributeImpl("LinkStatus", [this] { return ConvertLinkStatusToString(LinkStatusGet()); });
 }
 
 void PhysicalInterface::Initialize() {
     const std::vector<Quorvane::RPC::RemoteId> ids = impl_->descriptor.getInterfaceIds();
     if (ParsePhysicalInterfaceType(impl_->descriptor.getInterfaceType()) == PhysicalInterfaceType::Trunk) {
         int portId = 0;
-        for (const Quorvane::RPC::RemoteId& id : ids) impl_->interfaces.add(new ZephrodyneInterface(*this, id, ++portId));
+        for (const Quorvane::RPC::RemoteId& id : ids) impl_->interfaces.Add(new ZephrodyneInterface(*this, id, ++portId));
     } else {
-        impl_->interfaces.add(new ZephrodyneInterface(*this, ids.at(0), 0));
+        impl_->interfaces.Add(new ZephrodyneInterface(*this, ids.at(0), 0));
     }
     AbstractObject::Initialize();
 }
@@ -87,7 +87,7 @@ LinkType PhysicalInterface::LinkTypeGet() const {
 
 std::size_t PhysicalInterface::ZephrodyneInterfaceCountGet() const { return impl_->interfaces.size(); }
 
-std::vector<ZephrodyneInterface*> PhysicalInterface::ZephrodyneInterfaceGet() { return impl_->interfaces.get(); }
+std::vector<ZephrodyneInterface*> PhysicalInterface::ZephrodyneInterfaceGet() { return impl_->interfaces.Get(); }
 
 ZephrodyneServer& PhysicalInterface::GetZephrodyneServer() { return impl_->server; }
 

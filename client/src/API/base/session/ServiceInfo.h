@@ -73,10 +73,10 @@ template <class GetVersion, class GetServiceID> class ServiceInfoOf : public Ser
 protected:
     using ServiceInfo::ServiceInfo;
 
-    std::string fetchVersion() const override { return getClient().template send<GetVersion>({}); }
+    std::string fetchVersion() const override { return getClient().template do_send<GetVersion>({}); }
     std::string fetchServiceId() const override {
         if (!getClient().template hasCommand<GetServiceID>()) return TypeGet() + ":" + ConnectionIPAddressGet();
-        return getClient().template send<GetServiceID>({});
+        return getClient().template do_send<GetServiceID>({});
     }
 };
 

@@ -59,7 +59,7 @@ Zephrodyne* Zephrodyne::InstanceGet() {
     static const std::weak_ptr<ChildObject<Zephrodyne>> root = Detail::GetQXPtr();
     const std::shared_ptr<ChildObject<Zephrodyne>> holder = root.lock();
     if (holder == nullptr || !*holder) throw std::runtime_error("QX Instance already destroyed.");
-    return holder->get();
+    return holder->Get();
 }
 
 void Zephrodyne::DestroyInstance() {
@@ -67,7 +67,7 @@ void Zephrodyne::DestroyInstance() {
     if (holder != nullptr && *holder) {
         // Script code that a wait of the tear-down runs may release the root itself: then
         // nothing is left to do.
-        Zephrodyne* root = holder->get();
+        Zephrodyne* root = holder->Get();
         if (!StepWhileLive(root->InstanceSerial(), [root] { root->releaseChildrenStepwise(); })) return;
     }
     holder.reset();
@@ -88,7 +88,7 @@ std::string Zephrodyne::APIVersionGet() const { return sAPIVersion; }
 
 ZephrodyneServer* Zephrodyne::ServerAdd(const std::string& host, int port, long long timeout) {
     try {
-        return impl_->servers.add(new ZephrodyneServer(*this, host, port, timeout));
+        return impl_->servers.Add(new ZephrodyneServer(*this, host, port, timeout));
     } catch (const Quorvane::RPC::Client::ConnectionTimeout& e) {
         throw ZephrodyneServerUnreachable(e.getMessage());
     } catch (const Quorvane::RPC::Client::ConnectionError& e) {
@@ -101,9 +101,9 @@ ZephrodyneServer* Zephrodyne::ServerAdd(const std::string& host, int port, long 
 }
 
 void Zephrodyne::ServerRemove(ZephrodyneServer& server) {
-    if (impl_->servers.find([&](ZephrodyneServer& held) { return &held == &server; }) == nullptr) return;
+    if (impl_->servers.Find([&](ZephrodyneServer& held) { return &held == &server; }) == nullptr) return;
     server.ReleaseChildrenStepwise();
-    impl_->servers.remove(server);
+    impl_->servers.Remove(server);
 }
 
 // Script code that a wait of a server's tear-down runs may remove that server: the removal then
@@ -115,34 +115,34 @@ void Zephrodyne::ServerRemoveAll() {
     }
 }
 
-std::vector<ZephrodyneServer*> Zephrodyne::ServerGet() { return impl_->servers.get(); }
+std::vector<ZephrodyneServer*> Zephrodyne::ServerGet() { return impl_->servers.Get(); }
 
 std::size_t Zephrodyne::ServerCount() const { return impl_->servers.size(); }
 
-std::vector<Convallo*> Zephrodyne::ConvalloGet() { return impl_->convallos.get(); }
+std::vector<Convallo*> Zephrodyne::ConvalloGet() { return impl_->convallos.Get(); }
 
 ChildObjects<Convallo>& Zephrodyne::convallos() { return impl_->convallos; }
 
 void Zephrodyne::PortsStartAll() {
-    EachWhileLive(impl_->servers.get(), [](ZephrodyneServer* server) { server->PortsStartAll(); });
+    EachWhileLive(impl_->servers.Get(), [](ZephrodyneServer* server) { server->PortsStartAll(); });
 }
 
 void Zephrodyne::PortsStopAll() {
-    EachWhileLive(impl_->servers.get(), [](ZephrodyneServer* server) { server->PortsStopAll(); });
+    EachWhileLive(impl_->servers.Get(), [](ZephrodyneServer* server) { server->PortsStopAll(); });
 }
 
 void Zephrodyne::SchedulesStart(const std::vector<Schedule*>& schedules) {
-    Detail::EachServerGroup(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); },
+    Detail::EachServerGroup(schedules, [](Schedule& s) { return s.GetSchedulableObject().ServerGet(); },
                             [](ZephrodyneServer& server, const auto& group) { server.SchedulesStart(group); });
 }
 
 void Zephrodyne::SchedulesStop(const std::vector<Schedule*>& schedules) {
-    Detail::EachServerGroup(schedules, [](Schedule& s) { return s.getSchedulableObject().ServerGet(); },
+    Detail::EachServerGroup(schedules, [](Schedule& s) { return s.GetSchedulableObject().ServerGet(); },
                             [](ZephrodyneServer& server, const auto& group) { server.SchedulesStop(group); });
 }
 
-ScheduleGroup* Zephrodyne::ScheduleGroupCreate() { return impl_->scheduleGroups.add(new ScheduleGroup(*this)); }
+ScheduleGroup* Zephrodyne::ScheduleGroupCreate() { return impl_->scheduleGroups.Add(new ScheduleGroup(*this)); }
 
-std::vector<ScheduleGroup*> Zephrodyne::ScheduleGroupGet() { return impl_->scheduleGroups.get(); }
+std::vector<ScheduleGroup*> Zephrodyne::ScheduleGroupGet() { return impl_->scheduleGroups.Get(); }
 
 }  // namespace API

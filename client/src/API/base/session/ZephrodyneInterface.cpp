@@ -71,7 +71,7 @@ long long ZephrodyneInterface::SwitchIdGet() const {
 
 std::size_t ZephrodyneInterface::PortCountGet() const { return impl_->ports.size(); }
 
-std::vector<ZephrodynePort*> ZephrodyneInterface::PortGet() { return impl_->ports.get(); }
+std::vector<ZephrodynePort*> ZephrodyneInterface::PortGet() { return impl_->ports.Get(); }
 
 ChildObjects<ZephrodynePort>& ZephrodyneInterface::portList() { return impl_->ports; }
 

@@ -110,11 +110,11 @@ void ZephrodyneServer::ReleaseChildrenStepwise() {
         impl_->physicalInterfaces.at(i - 1)->ReleaseChildrenStepwise();
 }
 
-void ZephrodyneServer::Update() { applyDescriptors(impl_->client->send<Commands::GetInterfaces>({})); }
+void ZephrodyneServer::Update() { applyDescriptors(impl_->client->do_send<Commands::GetInterfaces>({})); }
 
 void ZephrodyneServer::applyDescriptors(const std::vector<Commands::PhysicalInterfaceDescriptor>& descriptors) {
     for (const Commands::PhysicalInterfaceDescriptor& descriptor : descriptors) {
-        PhysicalInterface* known = impl_->physicalInterfaces.find(
+        PhysicalInterface* known = impl_->physicalInterfaces.Find(
             [&](PhysicalInterface& physical) { return physical.MacAddressGet() == descriptor.getMACAddress(); });
         if (known != nullptr) {
             known->updateDescriptor(descriptor);
@@ -131,7 +131,7 @@ void ZephrodyneServer::applyDescriptors(const std::vector<Commands::PhysicalInte
         // The number is taken before the interface is made: one that fails keeps it, and no later
         // interface gets its name.
         const std::string name = descriptor.getInterfaceType() + "-" + std::to_string(++*counter);
-        impl_->physicalInterfaces.add(new PhysicalInterface(*this, descriptor, name));
+        impl_->physicalInterfaces.Add(new PhysicalInterface(*this, descriptor, name));
     }
 }
 
@@ -143,22 +143,22 @@ const std::string& ZephrodyneServer::HostGet() const { return impl_->host; }
 
 void ZephrodyneServer::HandleError(const Quorvane::RPC::Exception& e) const { impl_->errors->Translate(e); }
 
-long long ZephrodyneServer::TimestampGet() const { return impl_->client->send<Commands::GetCurrentTimestamp>({}); }
+long long ZephrodyneServer::TimestampGet() const { return impl_->client->do_send<Commands::GetCurrentTimestamp>({}); }
 
-ZephrodyneServerServiceInfo* ZephrodyneServer::ServiceInfoGet() { return impl_->serviceInfo.get(); }
+ZephrodyneServerServiceInfo* ZephrodyneServer::ServiceInfoGet() { return impl_->serviceInfo.Get(); }
 
-std::vector<PhysicalInterface*> ZephrodyneServer::PhysicalInterfacesGet() { return impl_->physicalInterfaces.get(); }
+std::vector<PhysicalInterface*> ZephrodyneServer::PhysicalInterfacesGet() { return impl_->physicalInterfaces.Get(); }
 
 std::vector<PhysicalInterface*> ZephrodyneServer::PhysicalInterfacesGetByType(PhysicalInterfaceType type) {
     std::vector<PhysicalInterface*> matching;
-    for (PhysicalInterface* physical : impl_->physicalInterfaces.get())
+    for (PhysicalInterface* physical : impl_->physicalInterfaces.Get())
         if (physical->TypeGet() == type) matching.push_back(physical);
     return matching;
 }
 
 std::vector<std::string> ZephrodyneServer::InterfaceNamesGet() {
     std::vector<std::string> names;
-    for (PhysicalInterface* physical : impl_->physicalInterfaces.get())
+    for (PhysicalInterface* physical : impl_->physicalInterfaces.Get())
         for (ZephrodyneInterface* interface : physical->ZephrodyneInterfaceGet()) names.push_back(interface->NameGet());
     return names;
 }
@@ -204,7 +204,7 @@ std::vector<User*> ZephrodyneServer::UsersGet() {
     // The users of the earlier call go first: a request that fails leaves none.
     impl_->users.clear();
     const std::map<Quorvane::RPC::RemoteId, std::vector<std::string>> users =
-        impl_->client->send<Commands::GetUsers>({});
+        impl_->client->do_send<Commands::GetUsers>({});
     const std::vector<ZephrodyneInterface*> interfaces = GetChildrenByType<ZephrodyneInterface>();
     for (const auto& [id, names] : users) {
         try {
@@ -216,13 +216,13 @@ std::vector<User*> ZephrodyneServer::UsersGet() {
                 }
             }
             if (owner == nullptr) continue;
-            for (const std::string& name : names) impl_->users.add(new User(owner, name));
+            for (const std::string& name : names) impl_->users.Add(new User(owner, name));
         } catch (const std::exception& e) {
             QUORVANE_LOG(Quorvane::Logging::ERROR)
                 << "Failed to get users for " << id.toString() << ". Reason: " << e.what();
         }
     }
-    return impl_->users.get();
+    return impl_->users.Get();
 }
 
 void ZephrodyneServer::PortsStartAll() { PortsStart(PortGet()); }

@@ -35,11 +35,11 @@ std::vector<std::string> ZephrodyneServerServiceInfo::ManagementIPAddressGet() c
 void ZephrodyneServerServiceInfo::fetchTypeAndSeries() const {
     const Quorvane::RPC::Client& client = getClient();
     if (client.hasCommand<Commands::GetServiceType>() && client.hasCommand<Commands::GetSeries>()) {
-        impl_->type = client.send<Commands::GetServiceType>({});
-        impl_->series = client.send<Commands::GetSeries>({});
+        impl_->type = client.do_send<Commands::GetServiceType>({});
+        impl_->series = client.do_send<Commands::GetSeries>({});
         return;
     }
-    const std::string answer = client.send<Commands::GetType>({});
+    const std::string answer = client.do_send<Commands::GetType>({});
     const std::string::size_type blank = answer.find(' ');
     if (blank == std::string::npos) {
         QUORVANE_LOG(Quorvane::Logging::WARNING) << "Unable to parse Server type and series '" << answer << "'";
@@ -69,7 +69,7 @@ std::string ZephrodyneServerServiceInfo::fetchSeries() const {
 
 std::string ZephrodyneServerServiceInfo::fetchMachineId() const {
     if (!getClient().hasCommand<Commands::GetMachineId>()) return ConnectionIPAddressGet();
-    return getClient().send<Commands::GetMachineId>({});
+    return getClient().do_send<Commands::GetMachineId>({});
 }
 
 }  // namespace API

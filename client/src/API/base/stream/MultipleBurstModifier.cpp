@@ -16,8 +16,8 @@ MultipleBurstModifier::~MultipleBurstModifier() = default;
 void MultipleBurstModifier::RegisterAttributes() {
     AbstractModifier::RegisterAttributes();
     RegisterAttribute("BurstSize", &MultipleBurstModifier::BurstSizeGet);
-    RegisterAttributeGetter("InterBurstGap",
-                          [this] { return AttributeText(Duration(InterBurstGapGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("InterBurstGap",
+                          [this] { return ToStringImpl(Duration(InterBurstGapGet()), Identity<Duration>()); });
 }
 
 void MultipleBurstModifier::send(long long gap, long long size) {

@@ -80,7 +80,7 @@ public:
     void RegisterAttributes() override {
         SizeModifier::RegisterAttributes();
         for (std::size_t i = 0; i < Count; ++i)
-            RegisterAttributeGetter(Values[i].attribute, [this, i] { return std::to_string(values_[i]); });
+            RegisterAttributeImpl(Values[i].attribute, [this, i] { return std::to_string(values_[i]); });
     }
 
     // Each setter commits the new value with the others kept (see Commit); every frame gets all

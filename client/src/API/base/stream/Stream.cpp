@@ -33,7 +33,7 @@ namespace {
 template <class Modifier> Modifier* Replace(ChildObject<AbstractModifier>& slot, Stream& stream) {
     ChildObject<AbstractModifier> made(new Modifier(stream));
     slot = made;
-    return static_cast<Modifier*>(made.get());
+    return static_cast<Modifier*>(made.Get());
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ AbstractModifier* Stream::ModifierFrameGet() { return impl_->frameModifier.getIf
 
 void Stream::ModifierFrameDestroy() { impl_->frameModifier.reset(); }
 
-AbstractModifier* Stream::ModifierTimingGet() { return impl_->timingModifier.get(); }
+AbstractModifier* Stream::ModifierTimingGet() { return impl_->timingModifier.Get(); }
 
 void Stream::ModifierTimingDestroy() { impl_->timingModifier.reset(); }
 

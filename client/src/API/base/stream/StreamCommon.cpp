@@ -44,10 +44,10 @@ template <class Kind> StreamCommon<Kind>::~StreamCommon() = default;
 template <class Kind> void StreamCommon<Kind>::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("NumberOfFrames", &StreamCommon::NumberOfFramesGet);
-    RegisterAttributeGetter("InterPacketGap",
-                          [this] { return AttributeText(Duration(InterFrameGapGet()), Identity<Duration>()); });
-    RegisterAttributeGetter("InitialTimeToWait",
-                          [this] { return AttributeText(Duration(InitialTimeToWaitGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("InterPacketGap",
+                          [this] { return ToStringImpl(Duration(InterFrameGapGet()), Identity<Duration>()); });
+    RegisterAttributeImpl("InitialTimeToWait",
+                          [this] { return ToStringImpl(Duration(InitialTimeToWaitGet()), Identity<Duration>()); });
 }
 
 template <class Kind> void StreamCommon<Kind>::Finalize() {
@@ -96,14 +96,14 @@ template <class Kind> StreamResultHistory* StreamCommon<Kind>::ResultHistoryGet(
 template <class Kind> ChildObject<StreamResultSnapshot>& StreamCommon<Kind>::SnapshotSlot() { return common_->snapshot; }
 
 template <class Kind> typename StreamCommon<Kind>::FrameType* StreamCommon<Kind>::FrameAdd() {
-    return common_->frames.add(new FrameType(self()));
+    return common_->frames.Add(new FrameType(self()));
 }
 
 template <class Kind> std::vector<typename StreamCommon<Kind>::FrameType*> StreamCommon<Kind>::FrameGet() const {
-    return common_->frames.get();
+    return common_->frames.Get();
 }
 
-template <class Kind> void StreamCommon<Kind>::FrameDestroy(FrameType& frame) { common_->frames.remove(frame); }
+template <class Kind> void StreamCommon<Kind>::FrameDestroy(FrameType& frame) { common_->frames.Remove(frame); }
 
 template <class Kind> typename Kind::Self& StreamCommon<Kind>::self() { return static_cast<typename Kind::Self&>(*this); }
 

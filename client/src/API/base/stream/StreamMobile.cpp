@@ -46,7 +46,7 @@ void StreamMobile::Finalize() {
     StreamCommon::Finalize();
 }
 
-void StreamMobile::RefreshOwnData() {
+void StreamMobile::RefreshImpl() {
     ChildObject<StreamResultSnapshot> fresh(new StreamResultSnapshot(*this));
     SnapshotSlot() = fresh;
 }

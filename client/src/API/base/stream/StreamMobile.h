@@ -42,7 +42,7 @@ public:
     // Releases the UDP settings, then the common children (see StreamCommon).
     void Finalize() override;
     // Replaces the snapshot with a new one.
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     int SourcePortGet() const;
     void SourcePortSet(int port);

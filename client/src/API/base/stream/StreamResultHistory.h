@@ -28,7 +28,7 @@ public:
     // leaves the constructor).
     template <class Owner>
     explicit StreamResultHistory(Owner& stream) : FrameLevelHistory(stream, stream, "StreamResultHistory") {
-        RefreshOwnData();
+        RefreshImpl();
     }
 };
 

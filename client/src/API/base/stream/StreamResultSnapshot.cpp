@@ -8,14 +8,14 @@ namespace API {
 
 StreamResultSnapshot::StreamResultSnapshot(Stream& stream)
     : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot", HistoryInterval(stream)) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 // An endpoint agent's stream fills in nothing: a reply without the interval duration leaves it
 // absent, and no history is made for it.
 StreamResultSnapshot::StreamResultSnapshot(StreamMobile& stream)
     : FrameLevelSnapshot(stream, stream, "StreamResultSnapshot", SamplingInterval()) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 StreamResultSnapshot::~StreamResultSnapshot() = default;

@@ -64,14 +64,14 @@ std::ostream& operator<<(std::ostream& os, ErrorSource source) { return os << Co
 
 StreamRuntimeStatus::StreamRuntimeStatus(Stream& stream)
     : AbstractRefreshableResult(stream, "StreamRuntimeStatus"), stream_(stream) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 StreamRuntimeStatus::~StreamRuntimeStatus() = default;
 
 void StreamRuntimeStatus::RegisterAttributes() {
     AbstractRefreshableResult::RegisterAttributes();
-    RegisterAttributeGetter("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
+    RegisterAttributeImpl("Refresh timestamp", [this] { return std::to_string(RefreshTimestampGet()); });
     RegisterAttribute("Status", &StreamRuntimeStatus::StatusGet);
     RegisterAttribute("ErrorStatus", &StreamRuntimeStatus::ErrorStatusGet);
     RegisterAttribute("ErrorSource", &StreamRuntimeStatus::ErrorSourceGet);
@@ -79,7 +79,7 @@ void StreamRuntimeStatus::RegisterAttributes() {
 
 void StreamRuntimeStatus::Finalize() { AbstractObject::Finalize(); }
 
-void StreamRuntimeStatus::RefreshOwnData() { Refresher::RefreshAlone(*this, *stream_.getClient()); }
+void StreamRuntimeStatus::RefreshImpl() { Refresher::RefreshAlone(*this, *stream_.getClient()); }
 
 int StreamRuntimeStatus::wireValue(Wire::RuntimeStatusId id) const {
     const auto found = record_.status.find(id);

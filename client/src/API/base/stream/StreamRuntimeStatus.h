@@ -14,7 +14,7 @@
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Stream.h"
 #include "results/AbstractRefreshableResult.h"
-#include "results/RefreshByCommand.h"
+#include "results/RefreshableResultImpl.h"
 
 namespace API {
 
@@ -22,10 +22,10 @@ class Stream;
 
 class StreamRuntimeStatus
     : public AbstractRefreshableResult,
-      private RefreshByCommand<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>,
+      private RefreshableResultImpl<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>,
       public proxy::Proxiable<StreamRuntimeStatus> {
-    friend class API::RefreshByCommand<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
-    using Refresher = RefreshByCommand<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
+    friend class API::RefreshableResultImpl<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
+    using Refresher = RefreshableResultImpl<StreamRuntimeStatus, Quorvane::Communication::Stream::GetRuntimeStatus>;
 
 public:
     using Record = Quorvane::Communication::Stream::RuntimeStatusResult;
@@ -51,7 +51,7 @@ public:
     void RegisterAttributes() override;
     void Finalize() override;
     // One request, then the reply is taken (see AcceptResult).
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
     transmit_status StatusGet() const;
     transmit_error_status ErrorStatusGet() const;

@@ -6,7 +6,7 @@
 // (ZephrodyneServer::HandleError), which raises API::PrivateExceptions::InvalidConfig (a
 // ConfigError, "Invalid config: <value>") carrying the server's name.
 //
-//     send<Commands::SetPort>(TCPPortNumber(*ServerGet(), port));
+//     send<Commands::SetPort>(try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*ServerGet(), port));
 
 #include "Quorvane/Communication/TCP.h"
 
@@ -14,6 +14,6 @@ namespace API {
 
 class ZephrodyneServer;
 
-Quorvane::Communication::TCP::PortNumber TCPPortNumber(const ZephrodyneServer& server, int port);
+Quorvane::Communication::TCP::PortNumber try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(const ZephrodyneServer& server, int port);
 
 }  // namespace API

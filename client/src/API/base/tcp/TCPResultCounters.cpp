@@ -82,7 +82,7 @@ constexpr Attribute sSnapshotAttributes[] = {
     {"Tx.ByteCount.Rate", Show::Rate, Id::TxHeaderBytes, Id::TxPayloadBytes, Id::TimeLastSent},
 };
 
-template <class T> std::string Text(const T& value) { return MetaData::AttributeText(value, MetaData::Identity<T>()); }
+template <class T> std::string Text(const T& value) { return MetaData::ToStringImpl(value, MetaData::Identity<T>()); }
 
 }  // namespace
 
@@ -149,7 +149,7 @@ void TCPResultCounters::RegisterCounterAttributes(MetaData& object, Attributes w
     };
     const auto add = [&](const Attribute* begin, const Attribute* end) {
         for (const Attribute* row = begin; row != end; ++row)
-            object.RegisterAttributeGetter(row->name, [show, row] { return show(*row); });
+            object.RegisterAttributeImpl(row->name, [show, row] { return show(*row); });
     };
     add(std::begin(sReadingAttributes), std::end(sReadingAttributes));
     if (which == Attributes::Snapshot) add(std::begin(sSnapshotAttributes), std::end(sSnapshotAttributes));

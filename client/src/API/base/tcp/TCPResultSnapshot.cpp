@@ -5,7 +5,7 @@
 namespace API {
 
 TCPResultSnapshot::TCPResultSnapshot(TCPSessionInfo& info) : SessionResultSnapshot(info, "TCPResultSnapshot") {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 TCPResultSnapshot::~TCPResultSnapshot() = default;

@@ -36,11 +36,11 @@ TCPTunnel::~TCPTunnel() = default;  // a running tunnel server stops and joins i
 
 void TCPTunnel::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttributeGetter("LocalPort", [this] { return PortText(impl_->localPort); });
-    RegisterAttributeGetter("RemotePort", [this] { return PortText(impl_->remotePort); });
-    RegisterAttributeGetter("RemoteAddress",
+    RegisterAttributeImpl("LocalPort", [this] { return PortText(impl_->localPort); });
+    RegisterAttributeImpl("RemotePort", [this] { return PortText(impl_->remotePort); });
+    RegisterAttributeImpl("RemoteAddress",
                           [this] { return impl_->remoteAddress.empty() ? std::string(Empty) : impl_->remoteAddress; });
-    RegisterAttributeGetter("Status", [this] { return std::string(IsRunning() ? "Started" : "Stopped"); });
+    RegisterAttributeImpl("Status", [this] { return std::string(IsRunning() ? "Started" : "Stopped"); });
 }
 
 

@@ -137,10 +137,10 @@ TCPTunnelSession::~TCPTunnelSession() {
             } catch (...) {
                 return;  // refused, lost or unreadable: no socket to destroy
             }
-            if (!id.isEmpty()) client->sendNoReturn<Socket::Destroy>(id);
+            if (!id.isEmpty()) client->send_no_return<Socket::Destroy>(id);
         });
     }
-    if (id_) client.sendNoReturn<Socket::Destroy>(*id_);
+    if (id_) client.send_no_return<Socket::Destroy>(*id_);
     boost::system::error_code ignored;
     local_.close(ignored);
 }
@@ -170,7 +170,7 @@ void TCPTunnelSession::start() {
     const Client& client = *target_.client;
     createLeft_ = std::make_shared<Quorvane::RPC::Detail::LeftReply>();
     std::function<void()> replied = notice(&TCPTunnelSession::setUpReplied);
-    create_ = client.sendAsync<Socket::Create>(
+    create_ = client.do_send_async<Socket::Create>(
         Socket::Create::argument_type(target_.port), client.exceptionMapper(),
         [left = createLeft_, replied = std::move(replied)] {
             if (!left->came()) replied();
@@ -182,7 +182,7 @@ void TCPTunnelSession::setUpReplied() {
     const Client& client = *target_.client;
     const auto next = [&](auto command, auto... values) {
         using C = decltype(command);
-        step_ = client.sendAsync<C>(typename C::argument_type(*id_, values...), client.exceptionMapper(),
+        step_ = client.do_send_async<C>(typename C::argument_type(*id_, values...), client.exceptionMapper(),
                                         notice(&TCPTunnelSession::setUpReplied), &stepRequest_);
     };
     try {
@@ -345,7 +345,7 @@ void TCPTunnelSession::sendFailed() {
 void TCPTunnelSession::endLocal() {
     if (!localEnded_) {
         localEnded_ = true;
-        target_.client->sendNoReturn<Socket::Shutdown>(*id_);
+        target_.client->send_no_return<Socket::Shutdown>(*id_);
     }
     endIfDone();
 }
@@ -354,7 +354,7 @@ void TCPTunnelSession::endLocal() {
 
 void TCPTunnelSession::receive() {
     const Client& client = *target_.client;
-    received_ = client.sendAsync<Socket::Receive>(Socket::Receive::argument_type(*id_), client.exceptionMapper(),
+    received_ = client.do_send_async<Socket::Receive>(Socket::Receive::argument_type(*id_), client.exceptionMapper(),
                                                       notice(&TCPTunnelSession::received), &receiveRequest_);
 }
 

@@ -72,7 +72,7 @@ std::string TelnetClient::RemoteAddressGet() const {
 }
 
 void TelnetClient::RemotePortSet(int port) {
-    impl_->remotePort.set(port, [&] { send<Commands::SetRemotePort>(TCPPortNumber(*port_.ServerGet(), port)); });
+    impl_->remotePort.set(port, [&] { send<Commands::SetRemotePort>(try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*port_.ServerGet(), port)); });
 }
 
 int TelnetClient::RemotePortGet() const {
@@ -80,7 +80,7 @@ int TelnetClient::RemotePortGet() const {
 }
 
 void TelnetClient::LocalPortSet(int port) {
-    impl_->localPort.set(port, [&] { send<Commands::SetLocalPort>(TCPPortNumber(*port_.ServerGet(), port)); });
+    impl_->localPort.set(port, [&] { send<Commands::SetLocalPort>(try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*port_.ServerGet(), port)); });
 }
 
 int TelnetClient::LocalPortGet() const {
@@ -91,7 +91,7 @@ long long TelnetClient::RxBytesGet() const { return impl_->rxBytes; }
 
 long long TelnetClient::TxBytesGet() const { return impl_->txBytes; }
 
-void TelnetClient::RefreshOwnData() {
+void TelnetClient::RefreshImpl() {
     const auto [rx, tx] = send<Commands::GetByteCounters>();
     impl_->rxBytes = rx;
     impl_->txBytes = tx;
@@ -100,7 +100,7 @@ void TelnetClient::RefreshOwnData() {
 void TelnetClient::Open() { send<Commands::Open>(); }
 
 void TelnetClient::Close() {
-    if (Quorvane::RPC::Client* client = getClient()) client->sendNoReturn<Commands::Close>(getRemoteId());
+    if (Quorvane::RPC::Client* client = getClient()) client->send_no_return<Commands::Close>(getRemoteId());
 }
 
 void TelnetClient::Send(const std::string& data) { send<Commands::Send>(data); }

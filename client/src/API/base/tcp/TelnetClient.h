@@ -63,7 +63,7 @@ public:
     TCPConnectionState ConnectionStateGet() const;
 
     // Fetches the byte counts; a reply without both leaves them as they were.
-    void RefreshOwnData() override;
+    void RefreshImpl() override;
 
 private:
     class Impl;

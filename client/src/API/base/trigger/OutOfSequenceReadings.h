@@ -32,12 +32,12 @@ public:
     // "PacketCount.Missing" and "BiggestSequenceNumberGap" on `object`.
     void RegisterOutOfSequenceAttributes(MetaData& object) const {
         const OutOfSequenceReadings* r = this;
-        object.RegisterAttributeGetter("PacketCount.OutOfSequence",
+        object.RegisterAttributeImpl("PacketCount.OutOfSequence",
                                      [r] { return std::to_string(r->PacketCountOutOfSequenceGet()); });
-        object.RegisterAttributeGetter("PacketCount.Valid", [r] { return std::to_string(r->PacketCountValidGet()); });
-        object.RegisterAttributeGetter("PacketCount.Invalid", [r] { return std::to_string(r->PacketCountInvalidGet()); });
-        object.RegisterAttributeGetter("PacketCount.Missing", [r] { return std::to_string(r->PacketCountMissingGet()); });
-        object.RegisterAttributeGetter("BiggestSequenceNumberGap",
+        object.RegisterAttributeImpl("PacketCount.Valid", [r] { return std::to_string(r->PacketCountValidGet()); });
+        object.RegisterAttributeImpl("PacketCount.Invalid", [r] { return std::to_string(r->PacketCountInvalidGet()); });
+        object.RegisterAttributeImpl("PacketCount.Missing", [r] { return std::to_string(r->PacketCountMissingGet()); });
+        object.RegisterAttributeImpl("BiggestSequenceNumberGap",
                                      [r] { return std::to_string(r->BiggestSequenceNumberGapGet()); });
     }
 

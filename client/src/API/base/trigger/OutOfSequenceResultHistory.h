@@ -35,7 +35,7 @@ public:
     template <class Owner>
     explicit OutOfSequenceResultHistory(Owner& analyser)
         : FrameLevelHistory(analyser, analyser, "OutOfSequenceBasicResultHistory") {
-        RefreshOwnData();
+        RefreshImpl();
     }
 };
 

@@ -7,7 +7,7 @@ namespace API {
 
 OutOfSequenceResultSnapshot::OutOfSequenceResultSnapshot(OutOfSequence& analyser)
     : FrameLevelSnapshot(analyser, analyser, "OutOfSequenceResultSnapshot", HistoryInterval(analyser)) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 OutOfSequenceResultSnapshot::~OutOfSequenceResultSnapshot() = default;

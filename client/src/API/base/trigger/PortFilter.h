@@ -33,7 +33,7 @@ public:
     void RegisterAttributes() override {
         Base::RegisterAttributes();
         if constexpr (Rule != PortFilterRule::Undescribed)
-            this->RegisterAttributeGetter("Filter", [this] { return FilterGet(); });
+            this->RegisterAttributeImpl("Filter", [this] { return FilterGet(); });
     }
     void Finalize() override {
         filter_.reset();

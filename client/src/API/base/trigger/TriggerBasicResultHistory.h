@@ -34,7 +34,7 @@ public:
     template <class Owner>
     explicit TriggerBasicResultHistory(Owner& trigger)
         : FrameLevelHistory(trigger, trigger, "TriggerBasicResultHistory") {
-        RefreshOwnData();
+        RefreshImpl();
     }
 };
 

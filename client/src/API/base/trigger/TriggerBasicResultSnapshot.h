@@ -23,7 +23,7 @@ public:
     explicit TriggerBasicResultSnapshot(Owner& trigger)
         : FrameLevelSnapshot(trigger, trigger, "TriggerBasicResult", HistoryInterval(trigger),
                              SnapshotClear::FilledReading) {
-        RefreshOwnData();
+        RefreshImpl();
     }
 };
 

@@ -13,15 +13,15 @@ using Values = CounterValues<Quorvane::Communication::SizeDistribution::Counters
 
 TriggerSizeDistributionResultSnapshot::TriggerSizeDistributionResultSnapshot(TriggerSizeDistribution& trigger)
     : FrameLevelSnapshot(trigger, trigger, "TriggerSizeDistributionResult", SamplingInterval()) {
-    RefreshOwnData();
+    RefreshImpl();
 }
 
 TriggerSizeDistributionResultSnapshot::~TriggerSizeDistributionResultSnapshot() = default;
 
 void TriggerSizeDistributionResultSnapshot::RegisterAttributes() {
     FrameLevelSnapshot::RegisterAttributes();
-    RegisterAttributeGetter("PacketCount.BelowMinimum", [this] { return std::to_string(PacketCountBelowMinimumGet()); });
-    RegisterAttributeGetter("PacketCount.AboveMaximum", [this] { return std::to_string(PacketCountAboveMaximumGet()); });
+    RegisterAttributeImpl("PacketCount.BelowMinimum", [this] { return std::to_string(PacketCountBelowMinimumGet()); });
+    RegisterAttributeImpl("PacketCount.AboveMaximum", [this] { return std::to_string(PacketCountAboveMaximumGet()); });
 }
 
 long long TriggerSizeDistributionResultSnapshot::PacketCountGet(int size) const {

@@ -7,8 +7,8 @@
 //   file whose constructor or destructor scripts call names it: `%rename("%s") ...`, which
 //   outranks these rules, as in core/DataRate.i);
 // - the object tree's life-cycle hooks, which only the owner calls: RegisterAttributes,
-//   Initialize, Finalize, ReleaseChildrenStepwise, and the hooks RefreshOwnData,
-//   RegisterAttributeGetter and AttributeText;
+//   Initialize, Finalize, ReleaseChildrenStepwise, and the hooks RefreshImpl,
+//   RegisterAttributeImpl and ToStringImpl;
 // - internal members, named in camelCase (a lower-case first letter), member variables and
 //   constants, friend declarations and namespace API::Detail.
 //
@@ -31,7 +31,7 @@
 %rename("$ignore", regextarget=1, fullname=1, "match$feature:zeph_header"="1")
     "^API::\\w+::(RegisterAttributes|Initialize|Finalize|ReleaseChildrenStepwise)$";
 %rename("$ignore", regextarget=1, fullname=1, %$isfunction, "match$feature:zeph_header"="1")
-    "^API::\\w+::(RefreshOwnData|RegisterAttributeGetter|AttributeText)$";
+    "^API::\\w+::(RefreshImpl|RegisterAttributeImpl|ToStringImpl)$";
 %rename("$ignore", regextarget=1, fullname=1, %$isfunction, "match$feature:zeph_header"="1")
     "^API::\\w+::[a-z]\\w*$";
 %rename("$ignore", regextarget=1, fullname=1, "match$feature:zeph_header"="1") "^API::Detail::";

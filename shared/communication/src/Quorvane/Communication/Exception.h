@@ -23,7 +23,7 @@ class Exception : public RPC::Exception {
 protected:
     Exception() = default;
     template <class T, class = Detail::EnableIfMessage<T>>
-    explicit Exception(const T& value) : RPC::Exception(convertToString(value)) {}
+    explicit Exception(const T& value) : RPC::Exception(ConvertToString(value)) {}
 };
 
 // Each error appends its own name to the chain after its base has appended theirs. The value

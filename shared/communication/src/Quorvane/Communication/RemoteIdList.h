@@ -6,7 +6,7 @@
 // argument as one; here an empty list is an empty INT64 node, as the servers' ids are integers.
 //
 //     struct StartPorts : RPC::CommandType<void, RemoteIdList> {};
-//     client.send<StartPorts>(std::make_tuple(RemoteIdList(std::move(ids))));
+//     client.do_send<StartPorts>(std::make_tuple(RemoteIdList(std::move(ids))));
 //
 // It is a std::vector<RPC::RemoteId> in every other respect, so handlers of such commands take
 // `const std::vector<RPC::RemoteId>&`.

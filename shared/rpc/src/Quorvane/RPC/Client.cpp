@@ -65,7 +65,7 @@ struct Request {
     std::promise<std::string> promise;
     std::atomic<bool> claimed{false};
     Detail::Benchmark benchmark;
-    // Runs once the future is ready (Client::sendAsync with a ready notice).
+    // Runs once the future is ready (Client::do_send_async with a ready notice).
     std::function<void()> ready;
     bool claim() noexcept { return !claimed.exchange(true, std::memory_order_acq_rel); }
     void set_value(std::string value) {
@@ -477,15 +477,15 @@ void Client::close() { impl_->shutdown(); }
 const std::string& Client::host() const { return impl_->host_; }
 int Client::port() const { return impl_->port_; }
 
-bool Client::hasCommandNamed(const std::string& name) const { return impl_->commands_.count(name) != 0; }
+bool Client::hasCommandImpl(const std::string& name) const { return impl_->commands_.count(name) != 0; }
 
-std::future<std::string> Client::sendNamed(const std::string& name, const RecursiveAttribute& args) const {
-    return sendNamed(name, args, nullptr);
+std::future<std::string> Client::sendImpl(const std::string& name, const RecursiveAttribute& args) const {
+    return sendImpl(name, args, nullptr);
 }
 
-std::future<std::string> Client::sendNamed(const std::string& name, const RecursiveAttribute& args,
+std::future<std::string> Client::sendImpl(const std::string& name, const RecursiveAttribute& args,
                                           const ExceptionMapperPtr& mapper) const {
-    if (!hasCommandNamed(name)) {
+    if (!hasCommandImpl(name)) {
         std::promise<std::string> refused;
         const ExceptionMapperPtr m = impl_->mapperFor(mapper);
         refused.set_exception(MapException(m.get(), UnknownCommand(name)));
@@ -495,10 +495,10 @@ std::future<std::string> Client::sendNamed(const std::string& name, const Recurs
 }
 
 void Client::sendOneWay(const std::string& name, const RecursiveAttribute& args) const {
-    if (hasCommandNamed(name)) impl_->sendOneWay(name, args);
+    if (hasCommandImpl(name)) impl_->sendOneWay(name, args);
 }
 
-unsigned int Client::sendNamedWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
+unsigned int Client::sendImplWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
                                                     PersistentCallback callback) const {
     return impl_->sendWithPersistentCallback(name, args, std::move(callback));
 }
@@ -512,19 +512,19 @@ Client::ExceptionMapper Client::setExceptionMapper(ExceptionMapper mapper) {
 
 void Client::setDefaultExceptionMapper() { impl_->swapMapper(defaultMapper()); }
 
-void Client::defaultExceptionMapper() { throw; }
+void Client::DefaultExceptionMapper() { throw; }
 
 const Client::ExceptionMapperPtr& Client::defaultMapper() {
     // Never destroyed: connections are torn down at process exit, after function-local statics
     // built later than the owner of the connection are gone.
     static const ExceptionMapperPtr* const instance =
-        new ExceptionMapperPtr(std::make_shared<const ExceptionMapper>(&Client::defaultExceptionMapper));
+        new ExceptionMapperPtr(std::make_shared<const ExceptionMapper>(&Client::DefaultExceptionMapper));
     return *instance;
 }
 
 Client::ExceptionMapperPtr Client::exceptionMapper() const { return impl_->mapper(); }
 
-void Client::rethrowMappedException() const {
+void Client::rethrow_mapped_exception() const {
     const ExceptionMapperPtr m = impl_->mapper();
     RethrowMapped(m.get());
 }
@@ -535,8 +535,8 @@ std::future<std::string> Client::sendWaited(const std::string& name, const Recur
     // The caller waits next: a call made of many quick requests lets the wait check run
     // between them, before anything of this one is sent.
     PollWaitCheck();
-    if (!hasCommandNamed(name)) {
-        std::future<std::string> refused = sendNamed(name, args, mapper);
+    if (!hasCommandImpl(name)) {
+        std::future<std::string> refused = sendImpl(name, args, mapper);
         if (ready) ready();
         return refused;
     }
@@ -550,9 +550,9 @@ bool Client::readOwnReply(const Sent& sent, std::chrono::steady_clock::time_poin
 std::future<std::string> Client::sendNotifying(const std::string& name, const RecursiveAttribute& args,
                                                const ExceptionMapperPtr& mapper, std::function<void()> ready,
                                                std::optional<unsigned int>* id) const {
-    if (!hasCommandNamed(name)) {
+    if (!hasCommandImpl(name)) {
         if (id != nullptr) id->reset();
-        std::future<std::string> refused = sendNamed(name, args, mapper);
+        std::future<std::string> refused = sendImpl(name, args, mapper);
         if (ready) ready();
         return refused;
     }
@@ -562,9 +562,9 @@ std::future<std::string> Client::sendNotifying(const std::string& name, const Re
 std::future<std::string> Client::sendBorrowing(const std::string& name, const RecursiveAttribute& head,
                                                BorrowedBytes tail, const ExceptionMapperPtr& mapper,
                                                std::function<void()> ready, std::optional<unsigned int>* id) const {
-    if (!hasCommandNamed(name)) {
+    if (!hasCommandImpl(name)) {
         if (id != nullptr) id->reset();
-        std::future<std::string> refused = sendNamed(name, head, mapper);
+        std::future<std::string> refused = sendImpl(name, head, mapper);
         if (ready) ready();
         return refused;
     }

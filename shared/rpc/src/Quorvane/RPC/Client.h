@@ -4,7 +4,7 @@
 // The client owns an I/O loop and the one thread that runs it; requests may be made from any
 // thread. A request is framed on the caller's thread; on an idle connection it is also written
 // from there (MessageClient::trySend), else the I/O thread writes it. The synchronous calls
-// (send, sendBefore) then read their replies on the caller's thread as well
+// (do_send, sendBefore) then read their replies on the caller's thread as well
 // (MessageClient::readReply), under the same wait rules; every other reply is read by the I/O
 // thread.
 
@@ -115,20 +115,20 @@ public:
     int port() const;
 
     // Exact, case-sensitive lookup in the server's command list.
-    bool hasCommandNamed(const std::string& name) const;
-    template <class C> bool hasCommand() const { return hasCommandNamed(Detail::CommandNameOf<C>()); }
+    bool hasCommandImpl(const std::string& name) const;
+    template <class C> bool hasCommand() const { return hasCommandImpl(Detail::CommandNameOf<C>()); }
 
     // Sends a command; never raises for an unknown command or a lost connection: the future
     // holds the error. Errors that are mapped go through `mapper` when one is given, else
     // through the mapper installed at the time of mapping.
-    std::future<std::string> sendNamed(const std::string& name, const RecursiveAttribute& args) const;
-    std::future<std::string> sendNamed(const std::string& name, const RecursiveAttribute& args,
+    std::future<std::string> sendImpl(const std::string& name, const RecursiveAttribute& args) const;
+    std::future<std::string> sendImpl(const std::string& name, const RecursiveAttribute& args,
                                       const ExceptionMapperPtr& mapper) const;
 
     // Every reply with the returned id goes to `callback` (on the I/O thread) until
     // removePersistentCallback has run there. Raises ConnectionError (unmapped) when the
     // connection is gone. Must not be called on the I/O thread.
-    unsigned int sendNamedWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
+    unsigned int sendImplWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
                                                 PersistentCallback callback) const;
     void removePersistentCallback(unsigned int id) const;
 
@@ -139,23 +139,23 @@ public:
     ExceptionMapper setExceptionMapper(ExceptionMapper mapper);
     void setDefaultExceptionMapper();
     // Rethrows the exception being handled.
-    static void defaultExceptionMapper();
-    // A shared instance of defaultExceptionMapper, for requests that must not use the
+    static void DefaultExceptionMapper();
+    // A shared instance of DefaultExceptionMapper, for requests that must not use the
     // installed mapper (one-way sends, calls of a second thread).
     static const ExceptionMapperPtr& defaultMapper();
     // The installed mapper.
     ExceptionMapperPtr exceptionMapper() const;
     // Inside a catch handler: runs the installed mapper, then rethrows the current exception.
-    [[noreturn]] void rethrowMappedException() const;
+    [[noreturn]] void rethrow_mapped_exception() const;
 
     // ---- typed calls ---------------------------------------------------------------------------
 
     // Sends C and waits for its result without a time-out (the wait runs the wait check).
-    template <class C> typename C::result_type send(typename C::argument_type args) const {
-        return send<C>(std::move(args), nullptr);
+    template <class C> typename C::result_type do_send(typename C::argument_type args) const {
+        return do_send<C>(std::move(args), nullptr);
     }
     template <class C>
-    typename C::result_type send(typename C::argument_type args, const ExceptionMapperPtr& mapper) const {
+    typename C::result_type do_send(typename C::argument_type args, const ExceptionMapperPtr& mapper) const {
         Sent sent;
         std::future<std::string> pending = sendWaited(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, sent);
         if (!readOwnReply(sent, std::chrono::steady_clock::time_point::max())) {
@@ -165,7 +165,7 @@ public:
         const std::string body = pending.get();
         return decodeReply<C>(*this, body, mapper);
     }
-    // As send, for a command that makes a server object and answers its id: when the wait ends
+    // As do_send, for a command that makes a server object and answers its id: when the wait ends
     // without the reply (the wait check raised: Ctrl-C, a signal handler's error), the object
     // that the reply names, once it comes, gets Destroy (its argument the id) one way.
     template <class C, class Destroy> typename C::result_type sendCreate(typename C::argument_type args) const {
@@ -184,7 +184,7 @@ public:
             left->leave([this, reply, mapper] {
                 try {
                     const typename C::result_type id = decodeReply<C>(*this, reply->get(), mapper);
-                    if (!id.isEmpty()) sendNoReturn<Destroy>(id);
+                    if (!id.isEmpty()) send_no_return<Destroy>(id);
                 } catch (...) {
                     // Refused, unreadable or lost: no object was made.
                 }
@@ -193,7 +193,7 @@ public:
         }
         return decodeReply<C>(*this, pending.get(), mapper);
     }
-    // As send, waiting no longer than `deadline`: a reply that has not come by then raises
+    // As do_send, waiting no longer than `deadline`: a reply that has not come by then raises
     // ConnectionTimeout (passed through the mapper like a lost connection) and is dropped when
     // it comes; closing the connection does not wait for it. So is the reply of a wait that the
     // wait check ends.
@@ -221,34 +221,34 @@ public:
         return decodeReply<C>(*this, body, mapper);
     }
 
-    template <class C> Future<typename C::result_type> sendAsync(typename C::argument_type args) const {
-        return sendAsync<C>(std::move(args), nullptr);
+    template <class C> Future<typename C::result_type> do_send_async(typename C::argument_type args) const {
+        return do_send_async<C>(std::move(args), nullptr);
     }
     template <class C>
-    Future<typename C::result_type> sendAsync(typename C::argument_type args,
+    Future<typename C::result_type> do_send_async(typename C::argument_type args,
                                                   const ExceptionMapperPtr& mapper) const {
         using R = typename C::result_type;
-        return Future<R>(sendNamed(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper), *this, mapper,
+        return Future<R>(sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper), *this, mapper,
                          &Client::decodeReply<C>);
     }
 
-    // As sendAsync, for a thread that must not block: `ready` runs once the returned Future
+    // As do_send_async, for a thread that must not block: `ready` runs once the returned Future
     // is ready (its get() then returns at once): on the I/O thread, or on the calling thread when
     // the request fails before it leaves. It must be brief and must not call into this client,
-    // but for sendNoReturn.
+    // but for send_no_return.
     // `id`, when given, receives the request's message id, for forgetReply; it stays empty when
     // no request went out (a refused name, a lost connection, a body too long).
     template <class C>
-    Future<typename C::result_type> sendAsync(typename C::argument_type args, const ExceptionMapperPtr& mapper,
+    Future<typename C::result_type> do_send_async(typename C::argument_type args, const ExceptionMapperPtr& mapper,
                                               std::function<void()> ready,
                                               std::optional<unsigned int>* id = nullptr) const {
         using R = typename C::result_type;
         return Future<R>(sendNotifying(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, std::move(ready), id),
                          *this, mapper, &Client::decodeReply<C>);
     }
-    // As the sendAsync above, for a command whose last argument is a string: its bytes are
+    // As the do_send_async above, for a command whose last argument is a string: its bytes are
     // `tail`, borrowed instead of copied (BorrowedBytes), and `head` holds the arguments before
-    // it. The request on the wire is the same as sendAsync's.
+    // it. The request on the wire is the same as do_send_async's.
     template <class C, class... Head>
     Future<typename C::result_type> sendAsyncBorrowing(std::tuple<Head...> head, BorrowedBytes tail,
                                                        const ExceptionMapperPtr& mapper, std::function<void()> ready,
@@ -266,7 +266,7 @@ public:
 
     // Sends C and returns at once; the reply is never read and every error is swallowed (no
     // mapper runs). The connection still waits for the reply when it closes.
-    template <class C, class... X> void sendNoReturn(X&&... x) const noexcept {
+    template <class C, class... X> void send_no_return(X&&... x) const noexcept {
         try {
             sendOneWay(Detail::CommandNameOf<C>(), Pack(typename C::argument_type(std::forward<X>(x)...)));
         } catch (...) {
@@ -276,15 +276,15 @@ public:
 
     // One request for every entry of the batch; the result holds one value per entry, in order.
     // On an idle connection the request goes out from this thread, and the Future's get() reads
-    // its reply on the thread that calls it, as send does, unless the connection was used
+    // its reply on the thread that calls it, as do_send does, unless the connection was used
     // otherwise in between.
     template <class C>
-    Future<typename Communication::Batch<Communication::Bound<C>>::result_type> sendBoundAsync(
+    Future<typename Communication::Batch<Communication::Bound<C>>::result_type> send_bound_async(
         const Communication::Batch<Communication::Bound<C>>& batch, const ExceptionMapperPtr& mapper = nullptr) const {
         using T = typename Communication::Batch<Communication::Bound<C>>::result_type;
         return send_bound_async_with<T>(&Client::decodeBatchReply<C>, batch, mapper);
     }
-    // As sendBoundAsync, with the reply body turned into the result by `decode` (for a caller
+    // As send_bound_async, with the reply body turned into the result by `decode` (for a caller
     // with reading rules of its own; readReply gives the payload of a body, or raises its error).
     template <class T, class C>
     Future<T> send_bound_async_with(typename Future<T>::Decoder decode,
@@ -316,25 +316,25 @@ public:
     // kind; std::out_of_range: a value missing, or a list beyond its kind's capacity;
     // std::runtime_error: a body that does not parse, a map whose key and value lists differ in
     // length) leave unmapped, as they are.
-    template <class R> R deserializeMaybeResult(const std::string& body) const {
-        return deserializeMaybeResult<R>(body, nullptr);
+    template <class R> R deserialize_maybe_result(const std::string& body) const {
+        return deserialize_maybe_result<R>(body, nullptr);
     }
-    template <class R> R deserializeMaybeResult(const std::string& body, const ExceptionMapperPtr& mapper) const {
+    template <class R> R deserialize_maybe_result(const std::string& body, const ExceptionMapperPtr& mapper) const {
         RecursiveAttribute payload = readReply(body, mapper);
         if constexpr (std::is_void_v<R>) {
             return;
         } else {
-            return UnpackingReply([&] { return deserializeResult(payload, Identity<R>()); });
+            return UnpackingReply([&] { return deserialize_result(payload, Identity<R>()); });
         }
     }
 
     // Reads a code-100 payload as R. Customise with a ReadResult overload next to R (see
     // ResultReading.h) or a Codec<R>.
-    template <class R> R deserializeResult(const RecursiveAttribute& payload, Identity<R> tag) const {
+    template <class R> R deserialize_result(const RecursiveAttribute& payload, Identity<R> tag) const {
         return ReadResult(payload, tag);
     }
 
-    // The payload of a code-100 reply; raises for every other reply (as deserializeMaybeResult).
+    // The payload of a code-100 reply; raises for every other reply (as deserialize_maybe_result).
     RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
 
 private:
@@ -346,9 +346,9 @@ private:
         std::optional<unsigned int> id;
         bool direct = false;
     };
-    // sendNamed for a caller that waits for the reply at once, with readOwnReply first. Polls the
+    // sendImpl for a caller that waits for the reply at once, with readOwnReply first. Polls the
     // wait check first (PollWaitCheck); what it raises leaves before anything is sent.
-    // `ready` runs once the future is ready, as sendAsync's notice does.
+    // `ready` runs once the future is ready, as do_send_async's notice does.
     std::future<std::string> sendWaited(const std::string& name, const RecursiveAttribute& args,
                                         const ExceptionMapperPtr& mapper, Sent& sent,
                                         std::function<void()> ready = nullptr) const;
@@ -363,17 +363,17 @@ private:
     std::future<std::string> sendBorrowing(const std::string& name, const RecursiveAttribute& head, BorrowedBytes tail,
                                            const ExceptionMapperPtr& mapper, std::function<void()> ready,
                                            std::optional<unsigned int>* id) const;
-    // sendNoReturn's request: no promise, nothing kept for its reply but an entry that drops
+    // send_no_return's request: no promise, nothing kept for its reply but an entry that drops
     // it, so that a stream of them (a tear-down of many objects) costs the connection little
     // while the server catches up. A name the server did not list sends nothing.
     void sendOneWay(const std::string& name, const RecursiveAttribute& args) const;
     // Raises ConnectionTimeout for this connection, through the mapper.
     [[noreturn]] void raiseTimeout(const ExceptionMapperPtr& mapper) const;
-    // The reply of command C read as its result (deserializeMaybeResult).
+    // The reply of command C read as its result (deserialize_maybe_result).
     template <class C>
     static typename C::result_type decodeReply(const Client& client, const std::string& body,
                                                const ExceptionMapperPtr& mapper) {
-        return client.deserializeMaybeResult<typename C::result_type>(body, mapper);
+        return client.deserialize_maybe_result<typename C::result_type>(body, mapper);
     }
     // The reply of a Batch<Bound<C>>: read in place when it can be (WireReading.h), else through
     // its value tree.

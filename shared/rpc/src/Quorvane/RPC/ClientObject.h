@@ -1,6 +1,6 @@
 #pragma once
 // The part of an API object that mirrors a server object: its connection and its remote id.
-// Object commands take the object's id as their first argument; send and sendAsync put it
+// Object commands take the object's id as their first argument; send and send_async put it
 // there.
 
 #include <utility>
@@ -34,10 +34,10 @@ public:
 
     // Sends C with (this object's id, x...) and waits for its result.
     template <class C, class... X> typename C::result_type send(X&&... x) const {
-        return client_->send<C>(typename C::argument_type(id_, std::forward<X>(x)...));
+        return client_->do_send<C>(typename C::argument_type(id_, std::forward<X>(x)...));
     }
-    template <class C, class... X> Future<typename C::result_type> sendAsync(X&&... x) const {
-        return client_->sendAsync<C>(typename C::argument_type(id_, std::forward<X>(x)...));
+    template <class C, class... X> Future<typename C::result_type> send_async(X&&... x) const {
+        return client_->do_send_async<C>(typename C::argument_type(id_, std::forward<X>(x)...));
     }
 
 private:

@@ -25,7 +25,7 @@ public:
     const std::vector<std::string>& getTypes() const noexcept { return types; }
     const std::string& getMessage() const noexcept { return message; }
 
-    template <class T> static std::string convertToString(const T& value) {
+    template <class T> static std::string ConvertToString(const T& value) {
         std::ostringstream os;
         os << value;
         return os.str();

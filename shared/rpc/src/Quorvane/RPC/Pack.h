@@ -70,7 +70,7 @@ public:
 template <std::size_t... I> using Sequence = std::index_sequence<I...>;
 
 // Reads a single value of element type E (element 0 of the node).
-template <class E> const E& ReadSingle(const RecursiveAttribute& node) { return node.getByIndex<E>(0); }
+template <class E> const E& ReadSingle(const RecursiveAttribute& node) { return node.get_by_index<E>(0); }
 
 // Packs the first N members of a tuple, first member first.
 template <std::size_t N> struct PackHelper {

@@ -38,7 +38,7 @@ public:
     ~RecursiveAttribute();
 
     // Element `index` of the node's vector. T is one of int, long long, double, std::string.
-    template <class T> const T& getByIndex(std::size_t index) const;
+    template <class T> const T& get_by_index(std::size_t index) const;
 
     // The node's whole vector. T is one of int, long long, double, std::string, RecursiveAttribute.
     template <class T> const std::vector<T>& getVector() const;
@@ -195,7 +195,7 @@ const std::vector<T>& RecursiveAttribute::getVector() const {
 }
 
 template <class T>
-const T& RecursiveAttribute::getByIndex(std::size_t index) const {
+const T& RecursiveAttribute::get_by_index(std::size_t index) const {
     static_assert(!std::is_same_v<T, RecursiveAttribute>, "use getVector for children");
     const std::vector<T>& values = getVector<T>();
     if (index >= values.size()) ThrowOutOfRange();

@@ -19,18 +19,18 @@ public:
             return std::to_string(value_);
         }
     }
-    bool lessThan(const ImplBase& other) const override {
+    bool less_than(const ImplBase& other) const override {
         if (const auto* same = dynamic_cast<const Impl<T>*>(&other)) return value_ < same->value_;
         // Every string id orders before every integer id.
         return std::is_same_v<T, std::string>;
     }
-    bool equalTo(const ImplBase& other) const override {
+    bool equal_to(const ImplBase& other) const override {
         const auto* same = dynamic_cast<const Impl<T>*>(&other);
         return same && same->value_ == value_;
     }
     void unpack(const RecursiveAttribute& node) override { Unpack(node, value_); }
     RecursiveAttribute pack() const override { return Pack(value_); }
-    RecursiveAttribute packMany(const std::vector<RemoteId>& ids) const override {
+    RecursiveAttribute pack_many(const std::vector<RemoteId>& ids) const override {
         std::vector<T> values;
         values.reserve(ids.size());
         for (const RemoteId& id : ids) {
@@ -73,19 +73,19 @@ std::string RemoteId::toString() const { return impl_ ? impl_->toString() : std:
 bool RemoteId::operator<(const RemoteId& other) const {
     if (!impl_) return static_cast<bool>(other.impl_);
     if (!other.impl_) return false;
-    return impl_->lessThan(*other.impl_);
+    return impl_->less_than(*other.impl_);
 }
 
 bool RemoteId::operator==(const RemoteId& other) const {
     if (!impl_ || !other.impl_) return !impl_ && !other.impl_;
-    return impl_->equalTo(*other.impl_);
+    return impl_->equal_to(*other.impl_);
 }
 
 RecursiveAttribute RemoteId::pack() const { return impl().pack(); }
 
 RecursiveAttribute RemoteId::packMany(const std::vector<RemoteId>& ids) {
     if (ids.empty()) return RecursiveAttribute();
-    return ids.front().impl().packMany(ids);
+    return ids.front().impl().pack_many(ids);
 }
 
 namespace {

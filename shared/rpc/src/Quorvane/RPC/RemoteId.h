@@ -17,11 +17,11 @@ public:
     public:
         virtual ~ImplBase() = default;
         virtual std::string toString() const = 0;
-        virtual bool lessThan(const ImplBase& other) const = 0;
-        virtual bool equalTo(const ImplBase& other) const = 0;
+        virtual bool less_than(const ImplBase& other) const = 0;
+        virtual bool equal_to(const ImplBase& other) const = 0;
         virtual void unpack(const RecursiveAttribute& node) = 0;
         virtual RecursiveAttribute pack() const = 0;
-        virtual RecursiveAttribute packMany(const std::vector<RemoteId>& ids) const = 0;
+        virtual RecursiveAttribute pack_many(const std::vector<RemoteId>& ids) const = 0;
     };
     template <class T> class Impl;
 

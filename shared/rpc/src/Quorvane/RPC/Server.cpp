@@ -62,7 +62,7 @@ public:
     bool waitUntilListening(std::chrono::milliseconds timeout) const;
     unsigned short listeningPort() const;
     void stop();
-    bool isRunning() const { return !io_.stopped(); }
+    bool is_running() const { return !io_.stopped(); }
     std::size_t numberOfSessions() const { return sessionCount_.load(std::memory_order_relaxed); }
     void setExceptionMapper(ExceptionMapper mapper) { mapper_ = std::move(mapper); }
     void registerCommand(const std::string& name, CommandFunction function);
@@ -320,7 +320,7 @@ void Server::Impl::stop() {
 Server::Server() : impl_(std::make_unique<Impl>()) {
     using Communication::GetTypeName;
     Impl* impl = impl_.get();
-    registerTyped<Detail::GetCommands>(GetTypeName(Identity<Detail::GetCommands>()),
+    do_register<Detail::GetCommands>(GetTypeName(Identity<Detail::GetCommands>()),
                                      [impl] { return impl->commandNames(); }, Detail::ArgumentTypeIsVoid<true>(),
                                      Detail::ResultTypeTag<Detail::GetCommands::result_type>());
 }
@@ -331,15 +331,15 @@ void Server::listen(unsigned short port, const std::string& address) { impl_->li
 bool Server::waitUntilListening(std::chrono::milliseconds timeout) const { return impl_->waitUntilListening(timeout); }
 unsigned short Server::getListeningPort() const { return impl_->listeningPort(); }
 void Server::stop() { impl_->stop(); }
-bool Server::isRunning() const { return impl_->isRunning(); }
+bool Server::is_running() const { return impl_->is_running(); }
 std::size_t Server::getNumberOfSessions() const { return impl_->numberOfSessions(); }
 void Server::setExceptionMapper(ExceptionMapper mapper) { impl_->setExceptionMapper(std::move(mapper)); }
-void Server::registerNamed(const std::string& name, CommandFunction function) {
+void Server::registerCommandImpl(const std::string& name, CommandFunction function) {
     impl_->registerCommand(name, std::move(function));
 }
 void Server::addGlobalTimerTickListener(TimerTickListener& listener) { impl_->addGlobalListener(listener); }
 void Server::removeGlobalTimerTickListener(TimerTickListener& listener) { impl_->removeGlobalListener(listener); }
-void Server::postTask(std::function<void()> task) { impl_->post(std::move(task)); }
+void Server::post_task(std::function<void()> task) { impl_->post(std::move(task)); }
 
 }  // namespace RPC
 }  // namespace Quorvane

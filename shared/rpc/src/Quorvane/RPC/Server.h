@@ -5,7 +5,7 @@
 //
 // Everything runs on the thread that calls listen(): accepting, reading, dispatch, replies,
 // ticks and posted tasks. Register commands, set the mapper and change the global listeners
-// before listen() or on that thread. stop(), postTask(), isRunning(), getNumberOfSessions(),
+// before listen() or on that thread. stop(), post_task(), is_running(), getNumberOfSessions(),
 // waitUntilListening() and getListeningPort() may be called from any thread.
 //
 // A typed command is registered in one line:
@@ -64,7 +64,7 @@ public:
     // runs them on its own thread before it returns.
     void stop();
     // The event loop has not been stopped (also true before listen()).
-    bool isRunning() const;
+    bool is_running() const;
     // Connections announced and not yet closed.
     std::size_t getNumberOfSessions() const;
 
@@ -77,14 +77,14 @@ public:
     // Raises std::logic_error "Command already registered: " + name for a name taken
     // already (the first registration stays), and "Invalid ExecuteFunction." for an empty
     // function.
-    void registerNamed(const std::string& name, CommandFunction function);
+    void registerCommandImpl(const std::string& name, CommandFunction function);
 
     // Registers a typed handler of Command under `name`: the handler takes the command's
     // arguments (none when the tag says so) and returns its result of type R.
     template <class Command, class Handler, class R, bool IsVoid>
-    void registerTyped(const std::string& name, Handler handler, Detail::ArgumentTypeIsVoid<IsVoid> noArguments,
+    void do_register(const std::string& name, Handler handler, Detail::ArgumentTypeIsVoid<IsVoid> noArguments,
                      Detail::ResultTypeTag<R> result) {
-        registerNamed(name, Detail::MakeCommandFunction<Command>(std::move(handler), noArguments, result));
+        registerCommandImpl(name, Detail::MakeCommandFunction<Command>(std::move(handler), noArguments, result));
     }
 
     // Registers a typed handler of Command under the command's wire name, or under `name`. The
@@ -98,7 +98,7 @@ public:
     template <class Command, class Handler> void add(const std::string& name, Handler handler) {
         using Arguments = typename Command::argument_type;
         using Result = typename Command::result_type;
-        registerTyped<Command>(name, std::move(handler), Detail::ArgumentTypeIsVoid<Detail::HasNoArguments<Arguments>::value>(),
+        do_register<Command>(name, std::move(handler), Detail::ArgumentTypeIsVoid<Detail::HasNoArguments<Arguments>::value>(),
                              Detail::ResultTypeTag<Result>());
     }
 
@@ -108,7 +108,7 @@ public:
     void removeGlobalTimerTickListener(TimerTickListener& listener);
 
     // Runs the task on the event loop later, never inside this call. Any thread.
-    void postTask(std::function<void()> task);
+    void post_task(std::function<void()> task);
 
     class Impl;
 
@@ -116,7 +116,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-inline void PostTask(Server& server, std::function<void()> task) { server.postTask(std::move(task)); }
+inline void PostTask(Server& server, std::function<void()> task) { server.post_task(std::move(task)); }
 
 }  // namespace RPC
 }  // namespace Quorvane

@@ -5,25 +5,25 @@
 namespace Quorvane {
 namespace RPC {
 
-std::mutex& ServerObjectInterface::getMutex() {
+std::mutex& ServerObjectInterface::GetMutex() {
     static std::mutex fMutex;
     return fMutex;
 }
 
-ServerObjectInterface::Registry& ServerObjectInterface::getRegisteredObjects(std::lock_guard<std::mutex>&) {
+ServerObjectInterface::Registry& ServerObjectInterface::GetRegisteredObjects(std::lock_guard<std::mutex>&) {
     static Registry registered;
     return registered;
 }
 
-ServerObjectInterface* ServerObjectInterface::findInterfaceById(const RemoteId& id) {
-    std::lock_guard<std::mutex> lock(getMutex());
-    Registry& registered = getRegisteredObjects(lock);
+ServerObjectInterface* ServerObjectInterface::FindInterfaceById(const RemoteId& id) {
+    std::lock_guard<std::mutex> lock(GetMutex());
+    Registry& registered = GetRegisteredObjects(lock);
     const auto entry = registered.find(id);
     return entry == registered.end() ? nullptr : entry->second;
 }
 
-ServerObjectInterface* ServerObjectInterface::getInterfaceById(const RemoteId& id) {
-    ServerObjectInterface* object = findInterfaceById(id);
+ServerObjectInterface* ServerObjectInterface::GetInterfaceById(const RemoteId& id) {
+    ServerObjectInterface* object = FindInterfaceById(id);
     if (object == nullptr) throw std::runtime_error("Remote object not found: " + id.toString());
     return object;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Server-side objects and the process-wide registry that finds them by remote id.
 //
-// The registry is the one structure of the server half that is locked: hold getMutex() while
-// using the map of getRegisteredObjects(). Whoever creates a server object enters it there and
+// The registry is the one structure of the server half that is locked: hold GetMutex() while
+// using the map of GetRegisteredObjects(). Whoever creates a server object enters it there and
 // removes it again before it is destroyed.
 
 #include <map>
@@ -25,15 +25,15 @@ public:
     using Registry = std::map<RemoteId, ServerObjectInterface*>;
 
     // The mutex that guards the registry.
-    static std::mutex& getMutex();
-    // The registry; the lock guard states that the caller holds getMutex().
-    static Registry& getRegisteredObjects(std::lock_guard<std::mutex>& lock);
+    static std::mutex& GetMutex();
+    // The registry; the lock guard states that the caller holds GetMutex().
+    static Registry& GetRegisteredObjects(std::lock_guard<std::mutex>& lock);
 
     // The registered object with the id, or null.
-    static ServerObjectInterface* findInterfaceById(const RemoteId& id);
+    static ServerObjectInterface* FindInterfaceById(const RemoteId& id);
     // The registered object with the id (never null); raises std::runtime_error
     // "Remote object not found: " followed by the id's text when there is none.
-    static ServerObjectInterface* getInterfaceById(const RemoteId& id);
+    static ServerObjectInterface* GetInterfaceById(const RemoteId& id);
 };
 
 class AbstractServerObject : public virtual ServerObjectInterface {

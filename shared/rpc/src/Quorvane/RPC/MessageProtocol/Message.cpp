@@ -29,11 +29,11 @@ char* Message::grow(std::size_t n) {
     return &buffer_[at];
 }
 
-unsigned int Message::getUniqueId() { return nextId.fetch_add(1); }
+unsigned int Message::get_unique_id() { return nextId.fetch_add(1); }
 
 Message::Message() : buffer_(HeaderLength, '\0') {}
 
-Message::Message(const std::string& body) { build(body, getUniqueId()); }
+Message::Message(const std::string& body) { build(body, get_unique_id()); }
 
 Message::Message(const std::string& body, unsigned int id) { build(body, id); }
 
@@ -82,7 +82,7 @@ void Message::frame() {
     if (wireSize() - HeaderLength > MaxBodyLength) {
         throw std::runtime_error("Message is too long: " + std::to_string(wireSize() - HeaderLength));
     }
-    writeHeader(flags, getUniqueId());
+    writeHeader(flags, get_unique_id());
 }
 
 void Message::writeHeader(unsigned char flags, unsigned int id) {
@@ -120,7 +120,7 @@ void Message::write32(std::size_t offset, unsigned int value) {
     buffer_[offset + 3] = static_cast<char>(value & 0xFF);
 }
 
-bool Message::decodeHeader() {
+bool Message::decode_header() {
     if (!checkHeader()) return false;
     buffer_.resize(totalLength());
     return true;
@@ -148,7 +148,7 @@ bool Message::checkHeader() const {
     return true;
 }
 
-bool Message::decodeBody() {
+bool Message::decode_body() {
     if (!compressed()) return true;
     try {
         const ScratchBytes plain = UncompressScratch(bodyData(), bodyData() + bodySize(), MaxMessageLength);

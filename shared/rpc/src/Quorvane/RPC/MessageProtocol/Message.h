@@ -62,12 +62,12 @@ public:
     static std::string framedBuffer() { return std::string(HeaderLength, '\0'); }
 
     // The next id of the process-wide counter (starts at 0, wraps at 2^32).
-    static unsigned int getUniqueId();
+    static unsigned int get_unique_id();
     // Gives an outgoing message the next id of the counter instead of its own.
-    void renumber() { write32(4, getUniqueId()); }
+    void renumber() { write32(4, get_unique_id()); }
 
     // Checks the 12 header bytes just read; on success resizes the buffer to the total length.
-    bool decodeHeader();
+    bool decode_header();
     // Checks the 12 header bytes just read and leaves the buffer as it is: a message read piece
     // by piece grows with the bytes that arrive (grow, shrink), not with the announced length.
     bool checkHeader() const;
@@ -89,7 +89,7 @@ public:
     // so that a small hostile body cannot make this end hold any amount: a body that expands
     // further fails as a corrupt one does (and closes its connection), although a peer may send
     // one, its limit being on the body as sent.
-    bool decodeBody();
+    bool decode_body();
     // Back to a 12-byte buffer for the next header.
     void reset();
 

@@ -305,7 +305,7 @@ void MessageClient::handleReadBody(const boost::system::error_code& ec, std::siz
 }
 
 bool MessageClient::completeMessage() {
-    if (!read_.decodeBody()) {
+    if (!read_.decode_body()) {
         handleError();
         return false;
     }
@@ -633,7 +633,7 @@ bool MessageClient::readReply(unsigned int id, std::chrono::steady_clock::time_p
                         std::memcpy(reply.grow(total - HeaderLength), in_.data() + inBegin_ + HeaderLength,
                                     total - HeaderLength);
                     }
-                    if (!reply.decodeBody()) {
+                    if (!reply.decode_body()) {
                         leave(true);
                         return false;
                     }

@@ -15,7 +15,7 @@ MessageServer::MessageServer(boost::asio::io_context& io, const std::string& add
     acceptor_.bind(endpoint);
     acceptor_.listen();
     port_ = acceptor_.local_endpoint().port();
-    startAccept();
+    start_accept();
 }
 
 MessageServer::~MessageServer() {
@@ -25,7 +25,7 @@ MessageServer::~MessageServer() {
 }
 
 // The log lines name the accept step as readers of the log have always searched for it.
-void MessageServer::startAccept() {
+void MessageServer::start_accept() {
     QUORVANE_LOG(Logging::TRACE) << "MessageServer::start_accept";
     auto session = std::make_shared<MessageSession>(io_, sessions_, handler_);
     acceptor_.async_accept(session->socket(), [this, session](const boost::system::error_code& error) {
@@ -49,7 +49,7 @@ void MessageServer::onAccept(const std::shared_ptr<MessageSession>& session, con
         QUORVANE_LOG(Logging::ERROR) << "MessageServer: a new session failed";
         session->abandon();
     }
-    startAccept();
+    start_accept();
 }
 
 }  // namespace MessageProtocol

@@ -31,7 +31,7 @@ public:
     ~MessageServer();
 
     // Arms one asynchronous accept.
-    void startAccept();
+    void start_accept();
 
     // The port the acceptor is bound to.
     unsigned short port() const noexcept { return port_; }

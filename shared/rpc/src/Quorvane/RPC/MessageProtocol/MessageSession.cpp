@@ -184,7 +184,7 @@ bool MessageSession::deliver(const char* body, std::size_t size) {
     haveHeader_ = false;
     if (request_.compressed()) {
         if (body != request_.bodyData()) std::memcpy(request_.grow(size), body, size);
-        if (!request_.decodeBody()) {
+        if (!request_.decode_body()) {
             leave();
             return false;
         }

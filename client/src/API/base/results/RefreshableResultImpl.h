@@ -4,15 +4,15 @@
 // it privately and supplies two hooks; grouping, batching, sending and accepting are done here:
 //
 //     class StreamResultSnapshot : public AbstractRefreshableResult,
-//                                  private RefreshByCommand<StreamResultSnapshot, Stream::GetCounters>,
+//                                  private RefreshableResultImpl<StreamResultSnapshot, Stream::GetCounters>,
 //                                  public proxy::Proxiable<StreamResultSnapshot> {
-//         friend class API::RefreshByCommand<StreamResultSnapshot, Stream::GetCounters>;
+//         friend class API::RefreshableResultImpl<StreamResultSnapshot, Stream::GetCounters>;
 //         // Takes one record of the command's result.
 //         void setResult(const Stream::GetCounters::result_type& record);
 //         // Optional: the entry's arguments. Without it the entry is getRemoteId() alone.
 //         void AppendToBatch(Batch& batch) const { batch.Emplace(getRemoteId()); }
 //         // Refreshing alone: the same arguments as the entry, in one plain request.
-//         void RefreshOwnData() override { RefreshAlone(*this, *getClient()); }
+//         void RefreshImpl() override { RefreshAlone(*this, *getClient()); }
 //     };
 //
 // Building any T registers T's batch function (MakeGroup). When the server lists the
@@ -89,7 +89,7 @@
 
 namespace API {
 
-template <class T, class Cmd> class RefreshByCommand {
+template <class T, class Cmd> class RefreshableResultImpl {
 public:
     using Command = Cmd;
     using Record = typename Cmd::result_type;
@@ -112,10 +112,10 @@ public:
     // The refresh of a group of T objects on one connection (RefreshResults.h): the entries of
     // the batched request are written as the objects are added, then sent in one request.
     // Without the batched command on the server, Send refreshes every object alone.
-    class Group : public Detail::GroupRefresh {
+    class AsyncResult : public Detail::GroupRefresh {
     public:
-        Group(const Quorvane::RPC::Client& client, std::size_t expected)
-            : client_(client), batched_(client.hasCommandNamed(BatchName())) {
+        AsyncResult(const Quorvane::RPC::Client& client, std::size_t expected)
+            : client_(client), batched_(client.hasCommandImpl(BatchName())) {
             objects_.reserve(expected);
             if (!batched_) return;
             if constexpr (ById) {
@@ -164,7 +164,7 @@ public:
             sent_ = true;
         }
         void AcceptResults() override {
-            if (sent_) RefreshByCommand::AcceptResults(objects_, future_);
+            if (sent_) RefreshableResultImpl::AcceptResults(objects_, future_);
         }
 
     private:
@@ -179,11 +179,11 @@ public:
         Quorvane::RPC::Future<std::size_t> future_;
     };
 
-    RefreshByCommand() { Detail::RegisterRefreshFunction(typeid(T), &RefreshByCommand::MakeGroup); }
+    RefreshableResultImpl() { Detail::RegisterRefreshFunction(typeid(T), &RefreshableResultImpl::MakeGroup); }
 
     // The batch function of T (see the top of the file).
     static std::shared_ptr<Detail::GroupRefresh> MakeGroup(const Quorvane::RPC::Client& client, std::size_t expected) {
-        return std::make_shared<Group>(client, expected);
+        return std::make_shared<AsyncResult>(client, expected);
     }
 
     // Waits for the batched reply, checks it whole, then hands record i to object i.
@@ -199,7 +199,7 @@ public:
     }
 
 protected:
-    ~RefreshByCommand() = default;
+    ~RefreshableResultImpl() = default;
 
     // Refreshes `self` alone: Cmd with the arguments of its batch entry, waited for, then stored.
     static void RefreshAlone(T& self, const Quorvane::RPC::Client& client) {
@@ -213,7 +213,7 @@ protected:
     // Sends Cmd with `arguments`, waits for the reply, decodes it and has T check it (see the top
     // of the file).
     static Record Fetch(const Quorvane::RPC::Client& client, typename Cmd::argument_type arguments) {
-        Record record = client.send<Cmd>(std::move(arguments));
+        Record record = client.do_send<Cmd>(std::move(arguments));
         if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
         return record;
     }
