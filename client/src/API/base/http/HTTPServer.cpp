@@ -101,7 +101,10 @@ HTTPServerStatus HTTPServer::StatusGet() const {
     return HTTPServerStatus::Unknown;
 }
 
-void HTTPServer::PortSet(int port) { send<Commands::SetPort>(try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*impl_->port.ServerGet(), port)); }
+void HTTPServer::PortSet(int port) {
+    send<Commands::SetPort>(
+        try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*impl_->port.ServerGet(), port));
+}
 
 int HTTPServer::PortGet() const { return send<Commands::GetPort>(); }
 

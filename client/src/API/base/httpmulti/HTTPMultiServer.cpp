@@ -17,7 +17,8 @@ using Rule = GetterRule;
 // A port number below 1 is refused through the traffic server's error table, unsent.
 struct CheckedPort {
     static std::tuple<Quorvane::Communication::TCP::PortNumber> toWire(HTTPMultiServer& owner, int port) {
-        return std::make_tuple(try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*owner.ZephrodyneServerGet(), port));
+        return std::make_tuple(
+            try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*owner.ZephrodyneServerGet(), port));
     }
     static int fromWire(int port) { return port; }
 };

@@ -4,11 +4,11 @@
 #include "session/ZephrodyneServer.h"
 
 namespace API {
+namespace Detail {
 
-Quorvane::Communication::TCP::PortNumber try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(const ZephrodyneServer& server, int port) {
-    using Quorvane::Communication::TCP::PortNumber;
-    if (port < PortNumber::minimum) server.HandleError(Quorvane::Communication::InvalidConfig(port));
-    return PortNumber(port);
+void RefuseRangedValue(const ZephrodyneServer& server, long long value) {
+    server.HandleError(Quorvane::Communication::InvalidConfig(value));
 }
 
+}  // namespace Detail
 }  // namespace API

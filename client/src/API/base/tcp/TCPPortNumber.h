@@ -1,12 +1,14 @@
 #pragma once
 // The one check of the TCP port numbers that HTTP and telnet endpoints send (a listening port, a
-// server's port, a local port): the value must be at least 1, the upper bound is the server's to
-// check. A smaller value is refused before anything is sent, as the server would refuse it: the
-// protocol's InvalidConfig for the value goes through the traffic server's error table
+// server's port, a local port): a ranged value (Quorvane::Communication::TCP::PortNumber, at
+// least 1; the upper bound is the server's to check) made from the script's number. A number out
+// of range is refused before anything is sent, as the server would refuse it: the protocol's
+// InvalidConfig for the value goes through the traffic server's error table
 // (ZephrodyneServer::HandleError), which raises API::PrivateExceptions::InvalidConfig (a
 // ConfigError, "Invalid config: <value>") carrying the server's name.
 //
-//     send<Commands::SetPort>(try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*ServerGet(), port));
+//     using Quorvane::Communication::TCP::PortNumber;
+//     send<Commands::SetPort>(try_instantiate<PortNumber, int>(*ServerGet(), port));
 
 #include "Quorvane/Communication/TCP.h"
 
@@ -14,6 +16,18 @@ namespace API {
 
 class ZephrodyneServer;
 
-Quorvane::Communication::TCP::PortNumber try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(const ZephrodyneServer& server, int port);
+namespace Detail {
+
+// Raises the InvalidConfig of `value` through the error table of `server`.
+[[noreturn]] void RefuseRangedValue(const ZephrodyneServer& server, long long value);
+
+}  // namespace Detail
+
+// `value` as a Ranged (a Quorvane::Communication::RangedValue); outside its bounds, the error
+// above.
+template <class Ranged, class Value> Ranged try_instantiate(const ZephrodyneServer& server, Value value) {
+    if (value < Ranged::minimum || value > Ranged::maximum) Detail::RefuseRangedValue(server, value);
+    return Ranged(value);
+}
 
 }  // namespace API

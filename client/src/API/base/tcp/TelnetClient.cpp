@@ -72,7 +72,10 @@ std::string TelnetClient::RemoteAddressGet() const {
 }
 
 void TelnetClient::RemotePortSet(int port) {
-    impl_->remotePort.set(port, [&] { send<Commands::SetRemotePort>(try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*port_.ServerGet(), port)); });
+    impl_->remotePort.set(port, [&] {
+        send<Commands::SetRemotePort>(
+            try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*port_.ServerGet(), port));
+    });
 }
 
 int TelnetClient::RemotePortGet() const {
@@ -80,7 +83,10 @@ int TelnetClient::RemotePortGet() const {
 }
 
 void TelnetClient::LocalPortSet(int port) {
-    impl_->localPort.set(port, [&] { send<Commands::SetLocalPort>(try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*port_.ServerGet(), port)); });
+    impl_->localPort.set(port, [&] {
+        send<Commands::SetLocalPort>(
+            try_instantiate<Quorvane::Communication::TCP::PortNumber, int>(*port_.ServerGet(), port));
+    });
 }
 
 int TelnetClient::LocalPortGet() const {
