@@ -277,12 +277,13 @@ public:
     // One request for every entry of the batch; the result holds one value per entry, in order.
     // On an idle connection the request goes out from this thread, and the Future's get() reads
     // its reply on the thread that calls it, as do_send does, unless the connection was used
-    // otherwise in between.
-    template <class C>
-    Future<typename Communication::Batch<Communication::Bound<C>>::result_type> send_bound_async(
-        const Communication::Batch<Communication::Bound<C>>& batch, const ExceptionMapperPtr& mapper = nullptr) const {
-        using T = typename Communication::Batch<Communication::Bound<C>>::result_type;
-        return send_bound_async_with<T>(&Client::decodeBatchReply<C>, batch, mapper);
+    // otherwise in between. B is the batch's type, Batch<Bound<C>>.
+    template <class B>
+    Future<typename B::result_type> send_bound_async(const B& batch, const ExceptionMapperPtr& mapper = nullptr) const {
+        using C = typename B::command_type;
+        static_assert(std::is_same_v<B, Communication::Batch<Communication::Bound<C>>>,
+                      "a batch of bound commands, Batch<Bound<C>>");
+        return send_bound_async_with<typename B::result_type>(&Client::decodeBatchReply<C>, batch, mapper);
     }
     // As send_bound_async, with the reply body turned into the result by `decode` (for a caller
     // with reading rules of its own; readReply gives the payload of a body, or raises its error).
