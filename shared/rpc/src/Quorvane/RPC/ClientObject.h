@@ -45,5 +45,12 @@ private:
     RemoteId id_;
 };
 
+// The base through which an API class T mirrors a server object: what AbstractClientObject
+// offers, under a type of T's own.
+template <class T> class ClientObject : public AbstractClientObject {
+public:
+    using AbstractClientObject::AbstractClientObject;
+};
+
 }  // namespace RPC
 }  // namespace Quorvane
