@@ -1,10 +1,13 @@
-// Non-owning references that clear when their target dies.
+// Non-owning references that clear when their target dies, and the back-reference hook.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "core/Proxy.h"
+#include "core/WithBackReference.h"
 
 namespace {
 
@@ -54,6 +57,47 @@ TEST(Proxy, ResetMovesTheProxyBetweenTargets) {
     const Target copy = a;
     EXPECT_EQ(copy.proxyCount(), 0u);
     EXPECT_EQ(q.get(), &a);
+}
+
+class Partner : public API::WithBackReference::AbstractBackReference {
+public:
+    void ObjectDestroyed(API::WithBackReference& object) override {
+        told.push_back(reinterpret_cast<std::uintptr_t>(&object));
+    }
+    std::vector<std::uintptr_t> told;
+};
+
+TEST(WithBackReference, ThePartnerIsToldWhenTheObjectDies) {
+    Partner partner;
+    std::uintptr_t address = 0;
+    {
+        API::WithBackReference object;
+        address = reinterpret_cast<std::uintptr_t>(&object);
+        EXPECT_FALSE(object.HasBackReference());
+        EXPECT_THROW(object.GetAbstractBackReference(), std::logic_error);
+        object.SetBackReference(&partner);
+        EXPECT_TRUE(object.HasBackReference());
+        EXPECT_EQ(&object.GetAbstractBackReference(), &partner);
+    }
+    EXPECT_EQ(partner.told, (std::vector<std::uintptr_t>{address}));
+    EXPECT_EQ(partner.proxyCount(), 0u);
+}
+
+TEST(WithBackReference, APartnerThatDiesFirstOrIsUnsetIsNotTold) {
+    API::WithBackReference object;
+    {
+        Partner gone;
+        object.SetBackReference(&gone);
+    }
+    EXPECT_FALSE(object.HasBackReference());
+
+    Partner unset;
+    {
+        API::WithBackReference other;
+        other.SetBackReference(&unset);
+        other.SetBackReference(nullptr);
+    }
+    EXPECT_TRUE(unset.told.empty());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "core/CountedInstance.h"
 #include "core/DescriptionFormat.h"
 #include "core/MetaData.h"
-#include "core/Proxy.h"
+#include "core/WithBackReference.h"
 
 namespace API {
 
@@ -25,7 +25,7 @@ namespace API {
 // on the script's thread only.
 extern int sObjectId;
 
-class AbstractObject : public MetaData, public CountedInstance {
+class AbstractObject : public MetaData, public WithBackReference, public CountedInstance {
 public:
     AbstractObject(AbstractObject* parent, const std::string& name);
     AbstractObject(AbstractObject& parent, const std::string& name);
