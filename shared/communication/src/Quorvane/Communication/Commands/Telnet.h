@@ -4,8 +4,8 @@
 // receives, the state of its TCP connection and its byte counts.
 
 #include <string>
-#include <tuple>
 
+#include "Quorvane/Communication/NamedTuple.h"
 #include "Quorvane/Communication/TCP.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/RemoteId.h"
@@ -34,8 +34,14 @@ struct Send : RPC::CommandType<void, RemoteId, std::string> {};
 struct Receive : RPC::CommandType<std::string, RemoteId> {};
 
 struct GetConnectionState : RPC::CommandType<TCP::ConnectionState, RemoteId> {};
-// Received bytes, then sent bytes.
-struct GetByteCounters : RPC::CommandType<std::tuple<long long, long long>, RemoteId> {};
+// The byte counts of the connection: received, then sent.
+struct RxBytes {
+    using type = long long;
+};
+struct TxBytes {
+    using type = long long;
+};
+struct GetByteCounters : RPC::CommandType<NamedTuple<RxBytes, TxBytes>, RemoteId> {};
 
 }  // namespace Client
 }  // namespace Telnet
