@@ -186,6 +186,17 @@ public:
         return std::make_shared<AsyncResult>(client, expected);
     }
 
+    // The group of `objects` (each a T, std::bad_cast otherwise) made, filled and sent in one call:
+    // the request has gone (or, without the batched command, every object has refreshed alone)
+    // when it returns, and AcceptResults of the result hands out the reply.
+    static std::shared_ptr<AbstractAsyncResult> RefreshObjects(const Quorvane::RPC::Client& client,
+                                                               const std::vector<AbstractRefreshableResult*>& objects) {
+        const std::shared_ptr<Detail::GroupRefresh> group = MakeGroup(client, objects.size());
+        for (AbstractRefreshableResult* object : objects) group->Add(*object);
+        group->Send();
+        return group;
+    }
+
     // Waits for the batched reply, checks it whole, then hands record i to object i.
     static void AcceptResults(const std::vector<Member>& objects, Quorvane::RPC::Future<std::size_t>& future) {
         // The reply is handed out by the decoder of the Future (HandOut), while its body is at
