@@ -150,6 +150,12 @@ public:
 
     // ---- typed calls ---------------------------------------------------------------------------
 
+    // As do_send, with C's argument tuple made of `x...`: for a command on an object, its remote
+    // id, then the further values.
+    template <class C, class... X> typename C::result_type send(X&&... x) const {
+        return do_send<C>(typename C::argument_type(std::forward<X>(x)...));
+    }
+
     // Sends C and waits for its result without a time-out (the wait runs the wait check).
     template <class C> typename C::result_type do_send(typename C::argument_type args) const {
         return do_send<C>(std::move(args), nullptr);
