@@ -62,4 +62,9 @@ namespace RPC {
 template <> struct Codec<IPv4Address> : TextCodec<IPv4Address> {};
 
 }  // namespace RPC
+
+// The same, as free functions beside the type.
+inline RPC::RecursiveAttribute Pack(const IPv4Address& address) { return RPC::Pack(address); }
+inline void Unpack(const RPC::RecursiveAttribute& node, IPv4Address& address) { RPC::Unpack(node, address); }
+
 }  // namespace Quorvane

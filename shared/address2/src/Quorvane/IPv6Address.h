@@ -66,4 +66,9 @@ namespace RPC {
 template <> struct Codec<IPv6Address> : TextCodec<IPv6Address> {};
 
 }  // namespace RPC
+
+// The same, as free functions beside the type.
+inline RPC::RecursiveAttribute Pack(const IPv6Address& address) { return RPC::Pack(address); }
+inline void Unpack(const RPC::RecursiveAttribute& node, IPv6Address& address) { RPC::Unpack(node, address); }
+
 }  // namespace Quorvane
