@@ -30,7 +30,6 @@ public:
 
     bool IsOpen() const override { return fd_ >= 0; }
 
-protected:
     // Writes the line and a line end straight to the file; does nothing while no file is open.
     // What the file does not take (a full disk) is dropped, and the next line starts on a line
     // of its own.
