@@ -14,6 +14,7 @@
 #include "core/PublicExceptions.h"
 #include "Quorvane/RPC/Client.h"
 #include "results/RefreshResults.h"
+#include "results/RefreshableResultImpl.h"
 #include "support/RefreshTestSupport.h"
 
 namespace {
@@ -76,6 +77,28 @@ TEST(BatchedRefresh, WithoutTheBatchedCommandEachObjectIsRefreshedAloneBeforeRet
     for (const auto& entry : pending) entry->AcceptResults();
     EXPECT_EQ(results.accepted.size(), 5u);
     EXPECT_EQ(server.requests().size(), 5u);
+}
+
+TEST(BatchedRefresh, RefreshObjectsOfOneClassSendsItsGroupInOneCall) {
+    using Tallies = API::RefreshableResultImpl<TallyResult, Comm::Tally::GetCounters>;
+    for (const bool batched : {true, false}) {
+        ResultServer server(batched, 100);
+        Client client("127.0.0.1", server.port(), 5);
+        Mixed results(client);
+
+        const std::shared_ptr<API::AbstractAsyncResult> pending =
+            Tallies::RefreshObjects(client, {results.t3, results.t1});
+        if (batched) {
+            ASSERT_TRUE(Eventually([&] { return server.requests().size() == 1; }));
+            EXPECT_EQ(server.requests(), (std::vector<std::string>{"Tally.GetCounters/Batch"}));
+            EXPECT_TRUE(results.accepted.empty());
+        } else {
+            EXPECT_EQ(server.requests(), (std::vector<std::string>{"Tally.GetCounters", "Tally.GetCounters"}));
+        }
+        pending->AcceptResults();
+        EXPECT_EQ(results.accepted, (Accepted{"t3", "t1"})) << batched;
+        EXPECT_EQ(results.frames(), (std::vector<long long>{101, 0, 103})) << batched;
+    }
 }
 
 TEST(BatchedRefresh, AMalformedOrFailedBatchReplyChangesNoObject) {

@@ -1,0 +1,69 @@
+// The names of the protocol types that programs written against the published C++ interface use:
+// the telnet byte counts as a NamedTuple of tags, and the free pack and unpack functions of the
+// addresses. Renaming one fails the build (docs/CONVENTIONS.md, Names).
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Quorvane/Communication/Commands/Telnet.h"
+#include "Quorvane/Communication/NamedTuple.h"
+#include "Quorvane/IPv4Address.h"
+#include "Quorvane/IPv6Address.h"
+#include "Quorvane/RPC/Pack.h"
+#include "Quorvane/RPC/RecursiveAttribute.h"
+#include "Quorvane/RPC/ResultReading.h"
+
+namespace PublishedProtocolNames {
+
+namespace Telnet = Quorvane::Communication::Telnet::Client;
+using ByteCounts = Quorvane::Communication::NamedTuple<Telnet::RxBytes, Telnet::TxBytes>;
+using Quorvane::RPC::RecursiveAttribute;
+
+static_assert(std::is_same_v<Telnet::GetByteCounters::result_type, ByteCounts>);
+
+TEST(PublishedNames, TelnetByteCountsAreANamedTupleOfTheirTags) {
+    // Read as the reply's payload is read: received bytes, then sent bytes.
+    const ByteCounts counts =
+        Quorvane::RPC::ReadResult(RecursiveAttribute(std::vector<RecursiveAttribute>{
+                                      RecursiveAttribute(std::vector<long long>{1234}),
+                                      RecursiveAttribute(std::vector<long long>{56})}),
+                                  Quorvane::RPC::Identity<ByteCounts>());
+    EXPECT_EQ(counts.get<Telnet::RxBytes>(), 1234);
+    EXPECT_EQ(counts.get<Telnet::TxBytes>(), 56);
+    const auto [rx, tx] = counts;
+    EXPECT_EQ(rx, 1234);
+    EXPECT_EQ(tx, 56);
+    EXPECT_EQ(Quorvane::RPC::Serialize(Quorvane::RPC::Pack(counts)),
+              Quorvane::RPC::Serialize(Quorvane::RPC::Pack(std::make_tuple(1234LL, 56LL))));
+
+    // Every member is required.
+    ByteCounts shorter;
+    EXPECT_THROW(Quorvane::RPC::Unpack(RecursiveAttribute(std::vector<RecursiveAttribute>{
+                                           RecursiveAttribute(std::vector<long long>{7})}),
+                                       shorter),
+                 std::out_of_range);
+}
+
+TEST(PublishedNames, AddressesPackAndUnpackThroughTheFreeFunctions) {
+    const Quorvane::IPv4Address v4 = Quorvane::IPv4Address::FromString("10.0.0.1");
+    const RecursiveAttribute packed4 = Quorvane::Pack(v4);
+    EXPECT_EQ(packed4.get_by_index<std::string>(0), "10.0.0.1");
+    Quorvane::IPv4Address back4;
+    Quorvane::Unpack(packed4, back4);
+    EXPECT_EQ(back4.toString(), "10.0.0.1");
+
+    const Quorvane::IPv6Address v6 = Quorvane::IPv6Address::FromString("2001:DB8::1");
+    const RecursiveAttribute packed6 = Quorvane::Pack(v6);
+    EXPECT_EQ(packed6.get_by_index<std::string>(0), v6.toString());
+    Quorvane::IPv6Address back6;
+    Quorvane::Unpack(packed6, back6);
+    EXPECT_EQ(back6.toString(), v6.toString());
+
+    EXPECT_THROW(Quorvane::Unpack(RecursiveAttribute(std::vector<std::string>{"10.0.0.300"}), back4),
+                 Quorvane::IPv4Address::ParseError);
+}
+
+}  // namespace PublishedProtocolNames
