@@ -1,5 +1,5 @@
-"""Echo sessions from scripts: settings sent and cached, the destination checked and sent as the
-script wrote it, the commands that fire and loop, and the session's description."""
+"""Echo sessions from scripts: settings sent and cached, the destination checked and sent in
+canonical form, the commands that fire and loop, and the session's description."""
 
 import pytest
 
@@ -45,19 +45,19 @@ def test_setters_send_then_cache_and_a_refusal_keeps_the_value(session, traffic,
         traffic.reset(family.area + "." + command)
 
 
-@pytest.mark.parametrize("area, typed", [
-    ("ICMPv4", "010.000.000.001"),
-    ("ICMPv4", "192.0.2.1"),
-    ("ICMPv6", "FE80::1"),
-    ("ICMPv6", "::ffff:192.0.2.1"),
+@pytest.mark.parametrize("area, typed, wire", [
+    ("ICMPv4", "010.000.000.001", "10.0.0.1"),
+    ("ICMPv4", "192.0.2.1", "192.0.2.1"),
+    ("ICMPv6", "FE80::1", "fe80:0000:0000:0000:0000:0000:0000:0001"),
+    ("ICMPv6", "::ffff:192.0.2.1", "0000:0000:0000:0000:0000:ffff:c000:0201"),
 ])
-def test_the_destination_goes_out_and_reads_back_as_typed(server, traffic, area, typed):
+def test_the_destination_goes_out_canonical_and_reads_back_as_typed(server, traffic, area, typed, wire):
     family = V4 if area == "ICMPv4" else V6
     session = protocol_of(server, family).SessionAdd()
     sid = session_id(traffic, family)
     traffic.clear_log()
     session.RemoteAddressSet(typed)
-    assert sent(traffic, family) == [(area + ".SetDestinationIP", '[%s, "%s"]' % (sid, typed))]
+    assert sent(traffic, family) == [(area + ".SetDestinationIP", '[%s, "%s"]' % (sid, wire))]
     assert session.RemoteAddressGet() == typed
     assert "  %s: %s" % (family.destination, typed) in session.DescriptionGet().splitlines()
 

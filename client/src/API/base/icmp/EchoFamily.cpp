@@ -9,8 +9,9 @@
 namespace API {
 
 template <class Family, class Address>
-void EchoAddressing<Family, Address>::CheckDestination(const std::string& text) {
+std::string EchoAddressing<Family, Address>::CanonicalDestination(const std::string& text) {
     if (!Address::IsValidAddress(text)) throw PrivateExceptions::BadIPAddress(text);
+    return Address::FromString(text).toString();
 }
 
 // The first identifier of a family is the low 16 bits of the C library's generator, which the

@@ -13,7 +13,7 @@
 //   (ICMPv6: an error leaves the session's Finalize, and its owner logs it);
 // - its object names, the name of the destination attribute, the INFO line of a refresh over
 //   the older statistics command;
-// - its address rule for a destination;
+// - its address rule and the canonical text of a destination;
 // - its process-wide sequence of echo identifiers.
 
 #include <string>
@@ -36,11 +36,11 @@ class ICMPv6Protocol;
 class IPv4Configuration;
 class IPv6Configuration;
 
-// What both families do alike over their own address type: the check of a destination
+// What both families do alike over their own address type: the canonical text of a destination
 // (PrivateExceptions::BadIPAddress with the text unless it is an address of the family), and the
 // family's own process-wide sequence of echo identifiers.
 template <class Family, class Address> struct EchoAddressing {
-    static void CheckDestination(const std::string& text);
+    static std::string CanonicalDestination(const std::string& text);
     static EchoIdentifiers& Identifiers();
 };
 

@@ -77,10 +77,10 @@ template <class Family> void EchoSession<Family>::Finalize() {
     AbstractObject::Finalize();
 }
 
-// The text goes out and is kept as the caller wrote it, once it is an address of the family.
+// The wire takes the canonical text; the copy keeps the text as given.
 template <class Family> void EchoSession<Family>::RemoteAddressSet(const std::string& address) {
-    Family::CheckDestination(address);
-    impl_->destination.set(address, [&] { this->template send<typename Family::SetDestination>(address); });
+    const std::string wire = Family::CanonicalDestination(address);
+    impl_->destination.set(address, [&] { this->template send<typename Family::SetDestination>(wire); });
 }
 
 template <class Family> std::string EchoSession<Family>::RemoteAddressGet() const { return impl_->destination.get(); }

@@ -9,8 +9,8 @@
 // ICMPv6 one waited for) before the refusal reaches the caller. Every setter sends
 // first and caches after the server accepted the value; every getter answers from the cache and
 // sends nothing. Only the destination is checked locally: its text must be an address of the
-// family (PrivateExceptions::BadIPAddress with the text, nothing sent); the wire, the getter and
-// the description get the text as the caller wrote it.
+// family (PrivateExceptions::BadIPAddress with the text, nothing sent); the wire gets the
+// address's canonical text, the getter and the description the text as the caller wrote it.
 //
 // The counters object is made on the first SessionInfoGet. Finalize releases it first, then
 // destroys the server session (one-way or waited for, as the family says).
