@@ -4,9 +4,15 @@
 - description attributes registered in Initialize (they belong in RegisterAttributes);
 - a Destroy sent one way by hand (core/RemoteObject.h sends it, once, for every remote object);
 - a hand-written "used after Finalize" guard (core/PrivateState.h);
+- a class's private state held in a bare std::unique_ptr<Impl> (it belongs in a PrivateState,
+  whose guard raises "<Class>: used after Finalize" where a null pointer would be dereferenced);
 - the bare connection base AbstractClientObject in a class (RemoteObject is the base).
 
 Usage: scripts/check_forms.py [source root]; prints one line per finding and exits 1 if any.
+
+The source root is the API tree. The RPC layer below it (shared/rpc: Client, Server) keeps its
+state in a std::unique_ptr<Impl> and is not scanned: its objects have no Finalize, so their state
+ends only with them, and the layer does not see the API's core, where PrivateState lives.
 """
 import pathlib
 import re
@@ -30,6 +36,7 @@ FORMS = [
     ("one-way Destroy", re.compile(r"send_no_return<[^>]*Destroy[^>]*>")),
     ("hand-written Finalize guard", re.compile(r'used after Finalize"')),
     ("bare connection base", re.compile(r"public\s+(?:Quorvane::RPC::)?AbstractClientObject\b")),
+    ("private state without its guard", re.compile(r"std::unique_ptr<\s*(?:typename\s+)?(?:\w+::)*Impl\s*>\s+\w+\s*;")),
 ]
 
 INITIALIZE = re.compile(r"^\S.*::Initialize\(\)\s*(?:const\s*)?\{", re.M)

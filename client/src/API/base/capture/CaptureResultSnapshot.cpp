@@ -111,7 +111,7 @@ void CaptureResultSnapshot::RegisterAttributes() {
 
 void CaptureResultSnapshot::Finalize() {
     std::exception_ptr failure;
-    if (impl_ != nullptr) {
+    if (impl_) {
         try {
             impl_->capture.send<Commands::Clear>();
         } catch (...) {

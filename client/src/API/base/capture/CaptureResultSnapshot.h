@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Capture.h"
 #include "results/AbstractRefreshableResult.h"
@@ -96,7 +97,7 @@ private:
     void PrepareDescription() override;
     void setResult(const Record& record);
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<CaptureResultSnapshot, Impl> impl_;
 };
 
 }  // namespace API

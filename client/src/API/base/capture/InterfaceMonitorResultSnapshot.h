@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "capture/InterfaceMonitorCounters.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
 #include "results/OwnedResult.h"
@@ -46,7 +47,7 @@ private:
     class Impl;
     void setResult(const Record& record);
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<InterfaceMonitorResultSnapshot, Impl> impl_;
 };
 
 }  // namespace API

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "results/ResultDataType.h"
 
@@ -54,7 +55,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<NetworkInfoMonitorResultData, Impl> impl_;
 };
 
 }  // namespace API

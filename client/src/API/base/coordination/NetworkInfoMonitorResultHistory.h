@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "results/AbstractRefreshableResult.h"
 #include "results/RefreshableResultImpl.h"
@@ -75,7 +76,7 @@ private:
     void setResult(const Record& record);
 
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<NetworkInfoMonitorResultHistory, Impl> impl_;
 };
 
 }  // namespace API

@@ -15,6 +15,7 @@
 
 #include "core/AbstractObject.h"
 #include "core/ChildObjects.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "coordination/NetworkTypes.h"
 
@@ -78,7 +79,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<NetworkInterface, Impl> impl_;
 };
 
 namespace Detail {

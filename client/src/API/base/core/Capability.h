@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Capability.h"
 
@@ -48,7 +49,7 @@ private:
     template <class V> void build(const Quorvane::Communication::Capability<V>& record);
     template <class V> void apply(const Quorvane::Communication::Capability<V>& record);
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<Capability, Impl> impl_;
 };
 
 // The queries of a capability list that ports and endpoint agents share.

@@ -86,7 +86,7 @@ void ScheduleGroup::RegisterAttributes() {
 }
 
 void ScheduleGroup::Finalize() {
-    if (impl_ != nullptr) {
+    if (impl_) {
         impl_->clear();
         impl_.reset();
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 
 namespace API {
@@ -76,7 +77,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<ScheduleGroup, Impl> impl_;
 };
 
 }  // namespace API

@@ -22,6 +22,7 @@
 #include <typeinfo>
 
 #include "core/GroupSchedulableObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "http/HTTPClientCore.h"
 #include "http/HTTPEnums.h"
@@ -120,7 +121,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<HTTPClient, Impl> impl_;
 };
 
 extern template class TCPOptions<HTTPClient, HTTPClientSettings>;

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "coordination/AgentChildLists.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "http/HTTPClientCore.h"
 #include "http/HTTPEnums.h"
@@ -60,7 +61,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<HTTPClientMobile, Impl> impl_;
 };
 
 }  // namespace API

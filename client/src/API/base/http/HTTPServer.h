@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
 #include "core/RemoteObject.h"
@@ -96,7 +97,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<HTTPServer, Impl> impl_;
 };
 
 extern template class TCPOptions<HTTPServer, HTTPServerSettings>;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "http/HTTPEnums.h"
 #include "core/RemoteObject.h"
@@ -83,7 +84,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<HTTPSessionInfo, Impl> impl_;
 };
 
 }  // namespace API

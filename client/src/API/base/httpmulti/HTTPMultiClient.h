@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "http/HTTPEnums.h"
 #include "httpmulti/HTTPMultiEnums.h"
@@ -105,7 +106,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<HTTPMultiClient, Impl> impl_;
 };
 
 extern template class TCPOptions<HTTPMultiClient, HTTPMultiClientTCPSettings>;

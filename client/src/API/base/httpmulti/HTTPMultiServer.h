@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "httpmulti/HTTPMultiEnums.h"
 #include "httpmulti/HTTPMultiResults.h"
@@ -60,7 +61,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<HTTPMultiServer, Impl> impl_;
 };
 
 extern template class TCPOptions<HTTPMultiServer, HTTPMultiServerTCPSettings>;

@@ -17,6 +17,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/PrivateState.h"
 #include "core/RemoteObject.h"
 #include "core/SchedulableObject.h"
 
@@ -63,7 +64,7 @@ protected:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<typename Family::Session, Impl> impl_;
 };
 
 }  // namespace API

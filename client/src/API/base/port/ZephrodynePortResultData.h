@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Port.h"
 #include "results/ResultDataType.h"
@@ -43,7 +44,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<ZephrodynePortResultData, Impl> impl_;
 };
 
 }  // namespace API

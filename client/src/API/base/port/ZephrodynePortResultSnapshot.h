@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Port.h"
 #include "results/OwnedResult.h"
@@ -59,7 +60,7 @@ private:
     void setResult(const Record& record, const std::function<long long()>& samplingInterval);
     long long SamplingIntervalDurationGet() const;
 
-    std::unique_ptr<Impl> impl_;
+    PrivateState<ZephrodynePortResultSnapshot, Impl> impl_;
 };
 
 }  // namespace API

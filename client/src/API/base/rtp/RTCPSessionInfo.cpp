@@ -1,7 +1,5 @@
 #include "rtp/RTCPSessionInfo.h"
 
-#include <stdexcept>
-
 #include "core/ChildObject.h"
 #include "core/ChildObjects.h"
 #include "Quorvane/Communication/Commands/RTCP.h"
@@ -36,25 +34,20 @@ void RTCPSessionInfo::Finalize() {
     AbstractObject::Finalize();
 }
 
-RTCPSessionInfo::Impl& RTCPSessionInfo::impl() const {
-    if (impl_ == nullptr) throw std::logic_error("RTCPSessionInfo: the session information was finalized");
-    return *impl_;
-}
-
 void RTCPSessionInfo::RefreshImpl() {
     // Both replies are read before anything held changes.
     const std::vector<Commands::InboundResult> inbound = endpoint_.send<Commands::GetInboundResults>();
     const Commands::OutboundResult outbound = endpoint_.send<Commands::GetOutboundResult>();
 
-    Impl& state = impl();
+    Impl& state = *impl_;
     state.inbound.clear();
     for (const Commands::InboundResult& record : inbound) state.inbound.Add(new RTCPInboundResult(*this, record));
     state.outbound = ChildObject<RTCPOutboundResult>(new RTCPOutboundResult(*this, outbound));
 }
 
-std::vector<RTCPInboundResult*> RTCPSessionInfo::InboundResultsGet() const { return impl().inbound.Get(); }
+std::vector<RTCPInboundResult*> RTCPSessionInfo::InboundResultsGet() const { return impl_->inbound.Get(); }
 
-RTCPOutboundResult* RTCPSessionInfo::OutboundResultsGet() const { return impl().outbound.Get(); }
+RTCPOutboundResult* RTCPSessionInfo::OutboundResultsGet() const { return impl_->outbound.Get(); }
 
 RTCPProtocol& RTCPSessionInfo::GetRTCPProtocol() { return endpoint_; }
 const RTCPProtocol& RTCPSessionInfo::GetRTCPProtocol() const { return endpoint_; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 
 namespace API {
 
@@ -37,10 +38,9 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
 
     RTCPProtocol& endpoint_;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<RTCPSessionInfo, Impl> impl_;
 };
 
 }  // namespace API

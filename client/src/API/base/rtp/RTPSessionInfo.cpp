@@ -1,7 +1,5 @@
 #include "rtp/RTPSessionInfo.h"
 
-#include <stdexcept>
-
 #include "core/ChildObject.h"
 #include "core/ChildObjects.h"
 #include "Quorvane/Communication/Commands/RTP.h"
@@ -25,7 +23,7 @@ RTPSessionInfo::RTPSessionInfo(RTPProtocol& endpoint)
 RTPSessionInfo::~RTPSessionInfo() = default;
 
 void RTPSessionInfo::Finalize() {
-    if (impl_ != nullptr) {
+    if (impl_) {
         impl_->inbound.clear();
         impl_->outbound.reset();
         impl_.reset();
@@ -33,17 +31,12 @@ void RTPSessionInfo::Finalize() {
     AbstractObject::Finalize();
 }
 
-RTPSessionInfo::Impl& RTPSessionInfo::impl() const {
-    if (impl_ == nullptr) throw std::logic_error("RTPSessionInfo: the session information was finalized");
-    return *impl_;
-}
-
 void RTPSessionInfo::RefreshImpl() { InboundResultGet(); }
 
 std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
     // The reply is read whole before anything held changes.
     std::vector<Commands::InboundResult> reply = endpoint_.send<Commands::GetInboundResults>();
-    ChildObjects<RTPInboundResult>& inbound = impl().inbound;
+    ChildObjects<RTPInboundResult>& inbound = impl_->inbound;
     inbound.clear();
     for (Commands::InboundResult& counters : reply)
         inbound.Add(new RTPInboundResult(*this, endpoint_, std::move(counters)));
@@ -51,7 +44,7 @@ std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
 }
 
 RTPOutboundResult* RTPSessionInfo::OutboundResultGet() {
-    ChildObject<RTPOutboundResult>& outbound = impl().outbound;
+    ChildObject<RTPOutboundResult>& outbound = impl_->outbound;
     return KeptOrMade(outbound, [&] { return new RTPOutboundResult(*this, endpoint_); });
 }
 

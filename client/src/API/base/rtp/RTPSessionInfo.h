@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 
 namespace API {
 
@@ -38,10 +39,9 @@ public:
 
 private:
     class Impl;
-    Impl& impl() const;
 
     RTPProtocol& endpoint_;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<RTPSessionInfo, Impl> impl_;
 };
 
 }  // namespace API

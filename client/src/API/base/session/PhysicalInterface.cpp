@@ -50,7 +50,7 @@ void PhysicalInterface::Initialize() {
 }
 
 void PhysicalInterface::Finalize() {
-    if (impl_ != nullptr) {
+    if (impl_) {
         impl_->interfaces.clear();
         impl_.reset();
     }

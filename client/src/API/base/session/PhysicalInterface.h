@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/RemoteObject.h"
 #include "session/PhysicalInterfaceType.h"
 #include "Quorvane/Communication/Server/PhysicalInterfaceDescriptor.h"
@@ -59,7 +60,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<PhysicalInterface, Impl> impl_;
 };
 
 }  // namespace API

@@ -76,7 +76,7 @@ void Zephrodyne::DestroyInstance() {
 // Traffic servers (and every member of a schedule group below them) go first, then the
 // coordination servers, then the schedule groups; each list the last added first.
 void Zephrodyne::Finalize() {
-    if (impl_ != nullptr) {
+    if (impl_) {
         impl_->servers.clear();
         impl_->convallos.clear();
         impl_.reset();

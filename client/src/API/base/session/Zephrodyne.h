@@ -13,6 +13,7 @@
 
 #include "core/AbstractObject.h"
 #include "core/ChildObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 
 namespace API {
@@ -143,7 +144,7 @@ private:
     ChildObjects<Convallo>& convallos();
 
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<Zephrodyne, Impl> impl_;
 };
 
 }  // namespace API

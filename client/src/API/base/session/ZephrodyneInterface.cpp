@@ -37,7 +37,7 @@ void ZephrodyneInterface::RegisterAttributes() {
 }
 
 void ZephrodyneInterface::Finalize() {
-    if (impl_ != nullptr) {
+    if (impl_) {
         impl_->ports.clear();
         impl_->dumps.clear();
         impl_->monitors.clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "core/RemoteObject.h"
 
@@ -72,7 +73,7 @@ private:
     ChildObjects<InterfaceMonitor>& monitorList();
 
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<ZephrodyneInterface, Impl> impl_;
 };
 
 }  // namespace API

@@ -93,7 +93,7 @@ void ZephrodyneServer::Initialize() {
 }
 
 void ZephrodyneServer::Finalize() {
-    if (impl_ != nullptr) {
+    if (impl_) {
         impl_->users.clear();
         impl_->physicalInterfaces.clear();
         impl_->serviceInfo.reset();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "session/PhysicalInterfaceType.h"
 #include "core/Proxy.h"
 #include "core/TrafficServerLink.h"
@@ -141,7 +142,7 @@ private:
 
     class Impl;
     Zephrodyne& root_;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<ZephrodyneServer, Impl> impl_;
 };
 
 }  // namespace API

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/Server.h"
 #include "session/ServiceInfo.h"
@@ -39,7 +40,7 @@ private:
     void fetchTypeAndSeries() const;
 
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<ZephrodyneServerServiceInfo, Impl> impl_;
 };
 
 }  // namespace API

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "core/RemoteObject.h"
 #include "tcp/TCPEnums.h"
@@ -49,7 +50,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<TCPSessionInfo, Impl> impl_;
 };
 
 }  // namespace API

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
 
@@ -53,7 +54,7 @@ private:
     bool IsRunning() const;
 
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<TCPTunnel, Impl> impl_;
     ZephrodynePort& port_;
 };
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/AbstractObject.h"
+#include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
 #include "core/RemoteObject.h"
@@ -67,7 +68,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    PrivateState<TelnetClient, Impl> impl_;
     ZephrodynePort& port_;
 };
 
