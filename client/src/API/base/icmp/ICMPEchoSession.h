@@ -3,7 +3,7 @@
 // type of service (default 0, not sent until set). Its destroy command is one-way.
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoSession.h"
 
 namespace API {

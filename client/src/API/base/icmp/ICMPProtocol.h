@@ -3,7 +3,7 @@
 // "ICMPv4.CreateSession" itself before it builds a session.
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoProtocol.h"
 
 namespace API {

@@ -4,7 +4,7 @@
 // session; its destroy command is waited for, so a refusal is logged by its owner.
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoSession.h"
 
 namespace API {

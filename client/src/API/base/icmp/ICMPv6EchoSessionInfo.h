@@ -4,7 +4,7 @@
 // servers, "ICMPv6.GetStats".
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoSessionInfo.h"
 
 namespace API {

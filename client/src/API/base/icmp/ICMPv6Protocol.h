@@ -3,7 +3,7 @@
 // send "ICMPv6.CreateSession" themselves.
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoProtocol.h"
 
 namespace API {

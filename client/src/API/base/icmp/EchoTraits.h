@@ -39,7 +39,7 @@ class IPv6Configuration;
 // What both families do alike over their own address type: the canonical text of a destination
 // (PrivateExceptions::BadIPAddress with the text unless it is an address of the family), and the
 // family's own process-wide sequence of echo identifiers.
-template <class Family, class Address> struct EchoAddressing {
+template <class Traits, class Address> struct EchoAddressing {
     static std::string CanonicalDestination(const std::string& text);
     static EchoIdentifiers& Identifiers();
 };
