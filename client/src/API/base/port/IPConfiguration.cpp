@@ -73,7 +73,7 @@ ChildObject<typename Traits::Multicast>& IPConfiguration<Traits>::protocolSlot(t
     return impl_->multicast;
 }
 
-template class IPConfiguration<IPv4Layer>;
-template class IPConfiguration<IPv6Layer>;
+template class IPConfiguration<IPv4ConfigurationTraits>;
+template class IPConfiguration<IPv6ConfigurationTraits>;
 
 }  // namespace API
