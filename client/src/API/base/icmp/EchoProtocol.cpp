@@ -61,7 +61,7 @@ template <class Traits> typename Traits::Configuration& EchoProtocol<Traits>::Co
     return impl_->configuration;
 }
 
-template class EchoProtocol<ICMPv4Echo>;
-template class EchoProtocol<ICMPv6Echo>;
+template class EchoProtocol<ICMPv4EchoTraits>;
+template class EchoProtocol<ICMPv6EchoTraits>;
 
 }  // namespace API

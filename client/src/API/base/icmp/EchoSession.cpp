@@ -138,7 +138,7 @@ template <class Traits> typename Traits::Info* EchoSession<Traits>::SessionInfoG
 
 template <class Traits> typename Traits::Protocol& EchoSession<Traits>::ProtocolGet() const { return impl_->protocol; }
 
-template class EchoSession<ICMPv4Echo>;
-template class EchoSession<ICMPv6Echo>;
+template class EchoSession<ICMPv4EchoTraits>;
+template class EchoSession<ICMPv6EchoTraits>;
 
 }  // namespace API

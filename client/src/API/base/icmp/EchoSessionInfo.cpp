@@ -79,7 +79,7 @@ template <class Traits> long long EchoSessionInfo<Traits>::RefreshTimestampGet()
     return impl_->reading.timestamp;
 }
 
-template class EchoSessionInfo<ICMPv4Echo>;
-template class EchoSessionInfo<ICMPv6Echo>;
+template class EchoSessionInfo<ICMPv4EchoTraits>;
+template class EchoSessionInfo<ICMPv6EchoTraits>;
 
 }  // namespace API

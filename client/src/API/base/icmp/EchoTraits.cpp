@@ -21,7 +21,7 @@ template <class Traits, class Address> EchoIdentifiers& EchoAddressing<Traits, A
     return identifiers;
 }
 
-template struct EchoAddressing<ICMPv4Echo, Quorvane::IPv4Address>;
-template struct EchoAddressing<ICMPv6Echo, Quorvane::IPv6Address>;
+template struct EchoAddressing<ICMPv4EchoTraits, Quorvane::IPv4Address>;
+template struct EchoAddressing<ICMPv6EchoTraits, Quorvane::IPv6Address>;
 
 }  // namespace API

@@ -54,7 +54,7 @@ template <class Traits, class Address> struct EchoAddressing {
     using GetCounters = Quorvane::Communication::Area::GetStats
 
 // Destinations travel as dotted decimal text without leading zeros.
-struct ICMPv4Echo : EchoAddressing<ICMPv4Echo, Quorvane::IPv4Address> {
+struct ICMPv4EchoTraits : EchoAddressing<ICMPv4EchoTraits, Quorvane::IPv4Address> {
     using Configuration = IPv4Configuration;
     using Protocol = ICMPProtocol;
     using Session = ICMPEchoSession;
@@ -77,7 +77,7 @@ struct ICMPv4Echo : EchoAddressing<ICMPv4Echo, Quorvane::IPv4Address> {
 };
 
 // Destinations travel as eight groups of four lower-case hexadecimal digits.
-struct ICMPv6Echo : EchoAddressing<ICMPv6Echo, Quorvane::IPv6Address> {
+struct ICMPv6EchoTraits : EchoAddressing<ICMPv6EchoTraits, Quorvane::IPv6Address> {
     using Configuration = IPv6Configuration;
     using Protocol = ICMPv6Protocol;
     using Session = ICMPv6EchoSession;

@@ -8,7 +8,7 @@
 
 namespace API {
 
-class ICMPEchoSession final : public EchoSession<ICMPv4Echo>, public proxy::Proxiable<ICMPEchoSession> {
+class ICMPEchoSession final : public EchoSession<ICMPv4EchoTraits>, public proxy::Proxiable<ICMPEchoSession> {
 public:
     // For the server session `id` that `protocol` created; sends nothing.
     ICMPEchoSession(ICMPProtocol& protocol, const Quorvane::RPC::RemoteId& id, int identifier);

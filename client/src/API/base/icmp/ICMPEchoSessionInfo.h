@@ -9,7 +9,7 @@
 
 namespace API {
 
-class ICMPEchoSessionInfo final : public EchoSessionInfo<ICMPv4Echo>, public proxy::Proxiable<ICMPEchoSessionInfo> {
+class ICMPEchoSessionInfo final : public EchoSessionInfo<ICMPv4EchoTraits>, public proxy::Proxiable<ICMPEchoSessionInfo> {
 public:
     // Named "ICMPEchoSessionInfo" below `session`; reads the counters once.
     explicit ICMPEchoSessionInfo(ICMPEchoSession& session);

@@ -10,7 +10,7 @@ namespace API {
 
 class ZephrodyneServer;
 
-class ICMPProtocol final : public EchoProtocol<ICMPv4Echo>, public proxy::Proxiable<ICMPProtocol> {
+class ICMPProtocol final : public EchoProtocol<ICMPv4EchoTraits>, public proxy::Proxiable<ICMPProtocol> {
 public:
     // Named "ICMPProtocol" below `configuration`; sends nothing.
     explicit ICMPProtocol(IPv4Configuration& configuration);

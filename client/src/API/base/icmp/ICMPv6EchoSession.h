@@ -9,7 +9,7 @@
 
 namespace API {
 
-class ICMPv6EchoSession final : public EchoSession<ICMPv6Echo>, public proxy::Proxiable<ICMPv6EchoSession> {
+class ICMPv6EchoSession final : public EchoSession<ICMPv6EchoTraits>, public proxy::Proxiable<ICMPv6EchoSession> {
 public:
     // Sends "ICMPv6.CreateSession" with the port's id and `identifier`; an error leaves the
     // constructor.

@@ -9,7 +9,7 @@
 
 namespace API {
 
-class ICMPv6EchoSessionInfo final : public EchoSessionInfo<ICMPv6Echo>,
+class ICMPv6EchoSessionInfo final : public EchoSessionInfo<ICMPv6EchoTraits>,
                                     public proxy::Proxiable<ICMPv6EchoSessionInfo> {
 public:
     // Named "ICMPv6EchoSessionInfo" below `session`; reads the counters once.

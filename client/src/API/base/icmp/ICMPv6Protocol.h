@@ -8,7 +8,7 @@
 
 namespace API {
 
-class ICMPv6Protocol final : public EchoProtocol<ICMPv6Echo>, public proxy::Proxiable<ICMPv6Protocol> {
+class ICMPv6Protocol final : public EchoProtocol<ICMPv6EchoTraits>, public proxy::Proxiable<ICMPv6Protocol> {
 public:
     // Named "ICMPv6Protocol" below `configuration`; sends nothing.
     explicit ICMPv6Protocol(IPv6Configuration& configuration);
