@@ -8,7 +8,7 @@
 // - the area (AnalyserArea, the three below): its result classes and commands, and whether
 //   ResultClear clears the results here before the server's counters (the trigger: a refused
 //   reset leaves them cleared) or after them (the others: only once the server reset them);
-// - the place (AnalyserPlace, beside each class): the class itself (`Self`), its owner (a port or
+// - the place (AnalyserTraits, beside each class): the class itself (`Self`), its owner (a port or
 //   an endpoint agent) and its filter base over the area's receive base (PortFilter.h,
 //   coordination/EndpointFilter.h).
 //
@@ -50,7 +50,7 @@ struct AnalyserArea {
 
 // An analyser's place: the class itself, its owner (a port or an endpoint agent) and its filter
 // base, over its area.
-template <class Area, class SelfClass, class OwnerClass, class FilterBase> struct AnalyserPlace : Area {
+template <class Area, class SelfClass, class OwnerClass, class FilterBase> struct AnalyserTraits : Area {
     using Self = SelfClass;
     using Owner = OwnerClass;
     using Filter = FilterBase;
