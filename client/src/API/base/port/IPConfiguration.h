@@ -1,5 +1,5 @@
 #pragma once
-// What the IPv4 and IPv6 configurations of a port share, over their family (IPConfigurationTraits.h):
+// What the IPv4 and IPv6 configurations of a port share, over their traits type (IPConfigurationTraits.h):
 // the server object (created with the port's id, torn down with the port: no Destroy of its own),
 // the requests started ahead, and the three protocol children (DHCP client, echo protocol,
 // multicast protocol), each made on first use and owned by the configuration.
