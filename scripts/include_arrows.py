@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Lists the includes of the client API that run against its layers (docs/ARCHITECTURE.md).
+"""Lists the includes of the client API that run against its layers (docs/layers.md).
 
 The layers, from the bottom: core < results < session < port < coordination < the subsystem
 folders (every other folder). An include from a folder to a higher one is an arrow upwards. The
@@ -54,7 +54,7 @@ def main():
             across.append((rel, source, header, target))
     if CHECK:
         for rel, _, header, _ in upwards:
-            print(f"{rel} -> {header}: an include upwards (docs/ARCHITECTURE.md, Layers)")
+            print(f"{rel} -> {header}: an include upwards (docs/layers.md)")
         return 1 if upwards else 0
     for title, arrows in (("upwards", upwards), ("between subsystems", across)):
         print(f"## {title}: {len(arrows)}")

@@ -1,6 +1,6 @@
 #include "access/DHCPProtocol.h"
 
-#include "access/DHCPFamily.h"
+#include "access/DHCPTraits.h"
 #include "access/DHCPv4Protocol.h"
 #include "access/DHCPv4SessionInfo.h"
 #include "access/DHCPv6Protocol.h"
@@ -13,7 +13,7 @@
 
 namespace API {
 
-template <class Family> class DHCPProtocol<Family>::Impl {
+template <class Traits> class DHCPProtocol<Traits>::Impl {
 public:
     // The session information goes first, then the held reply, unread.
     ~Impl() {
@@ -21,57 +21,57 @@ public:
         perform.drop();
     }
 
-    HeldReply<void> perform{Family::HeldPerform};
+    HeldReply<void> perform{Traits::HeldPerform};
     ChildObject<Info> sessionInfo;
 };
 
-template <class Family>
-DHCPProtocol<Family>::DHCPProtocol(Configuration& configuration, const Quorvane::RPC::RemoteId& id)
-    : AbstractObject(configuration, Family::ProtocolName),
-      RemoteObject<typename Family::Protocol, NoDestroy>(configuration.PortGet()->getClient(), id),
+template <class Traits>
+DHCPProtocol<Traits>::DHCPProtocol(Configuration& configuration, const Quorvane::RPC::RemoteId& id)
+    : AbstractObject(configuration, Traits::ProtocolName),
+      RemoteObject<typename Traits::Protocol, NoDestroy>(configuration.PortGet()->getClient(), id),
       impl_(std::make_unique<Impl>()) {}
 
-template <class Family> DHCPProtocol<Family>::~DHCPProtocol() = default;
+template <class Traits> DHCPProtocol<Traits>::~DHCPProtocol() = default;
 
-template <class Family> void DHCPProtocol<Family>::Finalize() {
+template <class Traits> void DHCPProtocol<Traits>::Finalize() {
     impl_.reset();
     this->releaseRemote();
     AbstractObject::Finalize();
 }
 
-template <class Family> void DHCPProtocol<Family>::Perform() {
-    impl_->perform.collect([this] { this->template send<typename Family::Perform>(); });
+template <class Traits> void DHCPProtocol<Traits>::Perform() {
+    impl_->perform.collect([this] { this->template send<typename Traits::Perform>(); });
 }
 
-template <class Family> void DHCPProtocol<Family>::PerformAsync() {
-    impl_->perform.start([this] { return this->template send_async<typename Family::Perform>(); });
+template <class Traits> void DHCPProtocol<Traits>::PerformAsync() {
+    impl_->perform.start([this] { return this->template send_async<typename Traits::Perform>(); });
 }
 
-template <class Family> void DHCPProtocol<Family>::Release() { this->template send<typename Family::Release>(); }
+template <class Traits> void DHCPProtocol<Traits>::Release() { this->template send<typename Traits::Release>(); }
 
-template <class Family> bool DHCPProtocol<Family>::ReleaseIsEnabled() const {
-    return this->template send<typename Family::GetReleaseEnabled>();
+template <class Traits> bool DHCPProtocol<Traits>::ReleaseIsEnabled() const {
+    return this->template send<typename Traits::GetReleaseEnabled>();
 }
 
-template <class Family> void DHCPProtocol<Family>::ReleaseEnable(bool enable) {
-    this->template send<typename Family::SetReleaseEnabled>(enable);
+template <class Traits> void DHCPProtocol<Traits>::ReleaseEnable(bool enable) {
+    this->template send<typename Traits::SetReleaseEnabled>(enable);
 }
 
-template <class Family> RetransmissionPolicy DHCPProtocol<Family>::RetransmissionPolicyGet() const {
-    return Detail::RetransmissionPolicyFromWire(this->template send<typename Family::GetRetransmissionPolicy>());
+template <class Traits> RetransmissionPolicy DHCPProtocol<Traits>::RetransmissionPolicyGet() const {
+    return Detail::RetransmissionPolicyFromWire(this->template send<typename Traits::GetRetransmissionPolicy>());
 }
 
-template <class Family> void DHCPProtocol<Family>::RetransmissionPolicySet(RetransmissionPolicy policy) {
-    this->template send<typename Family::SetRetransmissionPolicy>(
-        Detail::RetransmissionPolicyToWireAs<typename Family::WirePolicy>(policy));
+template <class Traits> void DHCPProtocol<Traits>::RetransmissionPolicySet(RetransmissionPolicy policy) {
+    this->template send<typename Traits::SetRetransmissionPolicy>(
+        Detail::RetransmissionPolicyToWireAs<typename Traits::WirePolicy>(policy));
 }
 
-template <class Family> typename Family::Info* DHCPProtocol<Family>::SessionInfoGet() {
+template <class Traits> typename Traits::Info* DHCPProtocol<Traits>::SessionInfoGet() {
     ChildObject<Info>& slot = impl_->sessionInfo;
-    return KeptOrMade(slot, [&] { return new Info(static_cast<typename Family::Protocol&>(*this)); });
+    return KeptOrMade(slot, [&] { return new Info(static_cast<typename Traits::Protocol&>(*this)); });
 }
 
-template class DHCPProtocol<DHCPv4Family>;
-template class DHCPProtocol<DHCPv6Family>;
+template class DHCPProtocol<DHCPv4Traits>;
+template class DHCPProtocol<DHCPv6Traits>;
 
 }  // namespace API

@@ -1,12 +1,12 @@
 #pragma once
 // The DHCP client that a traffic server runs for the IP layer of a port, for either family of
-// DHCPFamily.h (DHCPv4Protocol, DHCPv6Protocol), made by the configuration's ProtocolDhcpGet. The
+// DHCPTraits.h (DHCPv4Protocol, DHCPv6Protocol), made by the configuration's ProtocolDhcpGet. The
 // server does all DHCP work; this object starts it and collects its outcome, asks for a release,
 // reads and writes the client's settings and hands out the session information. No setting is
 // cached: every getter asks the server.
 //
 // PerformAsync starts the exchange without waiting and holds its reply; what a further
-// PerformAsync does while a reply is held is the family's (DHCPFamily.h). Perform collects the
+// PerformAsync does while a reply is held is the family's (DHCPTraits.h). Perform collects the
 // held outcome (raising its error, API::DHCPFailed for a failed exchange) instead of starting
 // another one. Tear-down drops a held reply unread and sends nothing: no command removes the
 // server's client.
@@ -19,11 +19,11 @@
 
 namespace API {
 
-template <class Family>
-class DHCPProtocol : public AbstractObject, public RemoteObject<typename Family::Protocol, NoDestroy> {
+template <class Traits>
+class DHCPProtocol : public AbstractObject, public RemoteObject<typename Traits::Protocol, NoDestroy> {
 public:
-    using Configuration = typename Family::Configuration;
-    using Info = typename Family::Info;
+    using Configuration = typename Traits::Configuration;
+    using Info = typename Traits::Info;
 
     ~DHCPProtocol() override;
 
@@ -51,7 +51,7 @@ protected:
 
 private:
     class Impl;
-    PrivateState<typename Family::Protocol, Impl> impl_;
+    PrivateState<typename Traits::Protocol, Impl> impl_;
 };
 
 }  // namespace API

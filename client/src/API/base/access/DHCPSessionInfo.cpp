@@ -1,6 +1,6 @@
 #include "access/DHCPSessionInfo.h"
 
-#include "access/DHCPFamily.h"
+#include "access/DHCPTraits.h"
 #include "access/DHCPSessionCounters.h"
 #include "access/DHCPv4Protocol.h"
 #include "access/DHCPv4SessionInfo.h"
@@ -11,60 +11,60 @@
 namespace API {
 namespace {
 
-template <class Family> Quorvane::RPC::RemoteId CreateSessionInfoOnServer(const typename Family::Protocol& client) {
-    Quorvane::RPC::RemoteId id = client.template send<typename Family::CreateSessionInfo>();
+template <class Traits> Quorvane::RPC::RemoteId CreateSessionInfoOnServer(const typename Traits::Protocol& client) {
+    Quorvane::RPC::RemoteId id = client.template send<typename Traits::CreateSessionInfo>();
     if (id.isEmpty()) {
         using Quorvane::Communication::GetTypeName;
-        throw TechnicalError(GetTypeName(Quorvane::RPC::Identity<typename Family::CreateSessionInfo>()) + " answered no id");
+        throw TechnicalError(GetTypeName(Quorvane::RPC::Identity<typename Traits::CreateSessionInfo>()) + " answered no id");
     }
     return id;
 }
 
 }  // namespace
 
-template <class Family> class DHCPSessionInfo<Family>::Impl {
+template <class Traits> class DHCPSessionInfo<Traits>::Impl {
 public:
     DHCPSessionCounters counters;
 };
 
-template <class Family>
-DHCPSessionInfo<Family>::DHCPSessionInfo(Protocol& client)
-    : AbstractObject(client, Family::InfoName),
-      RemoteObject<typename Family::Info, NoDestroy>(client.getClient(), CreateSessionInfoOnServer<Family>(client)),
+template <class Traits>
+DHCPSessionInfo<Traits>::DHCPSessionInfo(Protocol& client)
+    : AbstractObject(client, Traits::InfoName),
+      RemoteObject<typename Traits::Info, NoDestroy>(client.getClient(), CreateSessionInfoOnServer<Traits>(client)),
       impl_(std::make_unique<Impl>()) {
     DHCPSessionInfo::RefreshImpl();
 }
 
-template <class Family> DHCPSessionInfo<Family>::~DHCPSessionInfo() = default;
+template <class Traits> DHCPSessionInfo<Traits>::~DHCPSessionInfo() = default;
 
-template <class Family> void DHCPSessionInfo<Family>::RegisterAttributes() {
+template <class Traits> void DHCPSessionInfo<Traits>::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    impl_->counters.RegisterAttributes(*this, Family::Counters);
+    impl_->counters.RegisterAttributes(*this, Traits::Counters);
 }
 
-template <class Family> void DHCPSessionInfo<Family>::Finalize() {
+template <class Traits> void DHCPSessionInfo<Traits>::Finalize() {
     impl_.reset();
     this->releaseRemote();
     AbstractObject::Finalize();
 }
 
-template <class Family> void DHCPSessionInfo<Family>::RefreshImpl() {
-    impl_->counters.Accept(this->template send<typename Family::GetCurrentStats>());
+template <class Traits> void DHCPSessionInfo<Traits>::RefreshImpl() {
+    impl_->counters.Accept(this->template send<typename Traits::GetCurrentStats>());
 }
 
-template <class Family> long long DHCPSessionInfo<Family>::RefreshTimestampGet() const {
+template <class Traits> long long DHCPSessionInfo<Traits>::RefreshTimestampGet() const {
     return impl_->counters.RefreshTimestampGet();
 }
 
-template <class Family> long long DHCPSessionInfo<Family>::RxGet() const { return CounterGet("Rx"); }
+template <class Traits> long long DHCPSessionInfo<Traits>::RxGet() const { return CounterGet("Rx"); }
 
-template <class Family> long long DHCPSessionInfo<Family>::TxGet() const { return CounterGet("Tx"); }
+template <class Traits> long long DHCPSessionInfo<Traits>::TxGet() const { return CounterGet("Tx"); }
 
-template <class Family> long long DHCPSessionInfo<Family>::CounterGet(const std::string& name) const {
+template <class Traits> long long DHCPSessionInfo<Traits>::CounterGet(const std::string& name) const {
     return impl_->counters.CounterGet(name);
 }
 
-template class DHCPSessionInfo<DHCPv4Family>;
-template class DHCPSessionInfo<DHCPv6Family>;
+template class DHCPSessionInfo<DHCPv4Traits>;
+template class DHCPSessionInfo<DHCPv6Traits>;
 
 }  // namespace API

@@ -1,6 +1,6 @@
 #pragma once
 // What the server-side DHCP client of a port's IP layer has done, for either family of
-// DHCPFamily.h (DHCPv4SessionInfo, DHCPv6SessionInfo): the numbers of DHCP messages it received
+// DHCPTraits.h (DHCPv4SessionInfo, DHCPv6SessionInfo): the numbers of DHCP messages it received
 // and sent and when it last sent or received each kind, as a snapshot taken at creation and on
 // every Refresh. Made by its DHCP client on first request and owned by it. It is no refreshable
 // result: batched refreshes pass it by.
@@ -17,10 +17,10 @@
 
 namespace API {
 
-template <class Family>
-class DHCPSessionInfo : public AbstractObject, public RemoteObject<typename Family::Info, NoDestroy> {
+template <class Traits>
+class DHCPSessionInfo : public AbstractObject, public RemoteObject<typename Traits::Info, NoDestroy> {
 public:
-    using Protocol = typename Family::Protocol;
+    using Protocol = typename Traits::Protocol;
 
     ~DHCPSessionInfo() override;
 
@@ -44,7 +44,7 @@ protected:
 
 private:
     class Impl;
-    PrivateState<typename Family::Info, Impl> impl_;
+    PrivateState<typename Traits::Info, Impl> impl_;
 };
 
 }  // namespace API

@@ -3,13 +3,13 @@
 // IPv4Configuration::ProtocolDhcpGet. While a reply of PerformAsync is held, a further
 // PerformAsync sends nothing.
 
-#include "access/DHCPFamily.h"
+#include "access/DHCPTraits.h"
 #include "access/DHCPProtocol.h"
 #include "core/Proxy.h"
 
 namespace API {
 
-class DHCPv4Protocol final : public DHCPProtocol<DHCPv4Family>, public proxy::Proxiable<DHCPv4Protocol> {
+class DHCPv4Protocol final : public DHCPProtocol<DHCPv4Traits>, public proxy::Proxiable<DHCPv4Protocol> {
 public:
     // Adopts the server's client `id` that the configuration created; sends nothing.
     DHCPv4Protocol(IPv4Configuration& configuration, const Quorvane::RPC::RemoteId& id);

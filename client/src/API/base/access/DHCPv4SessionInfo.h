@@ -7,13 +7,13 @@
 #include <map>
 #include <string>
 
-#include "access/DHCPFamily.h"
+#include "access/DHCPTraits.h"
 #include "access/DHCPSessionInfo.h"
 #include "core/Proxy.h"
 
 namespace API {
 
-class DHCPv4SessionInfo final : public DHCPSessionInfo<DHCPv4Family>, public proxy::Proxiable<DHCPv4SessionInfo> {
+class DHCPv4SessionInfo final : public DHCPSessionInfo<DHCPv4Traits>, public proxy::Proxiable<DHCPv4SessionInfo> {
 public:
     // Creates the server object (DHCPv4.SessionInfo.CreateSessionInfo) and reads the first
     // snapshot.

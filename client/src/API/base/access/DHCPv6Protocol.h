@@ -4,14 +4,14 @@
 // the five message kinds. Every PerformAsync sends and holds its reply in place of one held
 // before, which is dropped unread.
 
-#include "access/DHCPFamily.h"
+#include "access/DHCPTraits.h"
 #include "access/DHCPProtocol.h"
 #include "core/Proxy.h"
 #include "Quorvane/Communication/Commands/DHCPv6.h"
 
 namespace API {
 
-class DHCPv6Protocol final : public DHCPProtocol<DHCPv6Family>, public proxy::Proxiable<DHCPv6Protocol> {
+class DHCPv6Protocol final : public DHCPProtocol<DHCPv6Traits>, public proxy::Proxiable<DHCPv6Protocol> {
 public:
     // Adopts the server's client `id` that the configuration created; sends nothing.
     DHCPv6Protocol(IPv6Configuration& configuration, const Quorvane::RPC::RemoteId& id);

@@ -3,13 +3,13 @@
 // counters as of the last snapshot. Made by DHCPv6Protocol::DHCPv6SessionInfoGet and owned by
 // the DHCPv6 client.
 
-#include "access/DHCPFamily.h"
+#include "access/DHCPTraits.h"
 #include "access/DHCPSessionInfo.h"
 #include "core/Proxy.h"
 
 namespace API {
 
-class DHCPv6SessionInfo final : public DHCPSessionInfo<DHCPv6Family>, public proxy::Proxiable<DHCPv6SessionInfo> {
+class DHCPv6SessionInfo final : public DHCPSessionInfo<DHCPv6Traits>, public proxy::Proxiable<DHCPv6SessionInfo> {
 public:
     // Creates the server object (DHCPv6.SessionInfo.CreateSessionInfo) and reads the first
     // snapshot.

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "access/PPPControlFamily.h"
+#include "access/PPPControlTraits.h"
 #include "access/PPPControlProtocol.h"
 #include "core/Proxy.h"
 
 namespace API {
 
-class IPv4CPProtocol final : public PPPControlProtocol<IPv4CPFamily>, public proxy::Proxiable<IPv4CPProtocol> {
+class IPv4CPProtocol final : public PPPControlProtocol<IPv4CPTraits>, public proxy::Proxiable<IPv4CPProtocol> {
 public:
     // Sends nothing.
     explicit IPv4CPProtocol(PPPProtocol& ppp);

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "access/PPPControlFamily.h"
+#include "access/PPPControlTraits.h"
 #include "access/PPPControlProtocol.h"
 #include "core/Proxy.h"
 
 namespace API {
 
-class IPv6CPProtocol final : public PPPControlProtocol<IPv6CPFamily>, public proxy::Proxiable<IPv6CPProtocol> {
+class IPv6CPProtocol final : public PPPControlProtocol<IPv6CPTraits>, public proxy::Proxiable<IPv6CPProtocol> {
 public:
     // Sends nothing.
     explicit IPv6CPProtocol(PPPProtocol& ppp);

@@ -2,47 +2,47 @@
 
 #include "access/IPv4CPProtocol.h"
 #include "access/IPv6CPProtocol.h"
-#include "access/PPPControlFamily.h"
+#include "access/PPPControlTraits.h"
 #include "access/PPPProtocol.h"
 
 namespace API {
 
 // The protocol keeps no state of its own: Impl only marks it as not finalized.
-template <class Family> class PPPControlProtocol<Family>::Impl {};
+template <class Traits> class PPPControlProtocol<Traits>::Impl {};
 
-template <class Family>
-PPPControlProtocol<Family>::PPPControlProtocol(PPPProtocol& ppp)
-    : PPPNetworkControlProtocol(ppp, Family::Name),
-      RemoteObject<typename Family::Protocol, NoDestroy>(ppp.getClient(), ppp.getRemoteId()),
+template <class Traits>
+PPPControlProtocol<Traits>::PPPControlProtocol(PPPProtocol& ppp)
+    : PPPNetworkControlProtocol(ppp, Traits::Name),
+      RemoteObject<typename Traits::Protocol, NoDestroy>(ppp.getClient(), ppp.getRemoteId()),
       impl_(std::make_unique<Impl>()) {}
 
-template <class Family> PPPControlProtocol<Family>::~PPPControlProtocol() = default;
+template <class Traits> PPPControlProtocol<Traits>::~PPPControlProtocol() = default;
 
-template <class Family> void PPPControlProtocol<Family>::RegisterAttributes() {
+template <class Traits> void PPPControlProtocol<Traits>::RegisterAttributes() {
     PPPNetworkControlProtocol::RegisterAttributes();
-    RegisterAttribute(Family::LocalAttribute, &PPPControlProtocol::LocalGet);
-    RegisterAttribute(Family::RemoteAttribute, &PPPControlProtocol::RemoteGet);
+    RegisterAttribute(Traits::LocalAttribute, &PPPControlProtocol::LocalGet);
+    RegisterAttribute(Traits::RemoteAttribute, &PPPControlProtocol::RemoteGet);
 }
 
-template <class Family> void PPPControlProtocol<Family>::Finalize() {
+template <class Traits> void PPPControlProtocol<Traits>::Finalize() {
     impl_.reset();
     this->releaseRemote();
     PPPNetworkControlProtocol::Finalize();
 }
 
-template <class Family> void PPPControlProtocol<Family>::Open() { SendLive<typename Family::Open>(); }
+template <class Traits> void PPPControlProtocol<Traits>::Open() { SendLive<typename Traits::Open>(); }
 
-template <class Family> void PPPControlProtocol<Family>::Close() { SendLive<typename Family::Close>(); }
+template <class Traits> void PPPControlProtocol<Traits>::Close() { SendLive<typename Traits::Close>(); }
 
-template <class Family> std::string PPPControlProtocol<Family>::LocalGet() const {
-    return SendLive<typename Family::GetLocal>();
+template <class Traits> std::string PPPControlProtocol<Traits>::LocalGet() const {
+    return SendLive<typename Traits::GetLocal>();
 }
 
-template <class Family> std::string PPPControlProtocol<Family>::RemoteGet() const {
-    return SendLive<typename Family::GetRemote>();
+template <class Traits> std::string PPPControlProtocol<Traits>::RemoteGet() const {
+    return SendLive<typename Traits::GetRemote>();
 }
 
-template class PPPControlProtocol<IPv4CPFamily>;
-template class PPPControlProtocol<IPv6CPFamily>;
+template class PPPControlProtocol<IPv4CPTraits>;
+template class PPPControlProtocol<IPv6CPTraits>;
 
 }  // namespace API

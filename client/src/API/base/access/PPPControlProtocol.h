@@ -1,5 +1,5 @@
 #pragma once
-// A network control protocol of PPP, for either family of PPPControlFamily.h (IPv4CPProtocol,
+// A network control protocol of PPP, for either family of PPPControlTraits.h (IPv4CPProtocol,
 // IPv6CPProtocol), made by the PPP object's Ncp...Add. It has no server object of its own: every
 // command goes with the PPP object's id on its connection, and nothing is kept here. It opens
 // and closes the protocol on the server and reads the negotiated local and remote values, which
@@ -16,8 +16,8 @@ namespace API {
 
 class PPPProtocol;
 
-template <class Family>
-class PPPControlProtocol : public PPPNetworkControlProtocol, public RemoteObject<typename Family::Protocol, NoDestroy> {
+template <class Traits>
+class PPPControlProtocol : public PPPNetworkControlProtocol, public RemoteObject<typename Traits::Protocol, NoDestroy> {
 public:
     ~PPPControlProtocol() override;
 
@@ -44,7 +44,7 @@ protected:
 
 private:
     class Impl;
-    PrivateState<typename Family::Protocol, Impl> impl_;
+    PrivateState<typename Traits::Protocol, Impl> impl_;
 };
 
 }  // namespace API

@@ -21,8 +21,8 @@
 // - Finalize lets the filter go before the base's tear-down; a filter call after it (FilterSet
 //   aside) raises the class's use-after-Finalize error (PrivateState).
 //
-//     using Place = AnalyserPlace<TriggerBasicArea, TriggerBasicMobile, Ambrovant,
-//                                 EndpointFiltered<TriggerBasicMobile, Trigger::FilterCommands, Trigger>>;
+//     using Traits = AnalyserTraits<TriggerBasicArea, TriggerBasicMobile, Ambrovant,
+//                                   EndpointFiltered<TriggerBasicMobile, Trigger::FilterCommands, Trigger>>;
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "core/DataSize.h"
 
-#include "core/FixedPoint.h"
+#include "core/DecimalText.h"
 
 namespace API {
 

@@ -32,7 +32,7 @@ class FrameTagTx;
 class Stream;
 
 // The bytes, the time tag and the results are FrameCommon's.
-class Frame : public FrameCommon<PortFrameKind>, public proxy::Proxiable<Frame> {
+class Frame : public FrameCommon<PortFrameTraits>, public proxy::Proxiable<Frame> {
 public:
     // Object name "Frame", below `stream`, on the stream's connection: creates the server's
     // frame with the stream's id, then reads the switches that the server lists. When reading

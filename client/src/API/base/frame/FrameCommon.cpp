@@ -18,7 +18,7 @@ namespace API {
 
 namespace Commands = Quorvane::Communication::Frame;
 
-template <class Kind> class FrameCommon<Kind>::Common {
+template <class Traits> class FrameCommon<Traits>::Common {
 public:
     // Releases the children in the frame's tear-down order.
     ~Common() {
@@ -56,58 +56,58 @@ std::vector<unsigned char> ParseHexBytesPrivateErrors(const std::string& text) {
 
 }  // namespace
 
-template <class Kind>
-FrameCommon<Kind>::FrameCommon(typename Kind::StreamClass& stream)
-    : AbstractObject(stream, Kind::Name),
+template <class Traits>
+FrameCommon<Traits>::FrameCommon(typename Traits::StreamClass& stream)
+    : AbstractObject(stream, Traits::Name),
       Remote(stream.getClient(), Remote::template created<Commands::Create>(stream)),
       stream_(stream),
       common_(std::make_unique<Common>()) {}
 
-template <class Kind> FrameCommon<Kind>::~FrameCommon() = default;
+template <class Traits> FrameCommon<Traits>::~FrameCommon() = default;
 
-template <class Kind> void FrameCommon<Kind>::RegisterAttributes() {
+template <class Traits> void FrameCommon<Traits>::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
-    RegisterAttribute(Kind::BytesAttribute, &FrameCommon::BytesText);
+    RegisterAttribute(Traits::BytesAttribute, &FrameCommon::BytesText);
 }
 
-template <class Kind> void FrameCommon<Kind>::Finalize() {
+template <class Traits> void FrameCommon<Traits>::Finalize() {
     this->releaseRemote();
     AbstractObject::Finalize();
 }
 
-template <class Kind> typename Kind::Self& FrameCommon<Kind>::self() { return static_cast<typename Kind::Self&>(*this); }
+template <class Traits> typename Traits::Self& FrameCommon<Traits>::self() { return static_cast<typename Traits::Self&>(*this); }
 
-template <class Kind> std::string FrameCommon<Kind>::BytesText() const { return ToHexString(common_->bytes.get()); }
+template <class Traits> std::string FrameCommon<Traits>::BytesText() const { return ToHexString(common_->bytes.get()); }
 
-template <class Kind> void FrameCommon<Kind>::BytesFromText(const std::string& text) {
+template <class Traits> void FrameCommon<Traits>::BytesFromText(const std::string& text) {
     const std::vector<unsigned char> bytes =
-        Kind::PrivateConversionErrors ? ParseHexBytesPrivateErrors(text) : ParseHexBytes(text);
-    common_->bytes.set(bytes, [&] { this->template send<typename Kind::SetBytes>(bytes); });
+        Traits::PrivateConversionErrors ? ParseHexBytesPrivateErrors(text) : ParseHexBytes(text);
+    common_->bytes.set(bytes, [&] { this->template send<typename Traits::SetBytes>(bytes); });
 }
 
-template <class Kind> FrameTagTx* FrameCommon<Kind>::FrameTagTimeGet() {
+template <class Traits> FrameTagTx* FrameCommon<Traits>::FrameTagTimeGet() {
     Common& c = *common_;
     return KeptOrMade(c.timeTag, [&] { return new FrameTagTx(self(), FrameTagType::TimeStamp); });
 }
 
-template <class Kind> FrameResultSnapshot* FrameCommon<Kind>::ResultGet() {
+template <class Traits> FrameResultSnapshot* FrameCommon<Traits>::ResultGet() {
     Common& c = *common_;
     return KeptOrMade(c.snapshot, [&] { return new FrameResultSnapshot(self()); });
 }
 
-template <class Kind> FrameResultHistory* FrameCommon<Kind>::ResultHistoryGet() {
+template <class Traits> FrameResultHistory* FrameCommon<Traits>::ResultHistoryGet() {
     Common& c = *common_;
     return KeptOrMade(c.history, [&] { return new FrameResultHistory(self()); });
 }
 
-template <class Kind> void FrameCommon<Kind>::ResultClear() {
+template <class Traits> void FrameCommon<Traits>::ResultClear() {
     Common& c = *common_;
     this->template send<Commands::ClearCounters>();
     if (c.history) c.history->Clear();
     if (c.snapshot) c.snapshot->Clear();
 }
 
-template class FrameCommon<PortFrameKind>;
-template class FrameCommon<AgentFrameKind>;
+template class FrameCommon<PortFrameTraits>;
+template class FrameCommon<AgentFrameTraits>;
 
 }  // namespace API

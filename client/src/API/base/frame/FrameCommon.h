@@ -35,7 +35,7 @@ class Stream;
 class StreamMobile;
 
 // A traffic port's frame.
-struct PortFrameKind {
+struct PortFrameTraits {
     using Self = Frame;
     using StreamClass = Stream;
     using SetBytes = Quorvane::Communication::Frame::SetBytes;
@@ -45,7 +45,7 @@ struct PortFrameKind {
 };
 
 // An endpoint agent's frame: only the UDP payload.
-struct AgentFrameKind {
+struct AgentFrameTraits {
     using Self = FrameMobile;
     using StreamClass = StreamMobile;
     using SetBytes = Quorvane::Communication::Frame::SetPayload;
@@ -54,10 +54,10 @@ struct AgentFrameKind {
     static constexpr bool PrivateConversionErrors = false;
 };
 
-template <class Kind>
+template <class Traits>
 class FrameCommon : public AbstractObject,
-                    public RemoteObject<typename Kind::Self, Quorvane::Communication::Frame::Destroy> {
-    using Remote = RemoteObject<typename Kind::Self, Quorvane::Communication::Frame::Destroy>;
+                    public RemoteObject<typename Traits::Self, Quorvane::Communication::Frame::Destroy> {
+    using Remote = RemoteObject<typename Traits::Self, Quorvane::Communication::Frame::Destroy>;
 
 public:
     ~FrameCommon() override;
@@ -77,9 +77,9 @@ public:
     void ResultClear();
 
 protected:
-    // Object name Kind::Name, below `stream`, on its connection: creates the server's frame with
+    // Object name Traits::Name, below `stream`, on its connection: creates the server's frame with
     // the stream's id (an error of the command propagates; nothing is left behind).
-    explicit FrameCommon(typename Kind::StreamClass& stream);
+    explicit FrameCommon(typename Traits::StreamClass& stream);
 
     void RegisterAttributes() override;
 
@@ -88,16 +88,16 @@ protected:
     // Converts `text` (see above), sends the bytes and keeps them once the server accepted them.
     void BytesFromText(const std::string& text);
 
-    typename Kind::StreamClass& stream_;
+    typename Traits::StreamClass& stream_;
 
 private:
     class Common;
-    typename Kind::Self& self();
+    typename Traits::Self& self();
 
-    PrivateState<typename Kind::Self, Common> common_;
+    PrivateState<typename Traits::Self, Common> common_;
 };
 
-extern template class FrameCommon<PortFrameKind>;
-extern template class FrameCommon<AgentFrameKind>;
+extern template class FrameCommon<PortFrameTraits>;
+extern template class FrameCommon<AgentFrameTraits>;
 
 }  // namespace API

@@ -20,7 +20,7 @@ namespace API {
 class StreamMobile;
 
 // The payload, the time tag and the results are FrameCommon's.
-class FrameMobile : public FrameCommon<AgentFrameKind>, public proxy::Proxiable<FrameMobile> {
+class FrameMobile : public FrameCommon<AgentFrameTraits>, public proxy::Proxiable<FrameMobile> {
 public:
     // Object name "FrameMobile", below `stream`, on its connection (see FrameCommon).
     explicit FrameMobile(StreamMobile& stream);

@@ -9,8 +9,8 @@
 // result object with the counters of its traffic (ResultGet), which the frame's ResultClear
 // clears.
 //
-// FrameSizeModifierOf<Kind> is the whole of a modifier kind but for its named getters and setters
-// beyond the two sizes; Kind names its frame Command, its object Name, the Frame functions that
+// FrameSizeModifierOf<Traits> is the whole of a modifier kind but for its named getters and setters
+// beyond the two sizes; Traits names its frame Command, its object Name, the Frame functions that
 // Get a frame's modifier of the kind and Make one, and the Extra values it has beyond the two
 // sizes (none when it names none). Its Values are one row per value (attribute name, the value a
 // new modifier commits): "Minimum" and "Maximum" first (DEFAULT_MIN_SIZE, DEFAULT_MAX_SIZE), then
@@ -78,11 +78,11 @@ struct SizeModifierValue {
 
 namespace Detail {
 
-template <class Kind, class = void> struct ExtraSizeValues {
+template <class Traits, class = void> struct ExtraSizeValues {
     static constexpr std::array<SizeModifierValue, 0> Rows{};
 };
-template <class Kind> struct ExtraSizeValues<Kind, std::void_t<decltype(Kind::Extra)>> {
-    static constexpr const auto& Rows = Kind::Extra;
+template <class Traits> struct ExtraSizeValues<Traits, std::void_t<decltype(Traits::Extra)>> {
+    static constexpr const auto& Rows = Traits::Extra;
 };
 
 // The rows of the two sizes, then `extra`.
@@ -96,10 +96,10 @@ constexpr std::array<SizeModifierValue, N + 2> WithSizeValues(const std::array<S
 
 }  // namespace Detail
 
-template <class Kind> class FrameSizeModifierOf : public FrameSizeModifier {
+template <class Traits> class FrameSizeModifierOf : public FrameSizeModifier {
 public:
-    using Table = Kind;
-    static constexpr auto Values = Detail::WithSizeValues(Detail::ExtraSizeValues<Kind>::Rows);
+    using Table = Traits;
+    static constexpr auto Values = Detail::WithSizeValues(Detail::ExtraSizeValues<Traits>::Rows);
     static constexpr std::size_t Count = std::tuple_size_v<decltype(Values)>;
 
     // Registers one attribute per value, in the rows' order, after the base's.
@@ -121,17 +121,17 @@ public:
     void ValueSet(std::size_t index, int value) {
         std::array<long long, Count> values = values_;
         values[index] = value;
-        Commit<typename Kind::Command>(values_, values);
+        Commit<typename Traits::Command>(values_, values);
     }
 
 protected:
-    // Object name Kind::Name, below `frame`; made by the frame only. Commits the rows' initial
+    // Object name Traits::Name, below `frame`; made by the frame only. Commits the rows' initial
     // values (so a port whose largest frame is below the initial maximum refuses it with
     // FrameSizeExceedsMDL).
-    explicit FrameSizeModifierOf(Frame& frame) : FrameSizeModifier(frame, Kind::Name) {
+    explicit FrameSizeModifierOf(Frame& frame) : FrameSizeModifier(frame, Traits::Name) {
         std::array<long long, Count> initial{};
         for (std::size_t i = 0; i < Count; ++i) initial[i] = Values[i].initial;
-        Commit<typename Kind::Command>(values_, initial);
+        Commit<typename Traits::Command>(values_, initial);
     }
 
 private:

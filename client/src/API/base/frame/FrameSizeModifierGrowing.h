@@ -11,7 +11,7 @@
 namespace API {
 
 // Minimum 60, maximum 1514, step 1, iteration 1 at first; step and iteration are not checked.
-struct GrowingSizeValues {
+struct GrowingSizeTraits {
     using Command = Quorvane::Communication::Frame::SetGrowingSizeModifier;
     static constexpr const char* Name = "FrameSizeModifierGrowing";
     static constexpr auto Get = &Frame::ModifierSizeGrowingGet;
@@ -22,12 +22,12 @@ struct GrowingSizeValues {
     }};
 };
 
-class FrameSizeModifierGrowing : public FrameSizeModifierOf<GrowingSizeValues>,
+class FrameSizeModifierGrowing : public FrameSizeModifierOf<GrowingSizeTraits>,
                                  public proxy::Proxiable<FrameSizeModifierGrowing> {
 public:
     // The step and the iteration a new modifier starts with.
-    static constexpr int DEFAULT_ITERATION = static_cast<int>(GrowingSizeValues::Extra[1].initial);
-    static constexpr int DEFAULT_STEP_SIZE = static_cast<int>(GrowingSizeValues::Extra[0].initial);
+    static constexpr int DEFAULT_ITERATION = static_cast<int>(GrowingSizeTraits::Extra[1].initial);
+    static constexpr int DEFAULT_STEP_SIZE = static_cast<int>(GrowingSizeTraits::Extra[0].initial);
 
     explicit FrameSizeModifierGrowing(Frame& frame) : FrameSizeModifierOf(frame) {}
 

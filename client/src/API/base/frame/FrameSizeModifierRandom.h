@@ -11,14 +11,14 @@ namespace API {
 class Stream;
 
 // Minimum 60 and maximum 1514 at first.
-struct RandomSizeValues {
+struct RandomSizeTraits {
     using Command = Quorvane::Communication::Frame::SetRandomSizeModifier;
     static constexpr const char* Name = "FrameSizeModifierRandom";
     static constexpr auto Get = &Frame::ModifierSizeRandomGet;
     static constexpr auto Make = &Frame::ModifierSizeRandomSet;
 };
 
-class FrameSizeModifierRandom : public FrameSizeModifierOf<RandomSizeValues>,
+class FrameSizeModifierRandom : public FrameSizeModifierOf<RandomSizeTraits>,
                                 public proxy::Proxiable<FrameSizeModifierRandom> {
 public:
     explicit FrameSizeModifierRandom(Frame& frame) : FrameSizeModifierOf(frame) {}

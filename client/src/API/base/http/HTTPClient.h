@@ -43,7 +43,7 @@ struct HTTPClientSettings;
 // The request settings, identities, status and session information: HTTPClientCore.h; the TCP
 // options (the rules above; the algorithm travels as its lower-case text): tcp/TCPOptions.h; the
 // history sampling: http/HTTPHistorySampling.h.
-class HTTPClient : public HTTPClientCore<HTTPClientPortForm>,
+class HTTPClient : public HTTPClientCore<HTTPClientPortTraits>,
                    public GroupSchedulableObject,
                    public TCPOptions<HTTPClient, HTTPClientSettings>,
                    public HTTPHistorySampling<HTTPClient, HTTPClientSettings>,

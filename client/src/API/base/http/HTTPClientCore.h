@@ -36,7 +36,7 @@ class HTTPResultSnapshot;
 class HTTPSessionInfo;
 class ZephrodynePort;
 
-struct HTTPClientPortForm {
+struct HTTPClientPortTraits {
     using Self = HTTPClient;
     using Base = SchedulableObject;
     using Owner = ZephrodynePort;
@@ -45,7 +45,7 @@ struct HTTPClientPortForm {
     static constexpr bool AsksAgainWhenUnknown = false;
 };
 
-struct HTTPClientAgentForm {
+struct HTTPClientAgentTraits {
     using Self = HTTPClientMobile;
     using Base = AbstractObject;
     using Owner = Ambrovant;
@@ -54,10 +54,10 @@ struct HTTPClientAgentForm {
     static constexpr bool AsksAgainWhenUnknown = true;
 };
 
-template <class Form>
-class HTTPClientCore : public Form::Base,
-                       public RemoteObject<typename Form::Self, Quorvane::Communication::HTTP::Client::Destroy> {
-    using Remote = RemoteObject<typename Form::Self, Quorvane::Communication::HTTP::Client::Destroy>;
+template <class Traits>
+class HTTPClientCore : public Traits::Base,
+                       public RemoteObject<typename Traits::Self, Quorvane::Communication::HTTP::Client::Destroy> {
+    using Remote = RemoteObject<typename Traits::Self, Quorvane::Communication::HTTP::Client::Destroy>;
 
 public:
     HTTPClientCore(const HTTPClientCore&) = delete;
@@ -103,7 +103,7 @@ public:
 protected:
     // Object `name` below `owner`; creates the server object with the owner's id (its error
     // leaves the constructor).
-    HTTPClientCore(typename Form::Owner& owner, const char* name);
+    HTTPClientCore(typename Traits::Owner& owner, const char* name);
 
     // "Local.Port", "Remote.Address", "Remote.Port", "Request.Duration", "Request.Method",
     // "Request.Size", "ClientId", "ServerClientId", "ServerId" on the client.
@@ -130,14 +130,14 @@ private:
     Quorvane::Communication::TCP::PortNumber checkedPort(int port);
 
     Kept<HTTPRequestMethod> method_{HTTPRequestMethod::Get};
-    HTTPRequestType requestType_ = Form::FirstRequestType;
+    HTTPRequestType requestType_ = Traits::FirstRequestType;
     long long requestValue_ = 0;
     Kept<long long> rateLimit_{0};
     AskOnce<std::string> serverClientId_;
     Kept<int> typeOfService_{0};
 };
 
-extern template class HTTPClientCore<HTTPClientPortForm>;
-extern template class HTTPClientCore<HTTPClientAgentForm>;
+extern template class HTTPClientCore<HTTPClientPortTraits>;
+extern template class HTTPClientCore<HTTPClientAgentTraits>;
 
 }  // namespace API

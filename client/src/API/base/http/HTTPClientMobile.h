@@ -30,7 +30,7 @@ namespace API {
 class Ambrovant;
 
 // The request settings, identities, status and session information: HTTPClientCore.h.
-class HTTPClientMobile : public HTTPClientCore<HTTPClientAgentForm>, public proxy::Proxiable<HTTPClientMobile> {
+class HTTPClientMobile : public HTTPClientCore<HTTPClientAgentTraits>, public proxy::Proxiable<HTTPClientMobile> {
 public:
     static constexpr AgentChildKind AgentKind = AgentChildKind::HTTPClient;
 

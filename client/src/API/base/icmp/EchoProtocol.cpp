@@ -2,7 +2,7 @@
 
 #include "core/ChildObjects.h"
 #include "core/RemoteObject.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoIdentifiers.h"
 #include "icmp/ICMPEchoSession.h"
 #include "icmp/ICMPProtocol.h"
@@ -13,7 +13,7 @@
 
 namespace API {
 
-template <class Family> class EchoProtocol<Family>::Impl {
+template <class Traits> class EchoProtocol<Traits>::Impl {
 public:
     explicit Impl(Configuration& configuration) : configuration(configuration) {}
 
@@ -21,25 +21,25 @@ public:
     ChildObjects<Session> sessions;
 };
 
-template <class Family>
-EchoProtocol<Family>::EchoProtocol(Configuration& configuration)
-    : AbstractObject(configuration, Family::ProtocolName), impl_(std::make_unique<Impl>(configuration)) {}
+template <class Traits>
+EchoProtocol<Traits>::EchoProtocol(Configuration& configuration)
+    : AbstractObject(configuration, Traits::ProtocolName), impl_(std::make_unique<Impl>(configuration)) {}
 
-template <class Family> EchoProtocol<Family>::~EchoProtocol() = default;
+template <class Traits> EchoProtocol<Traits>::~EchoProtocol() = default;
 
-template <class Family> void EchoProtocol<Family>::Finalize() {
+template <class Traits> void EchoProtocol<Traits>::Finalize() {
     impl_.reset();
     AbstractObject::Finalize();
 }
 
-template <class Family> typename Family::Session* EchoProtocol<Family>::SessionAdd() {
-    return SessionAdd(Family::Identifiers().Next());
+template <class Traits> typename Traits::Session* EchoProtocol<Traits>::SessionAdd() {
+    return SessionAdd(Traits::Identifiers().Next());
 }
 
-template <class Family> typename Family::Session* EchoProtocol<Family>::SessionAdd(int identifier) {
+template <class Traits> typename Traits::Session* EchoProtocol<Traits>::SessionAdd(int identifier) {
     Impl& i = *impl_;
-    auto& self = static_cast<typename Family::Protocol&>(*this);
-    if constexpr (Family::ProtocolCreatesSession) {
+    auto& self = static_cast<typename Traits::Protocol&>(*this);
+    if constexpr (Traits::ProtocolCreatesSession) {
         const Quorvane::RPC::RemoteId id = Session::CreateOnServer(self, identifier);
         return i.sessions.Add(new Session(self, id, identifier));
     } else {
@@ -47,21 +47,21 @@ template <class Family> typename Family::Session* EchoProtocol<Family>::SessionA
     }
 }
 
-template <class Family> void EchoProtocol<Family>::SessionDestroy(Session& session) {
+template <class Traits> void EchoProtocol<Traits>::SessionDestroy(Session& session) {
     impl_->sessions.Remove(session);
 }
 
-template <class Family> std::vector<typename Family::Session*> EchoProtocol<Family>::SessionGet() const {
+template <class Traits> std::vector<typename Traits::Session*> EchoProtocol<Traits>::SessionGet() const {
     return impl_->sessions.Get();
 }
 
-template <class Family> ZephrodynePort* EchoProtocol<Family>::PortGet() { return impl_->configuration.PortGet(); }
+template <class Traits> ZephrodynePort* EchoProtocol<Traits>::PortGet() { return impl_->configuration.PortGet(); }
 
-template <class Family> typename Family::Configuration& EchoProtocol<Family>::ConfigurationGet() const {
+template <class Traits> typename Traits::Configuration& EchoProtocol<Traits>::ConfigurationGet() const {
     return impl_->configuration;
 }
 
-template class EchoProtocol<ICMPv4Echo>;
-template class EchoProtocol<ICMPv6Echo>;
+template class EchoProtocol<ICMPv4EchoTraits>;
+template class EchoProtocol<ICMPv6EchoTraits>;
 
 }  // namespace API

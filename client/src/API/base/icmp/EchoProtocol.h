@@ -1,6 +1,6 @@
 #pragma once
 // The echo (ping) facility of one port's layer-3 configuration, for either family of
-// EchoFamily.h: ICMPProtocol on the IPv4 configuration, ICMPv6Protocol on the IPv6 one. The
+// EchoTraits.h: ICMPProtocol on the IPv4 configuration, ICMPv6Protocol on the IPv6 one. The
 // configuration makes it on first request and owns it.
 //
 // It is a local object without a server object of its own and sends nothing for itself: it
@@ -18,10 +18,10 @@ namespace API {
 
 class ZephrodynePort;
 
-template <class Family> class EchoProtocol : public AbstractObject {
+template <class Traits> class EchoProtocol : public AbstractObject {
 public:
-    using Configuration = typename Family::Configuration;
-    using Session = typename Family::Session;
+    using Configuration = typename Traits::Configuration;
+    using Session = typename Traits::Session;
 
     ~EchoProtocol() override;
 
@@ -51,7 +51,7 @@ protected:
 
 private:
     class Impl;
-    PrivateState<typename Family::Protocol, Impl> impl_;
+    PrivateState<typename Traits::Protocol, Impl> impl_;
 };
 
 }  // namespace API

@@ -1,5 +1,5 @@
 #pragma once
-// One pinger on a traffic port, for either family of EchoFamily.h (ICMPEchoSession,
+// One pinger on a traffic port, for either family of EchoTraits.h (ICMPEchoSession,
 // ICMPv6EchoSession): the server sends echo requests from the port to one destination, once on
 // request or in a loop with a configured interval and count, and counts requests and replies.
 //
@@ -24,16 +24,16 @@
 
 namespace API {
 
-template <class Family> class EchoProtocol;
+template <class Traits> class EchoProtocol;
 
 // The server session comes first among the bases, so that a failure anywhere in the
 // construction destroys it.
-template <class Family>
-class EchoSession : public RemoteObject<typename Family::Session, typename Family::DestroySession, Family::SessionDestroy>,
+template <class Traits>
+class EchoSession : public RemoteObject<typename Traits::Session, typename Traits::DestroySession, Traits::SessionDestroy>,
                     public AbstractObject {
 public:
-    using Protocol = typename Family::Protocol;
-    using Info = typename Family::Info;
+    using Protocol = typename Traits::Protocol;
+    using Info = typename Traits::Info;
 
     ~EchoSession() override;
 
@@ -81,9 +81,9 @@ protected:
     Protocol& ProtocolGet() const;
 
 private:
-    friend class EchoProtocol<Family>;
+    friend class EchoProtocol<Traits>;
     class Impl;
-    PrivateState<typename Family::Session, Impl> impl_;
+    PrivateState<typename Traits::Session, Impl> impl_;
 };
 
 }  // namespace API

@@ -1,7 +1,7 @@
 #include "icmp/EchoSessionInfo.h"
 
 #include "core/RemoteObject.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/ICMPEchoSession.h"
 #include "icmp/ICMPEchoSessionInfo.h"
 #include "icmp/ICMPv6EchoSession.h"
@@ -10,7 +10,7 @@
 
 namespace API {
 
-template <class Family> class EchoSessionInfo<Family>::Impl {
+template <class Traits> class EchoSessionInfo<Traits>::Impl {
 public:
     explicit Impl(Session& session) : session(session) {}
 
@@ -19,15 +19,15 @@ public:
     typename Refreshing::Record reading;
 };
 
-template <class Family>
-EchoSessionInfo<Family>::EchoSessionInfo(Session& session)
-    : AbstractRefreshableResult(session, Family::InfoName), impl_(std::make_unique<Impl>(session)) {
+template <class Traits>
+EchoSessionInfo<Traits>::EchoSessionInfo(Session& session)
+    : AbstractRefreshableResult(session, Traits::InfoName), impl_(std::make_unique<Impl>(session)) {
     EchoSessionInfo::RefreshImpl();
 }
 
-template <class Family> EchoSessionInfo<Family>::~EchoSessionInfo() = default;
+template <class Traits> EchoSessionInfo<Traits>::~EchoSessionInfo() = default;
 
-template <class Family> void EchoSessionInfo<Family>::RegisterAttributes() {
+template <class Traits> void EchoSessionInfo<Traits>::RegisterAttributes() {
     AbstractRefreshableResult::RegisterAttributes();
     RegisterAttribute("TxEchoRequests", &EchoSessionInfo::TxEchoRequestsGet);
     RegisterAttribute("TxEchoReplies", &EchoSessionInfo::TxEchoRepliesGet);
@@ -35,51 +35,51 @@ template <class Family> void EchoSessionInfo<Family>::RegisterAttributes() {
     RegisterAttribute("RxEchoReplies", &EchoSessionInfo::RxEchoRepliesGet);
 }
 
-template <class Family> void EchoSessionInfo<Family>::Finalize() {
+template <class Traits> void EchoSessionInfo<Traits>::Finalize() {
     impl_.reset();
     AbstractObject::Finalize();
 }
 
-template <class Family> void EchoSessionInfo<Family>::RefreshImpl() {
+template <class Traits> void EchoSessionInfo<Traits>::RefreshImpl() {
     Impl& i = *impl_;
-    if (i.session.getClient()->template hasCommand<typename Family::GetCumulativeSnapshot>()) {
+    if (i.session.getClient()->template hasCommand<typename Traits::GetCumulativeSnapshot>()) {
         setResult(Refreshing::Fetch(*i.session.getClient(), std::make_tuple(i.session.getRemoteId())));
         return;
     }
-    QUORVANE_LOG(Quorvane::Logging::INFO) << Family::OlderCountersLine;
+    QUORVANE_LOG(Quorvane::Logging::INFO) << Traits::OlderCountersLine;
     i.reading.counters =
-        i.session.getClient()->template do_send<typename Family::GetCounters>(std::make_tuple(i.session.getRemoteId()));
+        i.session.getClient()->template do_send<typename Traits::GetCounters>(std::make_tuple(i.session.getRemoteId()));
 }
 
-template <class Family> void EchoSessionInfo<Family>::AppendToBatch(typename Refreshing::Batch& batch) const {
+template <class Traits> void EchoSessionInfo<Traits>::AppendToBatch(typename Refreshing::Batch& batch) const {
     batch.Emplace(impl_->session.getRemoteId());
 }
 
-template <class Family> void EchoSessionInfo<Family>::setResult(const typename Refreshing::Record& record) {
+template <class Traits> void EchoSessionInfo<Traits>::setResult(const typename Refreshing::Record& record) {
     impl_->reading = record;
 }
 
-template <class Family> long long EchoSessionInfo<Family>::TxEchoRequestsGet() const {
+template <class Traits> long long EchoSessionInfo<Traits>::TxEchoRequestsGet() const {
     return impl_->reading.counters.echoRequestsSent;
 }
 
-template <class Family> long long EchoSessionInfo<Family>::TxEchoRepliesGet() const {
+template <class Traits> long long EchoSessionInfo<Traits>::TxEchoRepliesGet() const {
     return impl_->reading.counters.echoRepliesSent;
 }
 
-template <class Family> long long EchoSessionInfo<Family>::RxEchoRequestsGet() const {
+template <class Traits> long long EchoSessionInfo<Traits>::RxEchoRequestsGet() const {
     return impl_->reading.counters.echoRequestsReceived;
 }
 
-template <class Family> long long EchoSessionInfo<Family>::RxEchoRepliesGet() const {
+template <class Traits> long long EchoSessionInfo<Traits>::RxEchoRepliesGet() const {
     return impl_->reading.counters.echoRepliesReceived;
 }
 
-template <class Family> long long EchoSessionInfo<Family>::RefreshTimestampGet() const {
+template <class Traits> long long EchoSessionInfo<Traits>::RefreshTimestampGet() const {
     return impl_->reading.timestamp;
 }
 
-template class EchoSessionInfo<ICMPv4Echo>;
-template class EchoSessionInfo<ICMPv6Echo>;
+template class EchoSessionInfo<ICMPv4EchoTraits>;
+template class EchoSessionInfo<ICMPv6EchoTraits>;
 
 }  // namespace API

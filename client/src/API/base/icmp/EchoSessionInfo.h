@@ -1,5 +1,5 @@
 #pragma once
-// The counters of one echo session, for either family of EchoFamily.h (ICMPEchoSessionInfo,
+// The counters of one echo session, for either family of EchoTraits.h (ICMPEchoSessionInfo,
 // ICMPv6EchoSessionInfo): the echo requests and replies the session sent and received, and the
 // server's time of the last cumulative reading. It has no server object of its own: it reads
 // the counters of its session's server object, over the session's connection and under the
@@ -22,15 +22,15 @@
 
 namespace API {
 
-template <class Family>
+template <class Traits>
 class EchoSessionInfo
     : public AbstractRefreshableResult,
-      private RefreshableResultImpl<typename Family::Info, typename Family::GetCumulativeSnapshot> {
-    using Refreshing = RefreshableResultImpl<typename Family::Info, typename Family::GetCumulativeSnapshot>;
+      private RefreshableResultImpl<typename Traits::Info, typename Traits::GetCumulativeSnapshot> {
+    using Refreshing = RefreshableResultImpl<typename Traits::Info, typename Traits::GetCumulativeSnapshot>;
     friend Refreshing;
 
 public:
-    using Session = typename Family::Session;
+    using Session = typename Traits::Session;
 
     ~EchoSessionInfo() override;
 
@@ -57,7 +57,7 @@ private:
     void AppendToBatch(typename Refreshing::Batch& batch) const;
     void setResult(const typename Refreshing::Record& record);
 
-    PrivateState<typename Family::Info, Impl> impl_;
+    PrivateState<typename Traits::Info, Impl> impl_;
 };
 
 }  // namespace API

@@ -3,12 +3,12 @@
 // type of service (default 0, not sent until set). Its destroy command is one-way.
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoSession.h"
 
 namespace API {
 
-class ICMPEchoSession final : public EchoSession<ICMPv4Echo>, public proxy::Proxiable<ICMPEchoSession> {
+class ICMPEchoSession final : public EchoSession<ICMPv4EchoTraits>, public proxy::Proxiable<ICMPEchoSession> {
 public:
     // For the server session `id` that `protocol` created; sends nothing.
     ICMPEchoSession(ICMPProtocol& protocol, const Quorvane::RPC::RemoteId& id, int identifier);

@@ -4,12 +4,12 @@
 // servers, "ICMPv4.GetStats".
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoSessionInfo.h"
 
 namespace API {
 
-class ICMPEchoSessionInfo final : public EchoSessionInfo<ICMPv4Echo>, public proxy::Proxiable<ICMPEchoSessionInfo> {
+class ICMPEchoSessionInfo final : public EchoSessionInfo<ICMPv4EchoTraits>, public proxy::Proxiable<ICMPEchoSessionInfo> {
 public:
     // Named "ICMPEchoSessionInfo" below `session`; reads the counters once.
     explicit ICMPEchoSessionInfo(ICMPEchoSession& session);

@@ -3,14 +3,14 @@
 // "ICMPv4.CreateSession" itself before it builds a session.
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoProtocol.h"
 
 namespace API {
 
 class ZephrodyneServer;
 
-class ICMPProtocol final : public EchoProtocol<ICMPv4Echo>, public proxy::Proxiable<ICMPProtocol> {
+class ICMPProtocol final : public EchoProtocol<ICMPv4EchoTraits>, public proxy::Proxiable<ICMPProtocol> {
 public:
     // Named "ICMPProtocol" below `configuration`; sends nothing.
     explicit ICMPProtocol(IPv4Configuration& configuration);

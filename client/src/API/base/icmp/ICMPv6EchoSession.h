@@ -4,12 +4,12 @@
 // session; its destroy command is waited for, so a refusal is logged by its owner.
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoSession.h"
 
 namespace API {
 
-class ICMPv6EchoSession final : public EchoSession<ICMPv6Echo>, public proxy::Proxiable<ICMPv6EchoSession> {
+class ICMPv6EchoSession final : public EchoSession<ICMPv6EchoTraits>, public proxy::Proxiable<ICMPv6EchoSession> {
 public:
     // Sends "ICMPv6.CreateSession" with the port's id and `identifier`; an error leaves the
     // constructor.

@@ -4,12 +4,12 @@
 // servers, "ICMPv6.GetStats".
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoSessionInfo.h"
 
 namespace API {
 
-class ICMPv6EchoSessionInfo final : public EchoSessionInfo<ICMPv6Echo>,
+class ICMPv6EchoSessionInfo final : public EchoSessionInfo<ICMPv6EchoTraits>,
                                     public proxy::Proxiable<ICMPv6EchoSessionInfo> {
 public:
     // Named "ICMPv6EchoSessionInfo" below `session`; reads the counters once.

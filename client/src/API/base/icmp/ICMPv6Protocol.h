@@ -3,12 +3,12 @@
 // send "ICMPv6.CreateSession" themselves.
 
 #include "core/Proxy.h"
-#include "icmp/EchoFamily.h"
+#include "icmp/EchoTraits.h"
 #include "icmp/EchoProtocol.h"
 
 namespace API {
 
-class ICMPv6Protocol final : public EchoProtocol<ICMPv6Echo>, public proxy::Proxiable<ICMPv6Protocol> {
+class ICMPv6Protocol final : public EchoProtocol<ICMPv6EchoTraits>, public proxy::Proxiable<ICMPv6Protocol> {
 public:
     // Named "ICMPv6Protocol" below `configuration`; sends nothing.
     explicit ICMPv6Protocol(IPv6Configuration& configuration);

@@ -1,7 +1,7 @@
 #pragma once
 // What a latency distribution analyser on a traffic port (LatencyDistribution) and one of an
 // endpoint agent (LatencyDistributionMobile) share: the server object of the Latency.Tracker area,
-// its range, its result objects and the commands behind them. The traits type is an AnalyserPlace
+// its range, its result objects and the commands behind them. The traits type is an AnalyserTraits
 // (trigger/BasicAnalyser.h) over LatencyDistributionArea: the class itself (`Self`), its owner (a
 // port or an endpoint agent) and its filter base over the tagged latency analyser
 // (trigger/PortFilter.h, coordination/EndpointFilter.h).

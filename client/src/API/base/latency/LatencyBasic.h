@@ -20,7 +20,7 @@ class LatencyBasic;
 class ZephrodynePort;
 
 namespace Detail {
-using PortLatencyBasic = AnalyserPlace<
+using PortLatencyBasic = AnalyserTraits<
     LatencyBasicArea, LatencyBasic, ZephrodynePort,
     PortFiltered<LatencyBasic, Quorvane::Communication::Latency::Basic::SetFilter, PortFilterRule::DescribedAndClears,
                  TaggedRxCommands<LatencyBasic, Quorvane::Communication::Latency::Basic::TagCommands, Latency>>>;

@@ -24,10 +24,10 @@ class LatencyBasicMobile;
 
 namespace Detail {
 using AgentLatencyBasic =
-    AnalyserPlace<LatencyBasicArea, LatencyBasicMobile, Ambrovant,
-                  EndpointFiltered<LatencyBasicMobile, Quorvane::Communication::Latency::Basic::FilterCommands,
-                                   TaggedRxCommands<LatencyBasicMobile,
-                                                    Quorvane::Communication::Latency::Basic::TagCommands, Latency>>>;
+    AnalyserTraits<LatencyBasicArea, LatencyBasicMobile, Ambrovant,
+                   EndpointFiltered<LatencyBasicMobile, Quorvane::Communication::Latency::Basic::FilterCommands,
+                                    TaggedRxCommands<LatencyBasicMobile,
+                                                     Quorvane::Communication::Latency::Basic::TagCommands, Latency>>>;
 }  // namespace Detail
 
 class LatencyBasicMobile : public BasicAnalyser<Detail::AgentLatencyBasic> {

@@ -21,7 +21,7 @@ class LatencyDistribution;
 class ZephrodynePort;
 
 namespace Detail {
-using PortLatencyDistribution = AnalyserPlace<
+using PortLatencyDistribution = AnalyserTraits<
     LatencyDistributionArea, LatencyDistribution, ZephrodynePort,
     PortFiltered<
         LatencyDistribution, Quorvane::Communication::Latency::Tracker::SetFilter, PortFilterRule::Described,

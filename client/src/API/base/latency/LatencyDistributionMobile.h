@@ -25,10 +25,10 @@ class LatencyDistributionMobile;
 
 namespace Detail {
 using AgentLatencyDistribution =
-    AnalyserPlace<LatencyDistributionArea, LatencyDistributionMobile, Ambrovant,
-                  EndpointFiltered<LatencyDistributionMobile, Quorvane::Communication::Latency::Tracker::FilterCommands,
-                                   TaggedRxCommands<LatencyDistributionMobile,
-                                                    Quorvane::Communication::Latency::Tracker::TagCommands, Latency>>>;
+    AnalyserTraits<LatencyDistributionArea, LatencyDistributionMobile, Ambrovant,
+                   EndpointFiltered<LatencyDistributionMobile, Quorvane::Communication::Latency::Tracker::FilterCommands,
+                                    TaggedRxCommands<LatencyDistributionMobile,
+                                                     Quorvane::Communication::Latency::Tracker::TagCommands, Latency>>>;
 }  // namespace Detail
 
 class LatencyDistributionMobile : public DistributionAnalyser<Detail::AgentLatencyDistribution> {

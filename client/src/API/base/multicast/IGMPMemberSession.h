@@ -3,12 +3,12 @@
 // version 1, 2 or 3 (MembershipSession.h). The IGMP protocol builds the session of its version
 // (IGMPv1MemberSession, ...).
 
-#include "multicast/MembershipFamily.h"
+#include "multicast/MembershipTraits.h"
 #include "multicast/MembershipSession.h"
 
 namespace API {
 
-class IGMPMemberSession : public MembershipSession<IGMPFamily> {
+class IGMPMemberSession : public MembershipSession<IGMPTraits> {
 public:
     ~IGMPMemberSession() override;
 

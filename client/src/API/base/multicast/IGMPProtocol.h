@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Proxy.h"
-#include "multicast/MembershipFamily.h"
+#include "multicast/MembershipTraits.h"
 #include "multicast/MembershipProtocol.h"
 
 namespace API {
@@ -18,7 +18,7 @@ class IGMPv1MemberSession;
 class IGMPv2MemberSession;
 class IGMPv3MemberSession;
 
-class IGMPProtocol : public MembershipProtocol<IGMPFamily>, public proxy::Proxiable<IGMPProtocol> {
+class IGMPProtocol : public MembershipProtocol<IGMPTraits>, public proxy::Proxiable<IGMPProtocol> {
 public:
     // Object name "IGMPProtocol" below `configuration`; sends "IGMP.Create" with its id.
     explicit IGMPProtocol(IPv4Configuration& configuration);

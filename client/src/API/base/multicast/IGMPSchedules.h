@@ -1,7 +1,7 @@
 #pragma once
 // The timed actions of IGMP sessions. See MembershipSchedules.h for their life.
 
-#include "multicast/MembershipFamily.h"
+#include "multicast/MembershipTraits.h"
 #include "multicast/MembershipSchedules.h"
 #include "Quorvane/Communication/Commands/IGMP.h"
 
@@ -32,7 +32,7 @@ public:
 // A timed filtered listen of an IGMP version 3 session, with its own filter mode and source
 // list. Sends "IGMP.CreateIPMulticastListenSchedule" with the session's id, then the filter mode
 // Exclude.
-class IGMPIPMulticastListen : public ListenSchedule<IGMPIPMulticastListen, IGMPFamily> {
+class IGMPIPMulticastListen : public ListenSchedule<IGMPIPMulticastListen, IGMPTraits> {
 public:
     static constexpr const char* ObjectName = "IpMulticastListen";
     using ListenSchedule::ListenSchedule;

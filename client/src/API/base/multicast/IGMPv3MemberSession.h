@@ -7,7 +7,7 @@
 
 namespace API {
 
-class IGMPv3MemberSession : public ListenSession<IGMPFamily>, public proxy::Proxiable<IGMPv3MemberSession> {
+class IGMPv3MemberSession : public ListenSession<IGMPTraits>, public proxy::Proxiable<IGMPv3MemberSession> {
 public:
     static constexpr Quorvane::Communication::IGMP::Version WireVersion = Quorvane::Communication::IGMP::Version::V3;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A membership session whose membership is a source filter mode and a list of sources, set
 // together by MulticastListen (IGMPv3MemberSession, MLDv2MulticastListenerSession), for either
-// family of MembershipFamily.h. Before the first listen the session answers Include and no
+// family of MembershipTraits.h. Before the first listen the session answers Include and no
 // sources without asking the server.
 
 #include <string>
@@ -14,7 +14,7 @@
 
 namespace API {
 
-template <class Family> class ListenSession : public Family::Session {
+template <class Traits> class ListenSession : public Traits::Session {
 public:
     ~ListenSession() override;
 
@@ -34,7 +34,7 @@ public:
     Schedule* createSchedule(const std::type_info& type) override;
 
 protected:
-    ListenSession(typename Family::Protocol& protocol, typename Family::Version version, typename Family::Address address);
+    ListenSession(typename Traits::Protocol& protocol, typename Traits::Version version, typename Traits::Address address);
 
 private:
     CachedSetting<MulticastSourceFilter, GetterRule::Cache> filter_{MulticastSourceFilter::Include};

@@ -3,12 +3,12 @@
 // version 1 or 2 (MembershipSession.h). The MLD protocol builds the session of its version
 // (MLDv1MulticastListenerSession, ...).
 
-#include "multicast/MembershipFamily.h"
+#include "multicast/MembershipTraits.h"
 #include "multicast/MembershipSession.h"
 
 namespace API {
 
-class MLDMulticastListenerSession : public MembershipSession<MLDFamily> {
+class MLDMulticastListenerSession : public MembershipSession<MLDTraits> {
 public:
     ~MLDMulticastListenerSession() override;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Proxy.h"
-#include "multicast/MembershipFamily.h"
+#include "multicast/MembershipTraits.h"
 #include "multicast/MembershipProtocol.h"
 
 namespace API {
@@ -17,7 +17,7 @@ namespace API {
 class MLDv1MulticastListenerSession;
 class MLDv2MulticastListenerSession;
 
-class MLDProtocol : public MembershipProtocol<MLDFamily>, public proxy::Proxiable<MLDProtocol> {
+class MLDProtocol : public MembershipProtocol<MLDTraits>, public proxy::Proxiable<MLDProtocol> {
 public:
     // Object name "MLDProtocol" below `configuration`; sends "MLD.Create" with its id.
     explicit MLDProtocol(IPv6Configuration& configuration);

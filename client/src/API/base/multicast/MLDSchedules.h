@@ -1,7 +1,7 @@
 #pragma once
 // The timed actions of MLD sessions. See MembershipSchedules.h for their life.
 
-#include "multicast/MembershipFamily.h"
+#include "multicast/MembershipTraits.h"
 #include "multicast/MembershipSchedules.h"
 #include "Quorvane/Communication/Commands/MLD.h"
 
@@ -30,7 +30,7 @@ public:
 
 // A timed filtered listen of an MLD version 2 session, with its own filter mode and source list.
 // Sends "MLD.CreateIPMulticastListenSchedule" with the session's id, then the filter mode Exclude.
-class MLDv2IPMulticastListen : public ListenSchedule<MLDv2IPMulticastListen, MLDFamily> {
+class MLDv2IPMulticastListen : public ListenSchedule<MLDv2IPMulticastListen, MLDTraits> {
 public:
     static constexpr const char* ObjectName = "MLDv2IPMulticastListen";
     using ListenSchedule::ListenSchedule;

@@ -7,7 +7,7 @@
 
 namespace API {
 
-class MLDv2MulticastListenerSession : public ListenSession<MLDFamily>, public proxy::Proxiable<MLDv2MulticastListenerSession> {
+class MLDv2MulticastListenerSession : public ListenSession<MLDTraits>, public proxy::Proxiable<MLDv2MulticastListenerSession> {
 public:
     static constexpr Quorvane::Communication::MLD::Version WireVersion = Quorvane::Communication::MLD::Version::V2;
 

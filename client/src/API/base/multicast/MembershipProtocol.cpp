@@ -11,7 +11,7 @@
 #include "multicast/MLDProtocolInfo.h"
 #include "multicast/MLDv1MulticastListenerSession.h"
 #include "multicast/MLDv2MulticastListenerSession.h"
-#include "multicast/MembershipFamily.h"
+#include "multicast/MembershipTraits.h"
 #include "multicast/MembershipParts.h"
 #include "port/IPv4Configuration.h"
 #include "port/IPv6Configuration.h"
@@ -19,7 +19,7 @@
 namespace API {
 
 // The counters come before the sessions, so that the sessions go first when the state does.
-template <class Family> class MembershipProtocol<Family>::Impl {
+template <class Traits> class MembershipProtocol<Traits>::Impl {
 public:
     CountersSlot<Info> info;
     ChildObjects<Session> sessions;
@@ -30,21 +30,21 @@ public:
     }
 };
 
-template <class Family>
-MembershipProtocol<Family>::MembershipProtocol(typename Family::Configuration& configuration)
+template <class Traits>
+MembershipProtocol<Traits>::MembershipProtocol(typename Traits::Configuration& configuration)
     : MembershipProtocol::RemoteObject(
           configuration.getClient(),
-          MembershipProtocol::RemoteObject::template created<typename Family::Create>(configuration)),
-      AbstractObject(configuration, Family::ProtocolName),
+          MembershipProtocol::RemoteObject::template created<typename Traits::Create>(configuration)),
+      AbstractObject(configuration, Traits::ProtocolName),
       impl_(std::make_unique<Impl>()) {}
 
 // Also the rest of a Finalize that an awaited Destroy ended early.
-template <class Family> MembershipProtocol<Family>::~MembershipProtocol() {
+template <class Traits> MembershipProtocol<Traits>::~MembershipProtocol() {
     if (impl_) impl_->release();
 }
 
-template <class Family> void MembershipProtocol<Family>::Finalize() {
-    if constexpr (Family::ProtocolDestroy == DestroyWait::Reply) this->releaseRemote();
+template <class Traits> void MembershipProtocol<Traits>::Finalize() {
+    if constexpr (Traits::ProtocolDestroy == DestroyWait::Reply) this->releaseRemote();
     if (impl_) {
         impl_->release();
         impl_.reset();
@@ -53,34 +53,34 @@ template <class Family> void MembershipProtocol<Family>::Finalize() {
     AbstractObject::Finalize();
 }
 
-template <class Family> template <class S> S* MembershipProtocol<Family>::add(const std::string& address) {
-    const typename Family::Address parsed = Family::Address::FromString(address);
+template <class Traits> template <class S> S* MembershipProtocol<Traits>::add(const std::string& address) {
+    const typename Traits::Address parsed = Traits::Address::FromString(address);
     Impl& state = *impl_;
-    S* session = new S(static_cast<typename Family::Protocol&>(*this), parsed);
+    S* session = new S(static_cast<typename Traits::Protocol&>(*this), parsed);
     state.sessions.Add(session);
     return session;
 }
 
-template <class Family> std::vector<typename Family::Session*> MembershipProtocol<Family>::SessionGet() {
+template <class Traits> std::vector<typename Traits::Session*> MembershipProtocol<Traits>::SessionGet() {
     return impl_->sessions.Get();
 }
 
-template <class Family> void MembershipProtocol<Family>::destroy(Session& session) { impl_->sessions.Remove(session); }
+template <class Traits> void MembershipProtocol<Traits>::destroy(Session& session) { impl_->sessions.Remove(session); }
 
-template <class Family> typename Family::ProtocolInfo* MembershipProtocol<Family>::ProtocolInfoGet() {
-    return impl_->info.Get(static_cast<typename Family::Protocol&>(*this));
+template <class Traits> typename Traits::ProtocolInfo* MembershipProtocol<Traits>::ProtocolInfoGet() {
+    return impl_->info.Get(static_cast<typename Traits::Protocol&>(*this));
 }
 
-template <class Family> void MembershipProtocol<Family>::ProtocolInfoDestroy(Info& info) {
-    impl_->info.Destroy(info, std::string(Family::ProtocolName) + ": " + Family::ProtocolInfoName + " not registered.");
+template <class Traits> void MembershipProtocol<Traits>::ProtocolInfoDestroy(Info& info) {
+    impl_->info.Destroy(info, std::string(Traits::ProtocolName) + ": " + Traits::ProtocolInfoName + " not registered.");
 }
 
-template class MembershipProtocol<IGMPFamily>;
-template class MembershipProtocol<MLDFamily>;
-template IGMPv1MemberSession* MembershipProtocol<IGMPFamily>::add<IGMPv1MemberSession>(const std::string&);
-template IGMPv2MemberSession* MembershipProtocol<IGMPFamily>::add<IGMPv2MemberSession>(const std::string&);
-template IGMPv3MemberSession* MembershipProtocol<IGMPFamily>::add<IGMPv3MemberSession>(const std::string&);
-template MLDv1MulticastListenerSession* MembershipProtocol<MLDFamily>::add<MLDv1MulticastListenerSession>(const std::string&);
-template MLDv2MulticastListenerSession* MembershipProtocol<MLDFamily>::add<MLDv2MulticastListenerSession>(const std::string&);
+template class MembershipProtocol<IGMPTraits>;
+template class MembershipProtocol<MLDTraits>;
+template IGMPv1MemberSession* MembershipProtocol<IGMPTraits>::add<IGMPv1MemberSession>(const std::string&);
+template IGMPv2MemberSession* MembershipProtocol<IGMPTraits>::add<IGMPv2MemberSession>(const std::string&);
+template IGMPv3MemberSession* MembershipProtocol<IGMPTraits>::add<IGMPv3MemberSession>(const std::string&);
+template MLDv1MulticastListenerSession* MembershipProtocol<MLDTraits>::add<MLDv1MulticastListenerSession>(const std::string&);
+template MLDv2MulticastListenerSession* MembershipProtocol<MLDTraits>::add<MLDv2MulticastListenerSession>(const std::string&);
 
 }  // namespace API

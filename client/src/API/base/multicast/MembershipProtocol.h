@@ -1,6 +1,6 @@
 #pragma once
 // The membership protocol of one port's layer-3 configuration, for either family of
-// MembershipFamily.h (IGMPProtocol on the IPv4 configuration, MLDProtocol on the IPv6 one): the
+// MembershipTraits.h (IGMPProtocol on the IPv4 configuration, MLDProtocol on the IPv6 one): the
 // proxy of the server's protocol object of that layer, made by the configuration on first
 // request ("<Area>.Create" with the configuration's id). It creates sessions (one multicast
 // address each, of a version of the family; no duplicate check), keeps them in creation order
@@ -19,13 +19,13 @@
 
 namespace API {
 
-template <class Family>
+template <class Traits>
 class MembershipProtocol
-    : public RemoteObject<typename Family::Protocol, typename Family::Destroy, Family::ProtocolDestroy>,
+    : public RemoteObject<typename Traits::Protocol, typename Traits::Destroy, Traits::ProtocolDestroy>,
       public AbstractObject {
 public:
-    using Session = typename Family::Session;
-    using Info = typename Family::ProtocolInfo;
+    using Session = typename Traits::Session;
+    using Info = typename Traits::ProtocolInfo;
 
     ~MembershipProtocol() override;
 
@@ -41,7 +41,7 @@ public:
 
 protected:
     // Object name of the family below `configuration`; sends "<Area>.Create" with its id.
-    explicit MembershipProtocol(typename Family::Configuration& configuration);
+    explicit MembershipProtocol(typename Traits::Configuration& configuration);
 
     // A new server session of the version class S for the address (any text that is an address
     // of the family; it travels in its canonical form). The address type's ParseError for other
@@ -52,7 +52,7 @@ protected:
 
 private:
     class Impl;
-    PrivateState<typename Family::Protocol, Impl> impl_;
+    PrivateState<typename Traits::Protocol, Impl> impl_;
 };
 
 }  // namespace API

@@ -32,17 +32,17 @@ public:
         : ScheduleHelper<T>(session, Schedule::RemoteObject::template created<Create>(session)) {}
 };
 
-// Family (MembershipFamily.h): CreateListenSchedule, SetScheduleFilterMode and
+// Traits (MembershipTraits.h): CreateListenSchedule, SetScheduleFilterMode and
 // SetScheduleSourceList (with their wire filter type FilterMode), the Address type of the
 // sources, and the ListenSession it is made for.
-template <class T, class Family>
+template <class T, class Traits>
 class ListenSchedule
-    : public SessionSchedule<T, typename Family::CreateListenSchedule, typename Family::ListenSession> {
+    : public SessionSchedule<T, typename Traits::CreateListenSchedule, typename Traits::ListenSession> {
 public:
     // After the create command, sends the mode Exclude; when that fails, the new server schedule
     // is destroyed (one-way) and the error passes on.
-    explicit ListenSchedule(typename Family::ListenSession& session)
-        : SessionSchedule<T, typename Family::CreateListenSchedule, typename Family::ListenSession>(session) {
+    explicit ListenSchedule(typename Traits::ListenSession& session)
+        : SessionSchedule<T, typename Traits::CreateListenSchedule, typename Traits::ListenSession>(session) {
         BuildOrDestroy<Quorvane::Communication::Schedule::Destroy>(this->sendingClient(), this->getRemoteId(), [this] {
             SourceFilterSet(MulticastSourceFilter::Exclude);
             return 0;
@@ -53,8 +53,8 @@ public:
     void SourceFilterSet(MulticastSourceFilter filter) {
         RequireSourceFilter(filter);
         filter_.set(filter, [&] {
-            this->sendingClient().template do_send<typename Family::SetScheduleFilterMode>(
-                std::make_tuple(this->getRemoteId(), static_cast<typename Family::FilterMode>(filter)));
+            this->sendingClient().template do_send<typename Traits::SetScheduleFilterMode>(
+                std::make_tuple(this->getRemoteId(), static_cast<typename Traits::FilterMode>(filter)));
         });
     }
     MulticastSourceFilter SourceFilterGet() const { return filter_.get(); }
@@ -62,9 +62,9 @@ public:
     // Every text parsed first (the address type's ParseError, nothing sent); the canonical texts
     // are sent and, once accepted, the texts as given are kept.
     void MulticastSourcesSet(std::vector<std::string> sources) {
-        auto parsed = ParseSources<typename Family::Address>(sources);
+        auto parsed = ParseSources<typename Traits::Address>(sources);
         sources_.set(sources, [&] {
-            this->sendingClient().template do_send<typename Family::SetScheduleSourceList>(
+            this->sendingClient().template do_send<typename Traits::SetScheduleSourceList>(
                 std::make_tuple(this->getRemoteId(), std::move(parsed)));
         });
     }

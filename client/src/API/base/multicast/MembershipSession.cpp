@@ -9,71 +9,71 @@
 #include "multicast/MLDMulticastListenerSession.h"
 #include "multicast/MLDMulticastListenerSessionInfo.h"
 #include "multicast/MLDProtocol.h"
-#include "multicast/MembershipFamily.h"
+#include "multicast/MembershipTraits.h"
 #include "multicast/MembershipParts.h"
 
 namespace API {
 
-template <class Family> class MembershipSession<Family>::Impl {
+template <class Traits> class MembershipSession<Traits>::Impl {
 public:
-    Impl(typename Family::Version version, Address address) : version(version), address(address) {}
+    Impl(typename Traits::Version version, Address address) : version(version), address(address) {}
 
-    typename Family::Version version;
+    typename Traits::Version version;
     Address address;
     CountersSlot<Info> info;
 };
 
-template <class Family>
-MembershipSession<Family>::MembershipSession(typename Family::Protocol& protocol, typename Family::Version version,
+template <class Traits>
+MembershipSession<Traits>::MembershipSession(typename Traits::Protocol& protocol, typename Traits::Version version,
                                              Address address)
     : MembershipSession::RemoteObject(
           protocol.getClient(),
-          MembershipSession::RemoteObject::template created<typename Family::CreateSession>(protocol, version,
+          MembershipSession::RemoteObject::template created<typename Traits::CreateSession>(protocol, version,
                                                                                             address)),
-      SchedulableObject(protocol, Family::SessionName),
+      SchedulableObject(protocol, Traits::SessionName),
       impl_(std::make_unique<Impl>(version, address)) {}
 
-template <class Family> MembershipSession<Family>::~MembershipSession() = default;
+template <class Traits> MembershipSession<Traits>::~MembershipSession() = default;
 
-template <class Family> void MembershipSession<Family>::RegisterAttributes() {
+template <class Traits> void MembershipSession<Traits>::RegisterAttributes() {
     SchedulableObject::RegisterAttributes();
     RegisterAttribute("MulticastAddress", &MembershipSession::MulticastAddressGet);
     RegisterAttribute("Version", &MembershipSession::VersionGet);
 }
 
-template <class Family> void MembershipSession<Family>::Finalize() {
+template <class Traits> void MembershipSession<Traits>::Finalize() {
     impl_->info.Release();
     this->releaseRemote();
     SchedulableObject::Finalize();
 }
 
-template <class Family> std::string MembershipSession<Family>::MulticastAddressGet() const {
+template <class Traits> std::string MembershipSession<Traits>::MulticastAddressGet() const {
     return impl_->address.toString();
 }
 
-template <class Family> typename Family::PublicVersion MembershipSession<Family>::VersionGet() const {
-    return static_cast<typename Family::PublicVersion>(impl_->version);
+template <class Traits> typename Traits::PublicVersion MembershipSession<Traits>::VersionGet() const {
+    return static_cast<typename Traits::PublicVersion>(impl_->version);
 }
 
-template <class Family> typename Family::SessionInfo* MembershipSession<Family>::SessionInfoGet() {
-    return impl_->info.Get(static_cast<typename Family::Session&>(*this));
+template <class Traits> typename Traits::SessionInfo* MembershipSession<Traits>::SessionInfoGet() {
+    return impl_->info.Get(static_cast<typename Traits::Session&>(*this));
 }
 
-template <class Family> void MembershipSession<Family>::SessionInfoDestroy(Info& info) {
-    impl_->info.Destroy(info, std::string(Family::SessionName) + ": " + Family::SessionInfoName + " not registered.");
+template <class Traits> void MembershipSession<Traits>::SessionInfoDestroy(Info& info) {
+    impl_->info.Destroy(info, std::string(Traits::SessionName) + ": " + Traits::SessionInfoName + " not registered.");
 }
 
-template <class Family> typename Family::Protocol& MembershipSession<Family>::ProtocolGet() {
-    if (auto* protocol = dynamic_cast<typename Family::Protocol*>(ParentGet())) return *protocol;
-    throw PrivateExceptions::NullPointerException(Family::ProtocolName);
+template <class Traits> typename Traits::Protocol& MembershipSession<Traits>::ProtocolGet() {
+    if (auto* protocol = dynamic_cast<typename Traits::Protocol*>(ParentGet())) return *protocol;
+    throw PrivateExceptions::NullPointerException(Traits::ProtocolName);
 }
 
-template <class Family>
-void MembershipSession<Family>::refuseSchedule(const char* sessionClass, const std::type_info& type) {
+template <class Traits>
+void MembershipSession<Traits>::refuseSchedule(const char* sessionClass, const std::type_info& type) {
     throw TechnicalError(std::string(sessionClass) + "::createSchedule did not implement: " + Demangle(type.name()));
 }
 
-template class MembershipSession<IGMPFamily>;
-template class MembershipSession<MLDFamily>;
+template class MembershipSession<IGMPTraits>;
+template class MembershipSession<MLDTraits>;
 
 }  // namespace API

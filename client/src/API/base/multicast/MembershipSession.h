@@ -1,5 +1,5 @@
 #pragma once
-// One membership session of either family of MembershipFamily.h: a multicast address that a
+// One membership session of either family of MembershipTraits.h: a multicast address that a
 // port's layer-3 configuration is a member of (IGMPMemberSession) or listens to
 // (MLDMulticastListenerSession), with a version of the family. Its constructor creates the
 // server session ("<Area>.CreateSession" on the protocol, with the version and the address in
@@ -25,13 +25,13 @@ namespace API {
 
 class Schedule;
 
-template <class Family>
+template <class Traits>
 class MembershipSession
-    : public RemoteObject<typename Family::Session, typename Family::DestroySession, DestroyWait::Reply>,
+    : public RemoteObject<typename Traits::Session, typename Traits::DestroySession, DestroyWait::Reply>,
       public SchedulableObject {
 public:
-    using Address = typename Family::Address;
-    using Info = typename Family::SessionInfo;
+    using Address = typename Traits::Address;
+    using Info = typename Traits::SessionInfo;
 
     ~MembershipSession() override;
 
@@ -41,7 +41,7 @@ public:
 
     // The address in the family's canonical form; sends nothing.
     std::string MulticastAddressGet() const;
-    typename Family::PublicVersion VersionGet() const;
+    typename Traits::PublicVersion VersionGet() const;
 
     // The session's counters, made on the first call.
     Info* SessionInfoGet();
@@ -53,11 +53,11 @@ public:
     virtual Schedule* createSchedule(const std::type_info& type) = 0;
 
 protected:
-    MembershipSession(typename Family::Protocol& protocol, typename Family::Version version, Address address);
+    MembershipSession(typename Traits::Protocol& protocol, typename Traits::Version version, Address address);
 
     // The parent protocol; PrivateExceptions::NullPointerException with the protocol's class name
     // without one.
-    typename Family::Protocol& ProtocolGet();
+    typename Traits::Protocol& ProtocolGet();
 
     // TechnicalError "<class>::createSchedule did not implement: <type>".
     [[noreturn]] static void refuseSchedule(const char* sessionClass, const std::type_info& type);

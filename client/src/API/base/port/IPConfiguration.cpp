@@ -9,36 +9,36 @@ namespace API {
 namespace {
 
 // The id of the new server object; a reply that is no id is a server error.
-template <class Family> Quorvane::RPC::RemoteId CreateConfigurationOnServer(ZephrodynePort& port) {
-    Quorvane::RPC::RemoteId id = port.send<typename Family::Create>();
+template <class Traits> Quorvane::RPC::RemoteId CreateConfigurationOnServer(ZephrodynePort& port) {
+    Quorvane::RPC::RemoteId id = port.send<typename Traits::Create>();
     if (id.isEmpty()) {
         using Quorvane::Communication::GetTypeName;
-        throw TechnicalError(GetTypeName(Quorvane::RPC::Identity<typename Family::Create>()) + " answered no id");
+        throw TechnicalError(GetTypeName(Quorvane::RPC::Identity<typename Traits::Create>()) + " answered no id");
     }
     return id;
 }
 
 }  // namespace
 
-template <class Family> class IPConfiguration<Family>::Impl {
+template <class Traits> class IPConfiguration<Traits>::Impl {
 public:
-    typename Family::Pending pending;
+    typename Traits::Pending pending;
     // Released in the order multicast, DHCP, echo (Finalize, and the reverse order of declaration).
-    ChildObject<typename Family::Icmp> icmp;
-    ChildObject<typename Family::Dhcp> dhcp;
-    ChildObject<typename Family::Multicast> multicast;
+    ChildObject<typename Traits::Icmp> icmp;
+    ChildObject<typename Traits::Dhcp> dhcp;
+    ChildObject<typename Traits::Multicast> multicast;
 };
 
-template <class Family>
-IPConfiguration<Family>::IPConfiguration(ZephrodynePort& port)
-    : Layer3Configuration(port, Family::ObjectName),
-      RemoteObject<typename Family::Configuration, NoDestroy>(port.getClient(),
-                                                              CreateConfigurationOnServer<Family>(port)),
+template <class Traits>
+IPConfiguration<Traits>::IPConfiguration(ZephrodynePort& port)
+    : Layer3Configuration(port, Traits::ObjectName),
+      RemoteObject<typename Traits::Configuration, NoDestroy>(port.getClient(),
+                                                              CreateConfigurationOnServer<Traits>(port)),
       impl_(std::make_unique<Impl>()) {}
 
-template <class Family> IPConfiguration<Family>::~IPConfiguration() = default;
+template <class Traits> IPConfiguration<Traits>::~IPConfiguration() = default;
 
-template <class Family> void IPConfiguration<Family>::Finalize() {
+template <class Traits> void IPConfiguration<Traits>::Finalize() {
     // The protocols go first, in their agreed order.
     if (impl_) {
         impl_->multicast.reset();
@@ -50,30 +50,30 @@ template <class Family> void IPConfiguration<Family>::Finalize() {
     Layer3Configuration::Finalize();
 }
 
-template <class Family> bool IPConfiguration<Family>::IsValidLayer3Address(const std::string& address) {
-    return Family::Address::IsValidAddress(address);
+template <class Traits> bool IPConfiguration<Traits>::IsValidLayer3Address(const std::string& address) {
+    return Traits::Address::IsValidAddress(address);
 }
 
-template <class Family> typename Family::Pending& IPConfiguration<Family>::pending() const {
+template <class Traits> typename Traits::Pending& IPConfiguration<Traits>::pending() const {
     return impl_->pending;
 }
 
-template <class Family>
-ChildObject<typename Family::Dhcp>& IPConfiguration<Family>::protocolSlot(typename Family::Dhcp*) {
+template <class Traits>
+ChildObject<typename Traits::Dhcp>& IPConfiguration<Traits>::protocolSlot(typename Traits::Dhcp*) {
     return impl_->dhcp;
 }
 
-template <class Family>
-ChildObject<typename Family::Icmp>& IPConfiguration<Family>::protocolSlot(typename Family::Icmp*) {
+template <class Traits>
+ChildObject<typename Traits::Icmp>& IPConfiguration<Traits>::protocolSlot(typename Traits::Icmp*) {
     return impl_->icmp;
 }
 
-template <class Family>
-ChildObject<typename Family::Multicast>& IPConfiguration<Family>::protocolSlot(typename Family::Multicast*) {
+template <class Traits>
+ChildObject<typename Traits::Multicast>& IPConfiguration<Traits>::protocolSlot(typename Traits::Multicast*) {
     return impl_->multicast;
 }
 
-template class IPConfiguration<IPv4Layer>;
-template class IPConfiguration<IPv6Layer>;
+template class IPConfiguration<IPv4ConfigurationTraits>;
+template class IPConfiguration<IPv6ConfigurationTraits>;
 
 }  // namespace API

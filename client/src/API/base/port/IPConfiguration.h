@@ -1,5 +1,5 @@
 #pragma once
-// What the IPv4 and IPv6 configurations of a port share, over their family (IPConfigurationFamily.h):
+// What the IPv4 and IPv6 configurations of a port share, over their traits type (IPConfigurationTraits.h):
 // the server object (created with the port's id, torn down with the port: no Destroy of its own),
 // the requests started ahead, and the three protocol children (DHCP client, echo protocol,
 // multicast protocol), each made on first use and owned by the configuration.
@@ -12,17 +12,17 @@
 
 #include "core/ChildObject.h"
 #include "core/RemoteObject.h"
-#include "port/IPConfigurationFamily.h"
+#include "port/IPConfigurationTraits.h"
 #include "port/Layer3Configuration.h"
 
 namespace API {
 
 class ZephrodynePort;
 
-template <class Family>
-class IPConfiguration : public Layer3Configuration, public RemoteObject<typename Family::Configuration, NoDestroy> {
+template <class Traits>
+class IPConfiguration : public Layer3Configuration, public RemoteObject<typename Traits::Configuration, NoDestroy> {
 public:
-    // Creates the server object (Family::Create with the port's id); an error propagates, and a
+    // Creates the server object (Traits::Create with the port's id); an error propagates, and a
     // reply that is no id is API::TechnicalError "<create command> answered no id".
     explicit IPConfiguration(ZephrodynePort& port);
     ~IPConfiguration() override;
@@ -44,15 +44,15 @@ protected:
     }
 
     // The family's requests started ahead; refused after Finalize (PrivateState).
-    typename Family::Pending& pending() const;
+    typename Traits::Pending& pending() const;
 
 private:
     class Impl;
-    ChildObject<typename Family::Dhcp>& protocolSlot(typename Family::Dhcp*);
-    ChildObject<typename Family::Icmp>& protocolSlot(typename Family::Icmp*);
-    ChildObject<typename Family::Multicast>& protocolSlot(typename Family::Multicast*);
+    ChildObject<typename Traits::Dhcp>& protocolSlot(typename Traits::Dhcp*);
+    ChildObject<typename Traits::Icmp>& protocolSlot(typename Traits::Icmp*);
+    ChildObject<typename Traits::Multicast>& protocolSlot(typename Traits::Multicast*);
 
-    PrivateState<typename Family::Configuration, Impl> impl_;
+    PrivateState<typename Traits::Configuration, Impl> impl_;
 };
 
 }  // namespace API

@@ -20,7 +20,7 @@ class ZephrodyneServer;
 
 // Its tear-down (IPConfiguration::Finalize) releases IGMP, DHCP and ICMP, in this order, and
 // drops the uncollected resolutions.
-class IPv4Configuration : public IPConfiguration<IPv4Layer>, public proxy::Proxiable<IPv4Configuration> {
+class IPv4Configuration : public IPConfiguration<IPv4ConfigurationTraits>, public proxy::Proxiable<IPv4Configuration> {
 public:
     // Creates the server object (IPv4.AddIPv4Protocol with the port's id); an error propagates.
     explicit IPv4Configuration(ZephrodynePort& port);

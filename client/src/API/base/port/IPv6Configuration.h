@@ -20,7 +20,7 @@ namespace API {
 
 // Its tear-down (IPConfiguration::Finalize) releases MLD, DHCPv6 and ICMPv6, in this order, and
 // drops an uncollected autoconfiguration.
-class IPv6Configuration : public IPConfiguration<IPv6Layer>, public proxy::Proxiable<IPv6Configuration> {
+class IPv6Configuration : public IPConfiguration<IPv6ConfigurationTraits>, public proxy::Proxiable<IPv6Configuration> {
 public:
     // Creates the server object (IPv6.AddIPv6Protocol with the port's id); an error propagates.
     explicit IPv6Configuration(ZephrodynePort& port);

@@ -1,7 +1,7 @@
 #include "rtp/MediaEndpoint.h"
 
 #include "port/ZephrodynePort.h"
-#include "rtp/MediaArea.h"
+#include "rtp/MediaTraits.h"
 #include "rtp/RTCPProtocol.h"
 #include "rtp/RTPProtocol.h"
 #include "rtp/SentSettings.h"
@@ -12,7 +12,7 @@ using Detail::KeptSetting;
 using Detail::SendAndKeep;
 using Detail::SendOnly;
 
-template <class Area> class MediaEndpoint<Area>::Settings {
+template <class Traits> class MediaEndpoint<Traits>::Settings {
 public:
     explicit Settings(ZephrodynePort& owner) : port(owner) {}
 
@@ -26,89 +26,89 @@ public:
     KeptSetting<AuthenticationProtocol> outboundAuthentication{AuthenticationProtocol{}};
 };
 
-template <class Area>
-MediaEndpoint<Area>::MediaEndpoint(ZephrodynePort& port)
-    : AbstractObject(port, Area::Name),
-      RemoteObject<typename Area::Endpoint, NoDestroy>(port.getClient(), port.send<typename Area::Create>()),
+template <class Traits>
+MediaEndpoint<Traits>::MediaEndpoint(ZephrodynePort& port)
+    : AbstractObject(port, Traits::Name),
+      RemoteObject<typename Traits::Endpoint, NoDestroy>(port.getClient(), port.send<typename Traits::Create>()),
       settings_(std::make_unique<Settings>(port)) {}
 
-template <class Area> MediaEndpoint<Area>::~MediaEndpoint() = default;
+template <class Traits> MediaEndpoint<Traits>::~MediaEndpoint() = default;
 
-template <class Area> void MediaEndpoint<Area>::Finalize() {
+template <class Traits> void MediaEndpoint<Traits>::Finalize() {
     settings_.reset();
     this->releaseRemote();
     AbstractObject::Finalize();
 }
 
-template <class Area> ZephrodynePort* MediaEndpoint<Area>::PortGet() const { return &settings_->port; }
+template <class Traits> ZephrodynePort* MediaEndpoint<Traits>::PortGet() const { return &settings_->port; }
 
-template <class Area> void MediaEndpoint<Area>::SessionAddDestination(const std::string& address, int port) {
+template <class Traits> void MediaEndpoint<Traits>::SessionAddDestination(const std::string& address, int port) {
     RemoteAddressSet(address);
     RemotePortSet(port);
-    this->template send<typename Area::StartOutbound>();
+    this->template send<typename Traits::StartOutbound>();
 }
 
-template <class Area> void MediaEndpoint<Area>::LocalPortSet(int port) {
-    SendAndKeep<typename Area::SetLocalPort>(*this, settings_->localPort, port);
+template <class Traits> void MediaEndpoint<Traits>::LocalPortSet(int port) {
+    SendAndKeep<typename Traits::SetLocalPort>(*this, settings_->localPort, port);
 }
-template <class Area> int MediaEndpoint<Area>::LocalPortGet() const { return settings_->localPort.get(); }
+template <class Traits> int MediaEndpoint<Traits>::LocalPortGet() const { return settings_->localPort.get(); }
 
-template <class Area> void MediaEndpoint<Area>::RemotePortSet(int port) {
-    SendAndKeep<typename Area::SetRemotePort>(*this, settings_->remotePort, port);
+template <class Traits> void MediaEndpoint<Traits>::RemotePortSet(int port) {
+    SendAndKeep<typename Traits::SetRemotePort>(*this, settings_->remotePort, port);
 }
-template <class Area> int MediaEndpoint<Area>::RemotePortGet() const { return settings_->remotePort.get(); }
+template <class Traits> int MediaEndpoint<Traits>::RemotePortGet() const { return settings_->remotePort.get(); }
 
-template <class Area> void MediaEndpoint<Area>::RemoteAddressSet(const std::string& address) {
-    SendAndKeep<typename Area::SetRemoteAddress>(*this, settings_->remoteAddress, address);
+template <class Traits> void MediaEndpoint<Traits>::RemoteAddressSet(const std::string& address) {
+    SendAndKeep<typename Traits::SetRemoteAddress>(*this, settings_->remoteAddress, address);
 }
-template <class Area> std::string MediaEndpoint<Area>::RemoteAddressGet() const {
+template <class Traits> std::string MediaEndpoint<Traits>::RemoteAddressGet() const {
     return settings_->remoteAddress.get();
 }
 
-template <class Area> void MediaEndpoint<Area>::InboundSecretSet(const std::vector<unsigned char>& secret) {
-    SendOnly<typename Area::SetInboundSecret>(*this, secret);
+template <class Traits> void MediaEndpoint<Traits>::InboundSecretSet(const std::vector<unsigned char>& secret) {
+    SendOnly<typename Traits::SetInboundSecret>(*this, secret);
 }
-template <class Area> void MediaEndpoint<Area>::InboundPadSet(const std::vector<unsigned char>& pad) {
-    SendOnly<typename Area::SetInboundPad>(*this, pad);
+template <class Traits> void MediaEndpoint<Traits>::InboundPadSet(const std::vector<unsigned char>& pad) {
+    SendOnly<typename Traits::SetInboundPad>(*this, pad);
 }
-template <class Area> void MediaEndpoint<Area>::OutboundSecretSet(const std::vector<unsigned char>& secret) {
-    SendOnly<typename Area::SetOutboundSecret>(*this, secret);
+template <class Traits> void MediaEndpoint<Traits>::OutboundSecretSet(const std::vector<unsigned char>& secret) {
+    SendOnly<typename Traits::SetOutboundSecret>(*this, secret);
 }
-template <class Area> void MediaEndpoint<Area>::OutboundPadSet(const std::vector<unsigned char>& pad) {
-    SendOnly<typename Area::SetOutboundPad>(*this, pad);
+template <class Traits> void MediaEndpoint<Traits>::OutboundPadSet(const std::vector<unsigned char>& pad) {
+    SendOnly<typename Traits::SetOutboundPad>(*this, pad);
 }
 
-template <class Area> void MediaEndpoint<Area>::InboundEncryptionProtocolSet(EncryptionProtocol protocol) {
-    SendAndKeep<typename Area::SetInboundEncryption>(*this, settings_->inboundEncryption, protocol);
+template <class Traits> void MediaEndpoint<Traits>::InboundEncryptionProtocolSet(EncryptionProtocol protocol) {
+    SendAndKeep<typename Traits::SetInboundEncryption>(*this, settings_->inboundEncryption, protocol);
 }
-template <class Area>
-typename MediaEndpoint<Area>::EncryptionProtocol MediaEndpoint<Area>::InboundEncryptionProtocolGet() const {
+template <class Traits>
+typename MediaEndpoint<Traits>::EncryptionProtocol MediaEndpoint<Traits>::InboundEncryptionProtocolGet() const {
     return settings_->inboundEncryption.get();
 }
-template <class Area> void MediaEndpoint<Area>::OutboundEncryptionProtocolSet(EncryptionProtocol protocol) {
-    SendAndKeep<typename Area::SetOutboundEncryption>(*this, settings_->outboundEncryption, protocol);
+template <class Traits> void MediaEndpoint<Traits>::OutboundEncryptionProtocolSet(EncryptionProtocol protocol) {
+    SendAndKeep<typename Traits::SetOutboundEncryption>(*this, settings_->outboundEncryption, protocol);
 }
-template <class Area>
-typename MediaEndpoint<Area>::EncryptionProtocol MediaEndpoint<Area>::OutboundEncryptionProtocolGet() const {
+template <class Traits>
+typename MediaEndpoint<Traits>::EncryptionProtocol MediaEndpoint<Traits>::OutboundEncryptionProtocolGet() const {
     return settings_->outboundEncryption.get();
 }
 
-template <class Area> void MediaEndpoint<Area>::InboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
-    SendAndKeep<typename Area::SetInboundAuthentication>(*this, settings_->inboundAuthentication, protocol);
+template <class Traits> void MediaEndpoint<Traits>::InboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
+    SendAndKeep<typename Traits::SetInboundAuthentication>(*this, settings_->inboundAuthentication, protocol);
 }
-template <class Area>
-typename MediaEndpoint<Area>::AuthenticationProtocol MediaEndpoint<Area>::InboundAuthenticationProtocolGet() const {
+template <class Traits>
+typename MediaEndpoint<Traits>::AuthenticationProtocol MediaEndpoint<Traits>::InboundAuthenticationProtocolGet() const {
     return settings_->inboundAuthentication.get();
 }
-template <class Area> void MediaEndpoint<Area>::OutboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
-    SendAndKeep<typename Area::SetOutboundAuthentication>(*this, settings_->outboundAuthentication, protocol);
+template <class Traits> void MediaEndpoint<Traits>::OutboundAuthenticationProtocolSet(AuthenticationProtocol protocol) {
+    SendAndKeep<typename Traits::SetOutboundAuthentication>(*this, settings_->outboundAuthentication, protocol);
 }
-template <class Area>
-typename MediaEndpoint<Area>::AuthenticationProtocol MediaEndpoint<Area>::OutboundAuthenticationProtocolGet() const {
+template <class Traits>
+typename MediaEndpoint<Traits>::AuthenticationProtocol MediaEndpoint<Traits>::OutboundAuthenticationProtocolGet() const {
     return settings_->outboundAuthentication.get();
 }
 
-template class MediaEndpoint<RTPArea>;
-template class MediaEndpoint<RTCPArea>;
+template class MediaEndpoint<RTPTraits>;
+template class MediaEndpoint<RTCPTraits>;
 
 }  // namespace API

@@ -1,6 +1,6 @@
 #pragma once
 // What an RTP endpoint and an RTCP endpoint share, written once over the traits of their area
-// (RTPArea, RTCPArea in rtp/MediaArea.h): the server object made with the port's id (nothing is
+// (RTPTraits, RTCPTraits in rtp/MediaTraits.h): the server object made with the port's id (nothing is
 // sent when the endpoint goes: neither area has a command that destroys it), the local and
 // remote port, the remote address, starting outbound traffic towards a destination, and the
 // secrets, pads, encryption and authentication protocols of each direction.
@@ -20,11 +20,11 @@ namespace API {
 
 class ZephrodynePort;
 
-template <class Area>
-class MediaEndpoint : public AbstractObject, public RemoteObject<typename Area::Endpoint, NoDestroy> {
+template <class Traits>
+class MediaEndpoint : public AbstractObject, public RemoteObject<typename Traits::Endpoint, NoDestroy> {
 public:
-    using EncryptionProtocol = typename Area::EncryptionProtocol;
-    using AuthenticationProtocol = typename Area::AuthenticationProtocol;
+    using EncryptionProtocol = typename Traits::EncryptionProtocol;
+    using AuthenticationProtocol = typename Traits::AuthenticationProtocol;
 
     ~MediaEndpoint() override;
 
@@ -58,12 +58,12 @@ public:
     AuthenticationProtocol OutboundAuthenticationProtocolGet() const;
 
 protected:
-    // Object name Area::Name below the port; creates the server object (the area's "Create").
+    // Object name Traits::Name below the port; creates the server object (the area's "Create").
     explicit MediaEndpoint(ZephrodynePort& port);
 
 private:
     class Settings;
-    PrivateState<typename Area::Endpoint, Settings> settings_;
+    PrivateState<typename Traits::Endpoint, Settings> settings_;
 };
 
 }  // namespace API

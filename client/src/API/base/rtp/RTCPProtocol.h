@@ -19,7 +19,7 @@
 #include "core/PrivateState.h"
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
-#include "rtp/MediaArea.h"
+#include "rtp/MediaTraits.h"
 #include "rtp/MediaEndpoint.h"
 
 namespace API {
@@ -29,7 +29,7 @@ class RTCPSessionInfo;
 class RTPProtocol;
 class ZephrodynePort;
 
-class RTCPProtocol : public MediaEndpoint<RTCPArea>, public proxy::Proxiable<RTCPProtocol> {
+class RTCPProtocol : public MediaEndpoint<RTCPTraits>, public proxy::Proxiable<RTCPProtocol> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::RTCPProtocol;
 

@@ -19,7 +19,7 @@
 #include "core/Proxy.h"
 #include "port/PortChildLists.h"
 #include "Quorvane/Communication/RTP.h"
-#include "rtp/MediaArea.h"
+#include "rtp/MediaTraits.h"
 #include "rtp/MediaEndpoint.h"
 
 namespace API {
@@ -37,7 +37,7 @@ struct RTPPayloadBlock {
     int fifth = 0;
 };
 
-class RTPProtocol : public MediaEndpoint<RTPArea>, public proxy::Proxiable<RTPProtocol> {
+class RTPProtocol : public MediaEndpoint<RTPTraits>, public proxy::Proxiable<RTPProtocol> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::RTPProtocol;
     using PacketInfo = Quorvane::Communication::RTP::PacketInfo;

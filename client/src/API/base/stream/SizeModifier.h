@@ -70,7 +70,7 @@ void SizeModifier::Commit(std::array<long long, N>& kept, const std::array<long 
 
 template <class Self, class FrameModifier, ModifierType Type>
 class SizeModifierOf : public SizeModifier, public proxy::Proxiable<Self> {
-    using Kind = typename FrameModifier::Table;
+    using Traits = typename FrameModifier::Table;
 
 public:
     static constexpr const auto& Values = FrameModifier::Values;
@@ -93,8 +93,8 @@ public:
     // Writes the values kept into `frame` (any frame) through its frame modifier of the kind,
     // made where it has none; the frame modifier's own checks apply.
     void ReCommitValues(Frame& frame) {
-        FrameModifier* modifier = (frame.*Kind::Get)();
-        if (modifier == nullptr) modifier = (frame.*Kind::Make)();
+        FrameModifier* modifier = (frame.*Traits::Get)();
+        if (modifier == nullptr) modifier = (frame.*Traits::Make)();
         // The values kept fit 32 bits: Commit checked them.
         for (std::size_t i = 0; i < Count; ++i) modifier->ValueSet(i, static_cast<int>(values_[i]));
     }

@@ -29,7 +29,7 @@ class StreamRuntimeStatus;
 class ZephrodynePort;
 
 // The settings, frames and results are StreamCommon's.
-class Stream : public StreamCommon<PortStreamKind>, public proxy::Proxiable<Stream> {
+class Stream : public StreamCommon<PortStreamTraits>, public proxy::Proxiable<Stream> {
 public:
     static constexpr PortChildKind PortKind = PortChildKind::Stream;
 

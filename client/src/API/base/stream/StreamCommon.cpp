@@ -16,7 +16,7 @@ namespace API {
 
 namespace Commands = Quorvane::Communication::Stream;
 
-template <class Kind> class StreamCommon<Kind>::Common {
+template <class Traits> class StreamCommon<Traits>::Common {
 public:
     // Releases the children in the stream's tear-down order.
     ~Common() {
@@ -33,15 +33,15 @@ public:
     ChildObject<StreamResultHistory> history;
 };
 
-template <class Kind>
-StreamCommon<Kind>::StreamCommon(typename Kind::Owner& owner)
-    : AbstractObject(owner, Kind::Name),
+template <class Traits>
+StreamCommon<Traits>::StreamCommon(typename Traits::Owner& owner)
+    : AbstractObject(owner, Traits::Name),
       Remote(owner.getClient(), Remote::template created<Commands::Create>(owner)),
       common_(std::make_unique<Common>()) {}
 
-template <class Kind> StreamCommon<Kind>::~StreamCommon() = default;
+template <class Traits> StreamCommon<Traits>::~StreamCommon() = default;
 
-template <class Kind> void StreamCommon<Kind>::RegisterAttributes() {
+template <class Traits> void StreamCommon<Traits>::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
     RegisterAttribute("NumberOfFrames", &StreamCommon::NumberOfFramesGet);
     RegisterAttributeImpl("InterPacketGap",
@@ -50,64 +50,64 @@ template <class Kind> void StreamCommon<Kind>::RegisterAttributes() {
                           [this] { return ToStringImpl(Duration(InitialTimeToWaitGet()), Identity<Duration>()); });
 }
 
-template <class Kind> void StreamCommon<Kind>::Finalize() {
+template <class Traits> void StreamCommon<Traits>::Finalize() {
     common_.reset();
     this->releaseRemote();
     AbstractObject::Finalize();
 }
 
-template <class Kind> long long StreamCommon<Kind>::NumberOfFramesGet() const { return common_->numberOfFrames.get(); }
+template <class Traits> long long StreamCommon<Traits>::NumberOfFramesGet() const { return common_->numberOfFrames.get(); }
 
-template <class Kind> void StreamCommon<Kind>::NumberOfFramesSet(long long count) {
+template <class Traits> void StreamCommon<Traits>::NumberOfFramesSet(long long count) {
     common_->numberOfFrames.set(count, [&] { this->template send<Commands::SetNumberOfFrames>(count); });
 }
 
-template <class Kind> long long StreamCommon<Kind>::InterFrameGapGet() const { return common_->interFrameGap.get(); }
+template <class Traits> long long StreamCommon<Traits>::InterFrameGapGet() const { return common_->interFrameGap.get(); }
 
-template <class Kind> void StreamCommon<Kind>::InterFrameGapSet(long long gap) {
+template <class Traits> void StreamCommon<Traits>::InterFrameGapSet(long long gap) {
     common_->interFrameGap.set(gap, [&] { this->template send<Commands::SetInterFrameGap>(gap); });
 }
 
-template <class Kind> long long StreamCommon<Kind>::InitialTimeToWaitGet() const {
+template <class Traits> long long StreamCommon<Traits>::InitialTimeToWaitGet() const {
     return common_->initialTimeToWait.get();
 }
 
-template <class Kind> void StreamCommon<Kind>::InitialTimeToWaitSet(long long wait) {
+template <class Traits> void StreamCommon<Traits>::InitialTimeToWaitSet(long long wait) {
     common_->initialTimeToWait.set(wait, [&] { this->template send<Commands::SetInitialTimeToWait>(wait); });
 }
 
-template <class Kind> void StreamCommon<Kind>::ResultClear() {
+template <class Traits> void StreamCommon<Traits>::ResultClear() {
     Common& c = *common_;
     this->template send<Commands::ClearCounters>();
     if (c.snapshot) c.snapshot->Clear();
     if (c.history) c.history->Clear();
 }
 
-template <class Kind> StreamResultSnapshot* StreamCommon<Kind>::ResultGet() {
+template <class Traits> StreamResultSnapshot* StreamCommon<Traits>::ResultGet() {
     Common& c = *common_;
     return KeptOrMade(c.snapshot, [&] { return new StreamResultSnapshot(self()); });
 }
 
-template <class Kind> StreamResultHistory* StreamCommon<Kind>::ResultHistoryGet() {
+template <class Traits> StreamResultHistory* StreamCommon<Traits>::ResultHistoryGet() {
     Common& c = *common_;
     return KeptOrMade(c.history, [&] { return new StreamResultHistory(self()); });
 }
 
-template <class Kind> ChildObject<StreamResultSnapshot>& StreamCommon<Kind>::SnapshotSlot() { return common_->snapshot; }
+template <class Traits> ChildObject<StreamResultSnapshot>& StreamCommon<Traits>::SnapshotSlot() { return common_->snapshot; }
 
-template <class Kind> typename StreamCommon<Kind>::FrameType* StreamCommon<Kind>::FrameAdd() {
+template <class Traits> typename StreamCommon<Traits>::FrameType* StreamCommon<Traits>::FrameAdd() {
     return common_->frames.Add(new FrameType(self()));
 }
 
-template <class Kind> std::vector<typename StreamCommon<Kind>::FrameType*> StreamCommon<Kind>::FrameGet() const {
+template <class Traits> std::vector<typename StreamCommon<Traits>::FrameType*> StreamCommon<Traits>::FrameGet() const {
     return common_->frames.Get();
 }
 
-template <class Kind> void StreamCommon<Kind>::FrameDestroy(FrameType& frame) { common_->frames.Remove(frame); }
+template <class Traits> void StreamCommon<Traits>::FrameDestroy(FrameType& frame) { common_->frames.Remove(frame); }
 
-template <class Kind> typename Kind::Self& StreamCommon<Kind>::self() { return static_cast<typename Kind::Self&>(*this); }
+template <class Traits> typename Traits::Self& StreamCommon<Traits>::self() { return static_cast<typename Traits::Self&>(*this); }
 
-template class StreamCommon<PortStreamKind>;
-template class StreamCommon<AgentStreamKind>;
+template class StreamCommon<PortStreamTraits>;
+template class StreamCommon<AgentStreamTraits>;
 
 }  // namespace API

@@ -36,7 +36,7 @@ class StreamResultSnapshot;
 class ZephrodynePort;
 
 // A traffic port's stream.
-struct PortStreamKind {
+struct PortStreamTraits {
     using Self = Stream;
     using Owner = ZephrodynePort;
     using FrameClass = Frame;
@@ -44,22 +44,22 @@ struct PortStreamKind {
 };
 
 // An endpoint agent's stream.
-struct AgentStreamKind {
+struct AgentStreamTraits {
     using Self = StreamMobile;
     using Owner = Ambrovant;
     using FrameClass = FrameMobile;
     static constexpr const char* Name = "StreamMobile";
 };
 
-template <class Kind>
+template <class Traits>
 class StreamCommon : public AbstractStream,
                      public AbstractObject,
                      public GroupSchedulableObject,
-                     public RemoteObject<typename Kind::Self, Quorvane::Communication::Stream::Destroy> {
-    using Remote = RemoteObject<typename Kind::Self, Quorvane::Communication::Stream::Destroy>;
+                     public RemoteObject<typename Traits::Self, Quorvane::Communication::Stream::Destroy> {
+    using Remote = RemoteObject<typename Traits::Self, Quorvane::Communication::Stream::Destroy>;
 
 public:
-    using FrameType = typename Kind::FrameClass;
+    using FrameType = typename Traits::FrameClass;
 
     ~StreamCommon() override;
 
@@ -87,9 +87,9 @@ public:
     void FrameDestroy(FrameType& frame);
 
 protected:
-    // Object name Kind::Name, below `owner`, on its connection: creates the server's stream with
+    // Object name Traits::Name, below `owner`, on its connection: creates the server's stream with
     // the owner's id (an error of the command propagates; nothing is left behind).
-    explicit StreamCommon(typename Kind::Owner& owner);
+    explicit StreamCommon(typename Traits::Owner& owner);
 
     void RegisterAttributes() override;
 
@@ -98,12 +98,12 @@ protected:
 
 private:
     class Common;
-    typename Kind::Self& self();
+    typename Traits::Self& self();
 
-    PrivateState<typename Kind::Self, Common> common_;
+    PrivateState<typename Traits::Self, Common> common_;
 };
 
-extern template class StreamCommon<PortStreamKind>;
-extern template class StreamCommon<AgentStreamKind>;
+extern template class StreamCommon<PortStreamTraits>;
+extern template class StreamCommon<AgentStreamTraits>;
 
 }  // namespace API

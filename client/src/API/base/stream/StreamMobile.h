@@ -28,7 +28,7 @@ class Ambrovant;
 class FrameMobile;
 
 // The frame count, gap, initial wait, frames and results are StreamCommon's.
-class StreamMobile : public StreamCommon<AgentStreamKind>, public proxy::Proxiable<StreamMobile> {
+class StreamMobile : public StreamCommon<AgentStreamTraits>, public proxy::Proxiable<StreamMobile> {
 public:
     static constexpr AgentChildKind AgentKind = AgentChildKind::Stream;
 

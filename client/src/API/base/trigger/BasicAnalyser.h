@@ -3,14 +3,14 @@
 // traffic port and on an endpoint agent alike: the server object of the area, the result objects made on first request (a
 // snapshot and a history, each refreshed once when made, then the same object; a failure keeps
 // none) and the clearing of them. The classes TriggerBasic, TriggerBasicMobile, LatencyBasic,
-// LatencyBasicMobile and OutOfSequence are this template over a traits type that names:
+// LatencyBasicMobile and OutOfSequence are this template over a traits type (AnalyserTraits,
+// beside each class) that names:
 //
 // - the area (AnalyserArea, the three below): its result classes and commands, and whether
 //   ResultClear clears the results here before the server's counters (the trigger: a refused
 //   reset leaves them cleared) or after them (the others: only once the server reset them);
-// - the place (AnalyserPlace, beside each class): the class itself (`Self`), its owner (a port or
-//   an endpoint agent) and its filter base over the area's receive base (PortFilter.h,
-//   coordination/EndpointFilter.h).
+// - the place: the class itself (`Self`), its owner (a port or an endpoint agent) and its filter
+//   base over the area's receive base (PortFilter.h, coordination/EndpointFilter.h).
 //
 // Finalize releases the snapshot, then the history, sends the Destroy one-way (errors swallowed)
 // and then runs the filter base's tear-down. The member definitions are in
@@ -48,9 +48,9 @@ struct AnalyserArea {
     static constexpr ClearOrder ClearFirst = Order;
 };
 
-// An analyser's place: the class itself, its owner (a port or an endpoint agent) and its filter
-// base, over its area.
-template <class Area, class SelfClass, class OwnerClass, class FilterBase> struct AnalyserPlace : Area {
+// An analyser's traits: its area, and its place: the class itself, its owner (a port or an
+// endpoint agent) and its filter base.
+template <class Area, class SelfClass, class OwnerClass, class FilterBase> struct AnalyserTraits : Area {
     using Self = SelfClass;
     using Owner = OwnerClass;
     using Filter = FilterBase;

@@ -21,7 +21,7 @@ class OutOfSequence;
 class ZephrodynePort;
 
 namespace Detail {
-using PortOutOfSequence = AnalyserPlace<
+using PortOutOfSequence = AnalyserTraits<
     OutOfSequenceArea, OutOfSequence, ZephrodynePort,
     PortFiltered<OutOfSequence, Quorvane::Communication::OutOfSequence::SetFilter, PortFilterRule::DescribedAndClears,
                  TaggedRxCommands<OutOfSequence, Quorvane::Communication::OutOfSequence::TagCommands, TaggedRx>>>;

@@ -18,9 +18,9 @@ class TriggerBasic;
 class ZephrodynePort;
 
 namespace Detail {
-using PortTriggerBasic = AnalyserPlace<TriggerBasicArea, TriggerBasic, ZephrodynePort,
-                                       PortFiltered<TriggerBasic, Quorvane::Communication::Trigger::SetFilter,
-                                                    PortFilterRule::DescribedAndClears, Trigger>>;
+using PortTriggerBasic = AnalyserTraits<TriggerBasicArea, TriggerBasic, ZephrodynePort,
+                                        PortFiltered<TriggerBasic, Quorvane::Communication::Trigger::SetFilter,
+                                                     PortFilterRule::DescribedAndClears, Trigger>>;
 }  // namespace Detail
 
 class TriggerBasic : public BasicAnalyser<Detail::PortTriggerBasic> {

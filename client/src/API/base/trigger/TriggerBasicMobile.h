@@ -22,8 +22,8 @@ class TriggerBasicMobile;
 
 namespace Detail {
 using AgentTriggerBasic =
-    AnalyserPlace<TriggerBasicArea, TriggerBasicMobile, Ambrovant,
-                  EndpointFiltered<TriggerBasicMobile, Quorvane::Communication::Trigger::FilterCommands, Trigger>>;
+    AnalyserTraits<TriggerBasicArea, TriggerBasicMobile, Ambrovant,
+                   EndpointFiltered<TriggerBasicMobile, Quorvane::Communication::Trigger::FilterCommands, Trigger>>;
 }  // namespace Detail
 
 class TriggerBasicMobile : public BasicAnalyser<Detail::AgentTriggerBasic> {

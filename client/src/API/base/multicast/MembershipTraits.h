@@ -44,7 +44,7 @@ class MLDv2MulticastListenerSession;
     using SetScheduleFilterMode = Quorvane::Communication::Area::Schedule::SetFilterMode;          \
     using SetScheduleSourceList = Quorvane::Communication::Area::Schedule::SetSourceList
 
-struct IGMPFamily {
+struct IGMPTraits {
     using Configuration = IPv4Configuration;
     using Protocol = IGMPProtocol;
     using ProtocolInfo = IGMPProtocolInfo;
@@ -67,7 +67,7 @@ struct IGMPFamily {
     static constexpr const char* ListenSessionName = "IGMPv3MemberSession";
 };
 
-struct MLDFamily {
+struct MLDTraits {
     using Configuration = IPv6Configuration;
     using Protocol = MLDProtocol;
     using ProtocolInfo = MLDProtocolInfo;

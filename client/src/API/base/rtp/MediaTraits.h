@@ -22,7 +22,7 @@ class RTPProtocol;
     using SetInboundAuthentication = Quorvane::Communication::Area::SetInboundAuthenticationProtocol;   \
     using SetOutboundAuthentication = Quorvane::Communication::Area::SetOutboundAuthenticationProtocol
 
-struct RTPArea {
+struct RTPTraits {
     using Endpoint = RTPProtocol;
     static constexpr const char* Name = "RTPProtocol";
 
@@ -30,7 +30,7 @@ struct RTPArea {
     using SetRemoteAddress = Quorvane::Communication::RTP::SetRemoteAddress;
 };
 
-struct RTCPArea {
+struct RTCPTraits {
     using Endpoint = RTCPProtocol;
     static constexpr const char* Name = "RTCPProtocol";
 

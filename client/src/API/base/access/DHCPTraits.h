@@ -32,7 +32,7 @@ class IPv6Configuration;
     ZEPH_AREA_NAMES(Area::SessionInfo, (CreateSessionInfo)(GetCurrentStats))                       \
     using WirePolicy = Quorvane::Communication::Area::RetransmissionPolicy
 
-struct DHCPv4Family {
+struct DHCPv4Traits {
     using Configuration = IPv4Configuration;
     using Protocol = DHCPv4Protocol;
     using Info = DHCPv4SessionInfo;
@@ -47,7 +47,7 @@ struct DHCPv4Family {
         "Rx", "Tx", "Discover.Timestamp.Last", "Offer.Timestamp.Last", "Request.Timestamp.Last", "Ack.Timestamp.Last"};
 };
 
-struct DHCPv6Family {
+struct DHCPv6Traits {
     using Configuration = IPv6Configuration;
     using Protocol = DHCPv6Protocol;
     using Info = DHCPv6SessionInfo;

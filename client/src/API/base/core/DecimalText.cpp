@@ -1,4 +1,4 @@
-#include "core/FixedPoint.h"
+#include "core/DecimalText.h"
 
 #include <cstdio>
 

@@ -31,7 +31,7 @@ class IPv4Configuration;
 class IPv6Configuration;
 class MLDProtocol;
 
-struct IPv4Layer {
+struct IPv4ConfigurationTraits {
     using Configuration = IPv4Configuration;
     using Create = Quorvane::Communication::IPv4::AddIPv4Protocol;
     using Address = Quorvane::IPv4Address;
@@ -48,7 +48,7 @@ struct IPv4Layer {
     };
 };
 
-struct IPv6Layer {
+struct IPv6ConfigurationTraits {
     using Configuration = IPv6Configuration;
     using Create = Quorvane::Communication::IPv6::AddIPv6Protocol;
     using Address = Quorvane::IPv6Address;

@@ -12,7 +12,7 @@ namespace API {
 class IPv4CPProtocol;
 class IPv6CPProtocol;
 
-struct IPv4CPFamily {
+struct IPv4CPTraits {
     using Protocol = IPv4CPProtocol;
 
     ZEPH_AREA_NAMES(PPP::IPv4CP, (Open)(Close))
@@ -24,7 +24,7 @@ struct IPv4CPFamily {
     static constexpr const char* RemoteAttribute = "RemoteIPAddress";
 };
 
-struct IPv6CPFamily {
+struct IPv6CPTraits {
     using Protocol = IPv6CPProtocol;
 
     ZEPH_AREA_NAMES(PPP::IPv6CP, (Open)(Close))

@@ -39,7 +39,7 @@ class IPv6Configuration;
 // What both families do alike over their own address type: the canonical text of a destination
 // (PrivateExceptions::BadIPAddress with the text unless it is an address of the family), and the
 // family's own process-wide sequence of echo identifiers.
-template <class Family, class Address> struct EchoAddressing {
+template <class Traits, class Address> struct EchoAddressing {
     static std::string CanonicalDestination(const std::string& text);
     static EchoIdentifiers& Identifiers();
 };
@@ -54,7 +54,7 @@ template <class Family, class Address> struct EchoAddressing {
     using GetCounters = Quorvane::Communication::Area::GetStats
 
 // Destinations travel as dotted decimal text without leading zeros.
-struct ICMPv4Echo : EchoAddressing<ICMPv4Echo, Quorvane::IPv4Address> {
+struct ICMPv4EchoTraits : EchoAddressing<ICMPv4EchoTraits, Quorvane::IPv4Address> {
     using Configuration = IPv4Configuration;
     using Protocol = ICMPProtocol;
     using Session = ICMPEchoSession;
@@ -77,7 +77,7 @@ struct ICMPv4Echo : EchoAddressing<ICMPv4Echo, Quorvane::IPv4Address> {
 };
 
 // Destinations travel as eight groups of four lower-case hexadecimal digits.
-struct ICMPv6Echo : EchoAddressing<ICMPv6Echo, Quorvane::IPv6Address> {
+struct ICMPv6EchoTraits : EchoAddressing<ICMPv6EchoTraits, Quorvane::IPv6Address> {
     using Configuration = IPv6Configuration;
     using Protocol = ICMPv6Protocol;
     using Session = ICMPv6EchoSession;
