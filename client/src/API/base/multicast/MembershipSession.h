@@ -64,7 +64,7 @@ protected:
 
 private:
     class Impl;
-    PrivateState<typename Family::Session, Impl> impl_;
+    PrivateState<typename Traits::Session, Impl> impl_;
 };
 
 }  // namespace API
