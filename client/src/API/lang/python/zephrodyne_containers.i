@@ -64,6 +64,14 @@
   }
 }
 
+// it + n and it - n move a copy of the iterator, which a move that fails drops (MovedCopy).
+%feature("action") swig::SwigPyIterator::operator+(ptrdiff_t n) const {
+    result = Zephrodyne::Python::MovedCopy(*arg1, arg2);
+}
+%feature("action") swig::SwigPyIterator::operator-(ptrdiff_t n) const {
+    result = Zephrodyne::Python::MovedCopyBack(*arg1, arg2);
+}
+
 // A copy of an iterator (copy.copy) moves on its own, as a copy of the interpreter's list
 // iterators does: it is the iterator's own copy, not a second script object of the same iterator.
 namespace swig {

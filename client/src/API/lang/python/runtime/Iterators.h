@@ -1,11 +1,15 @@
 #pragma once
-// What the iterators over the list and map types share: the link to their container and the
-// test that two iterators are of one kind.
+// What the iterators over the list and map types share: the link to their container, the test
+// that two iterators are of one kind, and moving a copy (it + n, it - n).
 //
 // Wrapper only: included by the generated wrapper after SWIG's runtime and its iterator base
-// (swig::SwigPyIterator, swig::SwigPtr_PyObject).
+// (swig::SwigPyIterator, swig::SwigPtr_PyObject, swig::stop_iteration).
 
 #include <Python.h>
+
+#include <cstddef>
+#include <limits>
+#include <memory>
 
 #include "SetPythonException.h"
 
@@ -65,6 +69,27 @@ template <class Iterator> const Iterator& SameKind(const swig::SwigPyIterator& o
         RaiseFromIterator(PyExc_RuntimeError, "iterators of different kinds");
     }
     return *it;
+}
+
+// A copy of `from` moved by `n` (it + n): a new iterator, or swig::stop_iteration when the move
+// leaves the container, which leaves nothing behind. The library's operators moved the copy after
+// making it and lost it when the move failed, together with the reference to the container that
+// it held. A move by the lowest ptrdiff_t, which has no negation, leaves every container.
+inline swig::SwigPyIterator* MovedCopy(const swig::SwigPyIterator& from, std::ptrdiff_t n) {
+    if (n == std::numeric_limits<std::ptrdiff_t>::min()) {
+        throw swig::stop_iteration();
+    }
+    std::unique_ptr<swig::SwigPyIterator> moved(from.copy());
+    moved->advance(n);
+    return moved.release();
+}
+
+// it - n, as MovedCopy.
+inline swig::SwigPyIterator* MovedCopyBack(const swig::SwigPyIterator& from, std::ptrdiff_t n) {
+    if (n == std::numeric_limits<std::ptrdiff_t>::min()) {
+        throw swig::stop_iteration();
+    }
+    return MovedCopy(from, -n);
 }
 
 }  // namespace Python
