@@ -4,8 +4,9 @@ usage: patch_wrapper.py <wrapper.cxx> <module.py> <module name>
 
 Only what SWIG's own means (typemaps, fragments, %extend, %pythoncode, %init code) cannot
 change is changed here; the binding's README says why each edit stays. Each change names the
-exact text it replaces and fails the build when that text is missing, so a SWIG version that
-generates different code is noticed at once.
+exact text it replaces and fails the build when that text is missing. The texts are those of
+SWIG 4.1.0's output, the one version that CMakeLists.txt accepts (ZEPH_SWIG_VERSION): another
+version is refused at configure time, before any of this runs.
 
 Wrapper:
 - the map is declared to SWIG with int64_t keys, which its messages print as written, while
