@@ -521,6 +521,28 @@ def test_moving_an_iterator_gives_back_the_same_object(move):
     assert it is alias and alias.value() == 2
 
 
+@pytest.mark.parametrize("make", [
+    lambda: zephrodyne.IntegerList([1, 2, 3]),
+    lambda: probe.ProbeList(2),
+    lambda: zephrodyne.Int64StringMap({1: "a", 2: "b"}),
+])
+@pytest.mark.parametrize("move, operator", [
+    (lambda it: it + 5, "+"), (lambda it: it - 1, "-"), (lambda it: it + -2 ** 63, "+"), (lambda it: it - -2 ** 63, "-"),
+])
+def test_a_failed_move_of_a_copy_leaves_nothing_behind(make, move, operator):
+    # A copy left behind would keep its container alive.
+    container = make()
+    alive = weakref.ref(container)
+    it = container.iterator()
+    with pytest.raises(TypeError) as raised:
+        move(it)
+    assert str(raised.value) == "unsupported operand type(s) for %s: 'SwigPyIterator' and 'int'" % operator
+    assert container.iterator().distance(it) == 0 and (it + 1).distance(it) == -1
+    del it, container, raised
+    gc.collect()
+    assert alive() is None
+
+
 def delete(container):
     """Deletes the container with its class's destructor function."""
     module = _zephrodyne_probe if type(container) is probe.ProbeList else _zephrodyne

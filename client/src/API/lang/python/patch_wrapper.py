@@ -4,8 +4,9 @@ usage: patch_wrapper.py <wrapper.cxx> <module.py> <module name>
 
 Only what SWIG's own means (typemaps, fragments, %extend, %pythoncode, %init code) cannot
 change is changed here; the binding's README says why each edit stays. Each change names the
-exact text it replaces and fails the build when that text is missing, so a SWIG version that
-generates different code is noticed at once.
+exact text it replaces and fails the build when that text is missing. The texts are those of
+SWIG 4.1.0's output, the one version that CMakeLists.txt accepts (ZEPH_SWIG_VERSION): another
+version is refused at configure time, before any of this runs.
 
 Wrapper:
 - the map is declared to SWIG with int64_t keys, which its messages print as written, while
@@ -20,13 +21,13 @@ Wrapper:
   with an empty argument tuple and an empty keyword dict, never with None for them (a class
   whose allocation reads its arguments would fail or crash on None);
 - identity: a pointer object carries the serial of the API object it names (0 for other
-  types), set when the typed helpers of zephrodyne_typemaps.i make it, and a mark when it owns a
-  list of API objects that the held lists know (it leaves them when it dies). A conversion that hands
-  out the pointer (not a mere type test) refuses a pointer object whose object has died, or
-  whose native object a destructor function deleted, with a pending ReferenceError; the
-  argument error that follows keeps that class and names the argument. It records the pointer
-  object it hands out and its serial, which the argument's check reads once every argument is
-  converted (zephrodyne_typemaps.i);
+  types), set when the typed helpers of the binding's runtime make it
+  (runtime/PointerObjects.h), and a mark when it owns a list of API objects that the held lists
+  know (it leaves them when it dies). A conversion that hands out the pointer (not a mere type
+  test) refuses a pointer object whose object has died, or whose native object a destructor
+  function deleted, with a pending ReferenceError; the argument error that follows keeps that
+  class and names the argument. It records the pointer object it hands out and its serial,
+  which the argument's check reads once every argument is converted (runtime/ArgumentChecks.h);
 - an object that a script takes ownership of (`thisown`, `this.own(True)`, `this.acquire()`)
   takes a reference to the module's type data, as an object made owned does, since its release
   gives one back (without it, the release of such an object freed the type data that every
@@ -70,7 +71,7 @@ def replace_function(text, signature, new, what):
 
 
 RUNTIME_DECLARATIONS = """
-/* Identity of the API objects that pointer objects name (defined in zephrodyne_typemaps.i). */
+/* Identity of the API objects that pointer objects name (the binding's runtime, runtime/). */
 extern "C++" {
 namespace Zephrodyne {
 namespace Python {

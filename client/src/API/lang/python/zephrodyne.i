@@ -195,83 +195,15 @@ object raises ReferenceError."
 // The list, map and pair types get their default constructors and destructors again.
 %include "zephrodyne_lists.i"
 
+// The module's start-up (runtime/ModuleStartup.h): the wait and interruption checks, the
+// indexed SWIG_PyInstanceMethod_New, and a function table without the functions scripts do not
+// call.
 %{
-#include <chrono>
-
-#include "Quorvane/RPC/Wait.h"
-#include "core/RemoteObject.h"
-#include "core/Interruption.h"
-
-// A wait of the library that the script interrupts (Ctrl-C) ends with the interpreter's pending
-// error; SetPythonException leaves that error in place.
-static void CheckScriptSignals() {
-    if (!Zephrodyne::Python::RunSignalHandlers()) {
-        throw API::Interrupted();
-    }
-}
-
-// The proxy file wraps each of the module's ~2,500 methods on import with
-// SWIG_PyInstanceMethod_New, which takes the copy of the method's entry that carries the proxy's
-// docstring. The library's function searches the whole table for each method, which made
-// importing quadratic in the number of methods (about 30 ms of a 70 ms import); this one, which
-// the function table offers under that name instead, finds the entry by name in an index built at
-// start-up (the first entry of a name wins, as in a search from the start).
-static std::unordered_map<std::string, PyMethodDef*>* ProxyDocEntries = nullptr;
-
-static PyObject* NewInstanceMethod(PyObject*, PyObject* function) {
-    if (PyCFunction_Check(function)) {
-        const auto* native = reinterpret_cast<PyCFunctionObject*>(function);
-        const auto found = ProxyDocEntries->find(native->m_ml->ml_name);
-        if (found != ProxyDocEntries->end()) {
-            PyObject* documented = PyCFunction_NewEx(found->second, native->m_self, native->m_module);
-            if (!documented) {
-                return nullptr;
-            }
-            PyObject* method = PyInstanceMethod_New(documented);
-            Py_DECREF(documented);
-            return method;
-        }
-    }
-    return PyInstanceMethod_New(function);
-}
+#include "runtime/ModuleStartup.h"
 %}
 
 %init %{
-    API::SetInterruptionCheck(&CheckScriptSignals);
-    // A call that waits for a server lets Ctrl-C through (SetPythonException.h); once the
-    // interpreter is gone, connections closed at process exit wait unchecked, and the awaited
-    // Destroys of the objects still held wait for their replies for 4 seconds in all (as long as
-    // a close may take), so that a server that holds a reply cannot keep the process from ending.
-    Quorvane::RPC::SetWaitCheck(&Zephrodyne::Python::CheckSignalsWhileWaiting);
-    Py_AtExit([] {
-        Quorvane::RPC::SetWaitCheck(nullptr);
-        API::Detail::SetExitReleaseDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(4));
-    });
-
-    ProxyDocEntries = new std::unordered_map<std::string, PyMethodDef*>();
-    for (PyMethodDef* entry = SwigMethods_proxydocs; entry->ml_meth != nullptr; ++entry) {
-        ProxyDocEntries->emplace(entry->ml_name, entry);
-    }
-    static PyMethodDef instanceMethod = {"SWIG_PyInstanceMethod_New", NewInstanceMethod, METH_O, nullptr};
-    PyObject* moduleName = PyModule_GetNameObject(m);
-    PyObject* instanceMethodFunction = moduleName ? PyCFunction_NewEx(&instanceMethod, m, moduleName) : nullptr;
-    Py_XDECREF(moduleName);
-    if (!instanceMethodFunction || PyDict_SetItemString(d, instanceMethod.ml_name, instanceMethodFunction) != 0) {
-        Py_XDECREF(instanceMethodFunction);
+    if (!Zephrodyne::Python::StartModule(m, d, SwigMethods, SwigMethods_proxydocs)) {
         return nullptr;
-    }
-    Py_DECREF(instanceMethodFunction);
-
-    // The module's function table holds only the kinds that scripts call: the proxies set
-    // `this` themselves and make static methods with the interpreter's staticmethod.
-    for (PyMethodDef* method = SwigMethods; method->ml_name != nullptr; ++method) {
-        const std::string name(method->ml_name);
-        const std::string ending("_swiginit");
-        if (name == "SWIG_PyStaticMethod_New" ||
-            (name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)) {
-            if (PyDict_DelItemString(d, method->ml_name) != 0) {
-                PyErr_Clear();
-            }
-        }
     }
 %}

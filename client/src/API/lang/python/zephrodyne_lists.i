@@ -177,38 +177,13 @@
 %rename(upper_bound) std::map< int64_t, std::string >::zeph_upper_bound;
 // keys(), values() and items() copy the entries before they make anything: the list and its items
 // are allocations, which can run the garbage collector, whose callbacks and finalizers may change
-// or delete the map (the library's versions went on walking it).
+// or delete the map (the library's versions went on walking it; runtime/MapIterator.h).
 %ignore std::map< int64_t, std::string >::keys;
 %ignore std::map< int64_t, std::string >::values;
 %ignore std::map< int64_t, std::string >::items;
 %rename(keys) std::map< int64_t, std::string >::zeph_keys;
 %rename(values) std::map< int64_t, std::string >::zeph_values;
 %rename(items) std::map< int64_t, std::string >::zeph_items;
-%{
-namespace Zephrodyne {
-namespace Python {
-template <class Map> PyObject* MapEntries(const Map& map, MapPart part) {
-    const std::vector<std::pair<typename Map::key_type, typename Map::mapped_type>> entries(map.begin(), map.end());
-    if (entries.size() > static_cast<std::size_t>(INT_MAX)) {
-        PyErr_SetString(PyExc_OverflowError, "map size not valid in python");
-        return nullptr;
-    }
-    PyObject* list = PyList_New(static_cast<Py_ssize_t>(entries.size()));
-    for (std::size_t i = 0; list != nullptr && i < entries.size(); ++i) {
-        PyObject* item = part == MapPart::Key     ? swig::from(entries[i].first)
-                         : part == MapPart::Value ? swig::from(entries[i].second)
-                                                  : swig::from(entries[i]);
-        if (item == nullptr) {
-            Py_CLEAR(list);
-        } else {
-            PyList_SET_ITEM(list, static_cast<Py_ssize_t>(i), item);
-        }
-    }
-    return list;
-}
-}  // namespace Python
-}  // namespace Zephrodyne
-%}
 %newobject std::map< int64_t, std::string >::zeph_iterator;
 %newobject std::map< int64_t, std::string >::zeph_key_iterator;
 %newobject std::map< int64_t, std::string >::zeph_value_iterator;
