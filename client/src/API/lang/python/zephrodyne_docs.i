@@ -1,19 +1,11 @@
 // Docstring texts that classes of several folders share, each written once and named after
 // its first place; the folders' docs.i apply them.
 
-%define ZEPH_DOC_InterfaceMonitorResultData_TimestampGet "Time of the sample, in nanoseconds.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet "The sampling interval, in nanoseconds.\n\n:rtype: int"
-%enddef
 %define ZEPH_DOC_InterfaceMonitorResultHistory_Clear "Drops every sample; sends nothing."
 %enddef
 %define ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet "The number of cumulative samples.\n\n:rtype: int"
 %enddef
 %define ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet "The number of interval samples.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_InterfaceMonitorResultHistory_RefreshTimestampGet "The server's time of the last refresh, in nanoseconds.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_InterfaceMonitorResultSnapshot_TimestampGet "Time of the counters, in nanoseconds.\n\n:rtype: int"
 %enddef
 %define ZEPH_DOC_Ambrovant_CapabilityIsSupported "Whether the capability of that name is supported; False for an unknown name.\n\n:param name: the capability's name\n:type name: str\n:rtype: bool"
 %enddef
@@ -27,23 +19,7 @@
 %enddef
 %define ZEPH_DOC_FrameResultData_TimestampGet "Time of the sample, in nanoseconds since the epoch.\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_FrameResultData_TimestampFirstGet "Time of the first frame sent, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultData_TimestampLastGet "Time of the last frame sent, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultData_PacketCountGet "The number of frames sent.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultData_ByteCountGet "The number of bytes sent.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultData_FramesizeMaximumGet "The largest frame sent, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultData_FramesizeMinimumGet "The smallest frame sent, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationGet "The server's sampling interval in nanoseconds; asked once, then kept.\n\n:rtype: int"
-%enddef
 %define ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet "Sets the server's sampling interval; drops every sample once the server took it.\n\n:param duration: nanoseconds\n:type duration: int"
-%enddef
-%define ZEPH_DOC_FrameResultHistory_SamplingBufferLengthGet "The number of samples that the server keeps; asked once, then kept.\n\n:rtype: int"
 %enddef
 %define ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet "Sets the number of samples that the server keeps.\n\n:param length: samples\n:type length: int"
 %enddef
@@ -65,12 +41,6 @@
 %enddef
 %define ZEPH_DOC_HTTPClient_TcpPragueIsEnabled "Whether TCP Prague is on; asked from the server until set here.\n\n:rtype: bool"
 %enddef
-%define ZEPH_DOC_HTTPResultData_TimestampGet "Time the counters were taken, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultHistory_SamplingIntervalDurationGet "The server's sampling interval in nanoseconds; asked once.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultHistory_SamplingBufferLengthGet "The number of samples that the server keeps; asked once.\n\n:rtype: int"
-%enddef
 %define ZEPH_DOC_HTTPServer_Start "Starts serving."
 %enddef
 %define ZEPH_DOC_HTTPServer_Stop "Stops serving."
@@ -90,14 +60,6 @@
 %define ZEPH_DOC_LatencyBasicMobile_DurationGet "How long the agent listens, in nanoseconds; asked from the server until it is known.\n\n:rtype: int"
 %enddef
 %define ZEPH_DOC_LatencyBasicMobile_DurationSet "Sets how long the agent listens; a duration below 1 raises RuntimeError and sends nothing.\n\n:param duration: nanoseconds\n:type duration: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicResultData_ByteCountGet "The number of bytes counted.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicResultData_FramesizeMaximumGet "The largest frame counted, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicResultData_FramesizeMinimumGet "The smallest frame counted, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicResultData_IntervalDurationGet "The sampling interval, in nanoseconds; the history's when the sample carries none.\n\n:rtype: int"
 %enddef
 %define ZEPH_DOC_LatencyDistributionMobile_FilterGet "The filter composed from the source address and the two ports.\n\n:rtype: str"
 %enddef

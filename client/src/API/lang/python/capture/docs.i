@@ -81,33 +81,16 @@ namespace API {
 
 // InterfaceMonitorResultData.i
 %feature("docstring") InterfaceMonitorResultData "The counters of one sample of an interface monitor; a counter the server did not report reads 0."
-%feature("docstring") InterfaceMonitorResultData::TimestampGet ZEPH_DOC_InterfaceMonitorResultData_TimestampGet
-%feature("docstring") InterfaceMonitorResultData::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
 
 // InterfaceMonitorResultHistory.i
 %feature("docstring") InterfaceMonitorResultHistory "The samples of an interface monitor, cumulative and interval, oldest first; a sample the server reports again updates the one held."
-%feature("docstring") InterfaceMonitorResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
 %feature("docstring") InterfaceMonitorResultHistory::SamplingIntervalDurationGet "The monitor's sampling interval in nanoseconds (the monitor's own setting).\n\n:rtype: int"
 %feature("docstring") InterfaceMonitorResultHistory::SamplingIntervalDurationSet "Sets the monitor's sampling interval; the samples stay.\n\n:param duration: nanoseconds\n:type duration: int"
 %feature("docstring") InterfaceMonitorResultHistory::SamplingBufferLengthGet "The number of intervals the server keeps (the monitor's own setting).\n\n:rtype: int"
 %feature("docstring") InterfaceMonitorResultHistory::SamplingBufferLengthSet ZEPH_DOC_InterfaceMonitor_SamplingBufferLengthSet
-%feature("docstring") InterfaceMonitorResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::CumulativeGetByTime "The cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds\n:type timestamp: int\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds\n:type timestamp: int\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::IntervalLatestGet "The newest interval sample; ``ConfigError`` when there is none.\n\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") InterfaceMonitorResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") InterfaceMonitorResultHistory::RefreshTimestampGet ZEPH_DOC_InterfaceMonitorResultHistory_RefreshTimestampGet
 
 // InterfaceMonitorResultSnapshot.i
 %feature("docstring") InterfaceMonitorResultSnapshot "The counters of an interface monitor as of the last refresh; a counter the server did not report reads 0."
-%feature("docstring") InterfaceMonitorResultSnapshot::TimestampGet ZEPH_DOC_InterfaceMonitorResultSnapshot_TimestampGet
-%feature("docstring") InterfaceMonitorResultSnapshot::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
-%feature("docstring") InterfaceMonitorResultSnapshot::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds; 0 after a clear.\n\n:rtype: int"
 
 // PacketDump.i
 %feature("docstring") PacketDump "A dump of everything a server interface carries into a local file, downloaded while it runs."

@@ -15,24 +15,10 @@
     $1 = value;
 }
 
-namespace API {
-
-class FrameSizeModifierResultSnapshot : public AbstractRefreshableResult {
-public:
-    int64_t TimestampGet() const;
-    int64_t TimestampFirstGet() const;
-    int64_t TimestampLastGet() const;
-    int64_t PacketCountGet() const;
-    int64_t PacketCountGet(int32_t size) const;
-    int64_t PacketCountBelowMinimumGet() const;
-    int64_t PacketCountAboveMaximumGet() const;
-    int64_t ByteCountGet() const;
-    int FramesizeMaximumGet() const;
-    int FramesizeMinimumGet() const;
-    int64_t IntervalDurationGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(FrameSizeModifierResultSnapshot, AbstractRefreshableResult)
+%zeph_size_distribution_readings("frames sent", ZEPH_DOC_NONE_BELOW_MINIMUM, ZEPH_DOC_NONE_ABOVE_MAXIMUM)
+%zeph_interval_duration(ZEPH_DOC_DURATION_OF_HISTORY)
+%zeph_refresh_timestamp(ZEPH_DOC_REFRESH_CLEARED_BY_OWNER)
+%zeph_result_end
 
 %clear int32_t size;

@@ -22,8 +22,6 @@
 %enddef
 %define ZEPH_DOC_FrameFieldModifierIncremental_MaximumGet "The highest value of the field, as the server reported it.\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_FrameResultSnapshot_RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch; 0 after the frame's ResultClear.\n\n:rtype: int"
-%enddef
 %define ZEPH_DOC_FrameTag_TypeGet "The tag's kind: one of the ``FrameTagType_`` constants.\n\n:rtype: int"
 %enddef
 %define ZEPH_DOC_FrameTag_PositionGet "The tag's position in bytes from the end of the frame; asked every time.\n\n:rtype: int"
@@ -115,45 +113,12 @@ namespace API {
 
 // FrameResultData.i
 %feature("docstring") FrameResultData "One sample of a frame's history: cumulative counters, or those of one sampling interval."
-%feature("docstring") FrameResultData::TimestampGet ZEPH_DOC_FrameResultData_TimestampGet
-%feature("docstring") FrameResultData::TimestampFirstGet ZEPH_DOC_FrameResultData_TimestampFirstGet
-%feature("docstring") FrameResultData::TimestampLastGet ZEPH_DOC_FrameResultData_TimestampLastGet
-%feature("docstring") FrameResultData::PacketCountGet ZEPH_DOC_FrameResultData_PacketCountGet
-%feature("docstring") FrameResultData::ByteCountGet ZEPH_DOC_FrameResultData_ByteCountGet
-%feature("docstring") FrameResultData::FramesizeMaximumGet ZEPH_DOC_FrameResultData_FramesizeMaximumGet
-%feature("docstring") FrameResultData::FramesizeMinimumGet ZEPH_DOC_FrameResultData_FramesizeMinimumGet
-%feature("docstring") FrameResultData::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
 
 // FrameResultHistory.i
 %feature("docstring") FrameResultHistory "The counters of one frame of a transmit stream sampled by the server: cumulative and interval samples, oldest first."
-%feature("docstring") FrameResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
-%feature("docstring") FrameResultHistory::SamplingIntervalDurationGet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationGet
-%feature("docstring") FrameResultHistory::SamplingIntervalDurationSet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet
-%feature("docstring") FrameResultHistory::SamplingBufferLengthGet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthGet
-%feature("docstring") FrameResultHistory::SamplingBufferLengthSet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet
-%feature("docstring") FrameResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of FrameResultData"
-%feature("docstring") FrameResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of FrameResultData"
-%feature("docstring") FrameResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::CumulativeGetByTime "The cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::IntervalLatestGet "The newest closed interval sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") FrameResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") FrameResultHistory::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
 
 // FrameResultSnapshot.i
 %feature("docstring") FrameResultSnapshot "The counters of one frame of a transmit stream as of its last refresh."
-%feature("docstring") FrameResultSnapshot::TimestampGet ZEPH_DOC_FrameResultSnapshot_TimestampGet
-%feature("docstring") FrameResultSnapshot::TimestampFirstGet ZEPH_DOC_FrameResultData_TimestampFirstGet
-%feature("docstring") FrameResultSnapshot::TimestampLastGet ZEPH_DOC_FrameResultData_TimestampLastGet
-%feature("docstring") FrameResultSnapshot::PacketCountGet ZEPH_DOC_FrameResultData_PacketCountGet
-%feature("docstring") FrameResultSnapshot::ByteCountGet ZEPH_DOC_FrameResultData_ByteCountGet
-%feature("docstring") FrameResultSnapshot::FramesizeMaximumGet ZEPH_DOC_FrameResultData_FramesizeMaximumGet
-%feature("docstring") FrameResultSnapshot::FramesizeMinimumGet ZEPH_DOC_FrameResultData_FramesizeMinimumGet
-%feature("docstring") FrameResultSnapshot::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
-%feature("docstring") FrameResultSnapshot::RefreshTimestampGet ZEPH_DOC_FrameResultSnapshot_RefreshTimestampGet
 
 // FrameSizeModifier.i
 %feature("docstring") FrameSizeModifier "A modifier that varies a frame's size while the stream sends it. Dropping or replacing it is local: the server keeps the last setting."
@@ -177,17 +142,6 @@ namespace API {
 
 // FrameSizeModifierResultSnapshot.i
 %feature("docstring") FrameSizeModifierResultSnapshot "The counters of the frames sent under a size modifier as of its last refresh, with the number of frames per size."
-%feature("docstring") FrameSizeModifierResultSnapshot::TimestampGet ZEPH_DOC_FrameResultSnapshot_TimestampGet
-%feature("docstring") FrameSizeModifierResultSnapshot::TimestampFirstGet ZEPH_DOC_FrameResultData_TimestampFirstGet
-%feature("docstring") FrameSizeModifierResultSnapshot::TimestampLastGet ZEPH_DOC_FrameResultData_TimestampLastGet
-%feature("docstring") FrameSizeModifierResultSnapshot::PacketCountGet "The number of frames sent; given a size, the number of frames of that size (0 for a size not counted).\n\n:param size: bytes (optional)\n:type size: int\n:rtype: int"
-%feature("docstring") FrameSizeModifierResultSnapshot::PacketCountBelowMinimumGet "Frames below the modifier's minimum: always 0, since the server sends none.\n\n:rtype: int"
-%feature("docstring") FrameSizeModifierResultSnapshot::PacketCountAboveMaximumGet "Frames above the modifier's maximum: always 0, since the server sends none.\n\n:rtype: int"
-%feature("docstring") FrameSizeModifierResultSnapshot::ByteCountGet ZEPH_DOC_FrameResultData_ByteCountGet
-%feature("docstring") FrameSizeModifierResultSnapshot::FramesizeMaximumGet ZEPH_DOC_FrameResultData_FramesizeMaximumGet
-%feature("docstring") FrameSizeModifierResultSnapshot::FramesizeMinimumGet ZEPH_DOC_FrameResultData_FramesizeMinimumGet
-%feature("docstring") FrameSizeModifierResultSnapshot::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
-%feature("docstring") FrameSizeModifierResultSnapshot::RefreshTimestampGet ZEPH_DOC_FrameResultSnapshot_RefreshTimestampGet
 
 // FrameTag.i
 %feature("docstring") FrameTag "A frame tag: a time stamp or a sequence number in a frame."

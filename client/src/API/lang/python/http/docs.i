@@ -36,42 +36,6 @@
 %enddef
 %define ZEPH_DOC_HTTPClient_HistorySamplingIntervalDurationSet "Sets the sampling interval of the HTTP history.\n\n:param duration: nanoseconds\n:type duration: int"
 %enddef
-%define ZEPH_DOC_HTTPResultData_AverageDataSpeedGet "The rate of the data the request moved: received by a GET client or a PUT server, sent by a PUT client or a GET server.\n\n:rtype: DataRate"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxByteCountHeaderGet "HTTP header bytes received.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxByteCountPayloadGet "HTTP payload bytes received.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxByteCountRateGet "The bytes received over the receive duration.\n\n:rtype: DataRate"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxByteCountTotalGet "HTTP bytes received, headers and payload.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxByteCountHeaderGet "HTTP header bytes sent.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxByteCountPayloadGet "HTTP payload bytes sent.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxByteCountRateGet "The bytes sent over the transmit duration.\n\n:rtype: DataRate"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxByteCountTotalGet "HTTP bytes sent, headers and payload.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxTimestampFirstGet "Time of the first packet sent, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxTimestampLastGet "Time of the last packet sent, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxTimestampFirstGet "Time of the first packet received, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxTimestampLastGet "Time of the last packet received, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_LatencyMinimumGet "The smallest latency in nanoseconds, or the default when the server reported none.\n\n:param defaultValue: the value to return without the counter\n:type defaultValue: int\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_LatencyMaximumGet "The largest latency in nanoseconds, or the default when the server reported none.\n\n:param defaultValue: the value to return without the counter\n:type defaultValue: int\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_LatencyAverageGet "The average latency in nanoseconds, or the default when the server reported none.\n\n:param defaultValue: the value to return without the counter\n:type defaultValue: int\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_JitterGet "The jitter in nanoseconds, or the default when the server reported none.\n\n:param defaultValue: the value to return without the counter\n:type defaultValue: int\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_IntervalDurationGet "The duration the counters cover, in nanoseconds.\n\n:rtype: int"
-%enddef
 
 namespace API {
 
@@ -195,67 +159,12 @@ namespace API {
 
 // HTTPResultData.i
 %feature("docstring") HTTPResultData "One sample of an HTTP session's sampled counters."
-%feature("docstring") HTTPResultData::AverageDataSpeedGet ZEPH_DOC_HTTPResultData_AverageDataSpeedGet
-%feature("docstring") HTTPResultData::RxByteCountHeaderGet ZEPH_DOC_HTTPResultData_RxByteCountHeaderGet
-%feature("docstring") HTTPResultData::RxByteCountPayloadGet ZEPH_DOC_HTTPResultData_RxByteCountPayloadGet
-%feature("docstring") HTTPResultData::RxByteCountRateGet ZEPH_DOC_HTTPResultData_RxByteCountRateGet
-%feature("docstring") HTTPResultData::RxByteCountTotalGet ZEPH_DOC_HTTPResultData_RxByteCountTotalGet
-%feature("docstring") HTTPResultData::TxByteCountHeaderGet ZEPH_DOC_HTTPResultData_TxByteCountHeaderGet
-%feature("docstring") HTTPResultData::TxByteCountPayloadGet ZEPH_DOC_HTTPResultData_TxByteCountPayloadGet
-%feature("docstring") HTTPResultData::TxByteCountRateGet ZEPH_DOC_HTTPResultData_TxByteCountRateGet
-%feature("docstring") HTTPResultData::TxByteCountTotalGet ZEPH_DOC_HTTPResultData_TxByteCountTotalGet
-%feature("docstring") HTTPResultData::TxTimestampFirstGet ZEPH_DOC_HTTPResultData_TxTimestampFirstGet
-%feature("docstring") HTTPResultData::TxTimestampLastGet ZEPH_DOC_HTTPResultData_TxTimestampLastGet
-%feature("docstring") HTTPResultData::RxTimestampFirstGet ZEPH_DOC_HTTPResultData_RxTimestampFirstGet
-%feature("docstring") HTTPResultData::RxTimestampLastGet ZEPH_DOC_HTTPResultData_RxTimestampLastGet
-%feature("docstring") HTTPResultData::LatencyMinimumGet ZEPH_DOC_HTTPResultData_LatencyMinimumGet
-%feature("docstring") HTTPResultData::LatencyMaximumGet ZEPH_DOC_HTTPResultData_LatencyMaximumGet
-%feature("docstring") HTTPResultData::LatencyAverageGet ZEPH_DOC_HTTPResultData_LatencyAverageGet
-%feature("docstring") HTTPResultData::JitterGet ZEPH_DOC_HTTPResultData_JitterGet
-%feature("docstring") HTTPResultData::IntervalDurationGet ZEPH_DOC_HTTPResultData_IntervalDurationGet
-%feature("docstring") HTTPResultData::TimestampGet ZEPH_DOC_HTTPResultData_TimestampGet
 
 // HTTPResultHistory.i
 %feature("docstring") HTTPResultHistory "The HTTP counters of one HTTP session sampled by the server: cumulative and interval samples, oldest first."
-%feature("docstring") HTTPResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
-%feature("docstring") HTTPResultHistory::SamplingIntervalDurationGet ZEPH_DOC_HTTPResultHistory_SamplingIntervalDurationGet
-%feature("docstring") HTTPResultHistory::SamplingIntervalDurationSet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet
-%feature("docstring") HTTPResultHistory::SamplingBufferLengthGet ZEPH_DOC_HTTPResultHistory_SamplingBufferLengthGet
-%feature("docstring") HTTPResultHistory::SamplingBufferLengthSet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet
-%feature("docstring") HTTPResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of HTTPResultData"
-%feature("docstring") HTTPResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of HTTPResultData"
-%feature("docstring") HTTPResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::CumulativeGetByTime "The first cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::IntervalGetByTime "The first interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::IntervalLatestGet "The newest closed interval sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") HTTPResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") HTTPResultHistory::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
 
 // HTTPResultSnapshot.i
 %feature("docstring") HTTPResultSnapshot "The cumulative HTTP counters of one HTTP session as of its last refresh."
-%feature("docstring") HTTPResultSnapshot::AverageDataSpeedGet ZEPH_DOC_HTTPResultData_AverageDataSpeedGet
-%feature("docstring") HTTPResultSnapshot::RxByteCountHeaderGet ZEPH_DOC_HTTPResultData_RxByteCountHeaderGet
-%feature("docstring") HTTPResultSnapshot::RxByteCountPayloadGet ZEPH_DOC_HTTPResultData_RxByteCountPayloadGet
-%feature("docstring") HTTPResultSnapshot::RxByteCountRateGet ZEPH_DOC_HTTPResultData_RxByteCountRateGet
-%feature("docstring") HTTPResultSnapshot::RxByteCountTotalGet ZEPH_DOC_HTTPResultData_RxByteCountTotalGet
-%feature("docstring") HTTPResultSnapshot::TxByteCountHeaderGet ZEPH_DOC_HTTPResultData_TxByteCountHeaderGet
-%feature("docstring") HTTPResultSnapshot::TxByteCountPayloadGet ZEPH_DOC_HTTPResultData_TxByteCountPayloadGet
-%feature("docstring") HTTPResultSnapshot::TxByteCountRateGet ZEPH_DOC_HTTPResultData_TxByteCountRateGet
-%feature("docstring") HTTPResultSnapshot::TxByteCountTotalGet ZEPH_DOC_HTTPResultData_TxByteCountTotalGet
-%feature("docstring") HTTPResultSnapshot::TxTimestampFirstGet ZEPH_DOC_HTTPResultData_TxTimestampFirstGet
-%feature("docstring") HTTPResultSnapshot::TxTimestampLastGet ZEPH_DOC_HTTPResultData_TxTimestampLastGet
-%feature("docstring") HTTPResultSnapshot::RxTimestampFirstGet ZEPH_DOC_HTTPResultData_RxTimestampFirstGet
-%feature("docstring") HTTPResultSnapshot::RxTimestampLastGet ZEPH_DOC_HTTPResultData_RxTimestampLastGet
-%feature("docstring") HTTPResultSnapshot::LatencyMinimumGet ZEPH_DOC_HTTPResultData_LatencyMinimumGet
-%feature("docstring") HTTPResultSnapshot::LatencyMaximumGet ZEPH_DOC_HTTPResultData_LatencyMaximumGet
-%feature("docstring") HTTPResultSnapshot::LatencyAverageGet ZEPH_DOC_HTTPResultData_LatencyAverageGet
-%feature("docstring") HTTPResultSnapshot::JitterGet ZEPH_DOC_HTTPResultData_JitterGet
-%feature("docstring") HTTPResultSnapshot::IntervalDurationGet ZEPH_DOC_HTTPResultData_IntervalDurationGet
-%feature("docstring") HTTPResultSnapshot::TimestampGet ZEPH_DOC_HTTPResultData_TimestampGet
-%feature("docstring") HTTPResultSnapshot::RefreshTimestampGet "The time the server took the counters on request, in nanoseconds since the epoch.\n\n:rtype: int"
 
 // HTTPServer.i
 %feature("docstring") HTTPServer "An HTTP server application on a traffic port."

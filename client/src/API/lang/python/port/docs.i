@@ -165,22 +165,10 @@ namespace API {
 
 // ZephrodynePortResultHistory.i
 %feature("docstring") ZephrodynePortResultHistory "The receive counters of a traffic port sampled by the server: cumulative and interval samples, oldest first."
-%feature("docstring") ZephrodynePortResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
 %feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationGet "The server's sampling interval in nanoseconds.\n\n:rtype: int"
 %feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationSet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet
 %feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthGet "The number of samples that the server keeps.\n\n:rtype: int"
 %feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthSet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet
-%feature("docstring") ZephrodynePortResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::CumulativeGetByTime "The cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::IntervalLatestGet "The newest closed interval sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") ZephrodynePortResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") ZephrodynePortResultHistory::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
 
 // ZephrodynePortResultRxData.i
 %feature("docstring") ZephrodynePortResultRxData "The counters of one receive class of a traffic port: unicast, broadcast or all frames."

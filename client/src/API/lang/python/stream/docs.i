@@ -94,45 +94,12 @@ namespace API {
 
 // StreamResultData.i
 %feature("docstring") StreamResultData "One sample of a transmit stream's history: cumulative counters, or those of one sampling interval."
-%feature("docstring") StreamResultData::TimestampGet ZEPH_DOC_FrameResultData_TimestampGet
-%feature("docstring") StreamResultData::TimestampFirstGet ZEPH_DOC_FrameResultData_TimestampFirstGet
-%feature("docstring") StreamResultData::TimestampLastGet ZEPH_DOC_FrameResultData_TimestampLastGet
-%feature("docstring") StreamResultData::PacketCountGet ZEPH_DOC_FrameResultData_PacketCountGet
-%feature("docstring") StreamResultData::ByteCountGet ZEPH_DOC_FrameResultData_ByteCountGet
-%feature("docstring") StreamResultData::FramesizeMaximumGet ZEPH_DOC_FrameResultData_FramesizeMaximumGet
-%feature("docstring") StreamResultData::FramesizeMinimumGet ZEPH_DOC_FrameResultData_FramesizeMinimumGet
-%feature("docstring") StreamResultData::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
 
 // StreamResultHistory.i
 %feature("docstring") StreamResultHistory "The counters of a transmit stream sampled by the server: cumulative and interval samples, oldest first."
-%feature("docstring") StreamResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
-%feature("docstring") StreamResultHistory::SamplingIntervalDurationGet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationGet
-%feature("docstring") StreamResultHistory::SamplingIntervalDurationSet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet
-%feature("docstring") StreamResultHistory::SamplingBufferLengthGet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthGet
-%feature("docstring") StreamResultHistory::SamplingBufferLengthSet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet
-%feature("docstring") StreamResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of StreamResultData"
-%feature("docstring") StreamResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of StreamResultData"
-%feature("docstring") StreamResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::CumulativeGetByTime "The cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::IntervalLatestGet "The newest closed interval sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") StreamResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") StreamResultHistory::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
 
 // StreamResultSnapshot.i
 %feature("docstring") StreamResultSnapshot "The counters of a transmit stream as of its last refresh."
-%feature("docstring") StreamResultSnapshot::TimestampGet ZEPH_DOC_FrameResultSnapshot_TimestampGet
-%feature("docstring") StreamResultSnapshot::TimestampFirstGet ZEPH_DOC_FrameResultData_TimestampFirstGet
-%feature("docstring") StreamResultSnapshot::TimestampLastGet ZEPH_DOC_FrameResultData_TimestampLastGet
-%feature("docstring") StreamResultSnapshot::PacketCountGet ZEPH_DOC_FrameResultData_PacketCountGet
-%feature("docstring") StreamResultSnapshot::ByteCountGet ZEPH_DOC_FrameResultData_ByteCountGet
-%feature("docstring") StreamResultSnapshot::FramesizeMaximumGet ZEPH_DOC_FrameResultData_FramesizeMaximumGet
-%feature("docstring") StreamResultSnapshot::FramesizeMinimumGet ZEPH_DOC_FrameResultData_FramesizeMinimumGet
-%feature("docstring") StreamResultSnapshot::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
-%feature("docstring") StreamResultSnapshot::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch; 0 after the stream's ResultClear.\n\n:rtype: int"
 
 // StreamRuntimeStatus.i
 %feature("docstring") StreamRuntimeStatus "Whether a transmit stream transmits, whether it ran into an error and where the error came from, as of the last refresh."
