@@ -53,13 +53,5 @@
 %enddef
 %define ZEPH_DOC_LatencyBasic_FilterSet "Sets the filter and restarts counting: the analyser's counters are cleared on the server and here.\n\n:param filter: a filter expression, empty for every frame\n:type filter: str"
 %enddef
-%define ZEPH_DOC_LatencyBasicMobile_FilterUdpDestinationPortGet "The UDP port on which the agent listens; asked from the server until it is known.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicMobile_FilterUdpDestinationPortSet "Sets the UDP port on which the agent listens; a port below 1 raises RuntimeError and sends nothing.\n\n:param port: the port\n:type port: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicMobile_DurationGet "How long the agent listens, in nanoseconds; asked from the server until it is known.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicMobile_DurationSet "Sets how long the agent listens; a duration below 1 raises RuntimeError and sends nothing.\n\n:param duration: nanoseconds\n:type duration: int"
-%enddef
 %define ZEPH_DOC_LatencyDistributionMobile_FilterGet "The filter composed from the source address and the two ports.\n\n:rtype: str"
 %enddef

@@ -377,3 +377,12 @@ public:
 %zeph_interface_monitor_direction(Rx, "received")
 %zeph_interface_monitor_direction(Tx, "sent")
 %enddef
+
+// One counter of the IGMP and MLD counters (MembershipCounters): a counter that the reading lacks
+// raises RuntimeError "std::runtime_error: Key not found in stats: <id>".
+//
+//     %zeph_membership_counter(RxQueries, "IGMP queries received")
+%define %zeph_membership_counter(NAME, WHAT)
+%feature("docstring") NAME ## Get WHAT " (counter ``" #NAME "``); ``RuntimeError`` when the reading lacks it.\n\n:rtype: int"
+    int64_t NAME ## Get() const;
+%enddef

@@ -17,17 +17,10 @@ class LatencyBasicResultSnapshot;
 
 class LatencyBasicMobile : public Latency {
 public:
+    %zeph_agent_udp_filter("measure")
     void ResultClear();
     LatencyBasicResultHistory* ResultHistoryGet();
     LatencyBasicResultSnapshot* ResultGet();
-    std::string FilterSourceAddressGet() const;
-    void FilterSourceAddressSet(const std::string& address);
-    int32_t FilterUdpSourcePortGet() const;
-    void FilterUdpSourcePortSet(int32_t port);
-    int32_t FilterUdpDestinationPortGet() const;
-    void FilterUdpDestinationPortSet(int32_t port);
-    int64_t DurationGet() const;
-    void DurationSet(long long duration);
     std::string FilterGet() const;
     void FilterSet(const std::string& filter);
 };

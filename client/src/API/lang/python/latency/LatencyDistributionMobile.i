@@ -17,6 +17,7 @@ class LatencyDistributionResultSnapshot;
 
 class LatencyDistributionMobile : public Latency {
 public:
+    %zeph_agent_udp_filter("measure")
     LatencyDistributionResultSnapshot* ResultGet();
     LatencyDistributionResultHistory* ResultHistoryGet();
     int BucketCountGet() const;
@@ -28,14 +29,6 @@ public:
     void ResultClear();
     void FilterSet(const std::string& filter);
     std::string FilterGet() const;
-    std::string FilterSourceAddressGet() const;
-    void FilterSourceAddressSet(const std::string& address);
-    int32_t FilterUdpSourcePortGet() const;
-    void FilterUdpSourcePortSet(int32_t port);
-    int32_t FilterUdpDestinationPortGet() const;
-    void FilterUdpDestinationPortSet(int32_t port);
-    int64_t DurationGet() const;
-    void DurationSet(long long duration);
 };
 
 }  // namespace API

@@ -6,14 +6,6 @@
 %enddef
 %define ZEPH_DOC_LatencyBasic_ResultHistoryGet "The analyser's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: LatencyBasicResultHistory"
 %enddef
-%define ZEPH_DOC_LatencyBasicMobile_FilterSourceAddressGet "The source address of the frames to measure; asked from the server until it is known.\n\n:rtype: str"
-%enddef
-%define ZEPH_DOC_LatencyBasicMobile_FilterSourceAddressSet "Sets the source address of the frames to measure, unchecked.\n\n:param address: the address\n:type address: str"
-%enddef
-%define ZEPH_DOC_LatencyBasicMobile_FilterUdpSourcePortGet "The UDP source port of the frames to measure; asked from the server until it is known.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicMobile_FilterUdpSourcePortSet "Sets the UDP source port of the frames to measure; a port below 1 raises RuntimeError and sends nothing.\n\n:param port: the port\n:type port: int"
-%enddef
 %define ZEPH_DOC_LatencyBasicMobile_FilterGet ":meta private:"
 %enddef
 %define ZEPH_DOC_LatencyBasicResultHistory "The sampled counters of a latency analyser: cumulative and interval samples, oldest first, merged by time stamp."
@@ -55,14 +47,6 @@ namespace API {
 %feature("docstring") LatencyBasicMobile::ResultClear ZEPH_DOC_LatencyBasic_ResultClear
 %feature("docstring") LatencyBasicMobile::ResultHistoryGet ZEPH_DOC_LatencyBasic_ResultHistoryGet
 %feature("docstring") LatencyBasicMobile::ResultGet ZEPH_DOC_LatencyBasic_ResultGet
-%feature("docstring") LatencyBasicMobile::FilterSourceAddressGet ZEPH_DOC_LatencyBasicMobile_FilterSourceAddressGet
-%feature("docstring") LatencyBasicMobile::FilterSourceAddressSet ZEPH_DOC_LatencyBasicMobile_FilterSourceAddressSet
-%feature("docstring") LatencyBasicMobile::FilterUdpSourcePortGet ZEPH_DOC_LatencyBasicMobile_FilterUdpSourcePortGet
-%feature("docstring") LatencyBasicMobile::FilterUdpSourcePortSet ZEPH_DOC_LatencyBasicMobile_FilterUdpSourcePortSet
-%feature("docstring") LatencyBasicMobile::FilterUdpDestinationPortGet ZEPH_DOC_LatencyBasicMobile_FilterUdpDestinationPortGet
-%feature("docstring") LatencyBasicMobile::FilterUdpDestinationPortSet ZEPH_DOC_LatencyBasicMobile_FilterUdpDestinationPortSet
-%feature("docstring") LatencyBasicMobile::DurationGet ZEPH_DOC_LatencyBasicMobile_DurationGet
-%feature("docstring") LatencyBasicMobile::DurationSet ZEPH_DOC_LatencyBasicMobile_DurationSet
 %feature("docstring") LatencyBasicMobile::FilterGet ZEPH_DOC_LatencyBasicMobile_FilterGet
 %feature("docstring") LatencyBasicMobile::FilterSet ZEPH_DOC_LatencyBasicMobile_FilterGet
 
@@ -103,14 +87,6 @@ namespace API {
 %feature("docstring") LatencyDistributionMobile::ResultClear ZEPH_DOC_LatencyDistribution_ResultClear
 %feature("docstring") LatencyDistributionMobile::FilterSet ZEPH_DOC_LatencyBasicMobile_FilterGet
 %feature("docstring") LatencyDistributionMobile::FilterGet ZEPH_DOC_LatencyDistributionMobile_FilterGet
-%feature("docstring") LatencyDistributionMobile::FilterSourceAddressGet ZEPH_DOC_LatencyBasicMobile_FilterSourceAddressGet
-%feature("docstring") LatencyDistributionMobile::FilterSourceAddressSet ZEPH_DOC_LatencyBasicMobile_FilterSourceAddressSet
-%feature("docstring") LatencyDistributionMobile::FilterUdpSourcePortGet ZEPH_DOC_LatencyBasicMobile_FilterUdpSourcePortGet
-%feature("docstring") LatencyDistributionMobile::FilterUdpSourcePortSet ZEPH_DOC_LatencyBasicMobile_FilterUdpSourcePortSet
-%feature("docstring") LatencyDistributionMobile::FilterUdpDestinationPortGet ZEPH_DOC_LatencyBasicMobile_FilterUdpDestinationPortGet
-%feature("docstring") LatencyDistributionMobile::FilterUdpDestinationPortSet ZEPH_DOC_LatencyBasicMobile_FilterUdpDestinationPortSet
-%feature("docstring") LatencyDistributionMobile::DurationGet ZEPH_DOC_LatencyBasicMobile_DurationGet
-%feature("docstring") LatencyDistributionMobile::DurationSet ZEPH_DOC_LatencyBasicMobile_DurationSet
 
 // LatencyDistributionResultData.i
 %feature("docstring") LatencyDistributionResultData "One sample of a latency distribution analyser's history: cumulative counters and buckets, or those of one sampling interval."

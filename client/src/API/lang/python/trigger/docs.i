@@ -49,14 +49,6 @@ namespace API {
 
 // TriggerBasicMobile.i
 %feature("docstring") TriggerBasicMobile "A basic trigger of an endpoint agent: counts the UDP frames the agent receives from one source address and port on one destination port, while it listens."
-%feature("docstring") TriggerBasicMobile::FilterSourceAddressSet "Sets the source address of the frames to count, unchecked.\n\n:param address: the address\n:type address: str"
-%feature("docstring") TriggerBasicMobile::FilterSourceAddressGet "The source address of the frames to count; asked from the server until it is known.\n\n:rtype: str"
-%feature("docstring") TriggerBasicMobile::FilterUdpSourcePortSet "Sets the UDP source port of the frames to count; a port below 1 raises RuntimeError and sends nothing.\n\n:param port: the port\n:type port: int"
-%feature("docstring") TriggerBasicMobile::FilterUdpSourcePortGet "The UDP source port of the frames to count; asked from the server until it is known.\n\n:rtype: int"
-%feature("docstring") TriggerBasicMobile::FilterUdpDestinationPortSet ZEPH_DOC_LatencyBasicMobile_FilterUdpDestinationPortSet
-%feature("docstring") TriggerBasicMobile::FilterUdpDestinationPortGet ZEPH_DOC_LatencyBasicMobile_FilterUdpDestinationPortGet
-%feature("docstring") TriggerBasicMobile::DurationSet ZEPH_DOC_LatencyBasicMobile_DurationSet
-%feature("docstring") TriggerBasicMobile::DurationGet ZEPH_DOC_LatencyBasicMobile_DurationGet
 %feature("docstring") TriggerBasicMobile::FilterGet ZEPH_DOC_LatencyDistributionMobile_FilterGet
 %feature("docstring") TriggerBasicMobile::ResultClear ZEPH_DOC_TriggerBasic_ResultClear
 %feature("docstring") TriggerBasicMobile::ResultGet ZEPH_DOC_TriggerBasic_ResultGet
