@@ -2,32 +2,32 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_Capture_FileNameRemoteGet "The name of the file in which the server keeps the capture.\n\n:rtype: str"
+%define ZEPH_DOC_ServerFileName "The name of the file in which the server keeps the capture.\n\n:rtype: str"
 %enddef
-%define ZEPH_DOC_Capture_Stop "Stops the capture."
+%define ZEPH_DOC_StopsCapture "Stops the capture."
 %enddef
-%define ZEPH_DOC_Capture_ResultGet "The captured frames and the capture's status; fetched on first use, then the same object.\n\n:rtype: CaptureResultSnapshot"
+%define ZEPH_DOC_CapturedFramesCaptureStatus "The captured frames and the capture's status; fetched on first use, then the same object.\n\n:rtype: CaptureResultSnapshot"
 %enddef
-%define ZEPH_DOC_InterfaceMonitor_SamplingBufferLengthSet "Sets the number of intervals the server keeps.\n\n:param length: intervals\n:type length: int"
+%define ZEPH_DOC_SetsNumberIntervalsServer "Sets the number of intervals the server keeps.\n\n:param length: intervals\n:type length: int"
 %enddef
 
 namespace API {
 
 // Capture.i
 %feature("docstring") Capture "A frame capture on a traffic port."
-%feature("docstring") Capture::FileNameRemoteGet ZEPH_DOC_Capture_FileNameRemoteGet
+%feature("docstring") Capture::FileNameRemoteGet ZEPH_DOC_ServerFileName
 %feature("docstring") Capture::Start "Starts the capture; empties its result first, when it has one."
-%feature("docstring") Capture::Stop ZEPH_DOC_Capture_Stop
-%feature("docstring") Capture::ResultGet ZEPH_DOC_Capture_ResultGet
+%feature("docstring") Capture::Stop ZEPH_DOC_StopsCapture
+%feature("docstring") Capture::ResultGet ZEPH_DOC_CapturedFramesCaptureStatus
 
 // CaptureRawPacket.i
 %feature("docstring") CaptureRawPacket "A capture of every frame a traffic port receives that passes its filter."
 %feature("docstring") CaptureRawPacket::FilterSet "Sets the BPF filter; kept once the server took it.\n\n:param bpf: the filter text (empty: every frame)\n:type bpf: str"
 %feature("docstring") CaptureRawPacket::FilterGet "The filter last taken by the server.\n\n:rtype: str"
-%feature("docstring") CaptureRawPacket::FileNameRemoteGet ZEPH_DOC_Capture_FileNameRemoteGet
+%feature("docstring") CaptureRawPacket::FileNameRemoteGet ZEPH_DOC_ServerFileName
 %feature("docstring") CaptureRawPacket::Start "Starts the capture; empties its result first (here and on the server), when it has one."
-%feature("docstring") CaptureRawPacket::Stop ZEPH_DOC_Capture_Stop
-%feature("docstring") CaptureRawPacket::ResultGet ZEPH_DOC_Capture_ResultGet
+%feature("docstring") CaptureRawPacket::Stop ZEPH_DOC_StopsCapture
+%feature("docstring") CaptureRawPacket::ResultGet ZEPH_DOC_CapturedFramesCaptureStatus
 
 // CaptureResultSnapshot.i
 %feature("docstring") CaptureResultSnapshot "The frames of a capture fetched so far and its status as of the last refresh."
@@ -74,7 +74,7 @@ namespace API {
 %feature("docstring") InterfaceMonitor::SamplingIntervalDurationGet "The sampling interval in nanoseconds; asked from the server once.\n\n:rtype: int"
 %feature("docstring") InterfaceMonitor::SamplingIntervalDurationSet "Sets the sampling interval.\n\n:param duration: nanoseconds\n:type duration: int"
 %feature("docstring") InterfaceMonitor::SamplingBufferLengthGet "The number of intervals the server keeps; asked from the server once.\n\n:rtype: int"
-%feature("docstring") InterfaceMonitor::SamplingBufferLengthSet ZEPH_DOC_InterfaceMonitor_SamplingBufferLengthSet
+%feature("docstring") InterfaceMonitor::SamplingBufferLengthSet ZEPH_DOC_SetsNumberIntervalsServer
 %feature("docstring") InterfaceMonitor::ResultGet "The monitor's counters; fetched on first use, then the same object.\n\n:rtype: InterfaceMonitorResultSnapshot"
 %feature("docstring") InterfaceMonitor::ResultHistoryGet "The monitor's samples; fetched on first use, then the same object.\n\n:rtype: InterfaceMonitorResultHistory"
 %feature("docstring") InterfaceMonitor::ResultClear "Empties the history and the snapshot made so far, then resets the server's counters."
@@ -87,7 +87,7 @@ namespace API {
 %feature("docstring") InterfaceMonitorResultHistory::SamplingIntervalDurationGet "The monitor's sampling interval in nanoseconds (the monitor's own setting).\n\n:rtype: int"
 %feature("docstring") InterfaceMonitorResultHistory::SamplingIntervalDurationSet "Sets the monitor's sampling interval; the samples stay.\n\n:param duration: nanoseconds\n:type duration: int"
 %feature("docstring") InterfaceMonitorResultHistory::SamplingBufferLengthGet "The number of intervals the server keeps (the monitor's own setting).\n\n:rtype: int"
-%feature("docstring") InterfaceMonitorResultHistory::SamplingBufferLengthSet ZEPH_DOC_InterfaceMonitor_SamplingBufferLengthSet
+%feature("docstring") InterfaceMonitorResultHistory::SamplingBufferLengthSet ZEPH_DOC_SetsNumberIntervalsServer
 
 // InterfaceMonitorResultSnapshot.i
 %feature("docstring") InterfaceMonitorResultSnapshot "The counters of an interface monitor as of the last refresh; a counter the server did not report reads 0."

@@ -2,13 +2,13 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_HTTPMultiClient_SamplingIntervalDurationSet "Sets the server's sampling interval of the aggregate counters.\n\n:param duration: nanoseconds\n:type duration: int"
+%define ZEPH_DOC_SetsServerSamplingIntervalAggregate "Sets the server's sampling interval of the aggregate counters.\n\n:param duration: nanoseconds\n:type duration: int"
 %enddef
-%define ZEPH_DOC_HTTPMultiClient_SamplingBufferLengthSet "Sets the number of samples the server keeps.\n\n:param length: samples\n:type length: int"
+%define ZEPH_DOC_SetsNumberSamplesServerKeeps "Sets the number of samples the server keeps.\n\n:param length: samples\n:type length: int"
 %enddef
-%define ZEPH_DOC_HTTPMultiClient_ResultGet "The cumulative aggregate counters, made (and refreshed) on first request.\n\n:rtype: HTTPMultiResultSnapshot"
+%define ZEPH_DOC_CumulativeAggregateCountersMade "The cumulative aggregate counters, made (and refreshed) on first request.\n\n:rtype: HTTPMultiResultSnapshot"
 %enddef
-%define ZEPH_DOC_HTTPMultiClient_ResultHistoryGet "The sampled aggregate counters, made (and refreshed) on first request.\n\n:rtype: HTTPMultiResultHistory"
+%define ZEPH_DOC_SampledAggregateCountersMade "The sampled aggregate counters, made (and refreshed) on first request.\n\n:rtype: HTTPMultiResultHistory"
 %enddef
 
 namespace API {
@@ -32,12 +32,12 @@ namespace API {
 %feature("docstring") HTTPMultiClient::LocalPortRangeGet "The source port range, a new list; asked from the server while unknown.\n\n:rtype: IntegerList"
 %feature("docstring") HTTPMultiClient::HttpMethodSet "Sets the method of every session.\n\n:param method: one of the ``HTTPRequestMethod_`` constants, or its name\n:type method: int or str"
 %feature("docstring") HTTPMultiClient::HttpMethodGet "The method of every session; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPMultiClient::TcpCongestionAvoidanceAlgorithmSet ZEPH_DOC_HTTPClient_TcpCongestionAvoidanceAlgorithmSet
-%feature("docstring") HTTPMultiClient::TcpPragueIsEnabled ZEPH_DOC_HTTPClient_TcpPragueIsEnabled
-%feature("docstring") HTTPMultiClient::SamplingIntervalDurationSet ZEPH_DOC_HTTPMultiClient_SamplingIntervalDurationSet
-%feature("docstring") HTTPMultiClient::SamplingBufferLengthSet ZEPH_DOC_HTTPMultiClient_SamplingBufferLengthSet
-%feature("docstring") HTTPMultiClient::ResultGet ZEPH_DOC_HTTPMultiClient_ResultGet
-%feature("docstring") HTTPMultiClient::ResultHistoryGet ZEPH_DOC_HTTPMultiClient_ResultHistoryGet
+%feature("docstring") HTTPMultiClient::TcpCongestionAvoidanceAlgorithmSet ZEPH_DOC_SetsCongestionAvoidanceAlgorithm
+%feature("docstring") HTTPMultiClient::TcpPragueIsEnabled ZEPH_DOC_WhetherTCPPragueAsked
+%feature("docstring") HTTPMultiClient::SamplingIntervalDurationSet ZEPH_DOC_SetsServerSamplingIntervalAggregate
+%feature("docstring") HTTPMultiClient::SamplingBufferLengthSet ZEPH_DOC_SetsNumberSamplesServerKeeps
+%feature("docstring") HTTPMultiClient::ResultGet ZEPH_DOC_CumulativeAggregateCountersMade
+%feature("docstring") HTTPMultiClient::ResultHistoryGet ZEPH_DOC_SampledAggregateCountersMade
 
 // HTTPMultiEnums.i
 %feature("docstring") ConvertHTTPMultiClientStatusToString "The text of a multi-client status; ``RuntimeError`` for a number outside the ``HTTPMultiClientStatus_`` constants.\n\n:param status: an ``HTTPMultiClientStatus_`` constant\n:type status: int\n:rtype: str"
@@ -47,7 +47,7 @@ namespace API {
 
 // HTTPMultiResultHistory.i
 %feature("docstring") HTTPMultiResultHistory "The aggregate counters of an HTTP multi-client or multi-server sampled by the server: cumulative and interval samples, oldest first."
-%feature("docstring") HTTPMultiResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
+%feature("docstring") HTTPMultiResultHistory::Clear ZEPH_DOC_DropsEverySample
 %feature("docstring") HTTPMultiResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: HTTPMultiDataList"
 %feature("docstring") HTTPMultiResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: HTTPMultiDataList"
 %feature("docstring") HTTPMultiResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: HTTPMultiResultData"
@@ -56,9 +56,9 @@ namespace API {
 %feature("docstring") HTTPMultiResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: HTTPMultiResultData"
 %feature("docstring") HTTPMultiResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: HTTPMultiResultData"
 %feature("docstring") HTTPMultiResultHistory::IntervalLatestGet "The newest interval sample; ``ConfigError`` when there is none.\n\n:rtype: HTTPMultiResultData"
-%feature("docstring") HTTPMultiResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") HTTPMultiResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") HTTPMultiResultHistory::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
+%feature("docstring") HTTPMultiResultHistory::CumulativeLengthGet ZEPH_DOC_NumberCumulativeSamples
+%feature("docstring") HTTPMultiResultHistory::IntervalLengthGet ZEPH_DOC_NumberIntervalSamples
+%feature("docstring") HTTPMultiResultHistory::RefreshTimestampGet ZEPH_DOC_ServerTimeLastRefresh
 
 // HTTPMultiResultSnapshot.i
 %feature("docstring") HTTPMultiResultSnapshot "The cumulative aggregate counters of an HTTP multi-client or multi-server as of its last refresh."
@@ -66,15 +66,15 @@ namespace API {
 
 // HTTPMultiServer.i
 %feature("docstring") HTTPMultiServer "The serving side of many HTTP sessions on a traffic port, with aggregate results."
-%feature("docstring") HTTPMultiServer::Start ZEPH_DOC_HTTPServer_Start
-%feature("docstring") HTTPMultiServer::Stop ZEPH_DOC_HTTPServer_Stop
+%feature("docstring") HTTPMultiServer::Start ZEPH_DOC_StartsServing
+%feature("docstring") HTTPMultiServer::Stop ZEPH_DOC_StopsServing
 %feature("docstring") HTTPMultiServer::StatusGet "Which of Start and Stop last succeeded: one of the ``HTTPMultiServerStatus_`` constants; never asked from the server.\n\n:rtype: int"
-%feature("docstring") HTTPMultiServer::PortSet ZEPH_DOC_HTTPServer_PortSet
+%feature("docstring") HTTPMultiServer::PortSet ZEPH_DOC_SetsTCPPortServer
 %feature("docstring") HTTPMultiServer::PortGet "The TCP port the server listens on; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPMultiServer::TcpPragueIsEnabled ZEPH_DOC_HTTPClient_TcpPragueIsEnabled
-%feature("docstring") HTTPMultiServer::SamplingIntervalDurationSet ZEPH_DOC_HTTPMultiClient_SamplingIntervalDurationSet
-%feature("docstring") HTTPMultiServer::SamplingBufferLengthSet ZEPH_DOC_HTTPMultiClient_SamplingBufferLengthSet
-%feature("docstring") HTTPMultiServer::ResultGet ZEPH_DOC_HTTPMultiClient_ResultGet
-%feature("docstring") HTTPMultiServer::ResultHistoryGet ZEPH_DOC_HTTPMultiClient_ResultHistoryGet
+%feature("docstring") HTTPMultiServer::TcpPragueIsEnabled ZEPH_DOC_WhetherTCPPragueAsked
+%feature("docstring") HTTPMultiServer::SamplingIntervalDurationSet ZEPH_DOC_SetsServerSamplingIntervalAggregate
+%feature("docstring") HTTPMultiServer::SamplingBufferLengthSet ZEPH_DOC_SetsNumberSamplesServerKeeps
+%feature("docstring") HTTPMultiServer::ResultGet ZEPH_DOC_CumulativeAggregateCountersMade
+%feature("docstring") HTTPMultiServer::ResultHistoryGet ZEPH_DOC_SampledAggregateCountersMade
 
 }  // namespace API

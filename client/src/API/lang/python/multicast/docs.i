@@ -2,9 +2,9 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_IGMPv1MemberSession_Join "Joins the group."
+%define ZEPH_DOC_JoinsGroup "Joins the group."
 %enddef
-%define ZEPH_DOC_IGMPv1MemberSession_Leave "Leaves the group."
+%define ZEPH_DOC_LeavesGroup "Leaves the group."
 %enddef
 
 namespace API {
@@ -12,11 +12,11 @@ namespace API {
 // IGMPMemberSession.i
 %feature("docstring") IGMPMemberSession "An IGMP member session."
 %feature("docstring") IGMPv1MemberSession "An IGMP version 1 member session."
-%feature("docstring") IGMPv1MemberSession::Join ZEPH_DOC_IGMPv1MemberSession_Join
-%feature("docstring") IGMPv1MemberSession::Leave ZEPH_DOC_IGMPv1MemberSession_Leave
+%feature("docstring") IGMPv1MemberSession::Join ZEPH_DOC_JoinsGroup
+%feature("docstring") IGMPv1MemberSession::Leave ZEPH_DOC_LeavesGroup
 %feature("docstring") IGMPv2MemberSession "An IGMP version 2 member session."
-%feature("docstring") IGMPv2MemberSession::Join ZEPH_DOC_IGMPv1MemberSession_Join
-%feature("docstring") IGMPv2MemberSession::Leave ZEPH_DOC_IGMPv1MemberSession_Leave
+%feature("docstring") IGMPv2MemberSession::Join ZEPH_DOC_JoinsGroup
+%feature("docstring") IGMPv2MemberSession::Leave ZEPH_DOC_LeavesGroup
 %feature("docstring") IGMPv3MemberSession "An IGMP version 3 member session."
 
 // IGMPMemberSessionInfo.i

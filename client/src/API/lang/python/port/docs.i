@@ -6,7 +6,7 @@
 %enddef
 %define ZEPH_DOC_IPv6Configuration_GatewayGet "The manual IPv6 gateway; all zeros when none is set.\n\n:rtype: str"
 %enddef
-%define ZEPH_DOC_ZephrodynePortResultData_IntervalDurationGet "Duration of the sample, in nanoseconds.\n\n:rtype: int"
+%define ZEPH_DOC_DurationSampleNanoseconds "Duration of the sample, in nanoseconds.\n\n:rtype: int"
 %enddef
 
 namespace API {
@@ -153,34 +153,34 @@ namespace API {
 %feature("docstring") ZephrodynePort::ProtocolHttpMultiServerAdd "Adds an HTTP multi-server to the port.\n\n:rtype: HTTPMultiServer"
 %feature("docstring") ZephrodynePort::ProtocolHttpMultiServerGet "The port's HTTP multi-servers in the order in which they were added.\n\n:rtype: HTTPMultiServerList"
 %feature("docstring") ZephrodynePort::ProtocolHttpMultiServerRemove "Removes one of the port's HTTP multi-servers; another one is left alone.\n\n:param server: the multi-server\n:type server: HTTPMultiServer"
-%feature("docstring") ZephrodynePort::CapabilityIsSupported ZEPH_DOC_Ambrovant_CapabilityIsSupported
+%feature("docstring") ZephrodynePort::CapabilityIsSupported ZEPH_DOC_WhetherCapabilityNameSupported
 
 // ZephrodynePortResultData.i
 %feature("docstring") ZephrodynePortResultData "One sample of a traffic port's result history: its unicast, broadcast and all-frames counters."
 %feature("docstring") ZephrodynePortResultData::RxUnicastGet "The sample's unicast counters.\n\n:rtype: ZephrodynePortResultRxData"
 %feature("docstring") ZephrodynePortResultData::RxBroadcastGet "The sample's broadcast counters.\n\n:rtype: ZephrodynePortResultRxData"
 %feature("docstring") ZephrodynePortResultData::RxAllGet "The sample's counters of all frames.\n\n:rtype: ZephrodynePortResultRxData"
-%feature("docstring") ZephrodynePortResultData::TimestampGet ZEPH_DOC_FrameResultData_TimestampGet
-%feature("docstring") ZephrodynePortResultData::IntervalDurationGet ZEPH_DOC_ZephrodynePortResultData_IntervalDurationGet
+%feature("docstring") ZephrodynePortResultData::TimestampGet ZEPH_DOC_TimeSampleNanosecondsSince
+%feature("docstring") ZephrodynePortResultData::IntervalDurationGet ZEPH_DOC_DurationSampleNanoseconds
 
 // ZephrodynePortResultHistory.i
 %feature("docstring") ZephrodynePortResultHistory "The receive counters of a traffic port sampled by the server: cumulative and interval samples, oldest first."
 %feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationGet "The server's sampling interval in nanoseconds.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationSet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet
+%feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationSet ZEPH_DOC_SetsServerSamplingInterval
 %feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthGet "The number of samples that the server keeps.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthSet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet
+%feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthSet ZEPH_DOC_SetsNumberSamplesServer
 
 // ZephrodynePortResultRxData.i
 %feature("docstring") ZephrodynePortResultRxData "The counters of one receive class of a traffic port: unicast, broadcast or all frames."
 %feature("docstring") ZephrodynePortResultRxData::TimestampFirstGet "Time of the first counted frame, in nanoseconds since the epoch.\n\n:rtype: int"
 %feature("docstring") ZephrodynePortResultRxData::TimestampLastGet "Time of the last counted frame, in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultRxData::TimestampGet ZEPH_DOC_FrameResultData_TimestampGet
+%feature("docstring") ZephrodynePortResultRxData::TimestampGet ZEPH_DOC_TimeSampleNanosecondsSince
 %feature("docstring") ZephrodynePortResultRxData::PacketCountGet "Frames received.\n\n:rtype: int"
 %feature("docstring") ZephrodynePortResultRxData::ByteCountGet "Bytes received.\n\n:rtype: int"
 %feature("docstring") ZephrodynePortResultRxData::ByteCountWithCRCGet "Bytes received, with 4 bytes of frame check sequence per frame.\n\n:rtype: int"
 %feature("docstring") ZephrodynePortResultRxData::FramesizeMinimumGet "Size of the smallest frame received, in bytes.\n\n:rtype: int"
 %feature("docstring") ZephrodynePortResultRxData::FramesizeMaximumGet "Size of the largest frame received, in bytes.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultRxData::IntervalDurationGet ZEPH_DOC_ZephrodynePortResultData_IntervalDurationGet
+%feature("docstring") ZephrodynePortResultRxData::IntervalDurationGet ZEPH_DOC_DurationSampleNanoseconds
 %feature("docstring") ConvertCounterType "The name of a receive class: RxBroadcast, RxUnicast or RxAll; UNKNOWN for any other value.\n\n:param type: a ``ZephrodynePortResultRxData.CounterType_`` constant\n:type type: int\n:rtype: str"
 
 // ZephrodynePortResultSnapshot.i
@@ -189,7 +189,7 @@ namespace API {
 %feature("docstring") ZephrodynePortResultSnapshot::RxUnicastGet "The unicast counters.\n\n:rtype: ZephrodynePortResultRxData"
 %feature("docstring") ZephrodynePortResultSnapshot::RxBroadcastGet "The broadcast counters.\n\n:rtype: ZephrodynePortResultRxData"
 %feature("docstring") ZephrodynePortResultSnapshot::RxAllGet "The counters of all frames.\n\n:rtype: ZephrodynePortResultRxData"
-%feature("docstring") ZephrodynePortResultSnapshot::TimestampGet ZEPH_DOC_FrameResultSnapshot_TimestampGet
+%feature("docstring") ZephrodynePortResultSnapshot::TimestampGet ZEPH_DOC_TimeCountersNanosecondsSince
 %feature("docstring") ZephrodynePortResultSnapshot::IntervalDurationGet "Duration the counters cover, in nanoseconds.\n\n:rtype: int"
 %feature("docstring") ZephrodynePortResultSnapshot::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch; 0 after Clear.\n\n:rtype: int"
 

@@ -2,17 +2,17 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_Stream_NumberOfFramesGet "The number of frames to send, as last accepted by the server (100 for a new stream).\n\n:rtype: int"
+%define ZEPH_DOC_NumberFramesSendLast "The number of frames to send, as last accepted by the server (100 for a new stream).\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_Stream_InterFrameGapGet "The gap between frames in nanoseconds, as last accepted by the server (10 ms for a new stream).\n\n:rtype: int"
+%define ZEPH_DOC_GapBetweenFramesNanoseconds "The gap between frames in nanoseconds, as last accepted by the server (10 ms for a new stream).\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_Stream_InterFrameGapSet "Sets the gap between frames.\n\n:param gap: nanoseconds\n:type gap: int"
+%define ZEPH_DOC_SetsGapBetweenFrames "Sets the gap between frames.\n\n:param gap: nanoseconds\n:type gap: int"
 %enddef
-%define ZEPH_DOC_Stream_InitialTimeToWaitGet "The wait before the first frame in nanoseconds, as last accepted by the server (0 for a new stream).\n\n:rtype: int"
+%define ZEPH_DOC_WaitBeforeFirstFrame "The wait before the first frame in nanoseconds, as last accepted by the server (0 for a new stream).\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_Stream_InitialTimeToWaitSet "Sets the wait before the first frame.\n\n:param wait: nanoseconds\n:type wait: int"
+%define ZEPH_DOC_SetsWaitBeforeFirst "Sets the wait before the first frame.\n\n:param wait: nanoseconds\n:type wait: int"
 %enddef
-%define ZEPH_DOC_Stream_ResultClear "Resets the stream's counters on the server and clears its result objects."
+%define ZEPH_DOC_ResetsStreamCountersServer "Resets the stream's counters on the server and clears its result objects."
 %enddef
 
 namespace API {
@@ -20,19 +20,19 @@ namespace API {
 // AbstractModifier.i
 %feature("docstring") AbstractModifier "A modifier of a transmit stream: of its frames' sizes or of its timing."
 %feature("docstring") StreamGrowingSizeModifier "Grows every frame of the stream from the minimum by a step up to the maximum, each size sent a number of times. Frames added later get the values from ReCommitValues or the next change."
-%feature("docstring") StreamGrowingSizeModifier::MinimumGet ZEPH_DOC_FrameSizeModifierGrowing_MinimumGet
+%feature("docstring") StreamGrowingSizeModifier::MinimumGet ZEPH_DOC_SizeGrowthStartsBytes
 %feature("docstring") StreamGrowingSizeModifier::MinimumSet "Sets the size the growth starts from (60 up to the port's largest frame) and writes the values into every frame.\n\n:param minimum: bytes\n:type minimum: int"
-%feature("docstring") StreamGrowingSizeModifier::MaximumGet ZEPH_DOC_FrameSizeModifierGrowing_MaximumGet
+%feature("docstring") StreamGrowingSizeModifier::MaximumGet ZEPH_DOC_LargestSizeBytes
 %feature("docstring") StreamGrowingSizeModifier::MaximumSet "Sets the largest size (60 up to the port's largest frame) and writes the values into every frame.\n\n:param maximum: bytes\n:type maximum: int"
-%feature("docstring") StreamGrowingSizeModifier::StepGet ZEPH_DOC_FrameSizeModifierGrowing_StepGet
+%feature("docstring") StreamGrowingSizeModifier::StepGet ZEPH_DOC_BytesWhichSizeGrows
 %feature("docstring") StreamGrowingSizeModifier::StepSet "Sets the bytes by which the size grows (a 32-bit value) and writes the values into every frame.\n\n:param step: bytes\n:type step: int"
-%feature("docstring") StreamGrowingSizeModifier::IterationGet ZEPH_DOC_FrameSizeModifierGrowing_IterationGet
+%feature("docstring") StreamGrowingSizeModifier::IterationGet ZEPH_DOC_TimesEachSizeIsSent
 %feature("docstring") StreamGrowingSizeModifier::IterationSet "Sets how many times each size is sent (a 32-bit value) and writes the values into every frame.\n\n:param iteration: the count\n:type iteration: int"
 %feature("docstring") StreamGrowingSizeModifier::ReCommitValues "Writes the values into one frame, for example one added after the modifier.\n\n:param frame: the frame\n:type frame: Frame"
 %feature("docstring") StreamRandomSizeModifier "Draws the size of every frame of the stream between the minimum and the maximum. Frames added later get the values with the next change."
-%feature("docstring") StreamRandomSizeModifier::MinimumGet ZEPH_DOC_FrameSizeModifierRandom_MinimumGet
+%feature("docstring") StreamRandomSizeModifier::MinimumGet ZEPH_DOC_SmallestSizeDrawnBytes
 %feature("docstring") StreamRandomSizeModifier::MinimumSet "Sets the smallest size drawn (60 up to the port's largest frame) and writes the values into every frame.\n\n:param minimum: bytes\n:type minimum: int"
-%feature("docstring") StreamRandomSizeModifier::MaximumGet ZEPH_DOC_FrameSizeModifierRandom_MaximumGet
+%feature("docstring") StreamRandomSizeModifier::MaximumGet ZEPH_DOC_LargestSizeDrawnBytes
 %feature("docstring") StreamRandomSizeModifier::MaximumSet "Sets the largest size drawn (60 up to the port's largest frame) and writes the values into every frame.\n\n:param maximum: bytes\n:type maximum: int"
 %feature("docstring") MultipleBurstModifier "Sends the stream in bursts: a number of frames, then a gap from the end of one burst to the start of the next."
 %feature("docstring") MultipleBurstModifier::InterBurstGapGet "The gap between bursts in nanoseconds (one second for a new modifier).\n\n:rtype: int"
@@ -45,15 +45,15 @@ namespace API {
 
 // Stream.i
 %feature("docstring") Stream "A transmit stream of a traffic port: its frames, sent a number of times with a gap between them."
-%feature("docstring") Stream::NumberOfFramesGet ZEPH_DOC_Stream_NumberOfFramesGet
+%feature("docstring") Stream::NumberOfFramesGet ZEPH_DOC_NumberFramesSendLast
 %feature("docstring") Stream::NumberOfFramesSet "Sets the number of frames to send; -1 sends until the stream is stopped.\n\n:param count: the number of frames\n:type count: int"
-%feature("docstring") Stream::InterFrameGapGet ZEPH_DOC_Stream_InterFrameGapGet
-%feature("docstring") Stream::InterFrameGapSet ZEPH_DOC_Stream_InterFrameGapSet
-%feature("docstring") Stream::InitialTimeToWaitGet ZEPH_DOC_Stream_InitialTimeToWaitGet
-%feature("docstring") Stream::InitialTimeToWaitSet ZEPH_DOC_Stream_InitialTimeToWaitSet
+%feature("docstring") Stream::InterFrameGapGet ZEPH_DOC_GapBetweenFramesNanoseconds
+%feature("docstring") Stream::InterFrameGapSet ZEPH_DOC_SetsGapBetweenFrames
+%feature("docstring") Stream::InitialTimeToWaitGet ZEPH_DOC_WaitBeforeFirstFrame
+%feature("docstring") Stream::InitialTimeToWaitSet ZEPH_DOC_SetsWaitBeforeFirst
 %feature("docstring") Stream::Start "Starts the stream; the server also resets its counters and those of its frames."
 %feature("docstring") Stream::Stop "Stops the stream."
-%feature("docstring") Stream::ResultClear ZEPH_DOC_Stream_ResultClear
+%feature("docstring") Stream::ResultClear ZEPH_DOC_ResetsStreamCountersServer
 %feature("docstring") Stream::ResultGet "The stream's counters; made and refreshed on first use, then the same object.\n\n:rtype: StreamResultSnapshot"
 %feature("docstring") Stream::ResultHistoryGet "The stream's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: StreamResultHistory"
 %feature("docstring") Stream::FrameAdd "Adds a frame at the end of the stream.\n\n:rtype: Frame"
@@ -71,13 +71,13 @@ namespace API {
 
 // StreamMobile.i
 %feature("docstring") StreamMobile "A transmit stream of an endpoint agent: UDP frames that the agent sends during its scenario."
-%feature("docstring") StreamMobile::NumberOfFramesGet ZEPH_DOC_Stream_NumberOfFramesGet
+%feature("docstring") StreamMobile::NumberOfFramesGet ZEPH_DOC_NumberFramesSendLast
 %feature("docstring") StreamMobile::NumberOfFramesSet "Sets the number of frames to send.\n\n:param count: the number of frames\n:type count: int"
-%feature("docstring") StreamMobile::InterFrameGapGet ZEPH_DOC_Stream_InterFrameGapGet
-%feature("docstring") StreamMobile::InterFrameGapSet ZEPH_DOC_Stream_InterFrameGapSet
-%feature("docstring") StreamMobile::InitialTimeToWaitGet ZEPH_DOC_Stream_InitialTimeToWaitGet
-%feature("docstring") StreamMobile::InitialTimeToWaitSet ZEPH_DOC_Stream_InitialTimeToWaitSet
-%feature("docstring") StreamMobile::ResultClear ZEPH_DOC_Stream_ResultClear
+%feature("docstring") StreamMobile::InterFrameGapGet ZEPH_DOC_GapBetweenFramesNanoseconds
+%feature("docstring") StreamMobile::InterFrameGapSet ZEPH_DOC_SetsGapBetweenFrames
+%feature("docstring") StreamMobile::InitialTimeToWaitGet ZEPH_DOC_WaitBeforeFirstFrame
+%feature("docstring") StreamMobile::InitialTimeToWaitSet ZEPH_DOC_SetsWaitBeforeFirst
+%feature("docstring") StreamMobile::ResultClear ZEPH_DOC_ResetsStreamCountersServer
 %feature("docstring") StreamMobile::ResultGet "The stream's counters; made on first use and replaced by each refresh of the stream.\n\n:rtype: StreamResultSnapshot"
 %feature("docstring") StreamMobile::ResultHistoryGet "The stream's sampled counters; made on first use, then the same object.\n\n:rtype: StreamResultHistory"
 %feature("docstring") StreamMobile::FrameAdd "Adds a frame at the end of the stream.\n\n:rtype: FrameMobile"
@@ -106,7 +106,7 @@ namespace API {
 %feature("docstring") StreamRuntimeStatus::StatusGet "Whether the stream transmits: a ``StreamRuntimeStatus.transmit_status_`` constant.\n\n:rtype: int"
 %feature("docstring") StreamRuntimeStatus::ErrorStatusGet "The stream's error: a ``StreamRuntimeStatus.transmit_error_status_`` constant.\n\n:rtype: int"
 %feature("docstring") StreamRuntimeStatus::ErrorSourceGet "Where the stream's error came from: a ``StreamRuntimeStatus.transmit_error_source_`` constant.\n\n:rtype: int"
-%feature("docstring") StreamRuntimeStatus::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
+%feature("docstring") StreamRuntimeStatus::RefreshTimestampGet ZEPH_DOC_ServerTimeLastRefresh
 %feature("docstring") ConvertRuntimeTransmitStatus "The text of a transmit status.\n\n:param status: a ``StreamRuntimeStatus.transmit_status_`` constant\n:type status: int\n:rtype: str"
 %feature("docstring") ConvertRuntimeTransmitErrorStatus "The text of a transmit error status.\n\n:param status: a ``StreamRuntimeStatus.transmit_error_status_`` constant\n:type status: int\n:rtype: str"
 %feature("docstring") ConvertRuntimeTransmitErrorSource "The text of a transmit error source.\n\n:param source: a ``StreamRuntimeStatus.transmit_error_source_`` constant\n:type source: int\n:rtype: str"
