@@ -85,7 +85,7 @@ namespace API {
 
 // DeviceInfo.i
 %feature("docstring") DeviceInfo "The device of an endpoint agent. Every getter asks the server."
-%feature("docstring") DeviceInfo::BatteryLevelGet "The battery level.\n\n:rtype: int"
+%feature("docstring") DeviceInfo::BatteryLevelGet "The charge of the device's battery, as its coordination server reports it.\n\n:rtype: int"
 %feature("docstring") DeviceInfo::GivenNameGet "The name the device's user gave it.\n\n:rtype: str"
 %feature("docstring") DeviceInfo::TypeGet "The device's model.\n\n:rtype: str"
 %feature("docstring") DeviceInfo::OsTypeGet "The operating system.\n\n:rtype: int (a ``DeviceOsType_`` constant)"
@@ -129,9 +129,9 @@ namespace API {
 %feature("docstring") WiFiLink::ApMacGet "The MAC address of the access point.\n\n:rtype: str"
 %feature("docstring") WiFiLink::StaMacGet "The MAC address of the station.\n\n:rtype: str"
 %feature("docstring") WiFiLink::RssiGet "The signal strength in dBm.\n\n:rtype: int"
-%feature("docstring") WiFiLink::ChannelGet "The channel.\n\n:rtype: int"
+%feature("docstring") WiFiLink::ChannelGet "The Wi-Fi channel number of the link, as the agent last reported it.\n\n:rtype: int"
 %feature("docstring") WiFiLink::FrequencyGet "The frequency in hertz.\n\n:rtype: int"
-%feature("docstring") WiFiLink::FrequencyBandGet "The band.\n\n:rtype: int (a ``WiFiBand_`` constant)"
+%feature("docstring") WiFiLink::FrequencyBandGet "The frequency band the link uses, as the agent last reported it.\n\n:rtype: int (a ``WiFiBand_`` constant)"
 %feature("docstring") WiFiLink::RxLinkSpeedGet "The receive speed in bits per second.\n\n:rtype: int"
 %feature("docstring") WiFiLink::TxLinkSpeedGet "The transmit speed in bits per second.\n\n:rtype: int"
 %feature("docstring") WiFiLink::StateGet "The state of the link.\n\n:rtype: int (a ``WiFiLinkState_`` constant)"

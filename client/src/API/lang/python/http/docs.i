@@ -59,7 +59,7 @@ namespace API {
 %feature("docstring") HTTPClient::RequestRateLimitSet ZEPH_DOC_LimitsRequestRate
 %feature("docstring") HTTPClient::RequestRateLimitGet "The rate limit in bytes per second.\n\n:rtype: int"
 %feature("docstring") HTTPClient::RequestPageSet "Sets the page of the request.\n\n:param page: the page\n:type page: str"
-%feature("docstring") HTTPClient::RequestPageGet "The page of the request.\n\n:rtype: str"
+%feature("docstring") HTTPClient::RequestPageGet "The page that the client requests from the server, as last set.\n\n:rtype: str"
 %feature("docstring") HTTPClient::RequestUriSet "Sets server, port and page from a URI.\n\n:param uri: the URI\n:type uri: str"
 %feature("docstring") HTTPClient::RequestUriGet "The request's URI, asked from the server.\n\n:rtype: str"
 %feature("docstring") HTTPClient::LocalPortSet "Sets the local TCP port; ``ConfigError`` below 1.\n\n:param port: the port\n:type port: int"

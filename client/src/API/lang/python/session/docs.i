@@ -22,7 +22,7 @@ namespace API {
 %feature("docstring") ServiceInfo::SeriesGet "The hardware series.\n\n:rtype: str"
 %feature("docstring") ServiceInfo::VersionGet "The software version of the server.\n\n:rtype: str"
 %feature("docstring") ServiceInfo::MachineIDGet "The id of the machine the server runs on.\n\n:rtype: str"
-%feature("docstring") ServiceInfo::ServiceIDGet "The id of the service.\n\n:rtype: str"
+%feature("docstring") ServiceInfo::ServiceIDGet "The identifier that the server gives its running service.\n\n:rtype: str"
 %feature("docstring") ZephrodyneServerServiceInfo "The description of a traffic server and of the connection to it."
 %feature("docstring") ZephrodyneServerServiceInfo::ManagementIPAddressGet "The server's management addresses.\n\n:rtype: StringList"
 %feature("docstring") ZephrodyneServerServiceInfo::ConnectionHostGet "The host as given to ``Zephrodyne.ServerAdd``.\n\n:rtype: str"
