@@ -39,10 +39,6 @@
 %enddef
 %define ZEPH_DOC_LargestSizeDrawnBytes "The largest size drawn, in bytes.\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_SetsCongestionAvoidanceAlgorithm "Sets the congestion-avoidance algorithm.\n\n:param algorithm: one of the ``TCPCongestionAvoidanceAlgorithm_`` constants\n:type algorithm: int"
-%enddef
-%define ZEPH_DOC_WhetherTCPPragueAsked "Whether TCP Prague is on; asked from the server until set here.\n\n:rtype: bool"
-%enddef
 %define ZEPH_DOC_StartsServing "Starts serving."
 %enddef
 %define ZEPH_DOC_StopsServing "Stops serving."

@@ -134,3 +134,211 @@ public:
     int64_t DurationGet() const;
     void DurationSet(long long duration);
 %enddef
+
+// ---- HTTP endpoints -------------------------------------------------------------------------
+
+// How a getter of a setting that the object may keep asks the server (core/CachedSetting.h).
+%define ZEPH_DOC_ASKED_EVERY_CALL "asked from the server on every call"
+%enddef
+%define ZEPH_DOC_ASKED_WHILE_UNKNOWN "asked from the server only while unknown (a value set here is known)"
+%enddef
+
+// The TCP options of an HTTP endpoint (TCPOptions: the HTTP client and server, the multi-client
+// and the multi-server), which differ in how their getters ask the server: MSS for the maximum
+// segment size, ASKED for the initial window, the scaling switch, the slow-start threshold and
+// the algorithm, SCALE for the scaling value. PRAGUE_CONST is the qualifier of
+// TcpPragueIsEnabled as the argument errors name its object ('API::HTTPServer *' or '... const *').
+%define %zeph_tcp_options(MSS, ASKED, SCALE, PRAGUE_CONST)
+%feature("docstring") MaximumSegmentSizeSet "Sets the maximum segment size of the TCP connections.\n\n:param size: bytes\n:type size: int"
+%feature("docstring") MaximumSegmentSizeGet "The maximum segment size of the TCP connections, in bytes; " MSS ".\n\n:rtype: int"
+%feature("docstring") ReceiveWindowInitialSizeSet "Sets the initial receive window of the TCP connections.\n\n:param size: bytes\n:type size: int"
+%feature("docstring") ReceiveWindowInitialSizeGet "The initial receive window of the TCP connections, in bytes; " ASKED ".\n\n:rtype: int"
+%feature("docstring") ReceiveWindowScalingEnable "Switches receive window scaling on or off.\n\n:param enable: the switch\n:type enable: bool"
+%feature("docstring") ReceiveWindowScalingIsEnabled "Whether receive window scaling is on; " ASKED ".\n\n:rtype: bool"
+%feature("docstring") ReceiveWindowScalingValueSet "Sets the receive window scale.\n\n:param value: the shift count of the window\n:type value: int"
+%feature("docstring") ReceiveWindowScalingValueGet "The receive window scale, a shift count; " SCALE ".\n\n:rtype: int"
+%feature("docstring") SlowStartThresholdSet "Sets the slow-start threshold of the TCP connections.\n\n:param threshold: bytes\n:type threshold: int"
+%feature("docstring") SlowStartThresholdGet "The slow-start threshold of the TCP connections, in bytes; " ASKED ".\n\n:rtype: int"
+%feature("docstring") TcpCongestionAvoidanceAlgorithmSet "Sets the congestion-avoidance algorithm; a value that names none is refused before anything is sent.\n\n:param algorithm: one of the ``TCPCongestionAvoidanceAlgorithm_`` constants\n:type algorithm: int"
+%feature("docstring") TcpCongestionAvoidanceAlgorithmGet "The congestion-avoidance algorithm, one of the ``TCPCongestionAvoidanceAlgorithm_`` constants; " ASKED ".\n\n:rtype: int"
+%feature("docstring") TcpPragueEnable "Switches TCP Prague on or off.\n\n:param enable: the switch\n:type enable: bool"
+%feature("docstring") TcpPragueIsEnabled "Whether TCP Prague is on; asked from the server until it is set here.\n\n:rtype: bool"
+    void MaximumSegmentSizeSet(int32_t size);
+    int32_t MaximumSegmentSizeGet() const;
+    void ReceiveWindowInitialSizeSet(int32_t size);
+    int32_t ReceiveWindowInitialSizeGet() const;
+    bool ReceiveWindowScalingIsEnabled() const;
+    void ReceiveWindowScalingEnable(bool enable);
+    void ReceiveWindowScalingValueSet(int32_t value);
+    int32_t ReceiveWindowScalingValueGet() const;
+    void SlowStartThresholdSet(int32_t threshold);
+    int32_t SlowStartThresholdGet() const;
+    void TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm);
+    TCPCongestionAvoidanceAlgorithm TcpCongestionAvoidanceAlgorithmGet() const;
+    void TcpPragueEnable(bool enable);
+    bool TcpPragueIsEnabled() PRAGUE_CONST;
+%enddef
+
+// The sampling of the HTTP and TCP histories of an HTTP endpoint's sessions (HTTPHistorySampling:
+// the HTTP client and server), each asked once, then kept. WHOSE names the sessions ("the
+// request", "each session").
+%define %zeph_http_history_sampling(WHOSE)
+%feature("docstring") HistorySamplingIntervalDurationGet "The sampling interval of the HTTP history of " WHOSE ", in nanoseconds; " ZEPH_DOC_ASKED_WHILE_UNKNOWN ".\n\n:rtype: int"
+%feature("docstring") HistorySamplingBufferLengthGet "The number of samples that the server keeps of the HTTP history of " WHOSE "; " ZEPH_DOC_ASKED_WHILE_UNKNOWN ".\n\n:rtype: int"
+%feature("docstring") HistorySamplingIntervalDurationSet "Sets the sampling interval of the HTTP history of " WHOSE ".\n\n:param duration: nanoseconds\n:type duration: int"
+%feature("docstring") HistorySamplingBufferLengthSet "Sets the number of samples that the server keeps of the HTTP history of " WHOSE ".\n\n:param length: samples\n:type length: int"
+%feature("docstring") TcpHistorySamplingIntervalDurationGet "The sampling interval of the TCP history of " WHOSE ", in nanoseconds; " ZEPH_DOC_ASKED_WHILE_UNKNOWN ".\n\n:rtype: int"
+%feature("docstring") TcpHistorySamplingBufferLengthGet "The number of samples that the server keeps of the TCP history of " WHOSE "; " ZEPH_DOC_ASKED_WHILE_UNKNOWN ".\n\n:rtype: int"
+%feature("docstring") TcpHistorySamplingIntervalDurationSet "Sets the sampling interval of the TCP history of " WHOSE ".\n\n:param duration: nanoseconds\n:type duration: int"
+%feature("docstring") TcpHistorySamplingBufferLengthSet "Sets the number of samples that the server keeps of the TCP history of " WHOSE ".\n\n:param length: samples\n:type length: int"
+    int64_t HistorySamplingIntervalDurationGet() const;
+    int64_t HistorySamplingBufferLengthGet() const;
+    void HistorySamplingIntervalDurationSet(int64_t duration);
+    void HistorySamplingBufferLengthSet(int64_t length);
+    int64_t TcpHistorySamplingIntervalDurationGet() const;
+    int64_t TcpHistorySamplingBufferLengthGet() const;
+    void TcpHistorySamplingIntervalDurationSet(int64_t duration);
+    void TcpHistorySamplingBufferLengthSet(int64_t length);
+%enddef
+
+// The server's address and port and the local port of a TCP client (an HTTP client, the telnet
+// client), declared without docstrings: each client documents them in its own terms.
+%define %zeph_remote_and_local_ports
+    void RemoteAddressSet(const std::string& address);
+    std::string RemoteAddressGet() const;
+    void RemotePortSet(int32_t port);
+    int32_t RemotePortGet() const;
+    void LocalPortSet(int32_t port);
+    int32_t LocalPortGet() const;
+%enddef
+
+// The request of an HTTP client (HTTPClientCore: on a port, HTTPClient; of an endpoint agent,
+// HTTPClientMobile). The forms differ in how a port number is checked (PORT_CHECK) and whether
+// an unknown server address or port is asked again (UNKNOWN); the method, the rate limit and the
+// type of service are this side's copies and never asked.
+%define %zeph_http_client_request(PORT_CHECK, UNKNOWN)
+%feature("docstring") RequestStatusGet "The request's status, asked from the server: one of the ``HTTPRequestStatus_`` constants.\n\n:rtype: int"
+%feature("docstring") RequestSizeSet "Bounds the request by a size; the request's duration reads 0 from then on.\n\n:param bytes: bytes\n:type bytes: int"
+%feature("docstring") RequestSizeGet "The requested size in bytes; 0 when the request is bounded by a duration.\n\n:rtype: int"
+%feature("docstring") RequestDurationSet "Bounds the request by a duration; the request's size reads 0 from then on.\n\n:param nanoseconds: nanoseconds\n:type nanoseconds: int"
+%feature("docstring") RequestDurationGet "The requested duration in nanoseconds; 0 when the request is bounded by a size.\n\n:rtype: int"
+%feature("docstring") RequestRateLimitSet "Limits the request's rate; 0 is no limit.\n\n:param bytesPerSecond: bytes per second\n:type bytesPerSecond: int"
+%feature("docstring") RequestRateLimitGet "The request's rate limit in bytes per second, as last set (0, no limit, for a new client).\n\n:rtype: int"
+%feature("docstring") HttpMethodSet "Sets the request's method; a value or text that names none is refused before anything is sent.\n\n:param method: one of the ``HTTPRequestMethod_`` constants, or its name in any case\n:type method: int or str"
+%feature("docstring") HttpMethodGet "The request's method as last set (GET for a new client): one of the ``HTTPRequestMethod_`` constants.\n\n:rtype: int"
+%feature("docstring") RemoteAddressSet "Sets the HTTP server's address.\n\n:param address: the address\n:type address: str"
+%feature("docstring") RemoteAddressGet "The HTTP server's address; " UNKNOWN ".\n\n:rtype: str"
+%feature("docstring") RemotePortSet "Sets the HTTP server's TCP port; " PORT_CHECK ".\n\n:param port: the port\n:type port: int"
+%feature("docstring") RemotePortGet "The HTTP server's TCP port; " UNKNOWN ".\n\n:rtype: int"
+%feature("docstring") LocalPortSet "Sets the TCP source port of the request; " PORT_CHECK ".\n\n:param port: the port\n:type port: int"
+%feature("docstring") LocalPortGet "The TCP source port of the request, asked from the server.\n\n:rtype: int"
+%feature("docstring") TypeOfServiceSet "Sets the IPv4 type of service or IPv6 traffic class of the request's packets.\n\n:param value: the field\n:type value: int"
+%feature("docstring") TypeOfServiceGet "The IPv4 type of service or IPv6 traffic class of the request's packets, as last set (0 for a new client).\n\n:rtype: int"
+%feature("docstring") ClientIdGet "The client's identifier, asked from the server.\n\n:rtype: str"
+%feature("docstring") ServerIdGet "The HTTP server's identifier, asked from the server.\n\n:rtype: str"
+%feature("docstring") ServerClientIdGet "The identifier under which the HTTP server knows this client; asked once, then kept.\n\n:rtype: str"
+%feature("docstring") HttpSessionInfoGet "The session information of the request; made on first use, then the same object.\n\n:rtype: HTTPSessionInfo"
+%feature("docstring") HttpSessionInfoDestroy "Releases the session information; the next HttpSessionInfoGet makes a new one."
+%feature("docstring") ResultGet "The cumulative HTTP counters of the request's session (of its session information).\n\n:rtype: HTTPResultSnapshot"
+%feature("docstring") ResultHistoryGet "The sampled HTTP counters of the request's session (of its session information).\n\n:rtype: HTTPResultHistory"
+    HTTPRequestStatus RequestStatusGet() const;
+    void RequestSizeSet(int64_t bytes);
+    int64_t RequestSizeGet() const;
+    void RequestDurationSet(int64_t nanoseconds);
+    int64_t RequestDurationGet() const;
+    void RequestRateLimitSet(int64_t bytesPerSecond);
+    int64_t RequestRateLimitGet() const;
+    void HttpMethodSet(HTTPRequestMethod method);
+    void HttpMethodSet(const std::string& method);
+    HTTPRequestMethod HttpMethodGet() const;
+    %zeph_remote_and_local_ports
+    void TypeOfServiceSet(int32_t value);
+    int32_t TypeOfServiceGet() const;
+    std::string ClientIdGet() const;
+    std::string ServerIdGet() const;
+    std::string ServerClientIdGet() const;
+    HTTPSessionInfo* HttpSessionInfoGet();
+    void HttpSessionInfoDestroy();
+    HTTPResultSnapshot* ResultGet();
+    HTTPResultHistory* ResultHistoryGet();
+%enddef
+
+// The aggregate results of an HTTP multi-session endpoint (HTTPMultiResults: the multi-client
+// and the multi-server) with its Start and Stop, whose texts STARTS and STOPS give.
+%define %zeph_http_multi_results(STARTS, STOPS)
+%feature("docstring") Start STARTS
+%feature("docstring") Stop STOPS
+%feature("docstring") SamplingIntervalDurationGet "The server's sampling interval of the aggregate counters, in nanoseconds; " ZEPH_DOC_ASKED_WHILE_UNKNOWN ".\n\n:rtype: int"
+%feature("docstring") SamplingIntervalDurationSet "Sets the server's sampling interval of the aggregate counters.\n\n:param duration: nanoseconds\n:type duration: int"
+%feature("docstring") SamplingBufferLengthGet "The number of samples of the aggregate counters that the server keeps; " ZEPH_DOC_ASKED_WHILE_UNKNOWN ".\n\n:rtype: int"
+%feature("docstring") SamplingBufferLengthSet "Sets the number of samples of the aggregate counters that the server keeps.\n\n:param length: samples\n:type length: int"
+%feature("docstring") ResultGet "The cumulative aggregate counters, made (and refreshed) on first request.\n\n:rtype: HTTPMultiResultSnapshot"
+%feature("docstring") ResultHistoryGet "The sampled aggregate counters, made (and refreshed) on first request.\n\n:rtype: HTTPMultiResultHistory"
+    void Start();
+    void Stop();
+    int64_t SamplingIntervalDurationGet() const;
+    void SamplingIntervalDurationSet(int64_t duration);
+    int64_t SamplingBufferLengthGet() const;
+    void SamplingBufferLengthSet(int64_t length);
+    HTTPMultiResultSnapshot* ResultGet();
+    HTTPMultiResultHistory* ResultHistoryGet();
+%enddef
+
+// ---- transmit streams and frames --------------------------------------------------------------
+
+// The settings, frames and counters of a transmit stream (StreamCommon: a port's Stream, an
+// endpoint agent's StreamMobile). FRAME is the class of its frames; COUNT_SET documents
+// NumberOfFramesSet and RESULT ResultGet, in which the two forms differ.
+%define %zeph_stream_common(FRAME, COUNT_SET, RESULT)
+%feature("docstring") NumberOfFramesGet "The number of frames to send, as last accepted by the server (100 for a new stream).\n\n:rtype: int"
+%feature("docstring") NumberOfFramesSet COUNT_SET
+%feature("docstring") InterFrameGapGet "The gap between frames in nanoseconds, as last accepted by the server (10 ms for a new stream).\n\n:rtype: int"
+%feature("docstring") InterFrameGapSet "Sets the gap between frames.\n\n:param gap: nanoseconds\n:type gap: int"
+%feature("docstring") InitialTimeToWaitGet "The wait before the first frame in nanoseconds, as last accepted by the server (0 for a new stream).\n\n:rtype: int"
+%feature("docstring") InitialTimeToWaitSet "Sets the wait before the first frame.\n\n:param wait: nanoseconds\n:type wait: int"
+%feature("docstring") ResultClear "Resets the stream's counters on the server and clears its result objects."
+%feature("docstring") ResultGet RESULT
+%feature("docstring") ResultHistoryGet "The stream's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: StreamResultHistory"
+%feature("docstring") FrameAdd "Adds a frame at the end of the stream.\n\n:rtype: " #FRAME
+%feature("docstring") FrameGet "The stream's frames in the order they were added.\n\n:rtype: " #FRAME "List"
+%feature("docstring") FrameDestroy "Removes a frame from the stream and from the server; a frame of another stream is ignored.\n\n:param frame: the frame\n:type frame: " #FRAME
+    int64 NumberOfFramesGet() const;
+    void NumberOfFramesSet(int64 count);
+    int64 InterFrameGapGet() const;
+    void InterFrameGapSet(int64 gap);
+    int64 InitialTimeToWaitGet() const;
+    void InitialTimeToWaitSet(int64 wait);
+    void ResultClear();
+    StreamResultSnapshot* ResultGet();
+    StreamResultHistory* ResultHistoryGet();
+    FRAME* FrameAdd();
+    std::vector<API::FRAME*> FrameGet() const;
+    void FrameDestroy(FRAME& frame);
+%enddef
+
+// The time tag and counters of a frame (FrameCommon: a port stream's Frame, an endpoint agent's
+// FrameMobile).
+%define %zeph_frame_common
+%feature("docstring") FrameTagTimeGet "The frame's time tag; made (and switched off) on first use, then the same object.\n\n:rtype: FrameTagTx"
+%feature("docstring") ResultClear "Resets the frame's counters on the server and clears its result objects."
+%feature("docstring") ResultGet "The frame's counters; made and refreshed on first use, then the same object.\n\n:rtype: FrameResultSnapshot"
+%feature("docstring") ResultHistoryGet "The frame's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: FrameResultHistory"
+    FrameTagTx* FrameTagTimeGet();
+    void ResultClear();
+    FrameResultSnapshot* ResultGet();
+    FrameResultHistory* ResultHistoryGet();
+%enddef
+
+// One field that the server can fill in before each transmission of a frame (LAYER "L3" or
+// "L4", FIELD Checksum or Length; WHAT names it), under its two pairs of names: XEnable and XGet,
+// and the older SetX and IsXEnabled that scripts keep calling.
+%define %zeph_frame_auto_field(LAYER, FIELD, WHAT)
+%feature("docstring") LAYER ## Auto ## FIELD ## Enable "Lets the server fill in the " WHAT " before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
+%feature("docstring") LAYER ## Auto ## FIELD ## Get "Whether the server fills in the " WHAT ".\n\n:rtype: bool"
+%feature("docstring") Set ## LAYER ## Auto ## FIELD "Private: the same as " #LAYER "Auto" #FIELD "Enable."
+%feature("docstring") Is ## LAYER ## Auto ## FIELD ## Enabled "Private: the same as " #LAYER "Auto" #FIELD "Get."
+    void LAYER ## Auto ## FIELD ## Enable(bool enable);
+    bool LAYER ## Auto ## FIELD ## Get() const;
+    void Set ## LAYER ## Auto ## FIELD(bool enable);
+    bool Is ## LAYER ## Auto ## FIELD ## Enabled() const;
+%enddef

@@ -2,14 +2,6 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_FrameTimeTagMade "The frame's time tag; made (and switched off) on first use, then the same object.\n\n:rtype: FrameTagTx"
-%enddef
-%define ZEPH_DOC_ResetsFrameCountersServer "Resets the frame's counters on the server and clears its result objects."
-%enddef
-%define ZEPH_DOC_FrameCountersMadeRefreshed "The frame's counters; made and refreshed on first use, then the same object.\n\n:rtype: FrameResultSnapshot"
-%enddef
-%define ZEPH_DOC_FrameSampledCountersMade "The frame's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: FrameResultHistory"
-%enddef
 %define ZEPH_DOC_PositionFieldFirstByte "The position of the field's first byte, counted from the start of the frame.\n\n:rtype: int"
 %enddef
 %define ZEPH_DOC_SetsPositionFieldFirst "Sets the position of the field's first byte.\n\n:param offset: bytes from the start of the frame\n:type offset: int"
@@ -35,28 +27,8 @@ namespace API {
 %feature("docstring") Frame "A frame of a transmit stream: its bytes, its automatic fields, its tags and its counters."
 %feature("docstring") Frame::BytesSet "Sets the frame's bytes (without the frame check sequence) as hexadecimal text; blanks, tabs and ``0x`` are ignored.\n\n:param bytes: the bytes, for example ``\"0x01 0x02\"`` or ``\"0102\"``\n:type bytes: str"
 %feature("docstring") Frame::BytesGet "The frame's bytes as lower-case hexadecimal text, as last accepted by the server (60 zero bytes for a new frame).\n\n:rtype: str"
-%feature("docstring") Frame::FrameTagTimeGet ZEPH_DOC_FrameTimeTagMade
 %feature("docstring") Frame::FrameTagSequenceGet "The frame's sequence tag; made (and switched off) on first use, then the same object.\n\n:rtype: FrameTagTx"
-%feature("docstring") Frame::L3AutoChecksumEnable "Lets the server fill in the layer-3 checksum before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
-%feature("docstring") Frame::L3AutoChecksumGet "Whether the server fills in the layer-3 checksum.\n\n:rtype: bool"
-%feature("docstring") Frame::L3AutoLengthEnable "Lets the server fill in the layer-3 length before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
-%feature("docstring") Frame::L3AutoLengthGet "Whether the server fills in the layer-3 length.\n\n:rtype: bool"
-%feature("docstring") Frame::L4AutoChecksumEnable "Lets the server fill in the layer-4 checksum before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
-%feature("docstring") Frame::L4AutoChecksumGet "Whether the server fills in the layer-4 checksum.\n\n:rtype: bool"
-%feature("docstring") Frame::L4AutoLengthEnable "Lets the server fill in the layer-4 length before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
-%feature("docstring") Frame::L4AutoLengthGet "Whether the server fills in the layer-4 length.\n\n:rtype: bool"
 %feature("docstring") Frame::StreamGet "Private: the stream of the frame.\n\n:rtype: Stream"
-%feature("docstring") Frame::SetL3AutoChecksum "Private: the same as L3AutoChecksumEnable."
-%feature("docstring") Frame::SetL3AutoLength "Private: the same as L3AutoLengthEnable."
-%feature("docstring") Frame::SetL4AutoChecksum "Private: the same as L4AutoChecksumEnable."
-%feature("docstring") Frame::SetL4AutoLength "Private: the same as L4AutoLengthEnable."
-%feature("docstring") Frame::IsL3AutoChecksumEnabled "Private: the same as L3AutoChecksumGet."
-%feature("docstring") Frame::IsL3AutoLengthEnabled "Private: the same as L3AutoLengthGet."
-%feature("docstring") Frame::IsL4AutoChecksumEnabled "Private: the same as L4AutoChecksumGet."
-%feature("docstring") Frame::IsL4AutoLengthEnabled "Private: the same as L4AutoLengthGet."
-%feature("docstring") Frame::ResultClear ZEPH_DOC_ResetsFrameCountersServer
-%feature("docstring") Frame::ResultGet ZEPH_DOC_FrameCountersMadeRefreshed
-%feature("docstring") Frame::ResultHistoryGet ZEPH_DOC_FrameSampledCountersMade
 %feature("docstring") Frame::ModifierFieldIncrementalAdd "Adds an incremental field modifier; a frame holds one field modifier at a time (a second one raises ConfigError).\n\n:rtype: FrameFieldModifierIncremental"
 %feature("docstring") Frame::ModifierFieldRandomAdd "Adds a random field modifier; a frame holds one field modifier at a time (a second one raises ConfigError).\n\n:rtype: FrameFieldModifierRandom"
 %feature("docstring") Frame::ModifierFieldIncrementalGet "The frame's field modifier when it is incremental, as a list of zero or one.\n\n:rtype: FrameModifierFieldIncrementalList"
@@ -103,13 +75,9 @@ namespace API {
 
 // FrameMobile.i
 %feature("docstring") FrameMobile "A frame of an endpoint agent's stream: the payload of its UDP datagrams, a time tag and its counters."
-%feature("docstring") FrameMobile::FrameTagTimeGet ZEPH_DOC_FrameTimeTagMade
 %feature("docstring") FrameMobile::PayloadSet "Sets the UDP payload as hexadecimal text; blanks, tabs and ``0x`` are ignored. A refused payload leaves the previous one.\n\n:param payload: the bytes, for example ``\"0x01 0x02\"`` or ``\"0102\"``\n:type payload: str"
 %feature("docstring") FrameMobile::PayloadGet "The payload as lower-case hexadecimal text, as last accepted by the server (60 zero bytes for a new frame).\n\n:rtype: str"
 %feature("docstring") FrameMobile::StreamGet "The stream of the frame.\n\n:rtype: StreamMobile"
-%feature("docstring") FrameMobile::ResultClear ZEPH_DOC_ResetsFrameCountersServer
-%feature("docstring") FrameMobile::ResultGet ZEPH_DOC_FrameCountersMadeRefreshed
-%feature("docstring") FrameMobile::ResultHistoryGet ZEPH_DOC_FrameSampledCountersMade
 
 // FrameResultData.i
 %feature("docstring") FrameResultData "One sample of a frame's history: cumulative counters, or those of one sampling interval."

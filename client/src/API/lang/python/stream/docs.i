@@ -2,18 +2,6 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_NumberFramesSendLast "The number of frames to send, as last accepted by the server (100 for a new stream).\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_GapBetweenFramesNanoseconds "The gap between frames in nanoseconds, as last accepted by the server (10 ms for a new stream).\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_SetsGapBetweenFrames "Sets the gap between frames.\n\n:param gap: nanoseconds\n:type gap: int"
-%enddef
-%define ZEPH_DOC_WaitBeforeFirstFrame "The wait before the first frame in nanoseconds, as last accepted by the server (0 for a new stream).\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_SetsWaitBeforeFirst "Sets the wait before the first frame.\n\n:param wait: nanoseconds\n:type wait: int"
-%enddef
-%define ZEPH_DOC_ResetsStreamCountersServer "Resets the stream's counters on the server and clears its result objects."
-%enddef
 
 namespace API {
 
@@ -45,20 +33,8 @@ namespace API {
 
 // Stream.i
 %feature("docstring") Stream "A transmit stream of a traffic port: its frames, sent a number of times with a gap between them."
-%feature("docstring") Stream::NumberOfFramesGet ZEPH_DOC_NumberFramesSendLast
-%feature("docstring") Stream::NumberOfFramesSet "Sets the number of frames to send; -1 sends until the stream is stopped.\n\n:param count: the number of frames\n:type count: int"
-%feature("docstring") Stream::InterFrameGapGet ZEPH_DOC_GapBetweenFramesNanoseconds
-%feature("docstring") Stream::InterFrameGapSet ZEPH_DOC_SetsGapBetweenFrames
-%feature("docstring") Stream::InitialTimeToWaitGet ZEPH_DOC_WaitBeforeFirstFrame
-%feature("docstring") Stream::InitialTimeToWaitSet ZEPH_DOC_SetsWaitBeforeFirst
 %feature("docstring") Stream::Start "Starts the stream; the server also resets its counters and those of its frames."
 %feature("docstring") Stream::Stop "Stops the stream."
-%feature("docstring") Stream::ResultClear ZEPH_DOC_ResetsStreamCountersServer
-%feature("docstring") Stream::ResultGet "The stream's counters; made and refreshed on first use, then the same object.\n\n:rtype: StreamResultSnapshot"
-%feature("docstring") Stream::ResultHistoryGet "The stream's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: StreamResultHistory"
-%feature("docstring") Stream::FrameAdd "Adds a frame at the end of the stream.\n\n:rtype: Frame"
-%feature("docstring") Stream::FrameGet "The stream's frames in the order they were added.\n\n:rtype: FrameList"
-%feature("docstring") Stream::FrameDestroy "Removes a frame from the stream and from the server; a frame of another stream is ignored.\n\n:param frame: the frame\n:type frame: Frame"
 %feature("docstring") Stream::StatusGet "Whether the stream transmits and why it failed; made and refreshed on first use, then the same object.\n\n:rtype: StreamRuntimeStatus"
 %feature("docstring") Stream::RandomSizeModifierAdd "Gives every frame of the stream a random size modifier (60 to 1514 bytes), replacing the stream's size modifier.\n\n:rtype: StreamRandomSizeModifier"
 %feature("docstring") Stream::GrowingSizeModifierAdd "Gives every frame of the stream a growing size modifier (60 to 1514 bytes, step 1, iteration 1), replacing the stream's size modifier.\n\n:rtype: StreamGrowingSizeModifier"
@@ -71,18 +47,6 @@ namespace API {
 
 // StreamMobile.i
 %feature("docstring") StreamMobile "A transmit stream of an endpoint agent: UDP frames that the agent sends during its scenario."
-%feature("docstring") StreamMobile::NumberOfFramesGet ZEPH_DOC_NumberFramesSendLast
-%feature("docstring") StreamMobile::NumberOfFramesSet "Sets the number of frames to send.\n\n:param count: the number of frames\n:type count: int"
-%feature("docstring") StreamMobile::InterFrameGapGet ZEPH_DOC_GapBetweenFramesNanoseconds
-%feature("docstring") StreamMobile::InterFrameGapSet ZEPH_DOC_SetsGapBetweenFrames
-%feature("docstring") StreamMobile::InitialTimeToWaitGet ZEPH_DOC_WaitBeforeFirstFrame
-%feature("docstring") StreamMobile::InitialTimeToWaitSet ZEPH_DOC_SetsWaitBeforeFirst
-%feature("docstring") StreamMobile::ResultClear ZEPH_DOC_ResetsStreamCountersServer
-%feature("docstring") StreamMobile::ResultGet "The stream's counters; made on first use and replaced by each refresh of the stream.\n\n:rtype: StreamResultSnapshot"
-%feature("docstring") StreamMobile::ResultHistoryGet "The stream's sampled counters; made on first use, then the same object.\n\n:rtype: StreamResultHistory"
-%feature("docstring") StreamMobile::FrameAdd "Adds a frame at the end of the stream.\n\n:rtype: FrameMobile"
-%feature("docstring") StreamMobile::FrameGet "The stream's frames in the order they were added.\n\n:rtype: FrameMobileList"
-%feature("docstring") StreamMobile::FrameDestroy "Removes a frame from the stream and from the server; a frame of another stream is ignored.\n\n:param frame: the frame\n:type frame: FrameMobile"
 %feature("docstring") StreamMobile::SourcePortSet "Sets the UDP source port; a port below 1 raises RuntimeError and sends nothing.\n\n:param port: the port\n:type port: int"
 %feature("docstring") StreamMobile::SourcePortGet "The UDP source port; asked from the server until it is known.\n\n:rtype: int"
 %feature("docstring") StreamMobile::DestinationAddressSet "Sets the destination IP address (IPv4 or IPv6), unchecked.\n\n:param address: the address\n:type address: str"
