@@ -19,25 +19,9 @@
 %enddef
 %define ZEPH_DOC_ServerTimeLastRefresh "The server's time of the last refresh, in nanoseconds since the epoch.\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_TimeSampleNanosecondsSince "Time of the sample, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
 %define ZEPH_DOC_SetsServerSamplingInterval "Sets the server's sampling interval; drops every sample once the server took it.\n\n:param duration: nanoseconds\n:type duration: int"
 %enddef
 %define ZEPH_DOC_SetsNumberSamplesServer "Sets the number of samples that the server keeps.\n\n:param length: samples\n:type length: int"
-%enddef
-%define ZEPH_DOC_TimeCountersNanosecondsSince "Time of the counters, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_SizeGrowthStartsBytes "The size the growth starts from, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LargestSizeBytes "The largest size, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_BytesWhichSizeGrows "The bytes by which the size grows.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_TimesEachSizeIsSent "How many times each size is sent before it grows.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_SmallestSizeDrawnBytes "The smallest size drawn, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LargestSizeDrawnBytes "The largest size drawn, in bytes.\n\n:rtype: int"
 %enddef
 %define ZEPH_DOC_StartsServing "Starts serving."
 %enddef
@@ -45,11 +29,21 @@
 %enddef
 %define ZEPH_DOC_SetsTCPPortServer "Sets the TCP port the server listens on; ``ConfigError`` below 1.\n\n:param port: the port\n:type port: int"
 %enddef
-%define ZEPH_DOC_ClearsAnalyserCountersServer "Clears the analyser's counters on the server, then its result objects."
-%enddef
-%define ZEPH_DOC_FilterLastAcceptedServer "The filter last accepted by the server (empty for a new analyser).\n\n:rtype: str"
-%enddef
-%define ZEPH_DOC_SetsFilterRestartsCounting "Sets the filter and restarts counting: the analyser's counters are cleared on the server and here.\n\n:param filter: a filter expression, empty for every frame\n:type filter: str"
-%enddef
 %define ZEPH_DOC_FilterComposedSourceAddress "The filter composed from the source address and the two ports.\n\n:rtype: str"
+%enddef
+
+// The two text functions of an enumeration: CONVERT gives the text of a value (PARAM, one of the
+// CONSTANTS), PARSE the value of a text, comparing as MATCH says; TEXTS lists the texts.
+//
+//     %zeph_enum_texts(ConvertLinkTypeToString, ParseLinkType, type, "LinkType_", "Ethernet or USB", ZEPH_DOC_ANY_CASE)
+%define ZEPH_DOC_ANY_CASE "in any letter case"
+%enddef
+%define ZEPH_DOC_EXACT_CASE "in exactly that letter case"
+%enddef
+%define %zeph_enum_text(CONVERT, PARAM, CONSTANTS, TEXTS)
+%feature("docstring") CONVERT "The text of a value (" TEXTS "); ``RuntimeError`` for any other value.\n\n:param " #PARAM ": one of the ``" CONSTANTS "`` constants\n:type " #PARAM ": int\n:rtype: str"
+%enddef
+%define %zeph_enum_texts(CONVERT, PARSE, PARAM, CONSTANTS, TEXTS, MATCH)
+%zeph_enum_text(CONVERT, PARAM, CONSTANTS, TEXTS)
+%feature("docstring") PARSE "The value of a text (" TEXTS "), " MATCH "; ``ConfigError`` for a text that names none.\n\n:param text: the text\n:type text: str\n:rtype: int (one of the ``" CONSTANTS "`` constants)"
 %enddef

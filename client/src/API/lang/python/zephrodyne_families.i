@@ -342,3 +342,134 @@ public:
     void Set ## LAYER ## Auto ## FIELD(bool enable);
     bool Is ## LAYER ## Auto ## FIELD ## Enabled() const;
 %enddef
+
+// ---- DHCP clients ---------------------------------------------------------------------------
+
+// The release and the retransmission policy of a DHCP client (DHCPv4Protocol, DHCPv6Protocol),
+// each asked from the server on every call.
+%define %zeph_dhcp_release_and_policy
+%feature("docstring") Release "Releases the leased address."
+%feature("docstring") ReleaseEnable "Sets whether the address is released at the end.\n\n:param enable: the switch\n:type enable: bool"
+%feature("docstring") ReleaseIsEnabled "Whether the address is released at the end, asked from the server.\n\n:rtype: bool"
+%feature("docstring") RetransmissionPolicyGet "The retransmission policy, asked from the server: one of the ``RetransmissionPolicy_`` constants.\n\n:rtype: int"
+%feature("docstring") RetransmissionPolicySet "Sets the retransmission policy: ``RetransmissionPolicy_RfcSuggested`` or ``RetransmissionPolicy_FixedTiming``.\n\n:param policy: the policy\n:type policy: int"
+    void Release();
+    void ReleaseEnable(bool enable);
+    bool ReleaseIsEnabled() const;
+    RetransmissionPolicy RetransmissionPolicyGet() const;
+    void RetransmissionPolicySet(RetransmissionPolicy policy);
+%enddef
+
+// The first wait and the retries of one message of a DHCP client: MESSAGE names the message
+// (Discover, Solicit, ...), ANSWER the server's answer the client waits for ("an Offer"). The
+// getters ask the server on every call.
+%define %zeph_dhcp_first_wait_and_retries(MESSAGE, ANSWER)
+%feature("docstring") MESSAGE ## InitialTimeoutSet "Sets how long the client first waits for " ANSWER " to a " #MESSAGE " before it sends the " #MESSAGE " again.\n\n:param nanoseconds: nanoseconds\n:type nanoseconds: int"
+%feature("docstring") MESSAGE ## InitialTimeoutGet "How long the client first waits for " ANSWER " to a " #MESSAGE ", in nanoseconds; asked from the server.\n\n:rtype: int"
+%feature("docstring") MESSAGE ## MaxRetriesSet "Sets how many times the client sends a " #MESSAGE " again at most.\n\n:param retries: the number of retransmissions\n:type retries: int"
+%feature("docstring") MESSAGE ## MaxRetriesGet "How many times the client sends a " #MESSAGE " again at most; asked from the server.\n\n:rtype: int"
+    void MESSAGE ## InitialTimeoutSet(int64_t nanoseconds);
+    int64_t MESSAGE ## InitialTimeoutGet() const;
+    void MESSAGE ## MaxRetriesSet(int32_t retries);
+    int32_t MESSAGE ## MaxRetriesGet() const;
+%enddef
+
+// The four retransmission settings of one DHCPv6 message: the first wait and the retries, the
+// longest wait between two transmissions and the longest time of the whole exchange.
+%define %zeph_dhcpv6_retransmission(MESSAGE, ANSWER)
+%zeph_dhcp_first_wait_and_retries(MESSAGE, ANSWER)
+%feature("docstring") MESSAGE ## MaxTimeoutSet "Sets the longest wait between two transmissions of a " #MESSAGE ", which the waits grow up to.\n\n:param nanoseconds: nanoseconds\n:type nanoseconds: int"
+%feature("docstring") MESSAGE ## MaxTimeoutGet "The longest wait between two transmissions of a " #MESSAGE ", in nanoseconds; asked from the server.\n\n:rtype: int"
+%feature("docstring") MESSAGE ## MaxDurationSet "Sets how long the client sends a " #MESSAGE " again at most, counted from the first.\n\n:param nanoseconds: nanoseconds\n:type nanoseconds: int"
+%feature("docstring") MESSAGE ## MaxDurationGet "How long the client sends a " #MESSAGE " again at most, in nanoseconds; asked from the server.\n\n:rtype: int"
+    void MESSAGE ## MaxTimeoutSet(int64_t nanoseconds);
+    int64_t MESSAGE ## MaxTimeoutGet() const;
+    void MESSAGE ## MaxDurationSet(int64_t nanoseconds);
+    int64_t MESSAGE ## MaxDurationGet() const;
+%enddef
+
+// The sizes of a growing and of a random size modifier (SizeModifier: a stream's, which writes
+// them into every frame of the stream, and a frame's). TYPE is the integer type of the values
+// as argument errors name it; LIMIT says what bounds the step and the iteration, WRITES what a
+// setter does besides sending.
+%define %zeph_random_sizes(TYPE, WRITES)
+%feature("docstring") MinimumGet "The smallest size drawn, in bytes.\n\n:rtype: int"
+%feature("docstring") MinimumSet "Sets the smallest size drawn (60 up to the port's largest frame)" WRITES ".\n\n:param minimum: bytes\n:type minimum: int"
+%feature("docstring") MaximumGet "The largest size drawn, in bytes.\n\n:rtype: int"
+%feature("docstring") MaximumSet "Sets the largest size drawn (60 up to the port's largest frame)" WRITES ".\n\n:param maximum: bytes\n:type maximum: int"
+    TYPE MinimumGet() const;
+    void MinimumSet(TYPE minimum);
+    TYPE MaximumGet() const;
+    void MaximumSet(TYPE maximum);
+%enddef
+%define %zeph_growing_sizes(TYPE, LIMIT, WRITES)
+%feature("docstring") MinimumGet "The size the growth starts from, in bytes.\n\n:rtype: int"
+%feature("docstring") MinimumSet "Sets the size the growth starts from (60 up to the port's largest frame)" WRITES ".\n\n:param minimum: bytes\n:type minimum: int"
+%feature("docstring") MaximumGet "The largest size, in bytes.\n\n:rtype: int"
+%feature("docstring") MaximumSet "Sets the largest size (60 up to the port's largest frame)" WRITES ".\n\n:param maximum: bytes\n:type maximum: int"
+%feature("docstring") StepGet "The bytes by which the size grows.\n\n:rtype: int"
+%feature("docstring") StepSet "Sets the bytes by which the size grows" LIMIT WRITES ".\n\n:param step: bytes\n:type step: int"
+%feature("docstring") IterationGet "How many times each size is sent before it grows.\n\n:rtype: int"
+%feature("docstring") IterationSet "Sets how many times each size is sent before it grows" LIMIT WRITES ".\n\n:param iteration: the count\n:type iteration: int"
+    TYPE MinimumGet() const;
+    void MinimumSet(TYPE minimum);
+    TYPE MaximumGet() const;
+    void MaximumSet(TYPE maximum);
+    TYPE StepGet() const;
+    void StepSet(TYPE step);
+    TYPE IterationGet() const;
+    void IterationSet(TYPE iteration);
+%enddef
+
+// ---- receive analysers ------------------------------------------------------------------------
+
+// The filter and the results of a basic receive analyser (BasicAnalyser: the basic triggers, the
+// out-of-sequence and basic latency analysers, of a port or an endpoint agent). WHO names the
+// analyser ("trigger", "analyser"), CLEAR documents ResultClear, whose order of the two clears
+// differs by kind; the class file declares the filter, which the agent forms compose.
+%define %zeph_analyser_results(WHO, SNAPSHOT, HISTORY, CLEAR)
+%feature("docstring") ResultClear CLEAR
+%feature("docstring") ResultGet "The " WHO "'s counters; made and refreshed on first use, then the same object.\n\n:rtype: " #SNAPSHOT
+%feature("docstring") ResultHistoryGet "The " WHO "'s sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: " #HISTORY
+    void ResultClear();
+    SNAPSHOT* ResultGet();
+    HISTORY* ResultHistoryGet();
+%enddef
+%define ZEPH_DOC_CLEARS_RESULTS_THEN_SERVER "Clears the trigger's result objects, then its counters on the server."
+%enddef
+%define ZEPH_DOC_CLEARS_SERVER_THEN_RESULTS "Clears the analyser's counters on the server, then its result objects."
+%enddef
+%define ZEPH_DOC_RESTARTS_COUNTING " and restarts counting: the analyser's counters are cleared on the server and here"
+%enddef
+
+// The filter of an analyser on a traffic port: the text the server last accepted. RESTARTS says
+// what a new filter does to the counting.
+%define %zeph_port_filter(WHO, RESTARTS)
+%feature("docstring") FilterGet "The filter last accepted by the server (empty for a new " WHO ").\n\n:rtype: str"
+%feature("docstring") FilterSet "Sets the filter" RESTARTS ".\n\n:param filter: a filter expression, empty for every frame\n:type filter: str"
+    void FilterSet(const std::string& filter);
+    std::string FilterGet() const;
+%enddef
+
+// The buckets and results of a latency distribution analyser (DistributionAnalyser: of a port,
+// LatencyDistribution, or an endpoint agent, LatencyDistributionMobile).
+%define %zeph_latency_distribution
+%feature("docstring") ResultGet "Reads the analyser's counters into a new snapshot; the snapshot of the previous call is gone afterwards.\n\n:rtype: LatencyDistributionResultSnapshot"
+%feature("docstring") ResultHistoryGet "The analyser's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: LatencyDistributionResultHistory"
+%feature("docstring") ResultClear "Clears the analyser's counters on the server; results already read keep their values until refreshed."
+%feature("docstring") BucketCountGet "The number of buckets, asked from the server.\n\n:rtype: int"
+%feature("docstring") BucketWidthGet "The width of one bucket in nanoseconds, asked from the server.\n\n:rtype: int"
+%feature("docstring") RangeMinimumGet "The lowest latency of the range (counted in), in nanoseconds.\n\n:rtype: int"
+%feature("docstring") RangeMaximumGet "The highest latency of the range (counted out), in nanoseconds.\n\n:rtype: int"
+%feature("docstring") RangeGet "The range of the buckets as (minimum, maximum) in nanoseconds: a new pair.\n\n:rtype: Int64Pair"
+%feature("docstring") RangeSet "Sets the range of the buckets; the server judges it and divides it into buckets.\n\n:param minimum: nanoseconds\n:type minimum: int\n:param maximum: nanoseconds\n:type maximum: int"
+    LatencyDistributionResultSnapshot* ResultGet();
+    LatencyDistributionResultHistory* ResultHistoryGet();
+    void ResultClear();
+    int BucketCountGet() const;
+    int64_t BucketWidthGet() const;
+    int64_t RangeMinimumGet() const;
+    int64_t RangeMaximumGet() const;
+    std::pair< int64, int64 > RangeGet() const;
+    void RangeSet(int64_t minimum, int64_t maximum);
+%enddef

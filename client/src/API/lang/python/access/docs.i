@@ -4,16 +4,6 @@
 
 %define ZEPH_DOC_PPPObject "The PPP object.\n\n:rtype: PPPProtocol"
 %enddef
-%define ZEPH_DOC_ReleasesLeasedAddress "Releases the leased address."
-%enddef
-%define ZEPH_DOC_SetsWhetherAddressReleased "Sets whether the address is released at the end.\n\n:type enable: bool"
-%enddef
-%define ZEPH_DOC_WhetherAddressReleasedAt "Whether the address is released at the end.\n\n:rtype: bool"
-%enddef
-%define ZEPH_DOC_RetransmissionPolicy "The retransmission policy: one of the ``RetransmissionPolicy_`` constants.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_SetsRetransmissionPolicy "Sets the retransmission policy: ``RetransmissionPolicy_RfcSuggested`` or ``RetransmissionPolicy_FixedTiming``.\n\n:type policy: int"
-%enddef
 %define ZEPH_DOC_ServerTimeLastRefreshNs "The server's time of the last refresh in ns.\n\n:rtype: int"
 %enddef
 %define ZEPH_DOC_OpensProtocol "Opens the protocol."
@@ -33,21 +23,8 @@ namespace API {
 %feature("docstring") DHCPv4Protocol "The DHCPv4 client of a port's IPv4 layer."
 %feature("docstring") DHCPv4Protocol::Perform "Obtains an address and returns when DHCP finished, or collects the outcome of an earlier PerformAsync; ``DHCPFailed`` when DHCP failed."
 %feature("docstring") DHCPv4Protocol::PerformAsync "Starts DHCP and returns at once; does nothing while an earlier start is not collected. Perform collects the outcome."
-%feature("docstring") DHCPv4Protocol::Release ZEPH_DOC_ReleasesLeasedAddress
 %feature("docstring") DHCPv4Protocol::BroadcastFlagEnable "Sets the broadcast flag of the client's messages; ``UnsupportedFeature`` on a server that cannot.\n\n:type enable: bool"
 %feature("docstring") DHCPv4Protocol::BroadcastFlagIsEnabled "Whether the broadcast flag is set (True on a server that cannot change it).\n\n:rtype: bool"
-%feature("docstring") DHCPv4Protocol::ReleaseEnable ZEPH_DOC_SetsWhetherAddressReleased
-%feature("docstring") DHCPv4Protocol::ReleaseIsEnabled ZEPH_DOC_WhetherAddressReleasedAt
-%feature("docstring") DHCPv4Protocol::RetransmissionPolicyGet ZEPH_DOC_RetransmissionPolicy
-%feature("docstring") DHCPv4Protocol::RetransmissionPolicySet ZEPH_DOC_SetsRetransmissionPolicy
-%feature("docstring") DHCPv4Protocol::DiscoverInitialTimeoutGet "The first wait for an Offer, in ns.\n\n:rtype: int"
-%feature("docstring") DHCPv4Protocol::DiscoverInitialTimeoutSet "Sets the first wait for an Offer, in ns.\n\n:type nanoseconds: int"
-%feature("docstring") DHCPv4Protocol::DiscoverMaxRetriesGet "The number of Discover retries.\n\n:rtype: int"
-%feature("docstring") DHCPv4Protocol::DiscoverMaxRetriesSet "Sets the number of Discover retries.\n\n:type retries: int"
-%feature("docstring") DHCPv4Protocol::RequestInitialTimeoutGet "The first wait for an Ack, in ns.\n\n:rtype: int"
-%feature("docstring") DHCPv4Protocol::RequestInitialTimeoutSet "Sets the first wait for an Ack, in ns.\n\n:type nanoseconds: int"
-%feature("docstring") DHCPv4Protocol::RequestMaxRetriesGet "The number of Request retries.\n\n:rtype: int"
-%feature("docstring") DHCPv4Protocol::RequestMaxRetriesSet "Sets the number of Request retries.\n\n:type retries: int"
 %feature("docstring") DHCPv4Protocol::DHCPv4SessionInfoGet "The client's counters and lease; made on first use, then the same object.\n\n:rtype: DHCPv4SessionInfo"
 
 // DHCPv4SessionInfo.i
@@ -70,11 +47,6 @@ namespace API {
 %feature("docstring") DHCPv6Protocol "The DHCPv6 client of a port's IPv6 layer. The retransmission timers of each message kind (Solicit, Request, Confirm, Renew, Inform) are in ns, the retry limits counts."
 %feature("docstring") DHCPv6Protocol::PerformAsync "Starts DHCPv6 and returns at once; Perform collects the outcome of the last start."
 %feature("docstring") DHCPv6Protocol::Perform "Obtains an address and returns when DHCPv6 finished, or collects the outcome of the last PerformAsync; ``DHCPFailed`` when it failed."
-%feature("docstring") DHCPv6Protocol::Release ZEPH_DOC_ReleasesLeasedAddress
-%feature("docstring") DHCPv6Protocol::ReleaseEnable ZEPH_DOC_SetsWhetherAddressReleased
-%feature("docstring") DHCPv6Protocol::ReleaseIsEnabled ZEPH_DOC_WhetherAddressReleasedAt
-%feature("docstring") DHCPv6Protocol::RetransmissionPolicyGet ZEPH_DOC_RetransmissionPolicy
-%feature("docstring") DHCPv6Protocol::RetransmissionPolicySet ZEPH_DOC_SetsRetransmissionPolicy
 %feature("docstring") DHCPv6Protocol::DHCPv6SessionInfoGet "The client's counters; made on first use, then the same object.\n\n:rtype: DHCPv6SessionInfo"
 
 // DHCPv6SessionInfo.i

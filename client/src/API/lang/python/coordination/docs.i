@@ -106,8 +106,8 @@ namespace API {
 
 // NetworkInfoMonitor.i
 %feature("docstring") NetworkInfoMonitorResultData "One sample of a network monitor: the agent's interfaces at one time."
-%feature("docstring") NetworkInfoMonitorResultData::TimestampGet "The sample's time in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") NetworkInfoMonitorResultData::IntervalDurationGet "The length of the sampled interval in nanoseconds.\n\n:rtype: int"
+%feature("docstring") NetworkInfoMonitorResultData::TimestampGet "The moment of the sample, in nanoseconds since the epoch (the sample record's ``Timestamp``, which every sample carries).\n\n:rtype: int"
+%feature("docstring") NetworkInfoMonitorResultData::IntervalDurationGet "The length of the sampled interval, in nanoseconds (the sample record's ``IntervalDuration``, which every sample carries).\n\n:rtype: int"
 %feature("docstring") NetworkInfoMonitorResultData::InterfaceGet "The agent's interfaces in the sample.\n\n:rtype: NetworkInterfaceList"
 %feature("docstring") NetworkInfoMonitorResultHistory "The samples of a network monitor, oldest first, fetched on every refresh."
 %feature("docstring") NetworkInfoMonitorResultHistory::Clear ZEPH_DOC_DropsEverySample

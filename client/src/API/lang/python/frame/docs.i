@@ -93,19 +93,7 @@ namespace API {
 %feature("docstring") FrameSizeModifier::ResultGet "The counters of the frames sent under the modifier, per size; made and refreshed on first use, then the same object.\n\n:rtype: FrameSizeModifierResultSnapshot"
 %feature("docstring") FrameSizeModifier::FrameGet "Private: the frame of the modifier.\n\n:rtype: Frame"
 %feature("docstring") FrameSizeModifierGrowing "A size modifier that grows the frame from the minimum by a step up to the maximum, each size sent a number of times."
-%feature("docstring") FrameSizeModifierGrowing::MinimumGet ZEPH_DOC_SizeGrowthStartsBytes
-%feature("docstring") FrameSizeModifierGrowing::MinimumSet "Sets the size the growth starts from (60 up to the port's largest frame).\n\n:param minimum: bytes\n:type minimum: int"
-%feature("docstring") FrameSizeModifierGrowing::MaximumGet ZEPH_DOC_LargestSizeBytes
-%feature("docstring") FrameSizeModifierGrowing::MaximumSet "Sets the largest size (60 up to the port's largest frame).\n\n:param maximum: bytes\n:type maximum: int"
-%feature("docstring") FrameSizeModifierGrowing::StepGet ZEPH_DOC_BytesWhichSizeGrows
-%feature("docstring") FrameSizeModifierGrowing::StepSet "Sets the bytes by which the size grows; the server decides what is valid.\n\n:param step: bytes\n:type step: int"
-%feature("docstring") FrameSizeModifierGrowing::IterationGet ZEPH_DOC_TimesEachSizeIsSent
-%feature("docstring") FrameSizeModifierGrowing::IterationSet "Sets how many times each size is sent before it grows; the server decides what is valid.\n\n:param iteration: the count\n:type iteration: int"
 %feature("docstring") FrameSizeModifierRandom "A size modifier that draws the frame's size between the minimum and the maximum."
-%feature("docstring") FrameSizeModifierRandom::MinimumGet ZEPH_DOC_SmallestSizeDrawnBytes
-%feature("docstring") FrameSizeModifierRandom::MinimumSet "Sets the smallest size drawn (60 up to the port's largest frame).\n\n:param minimum: bytes\n:type minimum: int"
-%feature("docstring") FrameSizeModifierRandom::MaximumGet ZEPH_DOC_LargestSizeDrawnBytes
-%feature("docstring") FrameSizeModifierRandom::MaximumSet "Sets the largest size drawn (60 up to the port's largest frame).\n\n:param maximum: bytes\n:type maximum: int"
 %feature("docstring") FrameSizeModifierRandom::StreamGet "Private: the stream of the modifier's frame.\n\n:rtype: Stream"
 
 // FrameSizeModifierResultSnapshot.i

@@ -12,6 +12,7 @@
 namespace API {
 
 // HTTPClient.i
+%zeph_enum_texts(ConvertRequestStartTypeToString, ParseRequestStartType, type, "HTTPClient.RequestStartType_", "direct or scheduled", ZEPH_DOC_ANY_CASE)
 %feature("docstring") HTTPClient "One stateful HTTP request from a traffic port to an HTTP server."
 %feature("docstring") HTTPClient::ErrorMessageGet "The text of the error the server recorded for the request; empty without one.\n\n:rtype: str"
 %feature("docstring") HTTPClient::FinishedGet "Whether the request finished, asked from the server.\n\n:rtype: bool"
@@ -52,12 +53,9 @@ namespace API {
 %feature("docstring") HTTPClientMobile::HistorySamplingIntervalDurationSet ZEPH_DOC_SetsSamplingIntervalHTTP
 
 // HTTPEnums.i
-%feature("docstring") ConvertHTTPRequestMethodToString "The upper-case text of a method (GET, PUT, ...); ``RuntimeError`` for any other value.\n\n:param method: an ``HTTPRequestMethod_`` constant\n:type method: int\n:rtype: str"
-%feature("docstring") ParseHTTPRequestMethodFromString "The method of a text, in any case; ``ConfigError`` for a text that names none.\n\n:param text: get, put, ...\n:type text: str\n:rtype: int (an ``HTTPRequestMethod_`` constant)"
-%feature("docstring") ConvertHTTPRequestStatusToString "The text of a request status (Configuration, ... Error); ``RuntimeError`` for any other value.\n\n:param status: an ``HTTPRequestStatus_`` constant\n:type status: int\n:rtype: str"
-%feature("docstring") ParseHTTPRequestStatusFromString "The request status of a text, in any case; ``ConfigError`` for a text that names none.\n\n:param text: the status's text\n:type text: str\n:rtype: int (an ``HTTPRequestStatus_`` constant)"
-%feature("docstring") ConvertHTTPRequestTypeToString "The text of a request type (Size or Duration); ``RuntimeError`` for any other value.\n\n:param type: an ``HTTPRequestType_`` constant\n:type type: int\n:rtype: str"
-%feature("docstring") ParseHTTPRequestTypeFromString "The request type of a text, in any case; ``ConfigError`` for a text that names none.\n\n:param text: size or duration\n:type text: str\n:rtype: int (an ``HTTPRequestType_`` constant)"
+%zeph_enum_texts(ConvertHTTPRequestMethodToString, ParseHTTPRequestMethodFromString, method, "HTTPRequestMethod_", "GET, PUT, ... in upper case", ZEPH_DOC_ANY_CASE)
+%zeph_enum_texts(ConvertHTTPRequestStatusToString, ParseHTTPRequestStatusFromString, status, "HTTPRequestStatus_", "Configuration, ... Error", ZEPH_DOC_ANY_CASE)
+%zeph_enum_texts(ConvertHTTPRequestTypeToString, ParseHTTPRequestTypeFromString, type, "HTTPRequestType_", "Size or Duration", ZEPH_DOC_ANY_CASE)
 
 // HTTPResultData.i
 %feature("docstring") HTTPResultData "One sample of an HTTP session's sampled counters."

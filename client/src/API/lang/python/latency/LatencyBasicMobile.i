@@ -18,9 +18,7 @@ class LatencyBasicResultSnapshot;
 class LatencyBasicMobile : public Latency {
 public:
     %zeph_agent_udp_filter("measure")
-    void ResultClear();
-    LatencyBasicResultHistory* ResultHistoryGet();
-    LatencyBasicResultSnapshot* ResultGet();
+    %zeph_analyser_results("analyser", LatencyBasicResultSnapshot, LatencyBasicResultHistory, ZEPH_DOC_CLEARS_SERVER_THEN_RESULTS)
     std::string FilterGet() const;
     void FilterSet(const std::string& filter);
 };

@@ -18,15 +18,7 @@ class LatencyDistributionResultSnapshot;
 class LatencyDistributionMobile : public Latency {
 public:
     %zeph_agent_udp_filter("measure")
-    LatencyDistributionResultSnapshot* ResultGet();
-    LatencyDistributionResultHistory* ResultHistoryGet();
-    int BucketCountGet() const;
-    int64_t BucketWidthGet() const;
-    std::pair< int64, int64 > RangeGet() const;
-    int64_t RangeMinimumGet() const;
-    int64_t RangeMaximumGet() const;
-    void RangeSet(int64_t minimum, int64_t maximum);
-    void ResultClear();
+    %zeph_latency_distribution
     void FilterSet(const std::string& filter);
     std::string FilterGet() const;
 };

@@ -5,6 +5,10 @@
 namespace API {
 
 // PhysicalInterface.i
+%zeph_enum_texts(ConvertLinkStatusToString, ParseLinkStatus, status, "LinkStatus_", "Offline, Online, Unplugged or Unknown", ZEPH_DOC_ANY_CASE)
+%zeph_enum_texts(ConvertLinkTypeToString, ParseLinkType, type, "LinkType_", "Ethernet or USB", ZEPH_DOC_ANY_CASE)
+%zeph_enum_texts(ConvertPhysicalInterfaceTypeToString, ParsePhysicalInterfaceType, type, "PhysicalInterfaceType_", "trunk, nontrunk or usb", ZEPH_DOC_ANY_CASE)
+%feature("docstring") PhysicalInterface::NameGet "The interface's name, as the server reported it when it listed its interfaces.\n\n:rtype: str"
 %feature("docstring") PhysicalInterface "A physical network interface of a traffic server."
 %feature("docstring") PhysicalInterface::IdGet "The interface's number on its server (0, 1, ...).\n\n:rtype: int"
 %feature("docstring") PhysicalInterface::TypeGet "The kind of interface: one of the ``PhysicalInterfaceType_`` constants.\n\n:rtype: int"

@@ -8,20 +8,8 @@ namespace API {
 // AbstractModifier.i
 %feature("docstring") AbstractModifier "A modifier of a transmit stream: of its frames' sizes or of its timing."
 %feature("docstring") StreamGrowingSizeModifier "Grows every frame of the stream from the minimum by a step up to the maximum, each size sent a number of times. Frames added later get the values from ReCommitValues or the next change."
-%feature("docstring") StreamGrowingSizeModifier::MinimumGet ZEPH_DOC_SizeGrowthStartsBytes
-%feature("docstring") StreamGrowingSizeModifier::MinimumSet "Sets the size the growth starts from (60 up to the port's largest frame) and writes the values into every frame.\n\n:param minimum: bytes\n:type minimum: int"
-%feature("docstring") StreamGrowingSizeModifier::MaximumGet ZEPH_DOC_LargestSizeBytes
-%feature("docstring") StreamGrowingSizeModifier::MaximumSet "Sets the largest size (60 up to the port's largest frame) and writes the values into every frame.\n\n:param maximum: bytes\n:type maximum: int"
-%feature("docstring") StreamGrowingSizeModifier::StepGet ZEPH_DOC_BytesWhichSizeGrows
-%feature("docstring") StreamGrowingSizeModifier::StepSet "Sets the bytes by which the size grows (a 32-bit value) and writes the values into every frame.\n\n:param step: bytes\n:type step: int"
-%feature("docstring") StreamGrowingSizeModifier::IterationGet ZEPH_DOC_TimesEachSizeIsSent
-%feature("docstring") StreamGrowingSizeModifier::IterationSet "Sets how many times each size is sent (a 32-bit value) and writes the values into every frame.\n\n:param iteration: the count\n:type iteration: int"
 %feature("docstring") StreamGrowingSizeModifier::ReCommitValues "Writes the values into one frame, for example one added after the modifier.\n\n:param frame: the frame\n:type frame: Frame"
 %feature("docstring") StreamRandomSizeModifier "Draws the size of every frame of the stream between the minimum and the maximum. Frames added later get the values with the next change."
-%feature("docstring") StreamRandomSizeModifier::MinimumGet ZEPH_DOC_SmallestSizeDrawnBytes
-%feature("docstring") StreamRandomSizeModifier::MinimumSet "Sets the smallest size drawn (60 up to the port's largest frame) and writes the values into every frame.\n\n:param minimum: bytes\n:type minimum: int"
-%feature("docstring") StreamRandomSizeModifier::MaximumGet ZEPH_DOC_LargestSizeDrawnBytes
-%feature("docstring") StreamRandomSizeModifier::MaximumSet "Sets the largest size drawn (60 up to the port's largest frame) and writes the values into every frame.\n\n:param maximum: bytes\n:type maximum: int"
 %feature("docstring") MultipleBurstModifier "Sends the stream in bursts: a number of frames, then a gap from the end of one burst to the start of the next."
 %feature("docstring") MultipleBurstModifier::InterBurstGapGet "The gap between bursts in nanoseconds (one second for a new modifier).\n\n:rtype: int"
 %feature("docstring") MultipleBurstModifier::InterBurstGapSet "Sets the gap between bursts; the burst size is sent with it.\n\n:param gap: nanoseconds\n:type gap: int"

@@ -5,6 +5,10 @@
 
 namespace API {
 
+// TCPEnums.i
+%zeph_enum_texts(ConvertTCPConnectionStateToString, ParseTCPConnectionStateFromString, state, "TCPConnectionState_", "CLOSED, LISTEN, ... TIME_WAIT", ZEPH_DOC_EXACT_CASE)
+%zeph_enum_texts(ConvertTCPCongestionAvoidanceAlgorithmToString, ParseTCPCongestionAvoidanceAlgorithmFromString, algorithm, "TCPCongestionAvoidanceAlgorithm_", "none, newreno, newreno-with-cubic, sack or sack-with-cubic", ZEPH_DOC_ANY_CASE)
+
 // TCPResultData.i
 %feature("docstring") TCPResultData "One sample of a TCP session's sampled counters."
 
@@ -32,6 +36,7 @@ namespace API {
 %feature("docstring") TCPTunnel::Stop "Stops listening and closes the relayed connections; nothing when stopped.\n\nExample: ``tunnel.Stop()``"
 
 // TelnetClient.i
+%feature("docstring") TelnetClient::PortGet "The traffic port that runs the client.\n\n:rtype: ZephrodynePort"
 %feature("docstring") TelnetClient "A telnet client that the traffic server runs on a traffic port."
 %feature("docstring") TelnetClient::RemoteAddressSet "Sets the telnet server's address, of the port's IP version; ``ConfigError`` for another text.\n\n:param address: the address\n:type address: str\n\nExample: ``telnet.RemoteAddressSet(\"192.0.2.23\")``"
 %feature("docstring") TelnetClient::RemoteAddressGet "The telnet server's address; asked once.\n\n:rtype: str\n\nExample: ``telnet.RemoteAddressGet()``"

@@ -18,9 +18,7 @@ class TriggerBasicMobile : public Trigger {
 public:
     %zeph_agent_udp_filter("count")
     std::string FilterGet() const;
-    void ResultClear();
-    TriggerBasicResultSnapshot* ResultGet();
-    TriggerBasicResultHistory* ResultHistoryGet();
+    %zeph_analyser_results("trigger", TriggerBasicResultSnapshot, TriggerBasicResultHistory, ZEPH_DOC_CLEARS_RESULTS_THEN_SERVER)
 };
 
 }  // namespace API

@@ -2,24 +2,11 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_FilterLastAcceptedServerEmpty "The filter last accepted by the server (empty for a new trigger).\n\n:rtype: str"
-%enddef
-%define ZEPH_DOC_ClearsTriggerResultObjects "Clears the trigger's result objects, then its counters on the server."
-%enddef
-%define ZEPH_DOC_TriggerCountersMadeRefreshed "The trigger's counters; made and refreshed on first use, then the same object.\n\n:rtype: TriggerBasicResultSnapshot"
-%enddef
-%define ZEPH_DOC_TriggerSampledCountersMade "The trigger's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: TriggerBasicResultHistory"
-%enddef
 
 namespace API {
 
 // OutOfSequence.i
 %feature("docstring") OutOfSequence "An out-of-sequence analyser of a traffic port: checks the sequence tags of the received frames that match its filter."
-%feature("docstring") OutOfSequence::FilterSet ZEPH_DOC_SetsFilterRestartsCounting
-%feature("docstring") OutOfSequence::FilterGet ZEPH_DOC_FilterLastAcceptedServer
-%feature("docstring") OutOfSequence::ResultClear ZEPH_DOC_ClearsAnalyserCountersServer
-%feature("docstring") OutOfSequence::ResultGet "The analyser's counters; made and refreshed on first use, then the same object.\n\n:rtype: OutOfSequenceResultSnapshot"
-%feature("docstring") OutOfSequence::ResultHistoryGet "The analyser's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: OutOfSequenceResultHistory"
 
 // OutOfSequenceResultData.i
 %feature("docstring") OutOfSequenceResultData "One sample of an out-of-sequence analyser's history: cumulative counters, or those of one sampling interval."
@@ -41,18 +28,10 @@ namespace API {
 
 // TriggerBasic.i
 %feature("docstring") TriggerBasic "A basic trigger of a traffic port: counts the received frames that match its filter."
-%feature("docstring") TriggerBasic::FilterSet "Sets the filter and restarts counting: the trigger's results are cleared here and on the server.\n\n:param filter: a filter expression, empty for every frame\n:type filter: str"
-%feature("docstring") TriggerBasic::FilterGet ZEPH_DOC_FilterLastAcceptedServerEmpty
-%feature("docstring") TriggerBasic::ResultClear ZEPH_DOC_ClearsTriggerResultObjects
-%feature("docstring") TriggerBasic::ResultGet ZEPH_DOC_TriggerCountersMadeRefreshed
-%feature("docstring") TriggerBasic::ResultHistoryGet ZEPH_DOC_TriggerSampledCountersMade
 
 // TriggerBasicMobile.i
 %feature("docstring") TriggerBasicMobile "A basic trigger of an endpoint agent: counts the UDP frames the agent receives from one source address and port on one destination port, while it listens."
 %feature("docstring") TriggerBasicMobile::FilterGet ZEPH_DOC_FilterComposedSourceAddress
-%feature("docstring") TriggerBasicMobile::ResultClear ZEPH_DOC_ClearsTriggerResultObjects
-%feature("docstring") TriggerBasicMobile::ResultGet ZEPH_DOC_TriggerCountersMadeRefreshed
-%feature("docstring") TriggerBasicMobile::ResultHistoryGet ZEPH_DOC_TriggerSampledCountersMade
 
 // TriggerBasicResultData.i
 %feature("docstring") TriggerBasicResultData "One sample of a basic trigger's history: cumulative counters, or those of one sampling interval."
@@ -66,8 +45,6 @@ namespace API {
 
 // TriggerSizeDistribution.i
 %feature("docstring") TriggerSizeDistribution "A frame size distribution trigger of a traffic port: counts the received frames that match its filter per frame size."
-%feature("docstring") TriggerSizeDistribution::FilterSet "Sets the filter; the counts are not cleared.\n\n:param filter: a filter expression, empty for every frame\n:type filter: str"
-%feature("docstring") TriggerSizeDistribution::FilterGet ZEPH_DOC_FilterLastAcceptedServerEmpty
 %feature("docstring") TriggerSizeDistribution::ResultClear "Clears the trigger's counters on the server, then its snapshot."
 %feature("docstring") TriggerSizeDistribution::ResultGet "The trigger's counters; made and refreshed on first use, then the same object.\n\n:rtype: TriggerSizeDistributionResultSnapshot"
 
