@@ -20,67 +20,6 @@ UNDOCUMENTED = {
 }
 PRIVATE_MARKER = ":meta private:"
 
-# Still without a text: this list only shrinks (a listed function that gains a text fails the
-# test below until it leaves the list), as module_surface_pending.txt does for the surface.
-NOT_YET_DOCUMENTED = {
-    "ConvertLinkStatusToString", "ConvertLinkTypeToString", "ConvertPhysicalInterfaceTypeToString",
-    "ConvertRequestStartTypeToString", "ConvertScheduleGroupStatusToString",
-    "ConvertTCPCongestionAvoidanceAlgorithmToString", "ConvertTCPConnectionStateToString",
-    "ConvertTimeUnitToString", "DHCPv6Protocol.ConfirmInitialTimeoutGet",
-    "DHCPv6Protocol.ConfirmInitialTimeoutSet", "DHCPv6Protocol.ConfirmMaxDurationGet",
-    "DHCPv6Protocol.ConfirmMaxDurationSet", "DHCPv6Protocol.ConfirmMaxRetriesGet",
-    "DHCPv6Protocol.ConfirmMaxRetriesSet", "DHCPv6Protocol.ConfirmMaxTimeoutGet",
-    "DHCPv6Protocol.ConfirmMaxTimeoutSet", "DHCPv6Protocol.InformInitialTimeoutGet",
-    "DHCPv6Protocol.InformInitialTimeoutSet", "DHCPv6Protocol.InformMaxDurationGet",
-    "DHCPv6Protocol.InformMaxDurationSet", "DHCPv6Protocol.InformMaxRetriesGet",
-    "DHCPv6Protocol.InformMaxRetriesSet", "DHCPv6Protocol.InformMaxTimeoutGet",
-    "DHCPv6Protocol.InformMaxTimeoutSet", "DHCPv6Protocol.RenewInitialTimeoutGet",
-    "DHCPv6Protocol.RenewInitialTimeoutSet", "DHCPv6Protocol.RenewMaxDurationGet",
-    "DHCPv6Protocol.RenewMaxDurationSet", "DHCPv6Protocol.RenewMaxRetriesGet",
-    "DHCPv6Protocol.RenewMaxRetriesSet", "DHCPv6Protocol.RenewMaxTimeoutGet",
-    "DHCPv6Protocol.RenewMaxTimeoutSet", "DHCPv6Protocol.RequestInitialTimeoutGet",
-    "DHCPv6Protocol.RequestInitialTimeoutSet", "DHCPv6Protocol.RequestMaxDurationGet",
-    "DHCPv6Protocol.RequestMaxDurationSet", "DHCPv6Protocol.RequestMaxRetriesGet",
-    "DHCPv6Protocol.RequestMaxRetriesSet", "DHCPv6Protocol.RequestMaxTimeoutGet",
-    "DHCPv6Protocol.RequestMaxTimeoutSet", "DHCPv6Protocol.SolicitInitialTimeoutGet",
-    "DHCPv6Protocol.SolicitInitialTimeoutSet", "DHCPv6Protocol.SolicitMaxDurationGet",
-    "DHCPv6Protocol.SolicitMaxDurationSet", "DHCPv6Protocol.SolicitMaxRetriesGet",
-    "DHCPv6Protocol.SolicitMaxRetriesSet", "DHCPv6Protocol.SolicitMaxTimeoutGet",
-    "DHCPv6Protocol.SolicitMaxTimeoutSet", "DataRate.BitRateGet", "DataRate.ByteRateGet",
-    "DataRate.GbpsGet", "DataRate.KbpsGet", "DataRate.MbpsGet", "DataRate.bitrate",
-    "DataRate.byterate", "DataRate.toString", "Demangle",
-    "HTTPMultiClient.CumulativeConnectionLimitGet", "HTTPMultiClient.DurationGet",
-    "HTTPMultiClient.FlowLabelGet", "HTTPMultiClient.FlowLabelSet",
-    "HTTPMultiClient.InitialTimeToWaitGet", "HTTPMultiClient.InitialTimeToWaitSet",
-    "HTTPMultiClient.MaximumConcurrentConnectionAttemptsGet",
-    "HTTPMultiClient.MaximumConcurrentConnectionAttemptsSet",
-    "HTTPMultiClient.MaximumConcurrentRequestsGet", "HTTPMultiClient.MaximumSegmentSizeGet",
-    "HTTPMultiClient.MaximumSegmentSizeSet", "HTTPMultiClient.ReceiveWindowInitialSizeGet",
-    "HTTPMultiClient.ReceiveWindowInitialSizeSet", "HTTPMultiClient.ReceiveWindowScalingEnable",
-    "HTTPMultiClient.ReceiveWindowScalingIsEnabled",
-    "HTTPMultiClient.ReceiveWindowScalingValueGet", "HTTPMultiClient.ReceiveWindowScalingValueSet",
-    "HTTPMultiClient.RemoteAddressGet", "HTTPMultiClient.RemotePortGet",
-    "HTTPMultiClient.SamplingBufferLengthGet", "HTTPMultiClient.SamplingIntervalDurationGet",
-    "HTTPMultiClient.SessionDurationGet", "HTTPMultiClient.SessionRateLimitGet",
-    "HTTPMultiClient.SessionSizeGet", "HTTPMultiClient.SizeGet",
-    "HTTPMultiClient.SlowStartThresholdGet", "HTTPMultiClient.SlowStartThresholdSet",
-    "HTTPMultiClient.TcpCongestionAvoidanceAlgorithmGet", "HTTPMultiClient.TcpPragueEnable",
-    "HTTPMultiClient.TypeOfServiceGet", "HTTPMultiClient.TypeOfServiceSet",
-    "HTTPMultiServer.MaximumSegmentSizeGet", "HTTPMultiServer.MaximumSegmentSizeSet",
-    "HTTPMultiServer.ReceiveWindowInitialSizeGet", "HTTPMultiServer.ReceiveWindowInitialSizeSet",
-    "HTTPMultiServer.ReceiveWindowScalingEnable", "HTTPMultiServer.ReceiveWindowScalingIsEnabled",
-    "HTTPMultiServer.ReceiveWindowScalingValueGet", "HTTPMultiServer.ReceiveWindowScalingValueSet",
-    "HTTPMultiServer.SamplingBufferLengthGet", "HTTPMultiServer.SamplingIntervalDurationGet",
-    "HTTPMultiServer.SlowStartThresholdGet", "HTTPMultiServer.SlowStartThresholdSet",
-    "HTTPMultiServer.TcpCongestionAvoidanceAlgorithmGet",
-    "HTTPMultiServer.TcpCongestionAvoidanceAlgorithmSet", "HTTPMultiServer.TcpPragueEnable",
-    "ParseLinkStatus", "ParseLinkType", "ParsePhysicalInterfaceType", "ParseRequestStartType",
-    "ParseTCPCongestionAvoidanceAlgorithmFromString", "ParseTCPConnectionStateFromString",
-    "ParseTimeUnitFromString", "PhysicalInterface.NameGet", "QX", "TelnetClient.PortGet",
-    "ToNanoseconds", "ZephrodyneAPIException.getInfo", "ZephrodyneAPIException.getMessage",
-    "ZephrodyneAPIException.what",
-}
-
 # Words that say nothing beyond a name.
 FILLER = {"the", "a", "an", "of", "its", "it", "is", "to", "and", "or", "in", "on", "this", "get", "set", "value"}
 
@@ -128,7 +67,7 @@ def test_the_functions_are_found():
 def test_every_script_function_has_a_text_that_says_more_than_its_name():
     missing, bare = [], []
     for name, function in sorted(FUNCTIONS.items()):
-        if name in UNDOCUMENTED or name in NOT_YET_DOCUMENTED:
+        if name in UNDOCUMENTED:
             continue
         doc = (function.__doc__ or "").strip()
         if not doc:
@@ -141,37 +80,19 @@ def test_every_script_function_has_a_text_that_says_more_than_its_name():
 
 def test_the_functions_left_undocumented_are_so_on_purpose():
     assert [name for name in sorted(UNDOCUMENTED) if (FUNCTIONS[name].__doc__ or "").strip()] == []
-    documented = [name for name in sorted(NOT_YET_DOCUMENTED) if (FUNCTIONS[name].__doc__ or "").strip()]
-    assert documented == [], "documented now: remove from NOT_YET_DOCUMENTED: " + ", ".join(documented)
 
 
 # Counter getters: the getters of the result classes (the refreshable results and the samples of
 # the histories) apart from those below, which read no counter.
 NOT_COUNTERS = re.compile(
     r"(Cumulative|Interval(?!Duration))\w*Get\w*$|Sampling\w+|RefreshTimestampGet|TypeGet|Clear|"
-    r"DebugCounters\w+|Frames\w*|StateNameGet|PcapLastFileNameGet|Pcap\w+Save|Rx(Unicast|Broadcast|All)Get|"
+    r"DebugCounters\w+|Frames(Get|GetByIndex)|StateNameGet|PcapLastFileNameGet|Pcap\w+Save|Rx(Unicast|Broadcast|All)Get|"
     r"InterfaceGet|PacketCountBucketsGet|\w+(Speed|Rate)Get")
 
 
 # Getters of result classes that read no counter: the stream's runtime status (a status map), and
 # the frames outside a size modifier's sizes (always 0: the server sends none).
 NOT_READING_COUNTERS = re.compile(r"StreamRuntimeStatus\.\w+|FrameSizeModifierResultSnapshot\.PacketCount(Below|Above)\w+")
-
-# Counter getters whose texts do not yet name their counter; the list only shrinks.
-COUNTERS_NOT_YET_NAMED = {
-    "CaptureResultSnapshot.ByteCountGet", "CaptureResultSnapshot.CaptureDurationGet",
-    "CaptureResultSnapshot.ErrorCountGet", "CaptureResultSnapshot.PacketCountGet",
-    "NetworkInfoMonitorResultData.IntervalDurationGet",
-    "NetworkInfoMonitorResultData.TimestampGet", "ZephrodynePortResultData.IntervalDurationGet",
-    "ZephrodynePortResultData.TimestampGet", "ZephrodynePortResultRxData.ByteCountGet",
-    "ZephrodynePortResultRxData.ByteCountWithCRCGet",
-    "ZephrodynePortResultRxData.IntervalDurationGet", "ZephrodynePortResultRxData.PacketCountGet",
-    "ZephrodynePortResultRxData.TimestampFirstGet", "ZephrodynePortResultRxData.TimestampGet",
-    "ZephrodynePortResultRxData.TimestampLastGet",
-    "ZephrodynePortResultSnapshot.IntervalDurationGet",
-    "ZephrodynePortResultSnapshot.TimestampGet",
-}
-
 
 def counter_getters():
     def is_result(cls):
@@ -193,16 +114,15 @@ COUNTER_GETTERS = counter_getters()
 def test_counter_getters_are_found():
     for name in ("FrameResultData.PacketCountGet", "LatencyBasicResultSnapshot.JitterGet",
                  "MLDProtocolInfo.TxVersion2ListenerReportsGet", "ICMPv6EchoSessionInfo.RxEchoRepliesGet",
-                 "HTTPMultiResultSnapshot.ConnectionsRefusedGet", "InterfaceMonitorResultData.TxFramesizeMaximumGet"):
+                 "HTTPMultiResultSnapshot.ConnectionsRefusedGet", "InterfaceMonitorResultData.TxFramesizeMaximumGet",
+                 "ZephrodynePortResultRxData.FramesizeMinimumGet", "CaptureResultSnapshot.ErrorCountGet"):
         assert name in COUNTER_GETTERS
     assert "StreamResultHistory.CumulativeLengthGet" not in COUNTER_GETTERS
 
 
 def test_a_counter_getter_names_its_counter():
-    named = {name for name, doc in COUNTER_GETTERS.items() if re.search(r"``[A-Z][A-Za-z0-9]+``", summary(doc))}
-    unnamed = sorted(set(COUNTER_GETTERS) - named - COUNTERS_NOT_YET_NAMED)
+    unnamed = sorted(name for name, doc in COUNTER_GETTERS.items() if not re.search(r"``[A-Z][A-Za-z0-9]+``", summary(doc)))
     assert unnamed == [], "counter getters whose text names no counter: " + ", ".join(unnamed)
-    assert sorted(named & COUNTERS_NOT_YET_NAMED) == [], "named now: remove from COUNTERS_NOT_YET_NAMED"
 
 
 def test_no_text_serves_getters_that_read_different_counters():
