@@ -5,10 +5,6 @@
 
 %define ZEPH_DOC_DropsEverySample "Drops every sample; sends nothing."
 %enddef
-%define ZEPH_DOC_NumberCumulativeSamples "The number of cumulative samples.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_NumberIntervalSamples "The number of interval samples.\n\n:rtype: int"
-%enddef
 %define ZEPH_DOC_WhetherCapabilityNameSupported "Whether the capability of that name is supported; False for an unknown name.\n\n:param name: the capability's name\n:type name: str\n:rtype: bool"
 %enddef
 %define ZEPH_DOC_ServerClockNanosecondsSince "The server's clock in nanoseconds since the epoch.\n\n:rtype: int"
@@ -18,10 +14,6 @@
 %define ZEPH_DOC_HostIPv4Address "The host's IPv4 address, or the host text when it has none.\n\n:rtype: str"
 %enddef
 %define ZEPH_DOC_ServerTimeLastRefresh "The server's time of the last refresh, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_SetsServerSamplingInterval "Sets the server's sampling interval; drops every sample once the server took it.\n\n:param duration: nanoseconds\n:type duration: int"
-%enddef
-%define ZEPH_DOC_SetsNumberSamplesServer "Sets the number of samples that the server keeps.\n\n:param length: samples\n:type length: int"
 %enddef
 %define ZEPH_DOC_StartsServing "Starts serving."
 %enddef

@@ -343,6 +343,16 @@ public:
     bool Is ## LAYER ## Auto ## FIELD ## Enabled() const;
 %enddef
 
+// ---- PPP ------------------------------------------------------------------------------------
+
+// Opening and closing a PPP network control protocol (PPPNetworkControlProtocol: IPCP, IPv6CP).
+%define %zeph_ppp_open_close
+%feature("docstring") Open "Opens the protocol."
+%feature("docstring") Close "Closes the protocol."
+    void Open();
+    void Close();
+%enddef
+
 // ---- DHCP clients ---------------------------------------------------------------------------
 
 // The release and the retransmission policy of a DHCP client (DHCPv4Protocol, DHCPv6Protocol),

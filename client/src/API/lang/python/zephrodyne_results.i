@@ -218,12 +218,8 @@ public:
     int64_t PacketCountBelowMinimumGet() const;
     int64_t PacketCountAboveMaximumGet() const;
 %enddef
-// The frames outside the sizes of a size distribution: a modifier sends none, a trigger counts
-// those outside the sizes the server counts.
-%define ZEPH_DOC_NONE_BELOW_MINIMUM "The frames below the modifier's minimum: always 0, since the server sends none.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_NONE_ABOVE_MAXIMUM "The frames above the modifier's maximum: always 0, since the server sends none.\n\n:rtype: int"
-%enddef
+// The frames outside the sizes that a trigger's size distribution counts (a size modifier's
+// class file gives its own texts: the server sends none there).
 %define ZEPH_DOC_COUNTED_BELOW_MINIMUM "The number of frames below the smallest size that the server counts (counter ``PacketCountBelowMinimum``)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
 %enddef
 %define ZEPH_DOC_COUNTED_ABOVE_MAXIMUM "The number of frames above the largest size that the server counts (counter ``PacketCountAboveMaximum``)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
@@ -385,4 +381,12 @@ public:
 %define %zeph_membership_counter(NAME, WHAT)
 %feature("docstring") NAME ## Get WHAT " (counter ``" #NAME "``); ``RuntimeError`` when the reading lacks it.\n\n:rtype: int"
     int64_t NAME ## Get() const;
+%enddef
+
+// The IGMP messages sent by version that the counters of a session and of the protocol share.
+%define %zeph_igmp_sent_by_version
+%zeph_membership_counter(TxVersion1Reports, "IGMP version 1 reports sent")
+%zeph_membership_counter(TxVersion2Reports, "IGMP version 2 reports sent")
+%zeph_membership_counter(TxVersion2Leaves, "IGMP version 2 leaves sent")
+%zeph_membership_counter(TxVersion3Reports, "IGMP version 3 reports sent")
 %enddef

@@ -6,10 +6,6 @@
 %enddef
 %define ZEPH_DOC_ServerTimeLastRefreshNs "The server's time of the last refresh in ns.\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_OpensProtocol "Opens the protocol."
-%enddef
-%define ZEPH_DOC_ClosesProtocol "Closes the protocol."
-%enddef
 
 namespace API {
 
@@ -65,15 +61,11 @@ namespace API {
 %feature("docstring") IPv4CPProtocol::IpAddressSet "Sets the local address to propose.\n\n:type address: str"
 %feature("docstring") IPv4CPProtocol::IpAddressRemoteGet "The address of the remote end.\n\n:rtype: str"
 %feature("docstring") IPv4CPProtocol::IpAddressPeerProvided "Asks the peer to provide the local address."
-%feature("docstring") IPv4CPProtocol::Open ZEPH_DOC_OpensProtocol
-%feature("docstring") IPv4CPProtocol::Close ZEPH_DOC_ClosesProtocol
 
 // IPv6CPProtocol.i
 %feature("docstring") IPv6CPProtocol "The IPv6 control protocol of PPP."
 %feature("docstring") IPv6CPProtocol::InterfaceIdentifierGet "The negotiated local interface identifier.\n\n:rtype: str"
 %feature("docstring") IPv6CPProtocol::InterfaceIdentifierRemoteGet "The interface identifier of the remote end.\n\n:rtype: str"
-%feature("docstring") IPv6CPProtocol::Open ZEPH_DOC_OpensProtocol
-%feature("docstring") IPv6CPProtocol::Close ZEPH_DOC_ClosesProtocol
 
 // PAPProtocol.i
 %feature("docstring") PAPProtocol "PAP authentication of PPP: a peer id and a password, sent as a pair once both are set."

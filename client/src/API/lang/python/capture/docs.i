@@ -2,32 +2,29 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_ServerFileName "The name of the file in which the server keeps the capture.\n\n:rtype: str"
-%enddef
-%define ZEPH_DOC_StopsCapture "Stops the capture."
-%enddef
-%define ZEPH_DOC_CapturedFramesCaptureStatus "The captured frames and the capture's status; fetched on first use, then the same object.\n\n:rtype: CaptureResultSnapshot"
-%enddef
 %define ZEPH_DOC_SetsNumberIntervalsServer "Sets the number of intervals the server keeps.\n\n:param length: intervals\n:type length: int"
+%enddef
+
+// The members that both captures of a port share (Capture, CaptureRawPacket).
+%define %zeph_capture_docs(CLASS)
+%feature("docstring") CLASS::FileNameRemoteGet "The name of the file in which the server keeps the capture.\n\n:rtype: str"
+%feature("docstring") CLASS::Stop "Stops the capture."
+%feature("docstring") CLASS::ResultGet "The captured frames and the capture's status; fetched on first use, then the same object.\n\n:rtype: CaptureResultSnapshot"
 %enddef
 
 namespace API {
 
 // Capture.i
 %feature("docstring") Capture "A frame capture on a traffic port."
-%feature("docstring") Capture::FileNameRemoteGet ZEPH_DOC_ServerFileName
+%zeph_capture_docs(Capture)
 %feature("docstring") Capture::Start "Starts the capture; empties its result first, when it has one."
-%feature("docstring") Capture::Stop ZEPH_DOC_StopsCapture
-%feature("docstring") Capture::ResultGet ZEPH_DOC_CapturedFramesCaptureStatus
 
 // CaptureRawPacket.i
 %feature("docstring") CaptureRawPacket "A capture of every frame a traffic port receives that passes its filter."
 %feature("docstring") CaptureRawPacket::FilterSet "Sets the BPF filter; kept once the server took it.\n\n:param bpf: the filter text (empty: every frame)\n:type bpf: str"
 %feature("docstring") CaptureRawPacket::FilterGet "The filter last taken by the server.\n\n:rtype: str"
-%feature("docstring") CaptureRawPacket::FileNameRemoteGet ZEPH_DOC_ServerFileName
+%zeph_capture_docs(CaptureRawPacket)
 %feature("docstring") CaptureRawPacket::Start "Starts the capture; empties its result first (here and on the server), when it has one."
-%feature("docstring") CaptureRawPacket::Stop ZEPH_DOC_StopsCapture
-%feature("docstring") CaptureRawPacket::ResultGet ZEPH_DOC_CapturedFramesCaptureStatus
 
 // CaptureResultSnapshot.i
 %feature("docstring") CaptureResultSnapshot "The frames of a capture fetched so far and its status as of the last refresh."

@@ -16,7 +16,7 @@
 }
 
 %zeph_result_begin(FrameSizeModifierResultSnapshot, AbstractRefreshableResult)
-%zeph_size_distribution_readings("frames sent", ZEPH_DOC_NONE_BELOW_MINIMUM, ZEPH_DOC_NONE_ABOVE_MAXIMUM)
+%zeph_size_distribution_readings("frames sent", "The frames below the modifier's minimum: always 0, since the server sends none.\n\n:rtype: int", "The frames above the modifier's maximum: always 0, since the server sends none.\n\n:rtype: int")
 %zeph_interval_duration(ZEPH_DOC_DURATION_OF_HISTORY)
 %zeph_refresh_timestamp(ZEPH_DOC_REFRESH_CLEARED_BY_OWNER)
 %zeph_result_end

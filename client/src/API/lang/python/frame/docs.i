@@ -2,23 +2,13 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_PositionFieldFirstByte "The position of the field's first byte, counted from the start of the frame.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_SetsPositionFieldFirst "Sets the position of the field's first byte.\n\n:param offset: bytes from the start of the frame\n:type offset: int"
-%enddef
-%define ZEPH_DOC_SizeFieldBytes "The size of the field in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_SetsSizeField "Sets the size of the field.\n\n:param length: bytes\n:type length: int"
-%enddef
-%define ZEPH_DOC_LowestValueFieldServer "The lowest value of the field, as the server reported it.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HighestValueFieldServer "The highest value of the field, as the server reported it.\n\n:rtype: int"
-%enddef
 %define ZEPH_DOC_TagKind "The tag's kind: one of the ``FrameTagType_`` constants.\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_TagPositionBytesEnd "The tag's position in bytes from the end of the frame; asked every time.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_SetsTagPositionBytes "Sets the tag's position in bytes from the end of the frame.\n\n:param position: 0 to 4294967295\n:type position: int"
+
+// The position of a frame tag, which a tag and its transmit form both read.
+%define %zeph_frame_tag_position_docs(CLASS)
+%feature("docstring") CLASS::PositionGet "The tag's position in bytes from the end of the frame; asked every time.\n\n:rtype: int"
+%feature("docstring") CLASS::PositionSet "Sets the tag's position in bytes from the end of the frame.\n\n:param position: 0 to 4294967295\n:type position: int"
 %enddef
 
 namespace API {
@@ -46,32 +36,12 @@ namespace API {
 // FrameFieldModifier.i
 %feature("docstring") FrameFieldModifier "A modifier that varies one field of a frame's bytes while the stream sends the frame."
 %feature("docstring") FrameFieldModifier::FrameGet "The frame of the modifier.\n\n:rtype: Frame"
-%feature("docstring") FrameFieldModifier::OffsetGet ZEPH_DOC_PositionFieldFirstByte
-%feature("docstring") FrameFieldModifier::OffsetSet ZEPH_DOC_SetsPositionFieldFirst
-%feature("docstring") FrameFieldModifier::LengthGet ZEPH_DOC_SizeFieldBytes
-%feature("docstring") FrameFieldModifier::LengthSet ZEPH_DOC_SetsSizeField
 %feature("docstring") FrameFieldModifierIncremental "A field modifier that steps the field's value from an initial value between a minimum and a maximum."
-%feature("docstring") FrameFieldModifierIncremental::OffsetGet ZEPH_DOC_PositionFieldFirstByte
-%feature("docstring") FrameFieldModifierIncremental::OffsetSet ZEPH_DOC_SetsPositionFieldFirst
-%feature("docstring") FrameFieldModifierIncremental::LengthGet ZEPH_DOC_SizeFieldBytes
-%feature("docstring") FrameFieldModifierIncremental::LengthSet ZEPH_DOC_SetsSizeField
 %feature("docstring") FrameFieldModifierIncremental::InitialValueGet "The value the field starts from, as the server reported it.\n\n:rtype: int"
 %feature("docstring") FrameFieldModifierIncremental::InitialValueSet "Sets the value the field starts from; the initial value, minimum and maximum are then read back from the server.\n\n:param value: the value\n:type value: int"
-%feature("docstring") FrameFieldModifierIncremental::MinimumGet ZEPH_DOC_LowestValueFieldServer
-%feature("docstring") FrameFieldModifierIncremental::MinimumSet "Sets the lowest value; the initial value, minimum and maximum are then read back from the server.\n\n:param value: the value\n:type value: int"
-%feature("docstring") FrameFieldModifierIncremental::MaximumGet ZEPH_DOC_HighestValueFieldServer
-%feature("docstring") FrameFieldModifierIncremental::MaximumSet "Sets the highest value; the initial value, minimum and maximum are then read back from the server.\n\n:param value: the value\n:type value: int"
 %feature("docstring") FrameFieldModifierIncremental::StepGet "The amount added to the value at each change.\n\n:rtype: int"
 %feature("docstring") FrameFieldModifierIncremental::StepSet "Sets the amount added to the value at each change; it may be negative.\n\n:param step: the amount\n:type step: int"
 %feature("docstring") FrameFieldModifierRandom "A field modifier that draws the field's value between a minimum and a maximum."
-%feature("docstring") FrameFieldModifierRandom::OffsetGet ZEPH_DOC_PositionFieldFirstByte
-%feature("docstring") FrameFieldModifierRandom::OffsetSet ZEPH_DOC_SetsPositionFieldFirst
-%feature("docstring") FrameFieldModifierRandom::LengthGet ZEPH_DOC_SizeFieldBytes
-%feature("docstring") FrameFieldModifierRandom::LengthSet ZEPH_DOC_SetsSizeField
-%feature("docstring") FrameFieldModifierRandom::MinimumGet ZEPH_DOC_LowestValueFieldServer
-%feature("docstring") FrameFieldModifierRandom::MinimumSet "Sets the lowest value; the minimum and maximum are then read back from the server.\n\n:param value: the value\n:type value: int"
-%feature("docstring") FrameFieldModifierRandom::MaximumGet ZEPH_DOC_HighestValueFieldServer
-%feature("docstring") FrameFieldModifierRandom::MaximumSet "Sets the highest value; the minimum and maximum are then read back from the server.\n\n:param value: the value\n:type value: int"
 
 // FrameMobile.i
 %feature("docstring") FrameMobile "A frame of an endpoint agent's stream: the payload of its UDP datagrams, a time tag and its counters."
@@ -105,8 +75,7 @@ namespace API {
 %feature("docstring") FrameTag::FormatGet "The tag's format; asked on first use, then kept until FormatDestroy.\n\n:rtype: FrameTagFormat"
 %feature("docstring") FrameTag::FormatStringGet "The text of the tag's format.\n\n:rtype: str"
 %feature("docstring") FrameTag::MetricsGet "The tag's length and alignment; asked on first use, then kept until MetricsDestroy.\n\n:rtype: FrameTagMetrics"
-%feature("docstring") FrameTag::PositionGet ZEPH_DOC_TagPositionBytesEnd
-%feature("docstring") FrameTag::PositionSet ZEPH_DOC_SetsTagPositionBytes
+%zeph_frame_tag_position_docs(FrameTag)
 %feature("docstring") FrameTag::FormatDestroy "Drops the kept format object; the next FormatGet asks again."
 %feature("docstring") FrameTag::MetricsDestroy "Drops the kept metrics object; the next MetricsGet asks again."
 
@@ -136,8 +105,7 @@ namespace API {
 
 // FrameTagTx.i
 %feature("docstring") FrameTagTx "The time or sequence tag of a frame: whether the server writes it into the frame, and where."
-%feature("docstring") FrameTagTx::PositionGet ZEPH_DOC_TagPositionBytesEnd
-%feature("docstring") FrameTagTx::PositionSet ZEPH_DOC_SetsTagPositionBytes
+%zeph_frame_tag_position_docs(FrameTagTx)
 %feature("docstring") FrameTagTx::Enable "Switches the tag on or off.\n\n:param enable: whether the server writes the tag\n:type enable: bool"
 %feature("docstring") FrameTagTx::IsEnabled "Whether the tag is on, as last accepted by the server (off for a new tag).\n\n:rtype: bool"
 %feature("docstring") FrameTagTx::PositionAutomaticSet "Lets the server place the tag itself again."

@@ -2,12 +2,6 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_RequestStatusAskedServer "The request's status, asked from the server: one of the ``HTTPRequestStatus_`` constants.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_SessionCumulativeHTTPCounters "The session's cumulative HTTP counters.\n\n:rtype: HTTPResultSnapshot"
-%enddef
-%define ZEPH_DOC_SetsSamplingIntervalHTTP "Sets the sampling interval of the HTTP history.\n\n:param duration: nanoseconds\n:type duration: int"
-%enddef
 
 namespace API {
 
@@ -50,7 +44,7 @@ namespace API {
 %feature("docstring") HTTPClientMobile::TcpPragueEnable "Asks for TCP Prague and keeps the agent's answer (False on an agent without it).\n\n:param enable: the switch\n:type enable: bool"
 %feature("docstring") HTTPClientMobile::TcpPragueIsEnabled "Whether TCP Prague is on; asked from the server unless the agent confirmed it.\n\n:rtype: bool"
 %feature("docstring") HTTPClientMobile::HistorySamplingIntervalDurationGet "The sampling interval of the HTTP history in nanoseconds; asked once, then kept.\n\n:rtype: int"
-%feature("docstring") HTTPClientMobile::HistorySamplingIntervalDurationSet ZEPH_DOC_SetsSamplingIntervalHTTP
+%feature("docstring") HTTPClientMobile::HistorySamplingIntervalDurationSet "Sets the sampling interval of the HTTP history.\n\n:param duration: nanoseconds\n:type duration: int"
 
 // HTTPEnums.i
 %zeph_enum_texts(ConvertHTTPRequestMethodToString, ParseHTTPRequestMethodFromString, method, "HTTPRequestMethod_", "GET, PUT, ... in upper case", ZEPH_DOC_ANY_CASE)
@@ -88,13 +82,13 @@ namespace API {
 %feature("docstring") HTTPSessionInfo::TcpSessionInfoGet "The session's TCP connection; made on first use, then the same object.\n\n:rtype: TCPSessionInfo"
 %feature("docstring") HTTPSessionInfo::RequestMethodGet "The request's method: one of the ``HTTPRequestMethod_`` constants.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::RequestTypeGet "Whether the request is bounded by a size or a duration: ``HTTPRequestType_Size`` or ``HTTPRequestType_Duration``.\n\n:rtype: int"
-%feature("docstring") HTTPSessionInfo::RequestStatusGet ZEPH_DOC_RequestStatusAskedServer
+%feature("docstring") HTTPSessionInfo::RequestStatusGet "The request's status, asked from the server: one of the ``HTTPRequestStatus_`` constants.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::ErrorMessageGet "The text of the request's error; empty without one.\n\n:rtype: str"
 %feature("docstring") HTTPSessionInfo::RequestValueGet "The requested size in bytes or duration in nanoseconds.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::RequestDurationGet "The requested duration in nanoseconds; 0 for a size request.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::RequestSizeGet "The requested size in bytes; 0 for a duration request.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::ServerClientIdGet "The identifier of the client a server served; empty for a client's session.\n\n:rtype: str"
-%feature("docstring") HTTPSessionInfo::ResultGet ZEPH_DOC_SessionCumulativeHTTPCounters
+%feature("docstring") HTTPSessionInfo::ResultGet "The session's cumulative HTTP counters.\n\n:rtype: HTTPResultSnapshot"
 %feature("docstring") HTTPSessionInfo::ResultHistoryGet "The session's sampled HTTP counters; made on first use, then the same object.\n\n:rtype: HTTPResultHistory"
 
 }  // namespace API

@@ -57,8 +57,8 @@ namespace API {
 %feature("docstring") HTTPMultiResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: HTTPMultiResultData"
 %feature("docstring") HTTPMultiResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: HTTPMultiResultData"
 %feature("docstring") HTTPMultiResultHistory::IntervalLatestGet "The newest interval sample; ``ConfigError`` when there is none.\n\n:rtype: HTTPMultiResultData"
-%feature("docstring") HTTPMultiResultHistory::CumulativeLengthGet ZEPH_DOC_NumberCumulativeSamples
-%feature("docstring") HTTPMultiResultHistory::IntervalLengthGet ZEPH_DOC_NumberIntervalSamples
+%feature("docstring") HTTPMultiResultHistory::CumulativeLengthGet "The number of cumulative samples.\n\n:rtype: int"
+%feature("docstring") HTTPMultiResultHistory::IntervalLengthGet "The number of interval samples.\n\n:rtype: int"
 %feature("docstring") HTTPMultiResultHistory::RefreshTimestampGet ZEPH_DOC_ServerTimeLastRefresh
 
 // HTTPMultiResultSnapshot.i

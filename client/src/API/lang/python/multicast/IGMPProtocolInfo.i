@@ -17,9 +17,6 @@
 %zeph_membership_counter(RxVersion3Reports, "IGMP version 3 reports received")
 %zeph_membership_counter(Tx, "IGMP messages sent")
 %zeph_membership_counter(TxReports, "IGMP reports sent")
-%zeph_membership_counter(TxVersion1Reports, "IGMP version 1 reports sent")
-%zeph_membership_counter(TxVersion2Reports, "IGMP version 2 reports sent")
-%zeph_membership_counter(TxVersion2Leaves, "IGMP version 2 leaves sent")
-%zeph_membership_counter(TxVersion3Reports, "IGMP version 3 reports sent")
+%zeph_igmp_sent_by_version
 %zeph_refresh_timestamp(ZEPH_DOC_REFRESH_TIME)
 %zeph_result_end

@@ -2,9 +2,11 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_JoinsGroup "Joins the group."
-%enddef
-%define ZEPH_DOC_LeavesGroup "Leaves the group."
+
+// Joining and leaving of an IGMP version 1 or 2 session (IGMPJoinLeaveSession).
+%define %zeph_join_leave_docs(CLASS)
+%feature("docstring") CLASS::Join "Joins the group."
+%feature("docstring") CLASS::Leave "Leaves the group."
 %enddef
 
 namespace API {
@@ -12,11 +14,9 @@ namespace API {
 // IGMPMemberSession.i
 %feature("docstring") IGMPMemberSession "An IGMP member session."
 %feature("docstring") IGMPv1MemberSession "An IGMP version 1 member session."
-%feature("docstring") IGMPv1MemberSession::Join ZEPH_DOC_JoinsGroup
-%feature("docstring") IGMPv1MemberSession::Leave ZEPH_DOC_LeavesGroup
+%zeph_join_leave_docs(IGMPv1MemberSession)
 %feature("docstring") IGMPv2MemberSession "An IGMP version 2 member session."
-%feature("docstring") IGMPv2MemberSession::Join ZEPH_DOC_JoinsGroup
-%feature("docstring") IGMPv2MemberSession::Leave ZEPH_DOC_LeavesGroup
+%zeph_join_leave_docs(IGMPv2MemberSession)
 %feature("docstring") IGMPv3MemberSession "An IGMP version 3 member session."
 
 // IGMPMemberSessionInfo.i

@@ -170,9 +170,9 @@ namespace API {
 // ZephrodynePortResultHistory.i
 %feature("docstring") ZephrodynePortResultHistory "The receive counters of a traffic port sampled by the server: cumulative and interval samples, oldest first."
 %feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationGet "The server's sampling interval in nanoseconds.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationSet ZEPH_DOC_SetsServerSamplingInterval
+%feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationSet "Sets the server's sampling interval; drops every sample once the server took it.\n\n:param duration: nanoseconds\n:type duration: int"
 %feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthGet "The number of samples that the server keeps.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthSet ZEPH_DOC_SetsNumberSamplesServer
+%feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthSet "Sets the number of samples that the server keeps.\n\n:param length: samples\n:type length: int"
 
 // ZephrodynePortResultRxData.i
 %feature("docstring") ZephrodynePortResultRxData "The counters of one receive class of a traffic port: unicast, broadcast or all frames."
