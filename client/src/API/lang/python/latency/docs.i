@@ -4,7 +4,7 @@
 
 %define ZEPH_DOC_MetaPrivate ":meta private:"
 %enddef
-%define ZEPH_DOC_LatencyBasicResultHistory "The sampled counters of a latency analyser: cumulative and interval samples, oldest first, merged by time stamp."
+%define ZEPH_DOC_LatencyAnalyserSampledCounters "The sampled counters of a latency analyser: cumulative and interval samples, oldest first, merged by time stamp."
 %enddef
 
 namespace API {
@@ -24,7 +24,7 @@ namespace API {
 %feature("docstring") LatencyBasicResultData "One sample of a basic latency analyser's history: cumulative counters, or those of one sampling interval."
 
 // LatencyBasicResultHistory.i
-%feature("docstring") LatencyBasicResultHistory ZEPH_DOC_LatencyBasicResultHistory
+%feature("docstring") LatencyBasicResultHistory ZEPH_DOC_LatencyAnalyserSampledCounters
 
 // LatencyBasicResultSnapshot.i
 %feature("docstring") LatencyBasicResultSnapshot "The counters of a basic latency analyser as of its last refresh."
@@ -42,7 +42,7 @@ namespace API {
 %feature("docstring") LatencyDistributionResultData "One sample of a latency distribution analyser's history: cumulative counters and buckets, or those of one sampling interval."
 
 // LatencyDistributionResultHistory.i
-%feature("docstring") LatencyDistributionResultHistory ZEPH_DOC_LatencyBasicResultHistory
+%feature("docstring") LatencyDistributionResultHistory ZEPH_DOC_LatencyAnalyserSampledCounters
 
 // LatencyDistributionResultSnapshot.i
 %feature("docstring") LatencyDistributionResultSnapshot "The counters and buckets of a latency distribution analyser as of its last refresh."
