@@ -357,43 +357,51 @@ public:
 
 // The release and the retransmission policy of a DHCP client (DHCPv4Protocol, DHCPv6Protocol),
 // each asked from the server on every call.
-%define %zeph_dhcp_release_and_policy
+%define %zeph_dhcp_release
 %feature("docstring") Release "Releases the leased address."
 %feature("docstring") ReleaseEnable "Sets whether the address is released at the end.\n\n:param enable: the switch\n:type enable: bool"
 %feature("docstring") ReleaseIsEnabled "Whether the address is released at the end, asked from the server.\n\n:rtype: bool"
-%feature("docstring") RetransmissionPolicyGet "The retransmission policy, asked from the server: one of the ``RetransmissionPolicy_`` constants.\n\n:rtype: int"
-%feature("docstring") RetransmissionPolicySet "Sets the retransmission policy: ``RetransmissionPolicy_RfcSuggested`` or ``RetransmissionPolicy_FixedTiming``.\n\n:param policy: the policy\n:type policy: int"
     void Release();
     void ReleaseEnable(bool enable);
     bool ReleaseIsEnabled() const;
+%enddef
+%define %zeph_dhcp_policy
+%feature("docstring") RetransmissionPolicyGet "The retransmission policy, asked from the server: one of the ``RetransmissionPolicy_`` constants.\n\n:rtype: int"
+%feature("docstring") RetransmissionPolicySet "Sets the retransmission policy: ``RetransmissionPolicy_RfcSuggested`` or ``RetransmissionPolicy_FixedTiming``.\n\n:param policy: the policy\n:type policy: int"
     RetransmissionPolicy RetransmissionPolicyGet() const;
     void RetransmissionPolicySet(RetransmissionPolicy policy);
 %enddef
 
-// The first wait and the retries of one message of a DHCP client: MESSAGE names the message
+// The retransmission settings of one message of a DHCP client: MESSAGE names the message
 // (Discover, Solicit, ...), ANSWER the server's answer the client waits for ("an Offer"). The
-// getters ask the server on every call.
-%define %zeph_dhcp_first_wait_and_retries(MESSAGE, ANSWER)
+// getters ask the server on every call. The DHCPv4 client has the first wait and the retries, the
+// DHCPv6 client besides the longest wait between two transmissions and the longest time of the
+// whole exchange, in this order.
+%define %zeph_dhcp_first_wait(MESSAGE, ANSWER)
 %feature("docstring") MESSAGE ## InitialTimeoutSet "Sets how long the client first waits for " ANSWER " to a " #MESSAGE " before it sends the " #MESSAGE " again.\n\n:param nanoseconds: nanoseconds\n:type nanoseconds: int"
 %feature("docstring") MESSAGE ## InitialTimeoutGet "How long the client first waits for " ANSWER " to a " #MESSAGE ", in nanoseconds; asked from the server.\n\n:rtype: int"
-%feature("docstring") MESSAGE ## MaxRetriesSet "Sets how many times the client sends a " #MESSAGE " again at most.\n\n:param retries: the number of retransmissions\n:type retries: int"
-%feature("docstring") MESSAGE ## MaxRetriesGet "How many times the client sends a " #MESSAGE " again at most; asked from the server.\n\n:rtype: int"
     void MESSAGE ## InitialTimeoutSet(int64_t nanoseconds);
     int64_t MESSAGE ## InitialTimeoutGet() const;
+%enddef
+%define %zeph_dhcp_retries(MESSAGE)
+%feature("docstring") MESSAGE ## MaxRetriesSet "Sets how many times the client sends a " #MESSAGE " again at most.\n\n:param retries: the number of retransmissions\n:type retries: int"
+%feature("docstring") MESSAGE ## MaxRetriesGet "How many times the client sends a " #MESSAGE " again at most; asked from the server.\n\n:rtype: int"
     void MESSAGE ## MaxRetriesSet(int32_t retries);
     int32_t MESSAGE ## MaxRetriesGet() const;
 %enddef
-
-// The four retransmission settings of one DHCPv6 message: the first wait and the retries, the
-// longest wait between two transmissions and the longest time of the whole exchange.
+%define %zeph_dhcp_first_wait_and_retries(MESSAGE, ANSWER)
+%zeph_dhcp_first_wait(MESSAGE, ANSWER)
+%zeph_dhcp_retries(MESSAGE)
+%enddef
 %define %zeph_dhcpv6_retransmission(MESSAGE, ANSWER)
-%zeph_dhcp_first_wait_and_retries(MESSAGE, ANSWER)
+%zeph_dhcp_first_wait(MESSAGE, ANSWER)
 %feature("docstring") MESSAGE ## MaxTimeoutSet "Sets the longest wait between two transmissions of a " #MESSAGE ", which the waits grow up to.\n\n:param nanoseconds: nanoseconds\n:type nanoseconds: int"
 %feature("docstring") MESSAGE ## MaxTimeoutGet "The longest wait between two transmissions of a " #MESSAGE ", in nanoseconds; asked from the server.\n\n:rtype: int"
-%feature("docstring") MESSAGE ## MaxDurationSet "Sets how long the client sends a " #MESSAGE " again at most, counted from the first.\n\n:param nanoseconds: nanoseconds\n:type nanoseconds: int"
-%feature("docstring") MESSAGE ## MaxDurationGet "How long the client sends a " #MESSAGE " again at most, in nanoseconds; asked from the server.\n\n:rtype: int"
     void MESSAGE ## MaxTimeoutSet(int64_t nanoseconds);
     int64_t MESSAGE ## MaxTimeoutGet() const;
+%zeph_dhcp_retries(MESSAGE)
+%feature("docstring") MESSAGE ## MaxDurationSet "Sets how long the client sends a " #MESSAGE " again at most, counted from the first.\n\n:param nanoseconds: nanoseconds\n:type nanoseconds: int"
+%feature("docstring") MESSAGE ## MaxDurationGet "How long the client sends a " #MESSAGE " again at most, in nanoseconds; asked from the server.\n\n:rtype: int"
     void MESSAGE ## MaxDurationSet(int64_t nanoseconds);
     int64_t MESSAGE ## MaxDurationGet() const;
 %enddef

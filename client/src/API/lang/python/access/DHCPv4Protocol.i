@@ -16,9 +16,10 @@ class DHCPv4Protocol : public AbstractObject {
 public:
     void Perform();
     void PerformAsync();
-    %zeph_dhcp_release_and_policy
     void BroadcastFlagEnable(bool enable);
     bool BroadcastFlagIsEnabled() const;
+    %zeph_dhcp_release
+    %zeph_dhcp_policy
     %zeph_dhcp_first_wait_and_retries(Discover, "an Offer")
     %zeph_dhcp_first_wait_and_retries(Request, "an Ack")
     DHCPv4SessionInfo* DHCPv4SessionInfoGet();

@@ -16,12 +16,13 @@ class DHCPv6Protocol : public AbstractObject {
 public:
     void PerformAsync();
     void Perform();
-    %zeph_dhcp_release_and_policy
+    %zeph_dhcp_release
     %zeph_dhcpv6_retransmission(Solicit, "an Advertise")
     %zeph_dhcpv6_retransmission(Request, "a Reply")
     %zeph_dhcpv6_retransmission(Confirm, "a Reply")
     %zeph_dhcpv6_retransmission(Renew, "a Reply")
     %zeph_dhcpv6_retransmission(Inform, "a Reply")
+    %zeph_dhcp_policy
     DHCPv6SessionInfo* DHCPv6SessionInfoGet();
 };
 
