@@ -19,6 +19,7 @@ object raises ReferenceError."
 %include "zephrodyne_globals.i"
 %include "zephrodyne_exceptions.i"
 %include "zephrodyne_results.i"
+%include "zephrodyne_families.i"
 
 // The API's classes. Scripts create and destroy only the few whose declarations below name a
 // constructor or a destructor: no class gets a default one. Every other API object is made by

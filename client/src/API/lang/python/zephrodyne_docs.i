@@ -1,103 +1,41 @@
-// Docstring texts that classes of several folders share, each written once and named after
-// its first place; the folders' docs.i apply them.
+// Docstring texts that classes of several folders share, each written once and named by what it
+// says (ZEPH_DOC_StartsServing); the folders' docs.i apply them. A constant that one class alone
+// uses may keep that class's name (ZEPH_DOC_<Class>_<Member>); one that several classes use
+// never names one of them.
 
-%define ZEPH_DOC_InterfaceMonitorResultData_TimestampGet "Time of the sample, in nanoseconds.\n\n:rtype: int"
+%define ZEPH_DOC_DropsEverySample "Drops every sample; sends nothing."
 %enddef
-%define ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet "The sampling interval, in nanoseconds.\n\n:rtype: int"
+%define ZEPH_DOC_WhetherCapabilityNameSupported "Whether the capability of that name is supported; False for an unknown name.\n\n:param name: the capability's name\n:type name: str\n:rtype: bool"
 %enddef
-%define ZEPH_DOC_InterfaceMonitorResultHistory_Clear "Drops every sample; sends nothing."
+%define ZEPH_DOC_ServerClockNanosecondsSince "The server's clock in nanoseconds since the epoch.\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet "The number of cumulative samples.\n\n:rtype: int"
+%define ZEPH_DOC_RefreshesEveryResultBelow "Refreshes every result below the server."
 %enddef
-%define ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet "The number of interval samples.\n\n:rtype: int"
+%define ZEPH_DOC_HostIPv4Address "The host's IPv4 address, or the host text when it has none.\n\n:rtype: str"
 %enddef
-%define ZEPH_DOC_InterfaceMonitorResultHistory_RefreshTimestampGet "The server's time of the last refresh, in nanoseconds.\n\n:rtype: int"
+%define ZEPH_DOC_ServerTimeLastRefresh "The server's time of the last refresh, in nanoseconds since the epoch.\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_InterfaceMonitorResultSnapshot_TimestampGet "Time of the counters, in nanoseconds.\n\n:rtype: int"
+%define ZEPH_DOC_StartsServing "Starts serving."
 %enddef
-%define ZEPH_DOC_Ambrovant_CapabilityIsSupported "Whether the capability of that name is supported; False for an unknown name.\n\n:param name: the capability's name\n:type name: str\n:rtype: bool"
+%define ZEPH_DOC_StopsServing "Stops serving."
 %enddef
-%define ZEPH_DOC_Convallo_TimestampGet "The server's clock in nanoseconds since the epoch.\n\n:rtype: int"
+%define ZEPH_DOC_SetsTCPPortServer "Sets the TCP port the server listens on; ``ConfigError`` below 1.\n\n:param port: the port\n:type port: int"
 %enddef
-%define ZEPH_DOC_Convallo_ResultsRefreshAll "Refreshes every result below the server."
+%define ZEPH_DOC_FilterComposedSourceAddress "The filter composed from the source address and the two ports.\n\n:rtype: str"
 %enddef
-%define ZEPH_DOC_ConvalloServiceInfo_ConnectionIPAddressGet "The host's IPv4 address, or the host text when it has none.\n\n:rtype: str"
+
+// The two text functions of an enumeration: CONVERT gives the text of a value (PARAM, one of the
+// CONSTANTS), PARSE the value of a text, comparing as MATCH says; TEXTS lists the texts.
+//
+//     %zeph_enum_texts(ConvertLinkTypeToString, ParseLinkType, type, "LinkType_", "Ethernet or USB", ZEPH_DOC_ANY_CASE)
+%define ZEPH_DOC_ANY_CASE "in any letter case"
 %enddef
-%define ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch.\n\n:rtype: int"
+%define ZEPH_DOC_EXACT_CASE "in exactly that letter case"
 %enddef
-%define ZEPH_DOC_FrameResultData_TimestampGet "Time of the sample, in nanoseconds since the epoch.\n\n:rtype: int"
+%define %zeph_enum_text(CONVERT, PARAM, CONSTANTS, TEXTS)
+%feature("docstring") CONVERT "The text of a value (" TEXTS "); ``RuntimeError`` for any other value.\n\n:param " #PARAM ": one of the ``" CONSTANTS "`` constants\n:type " #PARAM ": int\n:rtype: str"
 %enddef
-%define ZEPH_DOC_FrameResultData_TimestampFirstGet "Time of the first frame sent, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultData_TimestampLastGet "Time of the last frame sent, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultData_PacketCountGet "The number of frames sent.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultData_ByteCountGet "The number of bytes sent.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultData_FramesizeMaximumGet "The largest frame sent, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultData_FramesizeMinimumGet "The smallest frame sent, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationGet "The server's sampling interval in nanoseconds; asked once, then kept.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet "Sets the server's sampling interval; drops every sample once the server took it.\n\n:param duration: nanoseconds\n:type duration: int"
-%enddef
-%define ZEPH_DOC_FrameResultHistory_SamplingBufferLengthGet "The number of samples that the server keeps; asked once, then kept.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet "Sets the number of samples that the server keeps.\n\n:param length: samples\n:type length: int"
-%enddef
-%define ZEPH_DOC_FrameResultSnapshot_TimestampGet "Time of the counters, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameSizeModifierGrowing_MinimumGet "The size the growth starts from, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameSizeModifierGrowing_MaximumGet "The largest size, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameSizeModifierGrowing_StepGet "The bytes by which the size grows.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameSizeModifierGrowing_IterationGet "How many times each size is sent before it grows.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameSizeModifierRandom_MinimumGet "The smallest size drawn, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameSizeModifierRandom_MaximumGet "The largest size drawn, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_TcpCongestionAvoidanceAlgorithmSet "Sets the congestion-avoidance algorithm.\n\n:param algorithm: one of the ``TCPCongestionAvoidanceAlgorithm_`` constants\n:type algorithm: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_TcpPragueIsEnabled "Whether TCP Prague is on; asked from the server until set here.\n\n:rtype: bool"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TimestampGet "Time the counters were taken, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultHistory_SamplingIntervalDurationGet "The server's sampling interval in nanoseconds; asked once.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultHistory_SamplingBufferLengthGet "The number of samples that the server keeps; asked once.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPServer_Start "Starts serving."
-%enddef
-%define ZEPH_DOC_HTTPServer_Stop "Stops serving."
-%enddef
-%define ZEPH_DOC_HTTPServer_PortSet "Sets the TCP port the server listens on; ``ConfigError`` below 1.\n\n:param port: the port\n:type port: int"
-%enddef
-%define ZEPH_DOC_LatencyBasic_ResultClear "Clears the analyser's counters on the server, then its result objects."
-%enddef
-%define ZEPH_DOC_LatencyBasic_FilterGet "The filter last accepted by the server (empty for a new analyser).\n\n:rtype: str"
-%enddef
-%define ZEPH_DOC_LatencyBasic_FilterSet "Sets the filter and restarts counting: the analyser's counters are cleared on the server and here.\n\n:param filter: a filter expression, empty for every frame\n:type filter: str"
-%enddef
-%define ZEPH_DOC_LatencyBasicMobile_FilterUdpDestinationPortGet "The UDP port on which the agent listens; asked from the server until it is known.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicMobile_FilterUdpDestinationPortSet "Sets the UDP port on which the agent listens; a port below 1 raises RuntimeError and sends nothing.\n\n:param port: the port\n:type port: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicMobile_DurationGet "How long the agent listens, in nanoseconds; asked from the server until it is known.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicMobile_DurationSet "Sets how long the agent listens; a duration below 1 raises RuntimeError and sends nothing.\n\n:param duration: nanoseconds\n:type duration: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicResultData_ByteCountGet "The number of bytes counted.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicResultData_FramesizeMaximumGet "The largest frame counted, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicResultData_FramesizeMinimumGet "The smallest frame counted, in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyBasicResultData_IntervalDurationGet "The sampling interval, in nanoseconds; the history's when the sample carries none.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_LatencyDistributionMobile_FilterGet "The filter composed from the source address and the two ports.\n\n:rtype: str"
+%define %zeph_enum_texts(CONVERT, PARSE, PARAM, CONSTANTS, TEXTS, MATCH)
+%zeph_enum_text(CONVERT, PARAM, CONSTANTS, TEXTS)
+%feature("docstring") PARSE "The value of a text (" TEXTS "), " MATCH "; ``ConfigError`` for a text that names none.\n\n:param text: the text\n:type text: str\n:rtype: int (one of the ``" CONSTANTS "`` constants)"
 %enddef

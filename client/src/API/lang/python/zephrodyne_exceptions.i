@@ -19,6 +19,9 @@ public:
     Exception();
     virtual ~Exception();
 
+%feature("docstring") getInfo "The detail the exception was raised with (a value, a name), without the message around it; empty for none.\n\n:rtype: str"
+%feature("docstring") getMessage "The text of the exception: the message of its kind with the detail, as str() gives it.\n\n:rtype: str"
+%feature("docstring") what "The text of the exception, the same as getMessage.\n\n:rtype: str"
     std::string getInfo() const;
     std::string getMessage() const;
     virtual const char* what() const noexcept;

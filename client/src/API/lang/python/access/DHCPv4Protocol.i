@@ -16,21 +16,12 @@ class DHCPv4Protocol : public AbstractObject {
 public:
     void Perform();
     void PerformAsync();
-    void Release();
     void BroadcastFlagEnable(bool enable);
     bool BroadcastFlagIsEnabled() const;
-    void ReleaseEnable(bool enable);
-    bool ReleaseIsEnabled() const;
-    RetransmissionPolicy RetransmissionPolicyGet() const;
-    void RetransmissionPolicySet(RetransmissionPolicy policy);
-    int64_t DiscoverInitialTimeoutGet() const;
-    void DiscoverInitialTimeoutSet(int64_t nanoseconds);
-    int32_t DiscoverMaxRetriesGet() const;
-    void DiscoverMaxRetriesSet(int32_t retries);
-    int64_t RequestInitialTimeoutGet() const;
-    void RequestInitialTimeoutSet(int64_t nanoseconds);
-    int32_t RequestMaxRetriesGet() const;
-    void RequestMaxRetriesSet(int32_t retries);
+    %zeph_dhcp_release
+    %zeph_dhcp_policy
+    %zeph_dhcp_first_wait_and_retries(Discover, "an Offer")
+    %zeph_dhcp_first_wait_and_retries(Request, "an Ack")
     DHCPv4SessionInfo* DHCPv4SessionInfoGet();
 };
 

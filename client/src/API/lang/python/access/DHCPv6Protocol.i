@@ -16,51 +16,13 @@ class DHCPv6Protocol : public AbstractObject {
 public:
     void PerformAsync();
     void Perform();
-    void Release();
-    void ReleaseEnable(bool enable);
-    bool ReleaseIsEnabled() const;
-    void SolicitInitialTimeoutSet(int64_t nanoseconds);
-    int64_t SolicitInitialTimeoutGet() const;
-    void SolicitMaxTimeoutSet(int64_t nanoseconds);
-    int64_t SolicitMaxTimeoutGet() const;
-    void SolicitMaxRetriesSet(int32_t retries);
-    int32_t SolicitMaxRetriesGet() const;
-    void SolicitMaxDurationSet(int64_t nanoseconds);
-    int64_t SolicitMaxDurationGet() const;
-    void RequestInitialTimeoutSet(int64_t nanoseconds);
-    int64_t RequestInitialTimeoutGet() const;
-    void RequestMaxTimeoutSet(int64_t nanoseconds);
-    int64_t RequestMaxTimeoutGet() const;
-    void RequestMaxRetriesSet(int32_t retries);
-    int32_t RequestMaxRetriesGet() const;
-    void RequestMaxDurationSet(int64_t nanoseconds);
-    int64_t RequestMaxDurationGet() const;
-    void ConfirmInitialTimeoutSet(int64_t nanoseconds);
-    int64_t ConfirmInitialTimeoutGet() const;
-    void ConfirmMaxTimeoutSet(int64_t nanoseconds);
-    int64_t ConfirmMaxTimeoutGet() const;
-    void ConfirmMaxRetriesSet(int32_t retries);
-    int32_t ConfirmMaxRetriesGet() const;
-    void ConfirmMaxDurationSet(int64_t nanoseconds);
-    int64_t ConfirmMaxDurationGet() const;
-    void RenewInitialTimeoutSet(int64_t nanoseconds);
-    int64_t RenewInitialTimeoutGet() const;
-    void RenewMaxTimeoutSet(int64_t nanoseconds);
-    int64_t RenewMaxTimeoutGet() const;
-    void RenewMaxRetriesSet(int32_t retries);
-    int32_t RenewMaxRetriesGet() const;
-    void RenewMaxDurationSet(int64_t nanoseconds);
-    int64_t RenewMaxDurationGet() const;
-    void InformInitialTimeoutSet(int64_t nanoseconds);
-    int64_t InformInitialTimeoutGet() const;
-    void InformMaxTimeoutSet(int64_t nanoseconds);
-    int64_t InformMaxTimeoutGet() const;
-    void InformMaxRetriesSet(int32_t retries);
-    int32_t InformMaxRetriesGet() const;
-    void InformMaxDurationSet(int64_t nanoseconds);
-    int64_t InformMaxDurationGet() const;
-    RetransmissionPolicy RetransmissionPolicyGet() const;
-    void RetransmissionPolicySet(RetransmissionPolicy policy);
+    %zeph_dhcp_release
+    %zeph_dhcpv6_retransmission(Solicit, "an Advertise")
+    %zeph_dhcpv6_retransmission(Request, "a Reply")
+    %zeph_dhcpv6_retransmission(Confirm, "a Reply")
+    %zeph_dhcpv6_retransmission(Renew, "a Reply")
+    %zeph_dhcpv6_retransmission(Inform, "a Reply")
+    %zeph_dhcp_policy
     DHCPv6SessionInfo* DHCPv6SessionInfoGet();
 };
 

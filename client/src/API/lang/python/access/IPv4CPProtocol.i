@@ -12,8 +12,7 @@ public:
     void IpAddressSet(const std::string& address);
     std::string IpAddressRemoteGet() const;
     void IpAddressPeerProvided();
-    void Open();
-    void Close();
+    %zeph_ppp_open_close
 };
 
 }  // namespace API

@@ -11,8 +11,7 @@ class IPv6CPProtocol : public PPPNetworkControlProtocol {
 public:
     std::string InterfaceIdentifierGet() const;
     std::string InterfaceIdentifierRemoteGet() const;
-    void Open();
-    void Close();
+    %zeph_ppp_open_close
 };
 
 }  // namespace API

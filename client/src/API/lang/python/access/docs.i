@@ -2,30 +2,16 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_CHAPProtocol_GetPPPProtocol "The PPP object.\n\n:rtype: PPPProtocol"
+%define ZEPH_DOC_PPPObject "The PPP object.\n\n:rtype: PPPProtocol"
 %enddef
-%define ZEPH_DOC_DHCPv4Protocol_Release "Releases the leased address."
-%enddef
-%define ZEPH_DOC_DHCPv4Protocol_ReleaseEnable "Sets whether the address is released at the end.\n\n:type enable: bool"
-%enddef
-%define ZEPH_DOC_DHCPv4Protocol_ReleaseIsEnabled "Whether the address is released at the end.\n\n:rtype: bool"
-%enddef
-%define ZEPH_DOC_DHCPv4Protocol_RetransmissionPolicyGet "The retransmission policy: one of the ``RetransmissionPolicy_`` constants.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_DHCPv4Protocol_RetransmissionPolicySet "Sets the retransmission policy: ``RetransmissionPolicy_RfcSuggested`` or ``RetransmissionPolicy_FixedTiming``.\n\n:type policy: int"
-%enddef
-%define ZEPH_DOC_DHCPv4SessionInfo_RefreshTimestampGet "The server's time of the last refresh in ns.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_IPv4CPProtocol_Open "Opens the protocol."
-%enddef
-%define ZEPH_DOC_IPv4CPProtocol_Close "Closes the protocol."
+%define ZEPH_DOC_ServerTimeLastRefreshNs "The server's time of the last refresh in ns.\n\n:rtype: int"
 %enddef
 
 namespace API {
 
 // CHAPProtocol.i
 %feature("docstring") CHAPProtocol "CHAP authentication of PPP: a secret."
-%feature("docstring") CHAPProtocol::GetPPPProtocol ZEPH_DOC_CHAPProtocol_GetPPPProtocol
+%feature("docstring") CHAPProtocol::GetPPPProtocol ZEPH_DOC_PPPObject
 %feature("docstring") CHAPProtocol::SecretSet "Sends the secret; it is kept once the server accepted it.\n\n:type secret: str"
 %feature("docstring") CHAPProtocol::SecretGet "The secret last accepted; empty before.\n\n:rtype: str"
 
@@ -33,21 +19,8 @@ namespace API {
 %feature("docstring") DHCPv4Protocol "The DHCPv4 client of a port's IPv4 layer."
 %feature("docstring") DHCPv4Protocol::Perform "Obtains an address and returns when DHCP finished, or collects the outcome of an earlier PerformAsync; ``DHCPFailed`` when DHCP failed."
 %feature("docstring") DHCPv4Protocol::PerformAsync "Starts DHCP and returns at once; does nothing while an earlier start is not collected. Perform collects the outcome."
-%feature("docstring") DHCPv4Protocol::Release ZEPH_DOC_DHCPv4Protocol_Release
 %feature("docstring") DHCPv4Protocol::BroadcastFlagEnable "Sets the broadcast flag of the client's messages; ``UnsupportedFeature`` on a server that cannot.\n\n:type enable: bool"
 %feature("docstring") DHCPv4Protocol::BroadcastFlagIsEnabled "Whether the broadcast flag is set (True on a server that cannot change it).\n\n:rtype: bool"
-%feature("docstring") DHCPv4Protocol::ReleaseEnable ZEPH_DOC_DHCPv4Protocol_ReleaseEnable
-%feature("docstring") DHCPv4Protocol::ReleaseIsEnabled ZEPH_DOC_DHCPv4Protocol_ReleaseIsEnabled
-%feature("docstring") DHCPv4Protocol::RetransmissionPolicyGet ZEPH_DOC_DHCPv4Protocol_RetransmissionPolicyGet
-%feature("docstring") DHCPv4Protocol::RetransmissionPolicySet ZEPH_DOC_DHCPv4Protocol_RetransmissionPolicySet
-%feature("docstring") DHCPv4Protocol::DiscoverInitialTimeoutGet "The first wait for an Offer, in ns.\n\n:rtype: int"
-%feature("docstring") DHCPv4Protocol::DiscoverInitialTimeoutSet "Sets the first wait for an Offer, in ns.\n\n:type nanoseconds: int"
-%feature("docstring") DHCPv4Protocol::DiscoverMaxRetriesGet "The number of Discover retries.\n\n:rtype: int"
-%feature("docstring") DHCPv4Protocol::DiscoverMaxRetriesSet "Sets the number of Discover retries.\n\n:type retries: int"
-%feature("docstring") DHCPv4Protocol::RequestInitialTimeoutGet "The first wait for an Ack, in ns.\n\n:rtype: int"
-%feature("docstring") DHCPv4Protocol::RequestInitialTimeoutSet "Sets the first wait for an Ack, in ns.\n\n:type nanoseconds: int"
-%feature("docstring") DHCPv4Protocol::RequestMaxRetriesGet "The number of Request retries.\n\n:rtype: int"
-%feature("docstring") DHCPv4Protocol::RequestMaxRetriesSet "Sets the number of Request retries.\n\n:type retries: int"
 %feature("docstring") DHCPv4Protocol::DHCPv4SessionInfoGet "The client's counters and lease; made on first use, then the same object.\n\n:rtype: DHCPv4SessionInfo"
 
 // DHCPv4SessionInfo.i
@@ -58,7 +31,7 @@ namespace API {
 %feature("docstring") DHCPv4SessionInfo::OfferTimestampLastGet "Time of the last Offer in ns, at the last refresh.\n\n:rtype: int"
 %feature("docstring") DHCPv4SessionInfo::RequestTimestampLastGet "Time of the last Request in ns, at the last refresh.\n\n:rtype: int"
 %feature("docstring") DHCPv4SessionInfo::AckTimestampLastGet "Time of the last Ack in ns, at the last refresh.\n\n:rtype: int"
-%feature("docstring") DHCPv4SessionInfo::RefreshTimestampGet ZEPH_DOC_DHCPv4SessionInfo_RefreshTimestampGet
+%feature("docstring") DHCPv4SessionInfo::RefreshTimestampGet ZEPH_DOC_ServerTimeLastRefreshNs
 %feature("docstring") DHCPv4SessionInfo::SiAddrGet "The next-server address, asked from the server.\n\n:rtype: str"
 %feature("docstring") DHCPv4SessionInfo::GiAddrGet "The relay agent address, asked from the server.\n\n:rtype: str"
 %feature("docstring") DHCPv4SessionInfo::DHCPServerAddrGet "The DHCP server's address, asked from the server.\n\n:rtype: str"
@@ -70,11 +43,6 @@ namespace API {
 %feature("docstring") DHCPv6Protocol "The DHCPv6 client of a port's IPv6 layer. The retransmission timers of each message kind (Solicit, Request, Confirm, Renew, Inform) are in ns, the retry limits counts."
 %feature("docstring") DHCPv6Protocol::PerformAsync "Starts DHCPv6 and returns at once; Perform collects the outcome of the last start."
 %feature("docstring") DHCPv6Protocol::Perform "Obtains an address and returns when DHCPv6 finished, or collects the outcome of the last PerformAsync; ``DHCPFailed`` when it failed."
-%feature("docstring") DHCPv6Protocol::Release ZEPH_DOC_DHCPv4Protocol_Release
-%feature("docstring") DHCPv6Protocol::ReleaseEnable ZEPH_DOC_DHCPv4Protocol_ReleaseEnable
-%feature("docstring") DHCPv6Protocol::ReleaseIsEnabled ZEPH_DOC_DHCPv4Protocol_ReleaseIsEnabled
-%feature("docstring") DHCPv6Protocol::RetransmissionPolicyGet ZEPH_DOC_DHCPv4Protocol_RetransmissionPolicyGet
-%feature("docstring") DHCPv6Protocol::RetransmissionPolicySet ZEPH_DOC_DHCPv4Protocol_RetransmissionPolicySet
 %feature("docstring") DHCPv6Protocol::DHCPv6SessionInfoGet "The client's counters; made on first use, then the same object.\n\n:rtype: DHCPv6SessionInfo"
 
 // DHCPv6SessionInfo.i
@@ -85,7 +53,7 @@ namespace API {
 %feature("docstring") DHCPv6SessionInfo::AdvertiseTimestampLastGet "Time of the last Advertise in ns.\n\n:rtype: int"
 %feature("docstring") DHCPv6SessionInfo::RequestTimestampLastGet "Time of the last Request in ns.\n\n:rtype: int"
 %feature("docstring") DHCPv6SessionInfo::ReplyTimestampLastGet "Time of the last Reply in ns.\n\n:rtype: int"
-%feature("docstring") DHCPv6SessionInfo::RefreshTimestampGet ZEPH_DOC_DHCPv4SessionInfo_RefreshTimestampGet
+%feature("docstring") DHCPv6SessionInfo::RefreshTimestampGet ZEPH_DOC_ServerTimeLastRefreshNs
 
 // IPv4CPProtocol.i
 %feature("docstring") IPv4CPProtocol "The IPv4 control protocol of PPP."
@@ -93,19 +61,15 @@ namespace API {
 %feature("docstring") IPv4CPProtocol::IpAddressSet "Sets the local address to propose.\n\n:type address: str"
 %feature("docstring") IPv4CPProtocol::IpAddressRemoteGet "The address of the remote end.\n\n:rtype: str"
 %feature("docstring") IPv4CPProtocol::IpAddressPeerProvided "Asks the peer to provide the local address."
-%feature("docstring") IPv4CPProtocol::Open ZEPH_DOC_IPv4CPProtocol_Open
-%feature("docstring") IPv4CPProtocol::Close ZEPH_DOC_IPv4CPProtocol_Close
 
 // IPv6CPProtocol.i
 %feature("docstring") IPv6CPProtocol "The IPv6 control protocol of PPP."
 %feature("docstring") IPv6CPProtocol::InterfaceIdentifierGet "The negotiated local interface identifier.\n\n:rtype: str"
 %feature("docstring") IPv6CPProtocol::InterfaceIdentifierRemoteGet "The interface identifier of the remote end.\n\n:rtype: str"
-%feature("docstring") IPv6CPProtocol::Open ZEPH_DOC_IPv4CPProtocol_Open
-%feature("docstring") IPv6CPProtocol::Close ZEPH_DOC_IPv4CPProtocol_Close
 
 // PAPProtocol.i
 %feature("docstring") PAPProtocol "PAP authentication of PPP: a peer id and a password, sent as a pair once both are set."
-%feature("docstring") PAPProtocol::GetPPPProtocol ZEPH_DOC_CHAPProtocol_GetPPPProtocol
+%feature("docstring") PAPProtocol::GetPPPProtocol ZEPH_DOC_PPPObject
 %feature("docstring") PAPProtocol::PeerIDGet "The peer id; empty until set.\n\n:rtype: str"
 %feature("docstring") PAPProtocol::PeerIDSet "Sets the peer id; sends the pair once the password is set too.\n\n:type peerId: str"
 %feature("docstring") PAPProtocol::PasswordGet "The password; empty until set.\n\n:rtype: str"

@@ -5,30 +5,11 @@
 #include "capture/InterfaceMonitorResultHistory.h"
 %}
 
+// The sampling settings are documented with the class: they are not cached like those of the
+// frame-level and session histories.
 %zeph_history_typemaps(API::InterfaceMonitorResultData)
-
-namespace API {
-
-class InterfaceMonitorResultHistory : public AbstractRefreshableResult {
-public:
-    void Clear();
-    int64_t SamplingIntervalDurationGet() const;
-    void SamplingIntervalDurationSet(int64_t duration);
-    int64_t SamplingBufferLengthGet() const;
-    void SamplingBufferLengthSet(int64_t length);
-    std::vector<API::InterfaceMonitorResultData*> CumulativeGet() const;
-    std::vector<API::InterfaceMonitorResultData*> IntervalGet() const;
-    InterfaceMonitorResultData* CumulativeGetByIndex(size_t index) const;
-    InterfaceMonitorResultData* IntervalGetByIndex(size_t index) const;
-    InterfaceMonitorResultData* CumulativeGetByTime(long long timestamp) const;
-    InterfaceMonitorResultData* IntervalGetByTime(long long timestamp) const;
-    InterfaceMonitorResultData* CumulativeLatestGet() const;
-    InterfaceMonitorResultData* IntervalLatestGet() const;
-    size_t CumulativeLengthGet() const;
-    size_t IntervalLengthGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
+%zeph_result_begin(InterfaceMonitorResultHistory, AbstractRefreshableResult)
+%zeph_sample_lists(InterfaceMonitorResultData, size_t)
+%zeph_sampling_settings
+%zeph_result_end
 %clear long long timestamp;
-
-}  // namespace API

@@ -4,25 +4,7 @@
 #include "capture/InterfaceMonitorResultSnapshot.h"
 %}
 
-namespace API {
-
-class InterfaceMonitorResultSnapshot : public AbstractRefreshableResult {
-public:
-    int64_t TimestampGet() const;
-    int64_t IntervalDurationGet() const;
-    int64_t RxPacketCountGet() const;
-    int64_t RxByteCountGet() const;
-    int64_t RxTimestampFirstGet() const;
-    int64_t RxTimestampLastGet() const;
-    int RxFramesizeMinimumGet() const;
-    int RxFramesizeMaximumGet() const;
-    int64_t TxPacketCountGet() const;
-    int64_t TxByteCountGet() const;
-    int64_t TxTimestampFirstGet() const;
-    int64_t TxTimestampLastGet() const;
-    int TxFramesizeMinimumGet() const;
-    int TxFramesizeMaximumGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(InterfaceMonitorResultSnapshot, AbstractRefreshableResult)
+%zeph_interface_monitor_readings
+%zeph_refresh_timestamp(ZEPH_DOC_REFRESH_CLEARED_BY_OWNER)
+%zeph_result_end

@@ -2,40 +2,37 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_Capture_FileNameRemoteGet "The name of the file in which the server keeps the capture.\n\n:rtype: str"
+%define ZEPH_DOC_SetsNumberIntervalsServer "Sets the number of intervals the server keeps.\n\n:param length: intervals\n:type length: int"
 %enddef
-%define ZEPH_DOC_Capture_Stop "Stops the capture."
-%enddef
-%define ZEPH_DOC_Capture_ResultGet "The captured frames and the capture's status; fetched on first use, then the same object.\n\n:rtype: CaptureResultSnapshot"
-%enddef
-%define ZEPH_DOC_InterfaceMonitor_SamplingBufferLengthSet "Sets the number of intervals the server keeps.\n\n:param length: intervals\n:type length: int"
+
+// The members that both captures of a port share (Capture, CaptureRawPacket).
+%define %zeph_capture_docs(CLASS)
+%feature("docstring") CLASS::FileNameRemoteGet "The name of the file in which the server keeps the capture.\n\n:rtype: str"
+%feature("docstring") CLASS::Stop "Stops the capture."
+%feature("docstring") CLASS::ResultGet "The captured frames and the capture's status; fetched on first use, then the same object.\n\n:rtype: CaptureResultSnapshot"
 %enddef
 
 namespace API {
 
 // Capture.i
 %feature("docstring") Capture "A frame capture on a traffic port."
-%feature("docstring") Capture::FileNameRemoteGet ZEPH_DOC_Capture_FileNameRemoteGet
+%zeph_capture_docs(Capture)
 %feature("docstring") Capture::Start "Starts the capture; empties its result first, when it has one."
-%feature("docstring") Capture::Stop ZEPH_DOC_Capture_Stop
-%feature("docstring") Capture::ResultGet ZEPH_DOC_Capture_ResultGet
 
 // CaptureRawPacket.i
 %feature("docstring") CaptureRawPacket "A capture of every frame a traffic port receives that passes its filter."
 %feature("docstring") CaptureRawPacket::FilterSet "Sets the BPF filter; kept once the server took it.\n\n:param bpf: the filter text (empty: every frame)\n:type bpf: str"
 %feature("docstring") CaptureRawPacket::FilterGet "The filter last taken by the server.\n\n:rtype: str"
-%feature("docstring") CaptureRawPacket::FileNameRemoteGet ZEPH_DOC_Capture_FileNameRemoteGet
+%zeph_capture_docs(CaptureRawPacket)
 %feature("docstring") CaptureRawPacket::Start "Starts the capture; empties its result first (here and on the server), when it has one."
-%feature("docstring") CaptureRawPacket::Stop ZEPH_DOC_Capture_Stop
-%feature("docstring") CaptureRawPacket::ResultGet ZEPH_DOC_Capture_ResultGet
 
 // CaptureResultSnapshot.i
 %feature("docstring") CaptureResultSnapshot "The frames of a capture fetched so far and its status as of the last refresh."
 %feature("docstring") CaptureResultSnapshot::Clear "Drops the frames (here and on the server) and the status; frames obtained before are gone."
-%feature("docstring") CaptureResultSnapshot::PacketCountGet "Frames the server captured.\n\n:rtype: int"
-%feature("docstring") CaptureResultSnapshot::ByteCountGet "Bytes the server captured.\n\n:rtype: int"
-%feature("docstring") CaptureResultSnapshot::ErrorCountGet "Frames the server counted as erroneous.\n\n:rtype: int"
-%feature("docstring") CaptureResultSnapshot::CaptureDurationGet "How long the capture was active, in nanoseconds.\n\n:rtype: int"
+%feature("docstring") CaptureResultSnapshot::PacketCountGet "The number of frames that the server captured (status ``PacketCount``); ``DomainError`` when the last refresh lacked it.\n\n:rtype: int"
+%feature("docstring") CaptureResultSnapshot::ByteCountGet "The bytes of the frames that the server captured (status ``ByteCount``); ``DomainError`` when the last refresh lacked it.\n\n:rtype: int"
+%feature("docstring") CaptureResultSnapshot::ErrorCountGet "The number of frames that the server counted as erroneous (status ``ErrorCount``); ``DomainError`` when the last refresh lacked it.\n\n:rtype: int"
+%feature("docstring") CaptureResultSnapshot::CaptureDurationGet "How long the capture was active, in nanoseconds (status ``Duration``); ``DomainError`` when the last refresh lacked it.\n\n:rtype: int"
 %feature("docstring") CaptureResultSnapshot::StateNameGet "The state of the server's capture: unknown, unavailable, inactive, active or invalid.\n\n:rtype: str"
 %feature("docstring") CaptureResultSnapshot::FramesGet "The frames held, in capture order; they stay valid until the next Clear.\n\n:rtype: CapturedFrameList"
 %feature("docstring") CaptureResultSnapshot::FramesGetByIndex "The frame at that position (0 is the first); ``ConfigError`` past the last.\n\n:param index: the position\n:type index: int\n:rtype: CapturedFrame"
@@ -74,40 +71,23 @@ namespace API {
 %feature("docstring") InterfaceMonitor::SamplingIntervalDurationGet "The sampling interval in nanoseconds; asked from the server once.\n\n:rtype: int"
 %feature("docstring") InterfaceMonitor::SamplingIntervalDurationSet "Sets the sampling interval.\n\n:param duration: nanoseconds\n:type duration: int"
 %feature("docstring") InterfaceMonitor::SamplingBufferLengthGet "The number of intervals the server keeps; asked from the server once.\n\n:rtype: int"
-%feature("docstring") InterfaceMonitor::SamplingBufferLengthSet ZEPH_DOC_InterfaceMonitor_SamplingBufferLengthSet
+%feature("docstring") InterfaceMonitor::SamplingBufferLengthSet ZEPH_DOC_SetsNumberIntervalsServer
 %feature("docstring") InterfaceMonitor::ResultGet "The monitor's counters; fetched on first use, then the same object.\n\n:rtype: InterfaceMonitorResultSnapshot"
 %feature("docstring") InterfaceMonitor::ResultHistoryGet "The monitor's samples; fetched on first use, then the same object.\n\n:rtype: InterfaceMonitorResultHistory"
 %feature("docstring") InterfaceMonitor::ResultClear "Empties the history and the snapshot made so far, then resets the server's counters."
 
 // InterfaceMonitorResultData.i
 %feature("docstring") InterfaceMonitorResultData "The counters of one sample of an interface monitor; a counter the server did not report reads 0."
-%feature("docstring") InterfaceMonitorResultData::TimestampGet ZEPH_DOC_InterfaceMonitorResultData_TimestampGet
-%feature("docstring") InterfaceMonitorResultData::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
 
 // InterfaceMonitorResultHistory.i
 %feature("docstring") InterfaceMonitorResultHistory "The samples of an interface monitor, cumulative and interval, oldest first; a sample the server reports again updates the one held."
-%feature("docstring") InterfaceMonitorResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
 %feature("docstring") InterfaceMonitorResultHistory::SamplingIntervalDurationGet "The monitor's sampling interval in nanoseconds (the monitor's own setting).\n\n:rtype: int"
 %feature("docstring") InterfaceMonitorResultHistory::SamplingIntervalDurationSet "Sets the monitor's sampling interval; the samples stay.\n\n:param duration: nanoseconds\n:type duration: int"
 %feature("docstring") InterfaceMonitorResultHistory::SamplingBufferLengthGet "The number of intervals the server keeps (the monitor's own setting).\n\n:rtype: int"
-%feature("docstring") InterfaceMonitorResultHistory::SamplingBufferLengthSet ZEPH_DOC_InterfaceMonitor_SamplingBufferLengthSet
-%feature("docstring") InterfaceMonitorResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::CumulativeGetByTime "The cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds\n:type timestamp: int\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds\n:type timestamp: int\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::IntervalLatestGet "The newest interval sample; ``ConfigError`` when there is none.\n\n:rtype: InterfaceMonitorResultData"
-%feature("docstring") InterfaceMonitorResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") InterfaceMonitorResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") InterfaceMonitorResultHistory::RefreshTimestampGet ZEPH_DOC_InterfaceMonitorResultHistory_RefreshTimestampGet
+%feature("docstring") InterfaceMonitorResultHistory::SamplingBufferLengthSet ZEPH_DOC_SetsNumberIntervalsServer
 
 // InterfaceMonitorResultSnapshot.i
 %feature("docstring") InterfaceMonitorResultSnapshot "The counters of an interface monitor as of the last refresh; a counter the server did not report reads 0."
-%feature("docstring") InterfaceMonitorResultSnapshot::TimestampGet ZEPH_DOC_InterfaceMonitorResultSnapshot_TimestampGet
-%feature("docstring") InterfaceMonitorResultSnapshot::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
-%feature("docstring") InterfaceMonitorResultSnapshot::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds; 0 after a clear.\n\n:rtype: int"
 
 // PacketDump.i
 %feature("docstring") PacketDump "A dump of everything a server interface carries into a local file, downloaded while it runs."

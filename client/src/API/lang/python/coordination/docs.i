@@ -13,7 +13,7 @@ namespace API {
 %feature("docstring") Ambrovant::DeviceIdentifierGet "The agent's device id.\n\n:rtype: str"
 %feature("docstring") Ambrovant::CapabilityListGet "The agent's capabilities: the defaults, merged with the server's report.\n\n:rtype: CapabilityList"
 %feature("docstring") Ambrovant::CapabilityGetByName "The first capability of exactly that name; ``ConfigError`` when there is none.\n\n:param name: the capability's name\n:type name: str\n:rtype: Capability"
-%feature("docstring") Ambrovant::CapabilityIsSupported ZEPH_DOC_Ambrovant_CapabilityIsSupported
+%feature("docstring") Ambrovant::CapabilityIsSupported ZEPH_DOC_WhetherCapabilityNameSupported
 %feature("docstring") Ambrovant::DeviceInfoGet "The agent's device information.\n\n:rtype: DeviceInfo"
 %feature("docstring") Ambrovant::HeartbeatCountGet "The number of heartbeats the agent made.\n\n:rtype: int"
 %feature("docstring") Ambrovant::HeartbeatIntervalGet "The time between two heartbeats outside a scenario, in nanoseconds.\n\n:rtype: int"
@@ -67,10 +67,10 @@ namespace API {
 %feature("docstring") Convallo::DeviceListGet "Every endpoint agent known here, ordered by device id, after taking in the agents that the server lists for this user.\n\n:rtype: AmbrovantList"
 %feature("docstring") Convallo::DeviceDestroy "Releases the endpoint agent (its object on the server is destroyed); an agent of another coordination server is ignored.\n\n:param endpoint: the agent\n:type endpoint: Ambrovant"
 %feature("docstring") Convallo::DeviceIdentifiersGet "The device ids of the endpoint agents registered at the server.\n\n:rtype: StringList"
-%feature("docstring") Convallo::TimestampGet ZEPH_DOC_Convallo_TimestampGet
+%feature("docstring") Convallo::TimestampGet ZEPH_DOC_ServerClockNanosecondsSince
 %feature("docstring") Convallo::ServiceInfoGet "The server's description.\n\n:rtype: ConvalloServiceInfo"
 %feature("docstring") Convallo::UsersGet "Asks the server who uses its endpoint agents; the users of the previous call are released.\n\n:rtype: UserMobileList"
-%feature("docstring") Convallo::ResultsRefreshAll ZEPH_DOC_Convallo_ResultsRefreshAll
+%feature("docstring") Convallo::ResultsRefreshAll ZEPH_DOC_RefreshesEveryResultBelow
 %feature("docstring") Convallo::DevicesStart "Starts the endpoint agents of this server at one moment; ``ConfigError`` for an agent of another server.\n\n:param endpoints: the agents\n:type endpoints: AmbrovantList\n:return: the moment of the start on the server's clock, in nanoseconds since the epoch\n:rtype: int"
 %feature("docstring") Convallo::DevicesPrepare "Prepares the endpoint agents one after the other; the first failure ends it.\n\n:param endpoints: the agents\n:type endpoints: AmbrovantList"
 %feature("docstring") Convallo::DevicesPrepareAsync "Asks every endpoint agent to prepare, without waiting.\n\n:param endpoints: the agents\n:type endpoints: AmbrovantList"
@@ -80,12 +80,12 @@ namespace API {
 %feature("docstring") ConvalloServiceInfo "The description of a coordination server and of the connection to it."
 %feature("docstring") ConvalloServiceInfo::ManagementIPAddressGet "The server's management addresses, asked on every call.\n\n:rtype: StringList"
 %feature("docstring") ConvalloServiceInfo::ConnectionHostGet "The host as given to ``Zephrodyne.ConvalloAdd``.\n\n:rtype: str"
-%feature("docstring") ConvalloServiceInfo::ConnectionIPAddressGet ZEPH_DOC_ConvalloServiceInfo_ConnectionIPAddressGet
+%feature("docstring") ConvalloServiceInfo::ConnectionIPAddressGet ZEPH_DOC_HostIPv4Address
 %feature("docstring") ConvalloServiceInfo::ConnectionPortNumberGet "The TCP port as given to ``Zephrodyne.ConvalloAdd``.\n\n:rtype: int"
 
 // DeviceInfo.i
 %feature("docstring") DeviceInfo "The device of an endpoint agent. Every getter asks the server."
-%feature("docstring") DeviceInfo::BatteryLevelGet "The battery level.\n\n:rtype: int"
+%feature("docstring") DeviceInfo::BatteryLevelGet "The charge of the device's battery, as its coordination server reports it.\n\n:rtype: int"
 %feature("docstring") DeviceInfo::GivenNameGet "The name the device's user gave it.\n\n:rtype: str"
 %feature("docstring") DeviceInfo::TypeGet "The device's model.\n\n:rtype: str"
 %feature("docstring") DeviceInfo::OsTypeGet "The operating system.\n\n:rtype: int (a ``DeviceOsType_`` constant)"
@@ -106,11 +106,11 @@ namespace API {
 
 // NetworkInfoMonitor.i
 %feature("docstring") NetworkInfoMonitorResultData "One sample of a network monitor: the agent's interfaces at one time."
-%feature("docstring") NetworkInfoMonitorResultData::TimestampGet "The sample's time in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") NetworkInfoMonitorResultData::IntervalDurationGet "The length of the sampled interval in nanoseconds.\n\n:rtype: int"
+%feature("docstring") NetworkInfoMonitorResultData::TimestampGet "The moment of the sample, in nanoseconds since the epoch (the sample record's ``Timestamp``, which every sample carries).\n\n:rtype: int"
+%feature("docstring") NetworkInfoMonitorResultData::IntervalDurationGet "The length of the sampled interval, in nanoseconds (the sample record's ``IntervalDuration``, which every sample carries).\n\n:rtype: int"
 %feature("docstring") NetworkInfoMonitorResultData::InterfaceGet "The agent's interfaces in the sample.\n\n:rtype: NetworkInterfaceList"
 %feature("docstring") NetworkInfoMonitorResultHistory "The samples of a network monitor, oldest first, fetched on every refresh."
-%feature("docstring") NetworkInfoMonitorResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
+%feature("docstring") NetworkInfoMonitorResultHistory::Clear ZEPH_DOC_DropsEverySample
 %feature("docstring") NetworkInfoMonitorResultHistory::SamplingIntervalDurationGet "The monitor's sampling interval in nanoseconds, asked once.\n\n:rtype: int"
 %feature("docstring") NetworkInfoMonitorResultHistory::SamplingIntervalDurationSet "Sets the monitor's sampling interval; drops every sample once the server took it.\n\n:param duration: nanoseconds\n:type duration: int"
 %feature("docstring") NetworkInfoMonitorResultHistory::IntervalGet "The samples, oldest first.\n\n:rtype: tuple of NetworkInfoMonitorResultData"
@@ -118,7 +118,7 @@ namespace API {
 %feature("docstring") NetworkInfoMonitorResultHistory::IntervalGetByTime "The sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: NetworkInfoMonitorResultData"
 %feature("docstring") NetworkInfoMonitorResultHistory::IntervalLatestGet "The newest closed sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: NetworkInfoMonitorResultData"
 %feature("docstring") NetworkInfoMonitorResultHistory::IntervalLengthGet "The number of samples.\n\n:rtype: int"
-%feature("docstring") NetworkInfoMonitorResultHistory::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
+%feature("docstring") NetworkInfoMonitorResultHistory::RefreshTimestampGet ZEPH_DOC_ServerTimeLastRefresh
 %feature("docstring") NetworkInfoMonitor "A network monitor on an endpoint agent: the agent samples its network information while it runs a scenario."
 %feature("docstring") NetworkInfoMonitor::ResultHistoryGet "The monitor's samples.\n\n:rtype: NetworkInfoMonitorResultHistory"
 
@@ -129,9 +129,9 @@ namespace API {
 %feature("docstring") WiFiLink::ApMacGet "The MAC address of the access point.\n\n:rtype: str"
 %feature("docstring") WiFiLink::StaMacGet "The MAC address of the station.\n\n:rtype: str"
 %feature("docstring") WiFiLink::RssiGet "The signal strength in dBm.\n\n:rtype: int"
-%feature("docstring") WiFiLink::ChannelGet "The channel.\n\n:rtype: int"
+%feature("docstring") WiFiLink::ChannelGet "The Wi-Fi channel number of the link, as the agent last reported it.\n\n:rtype: int"
 %feature("docstring") WiFiLink::FrequencyGet "The frequency in hertz.\n\n:rtype: int"
-%feature("docstring") WiFiLink::FrequencyBandGet "The band.\n\n:rtype: int (a ``WiFiBand_`` constant)"
+%feature("docstring") WiFiLink::FrequencyBandGet "The frequency band the link uses, as the agent last reported it.\n\n:rtype: int (a ``WiFiBand_`` constant)"
 %feature("docstring") WiFiLink::RxLinkSpeedGet "The receive speed in bits per second.\n\n:rtype: int"
 %feature("docstring") WiFiLink::TxLinkSpeedGet "The transmit speed in bits per second.\n\n:rtype: int"
 %feature("docstring") WiFiLink::StateGet "The state of the link.\n\n:rtype: int (a ``WiFiLinkState_`` constant)"

@@ -4,6 +4,17 @@
 
 namespace API {
 
+// DataRate.i
+%feature("docstring") DataRate::ByteRateGet "The rate in bytes per second; a duration of 0 counts as one second.\n\n:rtype: float"
+%feature("docstring") DataRate::BitRateGet "The rate in bits per second; a duration of 0 counts as one second.\n\n:rtype: float"
+%feature("docstring") DataRate::KbpsGet "The rate in kilobits (1000 bits) per second; a duration of 0 counts as one second.\n\n:rtype: float"
+%feature("docstring") DataRate::MbpsGet "The rate in megabits (10**6 bits) per second; a duration of 0 counts as one second.\n\n:rtype: float"
+%feature("docstring") DataRate::GbpsGet "The rate in gigabits (10**9 bits) per second; a duration of 0 counts as one second.\n\n:rtype: float"
+%feature("docstring") DataRate::byterate "The same as ByteRateGet: bytes per second; a duration of 0 counts as one second.\n\n:rtype: float"
+%feature("docstring") DataRate::bitrate "The same as BitRateGet: bits per second; a duration of 0 counts as one second.\n\n:rtype: float"
+%feature("docstring") DataRate::toString "Bytes per second in the largest binary unit reached, with two decimals (\"119.21 MiB/s\"); \"(unknown)\" when the duration is not positive.\n\n:rtype: str"
+
+
 // AbstractObject.i
 %feature("docstring") AbstractObject "An object of the API's object tree; made and released by the API alone."
 %feature("docstring") AbstractObject::Refresh "Fetches the data of the object and of every object below it."
@@ -41,6 +52,7 @@ namespace API {
 %feature("docstring") Schedule::Stop "Stops the schedule."
 
 // ScheduleGroup.i
+%zeph_enum_text(ConvertScheduleGroupStatusToString, status, "ScheduleGroupStatus_", "configure, prepared, started, stopped or error")
 %feature("docstring") ScheduleGroup "A set of timed objects that are prepared, started and stopped together."
 %feature("docstring") ScheduleGroup::MembersAdd "Adds a member; the group must be prepared again.\n\n:param member: the member\n:type member: Schedule, HTTPClient or Stream"
 %feature("docstring") ScheduleGroup::MembersRemove "Removes a member.\n\n:param member: the member\n:type member: Schedule, HTTPClient, Stream or GroupSchedulableObject"
@@ -51,5 +63,12 @@ namespace API {
 %feature("docstring") ScheduleGroup::Start "Starts every member; the group must be prepared."
 %feature("docstring") ScheduleGroup::Stop "Stops every member; the group must be started."
 %feature("docstring") ScheduleGroup::StatusGet "The group's state: one of the ``ScheduleGroupStatus_`` constants.\n\n:rtype: int"
+
+// TextUtilities.i
+%feature("docstring") Demangle "The readable form of a compiler's type name; the name unchanged when it cannot be read.\n\n:param name: the compiler's type name\n:type name: str\n:rtype: str"
+
+// TimeUnit.i
+%zeph_enum_texts(ConvertTimeUnitToString, ParseTimeUnitFromString, unit, "TimeUnit_", "s, ms, us or ns", ZEPH_DOC_EXACT_CASE)
+%feature("docstring") ToNanoseconds "The number of nanoseconds in one unit (1000000000 for seconds); ``RuntimeError`` for any other value.\n\n:param unit: one of the ``TimeUnit_`` constants\n:type unit: int\n:rtype: int"
 
 }  // namespace API

@@ -29,28 +29,13 @@ class Frame : public AbstractObject {
 public:
     void BytesSet(const std::string& bytes);
     std::string BytesGet() const;
-    FrameTagTx* FrameTagTimeGet();
+    %zeph_frame_common
     FrameTagTx* FrameTagSequenceGet();
-    void L3AutoChecksumEnable(bool enable);
-    bool L3AutoChecksumGet() const;
-    void L3AutoLengthEnable(bool enable);
-    bool L3AutoLengthGet() const;
-    void L4AutoChecksumEnable(bool enable);
-    bool L4AutoChecksumGet() const;
-    void L4AutoLengthEnable(bool enable);
-    bool L4AutoLengthGet() const;
+    %zeph_frame_auto_field(L3, Checksum, "layer-3 checksum")
+    %zeph_frame_auto_field(L3, Length, "layer-3 length")
+    %zeph_frame_auto_field(L4, Checksum, "layer-4 checksum")
+    %zeph_frame_auto_field(L4, Length, "layer-4 length")
     Stream& StreamGet();
-    void SetL3AutoChecksum(bool enable);
-    void SetL3AutoLength(bool enable);
-    void SetL4AutoChecksum(bool enable);
-    void SetL4AutoLength(bool enable);
-    bool IsL3AutoChecksumEnabled() const;
-    bool IsL3AutoLengthEnabled() const;
-    bool IsL4AutoChecksumEnabled() const;
-    bool IsL4AutoLengthEnabled() const;
-    void ResultClear();
-    FrameResultSnapshot* ResultGet();
-    FrameResultHistory* ResultHistoryGet();
     FrameFieldModifierIncremental* ModifierFieldIncrementalAdd();
     std::vector<API::FrameFieldModifierIncremental*> ModifierFieldIncrementalGet();
     void ModifierFieldIncrementalDestroy(FrameFieldModifierIncremental& modifier);

@@ -19,13 +19,10 @@ class StreamMobile;
 
 class FrameMobile : public AbstractObject {
 public:
-    FrameTagTx* FrameTagTimeGet();
+    %zeph_frame_common
     void PayloadSet(const std::string& payload);
     std::string PayloadGet() const;
     StreamMobile* StreamGet();
-    void ResultClear();
-    FrameResultSnapshot* ResultGet();
-    FrameResultHistory* ResultHistoryGet();
 };
 
 }  // namespace API

@@ -28,22 +28,12 @@ class FrameSizeModifierGrowing : public FrameSizeModifier {
 public:
     static const int DEFAULT_ITERATION = 1;
     static const int DEFAULT_STEP_SIZE = 1;
-    int32_t MinimumGet() const;
-    void MinimumSet(int32_t minimum);
-    int32_t MaximumGet() const;
-    void MaximumSet(int32_t maximum);
-    int32_t StepGet() const;
-    void StepSet(int32_t step);
-    int32_t IterationGet() const;
-    void IterationSet(int32_t iteration);
+    %zeph_growing_sizes(int32_t, "; the server decides what is valid", "")
 };
 
 class FrameSizeModifierRandom : public FrameSizeModifier {
 public:
-    int32_t MinimumGet() const;
-    void MinimumSet(int32_t minimum);
-    int32_t MaximumGet() const;
-    void MaximumSet(int32_t maximum);
+    %zeph_random_sizes(int32_t, "")
     Stream& StreamGet() const;
 };
 

@@ -2,33 +2,13 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_Frame_FrameTagTimeGet "The frame's time tag; made (and switched off) on first use, then the same object.\n\n:rtype: FrameTagTx"
+%define ZEPH_DOC_TagKind "The tag's kind: one of the ``FrameTagType_`` constants.\n\n:rtype: int"
 %enddef
-%define ZEPH_DOC_Frame_ResultClear "Resets the frame's counters on the server and clears its result objects."
-%enddef
-%define ZEPH_DOC_Frame_ResultGet "The frame's counters; made and refreshed on first use, then the same object.\n\n:rtype: FrameResultSnapshot"
-%enddef
-%define ZEPH_DOC_Frame_ResultHistoryGet "The frame's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: FrameResultHistory"
-%enddef
-%define ZEPH_DOC_FrameFieldModifier_OffsetGet "The position of the field's first byte, counted from the start of the frame.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameFieldModifier_OffsetSet "Sets the position of the field's first byte.\n\n:param offset: bytes from the start of the frame\n:type offset: int"
-%enddef
-%define ZEPH_DOC_FrameFieldModifier_LengthGet "The size of the field in bytes.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameFieldModifier_LengthSet "Sets the size of the field.\n\n:param length: bytes\n:type length: int"
-%enddef
-%define ZEPH_DOC_FrameFieldModifierIncremental_MinimumGet "The lowest value of the field, as the server reported it.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameFieldModifierIncremental_MaximumGet "The highest value of the field, as the server reported it.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameResultSnapshot_RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch; 0 after the frame's ResultClear.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameTag_TypeGet "The tag's kind: one of the ``FrameTagType_`` constants.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameTag_PositionGet "The tag's position in bytes from the end of the frame; asked every time.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_FrameTag_PositionSet "Sets the tag's position in bytes from the end of the frame.\n\n:param position: 0 to 4294967295\n:type position: int"
+
+// The position of a frame tag, which a tag and its transmit form both read.
+%define %zeph_frame_tag_position_docs(CLASS)
+%feature("docstring") CLASS::PositionGet "The tag's position in bytes from the end of the frame; asked every time.\n\n:rtype: int"
+%feature("docstring") CLASS::PositionSet "Sets the tag's position in bytes from the end of the frame.\n\n:param position: 0 to 4294967295\n:type position: int"
 %enddef
 
 namespace API {
@@ -37,28 +17,8 @@ namespace API {
 %feature("docstring") Frame "A frame of a transmit stream: its bytes, its automatic fields, its tags and its counters."
 %feature("docstring") Frame::BytesSet "Sets the frame's bytes (without the frame check sequence) as hexadecimal text; blanks, tabs and ``0x`` are ignored.\n\n:param bytes: the bytes, for example ``\"0x01 0x02\"`` or ``\"0102\"``\n:type bytes: str"
 %feature("docstring") Frame::BytesGet "The frame's bytes as lower-case hexadecimal text, as last accepted by the server (60 zero bytes for a new frame).\n\n:rtype: str"
-%feature("docstring") Frame::FrameTagTimeGet ZEPH_DOC_Frame_FrameTagTimeGet
 %feature("docstring") Frame::FrameTagSequenceGet "The frame's sequence tag; made (and switched off) on first use, then the same object.\n\n:rtype: FrameTagTx"
-%feature("docstring") Frame::L3AutoChecksumEnable "Lets the server fill in the layer-3 checksum before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
-%feature("docstring") Frame::L3AutoChecksumGet "Whether the server fills in the layer-3 checksum.\n\n:rtype: bool"
-%feature("docstring") Frame::L3AutoLengthEnable "Lets the server fill in the layer-3 length before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
-%feature("docstring") Frame::L3AutoLengthGet "Whether the server fills in the layer-3 length.\n\n:rtype: bool"
-%feature("docstring") Frame::L4AutoChecksumEnable "Lets the server fill in the layer-4 checksum before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
-%feature("docstring") Frame::L4AutoChecksumGet "Whether the server fills in the layer-4 checksum.\n\n:rtype: bool"
-%feature("docstring") Frame::L4AutoLengthEnable "Lets the server fill in the layer-4 length before each transmission, or not.\n\n:param enable: the switch\n:type enable: bool"
-%feature("docstring") Frame::L4AutoLengthGet "Whether the server fills in the layer-4 length.\n\n:rtype: bool"
 %feature("docstring") Frame::StreamGet "Private: the stream of the frame.\n\n:rtype: Stream"
-%feature("docstring") Frame::SetL3AutoChecksum "Private: the same as L3AutoChecksumEnable."
-%feature("docstring") Frame::SetL3AutoLength "Private: the same as L3AutoLengthEnable."
-%feature("docstring") Frame::SetL4AutoChecksum "Private: the same as L4AutoChecksumEnable."
-%feature("docstring") Frame::SetL4AutoLength "Private: the same as L4AutoLengthEnable."
-%feature("docstring") Frame::IsL3AutoChecksumEnabled "Private: the same as L3AutoChecksumGet."
-%feature("docstring") Frame::IsL3AutoLengthEnabled "Private: the same as L3AutoLengthGet."
-%feature("docstring") Frame::IsL4AutoChecksumEnabled "Private: the same as L4AutoChecksumGet."
-%feature("docstring") Frame::IsL4AutoLengthEnabled "Private: the same as L4AutoLengthGet."
-%feature("docstring") Frame::ResultClear ZEPH_DOC_Frame_ResultClear
-%feature("docstring") Frame::ResultGet ZEPH_DOC_Frame_ResultGet
-%feature("docstring") Frame::ResultHistoryGet ZEPH_DOC_Frame_ResultHistoryGet
 %feature("docstring") Frame::ModifierFieldIncrementalAdd "Adds an incremental field modifier; a frame holds one field modifier at a time (a second one raises ConfigError).\n\n:rtype: FrameFieldModifierIncremental"
 %feature("docstring") Frame::ModifierFieldRandomAdd "Adds a random field modifier; a frame holds one field modifier at a time (a second one raises ConfigError).\n\n:rtype: FrameFieldModifierRandom"
 %feature("docstring") Frame::ModifierFieldIncrementalGet "The frame's field modifier when it is incremental, as a list of zero or one.\n\n:rtype: FrameModifierFieldIncrementalList"
@@ -76,133 +36,52 @@ namespace API {
 // FrameFieldModifier.i
 %feature("docstring") FrameFieldModifier "A modifier that varies one field of a frame's bytes while the stream sends the frame."
 %feature("docstring") FrameFieldModifier::FrameGet "The frame of the modifier.\n\n:rtype: Frame"
-%feature("docstring") FrameFieldModifier::OffsetGet ZEPH_DOC_FrameFieldModifier_OffsetGet
-%feature("docstring") FrameFieldModifier::OffsetSet ZEPH_DOC_FrameFieldModifier_OffsetSet
-%feature("docstring") FrameFieldModifier::LengthGet ZEPH_DOC_FrameFieldModifier_LengthGet
-%feature("docstring") FrameFieldModifier::LengthSet ZEPH_DOC_FrameFieldModifier_LengthSet
 %feature("docstring") FrameFieldModifierIncremental "A field modifier that steps the field's value from an initial value between a minimum and a maximum."
-%feature("docstring") FrameFieldModifierIncremental::OffsetGet ZEPH_DOC_FrameFieldModifier_OffsetGet
-%feature("docstring") FrameFieldModifierIncremental::OffsetSet ZEPH_DOC_FrameFieldModifier_OffsetSet
-%feature("docstring") FrameFieldModifierIncremental::LengthGet ZEPH_DOC_FrameFieldModifier_LengthGet
-%feature("docstring") FrameFieldModifierIncremental::LengthSet ZEPH_DOC_FrameFieldModifier_LengthSet
 %feature("docstring") FrameFieldModifierIncremental::InitialValueGet "The value the field starts from, as the server reported it.\n\n:rtype: int"
 %feature("docstring") FrameFieldModifierIncremental::InitialValueSet "Sets the value the field starts from; the initial value, minimum and maximum are then read back from the server.\n\n:param value: the value\n:type value: int"
-%feature("docstring") FrameFieldModifierIncremental::MinimumGet ZEPH_DOC_FrameFieldModifierIncremental_MinimumGet
-%feature("docstring") FrameFieldModifierIncremental::MinimumSet "Sets the lowest value; the initial value, minimum and maximum are then read back from the server.\n\n:param value: the value\n:type value: int"
-%feature("docstring") FrameFieldModifierIncremental::MaximumGet ZEPH_DOC_FrameFieldModifierIncremental_MaximumGet
-%feature("docstring") FrameFieldModifierIncremental::MaximumSet "Sets the highest value; the initial value, minimum and maximum are then read back from the server.\n\n:param value: the value\n:type value: int"
 %feature("docstring") FrameFieldModifierIncremental::StepGet "The amount added to the value at each change.\n\n:rtype: int"
 %feature("docstring") FrameFieldModifierIncremental::StepSet "Sets the amount added to the value at each change; it may be negative.\n\n:param step: the amount\n:type step: int"
 %feature("docstring") FrameFieldModifierRandom "A field modifier that draws the field's value between a minimum and a maximum."
-%feature("docstring") FrameFieldModifierRandom::OffsetGet ZEPH_DOC_FrameFieldModifier_OffsetGet
-%feature("docstring") FrameFieldModifierRandom::OffsetSet ZEPH_DOC_FrameFieldModifier_OffsetSet
-%feature("docstring") FrameFieldModifierRandom::LengthGet ZEPH_DOC_FrameFieldModifier_LengthGet
-%feature("docstring") FrameFieldModifierRandom::LengthSet ZEPH_DOC_FrameFieldModifier_LengthSet
-%feature("docstring") FrameFieldModifierRandom::MinimumGet ZEPH_DOC_FrameFieldModifierIncremental_MinimumGet
-%feature("docstring") FrameFieldModifierRandom::MinimumSet "Sets the lowest value; the minimum and maximum are then read back from the server.\n\n:param value: the value\n:type value: int"
-%feature("docstring") FrameFieldModifierRandom::MaximumGet ZEPH_DOC_FrameFieldModifierIncremental_MaximumGet
-%feature("docstring") FrameFieldModifierRandom::MaximumSet "Sets the highest value; the minimum and maximum are then read back from the server.\n\n:param value: the value\n:type value: int"
 
 // FrameMobile.i
 %feature("docstring") FrameMobile "A frame of an endpoint agent's stream: the payload of its UDP datagrams, a time tag and its counters."
-%feature("docstring") FrameMobile::FrameTagTimeGet ZEPH_DOC_Frame_FrameTagTimeGet
 %feature("docstring") FrameMobile::PayloadSet "Sets the UDP payload as hexadecimal text; blanks, tabs and ``0x`` are ignored. A refused payload leaves the previous one.\n\n:param payload: the bytes, for example ``\"0x01 0x02\"`` or ``\"0102\"``\n:type payload: str"
 %feature("docstring") FrameMobile::PayloadGet "The payload as lower-case hexadecimal text, as last accepted by the server (60 zero bytes for a new frame).\n\n:rtype: str"
 %feature("docstring") FrameMobile::StreamGet "The stream of the frame.\n\n:rtype: StreamMobile"
-%feature("docstring") FrameMobile::ResultClear ZEPH_DOC_Frame_ResultClear
-%feature("docstring") FrameMobile::ResultGet ZEPH_DOC_Frame_ResultGet
-%feature("docstring") FrameMobile::ResultHistoryGet ZEPH_DOC_Frame_ResultHistoryGet
 
 // FrameResultData.i
 %feature("docstring") FrameResultData "One sample of a frame's history: cumulative counters, or those of one sampling interval."
-%feature("docstring") FrameResultData::TimestampGet ZEPH_DOC_FrameResultData_TimestampGet
-%feature("docstring") FrameResultData::TimestampFirstGet ZEPH_DOC_FrameResultData_TimestampFirstGet
-%feature("docstring") FrameResultData::TimestampLastGet ZEPH_DOC_FrameResultData_TimestampLastGet
-%feature("docstring") FrameResultData::PacketCountGet ZEPH_DOC_FrameResultData_PacketCountGet
-%feature("docstring") FrameResultData::ByteCountGet ZEPH_DOC_FrameResultData_ByteCountGet
-%feature("docstring") FrameResultData::FramesizeMaximumGet ZEPH_DOC_FrameResultData_FramesizeMaximumGet
-%feature("docstring") FrameResultData::FramesizeMinimumGet ZEPH_DOC_FrameResultData_FramesizeMinimumGet
-%feature("docstring") FrameResultData::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
 
 // FrameResultHistory.i
 %feature("docstring") FrameResultHistory "The counters of one frame of a transmit stream sampled by the server: cumulative and interval samples, oldest first."
-%feature("docstring") FrameResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
-%feature("docstring") FrameResultHistory::SamplingIntervalDurationGet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationGet
-%feature("docstring") FrameResultHistory::SamplingIntervalDurationSet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet
-%feature("docstring") FrameResultHistory::SamplingBufferLengthGet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthGet
-%feature("docstring") FrameResultHistory::SamplingBufferLengthSet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet
-%feature("docstring") FrameResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of FrameResultData"
-%feature("docstring") FrameResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of FrameResultData"
-%feature("docstring") FrameResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::CumulativeGetByTime "The cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::IntervalLatestGet "The newest closed interval sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: FrameResultData"
-%feature("docstring") FrameResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") FrameResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") FrameResultHistory::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
 
 // FrameResultSnapshot.i
 %feature("docstring") FrameResultSnapshot "The counters of one frame of a transmit stream as of its last refresh."
-%feature("docstring") FrameResultSnapshot::TimestampGet ZEPH_DOC_FrameResultSnapshot_TimestampGet
-%feature("docstring") FrameResultSnapshot::TimestampFirstGet ZEPH_DOC_FrameResultData_TimestampFirstGet
-%feature("docstring") FrameResultSnapshot::TimestampLastGet ZEPH_DOC_FrameResultData_TimestampLastGet
-%feature("docstring") FrameResultSnapshot::PacketCountGet ZEPH_DOC_FrameResultData_PacketCountGet
-%feature("docstring") FrameResultSnapshot::ByteCountGet ZEPH_DOC_FrameResultData_ByteCountGet
-%feature("docstring") FrameResultSnapshot::FramesizeMaximumGet ZEPH_DOC_FrameResultData_FramesizeMaximumGet
-%feature("docstring") FrameResultSnapshot::FramesizeMinimumGet ZEPH_DOC_FrameResultData_FramesizeMinimumGet
-%feature("docstring") FrameResultSnapshot::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
-%feature("docstring") FrameResultSnapshot::RefreshTimestampGet ZEPH_DOC_FrameResultSnapshot_RefreshTimestampGet
 
 // FrameSizeModifier.i
 %feature("docstring") FrameSizeModifier "A modifier that varies a frame's size while the stream sends it. Dropping or replacing it is local: the server keeps the last setting."
 %feature("docstring") FrameSizeModifier::ResultGet "The counters of the frames sent under the modifier, per size; made and refreshed on first use, then the same object.\n\n:rtype: FrameSizeModifierResultSnapshot"
 %feature("docstring") FrameSizeModifier::FrameGet "Private: the frame of the modifier.\n\n:rtype: Frame"
 %feature("docstring") FrameSizeModifierGrowing "A size modifier that grows the frame from the minimum by a step up to the maximum, each size sent a number of times."
-%feature("docstring") FrameSizeModifierGrowing::MinimumGet ZEPH_DOC_FrameSizeModifierGrowing_MinimumGet
-%feature("docstring") FrameSizeModifierGrowing::MinimumSet "Sets the size the growth starts from (60 up to the port's largest frame).\n\n:param minimum: bytes\n:type minimum: int"
-%feature("docstring") FrameSizeModifierGrowing::MaximumGet ZEPH_DOC_FrameSizeModifierGrowing_MaximumGet
-%feature("docstring") FrameSizeModifierGrowing::MaximumSet "Sets the largest size (60 up to the port's largest frame).\n\n:param maximum: bytes\n:type maximum: int"
-%feature("docstring") FrameSizeModifierGrowing::StepGet ZEPH_DOC_FrameSizeModifierGrowing_StepGet
-%feature("docstring") FrameSizeModifierGrowing::StepSet "Sets the bytes by which the size grows; the server decides what is valid.\n\n:param step: bytes\n:type step: int"
-%feature("docstring") FrameSizeModifierGrowing::IterationGet ZEPH_DOC_FrameSizeModifierGrowing_IterationGet
-%feature("docstring") FrameSizeModifierGrowing::IterationSet "Sets how many times each size is sent before it grows; the server decides what is valid.\n\n:param iteration: the count\n:type iteration: int"
 %feature("docstring") FrameSizeModifierRandom "A size modifier that draws the frame's size between the minimum and the maximum."
-%feature("docstring") FrameSizeModifierRandom::MinimumGet ZEPH_DOC_FrameSizeModifierRandom_MinimumGet
-%feature("docstring") FrameSizeModifierRandom::MinimumSet "Sets the smallest size drawn (60 up to the port's largest frame).\n\n:param minimum: bytes\n:type minimum: int"
-%feature("docstring") FrameSizeModifierRandom::MaximumGet ZEPH_DOC_FrameSizeModifierRandom_MaximumGet
-%feature("docstring") FrameSizeModifierRandom::MaximumSet "Sets the largest size drawn (60 up to the port's largest frame).\n\n:param maximum: bytes\n:type maximum: int"
 %feature("docstring") FrameSizeModifierRandom::StreamGet "Private: the stream of the modifier's frame.\n\n:rtype: Stream"
 
 // FrameSizeModifierResultSnapshot.i
 %feature("docstring") FrameSizeModifierResultSnapshot "The counters of the frames sent under a size modifier as of its last refresh, with the number of frames per size."
-%feature("docstring") FrameSizeModifierResultSnapshot::TimestampGet ZEPH_DOC_FrameResultSnapshot_TimestampGet
-%feature("docstring") FrameSizeModifierResultSnapshot::TimestampFirstGet ZEPH_DOC_FrameResultData_TimestampFirstGet
-%feature("docstring") FrameSizeModifierResultSnapshot::TimestampLastGet ZEPH_DOC_FrameResultData_TimestampLastGet
-%feature("docstring") FrameSizeModifierResultSnapshot::PacketCountGet "The number of frames sent; given a size, the number of frames of that size (0 for a size not counted).\n\n:param size: bytes (optional)\n:type size: int\n:rtype: int"
-%feature("docstring") FrameSizeModifierResultSnapshot::PacketCountBelowMinimumGet "Frames below the modifier's minimum: always 0, since the server sends none.\n\n:rtype: int"
-%feature("docstring") FrameSizeModifierResultSnapshot::PacketCountAboveMaximumGet "Frames above the modifier's maximum: always 0, since the server sends none.\n\n:rtype: int"
-%feature("docstring") FrameSizeModifierResultSnapshot::ByteCountGet ZEPH_DOC_FrameResultData_ByteCountGet
-%feature("docstring") FrameSizeModifierResultSnapshot::FramesizeMaximumGet ZEPH_DOC_FrameResultData_FramesizeMaximumGet
-%feature("docstring") FrameSizeModifierResultSnapshot::FramesizeMinimumGet ZEPH_DOC_FrameResultData_FramesizeMinimumGet
-%feature("docstring") FrameSizeModifierResultSnapshot::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
-%feature("docstring") FrameSizeModifierResultSnapshot::RefreshTimestampGet ZEPH_DOC_FrameResultSnapshot_RefreshTimestampGet
 
 // FrameTag.i
 %feature("docstring") FrameTag "A frame tag: a time stamp or a sequence number in a frame."
-%feature("docstring") FrameTag::TypeGet ZEPH_DOC_FrameTag_TypeGet
+%feature("docstring") FrameTag::TypeGet ZEPH_DOC_TagKind
 %feature("docstring") FrameTag::FormatGet "The tag's format; asked on first use, then kept until FormatDestroy.\n\n:rtype: FrameTagFormat"
 %feature("docstring") FrameTag::FormatStringGet "The text of the tag's format.\n\n:rtype: str"
 %feature("docstring") FrameTag::MetricsGet "The tag's length and alignment; asked on first use, then kept until MetricsDestroy.\n\n:rtype: FrameTagMetrics"
-%feature("docstring") FrameTag::PositionGet ZEPH_DOC_FrameTag_PositionGet
-%feature("docstring") FrameTag::PositionSet ZEPH_DOC_FrameTag_PositionSet
+%zeph_frame_tag_position_docs(FrameTag)
 %feature("docstring") FrameTag::FormatDestroy "Drops the kept format object; the next FormatGet asks again."
 %feature("docstring") FrameTag::MetricsDestroy "Drops the kept metrics object; the next MetricsGet asks again."
 
 // FrameTagFormat.i
 %feature("docstring") FrameTagFormat "The kind and format of a frame tag as the tag reported them when it made this object."
-%feature("docstring") FrameTagFormat::TypeGet ZEPH_DOC_FrameTag_TypeGet
+%feature("docstring") FrameTagFormat::TypeGet ZEPH_DOC_TagKind
 %feature("docstring") FrameTagFormat::TimeStampFormatGet "The format of a time tag: one of the ``TimeStampFormat_`` constants; ``TechnicalError`` for a sequence tag.\n\n:rtype: int"
 %feature("docstring") FrameTagFormat::SequenceNumberFormatGet "The format of a sequence tag: one of the ``SequenceNumberFormat_`` constants; ``TechnicalError`` for a time tag.\n\n:rtype: int"
 %feature("docstring") FrameTagFormat::FormatStringGet "The format's text, for example ``TimeStamp-10Nanoseconds``.\n\n:rtype: str"
@@ -226,8 +105,7 @@ namespace API {
 
 // FrameTagTx.i
 %feature("docstring") FrameTagTx "The time or sequence tag of a frame: whether the server writes it into the frame, and where."
-%feature("docstring") FrameTagTx::PositionGet ZEPH_DOC_FrameTag_PositionGet
-%feature("docstring") FrameTagTx::PositionSet ZEPH_DOC_FrameTag_PositionSet
+%zeph_frame_tag_position_docs(FrameTagTx)
 %feature("docstring") FrameTagTx::Enable "Switches the tag on or off.\n\n:param enable: whether the server writes the tag\n:type enable: bool"
 %feature("docstring") FrameTagTx::IsEnabled "Whether the tag is on, as last accepted by the server (off for a new tag).\n\n:rtype: bool"
 %feature("docstring") FrameTagTx::PositionAutomaticSet "Lets the server place the tag itself again."

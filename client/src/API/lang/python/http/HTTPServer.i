@@ -33,31 +33,12 @@ public:
     HTTPResultSnapshot* ResultGet(const std::string& clientId);
     HTTPResultHistory* ResultHistoryGet(const std::string& clientId);
     void HttpSessionInfoDestroy(const std::string& clientId);
-    void MaximumSegmentSizeSet(int32_t size);
-    int32_t MaximumSegmentSizeGet() const;
-    void ReceiveWindowInitialSizeSet(int32_t size);
-    int32_t ReceiveWindowInitialSizeGet() const;
-    bool ReceiveWindowScalingIsEnabled() const;
-    void ReceiveWindowScalingEnable(bool enable);
     bool SessionStorageIsEnabled();
     void SessionStorageEnable(bool enable);
-    int32_t ReceiveWindowScalingValueGet() const;
-    void ReceiveWindowScalingValueSet(int32_t value);
-    void SlowStartThresholdSet(int32_t threshold);
-    int32_t SlowStartThresholdGet() const;
-    void TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm);
-    TCPCongestionAvoidanceAlgorithm TcpCongestionAvoidanceAlgorithmGet() const;
-    void TcpPragueEnable(bool enable);
-    bool TcpPragueIsEnabled();
     std::vector<std::string> ClientIdentifiersGet() const;
-    int64_t HistorySamplingIntervalDurationGet() const;
-    int64_t HistorySamplingBufferLengthGet() const;
-    void HistorySamplingIntervalDurationSet(int64_t duration);
-    void HistorySamplingBufferLengthSet(int64_t length);
-    int64_t TcpHistorySamplingIntervalDurationGet() const;
-    int64_t TcpHistorySamplingBufferLengthGet() const;
-    void TcpHistorySamplingIntervalDurationSet(int64_t duration);
-    void TcpHistorySamplingBufferLengthSet(int64_t length);
+    // The scaling value is asked on every call.
+    %zeph_tcp_options(ZEPH_DOC_ASKED_WHILE_UNKNOWN, ZEPH_DOC_ASKED_EVERY_CALL, ZEPH_DOC_ASKED_EVERY_CALL, )
+    %zeph_http_history_sampling("each session")
 };
 
 }  // namespace API

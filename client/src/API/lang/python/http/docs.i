@@ -2,82 +2,12 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_HTTPClient_RequestStatusGet "The request's status, asked from the server: one of the ``HTTPRequestStatus_`` constants.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_RequestRateLimitSet "Limits the request's rate; 0 is no limit.\n\n:param bytesPerSecond: bytes per second\n:type bytesPerSecond: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_RemoteAddressSet "Sets the HTTP server's address.\n\n:param address: the address\n:type address: str"
-%enddef
-%define ZEPH_DOC_HTTPClient_MaximumSegmentSizeGet "The maximum segment size; asked once.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_ReceiveWindowInitialSizeSet "Sets the initial receive window.\n\n:param size: bytes\n:type size: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_ReceiveWindowInitialSizeGet "The initial receive window, asked from the server.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_ReceiveWindowScalingIsEnabled "Whether receive window scaling is on, asked from the server.\n\n:rtype: bool"
-%enddef
-%define ZEPH_DOC_HTTPClient_ReceiveWindowScalingEnable "Switches receive window scaling on or off.\n\n:param enable: the switch\n:type enable: bool"
-%enddef
-%define ZEPH_DOC_HTTPClient_ReceiveWindowScalingValueSet "Sets the receive window scale.\n\n:param value: the shift count\n:type value: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_SlowStartThresholdSet "Sets the slow-start threshold.\n\n:param threshold: bytes\n:type threshold: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_SlowStartThresholdGet "The slow-start threshold, asked from the server.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_TcpCongestionAvoidanceAlgorithmGet "The congestion-avoidance algorithm, asked from the server.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPClient_TcpPragueEnable "Switches TCP Prague on or off.\n\n:param enable: the switch\n:type enable: bool"
-%enddef
-%define ZEPH_DOC_HTTPClient_ClientIdGet "The client's identifier, asked from the server.\n\n:rtype: str"
-%enddef
-%define ZEPH_DOC_HTTPClient_ResultGet "The session's cumulative HTTP counters.\n\n:rtype: HTTPResultSnapshot"
-%enddef
-%define ZEPH_DOC_HTTPClient_ResultHistoryGet "The session's sampled HTTP counters.\n\n:rtype: HTTPResultHistory"
-%enddef
-%define ZEPH_DOC_HTTPClient_HistorySamplingIntervalDurationSet "Sets the sampling interval of the HTTP history.\n\n:param duration: nanoseconds\n:type duration: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_AverageDataSpeedGet "The rate of the data the request moved: received by a GET client or a PUT server, sent by a PUT client or a GET server.\n\n:rtype: DataRate"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxByteCountHeaderGet "HTTP header bytes received.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxByteCountPayloadGet "HTTP payload bytes received.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxByteCountRateGet "The bytes received over the receive duration.\n\n:rtype: DataRate"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxByteCountTotalGet "HTTP bytes received, headers and payload.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxByteCountHeaderGet "HTTP header bytes sent.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxByteCountPayloadGet "HTTP payload bytes sent.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxByteCountRateGet "The bytes sent over the transmit duration.\n\n:rtype: DataRate"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxByteCountTotalGet "HTTP bytes sent, headers and payload.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxTimestampFirstGet "Time of the first packet sent, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_TxTimestampLastGet "Time of the last packet sent, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxTimestampFirstGet "Time of the first packet received, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_RxTimestampLastGet "Time of the last packet received, in nanoseconds since the epoch.\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_LatencyMinimumGet "The smallest latency in nanoseconds, or the default when the server reported none.\n\n:param defaultValue: the value to return without the counter\n:type defaultValue: int\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_LatencyMaximumGet "The largest latency in nanoseconds, or the default when the server reported none.\n\n:param defaultValue: the value to return without the counter\n:type defaultValue: int\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_LatencyAverageGet "The average latency in nanoseconds, or the default when the server reported none.\n\n:param defaultValue: the value to return without the counter\n:type defaultValue: int\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_JitterGet "The jitter in nanoseconds, or the default when the server reported none.\n\n:param defaultValue: the value to return without the counter\n:type defaultValue: int\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_HTTPResultData_IntervalDurationGet "The duration the counters cover, in nanoseconds.\n\n:rtype: int"
-%enddef
 
 namespace API {
 
 // HTTPClient.i
+%zeph_enum_texts(ConvertRequestStartTypeToString, ParseRequestStartType, type, "HTTPClient.RequestStartType_", "direct or scheduled", ZEPH_DOC_ANY_CASE)
 %feature("docstring") HTTPClient "One stateful HTTP request from a traffic port to an HTTP server."
-%feature("docstring") HTTPClient::RequestStatusGet ZEPH_DOC_HTTPClient_RequestStatusGet
 %feature("docstring") HTTPClient::ErrorMessageGet "The text of the error the server recorded for the request; empty without one.\n\n:rtype: str"
 %feature("docstring") HTTPClient::FinishedGet "Whether the request finished, asked from the server.\n\n:rtype: bool"
 %feature("docstring") HTTPClient::HasSession "Whether the request has a session, asked from the server.\n\n:rtype: bool"
@@ -88,212 +18,63 @@ namespace API {
 %feature("docstring") HTTPClient::RequestStartTypeGet "How the request starts.\n\n:rtype: int"
 %feature("docstring") HTTPClient::RequestStart "Starts the request."
 %feature("docstring") HTTPClient::RequestStop "Stops the request."
-%feature("docstring") HTTPClient::RequestSizeSet "Requests that many bytes (the request is then bounded by size).\n\n:param bytes: bytes\n:type bytes: int"
-%feature("docstring") HTTPClient::RequestSizeGet "The requested size in bytes; 0 when the request is bounded by duration.\n\n:rtype: int"
-%feature("docstring") HTTPClient::RequestDurationSet "Requests for that long (the request is then bounded by duration).\n\n:param nanoseconds: nanoseconds\n:type nanoseconds: int"
-%feature("docstring") HTTPClient::RequestDurationGet "The requested duration in nanoseconds; 0 when the request is bounded by size.\n\n:rtype: int"
-%feature("docstring") HTTPClient::RequestRateLimitSet ZEPH_DOC_HTTPClient_RequestRateLimitSet
-%feature("docstring") HTTPClient::RequestRateLimitGet "The rate limit in bytes per second.\n\n:rtype: int"
 %feature("docstring") HTTPClient::RequestPageSet "Sets the page of the request.\n\n:param page: the page\n:type page: str"
-%feature("docstring") HTTPClient::RequestPageGet "The page of the request.\n\n:rtype: str"
+%feature("docstring") HTTPClient::RequestPageGet "The page that the client requests from the server, as last set.\n\n:rtype: str"
 %feature("docstring") HTTPClient::RequestUriSet "Sets server, port and page from a URI.\n\n:param uri: the URI\n:type uri: str"
 %feature("docstring") HTTPClient::RequestUriGet "The request's URI, asked from the server.\n\n:rtype: str"
-%feature("docstring") HTTPClient::LocalPortSet "Sets the local TCP port; ``ConfigError`` below 1.\n\n:param port: the port\n:type port: int"
-%feature("docstring") HTTPClient::LocalPortGet "The local TCP port, asked from the server.\n\n:rtype: int"
-%feature("docstring") HTTPClient::RemoteAddressSet ZEPH_DOC_HTTPClient_RemoteAddressSet
-%feature("docstring") HTTPClient::RemoteAddressGet "The HTTP server's address; asked once.\n\n:rtype: str"
-%feature("docstring") HTTPClient::RemotePortSet "Sets the HTTP server's TCP port; ``ConfigError`` below 1.\n\n:param port: the port\n:type port: int"
-%feature("docstring") HTTPClient::RemotePortGet "The HTTP server's TCP port; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPClient::MaximumSegmentSizeSet "Sets the maximum segment size.\n\n:param size: bytes\n:type size: int"
-%feature("docstring") HTTPClient::MaximumSegmentSizeGet ZEPH_DOC_HTTPClient_MaximumSegmentSizeGet
-%feature("docstring") HTTPClient::ReceiveWindowInitialSizeSet ZEPH_DOC_HTTPClient_ReceiveWindowInitialSizeSet
-%feature("docstring") HTTPClient::ReceiveWindowInitialSizeGet ZEPH_DOC_HTTPClient_ReceiveWindowInitialSizeGet
-%feature("docstring") HTTPClient::ReceiveWindowScalingIsEnabled ZEPH_DOC_HTTPClient_ReceiveWindowScalingIsEnabled
-%feature("docstring") HTTPClient::ReceiveWindowScalingEnable ZEPH_DOC_HTTPClient_ReceiveWindowScalingEnable
-%feature("docstring") HTTPClient::ReceiveWindowScalingValueSet ZEPH_DOC_HTTPClient_ReceiveWindowScalingValueSet
-%feature("docstring") HTTPClient::ReceiveWindowScalingValueGet "The receive window scale; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPClient::SlowStartThresholdSet ZEPH_DOC_HTTPClient_SlowStartThresholdSet
-%feature("docstring") HTTPClient::SlowStartThresholdGet ZEPH_DOC_HTTPClient_SlowStartThresholdGet
-%feature("docstring") HTTPClient::TcpCongestionAvoidanceAlgorithmSet ZEPH_DOC_HTTPClient_TcpCongestionAvoidanceAlgorithmSet
-%feature("docstring") HTTPClient::TcpCongestionAvoidanceAlgorithmGet ZEPH_DOC_HTTPClient_TcpCongestionAvoidanceAlgorithmGet
-%feature("docstring") HTTPClient::TcpPragueEnable ZEPH_DOC_HTTPClient_TcpPragueEnable
-%feature("docstring") HTTPClient::TcpPragueIsEnabled ZEPH_DOC_HTTPClient_TcpPragueIsEnabled
 %feature("docstring") HTTPClient::RequestInitialTimeToWaitGet "The wait before a scheduled start, in nanoseconds.\n\n:rtype: int"
 %feature("docstring") HTTPClient::RequestInitialTimeToWaitSet "Sets the wait before a scheduled start.\n\n:param nanoseconds: nanoseconds\n:type nanoseconds: int"
-%feature("docstring") HTTPClient::HttpSessionInfoGet "The session information of the request; made on first use, then the same object.\n\n:rtype: HTTPSessionInfo"
-%feature("docstring") HTTPClient::HttpSessionInfoDestroy "Releases the session information; the next request for it makes a new one."
-%feature("docstring") HTTPClient::HttpMethodSet "Sets the request's method.\n\n:param method: one of the ``HTTPRequestMethod_`` constants, or its name\n:type method: int or str"
-%feature("docstring") HTTPClient::HttpMethodGet "The request's method.\n\n:rtype: int"
 %feature("docstring") HTTPClient::CaptureEnable "Switches the capture of the received HTTP data on (without an argument) or off.\n\n:param enable: the switch\n:type enable: bool"
 %feature("docstring") HTTPClient::IsCaptureEnabled "Whether the received HTTP data is captured.\n\n:rtype: bool"
 %feature("docstring") HTTPClient::CaptureGet "Fetches the bytes the server captured for the request into a new object, which replaces the previous one (that one is gone from then on).\n\n:rtype: CapturedHTTPData"
 %feature("docstring") HTTPClient::CaptureClear "Releases the captured bytes fetched last; the object is gone from then on."
 %feature("docstring") HTTPClient::LatencyEnable "Switches latency measurement on (without an argument) or off.\n\n:param enable: the switch\n:type enable: bool"
 %feature("docstring") HTTPClient::IsLatencyEnabled "Whether latency is measured.\n\n:rtype: bool"
-%feature("docstring") HTTPClient::ClientIdGet ZEPH_DOC_HTTPClient_ClientIdGet
-%feature("docstring") HTTPClient::ServerIdGet "The server's identifier, asked from the server.\n\n:rtype: str"
-%feature("docstring") HTTPClient::ServerClientIdGet "The identifier under which the HTTP server knows this client; asked once.\n\n:rtype: str"
-%feature("docstring") HTTPClient::ResultGet ZEPH_DOC_HTTPClient_ResultGet
-%feature("docstring") HTTPClient::ResultHistoryGet ZEPH_DOC_HTTPClient_ResultHistoryGet
-%feature("docstring") HTTPClient::HistorySamplingIntervalDurationGet "The sampling interval of the HTTP history in nanoseconds; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPClient::HistorySamplingBufferLengthGet "The samples the server keeps of the HTTP history; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPClient::HistorySamplingIntervalDurationSet ZEPH_DOC_HTTPClient_HistorySamplingIntervalDurationSet
-%feature("docstring") HTTPClient::HistorySamplingBufferLengthSet "Sets the samples the server keeps of the HTTP history.\n\n:param length: samples\n:type length: int"
-%feature("docstring") HTTPClient::TcpHistorySamplingIntervalDurationGet "The sampling interval of the TCP history in nanoseconds; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPClient::TcpHistorySamplingBufferLengthGet "The samples the server keeps of the TCP history; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPClient::TcpHistorySamplingIntervalDurationSet "Sets the sampling interval of the TCP history.\n\n:param duration: nanoseconds\n:type duration: int"
-%feature("docstring") HTTPClient::TcpHistorySamplingBufferLengthSet "Sets the samples the server keeps of the TCP history.\n\n:param length: samples\n:type length: int"
-%feature("docstring") HTTPClient::TypeOfServiceSet "Sets the IPv4 type of service or IPv6 traffic class.\n\n:param value: the value\n:type value: int"
-%feature("docstring") HTTPClient::TypeOfServiceGet "The IPv4 type of service or IPv6 traffic class.\n\n:rtype: int"
 %feature("docstring") HTTPClient::FlowLabelSet "Sets the IPv6 flow label.\n\n:param label: the label\n:type label: int"
 %feature("docstring") HTTPClient::FlowLabelGet "The IPv6 flow label.\n\n:rtype: int"
 
 // HTTPClientMobile.i
 %feature("docstring") HTTPClientMobile "One HTTP request that an endpoint agent sends to an HTTP server during its scenario."
-%feature("docstring") HTTPClientMobile::RequestStatusGet ZEPH_DOC_HTTPClient_RequestStatusGet
 %feature("docstring") HTTPClientMobile::ErrorMessageGet "Always the empty text.\n\n:rtype: str"
-%feature("docstring") HTTPClientMobile::RequestSizeSet "Bounds the request by a size.\n\n:param bytes: the size\n:type bytes: int"
-%feature("docstring") HTTPClientMobile::RequestSizeGet "The request size in bytes; 0 for a duration request.\n\n:rtype: int"
-%feature("docstring") HTTPClientMobile::RequestDurationSet "Bounds the request by a duration.\n\n:param nanoseconds: the duration\n:type nanoseconds: int"
-%feature("docstring") HTTPClientMobile::RequestDurationGet "The request duration in nanoseconds; 0 for a size request.\n\n:rtype: int"
-%feature("docstring") HTTPClientMobile::LocalPortSet "Sets the TCP source port; a port below 1 raises RuntimeError and sends nothing.\n\n:param port: the port\n:type port: int"
-%feature("docstring") HTTPClientMobile::LocalPortGet "The TCP source port, asked from the server.\n\n:rtype: int"
-%feature("docstring") HTTPClientMobile::RemoteAddressSet ZEPH_DOC_HTTPClient_RemoteAddressSet
-%feature("docstring") HTTPClientMobile::RemoteAddressGet "The HTTP server's address; asked from the server until it is known.\n\n:rtype: str"
-%feature("docstring") HTTPClientMobile::RemotePortSet "Sets the HTTP server's TCP port; a port below 1 raises RuntimeError and sends nothing.\n\n:param port: the port\n:type port: int"
-%feature("docstring") HTTPClientMobile::RemotePortGet "The HTTP server's TCP port; asked from the server until it is known.\n\n:rtype: int"
-%feature("docstring") HTTPClientMobile::HttpSessionInfoGet "The session information; made on first use, then the same object.\n\n:rtype: HTTPSessionInfo"
-%feature("docstring") HTTPClientMobile::HttpSessionInfoDestroy "Releases the session information; the next HttpSessionInfoGet makes a new one."
 %feature("docstring") HTTPClientMobile::RequestInitialTimeToWaitGet "The wait before the request in nanoseconds (0 for a new client).\n\n:rtype: int"
 %feature("docstring") HTTPClientMobile::RequestInitialTimeToWaitSet "Sets the wait before the request.\n\n:param nanoseconds: the wait\n:type nanoseconds: int"
-%feature("docstring") HTTPClientMobile::HttpMethodSet "Sets the request's method, as an ``HTTPRequestMethod_`` constant or as text in any case.\n\n:param method: the method\n:type method: int or str"
-%feature("docstring") HTTPClientMobile::HttpMethodGet "The request's method (GET for a new client): one of the ``HTTPRequestMethod_`` constants.\n\n:rtype: int"
 %feature("docstring") HTTPClientMobile::LatencyEnable "Switches latency measurement on (the default) or off.\n\n:param enable: the switch\n:type enable: bool"
-%feature("docstring") HTTPClientMobile::RequestRateLimitSet ZEPH_DOC_HTTPClient_RequestRateLimitSet
-%feature("docstring") HTTPClientMobile::RequestRateLimitGet "The request's rate limit in bytes per second; 0 is no limit.\n\n:rtype: int"
 %feature("docstring") HTTPClientMobile::RestartIsEnabled "Whether the agent restarts the session when its connection fails.\n\n:rtype: bool"
 %feature("docstring") HTTPClientMobile::RestartEnable "Lets the agent restart the session when its connection fails, or not.\n\n:param enable: the switch\n:type enable: bool"
 %feature("docstring") HTTPClientMobile::TcpPragueEnable "Asks for TCP Prague and keeps the agent's answer (False on an agent without it).\n\n:param enable: the switch\n:type enable: bool"
 %feature("docstring") HTTPClientMobile::TcpPragueIsEnabled "Whether TCP Prague is on; asked from the server unless the agent confirmed it.\n\n:rtype: bool"
-%feature("docstring") HTTPClientMobile::ClientIdGet ZEPH_DOC_HTTPClient_ClientIdGet
-%feature("docstring") HTTPClientMobile::ServerIdGet "The HTTP server's identifier, asked from the server.\n\n:rtype: str"
-%feature("docstring") HTTPClientMobile::ServerClientIdGet "The combined server and client identifier; asked once, then kept.\n\n:rtype: str"
-%feature("docstring") HTTPClientMobile::ResultGet ZEPH_DOC_HTTPClient_ResultGet
-%feature("docstring") HTTPClientMobile::ResultHistoryGet ZEPH_DOC_HTTPClient_ResultHistoryGet
 %feature("docstring") HTTPClientMobile::HistorySamplingIntervalDurationGet "The sampling interval of the HTTP history in nanoseconds; asked once, then kept.\n\n:rtype: int"
-%feature("docstring") HTTPClientMobile::HistorySamplingIntervalDurationSet ZEPH_DOC_HTTPClient_HistorySamplingIntervalDurationSet
-%feature("docstring") HTTPClientMobile::TypeOfServiceSet "Sets the IPv4 type of service or IPv6 traffic class.\n\n:param value: the field\n:type value: int"
-%feature("docstring") HTTPClientMobile::TypeOfServiceGet "The IPv4 type of service or IPv6 traffic class (0 for a new client).\n\n:rtype: int"
+%feature("docstring") HTTPClientMobile::HistorySamplingIntervalDurationSet "Sets the sampling interval of the HTTP history.\n\n:param duration: nanoseconds\n:type duration: int"
 
 // HTTPEnums.i
-%feature("docstring") ConvertHTTPRequestMethodToString "The upper-case text of a method (GET, PUT, ...); ``RuntimeError`` for any other value.\n\n:param method: an ``HTTPRequestMethod_`` constant\n:type method: int\n:rtype: str"
-%feature("docstring") ParseHTTPRequestMethodFromString "The method of a text, in any case; ``ConfigError`` for a text that names none.\n\n:param text: get, put, ...\n:type text: str\n:rtype: int (an ``HTTPRequestMethod_`` constant)"
-%feature("docstring") ConvertHTTPRequestStatusToString "The text of a request status (Configuration, ... Error); ``RuntimeError`` for any other value.\n\n:param status: an ``HTTPRequestStatus_`` constant\n:type status: int\n:rtype: str"
-%feature("docstring") ParseHTTPRequestStatusFromString "The request status of a text, in any case; ``ConfigError`` for a text that names none.\n\n:param text: the status's text\n:type text: str\n:rtype: int (an ``HTTPRequestStatus_`` constant)"
-%feature("docstring") ConvertHTTPRequestTypeToString "The text of a request type (Size or Duration); ``RuntimeError`` for any other value.\n\n:param type: an ``HTTPRequestType_`` constant\n:type type: int\n:rtype: str"
-%feature("docstring") ParseHTTPRequestTypeFromString "The request type of a text, in any case; ``ConfigError`` for a text that names none.\n\n:param text: size or duration\n:type text: str\n:rtype: int (an ``HTTPRequestType_`` constant)"
+%zeph_enum_texts(ConvertHTTPRequestMethodToString, ParseHTTPRequestMethodFromString, method, "HTTPRequestMethod_", "GET, PUT, ... in upper case", ZEPH_DOC_ANY_CASE)
+%zeph_enum_texts(ConvertHTTPRequestStatusToString, ParseHTTPRequestStatusFromString, status, "HTTPRequestStatus_", "Configuration, ... Error", ZEPH_DOC_ANY_CASE)
+%zeph_enum_texts(ConvertHTTPRequestTypeToString, ParseHTTPRequestTypeFromString, type, "HTTPRequestType_", "Size or Duration", ZEPH_DOC_ANY_CASE)
 
 // HTTPResultData.i
 %feature("docstring") HTTPResultData "One sample of an HTTP session's sampled counters."
-%feature("docstring") HTTPResultData::AverageDataSpeedGet ZEPH_DOC_HTTPResultData_AverageDataSpeedGet
-%feature("docstring") HTTPResultData::RxByteCountHeaderGet ZEPH_DOC_HTTPResultData_RxByteCountHeaderGet
-%feature("docstring") HTTPResultData::RxByteCountPayloadGet ZEPH_DOC_HTTPResultData_RxByteCountPayloadGet
-%feature("docstring") HTTPResultData::RxByteCountRateGet ZEPH_DOC_HTTPResultData_RxByteCountRateGet
-%feature("docstring") HTTPResultData::RxByteCountTotalGet ZEPH_DOC_HTTPResultData_RxByteCountTotalGet
-%feature("docstring") HTTPResultData::TxByteCountHeaderGet ZEPH_DOC_HTTPResultData_TxByteCountHeaderGet
-%feature("docstring") HTTPResultData::TxByteCountPayloadGet ZEPH_DOC_HTTPResultData_TxByteCountPayloadGet
-%feature("docstring") HTTPResultData::TxByteCountRateGet ZEPH_DOC_HTTPResultData_TxByteCountRateGet
-%feature("docstring") HTTPResultData::TxByteCountTotalGet ZEPH_DOC_HTTPResultData_TxByteCountTotalGet
-%feature("docstring") HTTPResultData::TxTimestampFirstGet ZEPH_DOC_HTTPResultData_TxTimestampFirstGet
-%feature("docstring") HTTPResultData::TxTimestampLastGet ZEPH_DOC_HTTPResultData_TxTimestampLastGet
-%feature("docstring") HTTPResultData::RxTimestampFirstGet ZEPH_DOC_HTTPResultData_RxTimestampFirstGet
-%feature("docstring") HTTPResultData::RxTimestampLastGet ZEPH_DOC_HTTPResultData_RxTimestampLastGet
-%feature("docstring") HTTPResultData::LatencyMinimumGet ZEPH_DOC_HTTPResultData_LatencyMinimumGet
-%feature("docstring") HTTPResultData::LatencyMaximumGet ZEPH_DOC_HTTPResultData_LatencyMaximumGet
-%feature("docstring") HTTPResultData::LatencyAverageGet ZEPH_DOC_HTTPResultData_LatencyAverageGet
-%feature("docstring") HTTPResultData::JitterGet ZEPH_DOC_HTTPResultData_JitterGet
-%feature("docstring") HTTPResultData::IntervalDurationGet ZEPH_DOC_HTTPResultData_IntervalDurationGet
-%feature("docstring") HTTPResultData::TimestampGet ZEPH_DOC_HTTPResultData_TimestampGet
 
 // HTTPResultHistory.i
 %feature("docstring") HTTPResultHistory "The HTTP counters of one HTTP session sampled by the server: cumulative and interval samples, oldest first."
-%feature("docstring") HTTPResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
-%feature("docstring") HTTPResultHistory::SamplingIntervalDurationGet ZEPH_DOC_HTTPResultHistory_SamplingIntervalDurationGet
-%feature("docstring") HTTPResultHistory::SamplingIntervalDurationSet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet
-%feature("docstring") HTTPResultHistory::SamplingBufferLengthGet ZEPH_DOC_HTTPResultHistory_SamplingBufferLengthGet
-%feature("docstring") HTTPResultHistory::SamplingBufferLengthSet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet
-%feature("docstring") HTTPResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of HTTPResultData"
-%feature("docstring") HTTPResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of HTTPResultData"
-%feature("docstring") HTTPResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::CumulativeGetByTime "The first cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::IntervalGetByTime "The first interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::IntervalLatestGet "The newest closed interval sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: HTTPResultData"
-%feature("docstring") HTTPResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") HTTPResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") HTTPResultHistory::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
 
 // HTTPResultSnapshot.i
 %feature("docstring") HTTPResultSnapshot "The cumulative HTTP counters of one HTTP session as of its last refresh."
-%feature("docstring") HTTPResultSnapshot::AverageDataSpeedGet ZEPH_DOC_HTTPResultData_AverageDataSpeedGet
-%feature("docstring") HTTPResultSnapshot::RxByteCountHeaderGet ZEPH_DOC_HTTPResultData_RxByteCountHeaderGet
-%feature("docstring") HTTPResultSnapshot::RxByteCountPayloadGet ZEPH_DOC_HTTPResultData_RxByteCountPayloadGet
-%feature("docstring") HTTPResultSnapshot::RxByteCountRateGet ZEPH_DOC_HTTPResultData_RxByteCountRateGet
-%feature("docstring") HTTPResultSnapshot::RxByteCountTotalGet ZEPH_DOC_HTTPResultData_RxByteCountTotalGet
-%feature("docstring") HTTPResultSnapshot::TxByteCountHeaderGet ZEPH_DOC_HTTPResultData_TxByteCountHeaderGet
-%feature("docstring") HTTPResultSnapshot::TxByteCountPayloadGet ZEPH_DOC_HTTPResultData_TxByteCountPayloadGet
-%feature("docstring") HTTPResultSnapshot::TxByteCountRateGet ZEPH_DOC_HTTPResultData_TxByteCountRateGet
-%feature("docstring") HTTPResultSnapshot::TxByteCountTotalGet ZEPH_DOC_HTTPResultData_TxByteCountTotalGet
-%feature("docstring") HTTPResultSnapshot::TxTimestampFirstGet ZEPH_DOC_HTTPResultData_TxTimestampFirstGet
-%feature("docstring") HTTPResultSnapshot::TxTimestampLastGet ZEPH_DOC_HTTPResultData_TxTimestampLastGet
-%feature("docstring") HTTPResultSnapshot::RxTimestampFirstGet ZEPH_DOC_HTTPResultData_RxTimestampFirstGet
-%feature("docstring") HTTPResultSnapshot::RxTimestampLastGet ZEPH_DOC_HTTPResultData_RxTimestampLastGet
-%feature("docstring") HTTPResultSnapshot::LatencyMinimumGet ZEPH_DOC_HTTPResultData_LatencyMinimumGet
-%feature("docstring") HTTPResultSnapshot::LatencyMaximumGet ZEPH_DOC_HTTPResultData_LatencyMaximumGet
-%feature("docstring") HTTPResultSnapshot::LatencyAverageGet ZEPH_DOC_HTTPResultData_LatencyAverageGet
-%feature("docstring") HTTPResultSnapshot::JitterGet ZEPH_DOC_HTTPResultData_JitterGet
-%feature("docstring") HTTPResultSnapshot::IntervalDurationGet ZEPH_DOC_HTTPResultData_IntervalDurationGet
-%feature("docstring") HTTPResultSnapshot::TimestampGet ZEPH_DOC_HTTPResultData_TimestampGet
-%feature("docstring") HTTPResultSnapshot::RefreshTimestampGet "The time the server took the counters on request, in nanoseconds since the epoch.\n\n:rtype: int"
 
 // HTTPServer.i
 %feature("docstring") HTTPServer "An HTTP server application on a traffic port."
-%feature("docstring") HTTPServer::Start ZEPH_DOC_HTTPServer_Start
-%feature("docstring") HTTPServer::Stop ZEPH_DOC_HTTPServer_Stop
+%feature("docstring") HTTPServer::Start ZEPH_DOC_StartsServing
+%feature("docstring") HTTPServer::Stop ZEPH_DOC_StopsServing
 %feature("docstring") HTTPServer::StatusGet "The server's status, asked from the server: one of the ``HTTPServerStatus_`` constants.\n\n:rtype: int"
-%feature("docstring") HTTPServer::PortSet ZEPH_DOC_HTTPServer_PortSet
+%feature("docstring") HTTPServer::PortSet ZEPH_DOC_SetsTCPPortServer
 %feature("docstring") HTTPServer::PortGet "The TCP port the server listens on, asked from the server.\n\n:rtype: int"
 %feature("docstring") HTTPServer::HttpSessionInfoGet "The session information of one client the server served, made on first request and kept.\n\n:param clientId: the client's identifier (exact, letter case included)\n:type clientId: str\n:rtype: HTTPSessionInfo"
 %feature("docstring") HTTPServer::HasSession "Whether the server lists exactly that client identifier.\n\n:param clientId: the client's identifier\n:type clientId: str\n:rtype: bool"
 %feature("docstring") HTTPServer::ResultGet "The cumulative HTTP counters of one client's session.\n\n:param clientId: the client's identifier\n:type clientId: str\n:rtype: HTTPResultSnapshot"
 %feature("docstring") HTTPServer::ResultHistoryGet "The sampled HTTP counters of one client's session.\n\n:param clientId: the client's identifier\n:type clientId: str\n:rtype: HTTPResultHistory"
 %feature("docstring") HTTPServer::HttpSessionInfoDestroy "Releases the kept session information of one client; nothing when there is none.\n\n:param clientId: the client's identifier\n:type clientId: str"
-%feature("docstring") HTTPServer::MaximumSegmentSizeSet "Sets the maximum segment size of the sessions.\n\n:param size: bytes\n:type size: int"
-%feature("docstring") HTTPServer::MaximumSegmentSizeGet ZEPH_DOC_HTTPClient_MaximumSegmentSizeGet
-%feature("docstring") HTTPServer::ReceiveWindowInitialSizeSet ZEPH_DOC_HTTPClient_ReceiveWindowInitialSizeSet
-%feature("docstring") HTTPServer::ReceiveWindowInitialSizeGet ZEPH_DOC_HTTPClient_ReceiveWindowInitialSizeGet
-%feature("docstring") HTTPServer::ReceiveWindowScalingIsEnabled ZEPH_DOC_HTTPClient_ReceiveWindowScalingIsEnabled
-%feature("docstring") HTTPServer::ReceiveWindowScalingEnable ZEPH_DOC_HTTPClient_ReceiveWindowScalingEnable
 %feature("docstring") HTTPServer::SessionStorageIsEnabled "Whether the server keeps the sessions it served; never asked from the server.\n\n:rtype: bool"
 %feature("docstring") HTTPServer::SessionStorageEnable "Sets whether the server keeps the sessions it served.\n\n:param enable: the switch\n:type enable: bool"
-%feature("docstring") HTTPServer::ReceiveWindowScalingValueGet "The receive window scale, asked from the server.\n\n:rtype: int"
-%feature("docstring") HTTPServer::ReceiveWindowScalingValueSet ZEPH_DOC_HTTPClient_ReceiveWindowScalingValueSet
-%feature("docstring") HTTPServer::SlowStartThresholdSet ZEPH_DOC_HTTPClient_SlowStartThresholdSet
-%feature("docstring") HTTPServer::SlowStartThresholdGet ZEPH_DOC_HTTPClient_SlowStartThresholdGet
-%feature("docstring") HTTPServer::TcpCongestionAvoidanceAlgorithmSet ZEPH_DOC_HTTPClient_TcpCongestionAvoidanceAlgorithmSet
-%feature("docstring") HTTPServer::TcpCongestionAvoidanceAlgorithmGet ZEPH_DOC_HTTPClient_TcpCongestionAvoidanceAlgorithmGet
-%feature("docstring") HTTPServer::TcpPragueEnable ZEPH_DOC_HTTPClient_TcpPragueEnable
-%feature("docstring") HTTPServer::TcpPragueIsEnabled ZEPH_DOC_HTTPClient_TcpPragueIsEnabled
 %feature("docstring") HTTPServer::ClientIdentifiersGet "The identifiers of the clients the server served, in the server's order.\n\n:rtype: StringList"
-%feature("docstring") HTTPServer::HistorySamplingIntervalDurationGet "The sampling interval of the sessions' HTTP histories in nanoseconds; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPServer::HistorySamplingBufferLengthGet "The samples the server keeps of the sessions' HTTP histories; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPServer::HistorySamplingIntervalDurationSet "Sets the sampling interval of the sessions' HTTP histories.\n\n:param duration: nanoseconds\n:type duration: int"
-%feature("docstring") HTTPServer::HistorySamplingBufferLengthSet "Sets the samples the server keeps of the sessions' HTTP histories.\n\n:param length: samples\n:type length: int"
-%feature("docstring") HTTPServer::TcpHistorySamplingIntervalDurationGet "The sampling interval of the sessions' TCP histories in nanoseconds; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPServer::TcpHistorySamplingBufferLengthGet "The samples the server keeps of the sessions' TCP histories; asked once.\n\n:rtype: int"
-%feature("docstring") HTTPServer::TcpHistorySamplingIntervalDurationSet "Sets the sampling interval of the sessions' TCP histories.\n\n:param duration: nanoseconds\n:type duration: int"
-%feature("docstring") HTTPServer::TcpHistorySamplingBufferLengthSet "Sets the samples the server keeps of the sessions' TCP histories.\n\n:param length: samples\n:type length: int"
 
 // HTTPSessionInfo.i
 %feature("docstring") HTTPSessionInfo "One HTTP session seen from one side: its request, status, HTTP results and TCP connection."
@@ -301,13 +82,13 @@ namespace API {
 %feature("docstring") HTTPSessionInfo::TcpSessionInfoGet "The session's TCP connection; made on first use, then the same object.\n\n:rtype: TCPSessionInfo"
 %feature("docstring") HTTPSessionInfo::RequestMethodGet "The request's method: one of the ``HTTPRequestMethod_`` constants.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::RequestTypeGet "Whether the request is bounded by a size or a duration: ``HTTPRequestType_Size`` or ``HTTPRequestType_Duration``.\n\n:rtype: int"
-%feature("docstring") HTTPSessionInfo::RequestStatusGet ZEPH_DOC_HTTPClient_RequestStatusGet
+%feature("docstring") HTTPSessionInfo::RequestStatusGet "The request's status, asked from the server: one of the ``HTTPRequestStatus_`` constants.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::ErrorMessageGet "The text of the request's error; empty without one.\n\n:rtype: str"
 %feature("docstring") HTTPSessionInfo::RequestValueGet "The requested size in bytes or duration in nanoseconds.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::RequestDurationGet "The requested duration in nanoseconds; 0 for a size request.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::RequestSizeGet "The requested size in bytes; 0 for a duration request.\n\n:rtype: int"
 %feature("docstring") HTTPSessionInfo::ServerClientIdGet "The identifier of the client a server served; empty for a client's session.\n\n:rtype: str"
-%feature("docstring") HTTPSessionInfo::ResultGet ZEPH_DOC_HTTPClient_ResultGet
+%feature("docstring") HTTPSessionInfo::ResultGet "The session's cumulative HTTP counters.\n\n:rtype: HTTPResultSnapshot"
 %feature("docstring") HTTPSessionInfo::ResultHistoryGet "The session's sampled HTTP counters; made on first use, then the same object.\n\n:rtype: HTTPResultHistory"
 
 }  // namespace API

@@ -55,20 +55,8 @@ public:
     int32_t RemotePortGet() const;
     void LocalPortRangeSet(int32_t first, int32_t last);
     std::vector<int> LocalPortRangeGet() const;
-    void MaximumSegmentSizeSet(int32_t size);
-    int32_t MaximumSegmentSizeGet() const;
-    void ReceiveWindowInitialSizeSet(int32_t size);
-    int32_t ReceiveWindowInitialSizeGet() const;
-    bool ReceiveWindowScalingIsEnabled() const;
-    void ReceiveWindowScalingEnable(bool enable);
-    void ReceiveWindowScalingValueSet(int32_t value);
-    int32_t ReceiveWindowScalingValueGet() const;
-    void SlowStartThresholdSet(int32_t threshold);
-    int32_t SlowStartThresholdGet() const;
-    void TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm);
-    TCPCongestionAvoidanceAlgorithm TcpCongestionAvoidanceAlgorithmGet() const;
-    void TcpPragueEnable(bool enable);
-    bool TcpPragueIsEnabled();
+    // A maximum segment size of 0 is asked again.
+    %zeph_tcp_options("asked from the server while unknown or 0 (a value set here is known)", ZEPH_DOC_ASKED_EVERY_CALL, ZEPH_DOC_ASKED_WHILE_UNKNOWN, )
     void TypeOfServiceSet(int32_t value);
     int32_t TypeOfServiceGet() const;
     void FlowLabelSet(int32_t label);
@@ -78,14 +66,7 @@ public:
     HTTPRequestMethod HttpMethodGet() const;
     void InitialTimeToWaitSet(int64_t duration);
     int64_t InitialTimeToWaitGet() const;
-    void Start();
-    void Stop();
-    int64_t SamplingIntervalDurationGet() const;
-    void SamplingIntervalDurationSet(int64_t duration);
-    int64_t SamplingBufferLengthGet() const;
-    void SamplingBufferLengthSet(int64_t length);
-    HTTPMultiResultSnapshot* ResultGet();
-    HTTPMultiResultHistory* ResultHistoryGet();
+    %zeph_http_multi_results("Starts the sessions.", "Stops the sessions.")
 };
 
 }  // namespace API

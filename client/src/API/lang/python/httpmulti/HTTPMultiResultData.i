@@ -6,11 +6,6 @@
 #include "httpmulti/HTTPMultiResultData.h"
 %}
 
-namespace API {
-
-class HTTPMultiResultData : public AbstractObject {
-public:
-    %zeph_multi_counters(HTTPMultiResultData)
-};
-
-}  // namespace API
+%zeph_result_begin(HTTPMultiResultData, AbstractObject)
+%zeph_multi_counters
+%zeph_result_end

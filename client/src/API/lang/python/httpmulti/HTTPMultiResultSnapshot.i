@@ -6,12 +6,7 @@
 #include "httpmulti/HTTPMultiResultSnapshot.h"
 %}
 
-namespace API {
-
-class HTTPMultiResultSnapshot : public AbstractRefreshableResult {
-public:
-    %zeph_multi_counters(HTTPMultiResultSnapshot)
+%zeph_result_begin(HTTPMultiResultSnapshot, AbstractRefreshableResult)
+%zeph_multi_counters
     int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_result_end

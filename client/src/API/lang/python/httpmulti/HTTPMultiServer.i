@@ -23,28 +23,9 @@ public:
     HTTPMultiServerStatus StatusGet() const;
     void PortSet(int32_t port);
     int32_t PortGet() const;
-    void MaximumSegmentSizeSet(int32_t size);
-    int32_t MaximumSegmentSizeGet() const;
-    void ReceiveWindowInitialSizeSet(int32_t size);
-    int32_t ReceiveWindowInitialSizeGet() const;
-    bool ReceiveWindowScalingIsEnabled() const;
-    void ReceiveWindowScalingEnable(bool enable);
-    void ReceiveWindowScalingValueSet(int32_t value);
-    int32_t ReceiveWindowScalingValueGet() const;
-    void SlowStartThresholdSet(int32_t threshold);
-    int32_t SlowStartThresholdGet() const;
-    void TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm);
-    TCPCongestionAvoidanceAlgorithm TcpCongestionAvoidanceAlgorithmGet() const;
-    void TcpPragueEnable(bool enable);
-    bool TcpPragueIsEnabled();
-    void Start();
-    void Stop();
-    int64_t SamplingIntervalDurationGet() const;
-    void SamplingIntervalDurationSet(int64_t duration);
-    int64_t SamplingBufferLengthGet() const;
-    void SamplingBufferLengthSet(int64_t length);
-    HTTPMultiResultSnapshot* ResultGet();
-    HTTPMultiResultHistory* ResultHistoryGet();
+    // Every option is asked once.
+    %zeph_tcp_options(ZEPH_DOC_ASKED_WHILE_UNKNOWN, ZEPH_DOC_ASKED_WHILE_UNKNOWN, ZEPH_DOC_ASKED_WHILE_UNKNOWN, )
+    %zeph_http_multi_results(ZEPH_DOC_StartsServing, ZEPH_DOC_StopsServing)
 };
 
 }  // namespace API

@@ -5,15 +5,4 @@
 #include "icmp/ICMPEchoSessionInfo.h"
 %}
 
-namespace API {
-
-class ICMPEchoSessionInfo : public AbstractRefreshableResult {
-public:
-    int64_t TxEchoRequestsGet() const;
-    int64_t TxEchoRepliesGet() const;
-    int64_t RxEchoRequestsGet() const;
-    int64_t RxEchoRepliesGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_echo_session_info(ICMPEchoSessionInfo)

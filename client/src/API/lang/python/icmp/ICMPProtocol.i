@@ -10,21 +10,4 @@
 // The identifier's messages name it a 32-bit integer.
 typedef int int32_t;
 
-namespace API {
-
-class ICMPEchoSession;
-
-// An identifier that is no 32-bit integer fits no overload.
-%zeph_overload_integer(int, identifier)
-
-class ICMPProtocol : public AbstractObject {
-public:
-    ICMPEchoSession* SessionAdd();
-    ICMPEchoSession* SessionAdd(int32_t identifier);
-    std::vector<API::ICMPEchoSession*> SessionGet();
-    void SessionDestroy(ICMPEchoSession& session);
-};
-
-%clear int identifier;
-
-}  // namespace API
+%zeph_echo_protocol(ICMPProtocol, ICMPEchoSession)

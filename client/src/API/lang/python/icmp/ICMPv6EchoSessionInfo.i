@@ -5,15 +5,4 @@
 #include "icmp/ICMPv6EchoSessionInfo.h"
 %}
 
-namespace API {
-
-class ICMPv6EchoSessionInfo : public AbstractRefreshableResult {
-public:
-    int64_t TxEchoRequestsGet() const;
-    int64_t TxEchoRepliesGet() const;
-    int64_t RxEchoRequestsGet() const;
-    int64_t RxEchoRepliesGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_echo_session_info(ICMPv6EchoSessionInfo)

@@ -9,20 +9,4 @@
 
 typedef int int32_t;
 
-namespace API {
-
-class ICMPv6EchoSession;
-
-%zeph_overload_integer(int, identifier)
-
-class ICMPv6Protocol : public AbstractObject {
-public:
-    ICMPv6EchoSession* SessionAdd();
-    ICMPv6EchoSession* SessionAdd(int32_t identifier);
-    std::vector<API::ICMPv6EchoSession*> SessionGet();
-    void SessionDestroy(ICMPv6EchoSession& session);
-};
-
-%clear int identifier;
-
-}  // namespace API
+%zeph_echo_protocol(ICMPv6Protocol, ICMPv6EchoSession)

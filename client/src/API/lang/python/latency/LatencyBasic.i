@@ -15,11 +15,8 @@ class LatencyBasicResultSnapshot;
 
 class LatencyBasic : public Latency {
 public:
-    void ResultClear();
-    LatencyBasicResultSnapshot* ResultGet();
-    LatencyBasicResultHistory* ResultHistoryGet();
-    std::string FilterGet() const;
-    void FilterSet(const std::string& filter);
+    %zeph_analyser_results("analyser", LatencyBasicResultSnapshot, LatencyBasicResultHistory, ZEPH_DOC_CLEARS_SERVER_THEN_RESULTS)
+    %zeph_port_filter("analyser", ZEPH_DOC_RESTARTS_COUNTING)
 };
 
 }  // namespace API

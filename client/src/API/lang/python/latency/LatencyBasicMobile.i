@@ -17,17 +17,8 @@ class LatencyBasicResultSnapshot;
 
 class LatencyBasicMobile : public Latency {
 public:
-    void ResultClear();
-    LatencyBasicResultHistory* ResultHistoryGet();
-    LatencyBasicResultSnapshot* ResultGet();
-    std::string FilterSourceAddressGet() const;
-    void FilterSourceAddressSet(const std::string& address);
-    int32_t FilterUdpSourcePortGet() const;
-    void FilterUdpSourcePortSet(int32_t port);
-    int32_t FilterUdpDestinationPortGet() const;
-    void FilterUdpDestinationPortSet(int32_t port);
-    int64_t DurationGet() const;
-    void DurationSet(long long duration);
+    %zeph_agent_udp_filter("measure")
+    %zeph_analyser_results("analyser", LatencyBasicResultSnapshot, LatencyBasicResultHistory, ZEPH_DOC_CLEARS_SERVER_THEN_RESULTS)
     std::string FilterGet() const;
     void FilterSet(const std::string& filter);
 };

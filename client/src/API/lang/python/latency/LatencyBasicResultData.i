@@ -4,24 +4,7 @@
 #include "latency/LatencyBasicResultData.h"
 %}
 
-namespace API {
-
-class LatencyBasicResultData : public AbstractObject {
-public:
-    int64_t TimestampGet() const;
-    int64_t TimestampFirstGet() const;
-    int64_t TimestampLastGet() const;
-    int64_t PacketCountGet() const;
-    int64_t ByteCountGet() const;
-    int FramesizeMaximumGet() const;
-    int FramesizeMinimumGet() const;
-    int64_t PacketCountValidGet() const;
-    int64_t PacketCountInvalidGet() const;
-    int64_t LatencyMinimumGet() const;
-    int64_t LatencyMaximumGet() const;
-    int64_t LatencyAverageGet() const;
-    int64_t JitterGet() const;
-    int64_t IntervalDurationGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(LatencyBasicResultData, AbstractObject)
+%zeph_frame_level_readings("frames counted", ZEPH_DOC_DURATION_OF_HISTORY)
+%zeph_latency_readings(ZEPH_DOC_ABSENT_RAISES)
+%zeph_result_end

@@ -4,25 +4,8 @@
 #include "latency/LatencyBasicResultSnapshot.h"
 %}
 
-namespace API {
-
-class LatencyBasicResultSnapshot : public AbstractRefreshableResult {
-public:
-    int64_t TimestampGet() const;
-    int64_t TimestampFirstGet() const;
-    int64_t TimestampLastGet() const;
-    int64_t PacketCountGet() const;
-    int64_t ByteCountGet() const;
-    int FramesizeMaximumGet() const;
-    int FramesizeMinimumGet() const;
-    int64_t PacketCountValidGet() const;
-    int64_t PacketCountInvalidGet() const;
-    int64_t LatencyMinimumGet() const;
-    int64_t LatencyMaximumGet() const;
-    int64_t LatencyAverageGet() const;
-    int64_t JitterGet() const;
-    int64_t IntervalDurationGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(LatencyBasicResultSnapshot, AbstractRefreshableResult)
+%zeph_frame_level_readings("frames counted", ZEPH_DOC_DURATION_AS_REPORTED)
+%zeph_latency_readings(ZEPH_DOC_ABSENT_RAISES)
+%zeph_refresh_timestamp(ZEPH_DOC_REFRESH_CLEARED_BY_OWNER)
+%zeph_result_end

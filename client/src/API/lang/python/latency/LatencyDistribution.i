@@ -16,17 +16,8 @@ class LatencyDistributionResultSnapshot;
 
 class LatencyDistribution : public Latency {
 public:
-    LatencyDistributionResultSnapshot* ResultGet();
-    LatencyDistributionResultHistory* ResultHistoryGet();
-    int BucketCountGet() const;
-    int64_t BucketWidthGet() const;
-    int64_t RangeMinimumGet() const;
-    int64_t RangeMaximumGet() const;
-    void RangeSet(int64_t minimum, int64_t maximum);
-    std::pair< int64, int64 > RangeGet() const;
-    void ResultClear();
-    void FilterSet(const std::string& filter);
-    std::string FilterGet() const;
+    %zeph_latency_distribution
+    %zeph_port_filter("analyser", "; the counters go on")
     void FrameTagSet(FrameTagTx& tag);
 };
 

@@ -17,25 +17,10 @@ class LatencyDistributionResultSnapshot;
 
 class LatencyDistributionMobile : public Latency {
 public:
-    LatencyDistributionResultSnapshot* ResultGet();
-    LatencyDistributionResultHistory* ResultHistoryGet();
-    int BucketCountGet() const;
-    int64_t BucketWidthGet() const;
-    std::pair< int64, int64 > RangeGet() const;
-    int64_t RangeMinimumGet() const;
-    int64_t RangeMaximumGet() const;
-    void RangeSet(int64_t minimum, int64_t maximum);
-    void ResultClear();
+    %zeph_agent_udp_filter("measure")
+    %zeph_latency_distribution
     void FilterSet(const std::string& filter);
     std::string FilterGet() const;
-    std::string FilterSourceAddressGet() const;
-    void FilterSourceAddressSet(const std::string& address);
-    int32_t FilterUdpSourcePortGet() const;
-    void FilterUdpSourcePortSet(int32_t port);
-    int32_t FilterUdpDestinationPortGet() const;
-    void FilterUdpDestinationPortSet(int32_t port);
-    int64_t DurationGet() const;
-    void DurationSet(long long duration);
 };
 
 }  // namespace API

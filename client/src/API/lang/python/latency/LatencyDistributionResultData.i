@@ -4,31 +4,8 @@
 #include "latency/LatencyDistributionResultData.h"
 %}
 
-namespace API {
-
-class LatencyDistributionResultData : public AbstractObject {
-public:
-    int64_t TimestampGet() const;
-    int64_t TimestampFirstGet() const;
-    int64_t TimestampLastGet() const;
-    int64_t PacketCountGet() const;
-    int64_t ByteCountGet() const;
-    int FramesizeMaximumGet() const;
-    int FramesizeMinimumGet() const;
-    int64_t PacketCountValidGet() const;
-    int64_t PacketCountInvalidGet() const;
-    int64_t LatencyMinimumGet() const;
-    int64_t LatencyMaximumGet() const;
-    int64_t LatencyAverageGet() const;
-    int64_t JitterGet() const;
-    int64_t RangeMinimumGet() const;
-    int64_t RangeMaximumGet() const;
-    int64_t BucketWidthGet() const;
-    int BucketCountGet() const;
-    int64_t PacketCountBelowMinimumGet() const;
-    int64_t PacketCountAboveMaximumGet() const;
-    std::vector<long long> PacketCountBucketsGet() const;
-    int64_t IntervalDurationGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(LatencyDistributionResultData, AbstractObject)
+%zeph_frame_level_readings("frames counted", ZEPH_DOC_DURATION_AS_REPORTED)
+%zeph_latency_readings(ZEPH_DOC_ABSENT_RAISES)
+%zeph_latency_distribution_readings(ZEPH_DOC_ABSENT_RAISES)
+%zeph_result_end

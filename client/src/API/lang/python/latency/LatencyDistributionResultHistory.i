@@ -5,31 +5,10 @@
 %}
 
 %zeph_history_typemaps(API::LatencyDistributionResultData)
-
-namespace API {
-
-class LatencyDistributionResultHistory : public AbstractRefreshableResult {
-public:
-    void Clear();
+%zeph_result_begin(LatencyDistributionResultHistory, AbstractRefreshableResult)
+%zeph_sample_lists(LatencyDistributionResultData, std::size_t)
+%zeph_cached_sampling
     std::vector<API::LatencyDistributionResultData*> IntervalCompletedGet() const;
     std::vector<API::LatencyDistributionResultData*> CumulativeCompletedGet() const;
-    std::vector<API::LatencyDistributionResultData*> CumulativeGet() const;
-    LatencyDistributionResultData* CumulativeGetByIndex(std::size_t index) const;
-    std::size_t CumulativeLengthGet() const;
-    LatencyDistributionResultData* CumulativeGetByTime(long long timestamp) const;
-    LatencyDistributionResultData* CumulativeLatestGet() const;
-    std::vector<API::LatencyDistributionResultData*> IntervalGet() const;
-    LatencyDistributionResultData* IntervalGetByIndex(std::size_t index) const;
-    std::size_t IntervalLengthGet() const;
-    LatencyDistributionResultData* IntervalGetByTime(long long timestamp) const;
-    LatencyDistributionResultData* IntervalLatestGet() const;
-    int64_t SamplingIntervalDurationGet() const;
-    void SamplingIntervalDurationSet(int64_t duration);
-    int64_t SamplingBufferLengthGet() const;
-    void SamplingBufferLengthSet(int64_t length);
-    int64_t RefreshTimestampGet() const;
-};
-
+%zeph_result_end
 %clear long long timestamp;
-
-}  // namespace API

@@ -4,31 +4,10 @@
 #include "latency/LatencyDistributionResultSnapshot.h"
 %}
 
-namespace API {
-
-class LatencyDistributionResultSnapshot : public AbstractRefreshableResult {
-public:
-    int64_t TimestampGet() const;
-    int64_t TimestampFirstGet() const;
-    int64_t TimestampLastGet() const;
-    int64_t PacketCountGet() const;
-    int64_t ByteCountGet() const;
-    int FramesizeMaximumGet() const;
-    int FramesizeMinimumGet() const;
-    int64_t PacketCountValidGet() const;
-    int64_t PacketCountInvalidGet() const;
-    int64_t LatencyMinimumGet() const;
-    int64_t LatencyMaximumGet() const;
-    int64_t LatencyAverageGet() const;
-    int64_t JitterGet() const;
-    int64_t RangeMinimumGet() const;
-    int64_t RangeMaximumGet() const;
-    int64_t BucketWidthGet() const;
-    int BucketCountGet() const;
-    int64_t PacketCountBelowMinimumGet() const;
-    int64_t PacketCountAboveMaximumGet() const;
-    std::vector<long long> PacketCountBucketsGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(LatencyDistributionResultSnapshot, AbstractRefreshableResult)
+%zeph_frame_level_times_and_sizes("frames counted")
+%zeph_packet_count("frames counted")
+%zeph_latency_readings(ZEPH_DOC_ABSENT_ZERO)
+%zeph_latency_distribution_readings(ZEPH_DOC_ABSENT_ZERO)
+%zeph_refresh_timestamp(ZEPH_DOC_REFRESH_TIME)
+%zeph_result_end

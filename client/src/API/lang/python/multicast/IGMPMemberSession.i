@@ -13,10 +13,7 @@ class IGMPMemberSessionInfo;
 
 class IGMPMemberSession : public SchedulableObject {
 public:
-    std::string MulticastAddressGet() const;
-    API::IGMPVersion VersionGet() const;
-    IGMPMemberSessionInfo* SessionInfoGet();
-    void SessionInfoDestroy(IGMPMemberSessionInfo& info);
+    %zeph_membership_session(IGMPVersion, IGMPMemberSessionInfo)
 };
 
 class IGMPv1MemberSession : public IGMPMemberSession {
@@ -33,9 +30,7 @@ public:
 
 class IGMPv3MemberSession : public IGMPMemberSession {
 public:
-    void MulticastListen(API::MulticastSourceFilter filter, const std::vector<std::string>& sources);
-    API::MulticastSourceFilter SourceFilterModeGet() const;
-    std::vector<std::string> SourceListGet() const;
+    %zeph_filtered_listen
 };
 
 }  // namespace API

@@ -4,20 +4,12 @@
 #include "multicast/IGMPMemberSessionInfo.h"
 %}
 
-namespace API {
-
-class IGMPMemberSessionInfo : public AbstractRefreshableResult {
-public:
-    int64_t RxGet() const;
-    int64_t RxQueriesGet() const;
-    int64_t RxVersion1ReportsGet() const;
-    int64_t RxVersion2ReportsGet() const;
-    int64_t TxGet() const;
-    int64_t TxVersion1ReportsGet() const;
-    int64_t TxVersion2ReportsGet() const;
-    int64_t TxVersion2LeavesGet() const;
-    int64_t TxVersion3ReportsGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(IGMPMemberSessionInfo, AbstractRefreshableResult)
+%zeph_membership_counter(Rx, "IGMP messages received")
+%zeph_membership_counter(RxQueries, "IGMP queries received")
+%zeph_membership_counter(RxVersion1Reports, "IGMP version 1 reports received")
+%zeph_membership_counter(RxVersion2Reports, "IGMP version 2 reports received")
+%zeph_membership_counter(Tx, "IGMP messages sent")
+%zeph_igmp_sent_by_version
+%zeph_refresh_timestamp(ZEPH_DOC_REFRESH_TIME)
+%zeph_result_end

@@ -15,8 +15,7 @@ class IGMPv3MemberSession;
 
 class IGMPProtocol : public AbstractObject {
 public:
-    IGMPProtocolInfo* ProtocolInfoGet();
-    void ProtocolInfoDestroy(IGMPProtocolInfo& info);
+    %zeph_membership_protocol_info(IGMPProtocolInfo)
     IGMPv1MemberSession* SessionV1Add(const std::string& group);
     IGMPv2MemberSession* SessionV2Add(const std::string& group);
     IGMPv3MemberSession* SessionV3Add(const std::string& group);

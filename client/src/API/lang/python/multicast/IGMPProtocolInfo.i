@@ -4,27 +4,19 @@
 #include "multicast/IGMPProtocolInfo.h"
 %}
 
-namespace API {
-
-class IGMPProtocolInfo : public AbstractRefreshableResult {
-public:
-    int64_t RxGet() const;
-    int64_t RxQueriesGet() const;
-    int64_t RxReportsGet() const;
-    int64_t RxVersion1QueriesGet() const;
-    int64_t RxVersion1ReportsGet() const;
-    int64_t RxVersion2QueriesGet() const;
-    int64_t RxVersion2ReportsGet() const;
-    int64_t RxVersion2LeavesGet() const;
-    int64_t RxVersion3QueriesGet() const;
-    int64_t RxVersion3ReportsGet() const;
-    int64_t TxGet() const;
-    int64_t TxReportsGet() const;
-    int64_t TxVersion1ReportsGet() const;
-    int64_t TxVersion2ReportsGet() const;
-    int64_t TxVersion2LeavesGet() const;
-    int64_t TxVersion3ReportsGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(IGMPProtocolInfo, AbstractRefreshableResult)
+%zeph_membership_counter(Rx, "IGMP messages received")
+%zeph_membership_counter(RxQueries, "IGMP queries received")
+%zeph_membership_counter(RxReports, "IGMP reports received")
+%zeph_membership_counter(RxVersion1Queries, "IGMP version 1 queries received")
+%zeph_membership_counter(RxVersion1Reports, "IGMP version 1 reports received")
+%zeph_membership_counter(RxVersion2Queries, "IGMP version 2 queries received")
+%zeph_membership_counter(RxVersion2Reports, "IGMP version 2 reports received")
+%zeph_membership_counter(RxVersion2Leaves, "IGMP version 2 leaves received")
+%zeph_membership_counter(RxVersion3Queries, "IGMP version 3 queries received")
+%zeph_membership_counter(RxVersion3Reports, "IGMP version 3 reports received")
+%zeph_membership_counter(Tx, "IGMP messages sent")
+%zeph_membership_counter(TxReports, "IGMP reports sent")
+%zeph_igmp_sent_by_version
+%zeph_refresh_timestamp(ZEPH_DOC_REFRESH_TIME)
+%zeph_result_end

@@ -30,10 +30,7 @@ class IGMPIPMulticastListen {
 public:
     IGMPIPMulticastListen(IGMPv3MemberSession& session);
     ~IGMPIPMulticastListen();
-    void SourceFilterSet(API::MulticastSourceFilter filter);
-    API::MulticastSourceFilter SourceFilterGet() const;
-    void MulticastSourcesSet(std::vector<std::string> sources);
-    std::vector<std::string> MulticastSourcesGet() const;
+    %zeph_filtered_listen_schedule
 };
 
 }  // namespace API

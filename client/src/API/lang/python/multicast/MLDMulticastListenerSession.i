@@ -13,10 +13,7 @@ class MLDMulticastListenerSessionInfo;
 
 class MLDMulticastListenerSession : public SchedulableObject {
 public:
-    std::string MulticastAddressGet() const;
-    API::MLDVersion VersionGet() const;
-    MLDMulticastListenerSessionInfo* SessionInfoGet();
-    void SessionInfoDestroy(MLDMulticastListenerSessionInfo& info);
+    %zeph_membership_session(MLDVersion, MLDMulticastListenerSessionInfo)
 };
 
 class MLDv1MulticastListenerSession : public MLDMulticastListenerSession {
@@ -27,9 +24,7 @@ public:
 
 class MLDv2MulticastListenerSession : public MLDMulticastListenerSession {
 public:
-    void MulticastListen(API::MulticastSourceFilter filter, const std::vector<std::string>& sources);
-    API::MulticastSourceFilter SourceFilterModeGet() const;
-    std::vector<std::string> SourceListGet() const;
+    %zeph_filtered_listen
 };
 
 }  // namespace API

@@ -13,8 +13,7 @@ class MLDv2MulticastListenerSession;
 
 class MLDProtocol : public AbstractObject {
 public:
-    MLDProtocolInfo* ProtocolInfoGet();
-    void ProtocolInfoDestroy(MLDProtocolInfo& info);
+    %zeph_membership_protocol_info(MLDProtocolInfo)
     MLDv1MulticastListenerSession* SessionV1Add(const std::string& address);
     MLDv2MulticastListenerSession* SessionV2Add(const std::string& address);
     void SessionDestroy(MLDv1MulticastListenerSession& session);

@@ -28,10 +28,7 @@ class MLDv2IPMulticastListen {
 public:
     MLDv2IPMulticastListen(MLDv2MulticastListenerSession& session);
     ~MLDv2IPMulticastListen();
-    void SourceFilterSet(API::MulticastSourceFilter filter);
-    API::MulticastSourceFilter SourceFilterGet() const;
-    void MulticastSourcesSet(std::vector<std::string> sources);
-    std::vector<std::string> MulticastSourcesGet() const;
+    %zeph_filtered_listen_schedule
 };
 
 }  // namespace API

@@ -5,30 +5,11 @@
 #include "port/ZephrodynePortResultHistory.h"
 %}
 
+// The sampling settings are documented with the class: they are not cached like those of the
+// frame-level and session histories.
 %zeph_history_typemaps(API::ZephrodynePortResultData)
-
-namespace API {
-
-class ZephrodynePortResultHistory : public AbstractRefreshableResult {
-public:
-    void Clear();
-    int64_t SamplingIntervalDurationGet() const;
-    void SamplingIntervalDurationSet(int64_t duration);
-    int64_t SamplingBufferLengthGet() const;
-    void SamplingBufferLengthSet(int64_t length);
-    std::vector<API::ZephrodynePortResultData*> CumulativeGet() const;
-    std::vector<API::ZephrodynePortResultData*> IntervalGet() const;
-    ZephrodynePortResultData* CumulativeGetByIndex(size_t index) const;
-    ZephrodynePortResultData* IntervalGetByIndex(size_t index) const;
-    ZephrodynePortResultData* CumulativeGetByTime(long long timestamp) const;
-    ZephrodynePortResultData* IntervalGetByTime(long long timestamp) const;
-    ZephrodynePortResultData* CumulativeLatestGet() const;
-    ZephrodynePortResultData* IntervalLatestGet() const;
-    size_t CumulativeLengthGet() const;
-    size_t IntervalLengthGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
+%zeph_result_begin(ZephrodynePortResultHistory, AbstractRefreshableResult)
+%zeph_sample_lists(ZephrodynePortResultData, size_t)
+%zeph_sampling_settings
+%zeph_result_end
 %clear long long timestamp;
-
-}  // namespace API

@@ -6,7 +6,11 @@
 %enddef
 %define ZEPH_DOC_IPv6Configuration_GatewayGet "The manual IPv6 gateway; all zeros when none is set.\n\n:rtype: str"
 %enddef
-%define ZEPH_DOC_ZephrodynePortResultData_IntervalDurationGet "Duration of the sample, in nanoseconds.\n\n:rtype: int"
+
+// A port snapshot's or sample's time and interval are those of its unicast counters.
+%define ZEPH_DOC_PORT_UNICAST_TIMESTAMP "The server's time of the reading, in nanoseconds since the epoch (counter ``Timestamp`` of the unicast counters, RxUnicastGet)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
+%enddef
+%define ZEPH_DOC_PORT_UNICAST_INTERVAL "The sampling interval that the reading covers, in nanoseconds (counter ``IntervalDuration`` of the unicast counters, RxUnicastGet)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
 %enddef
 
 namespace API {
@@ -153,46 +157,34 @@ namespace API {
 %feature("docstring") ZephrodynePort::ProtocolHttpMultiServerAdd "Adds an HTTP multi-server to the port.\n\n:rtype: HTTPMultiServer"
 %feature("docstring") ZephrodynePort::ProtocolHttpMultiServerGet "The port's HTTP multi-servers in the order in which they were added.\n\n:rtype: HTTPMultiServerList"
 %feature("docstring") ZephrodynePort::ProtocolHttpMultiServerRemove "Removes one of the port's HTTP multi-servers; another one is left alone.\n\n:param server: the multi-server\n:type server: HTTPMultiServer"
-%feature("docstring") ZephrodynePort::CapabilityIsSupported ZEPH_DOC_Ambrovant_CapabilityIsSupported
+%feature("docstring") ZephrodynePort::CapabilityIsSupported ZEPH_DOC_WhetherCapabilityNameSupported
 
 // ZephrodynePortResultData.i
 %feature("docstring") ZephrodynePortResultData "One sample of a traffic port's result history: its unicast, broadcast and all-frames counters."
 %feature("docstring") ZephrodynePortResultData::RxUnicastGet "The sample's unicast counters.\n\n:rtype: ZephrodynePortResultRxData"
 %feature("docstring") ZephrodynePortResultData::RxBroadcastGet "The sample's broadcast counters.\n\n:rtype: ZephrodynePortResultRxData"
 %feature("docstring") ZephrodynePortResultData::RxAllGet "The sample's counters of all frames.\n\n:rtype: ZephrodynePortResultRxData"
-%feature("docstring") ZephrodynePortResultData::TimestampGet ZEPH_DOC_FrameResultData_TimestampGet
-%feature("docstring") ZephrodynePortResultData::IntervalDurationGet ZEPH_DOC_ZephrodynePortResultData_IntervalDurationGet
+%feature("docstring") ZephrodynePortResultData::TimestampGet ZEPH_DOC_PORT_UNICAST_TIMESTAMP
+%feature("docstring") ZephrodynePortResultData::IntervalDurationGet ZEPH_DOC_PORT_UNICAST_INTERVAL
 
 // ZephrodynePortResultHistory.i
 %feature("docstring") ZephrodynePortResultHistory "The receive counters of a traffic port sampled by the server: cumulative and interval samples, oldest first."
-%feature("docstring") ZephrodynePortResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
 %feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationGet "The server's sampling interval in nanoseconds.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationSet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet
+%feature("docstring") ZephrodynePortResultHistory::SamplingIntervalDurationSet "Sets the server's sampling interval; drops every sample once the server took it.\n\n:param duration: nanoseconds\n:type duration: int"
 %feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthGet "The number of samples that the server keeps.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthSet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet
-%feature("docstring") ZephrodynePortResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::CumulativeGetByTime "The cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::IntervalLatestGet "The newest closed interval sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: ZephrodynePortResultData"
-%feature("docstring") ZephrodynePortResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") ZephrodynePortResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") ZephrodynePortResultHistory::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
+%feature("docstring") ZephrodynePortResultHistory::SamplingBufferLengthSet "Sets the number of samples that the server keeps.\n\n:param length: samples\n:type length: int"
 
 // ZephrodynePortResultRxData.i
 %feature("docstring") ZephrodynePortResultRxData "The counters of one receive class of a traffic port: unicast, broadcast or all frames."
-%feature("docstring") ZephrodynePortResultRxData::TimestampFirstGet "Time of the first counted frame, in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultRxData::TimestampLastGet "Time of the last counted frame, in nanoseconds since the epoch.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultRxData::TimestampGet ZEPH_DOC_FrameResultData_TimestampGet
-%feature("docstring") ZephrodynePortResultRxData::PacketCountGet "Frames received.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultRxData::ByteCountGet "Bytes received.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultRxData::ByteCountWithCRCGet "Bytes received, with 4 bytes of frame check sequence per frame.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultRxData::FramesizeMinimumGet "Size of the smallest frame received, in bytes.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultRxData::FramesizeMaximumGet "Size of the largest frame received, in bytes.\n\n:rtype: int"
-%feature("docstring") ZephrodynePortResultRxData::IntervalDurationGet ZEPH_DOC_ZephrodynePortResultData_IntervalDurationGet
+%feature("docstring") ZephrodynePortResultRxData::TimestampFirstGet "The time of the first frame counted, in nanoseconds since the epoch (counter ``TimestampFirst``)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
+%feature("docstring") ZephrodynePortResultRxData::TimestampLastGet "The time of the last frame counted, in nanoseconds since the epoch (counter ``TimestampLast``)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
+%feature("docstring") ZephrodynePortResultRxData::TimestampGet "The server's time of the reading, in nanoseconds since the epoch (counter ``Timestamp``)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
+%feature("docstring") ZephrodynePortResultRxData::PacketCountGet "The number of frames received (counter ``PacketCount``)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
+%feature("docstring") ZephrodynePortResultRxData::ByteCountGet "The bytes of the frames received, without their frame check sequences (counter ``ByteCount``)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
+%feature("docstring") ZephrodynePortResultRxData::ByteCountWithCRCGet "The bytes of the frames received with 4 bytes of frame check sequence each (counters ``ByteCount`` + 4 x ``PacketCount``); ``DomainError`` naming the first that the reading lacks.\n\n:rtype: int"
+%feature("docstring") ZephrodynePortResultRxData::FramesizeMinimumGet "The size of the smallest frame received, in bytes (counter ``FramesizeMinimum``, its low 32 bits)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
+%feature("docstring") ZephrodynePortResultRxData::FramesizeMaximumGet "The size of the largest frame received, in bytes (counter ``FramesizeMaximum``, its low 32 bits)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
+%feature("docstring") ZephrodynePortResultRxData::IntervalDurationGet "The sampling interval that the reading covers, in nanoseconds (counter ``IntervalDuration``)" ZEPH_DOC_ABSENT_RAISES ".\n\n:rtype: int"
 %feature("docstring") ConvertCounterType "The name of a receive class: RxBroadcast, RxUnicast or RxAll; UNKNOWN for any other value.\n\n:param type: a ``ZephrodynePortResultRxData.CounterType_`` constant\n:type type: int\n:rtype: str"
 
 // ZephrodynePortResultSnapshot.i
@@ -201,8 +193,8 @@ namespace API {
 %feature("docstring") ZephrodynePortResultSnapshot::RxUnicastGet "The unicast counters.\n\n:rtype: ZephrodynePortResultRxData"
 %feature("docstring") ZephrodynePortResultSnapshot::RxBroadcastGet "The broadcast counters.\n\n:rtype: ZephrodynePortResultRxData"
 %feature("docstring") ZephrodynePortResultSnapshot::RxAllGet "The counters of all frames.\n\n:rtype: ZephrodynePortResultRxData"
-%feature("docstring") ZephrodynePortResultSnapshot::TimestampGet ZEPH_DOC_FrameResultSnapshot_TimestampGet
-%feature("docstring") ZephrodynePortResultSnapshot::IntervalDurationGet "Duration the counters cover, in nanoseconds.\n\n:rtype: int"
+%feature("docstring") ZephrodynePortResultSnapshot::TimestampGet ZEPH_DOC_PORT_UNICAST_TIMESTAMP
+%feature("docstring") ZephrodynePortResultSnapshot::IntervalDurationGet ZEPH_DOC_PORT_UNICAST_INTERVAL
 %feature("docstring") ZephrodynePortResultSnapshot::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch; 0 after Clear.\n\n:rtype: int"
 
 }  // namespace API

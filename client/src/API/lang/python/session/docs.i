@@ -5,6 +5,10 @@
 namespace API {
 
 // PhysicalInterface.i
+%zeph_enum_texts(ConvertLinkStatusToString, ParseLinkStatus, status, "LinkStatus_", "Offline, Online, Unplugged or Unknown", ZEPH_DOC_ANY_CASE)
+%zeph_enum_texts(ConvertLinkTypeToString, ParseLinkType, type, "LinkType_", "Ethernet or USB", ZEPH_DOC_ANY_CASE)
+%zeph_enum_texts(ConvertPhysicalInterfaceTypeToString, ParsePhysicalInterfaceType, type, "PhysicalInterfaceType_", "trunk, nontrunk or usb", ZEPH_DOC_ANY_CASE)
+%feature("docstring") PhysicalInterface::NameGet "The interface's name, as the server reported it when it listed its interfaces.\n\n:rtype: str"
 %feature("docstring") PhysicalInterface "A physical network interface of a traffic server."
 %feature("docstring") PhysicalInterface::IdGet "The interface's number on its server (0, 1, ...).\n\n:rtype: int"
 %feature("docstring") PhysicalInterface::TypeGet "The kind of interface: one of the ``PhysicalInterfaceType_`` constants.\n\n:rtype: int"
@@ -22,11 +26,11 @@ namespace API {
 %feature("docstring") ServiceInfo::SeriesGet "The hardware series.\n\n:rtype: str"
 %feature("docstring") ServiceInfo::VersionGet "The software version of the server.\n\n:rtype: str"
 %feature("docstring") ServiceInfo::MachineIDGet "The id of the machine the server runs on.\n\n:rtype: str"
-%feature("docstring") ServiceInfo::ServiceIDGet "The id of the service.\n\n:rtype: str"
+%feature("docstring") ServiceInfo::ServiceIDGet "The identifier that the server gives its running service.\n\n:rtype: str"
 %feature("docstring") ZephrodyneServerServiceInfo "The description of a traffic server and of the connection to it."
 %feature("docstring") ZephrodyneServerServiceInfo::ManagementIPAddressGet "The server's management addresses.\n\n:rtype: StringList"
 %feature("docstring") ZephrodyneServerServiceInfo::ConnectionHostGet "The host as given to ``Zephrodyne.ServerAdd``.\n\n:rtype: str"
-%feature("docstring") ZephrodyneServerServiceInfo::ConnectionIPAddressGet ZEPH_DOC_ConvalloServiceInfo_ConnectionIPAddressGet
+%feature("docstring") ZephrodyneServerServiceInfo::ConnectionIPAddressGet ZEPH_DOC_HostIPv4Address
 %feature("docstring") ZephrodyneServerServiceInfo::ConnectionPortNumberGet "The TCP port of the connection.\n\n:rtype: int"
 
 // User.i
@@ -89,7 +93,7 @@ namespace API {
 %feature("docstring") ZephrodyneServer::PortGet "Every port of the server.\n\n:rtype: ZephrodynePortList"
 %feature("docstring") ZephrodyneServer::UsersGet "Asks the server for the users of its interfaces.\n\n:rtype: UserList"
 %feature("docstring") ZephrodyneServer::Update "Reads the server's interfaces again.\n\n.. deprecated:: 2.0\n   The interface tree is read when the server is added."
-%feature("docstring") ZephrodyneServer::TimestampGet ZEPH_DOC_Convallo_TimestampGet
+%feature("docstring") ZephrodyneServer::TimestampGet ZEPH_DOC_ServerClockNanosecondsSince
 %feature("docstring") ZephrodyneServer::PortsStart "Starts the ports, all in one request.\n\n:param ports: ports of this server\n:type ports: ZephrodynePortList"
 %feature("docstring") ZephrodyneServer::PortsStop "Stops the ports, all in one request.\n\n:param ports: ports of this server\n:type ports: ZephrodynePortList"
 %feature("docstring") ZephrodyneServer::PortsStartAll "Starts every port of the server."
@@ -99,6 +103,6 @@ namespace API {
 %feature("docstring") ZephrodyneServer::PacketDumpDestroy "Destroys a packet dump (stopping it).\n\n:param dump: the dump\n:type dump: PacketDump"
 %feature("docstring") ZephrodyneServer::InterfaceMonitorCreate "Creates an interface monitor of the interface of that name, or of an interface.\n\n:param name: the interface name, or the interface\n:type name: str or ZephrodyneInterface\n:rtype: InterfaceMonitor"
 %feature("docstring") ZephrodyneServer::InterfaceMonitorDestroy "Destroys an interface monitor.\n\n:param monitor: the monitor\n:type monitor: InterfaceMonitor"
-%feature("docstring") ZephrodyneServer::ResultsRefreshAll ZEPH_DOC_Convallo_ResultsRefreshAll
+%feature("docstring") ZephrodyneServer::ResultsRefreshAll ZEPH_DOC_RefreshesEveryResultBelow
 
 }  // namespace API

@@ -21,23 +21,13 @@ class AbstractModifier : public AbstractObject {
 
 class StreamGrowingSizeModifier : public AbstractModifier {
 public:
-    int64_t MinimumGet() const;
-    void MinimumSet(int64_t minimum);
-    int64_t MaximumGet() const;
-    void MaximumSet(int64_t maximum);
-    int64_t StepGet() const;
-    void StepSet(int64_t step);
-    int64_t IterationGet() const;
-    void IterationSet(int64_t iteration);
+    %zeph_growing_sizes(int64_t, " (a 32-bit value)", " and writes the values into every frame")
     void ReCommitValues(Frame& frame);
 };
 
 class StreamRandomSizeModifier : public AbstractModifier {
 public:
-    int64_t MinimumGet() const;
-    void MinimumSet(int64_t minimum);
-    int64_t MaximumGet() const;
-    void MaximumSet(int64_t maximum);
+    %zeph_random_sizes(int64_t, " and writes the values into every frame")
 };
 
 class MultipleBurstModifier : public AbstractModifier {

@@ -26,20 +26,11 @@ class StreamRandomSizeModifier;
 
 class Stream : public AbstractObject, public GroupSchedulableObject {
 public:
-    int64 NumberOfFramesGet() const;
-    void NumberOfFramesSet(int64 count);
-    int64 InterFrameGapGet() const;
-    void InterFrameGapSet(int64 gap);
-    int64 InitialTimeToWaitGet() const;
-    void InitialTimeToWaitSet(int64 wait);
+    %zeph_stream_common(Frame,
+        "Sets the number of frames to send; -1 sends until the stream is stopped.\n\n:param count: the number of frames\n:type count: int",
+        "The stream's counters; made and refreshed on first use, then the same object.\n\n:rtype: StreamResultSnapshot")
     void Start();
     void Stop();
-    void ResultClear();
-    StreamResultSnapshot* ResultGet();
-    StreamResultHistory* ResultHistoryGet();
-    Frame* FrameAdd();
-    std::vector<API::Frame*> FrameGet() const;
-    void FrameDestroy(Frame& frame);
     StreamRuntimeStatus* StatusGet();
     StreamRandomSizeModifier* RandomSizeModifierAdd();
     StreamGrowingSizeModifier* GrowingSizeModifierAdd();

@@ -16,18 +16,9 @@ class StreamResultSnapshot;
 
 class StreamMobile : public AbstractObject {
 public:
-    int64 NumberOfFramesGet() const;
-    void NumberOfFramesSet(int64 count);
-    int64 InterFrameGapGet() const;
-    void InterFrameGapSet(int64 gap);
-    int64 InitialTimeToWaitGet() const;
-    void InitialTimeToWaitSet(int64 wait);
-    void ResultClear();
-    StreamResultSnapshot* ResultGet();
-    StreamResultHistory* ResultHistoryGet();
-    FrameMobile* FrameAdd();
-    std::vector<API::FrameMobile*> FrameGet() const;
-    void FrameDestroy(FrameMobile& frame);
+    %zeph_stream_common(FrameMobile,
+        "Sets the number of frames to send.\n\n:param count: the number of frames\n:type count: int",
+        "The stream's counters; made on first use and replaced by each refresh of the stream.\n\n:rtype: StreamResultSnapshot")
     void SourcePortSet(int32_t port);
     int32_t SourcePortGet() const;
     void DestinationAddressSet(const std::string& address);

@@ -4,18 +4,6 @@
 #include "stream/StreamResultData.h"
 %}
 
-namespace API {
-
-class StreamResultData : public AbstractObject {
-public:
-    int64_t TimestampGet() const;
-    int64_t TimestampFirstGet() const;
-    int64_t TimestampLastGet() const;
-    int64_t PacketCountGet() const;
-    int64_t ByteCountGet() const;
-    int FramesizeMaximumGet() const;
-    int FramesizeMinimumGet() const;
-    int64_t IntervalDurationGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(StreamResultData, AbstractObject)
+%zeph_frame_level_readings("frames sent", ZEPH_DOC_DURATION_OF_HISTORY)
+%zeph_result_end

@@ -2,38 +2,14 @@
 // Included by zephrodyne.i before any class. A text that several places share is written
 // once, as a ZEPH_DOC_ constant: here when only this folder uses it, else in zephrodyne_docs.i.
 
-%define ZEPH_DOC_Stream_NumberOfFramesGet "The number of frames to send, as last accepted by the server (100 for a new stream).\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_Stream_InterFrameGapGet "The gap between frames in nanoseconds, as last accepted by the server (10 ms for a new stream).\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_Stream_InterFrameGapSet "Sets the gap between frames.\n\n:param gap: nanoseconds\n:type gap: int"
-%enddef
-%define ZEPH_DOC_Stream_InitialTimeToWaitGet "The wait before the first frame in nanoseconds, as last accepted by the server (0 for a new stream).\n\n:rtype: int"
-%enddef
-%define ZEPH_DOC_Stream_InitialTimeToWaitSet "Sets the wait before the first frame.\n\n:param wait: nanoseconds\n:type wait: int"
-%enddef
-%define ZEPH_DOC_Stream_ResultClear "Resets the stream's counters on the server and clears its result objects."
-%enddef
 
 namespace API {
 
 // AbstractModifier.i
 %feature("docstring") AbstractModifier "A modifier of a transmit stream: of its frames' sizes or of its timing."
 %feature("docstring") StreamGrowingSizeModifier "Grows every frame of the stream from the minimum by a step up to the maximum, each size sent a number of times. Frames added later get the values from ReCommitValues or the next change."
-%feature("docstring") StreamGrowingSizeModifier::MinimumGet ZEPH_DOC_FrameSizeModifierGrowing_MinimumGet
-%feature("docstring") StreamGrowingSizeModifier::MinimumSet "Sets the size the growth starts from (60 up to the port's largest frame) and writes the values into every frame.\n\n:param minimum: bytes\n:type minimum: int"
-%feature("docstring") StreamGrowingSizeModifier::MaximumGet ZEPH_DOC_FrameSizeModifierGrowing_MaximumGet
-%feature("docstring") StreamGrowingSizeModifier::MaximumSet "Sets the largest size (60 up to the port's largest frame) and writes the values into every frame.\n\n:param maximum: bytes\n:type maximum: int"
-%feature("docstring") StreamGrowingSizeModifier::StepGet ZEPH_DOC_FrameSizeModifierGrowing_StepGet
-%feature("docstring") StreamGrowingSizeModifier::StepSet "Sets the bytes by which the size grows (a 32-bit value) and writes the values into every frame.\n\n:param step: bytes\n:type step: int"
-%feature("docstring") StreamGrowingSizeModifier::IterationGet ZEPH_DOC_FrameSizeModifierGrowing_IterationGet
-%feature("docstring") StreamGrowingSizeModifier::IterationSet "Sets how many times each size is sent (a 32-bit value) and writes the values into every frame.\n\n:param iteration: the count\n:type iteration: int"
 %feature("docstring") StreamGrowingSizeModifier::ReCommitValues "Writes the values into one frame, for example one added after the modifier.\n\n:param frame: the frame\n:type frame: Frame"
 %feature("docstring") StreamRandomSizeModifier "Draws the size of every frame of the stream between the minimum and the maximum. Frames added later get the values with the next change."
-%feature("docstring") StreamRandomSizeModifier::MinimumGet ZEPH_DOC_FrameSizeModifierRandom_MinimumGet
-%feature("docstring") StreamRandomSizeModifier::MinimumSet "Sets the smallest size drawn (60 up to the port's largest frame) and writes the values into every frame.\n\n:param minimum: bytes\n:type minimum: int"
-%feature("docstring") StreamRandomSizeModifier::MaximumGet ZEPH_DOC_FrameSizeModifierRandom_MaximumGet
-%feature("docstring") StreamRandomSizeModifier::MaximumSet "Sets the largest size drawn (60 up to the port's largest frame) and writes the values into every frame.\n\n:param maximum: bytes\n:type maximum: int"
 %feature("docstring") MultipleBurstModifier "Sends the stream in bursts: a number of frames, then a gap from the end of one burst to the start of the next."
 %feature("docstring") MultipleBurstModifier::InterBurstGapGet "The gap between bursts in nanoseconds (one second for a new modifier).\n\n:rtype: int"
 %feature("docstring") MultipleBurstModifier::InterBurstGapSet "Sets the gap between bursts; the burst size is sent with it.\n\n:param gap: nanoseconds\n:type gap: int"
@@ -45,20 +21,8 @@ namespace API {
 
 // Stream.i
 %feature("docstring") Stream "A transmit stream of a traffic port: its frames, sent a number of times with a gap between them."
-%feature("docstring") Stream::NumberOfFramesGet ZEPH_DOC_Stream_NumberOfFramesGet
-%feature("docstring") Stream::NumberOfFramesSet "Sets the number of frames to send; -1 sends until the stream is stopped.\n\n:param count: the number of frames\n:type count: int"
-%feature("docstring") Stream::InterFrameGapGet ZEPH_DOC_Stream_InterFrameGapGet
-%feature("docstring") Stream::InterFrameGapSet ZEPH_DOC_Stream_InterFrameGapSet
-%feature("docstring") Stream::InitialTimeToWaitGet ZEPH_DOC_Stream_InitialTimeToWaitGet
-%feature("docstring") Stream::InitialTimeToWaitSet ZEPH_DOC_Stream_InitialTimeToWaitSet
 %feature("docstring") Stream::Start "Starts the stream; the server also resets its counters and those of its frames."
 %feature("docstring") Stream::Stop "Stops the stream."
-%feature("docstring") Stream::ResultClear ZEPH_DOC_Stream_ResultClear
-%feature("docstring") Stream::ResultGet "The stream's counters; made and refreshed on first use, then the same object.\n\n:rtype: StreamResultSnapshot"
-%feature("docstring") Stream::ResultHistoryGet "The stream's sampled counters; made and refreshed on first use, then the same object.\n\n:rtype: StreamResultHistory"
-%feature("docstring") Stream::FrameAdd "Adds a frame at the end of the stream.\n\n:rtype: Frame"
-%feature("docstring") Stream::FrameGet "The stream's frames in the order they were added.\n\n:rtype: FrameList"
-%feature("docstring") Stream::FrameDestroy "Removes a frame from the stream and from the server; a frame of another stream is ignored.\n\n:param frame: the frame\n:type frame: Frame"
 %feature("docstring") Stream::StatusGet "Whether the stream transmits and why it failed; made and refreshed on first use, then the same object.\n\n:rtype: StreamRuntimeStatus"
 %feature("docstring") Stream::RandomSizeModifierAdd "Gives every frame of the stream a random size modifier (60 to 1514 bytes), replacing the stream's size modifier.\n\n:rtype: StreamRandomSizeModifier"
 %feature("docstring") Stream::GrowingSizeModifierAdd "Gives every frame of the stream a growing size modifier (60 to 1514 bytes, step 1, iteration 1), replacing the stream's size modifier.\n\n:rtype: StreamGrowingSizeModifier"
@@ -71,18 +35,6 @@ namespace API {
 
 // StreamMobile.i
 %feature("docstring") StreamMobile "A transmit stream of an endpoint agent: UDP frames that the agent sends during its scenario."
-%feature("docstring") StreamMobile::NumberOfFramesGet ZEPH_DOC_Stream_NumberOfFramesGet
-%feature("docstring") StreamMobile::NumberOfFramesSet "Sets the number of frames to send.\n\n:param count: the number of frames\n:type count: int"
-%feature("docstring") StreamMobile::InterFrameGapGet ZEPH_DOC_Stream_InterFrameGapGet
-%feature("docstring") StreamMobile::InterFrameGapSet ZEPH_DOC_Stream_InterFrameGapSet
-%feature("docstring") StreamMobile::InitialTimeToWaitGet ZEPH_DOC_Stream_InitialTimeToWaitGet
-%feature("docstring") StreamMobile::InitialTimeToWaitSet ZEPH_DOC_Stream_InitialTimeToWaitSet
-%feature("docstring") StreamMobile::ResultClear ZEPH_DOC_Stream_ResultClear
-%feature("docstring") StreamMobile::ResultGet "The stream's counters; made on first use and replaced by each refresh of the stream.\n\n:rtype: StreamResultSnapshot"
-%feature("docstring") StreamMobile::ResultHistoryGet "The stream's sampled counters; made on first use, then the same object.\n\n:rtype: StreamResultHistory"
-%feature("docstring") StreamMobile::FrameAdd "Adds a frame at the end of the stream.\n\n:rtype: FrameMobile"
-%feature("docstring") StreamMobile::FrameGet "The stream's frames in the order they were added.\n\n:rtype: FrameMobileList"
-%feature("docstring") StreamMobile::FrameDestroy "Removes a frame from the stream and from the server; a frame of another stream is ignored.\n\n:param frame: the frame\n:type frame: FrameMobile"
 %feature("docstring") StreamMobile::SourcePortSet "Sets the UDP source port; a port below 1 raises RuntimeError and sends nothing.\n\n:param port: the port\n:type port: int"
 %feature("docstring") StreamMobile::SourcePortGet "The UDP source port; asked from the server until it is known.\n\n:rtype: int"
 %feature("docstring") StreamMobile::DestinationAddressSet "Sets the destination IP address (IPv4 or IPv6), unchecked.\n\n:param address: the address\n:type address: str"
@@ -94,52 +46,19 @@ namespace API {
 
 // StreamResultData.i
 %feature("docstring") StreamResultData "One sample of a transmit stream's history: cumulative counters, or those of one sampling interval."
-%feature("docstring") StreamResultData::TimestampGet ZEPH_DOC_FrameResultData_TimestampGet
-%feature("docstring") StreamResultData::TimestampFirstGet ZEPH_DOC_FrameResultData_TimestampFirstGet
-%feature("docstring") StreamResultData::TimestampLastGet ZEPH_DOC_FrameResultData_TimestampLastGet
-%feature("docstring") StreamResultData::PacketCountGet ZEPH_DOC_FrameResultData_PacketCountGet
-%feature("docstring") StreamResultData::ByteCountGet ZEPH_DOC_FrameResultData_ByteCountGet
-%feature("docstring") StreamResultData::FramesizeMaximumGet ZEPH_DOC_FrameResultData_FramesizeMaximumGet
-%feature("docstring") StreamResultData::FramesizeMinimumGet ZEPH_DOC_FrameResultData_FramesizeMinimumGet
-%feature("docstring") StreamResultData::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
 
 // StreamResultHistory.i
 %feature("docstring") StreamResultHistory "The counters of a transmit stream sampled by the server: cumulative and interval samples, oldest first."
-%feature("docstring") StreamResultHistory::Clear ZEPH_DOC_InterfaceMonitorResultHistory_Clear
-%feature("docstring") StreamResultHistory::SamplingIntervalDurationGet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationGet
-%feature("docstring") StreamResultHistory::SamplingIntervalDurationSet ZEPH_DOC_FrameResultHistory_SamplingIntervalDurationSet
-%feature("docstring") StreamResultHistory::SamplingBufferLengthGet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthGet
-%feature("docstring") StreamResultHistory::SamplingBufferLengthSet ZEPH_DOC_FrameResultHistory_SamplingBufferLengthSet
-%feature("docstring") StreamResultHistory::CumulativeGet "The cumulative samples, oldest first.\n\n:rtype: tuple of StreamResultData"
-%feature("docstring") StreamResultHistory::IntervalGet "The interval samples, oldest first.\n\n:rtype: tuple of StreamResultData"
-%feature("docstring") StreamResultHistory::CumulativeGetByIndex "The cumulative sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::IntervalGetByIndex "The interval sample at that index (0 is the oldest); ``ConfigError`` past the end.\n\n:param index: the index\n:type index: int\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::CumulativeGetByTime "The cumulative sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::IntervalGetByTime "The interval sample of exactly that time stamp; ``ConfigError`` for none.\n\n:param timestamp: nanoseconds since the epoch\n:type timestamp: int\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::CumulativeLatestGet "The newest cumulative sample; ``ConfigError`` when there is none.\n\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::IntervalLatestGet "The newest closed interval sample (the last one is still running); ``ConfigError`` when there is none.\n\n:rtype: StreamResultData"
-%feature("docstring") StreamResultHistory::CumulativeLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_CumulativeLengthGet
-%feature("docstring") StreamResultHistory::IntervalLengthGet ZEPH_DOC_InterfaceMonitorResultHistory_IntervalLengthGet
-%feature("docstring") StreamResultHistory::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
 
 // StreamResultSnapshot.i
 %feature("docstring") StreamResultSnapshot "The counters of a transmit stream as of its last refresh."
-%feature("docstring") StreamResultSnapshot::TimestampGet ZEPH_DOC_FrameResultSnapshot_TimestampGet
-%feature("docstring") StreamResultSnapshot::TimestampFirstGet ZEPH_DOC_FrameResultData_TimestampFirstGet
-%feature("docstring") StreamResultSnapshot::TimestampLastGet ZEPH_DOC_FrameResultData_TimestampLastGet
-%feature("docstring") StreamResultSnapshot::PacketCountGet ZEPH_DOC_FrameResultData_PacketCountGet
-%feature("docstring") StreamResultSnapshot::ByteCountGet ZEPH_DOC_FrameResultData_ByteCountGet
-%feature("docstring") StreamResultSnapshot::FramesizeMaximumGet ZEPH_DOC_FrameResultData_FramesizeMaximumGet
-%feature("docstring") StreamResultSnapshot::FramesizeMinimumGet ZEPH_DOC_FrameResultData_FramesizeMinimumGet
-%feature("docstring") StreamResultSnapshot::IntervalDurationGet ZEPH_DOC_InterfaceMonitorResultData_IntervalDurationGet
-%feature("docstring") StreamResultSnapshot::RefreshTimestampGet "The server's time of the last refresh, in nanoseconds since the epoch; 0 after the stream's ResultClear.\n\n:rtype: int"
 
 // StreamRuntimeStatus.i
 %feature("docstring") StreamRuntimeStatus "Whether a transmit stream transmits, whether it ran into an error and where the error came from, as of the last refresh."
 %feature("docstring") StreamRuntimeStatus::StatusGet "Whether the stream transmits: a ``StreamRuntimeStatus.transmit_status_`` constant.\n\n:rtype: int"
 %feature("docstring") StreamRuntimeStatus::ErrorStatusGet "The stream's error: a ``StreamRuntimeStatus.transmit_error_status_`` constant.\n\n:rtype: int"
 %feature("docstring") StreamRuntimeStatus::ErrorSourceGet "Where the stream's error came from: a ``StreamRuntimeStatus.transmit_error_source_`` constant.\n\n:rtype: int"
-%feature("docstring") StreamRuntimeStatus::RefreshTimestampGet ZEPH_DOC_NetworkInfoMonitorResultHistory_RefreshTimestampGet
+%feature("docstring") StreamRuntimeStatus::RefreshTimestampGet ZEPH_DOC_ServerTimeLastRefresh
 %feature("docstring") ConvertRuntimeTransmitStatus "The text of a transmit status.\n\n:param status: a ``StreamRuntimeStatus.transmit_status_`` constant\n:type status: int\n:rtype: str"
 %feature("docstring") ConvertRuntimeTransmitErrorStatus "The text of a transmit error status.\n\n:param status: a ``StreamRuntimeStatus.transmit_error_status_`` constant\n:type status: int\n:rtype: str"
 %feature("docstring") ConvertRuntimeTransmitErrorSource "The text of a transmit error source.\n\n:param source: a ``StreamRuntimeStatus.transmit_error_source_`` constant\n:type source: int\n:rtype: str"

@@ -16,12 +16,7 @@ class TelnetClient : public AbstractObject {
 public:
     // Declared non-const: the handle it takes names the client as modifiable.
     ZephrodynePort* PortGet();
-    void RemoteAddressSet(const std::string& address);
-    std::string RemoteAddressGet() const;
-    void RemotePortSet(int32_t port);
-    int32_t RemotePortGet() const;
-    void LocalPortSet(int32_t port);
-    int32_t LocalPortGet() const;
+    %zeph_remote_and_local_ports
     void Open();
     void Send(const std::string& data);
     std::string Receive() const;

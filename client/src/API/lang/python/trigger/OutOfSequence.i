@@ -15,11 +15,8 @@ class OutOfSequenceResultSnapshot;
 
 class OutOfSequence : public TaggedRx {
 public:
-    void FilterSet(const std::string& filter);
-    std::string FilterGet() const;
-    void ResultClear();
-    OutOfSequenceResultSnapshot* ResultGet();
-    OutOfSequenceResultHistory* ResultHistoryGet();
+    %zeph_port_filter("analyser", ZEPH_DOC_RESTARTS_COUNTING)
+    %zeph_analyser_results("analyser", OutOfSequenceResultSnapshot, OutOfSequenceResultHistory, ZEPH_DOC_CLEARS_SERVER_THEN_RESULTS)
 };
 
 }  // namespace API

@@ -4,24 +4,8 @@
 #include "trigger/OutOfSequenceResultSnapshot.h"
 %}
 
-namespace API {
-
-class OutOfSequenceResultSnapshot : public AbstractRefreshableResult {
-public:
-    int64_t TimestampGet() const;
-    int64_t TimestampFirstGet() const;
-    int64_t TimestampLastGet() const;
-    int64_t PacketCountGet() const;
-    int64_t ByteCountGet() const;
-    int FramesizeMaximumGet() const;
-    int FramesizeMinimumGet() const;
-    int64_t PacketCountOutOfSequenceGet() const;
-    int64_t PacketCountValidGet() const;
-    int64_t PacketCountInvalidGet() const;
-    int64_t PacketCountMissingGet() const;
-    int64_t BiggestSequenceNumberGapGet() const;
-    int64_t IntervalDurationGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(OutOfSequenceResultSnapshot, AbstractRefreshableResult)
+%zeph_frame_level_readings("frames counted", ZEPH_DOC_DURATION_OF_HISTORY)
+%zeph_out_of_sequence_readings
+%zeph_refresh_timestamp(ZEPH_DOC_REFRESH_CLEARED_BY_OWNER)
+%zeph_result_end

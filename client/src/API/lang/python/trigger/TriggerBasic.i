@@ -14,11 +14,8 @@ class TriggerBasicResultSnapshot;
 
 class TriggerBasic : public Trigger {
 public:
-    void FilterSet(const std::string& filter);
-    std::string FilterGet() const;
-    void ResultClear();
-    TriggerBasicResultSnapshot* ResultGet();
-    TriggerBasicResultHistory* ResultHistoryGet();
+    %zeph_port_filter("trigger", " and restarts counting: the trigger's results are cleared here and on the server")
+    %zeph_analyser_results("trigger", TriggerBasicResultSnapshot, TriggerBasicResultHistory, ZEPH_DOC_CLEARS_RESULTS_THEN_SERVER)
 };
 
 }  // namespace API

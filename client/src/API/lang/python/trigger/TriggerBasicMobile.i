@@ -16,18 +16,9 @@ class TriggerBasicResultSnapshot;
 
 class TriggerBasicMobile : public Trigger {
 public:
-    void FilterSourceAddressSet(const std::string& address);
-    std::string FilterSourceAddressGet() const;
-    void FilterUdpSourcePortSet(int32_t port);
-    int32_t FilterUdpSourcePortGet() const;
-    void FilterUdpDestinationPortSet(int32_t port);
-    int32_t FilterUdpDestinationPortGet() const;
-    void DurationSet(long long duration);
-    int64_t DurationGet() const;
+    %zeph_agent_udp_filter("count")
     std::string FilterGet() const;
-    void ResultClear();
-    TriggerBasicResultSnapshot* ResultGet();
-    TriggerBasicResultHistory* ResultHistoryGet();
+    %zeph_analyser_results("trigger", TriggerBasicResultSnapshot, TriggerBasicResultHistory, ZEPH_DOC_CLEARS_RESULTS_THEN_SERVER)
 };
 
 }  // namespace API

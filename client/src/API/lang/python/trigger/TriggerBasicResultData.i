@@ -4,19 +4,7 @@
 #include "trigger/TriggerBasicResultData.h"
 %}
 
-namespace API {
-
-class TriggerBasicResultData : public AbstractObject {
-public:
+%zeph_result_begin(TriggerBasicResultData, AbstractObject)
     ResultDataType TypeGet() const;
-    int64_t TimestampGet() const;
-    int64_t TimestampFirstGet() const;
-    int64_t TimestampLastGet() const;
-    int64_t PacketCountGet() const;
-    int64_t ByteCountGet() const;
-    int FramesizeMaximumGet() const;
-    int FramesizeMinimumGet() const;
-    int64_t IntervalDurationGet() const;
-};
-
-}  // namespace API
+%zeph_frame_level_readings("frames counted", ZEPH_DOC_DURATION_OF_HISTORY)
+%zeph_result_end

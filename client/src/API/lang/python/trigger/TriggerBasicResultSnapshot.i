@@ -4,19 +4,7 @@
 #include "trigger/TriggerBasicResultSnapshot.h"
 %}
 
-namespace API {
-
-class TriggerBasicResultSnapshot : public AbstractRefreshableResult {
-public:
-    int64_t TimestampGet() const;
-    int64_t TimestampFirstGet() const;
-    int64_t TimestampLastGet() const;
-    int64_t PacketCountGet() const;
-    int64_t ByteCountGet() const;
-    int FramesizeMaximumGet() const;
-    int FramesizeMinimumGet() const;
-    int64_t IntervalDurationGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
+%zeph_result_begin(TriggerBasicResultSnapshot, AbstractRefreshableResult)
+%zeph_frame_level_readings("frames counted", ZEPH_DOC_DURATION_OF_HISTORY)
+%zeph_refresh_timestamp(ZEPH_DOC_REFRESH_CLEARED_BY_OWNER)
+%zeph_result_end

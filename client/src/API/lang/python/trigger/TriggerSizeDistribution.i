@@ -13,8 +13,7 @@ class TriggerSizeDistributionResultSnapshot;
 
 class TriggerSizeDistribution : public Trigger {
 public:
-    void FilterSet(const std::string& filter);
-    std::string FilterGet() const;
+    %zeph_port_filter("trigger", "; the counts are not cleared")
     void ResultClear();
     TriggerSizeDistributionResultSnapshot* ResultGet();
 };

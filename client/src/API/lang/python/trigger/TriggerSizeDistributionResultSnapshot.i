@@ -4,34 +4,6 @@
 #include "trigger/TriggerSizeDistributionResultSnapshot.h"
 %}
 
-// A size that is not a 32-bit integer fits neither overload of PacketCountGet: the module's fast
-// dispatch reports only a TypeError as the overload error, so a size out of range fails as one too
-// and the script sees the overload message.
-%typemap(in, noblock=1) int32_t size (int value, int code) {
-    code = SWIG_AsVal_int($input, &value);
-    if (!SWIG_IsOK(code)) {
-        %argument_fail(SWIG_TypeError, "$type", $symname, $argnum);
-    }
-    $1 = value;
-}
-
-namespace API {
-
-class TriggerSizeDistributionResultSnapshot : public AbstractRefreshableResult {
-public:
-    int64_t TimestampGet() const;
-    int64_t TimestampFirstGet() const;
-    int64_t TimestampLastGet() const;
-    int64_t PacketCountGet() const;
-    int64_t PacketCountGet(int32_t size) const;
-    int64_t PacketCountBelowMinimumGet() const;
-    int64_t PacketCountAboveMaximumGet() const;
-    int64_t ByteCountGet() const;
-    int FramesizeMaximumGet() const;
-    int FramesizeMinimumGet() const;
-    int64_t RefreshTimestampGet() const;
-};
-
-}  // namespace API
-
-%clear int32_t size;
+%zeph_size_distribution_begin(TriggerSizeDistributionResultSnapshot, "frames counted", ZEPH_DOC_COUNTED_BELOW_MINIMUM,
+                              ZEPH_DOC_COUNTED_ABOVE_MAXIMUM)
+%zeph_size_distribution_end
