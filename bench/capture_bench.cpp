@@ -7,11 +7,16 @@
 //      memory (the best of nine runs each, the two in alternation, each into a new file);
 //   3. the memory a save takes while the number of frames grows (it should stay flat);
 //   4. a packet dump's download into a file against the same requests made with the RPC client
-//      alone, and the memory the download takes (bounded by about one piece).
-// Targets: (1) within 2 times its floor; (2) within 1.5 times its floor; (3) flat; (4) a few MiB
-// at most. The figures are also printed as RESULT lines.
+//      alone (three turns of the two, the median of each), and the memory the download takes
+//      (bounded by about two pieces: one being written, the next one coming).
+// Targets: (1) within 2 times its floor; (2) within 1.5 times its floor; (3) flat; (4) within 1.5
+// times its floor, and at most 4,780 KiB. The program runs all four in rounds (3 unless
+// --rounds N says otherwise) and prints each figure's rounds with their minimum, median and
+// maximum (Rounds.h).
 //
 // usage: capture_bench [frames (default 200000)] [dump MiB (default 512)] [frame bytes (default 128)]
+//                      [--rounds N (default 3)]
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "Rounds.h"
 #include "capture/CaptureRawPacket.h"
 #include "capture/CaptureResultSnapshot.h"
 #include "capture/PacketDump.h"
@@ -85,10 +91,10 @@ long long PeakGrowth(const std::function<void()>& work) {
 }
 
 // A traffic server with one interface; its captures hold `frames` frames of FrameSize bytes,
-// its dumps `dumpBytes` bytes of noise.
+// its dumps `dumpBytes` bytes of noise (any thread may change either).
 class BenchServer {
 public:
-    BenchServer(long long frames, long long dumpBytes) : dumpBytes_(dumpBytes) {
+    BenchServer(long long frames, long long dumpSize) : dumpBytes(dumpSize) {
         std::mt19937 random(7);
         noise_.resize(static_cast<std::size_t>(2 * MiB));
         for (char& c : noise_) c = static_cast<char>(random());
@@ -144,7 +150,7 @@ public:
         server_.add<D::Stop>([](const RemoteId&) {});
         server_.add<D::Destroy>([](const RemoteId&) {});
         server_.add<D::DownloadPart>([this](const RemoteId&, long long offset, int maximum) {
-            const long long size = std::max(0LL, std::min<long long>(maximum, dumpBytes_ - offset));
+            const long long size = std::max(0LL, std::min<long long>(maximum, this->dumpBytes - offset));
             return noise_.substr(static_cast<std::size_t>(offset % MiB), static_cast<std::size_t>(size));
         });
         thread_ = std::thread([this] { server_.listen(0, "127.0.0.1"); });
@@ -157,6 +163,7 @@ public:
     unsigned short port() const { return server_.getListeningPort(); }
 
     std::atomic<long long> nextFrames{0};
+    std::atomic<long long> dumpBytes;
 
 private:
     long long framesOf(const RemoteId& id) {
@@ -168,24 +175,24 @@ private:
 
     std::mutex mutex_;
     std::vector<long long> counts_;
-    long long dumpBytes_;
     std::string noise_;
     std::vector<Comm::Capture::FrameInfo> frames_;
     Quorvane::RPC::Server server_;
     std::thread thread_;
 };
 
-// The frames fetched with the RPC client alone, as the result's refresh asks for them.
-double RawFetch(unsigned short port, long long frames) {
+// The frames of capture `id` fetched with the RPC client alone, as the result's refresh asks for
+// them.
+double RawFetch(unsigned short port, const RemoteId& id, long long frames) {
     Quorvane::RPC::Client client("127.0.0.1", port, 5);
     const auto start = Clock::now();
     long long held = 0;
-    client.do_send<Comm::Capture::GetStatus>({RemoteId(20LL)});
+    client.do_send<Comm::Capture::GetStatus>({id});
     while (held < frames) {
         const long long count = std::min(frames - held, API::CaptureResultSnapshot::FramesPerRequest);
-        held += static_cast<long long>(client.do_send<Comm::Capture::GetFrames>({RemoteId(20LL), held, count}).frames.size());
+        held += static_cast<long long>(client.do_send<Comm::Capture::GetFrames>({id, held, count}).frames.size());
     }
-    client.do_send<Comm::Capture::GetStatus>({RemoteId(20LL)});
+    client.do_send<Comm::Capture::GetStatus>({id});
     return Seconds(start);
 }
 
@@ -234,6 +241,25 @@ double RawDownload(unsigned short port, long long total) {
     return Seconds(start);
 }
 
+// A run of the dump into `path` until the file holds `total` bytes; the time to that point.
+double ApiDownload(API::PacketDump& dump, const std::string& path, long long total) {
+    const auto start = Clock::now();
+    dump.Start(path);
+    while (dump.FileSizeGet() < total) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const double seconds = Seconds(start);
+    dump.Stop();
+    return seconds;
+}
+
+constexpr int DumpTurns = 3;
+constexpr int DumpMemoryKiB = 4780;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 long long FileSize(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     return static_cast<long long>(in.tellg());
@@ -242,11 +268,12 @@ long long FileSize(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Benchmark::Rounds rounds(argc, argv, "capture_bench");
     const long long frames = argc > 1 ? std::atoll(argv[1]) : 200000;
     const long long dumpBytes = (argc > 2 ? std::atoll(argv[2]) : 512) * MiB;
     if (argc > 3) FrameSize = static_cast<std::size_t>(std::atoll(argv[3]));
     Check(frames >= 100 && dumpBytes > 0 && FrameSize >= 1 && FrameSize <= 65536,
-          "usage: capture_bench [frames, at least 100] [dump MiB, more than 0] [frame bytes, 1 to 65536]");
+          "usage: capture_bench [frames, at least 100] [dump MiB, more than 0] [frame bytes, 1 to 65536] [--rounds N]");
     const char* tmp = std::getenv("TMPDIR");
     const std::string folder = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
     const std::string pcap = folder + "/capture_bench.pcap", plain = folder + "/capture_bench.plain",
@@ -256,79 +283,98 @@ int main(int argc, char** argv) {
     API::Zephrodyne* root = API::Zephrodyne::InstanceGet();
     API::ZephrodyneServer* traffic = root->ServerAdd("127.0.0.1", bench.port(), 5000000000LL);
     API::ZephrodynePort* port = traffic->PortCreate("nontrunk-1");
-
-    // 1. Fetching (the floor first: capture 20 holds every frame).
-    bench.nextFrames = frames;
-    API::CaptureRawPacket* capture = port->RxCaptureBasicAdd();
-    const double rawFetch = RawFetch(bench.port(), frames);
-    auto start = Clock::now();
-    API::CaptureResultSnapshot* result = capture->ResultGet();
-    const double apiFetch = Seconds(start);
-    Check(static_cast<long long>(result->FramesGet().size()) == frames, "frames missing");
-
-    // 2. Saving, and writing the saved file's bytes from memory. Each writes a new file: the time
-    // the file system takes to truncate an earlier file of this size varies from run to run by
-    // more than a save costs over a plain write.
-    result->PcapSave(pcap);
-    const long long pcapBytes = FileSize(pcap);
-    std::string saved;
-    {
-        std::ifstream in(pcap, std::ios::binary);
-        saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    const auto [save, plainWrite] = BestOfAlternating(
-        [&] { result->PcapSave(pcap); }, [&] { PlainWrite(plain, saved); },
-        [&] {
-            std::remove(pcap.c_str());
-            std::remove(plain.c_str());
-        },
-        SaveRounds);
-
-    // 3. The memory of a save as the frames grow.
-    std::vector<std::pair<long long, long long>> saveGrowth;
-    for (const long long n : {frames / 4, frames / 2, frames}) {
-        bench.nextFrames = n;
-        API::CaptureResultSnapshot* r = port->RxCaptureBasicAdd()->ResultGet();
-        saveGrowth.emplace_back(n, PeakGrowth([&] { r->PcapSave(pcap); }));
-    }
-
-    // 4. The dump.
     API::PacketDump* dump = traffic->PacketDumpCreate("nontrunk-1");
-    const double rawDump = RawDownload(bench.port(), dumpBytes);
-    double apiDump = 0;
-    const long long dumpGrowth = PeakGrowth([&] {
-        start = Clock::now();
-        dump->Start(dumpFile);
-        while (dump->FileSizeGet() < dumpBytes) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        apiDump = Seconds(start);
-        dump->Stop();
-    });
-    Check(FileSize(dumpFile) == dumpBytes, "the dump's file is incomplete");
+
+    // One dump of each kind on the first 16 MiB before any is timed, so that neither pays alone
+    // for what the process sets up on first use (the download's thread, the allocator's first
+    // large blocks).
+    bench.dumpBytes = std::min(dumpBytes, 16 * MiB);
+    RawDownload(bench.port(), bench.dumpBytes);
+    ApiDownload(*dump, dumpFile, bench.dumpBytes);
+    bench.dumpBytes = dumpBytes;
+
+    for (int round = 0; round < rounds.count(); ++round) {
+        rounds.begin(round);
+        // 1. Fetching (the floor first: the capture holds every frame).
+        bench.nextFrames = frames;
+        API::CaptureRawPacket* capture = port->RxCaptureBasicAdd();
+        const double rawFetch = RawFetch(bench.port(), capture->getRemoteId(), frames);
+        auto start = Clock::now();
+        API::CaptureResultSnapshot* result = capture->ResultGet();
+        const double apiFetch = Seconds(start);
+        Check(static_cast<long long>(result->FramesGet().size()) == frames, "frames missing");
+
+        // 2. Saving, and writing the saved file's bytes from memory. Each writes a new file: the
+        // time the file system takes to truncate an earlier file of this size varies from run to
+        // run by more than a save costs over a plain write.
+        result->PcapSave(pcap);
+        const long long pcapBytes = FileSize(pcap);
+        std::string saved;
+        {
+            std::ifstream in(pcap, std::ios::binary);
+            saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const auto [save, plainWrite] = BestOfAlternating(
+            [&] { result->PcapSave(pcap); }, [&] { PlainWrite(plain, saved); },
+            [&] {
+                std::remove(pcap.c_str());
+                std::remove(plain.c_str());
+            },
+            SaveRounds);
+
+        // 3. The memory of a save as the frames grow.
+        std::vector<std::pair<long long, long long>> saveGrowth;
+        for (const long long n : {frames / 4, frames / 2, frames}) {
+            bench.nextFrames = n;
+            API::CaptureResultSnapshot* r = port->RxCaptureBasicAdd()->ResultGet();
+            saveGrowth.emplace_back(n, PeakGrowth([&] { r->PcapSave(pcap); }));
+        }
+
+        // 4. The dump, in turns with its floor. The file of the last run is removed before each
+        // run, untimed: a run that truncated it would wait for the system to finish writing it.
+        std::vector<double> rawDumps, apiDumps;
+        for (int turn = 0; turn < DumpTurns; ++turn) {
+            rawDumps.push_back(RawDownload(bench.port(), dumpBytes));
+            std::remove(dumpFile.c_str());
+            apiDumps.push_back(ApiDownload(*dump, dumpFile, dumpBytes));
+            Check(FileSize(dumpFile) == dumpBytes, "the dump's file is incomplete");
+        }
+        const double rawDump = Median(rawDumps), apiDump = Median(apiDumps);
+        // Its memory, in a run of its own: the allocator first gives back what it holds free, so
+        // that what the run takes shows as growth even where earlier runs left it room.
+        std::remove(dumpFile.c_str());
+        ::malloc_trim(0);
+        const long long dumpGrowth = PeakGrowth([&] { ApiDownload(*dump, dumpFile, dumpBytes); });
+
+        std::printf("1. fetch %lld frames of %zu bytes:  %10.0f frames/s;  RPC client alone %10.0f frames/s;  ratio %.2f"
+                    "  (target: at most 2)\n",
+                    frames, FrameSize, frames / apiFetch, frames / rawFetch, apiFetch / rawFetch);
+        const double mb = pcapBytes / 1e6;
+        std::printf("2. pcap save of %.1f MB:            %10.1f MB/s;      plain write     %10.1f MB/s;      ratio %.2f"
+                    "  (target: at most 1.5)\n",
+                    mb, mb / save, mb / plainWrite, save / plainWrite);
+        std::printf("3. memory taken by a save:");
+        for (const auto& [n, growth] : saveGrowth) std::printf("  %lld frames: %lld KiB;", n, growth / 1024);
+        std::printf("  (target: flat)\n");
+        const double dumpMb = dumpBytes / 1e6;
+        std::printf("4. dump of %.0f MB:                  %10.1f MB/s;      RPC client alone %9.1f MB/s;      ratio %.2f;"
+                    "  memory taken %lld KiB (one piece: %d KiB)  (target: at most 1.5, %d KiB)\n",
+                    dumpMb, dumpMb / apiDump, dumpMb / rawDump, apiDump / rawDump, dumpGrowth / 1024,
+                    API::PacketDump::PieceSize / 1024, DumpMemoryKiB);
+        std::printf("   dump turns, MB/s of the dump/of the RPC client alone:");
+        for (std::size_t i = 0; i < rawDumps.size(); ++i) std::printf(" %.0f/%.0f", dumpMb / apiDumps[i], dumpMb / rawDumps[i]);
+        std::printf("\n");
+        rounds.add("capture_fetch_over_rpc", apiFetch / rawFetch, "x", Benchmark::AtMost(2));
+        rounds.add("pcap_save_over_write", save / plainWrite, "x", Benchmark::AtMost(1.5));
+        rounds.add("pcap_save_memory_kib", saveGrowth.back().second / 1024, "KiB");
+        rounds.add("dump_over_rpc", apiDump / rawDump, "x", Benchmark::AtMost(1.5));
+        rounds.add("dump_memory_kib", dumpGrowth / 1024, "KiB", Benchmark::AtMost(DumpMemoryKiB));
+    }
 
     root->ServerRemove(*traffic);
     std::remove(pcap.c_str());
     std::remove(plain.c_str());
     std::remove(dumpFile.c_str());
-
-    std::printf("1. fetch %lld frames of %zu bytes:  %10.0f frames/s;  RPC client alone %10.0f frames/s;  ratio %.2f"
-                "  (target: at most 2)  %s\n",
-                frames, FrameSize, frames / apiFetch, frames / rawFetch, apiFetch / rawFetch,
-                apiFetch / rawFetch <= 2 ? "met" : "MISSED");
-    const double mb = pcapBytes / 1e6;
-    std::printf("2. pcap save of %.1f MB:            %10.1f MB/s;      plain write     %10.1f MB/s;      ratio %.2f"
-                "  (target: at most 1.5)  %s\n",
-                mb, mb / save, mb / plainWrite, save / plainWrite, save / plainWrite <= 1.5 ? "met" : "MISSED");
-    std::printf("3. memory taken by a save:");
-    for (const auto& [n, growth] : saveGrowth) std::printf("  %lld frames: %lld KiB;", n, growth / 1024);
-    std::printf("  (target: flat)\n");
-    const double dumpMb = dumpBytes / 1e6;
-    std::printf("4. dump of %.0f MB:                  %10.1f MB/s;      RPC client alone %9.1f MB/s;      ratio %.2f;"
-                "  memory taken %lld KiB (one piece: %d KiB)\n",
-                dumpMb, dumpMb / apiDump, dumpMb / rawDump, apiDump / rawDump, dumpGrowth / 1024,
-                API::PacketDump::PieceSize / 1024);
-    std::printf("RESULT capture_fetch_over_rpc %.3f x\n", apiFetch / rawFetch);
-    std::printf("RESULT pcap_save_over_write %.3f x\n", save / plainWrite);
-    std::printf("RESULT dump_over_rpc %.3f x\n", apiDump / rawDump);
-    std::printf("RESULT dump_memory_kib %lld KiB\n", dumpGrowth / 1024);
+    rounds.print();
     return 0;
 }
