@@ -15,7 +15,8 @@ port, stops it at the end, and measures:
      result, and the ratio to N single Refresh() calls; a batch of one beside one single
      Refresh(), and the time per result of a batch of 100,000 beside a batch of 1,000 (both
      pairs timed in alternating batches), with the same ratio of the processor time that the
-     script's process and the stand-in's process spent (which side's cost grows with N);
+     script's process and the stand-in's process spent (which side's cost grows with N; the
+     target is on the script's);
   4a. the tear-down of the ports of 4 (100,000) one by one while lists of their snapshots are
      held: the time, and per port;
   4b. PortDestroy of N ports one by one, in the order of their creation, N = 10,000 and
@@ -61,7 +62,9 @@ TARGETS = {
     "batch_requests_1000": (1, "max"),
     "batch_speedup_1000": (25.0, "min"),
     "batch_one_over_single": (1.1, "max"),
-    "batch_100k_over_1k": (1.3, "max"),
+    # Per result, the script's processor time: the wall time of a large batch also grows with
+    # the stand-in's walks over its own reply, which no client can take away.
+    "batch_100k_over_1k_cpu_client": (1.3, "max"),
     "remove_50k_over_10k": (6.0, "max"),
     "import_ms_over_bare": (60.0, "max"),
     "bytes_per_port": (4096.0, "max"),
