@@ -1,6 +1,9 @@
 // Costs of captures and packet dumps through the client API, against a traffic server on
-// loopback (127.0.0.1) in the same process. Each figure stands beside a floor measured in the
-// same run:
+// loopback (127.0.0.1) in a process of its own, forked at the start: in the same process the
+// server's large replies came from the same memory allocator as the client's, and whether each
+// reply faulted in fresh pages (several times its copying, on some virtual machines) depended on
+// what the client had freed before, not on the path measured; the memory figures would count
+// the server's buffers too. Each figure stands beside a floor measured in the same run:
 //   1. fetching the frames of a capture (its result's first refresh) against the same requests
 //      made with the RPC client alone, which builds no API objects;
 //   2. saving the fetched frames as a pcap file against a plain write of the file's bytes from
@@ -17,6 +20,9 @@
 // usage: capture_bench [frames (default 200000)] [dump MiB (default 512)] [frame bytes (default 128)]
 //                      [--rounds N (default 3)]
 #include <malloc.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +34,7 @@
 #include <iterator>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <random>
 #include <string>
 #include <thread>
@@ -73,8 +80,20 @@ long long ResidentBytes() {
     return resident * ::sysconf(_SC_PAGESIZE);
 }
 
-// The largest growth of the resident memory over its level at the start, while `work` runs.
+// The peak of the resident memory that the system recorded since it was last reset (VmHWM).
+long long PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 6, "VmHWM:") == 0) return std::atoll(line.c_str() + 6) * 1024;
+    return 0;
+}
+
+// The largest growth of the resident memory over its level at the start, while `work` runs: the
+// peak that the system records (reset first), and samples every millisecond where it cannot be
+// reset.
 long long PeakGrowth(const std::function<void()>& work) {
+    const bool recorded = std::ofstream("/proc/self/clear_refs") << "5" << std::flush ? true : false;
     const long long start = ResidentBytes();
     std::atomic<bool> done{false};
     std::atomic<long long> peak{start};
@@ -87,14 +106,22 @@ long long PeakGrowth(const std::function<void()>& work) {
     work();
     done = true;
     sampler.join();
-    return std::max(peak.load(), ResidentBytes()) - start;
+    long long top = std::max(peak.load(), ResidentBytes());
+    if (recorded) top = std::max(top, PeakResidentBytes());
+    return top - start;
 }
 
+// What the client tells the server's process, in memory that both share.
+struct Settings {
+    std::atomic<long long> nextFrames{0};  // frames of the next capture made
+    std::atomic<long long> dumpBytes{0};   // bytes of every dump
+};
+
 // A traffic server with one interface; its captures hold `frames` frames of FrameSize bytes,
-// its dumps `dumpBytes` bytes of noise (any thread may change either).
+// its dumps settings.dumpBytes bytes of noise.
 class BenchServer {
 public:
-    BenchServer(long long frames, long long dumpSize) : dumpBytes(dumpSize) {
+    BenchServer(long long frames, const Settings& settings) : settings_(settings) {
         std::mt19937 random(7);
         noise_.resize(static_cast<std::size_t>(2 * MiB));
         for (char& c : noise_) c = static_cast<char>(random());
@@ -126,7 +153,7 @@ public:
         // was added.
         server_.add<C::Add>([this](const RemoteId&) {
             std::lock_guard<std::mutex> lock(mutex_);
-            counts_.push_back(nextFrames.load());
+            counts_.push_back(settings_.nextFrames.load());
             return RemoteId(19LL + static_cast<long long>(counts_.size()));
         });
         server_.add<C::SetFilter>([](const RemoteId&, const std::string&) {});
@@ -150,7 +177,7 @@ public:
         server_.add<D::Stop>([](const RemoteId&) {});
         server_.add<D::Destroy>([](const RemoteId&) {});
         server_.add<D::DownloadPart>([this](const RemoteId&, long long offset, int maximum) {
-            const long long size = std::max(0LL, std::min<long long>(maximum, this->dumpBytes - offset));
+            const long long size = std::max(0LL, std::min<long long>(maximum, settings_.dumpBytes.load() - offset));
             return noise_.substr(static_cast<std::size_t>(offset % MiB), static_cast<std::size_t>(size));
         });
         thread_ = std::thread([this] { server_.listen(0, "127.0.0.1"); });
@@ -162,9 +189,6 @@ public:
     }
     unsigned short port() const { return server_.getListeningPort(); }
 
-    std::atomic<long long> nextFrames{0};
-    std::atomic<long long> dumpBytes;
-
 private:
     long long framesOf(const RemoteId& id) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -173,12 +197,65 @@ private:
         return std::min<long long>(counts_[k], static_cast<long long>(frames_.size()));
     }
 
+    const Settings& settings_;
     std::mutex mutex_;
     std::vector<long long> counts_;
     std::string noise_;
     std::vector<Comm::Capture::FrameInfo> frames_;
     Quorvane::RPC::Server server_;
     std::thread thread_;
+};
+
+// The server in a child process, forked before this process makes any thread. The child tells
+// its port through a pipe and serves until the parent closes the other pipe (or ends).
+class ServerProcess {
+public:
+    ServerProcess(long long frames, const Settings& settings) {
+        int toChild[2], toParent[2];
+        Check(::pipe(toChild) == 0 && ::pipe(toParent) == 0, "cannot make the pipes to the server's process");
+        child_ = ::fork();
+        Check(child_ >= 0, "cannot fork the server's process");
+        if (child_ == 0) {
+            ::close(toChild[1]);
+            ::close(toParent[0]);
+            // The server keeps the memory of its replies for the next ones: with the allocator's
+            // defaults it gave the buffers of a 1 MiB reply back to the system after each reply
+            // and faulted fresh pages in for the next, and the server, not the client, set the
+            // pace of every dump and of its floor (about 100 MB/s here).
+            ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
+            ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+            {
+                BenchServer server(frames, settings);
+                const unsigned short port = server.port();
+                Check(::write(toParent[1], &port, sizeof port) == sizeof port, "cannot tell the server's port");
+                char end;
+                while (::read(toChild[0], &end, 1) > 0) {
+                }
+            }
+            ::_exit(0);
+        }
+        ::close(toChild[0]);
+        ::close(toParent[1]);
+        stop_ = toChild[1];
+        pollfd ready{toParent[0], POLLIN, 0};
+        Check(::poll(&ready, 1, 60000) == 1 && ::read(toParent[0], &port_, sizeof port_) == sizeof port_,
+              "the server's process did not start");
+        ::close(toParent[0]);
+    }
+    ~ServerProcess() {
+        ::close(stop_);
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    unsigned short port() const { return port_; }
+
+private:
+    pid_t child_ = -1;
+    int stop_ = -1;
+    unsigned short port_ = 0;
 };
 
 // The frames of capture `id` fetched with the RPC client alone, as the result's refresh asks for
@@ -279,7 +356,11 @@ int main(int argc, char** argv) {
     const std::string pcap = folder + "/capture_bench.pcap", plain = folder + "/capture_bench.plain",
                       dumpFile = folder + "/capture_bench.dump";
 
-    BenchServer bench(frames, dumpBytes);
+    void* shared = ::mmap(nullptr, sizeof(Settings), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Check(shared != MAP_FAILED, "cannot map the memory shared with the server's process");
+    auto* settings = new (shared) Settings();
+    settings->dumpBytes = dumpBytes;
+    ServerProcess bench(frames, *settings);
     API::Zephrodyne* root = API::Zephrodyne::InstanceGet();
     API::ZephrodyneServer* traffic = root->ServerAdd("127.0.0.1", bench.port(), 5000000000LL);
     API::ZephrodynePort* port = traffic->PortCreate("nontrunk-1");
@@ -288,15 +369,15 @@ int main(int argc, char** argv) {
     // One dump of each kind on the first 16 MiB before any is timed, so that neither pays alone
     // for what the process sets up on first use (the download's thread, the allocator's first
     // large blocks).
-    bench.dumpBytes = std::min(dumpBytes, 16 * MiB);
-    RawDownload(bench.port(), bench.dumpBytes);
-    ApiDownload(*dump, dumpFile, bench.dumpBytes);
-    bench.dumpBytes = dumpBytes;
+    settings->dumpBytes = std::min(dumpBytes, 16 * MiB);
+    RawDownload(bench.port(), settings->dumpBytes);
+    ApiDownload(*dump, dumpFile, settings->dumpBytes);
+    settings->dumpBytes = dumpBytes;
 
     for (int round = 0; round < rounds.count(); ++round) {
         rounds.begin(round);
         // 1. Fetching (the floor first: the capture holds every frame).
-        bench.nextFrames = frames;
+        settings->nextFrames = frames;
         API::CaptureRawPacket* capture = port->RxCaptureBasicAdd();
         const double rawFetch = RawFetch(bench.port(), capture->getRemoteId(), frames);
         auto start = Clock::now();
@@ -325,7 +406,7 @@ int main(int argc, char** argv) {
         // 3. The memory of a save as the frames grow.
         std::vector<std::pair<long long, long long>> saveGrowth;
         for (const long long n : {frames / 4, frames / 2, frames}) {
-            bench.nextFrames = n;
+            settings->nextFrames = n;
             API::CaptureResultSnapshot* r = port->RxCaptureBasicAdd()->ResultGet();
             saveGrowth.emplace_back(n, PeakGrowth([&] { r->PcapSave(pcap); }));
         }
