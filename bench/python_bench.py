@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What a test script pays for the library, each figure beside a floor measured in the same run.
 
-usage: python3 bench/python_bench.py [--seconds S] [--smoke] [--build DIR]
+usage: python3 bench/python_bench.py [--seconds S] [--rounds N] [--smoke] [--build DIR]
 
 It starts the stand-in traffic server (<build>/bench/standin_server) on 127.0.0.1 and a free
 port, stops it at the end, and measures:
@@ -15,23 +15,30 @@ port, stops it at the end, and measures:
      result, and the ratio to N single Refresh() calls; a batch of one beside one single
      Refresh(), and the time per result of a batch of 100,000 beside a batch of 1,000 (both
      pairs timed in alternating batches), with the same ratio of the processor time that the
-     script's process and the stand-in's process spent (which side's cost grows with N);
+     script's process and the stand-in's process spent (which side's cost grows with N; the
+     target is on the script's);
   4a. the tear-down of the ports of 4 (100,000) one by one while lists of their snapshots are
      held: the time, and per port;
   4b. PortDestroy of N ports one by one, in the order of their creation, N = 10,000 and
      50,000 (the least of three rounds), and the ratio of the two times (5 when a removal costs
      the same at any size);
-  5. `import zephrodyne` in a fresh interpreter (median of 10), beside a bare interpreter start;
+  5. `import zephrodyne` in a fresh interpreter, beside a bare interpreter start, 10 of each in
+     turns: the medians, and the median of each import's start less the bare start before it;
   6. resident memory per port with its two result objects, over 10,000 ports, beside as many
      plain Python objects.
 
-Each time is the median of several timed batches. A table goes to standard output, each figure
-beside its floor as a ratio, followed by one line per figure: RESULT <name> <value> <unit>, and
-one RESULT <name>_over_floor <ratio> x per figure that has a floor.
+Each time is the median of several timed batches. The figures are measured in rounds (3, or
+--rounds N), each round's table going to standard output as it is measured, each figure beside
+its floor as a ratio. A summary follows: every figure's rounds with their minimum, median and
+maximum, and for a figure with a target the rounds that met it, so that a single noisy round
+cannot decide a figure; then one line per figure, RESULT <name> <median> <unit> min <minimum>
+max <maximum> rounds <r1> <r2> ..., where <name>_over_floor is the ratio of a figure that has a
+floor.
 
 --smoke runs every figure briefly (smaller N, fewer ports) to prove that the benchmark works: it
 checks the request counts of 4 (one request per server and result class, N for N single
-refreshes) and exits non-zero when one is wrong. Nothing about time is checked.
+refreshes) and exits non-zero when one is wrong, in one round unless --rounds says otherwise.
+Nothing about time is checked.
 """
 
 import argparse
@@ -55,7 +62,9 @@ TARGETS = {
     "batch_requests_1000": (1, "max"),
     "batch_speedup_1000": (25.0, "min"),
     "batch_one_over_single": (1.1, "max"),
-    "batch_100k_over_1k": (1.3, "max"),
+    # Per result, the script's processor time: the wall time of a large batch also grows with
+    # the stand-in's walks over its own reply, which no client can take away.
+    "batch_100k_over_1k_cpu_client": (1.3, "max"),
     "remove_50k_over_10k": (6.0, "max"),
     "import_ms_over_bare": (60.0, "max"),
     "bytes_per_port": (4096.0, "max"),
@@ -434,9 +443,12 @@ def figure_import(figures, build, runs):
         bare.append(start("pass"))
         imported.append(start(IMPORT_SCRIPT))
     bare_s, import_s = statistics.median(bare), statistics.median(imported)
+    # The difference is the median of each start with the import less the bare start just before
+    # it: the two meet the same state of the machine, which drifts over the runs.
+    difference_s = statistics.median(i - b for b, i in zip(bare, imported))
     figures.add("bare_start_ms", bare_s * 1e3, "ms", "5. floor: a bare interpreter start")
     figures.add("import_ms", import_s * 1e3, "ms", "5. an interpreter start with import zephrodyne", bare_s * 1e3)
-    figures.add("import_ms_over_bare", (import_s - bare_s) * 1e3, "ms", "   the difference")
+    figures.add("import_ms_over_bare", difference_s * 1e3, "ms", "   the difference")
 
 
 MEMORY_SCRIPT = r"""
@@ -493,34 +505,67 @@ def figure_memory(figures, build, standin, count):
 # ---- output -------------------------------------------------------------------------------------
 
 class Figures:
+    """The figures of every round: each round's table as it is measured, then the summary."""
+
     def __init__(self):
-        self.rows = []
-        self.ratios = []
+        self.names = []
+        self.units = {}
+        self.values = {}
+        self.round = 0
+
+    def begin_round(self, index, count):
+        self.round = index
+        print("---- round %d of %d" % (index + 1, count), flush=True)
+
+    def _keep(self, name, value, unit):
+        if name not in self.values:
+            self.names.append(name)
+            self.units[name] = unit
+            self.values[name] = []
+        self.values[name].append(value)
 
     def add(self, name, value, unit, label, floor=None):
-        """Adds a figure; with `floor` (the same-run floor in the same unit), also the ratio of
-        the figure to it, as the figure <name>_over_floor."""
-        self.rows.append((name, value, unit, label))
+        """Adds a figure of this round; with `floor` (the same-run floor in the same unit), also
+        the ratio of the figure to it, as the figure <name>_over_floor."""
+        self._keep(name, value, unit)
         target = TARGETS.get(name)
         mark = ""
         if floor is not None and floor > 0:
-            self.ratios.append((name, value, floor))
+            self._keep(name + "_over_floor", value / floor, "x")
             mark += "  (%s x floor)" % format_value(value / floor)
         if target:
             limit, kind = target
-            met = value <= limit if kind == "max" else value >= limit
             mark += "  (target: %s %g)  %s" % ("at most" if kind == "max" else "at least", limit,
-                                               "met" if met else "MISSED")
+                                               "met" if met(value, target) else "MISSED")
         print("%-62s %12s %-8s%s" % (label, format_value(value), unit, mark), flush=True)
 
     def note(self, text):
         print(text, flush=True)
 
     def results(self):
-        for name, value, unit, _ in self.rows:
-            print("RESULT %s %s %s" % (name, format_value(value), unit))
-        for name, value, floor in self.ratios:
-            print("RESULT %s_over_floor %s x" % (name, format_value(value / floor)))
+        print("---- python_bench: %d round%s" % (self.round + 1, "" if self.round == 0 else "s"))
+        print("%-38s %-26s %9s %9s %9s  %-10s %s" % ("figure", "rounds", "minimum", "median", "maximum", "target",
+                                                       "met"))
+        for name in self.names:
+            values = self.values[name]
+            target = TARGETS.get(name)
+            limit = met_count = ""
+            if target:
+                limit = "%s %s" % ("<=" if target[1] == "max" else ">=", format_value(float(target[0])))
+                met_count = "%d/%d" % (sum(met(v, target) for v in values), len(values))
+            print("%-38s %-26s %9s %9s %9s  %-10s %s" % (
+                name, " ".join(format_value(v) for v in values), format_value(min(values)),
+                format_value(statistics.median(values)), format_value(max(values)), limit, met_count))
+        for name in self.names:
+            values = self.values[name]
+            print("RESULT %s %s %s min %s max %s rounds %s" % (
+                name, format_value(statistics.median(values)), self.units[name], format_value(min(values)),
+                format_value(max(values)), " ".join(format_value(v) for v in values)))
+
+
+def met(value, target):
+    limit, kind = target
+    return value <= limit if kind == "max" else value >= limit
 
 
 def format_value(value):
@@ -535,6 +580,8 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seconds", type=float, default=2.0,
                         help="time spent on each figure (default 2; --smoke: 0.1)")
+    parser.add_argument("--rounds", type=int, default=None,
+                        help="rounds of every figure (default 3; --smoke: 1)")
     parser.add_argument("--smoke", action="store_true",
                         help="a brief run that checks the request counts, not the times")
     parser.add_argument("--build", default=os.environ.get("ZEPH_BUILD_DIR") or os.path.join(ROOT, "build"),
@@ -543,6 +590,9 @@ def main(argv):
     seconds = 0.1 if args.smoke and "--seconds" not in " ".join(argv) else args.seconds
     if not 0 < seconds <= 600:
         parser.error("--seconds: more than 0, at most 600")
+    rounds = args.rounds if args.rounds is not None else 1 if args.smoke else 3
+    if not 0 < rounds < 100:
+        parser.error("--rounds: 1 to 99")
     build = os.path.abspath(args.build)
 
     sys.path.insert(0, os.path.join(build, "python"))
@@ -566,16 +616,19 @@ def main(argv):
     try:
         server = root.ServerAdd(standin.host, standin.port)
         port = server.PortCreate("nontrunk-1")
-        gc.disable()
-        try:
-            figure_round_trip(figures, standin, port, seconds, batches)
-            figure_local_calls(figures, (zephrodyne, probe), port, seconds, batches)
-            figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, large, seconds * 2, args.smoke)
-            figure_removal(figures, server, removals)
-        finally:
-            gc.enable()
-        figure_import(figures, build, import_runs)
-        figure_memory(figures, build, standin, memory_ports)
+        for index in range(rounds):
+            figures.begin_round(index, rounds)
+            gc.disable()
+            try:
+                figure_round_trip(figures, standin, port, seconds, batches)
+                figure_local_calls(figures, (zephrodyne, probe), port, seconds, batches)
+                figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, large, seconds * 2,
+                                       args.smoke)
+                figure_removal(figures, server, removals)
+            finally:
+                gc.enable()
+            figure_import(figures, build, import_runs)
+            figure_memory(figures, build, standin, memory_ports)
     finally:
         root.ServerRemoveAll()
         standin.stop()

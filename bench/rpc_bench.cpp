@@ -7,7 +7,10 @@
 //   6. (5) with compression off (level 0), the floor of (5), measured in turns with (5).
 // Each measurement runs for a fixed time (argument 1: seconds per measurement, default 1).
 // Targets: (2) within 2 times (1); (3) at least 8 times the calls per second of (2); (5) within
-// 1.3 times (6). The figures are also printed as RESULT lines.
+// 1.3 times (6). The program measures all of them in rounds (3 unless --rounds N says otherwise)
+// and prints each figure's rounds with their minimum, median and maximum (Rounds.h).
+//
+// usage: rpc_bench [seconds per measurement (default 1)] [--rounds N (default 3)]
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -24,6 +27,7 @@
 #include <string>
 #include <thread>
 
+#include "Rounds.h"
 #include "Quorvane/RPC/Client.h"
 #include "Quorvane/RPC/Compression.h"
 #include "Quorvane/RPC/Server.h"
@@ -132,12 +136,8 @@ Figure RawPingPong(double duration) {
     return f;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const double duration = argc > 1 ? std::atof(argv[1]) : 1.0;
-    Check(duration > 0 && duration <= 60, "seconds per measurement: more than 0, at most 60");
-
+// One round of every measurement.
+void Round(Benchmark::Rounds& rounds, double duration) {
     const Figure raw = RawPingPong(duration);
 
     Server server;
@@ -212,19 +212,30 @@ int main(int argc, char** argv) {
     Print("6. the same, random bytes, compression off", noisyPlain);
     const double ratio = sync.micros() / raw.micros();
     const double speedup = pipelined.perSecond() / sync.perSecond();
-    std::printf("time of (2) / time of (1):   %.2f  (target: at most 2)   %s\n", ratio, ratio <= 2 ? "met" : "MISSED");
-    std::printf("calls/s of (3) / of (2):     %.2f  (target: at least 8)  %s\n", speedup,
-                speedup >= 8 ? "met" : "MISSED");
+    std::printf("time of (2) / time of (1):   %.2f  (target: at most 2)\n", ratio);
+    std::printf("calls/s of (3) / of (2):     %.2f  (target: at least 8)\n", speedup);
     const double randomRatio = noisy.micros() / noisyPlain.micros();
-    std::printf("time of (5) / time of (6):   %.2f  (target: at most 1.3) %s\n", randomRatio,
-                randomRatio <= 1.3 ? "met" : "MISSED");
-    std::printf("RESULT raw_ping_pong_us %.2f us\n", raw.micros());
-    std::printf("RESULT sync_call_us %.2f us\n", sync.micros());
-    std::printf("RESULT sync_call_over_raw %.3f x\n", ratio);
-    std::printf("RESULT pipelined_over_sync %.3f x\n", speedup);
-    std::printf("RESULT rpc_text_1mib_us %.1f us\n", large.micros());
-    std::printf("RESULT rpc_random_1mib_us %.1f us\n", noisy.micros());
-    std::printf("RESULT rpc_random_1mib_plain_us %.1f us\n", noisyPlain.micros());
-    std::printf("RESULT rpc_random_1mib_over_plain %.3f x\n", randomRatio);
+    std::printf("time of (5) / time of (6):   %.2f  (target: at most 1.3)\n", randomRatio);
+    rounds.add("raw_ping_pong_us", raw.micros(), "us");
+    rounds.add("sync_call_us", sync.micros(), "us");
+    rounds.add("sync_call_over_raw", ratio, "x", Benchmark::AtMost(2));
+    rounds.add("pipelined_over_sync", speedup, "x", Benchmark::AtLeast(8));
+    rounds.add("rpc_text_1mib_us", large.micros(), "us");
+    rounds.add("rpc_random_1mib_us", noisy.micros(), "us");
+    rounds.add("rpc_random_1mib_plain_us", noisyPlain.micros(), "us");
+    rounds.add("rpc_random_1mib_over_plain", randomRatio, "x", Benchmark::AtMost(1.3));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Benchmark::Rounds rounds(argc, argv, "rpc_bench");
+    const double duration = argc > 1 ? std::atof(argv[1]) : 1.0;
+    Check(duration > 0 && duration <= 60, "usage: rpc_bench [seconds per measurement: more than 0, at most 60] [--rounds N]");
+    for (int round = 0; round < rounds.count(); ++round) {
+        rounds.begin(round);
+        Round(rounds, duration);
+    }
+    rounds.print();
     return 0;
 }

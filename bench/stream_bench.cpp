@@ -5,7 +5,9 @@
 //      same number of plain round trips of an empty command (the floor);
 //   b. refreshing the snapshots and histories of those 1,000 streams with one ResultsRefresh
 //      (one batched request per result class) and one by one (2,000 requests).
-// Run by hand: build/bench/stream_bench [streams]
+// Each round builds its streams, refreshes them and removes them; the program runs 3 rounds (or
+// --rounds N) and prints each figure's rounds with their minimum, median and maximum (Rounds.h).
+// Run by hand: build/bench/stream_bench [streams] [--rounds N]
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Rounds.h"
 #include "frame/Frame.h"
 #include "frame/FrameTagTx.h"
 #include "port/ZephrodynePort.h"
@@ -167,47 +170,56 @@ void Print(const char* name, const Figure& f, const Figure& base) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Benchmark::Rounds rounds(argc, argv, "stream_bench");
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
-    Check(count > 0, "the number of streams must be positive");
+    Check(count > 0, "usage: stream_bench [streams, more than 0] [--rounds N]");
     LoopbackServer server;
     API::Zephrodyne* root = API::Zephrodyne::InstanceGet();
     API::ZephrodyneServer* api = root->ServerAdd("127.0.0.1", server.port(), 5000000000LL);
     API::ZephrodynePort* port = api->PortCreate("nontrunk-1");
 
     const std::string bytes(128, '0');
-    std::vector<API::Stream*> streams;
-    const Figure floor = Measure(server, [&] {
-        for (int i = 0; i < 7 * count; ++i) port->send<Comm::Bench::Nothing>();
-    });
-    const Figure build = Measure(server, [&] {
-        for (int i = 0; i < count; ++i) {
-            API::Stream* stream = port->TxStreamAdd();
-            stream->NumberOfFramesSet(1000);
-            stream->InterFrameGapSet(1000000);
-            API::Frame* frame = stream->FrameAdd();
-            frame->BytesSet(bytes);
-            frame->FrameTagTimeGet()->Enable(true);
-            streams.push_back(stream);
-        }
-    });
-    std::printf("a. %d streams with one frame each\n", count);
-    Print("   floor: plain round trips of an empty command", floor, floor);
-    Print("   build and configure", build, floor);
+    for (int round = 0; round < rounds.count(); ++round) {
+        rounds.begin(round);
+        std::vector<API::Stream*> streams;
+        const Figure floor = Measure(server, [&] {
+            for (int i = 0; i < 7 * count; ++i) port->send<Comm::Bench::Nothing>();
+        });
+        const Figure build = Measure(server, [&] {
+            for (int i = 0; i < count; ++i) {
+                API::Stream* stream = port->TxStreamAdd();
+                stream->NumberOfFramesSet(1000);
+                stream->InterFrameGapSet(1000000);
+                API::Frame* frame = stream->FrameAdd();
+                frame->BytesSet(bytes);
+                frame->FrameTagTimeGet()->Enable(true);
+                streams.push_back(stream);
+            }
+        });
+        std::printf("a. %d streams with one frame each\n", count);
+        Print("   floor: plain round trips of an empty command", floor, floor);
+        Print("   build and configure", build, floor);
 
-    std::vector<API::AbstractRefreshableResult*> results;
-    for (API::Stream* stream : streams) {
-        results.push_back(stream->ResultGet());
-        results.push_back(stream->ResultHistoryGet());
+        std::vector<API::AbstractRefreshableResult*> results;
+        for (API::Stream* stream : streams) {
+            results.push_back(stream->ResultGet());
+            results.push_back(stream->ResultHistoryGet());
+        }
+        const Figure single = Measure(server, [&] {
+            for (API::AbstractRefreshableResult* result : results) result->Refresh();
+        });
+        const Figure batched = Measure(server, [&] { root->ResultsRefresh(results); });
+        std::printf("b. refresh of %d snapshots and %d histories\n", count, count);
+        Print("   one by one", single, batched);
+        Print("   one ResultsRefresh (floor)", batched, batched);
+        std::printf("   the batched refresh takes 1/%.1f of the time of single refreshes\n",
+                    single.seconds / batched.seconds);
+        rounds.add("stream_build_over_round_trips", build.seconds / floor.seconds, "x");
+        rounds.add("stream_refresh_single_over_batched", single.seconds / batched.seconds, "x");
+        for (API::Stream* stream : streams) port->TxStreamRemove(*stream);
     }
-    const Figure single = Measure(server, [&] {
-        for (API::AbstractRefreshableResult* result : results) result->Refresh();
-    });
-    const Figure batched = Measure(server, [&] { root->ResultsRefresh(results); });
-    std::printf("b. refresh of %d snapshots and %d histories\n", count, count);
-    Print("   one by one", single, batched);
-    Print("   one ResultsRefresh (floor)", batched, batched);
-    std::printf("   the batched refresh takes 1/%.1f of the time of single refreshes\n", single.seconds / batched.seconds);
 
     root->ServerRemove(*api);
+    rounds.print();
     return 0;
 }

@@ -1,26 +1,44 @@
-// Throughput of a TCP tunnel on loopback, each direction beside its floor from the same run: the
-// same bytes moved by plain RPC calls of the "TCP.Socket" area, without the tunnel.
-//   up:   a local program sends N MiB through the tunnel to a server-side sink; the floor sends
+// Throughput of a TCP tunnel on loopback, each direction beside two floors from the same run:
+//   plain RPC: the same bytes moved by plain RPC calls of the "TCP.Socket" area, without the
+//     tunnel;
+//   hop and RPC: the plain RPC floor plus the same bytes through one plain loopback connection,
+//     the hop that every tunnel adds (a local program writes into the tunnel's listener, or
+//     reads from it) and that plain calls do not make: the kernel copies every byte twice more,
+//     and both ends wake for it.
+//   up:   a local program sends N MiB through the tunnel to a server-side sink. Plain RPC sends
 //         the same bytes in 1 MiB "TCP.Socket.Send" calls whose replies are not waited for (at
-//         most as many bytes unanswered as the tunnel allows), until the sink has them all;
-//   down: a local program reads N MiB that a server-side source gives; the floor fetches the
-//         same replies by sequential "TCP.Socket.Receive" calls.
+//         most as many bytes unanswered as the tunnel allows), until the sink has them all; the
+//         hop is a local program that sends them through a loopback connection to a reader
+//         that reads 1 MiB at a time, as the tunnel does, until the end.
+//   down: a local program reads N MiB that a server-side source gives. Plain RPC fetches the
+//         same replies by sequential "TCP.Socket.Receive" calls; the hop is a writer that
+//         writes them in the pieces that those replies bring (64 KiB) into a loopback
+//         connection, and a local program that reads them until the end.
+// The hop and the plain calls are timed apart, each as the tunnel is timed, and their seconds
+// summed: the floor is the work that a tunnel cannot leave out, done one part after the other.
+// The tunnel does both parts at once, so on more cores than its threads keep busy it beats this
+// floor (a figure above 1); on two cores, where the two parts compete for processor time, the
+// sum is what the work costs. A floor that ran the two parts at once would have to relay the
+// bytes from one to the other: that is the tunnel itself.
 // Both run on compressible bytes (letters from an alphabet of 16, about half their size
 // compressed) and on random bytes, made before anything is timed, and passed once through a
 // local socket before the first run (the kernel's first reads of fresh memory cost several times
 // its later ones on some virtual machines, and only the tunnel's local program has the kernel
-// read the source). Each of the four measurements is run once on the first 16 MiB before any is
-// timed, so that none of them pays alone for what the process sets up on first use. The traffic
-// server is a small in-memory stand-in of its "TCP.Socket" area on the RPC server half in the
-// same process.
-// Each direction runs floor and tunnel in alternation, at least 3 pairs and up to 9 while the
-// pairs so far took under 10 seconds, and takes the median of each (a lone run's figure moved by
-// half between runs of the program, with whatever else the machine did at that moment; where zlib
-// is slow, one pair of compressible runs alone takes the 10 seconds).
-// Figures: tunnel MiB/s over floor MiB/s (target at least 0.8), also as RESULT lines; each
-// direction's figure without a suffix is the lower of its two kinds of bytes.
+// read the source). Each measurement is run once on the first 16 MiB before any is timed, so
+// that none of them pays alone for what the process sets up on first use. The traffic server is
+// a small in-memory stand-in of its "TCP.Socket" area on the RPC server half in the same
+// process.
+// Each direction runs plain RPC, the hop and the tunnel in turns, at least 3 turns and up to 9
+// while the turns so far took under 10 seconds, and takes the median of each (a lone run's
+// figure moved by half between runs of the program, with whatever else the machine did at that
+// moment; where zlib is slow, one turn of compressible runs alone takes the 10 seconds). That is
+// one round; the program runs 3 (Rounds.h).
+// Figures: tunnel MiB/s over plain RPC MiB/s (target at least 0.8) and over hop and RPC MiB/s
+// (target at least 0.9), per direction and kind of bytes; each direction's figure without a
+// suffix is the lower of its two kinds.
 //
-// usage: tunnel_bench [MiB (default 256)] [compressible|random (default: both)]
+// usage: tunnel_bench [MiB (default 256)] [compressible|random (default: both)] [up|down (default: both)]
+//                     [--rounds N (default 3)]
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -40,6 +58,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Rounds.h"
 #include "Quorvane/Communication/Commands/TCPSocket.h"
 #include "Quorvane/RPC/Client.h"
 #include "support/TCPSocketStandIn.h"
@@ -132,28 +151,100 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The seconds of one direction's floor and tunnel runs, taken in alternation on the same bytes.
+// The seconds of one direction's runs, taken in turns on the same bytes.
 struct Runs {
-    std::vector<double> floor, tunnel;
+    std::vector<double> rpc, hop, tunnel;
 };
 
-// At least MinPairs and up to MaxPairs pairs (floor, then tunnel), while the pairs so far have
-// taken less than PairBudget: a single run of either is at the mercy of whatever else the machine
-// does at that moment, so each figure is the median of several, and each tunnel run has a floor
-// run beside it.
-constexpr std::size_t MinPairs = 3;
-constexpr std::size_t MaxPairs = 9;
-constexpr double PairBudget = 10;
+// At least MinTurns and up to MaxTurns turns (plain RPC, the hop, the tunnel), while the turns
+// so far have taken less than TurnBudget: a single run of any of them is at the mercy of
+// whatever else the machine does at that moment, so each figure is the median of several, and
+// each tunnel run has its floors' runs beside it.
+constexpr std::size_t MinTurns = 3;
+constexpr std::size_t MaxTurns = 9;
+constexpr double TurnBudget = 10;
 
-Runs Alternate(double (*floor)(const Bytes&), double (*tunnel)(const Bytes&), const Bytes& data) {
+using Run = double (*)(const Bytes&);
+
+Runs Alternate(Run rpc, Run hop, Run tunnel, const Bytes& data) {
     Runs runs;
     double spent = 0;
-    while (runs.floor.size() < MinPairs || (runs.floor.size() < MaxPairs && spent < PairBudget)) {
-        runs.floor.push_back(floor(data));
+    while (runs.rpc.size() < MinTurns || (runs.rpc.size() < MaxTurns && spent < TurnBudget)) {
+        runs.rpc.push_back(rpc(data));
+        runs.hop.push_back(hop(data));
         runs.tunnel.push_back(tunnel(data));
-        spent += runs.floor.back() + runs.tunnel.back();
+        spent += runs.rpc.back() + runs.hop.back() + runs.tunnel.back();
     }
     return runs;
+}
+
+// A connected loopback pair: `local` is the connecting end, `far` the accepted one.
+struct LoopbackPair {
+    int local = -1, far = -1;
+
+    LoopbackPair() {
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof at;
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(listener, 1) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &length) != 0)
+            throw std::runtime_error("listen");
+        local = Connect(ntohs(at.sin_port));
+        far = ::accept(listener, nullptr, nullptr);
+        ::close(listener);
+        if (far < 0) throw std::runtime_error("accept");
+    }
+    ~LoopbackPair() {
+        ::close(local);
+        ::close(far);
+    }
+    LoopbackPair(const LoopbackPair&) = delete;
+    LoopbackPair& operator=(const LoopbackPair&) = delete;
+};
+
+// The hop up: the local program sends through the connection, the far end reads 1 MiB at a
+// time (the tunnel's read size) and closes once it has every byte; the local program's read of
+// that close ends the time, as it ends a tunnel run.
+double HopUp(const Bytes& data) {
+    LoopbackPair pair;
+    std::size_t got = 0;
+    const auto begun = Clock::now();
+    std::thread reader([&] {
+        got = ReadAll(pair.far);
+        ::shutdown(pair.far, SHUT_WR);
+    });
+    SendAll(pair.local, *data);
+    ReadAll(pair.local);
+    const double seconds = Seconds(Clock::now() - begun);
+    reader.join();
+    if (got != data->size()) throw std::runtime_error("hop up: bytes lost");
+    return seconds;
+}
+
+// The hop down: the far end writes the bytes in the pieces that Receive replies bring, then
+// ends; the local program reads until the end.
+double HopDown(const Bytes& data) {
+    LoopbackPair pair;
+    constexpr std::size_t Piece = 64 * 1024;
+    const auto begun = Clock::now();
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < data->size(); at += Piece) {
+            const std::size_t size = std::min(Piece, data->size() - at);
+            for (std::size_t done = 0; done < size;) {
+                const ssize_t n = ::send(pair.far, data->data() + at + done, size - done, MSG_NOSIGNAL);
+                if (n <= 0) return;
+                done += static_cast<std::size_t>(n);
+            }
+        }
+        ::shutdown(pair.far, SHUT_WR);
+    });
+    const std::size_t got = ReadAll(pair.local);
+    const double seconds = Seconds(Clock::now() - begun);
+    writer.join();
+    if (got != data->size()) throw std::runtime_error("hop down: bytes lost");
+    return seconds;
 }
 
 TCPSocketStandIn::Options StandInFor(TCPSocketStandIn::Peer peer, const Bytes& data) {
@@ -239,49 +330,67 @@ double TunnelDown(const Bytes& data) {
     return seconds;
 }
 
+// One direction's figures of one round, from its runs.
+void Report(Benchmark::Rounds& rounds, const char* kind, const char* direction, const Runs& runs, std::size_t mib,
+            double& worstRpc, double& worstFloor) {
+    const auto rate = [&](double seconds) { return static_cast<double>(mib) / seconds; };
+    const double rpc = Median(runs.rpc), hop = Median(runs.hop), tunnel = Median(runs.tunnel);
+    const double floor = rpc + hop;
+    std::printf("%-12s %-5s tunnel %7.1f MiB/s   plain RPC %7.1f (ratio %.2f)   hop %7.1f   hop and RPC %7.1f (ratio %.2f)\n",
+                kind, direction, rate(tunnel), rate(rpc), rpc / tunnel, rate(hop), rate(floor), floor / tunnel);
+    std::printf("%-12s %-5s MiB/s of %zu turns, tunnel/RPC/hop:", "", "", runs.rpc.size());
+    for (std::size_t i = 0; i < runs.rpc.size(); ++i)
+        std::printf(" %.0f/%.0f/%.0f", rate(runs.tunnel[i]), rate(runs.rpc[i]), rate(runs.hop[i]));
+    std::printf("\n");
+    const std::string name = std::string("tunnel_") + direction;
+    rounds.add(name + "_over_rpc_" + kind, rpc / tunnel, "x", Benchmark::AtLeast(0.8));
+    rounds.add(name + "_over_hop_and_rpc_" + kind, floor / tunnel, "x", Benchmark::AtLeast(0.9));
+    rounds.add(name + "_mib_s_" + kind, rate(tunnel), "MiB/s");
+    worstRpc = std::min(worstRpc, rpc / tunnel);
+    worstFloor = std::min(worstFloor, floor / tunnel);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    Benchmark::Rounds rounds(argc, argv, "tunnel_bench");
     const std::size_t mib = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 256;
     const std::string only = argc > 2 ? argv[2] : "";
-    if (mib == 0 || mib > 4096 || (only != "" && only != "compressible" && only != "random")) {
-        std::fprintf(stderr, "usage: tunnel_bench [MiB, 1 to 4096] [compressible|random]\n");
+    const std::string way = argc > 3 ? argv[3] : "";
+    if (mib == 0 || mib > 4096 || (only != "" && only != "compressible" && only != "random") ||
+        (way != "" && way != "up" && way != "down")) {
+        std::fprintf(stderr, "usage: tunnel_bench [MiB, 1 to 4096] [compressible|random] [up|down] [--rounds N]\n");
         return 1;
     }
     const std::size_t bytes = mib * MiB;
-    const auto rate = [&](double seconds) { return static_cast<double>(mib) / seconds; };
-    double upWorst = 1e30, downWorst = 1e30;
-    std::vector<std::string> results;
+    std::vector<std::pair<std::string, Bytes>> kinds;
     for (const char* kind : {"compressible", "random"}) {
         if (only != "" && only != kind) continue;
         const Bytes data = std::string(kind) == "random" ? Random(bytes) : Compressible(bytes);
         ThroughKernel(*data);
         const Bytes head = std::make_shared<const std::string>(*data, 0, std::min(bytes, 16 * MiB));
-        RpcUp(head), TunnelUp(head), RpcDown(head), TunnelDown(head);
-        const Runs upRuns = Alternate(&RpcUp, &TunnelUp, data);
-        const Runs downRuns = Alternate(&RpcDown, &TunnelDown, data);
-        const double upFloor = Median(upRuns.floor), up = Median(upRuns.tunnel);
-        const double downFloor = Median(downRuns.floor), down = Median(downRuns.tunnel);
-        for (const auto& [name, runs, floorS, tunnelS] :
-             {std::make_tuple("up:  ", &upRuns, upFloor, up), std::make_tuple("down:", &downRuns, downFloor, down)}) {
-            std::printf("%-12s %s tunnel %8.1f MiB/s   plain RPC %8.1f MiB/s   ratio %.2f   (medians of %zu runs;", kind,
-                        name, rate(tunnelS), rate(floorS), floorS / tunnelS, runs->floor.size());
-            for (std::size_t i = 0; i < runs->floor.size(); ++i)
-                std::printf(" %.0f/%.0f", rate(runs->tunnel[i]), rate(runs->floor[i]));
-            std::printf(")\n");
-        }
-        upWorst = std::min(upWorst, upFloor / up);
-        downWorst = std::min(downWorst, downFloor / down);
-        char line[160];
-        std::snprintf(line, sizeof line, "RESULT tunnel_up_over_rpc_%s %.3f x", kind, upFloor / up);
-        results.push_back(line);
-        std::snprintf(line, sizeof line, "RESULT tunnel_down_over_rpc_%s %.3f x", kind, downFloor / down);
-        results.push_back(line);
+        RpcUp(head), HopUp(head), TunnelUp(head), RpcDown(head), HopDown(head), TunnelDown(head);
+        kinds.emplace_back(kind, data);
     }
-    std::printf("tunnel MiB/s over plain RPC MiB/s, the lower kind: up %.2f, down %.2f  (target: at least 0.8)\n",
-                upWorst, downWorst);
-    for (const std::string& line : results) std::printf("%s\n", line.c_str());
-    std::printf("RESULT tunnel_up_over_rpc %.3f x\n", upWorst);
-    std::printf("RESULT tunnel_down_over_rpc %.3f x\n", downWorst);
+    for (int round = 0; round < rounds.count(); ++round) {
+        rounds.begin(round);
+        double upRpc = 1e30, upFloor = 1e30, downRpc = 1e30, downFloor = 1e30;
+        for (const auto& [kind, data] : kinds) {
+            if (way != "down") Report(rounds, kind.c_str(), "up", Alternate(&RpcUp, &HopUp, &TunnelUp, data), mib, upRpc, upFloor);
+            if (way != "up")
+                Report(rounds, kind.c_str(), "down", Alternate(&RpcDown, &HopDown, &TunnelDown, data), mib, downRpc,
+                       downFloor);
+        }
+        if (kinds.size() < 2) continue;
+        if (way != "down") {
+            rounds.add("tunnel_up_over_rpc", upRpc, "x", Benchmark::AtLeast(0.8));
+            rounds.add("tunnel_up_over_hop_and_rpc", upFloor, "x", Benchmark::AtLeast(0.9));
+        }
+        if (way != "up") {
+            rounds.add("tunnel_down_over_rpc", downRpc, "x", Benchmark::AtLeast(0.8));
+            rounds.add("tunnel_down_over_hop_and_rpc", downFloor, "x", Benchmark::AtLeast(0.9));
+        }
+    }
+    rounds.print();
     return 0;
 }

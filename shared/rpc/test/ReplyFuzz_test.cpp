@@ -159,6 +159,17 @@ std::string ReadBody(const std::string& body) {
             return std::string("a batch read in place is refused by the tree path: ") + e.what();
         }
     }
+    const char* bytes = nullptr;
+    std::size_t size = 0;
+    if (WireReplyBytes(body, bytes, size)) {
+        try {
+            std::string tree;
+            Unpack(std::get<1>(ReadReplyEnvelope(body)), tree);
+            if (tree != std::string(bytes, size)) return "the bytes read in place differ from the tree path";
+        } catch (const std::exception& e) {
+            return std::string("bytes read in place are refused by the tree path: ") + e.what();
+        }
+    }
     if (!accepted) return "";
     try {
         const RecursiveAttribute payload = std::get<1>(ReadReplyEnvelope(body));

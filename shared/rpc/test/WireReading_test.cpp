@@ -1,4 +1,5 @@
-// Reading batched replies in place (WireReading.h) against the tree path that defines them.
+// Reading replies in place (WireReading.h) against the tree path that defines them: batches, and
+// the bytes of a string result.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -102,6 +103,42 @@ TEST(WireReading, GivesUpOnEveryReplyThatTheTreePathMustDecide) {
     ASSERT_EQ(shortRecord.size(), 2u);
     EXPECT_EQ(shortRecord[1].time, 1);
     EXPECT_TRUE(shortRecord[1].counts.empty());
+}
+
+// A string result taken where it lies in the body: the first string of the payload, as the tree
+// path reads it; every other reply is left to the tree path.
+TEST(WireReading, TakesTheBytesOfAStringResultWhereTheTreePathReadsThem) {
+    const std::string good = Reply(100, Str({std::string("a\0b", 3), "second"}));
+    const std::vector<std::pair<const char*, std::string>> read = {
+        {"the first of two strings", good},
+        {"an empty string", Reply(100, Str({""}))},
+        {"extra children of the envelope", Serialize(List({I32({100}), Str({"x"}), I64({1}), Str({"tail"})}))},
+    };
+    for (const auto& [label, body] : read) {
+        SCOPED_TRACE(label);
+        const char* data = nullptr;
+        std::size_t size = 0;
+        ASSERT_TRUE(WireReplyBytes(body, data, size));
+        EXPECT_GE(data, body.data());
+        EXPECT_LE(data + size, body.data() + body.size());
+        std::string tree;
+        Unpack(std::get<1>(ReadReplyEnvelope(body)), tree);
+        EXPECT_EQ(std::string(data, size), tree);
+    }
+    const std::vector<std::pair<const char*, std::string>> leftToTheTree = {
+        {"remote error", Reply(101, List({Str({"Error"}), Str({"no"})}))},
+        {"payload of another kind", Reply(100, I32({1}))},
+        {"no string", Reply(100, Str({}))},
+        {"envelope without payload", Serialize(List({I32({100})}))},
+        {"truncated", good.substr(0, good.size() - 1)},
+        {"bytes after the body", good + '\0'},
+    };
+    for (const auto& [label, body] : leftToTheTree) {
+        SCOPED_TRACE(label);
+        const char* data = nullptr;
+        std::size_t size = 0;
+        EXPECT_FALSE(WireReplyBytes(body, data, size));
+    }
 }
 
 }  // namespace

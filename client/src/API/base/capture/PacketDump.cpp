@@ -5,7 +5,9 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <future>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -89,17 +91,31 @@ private:
         return stopRequested_ && Clock::now() >= deadline_;
     }
 
-    // Waits for `reply`; false when the stop's deadline passed first.
-    template <class F> bool Await(F& reply) {
+    // A request for the bytes from an offset on, and whether it was made after the stop was
+    // asked for (so that its reply sees every byte the server recorded).
+    struct Request {
+        std::future<std::string> body;
+        bool afterStop = false;
+    };
+
+    Request Ask(const Quorvane::RPC::Client& client, const Quorvane::RPC::RemoteId& id, long long offset) {
+        Request request;
+        request.afterStop = StopRequested();
+        request.body = client.sendForBody<Commands::DownloadPart>(std::make_tuple(id, offset, PacketDump::PieceSize));
+        return request;
+    }
+
+    // Waits for the request's reply; false when the stop's deadline passed first.
+    bool Await(const Request& request) {
         for (;;) {
-            if (reply.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready) return true;
+            if (request.body.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready) return true;
             if (PastDeadline()) return false;
         }
     }
 
     // The offset counts what the file took, also when it refused the rest. A file that takes
     // bytes only as a reader reads them (a pipe) is given up once the stop's deadline passed.
-    void Write(const std::string& bytes) {
+    void Write(std::string_view bytes) {
         try {
             file_.Write(bytes.data(), bytes.size(), [this] {
                 if (!PastDeadline()) return;
@@ -114,19 +130,23 @@ private:
         offset_ = file_.Written();
     }
 
+    // While the file takes a piece, the request for the next one is out already: the server makes
+    // its reply and the connection reads it meanwhile, so that a backlog drains at the pace of the
+    // slower of the two instead of their sum. The requests are the same, in the same order; only
+    // a piece that the file refuses leaves the request after it unread. The pieces' bytes are
+    // written from the reply's body where they lie.
     void run(const Quorvane::RPC::Client& client, const Quorvane::RPC::RemoteId& id) {
         try {
+            Request request = Ask(client, id, 0);
             for (;;) {
-                // A request made after the stop was sent sees every byte the server recorded.
-                const bool afterStop = StopRequested();
-                Quorvane::RPC::Future<std::string> reply =
-                    client.do_send_async<Commands::DownloadPart>(std::make_tuple(id, offset_.load(), PacketDump::PieceSize));
-                if (!Await(reply)) {
+                if (!Await(request)) {
                     throw TechnicalError(
                         "PacketDump.DownloadPart: no reply within " + std::to_string(PacketDump::StopWaitSeconds) +
                         " s of the stop; the file ends at offset " + std::to_string(offset_.load()));
                 }
-                const std::string bytes = reply.get();
+                const std::string body = request.body.get();
+                std::string copy;
+                const std::string_view bytes = client.replyBytes(body, copy);
                 // More than was asked for is not a part of the recording that the file can take.
                 if (bytes.size() > static_cast<std::size_t>(PacketDump::PieceSize)) {
                     throw TechnicalError("PacketDump.DownloadPart: the server's reply has " +
@@ -135,6 +155,7 @@ private:
                                          " asked for; the file ends at offset " + std::to_string(offset_.load()));
                 }
                 if (!bytes.empty()) {
+                    request = Ask(client, id, offset_.load() + static_cast<long long>(bytes.size()));
                     Write(bytes);
                     // A server that never runs dry (one that keeps recording) does not hold the stop.
                     if (PastDeadline()) {
@@ -145,9 +166,12 @@ private:
                     }
                     continue;
                 }
-                if (afterStop) return;
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopRequested_; });
+                if (request.afterStop) return;
+                {
+                    std::unique_lock<std::mutex> lock(mutex_);
+                    wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopRequested_; });
+                }
+                request = Ask(client, id, offset_.load());
             }
         } catch (...) {
             failure_ = std::current_exception();

@@ -2,8 +2,10 @@
 // A packet dump: the server records the traffic of one whole interface (through its filter,
 // keeping at most the snapshot length of each frame), and while the dump runs a download thread
 // of the client pulls the recorded bytes, piece by piece by offset, into a local file: exactly
-// the bytes the server delivers, in order, nothing added. Made and destroyed through its
-// interface (or the traffic server), which owns it.
+// the bytes the server delivers, in order, nothing added. The request for the next piece goes out
+// as soon as a piece has come, while the file takes that piece; a piece that the file refuses
+// leaves that request unread. Made and destroyed through its interface (or the traffic server),
+// which owns it.
 //
 // Start opens the file and starts the server's dump and the download; Stop stops the server's
 // dump and lets the download drain what the server still holds (it asks until a reply is

@@ -45,7 +45,10 @@ Proxy file:
 - the module has no "_swiginit" functions and no SWIG_PyStaticMethod_New (zephrodyne.i removes
   them at start-up), but the proxy file that SWIG writes reads the one on import and calls the
   others in every initialiser: static methods are made with the interpreter's staticmethod, and
-  the initialisers call _swig_init (zephrodyne_typemaps.i), which attaches the new pointer object.
+  the initialisers call _swig_init (zephrodyne_typemaps.i), which attaches the new pointer object;
+- every class shares one `thisown` property: SWIG writes one per class, each with two lambdas of
+  its own, which made the import build 244 alike properties from 488 code objects of the
+  bytecode (a sixth of the bytecode file).
 """
 
 import re
@@ -478,6 +481,14 @@ def patch_proxy(text, module):
         sys.exit("patch_wrapper.py: no proxy initialiser found")
     if "_swiginit" in text:
         sys.exit("patch_wrapper.py: a proxy still calls a _swiginit function")
+    thisown = 'property(lambda x: x.this.own(), lambda x, v: x.this.own(v), doc="The membership flag")'
+    text, count = re.subn(r"^    thisown = %s$" % re.escape(thisown), "    thisown = _swig_thisown", text, flags=re.M)
+    if count == 0:
+        sys.exit("patch_wrapper.py: no class's thisown property found")
+    if "thisown = property(" in text:
+        sys.exit("patch_wrapper.py: a class still makes a thisown property of its own")
+    text = replace_once(text, "\ndef _swig_repr(self):",
+                        "\n_swig_thisown = %s\n\n\ndef _swig_repr(self):" % thisown, "proxy representation")
     return text
 
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
@@ -266,6 +267,23 @@ public:
                                        std::move(ready), id),
                          *this, mapper, &Client::decodeReply<C>);
     }
+    // As do_send_async for a command whose result is a string, with the reply's body in the
+    // future instead of the string: for a caller that takes large bytes where they lie in the
+    // body (replyBytes) instead of having them copied into a string of their own.
+    template <class C> std::future<std::string> sendForBody(typename C::argument_type args) const {
+        static_assert(std::is_same_v<typename C::result_type, std::string>, "a command whose result is a string");
+        return sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)));
+    }
+    // The result of a reply body of sendForBody: its bytes where they lie in `body` when it holds
+    // them in the canonical form; else the body is read as deserialize_maybe_result<std::string>
+    // reads it, into `copy` (raising the reply's error through the installed mapper).
+    std::string_view replyBytes(const std::string& body, std::string& copy) const {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        if (WireReplyBytes(body, data, size)) return std::string_view(data, size);
+        copy = deserialize_maybe_result<std::string>(body, nullptr);
+        return copy;
+    }
     // Nobody waits for the reply of request `id` any more: it is dropped when it comes, and
     // closing the connection does not wait for it. Any thread.
     void forgetReply(unsigned int id) const;
@@ -327,6 +345,13 @@ public:
         return deserialize_maybe_result<R>(body, nullptr);
     }
     template <class R> R deserialize_maybe_result(const std::string& body, const ExceptionMapperPtr& mapper) const {
+        // A string (bytes of a socket, of a dump) is taken from the body where it lies: through
+        // the tree it would be copied twice more.
+        if constexpr (std::is_same_v<R, std::string>) {
+            const char* data = nullptr;
+            std::size_t size = 0;
+            if (WireReplyBytes(body, data, size)) return std::string(data, size);
+        }
         RecursiveAttribute payload = readReply(body, mapper);
         if constexpr (std::is_void_v<R>) {
             return;

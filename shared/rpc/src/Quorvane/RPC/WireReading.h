@@ -375,10 +375,10 @@ template <class R> struct WireCodec<R, std::enable_if_t<Detail::IsRecord<R>::val
 
 // ---- replies -----------------------------------------------------------------------------------
 
-// Opens a reply body LIST [INT32 [100], LIST [entry...], ...]: `entries` is then the node of the
-// entries, which the caller reads. False for any other reply (another code, a payload that is not
-// such a list, a body not in the canonical form outside the entries).
-inline bool WireOpenBatchReply(const std::string& body, Wire::Node& entries) {
+// Opens a reply body LIST [INT32 [100], payload, ...]: `payload` is then the payload's node,
+// which the caller reads. False for any other reply (another code, a body not in the canonical
+// form outside the payload).
+inline bool WireOpenReply(const std::string& body, Wire::Node& payload) {
     if (body.size() > Wire::MaxParsedBytes) return false;
     const auto* data = reinterpret_cast<Wire::Byte>(body.data());
     Wire::Node envelope;
@@ -391,12 +391,31 @@ inline bool WireOpenBatchReply(const std::string& body, Wire::Node& entries) {
                 return WireRead(child, code) && code == 100;
             }
             case 1:
-                entries = child;
+                payload = child;
                 return true;
             default:
                 return Wire::Check(child);
         }
     }) && i >= 2;
+}
+
+// Opens a reply body LIST [INT32 [100], LIST [entry...], ...]: `entries` is then the node of the
+// entries, which the caller reads (a payload of another kind has no entries to read).
+inline bool WireOpenBatchReply(const std::string& body, Wire::Node& entries) { return WireOpenReply(body, entries); }
+
+// The bytes of a reply body LIST [INT32 [100], STRING [bytes...], ...] where they lie in `body`:
+// its first string, the result that Unpack reads into a string. False for any other reply.
+inline bool WireReplyBytes(const std::string& body, const char*& data, std::size_t& size) {
+    Wire::Node payload;
+    if (!WireOpenReply(body, payload)) return false;
+    bool any = false;
+    return Wire::ForEachString(payload, [&](const char* bytes, std::size_t length) {
+               if (any) return;
+               data = bytes;
+               size = length;
+               any = true;
+           }) &&
+           any;
 }
 
 // Reads a reply body LIST [INT32 [100], LIST [entry...]] into one R per entry, appended to
