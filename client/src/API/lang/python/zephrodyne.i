@@ -28,24 +28,10 @@ object raises ReferenceError."
 %nodefaultdtor;
 %include "zephrodyne_headers.i"
 
-// Docstrings first: a feature applies to the declarations after it.
-%include "zephrodyne_docs.i"
-%include "access/docs.i"
-%include "capture/docs.i"
-%include "coordination/docs.i"
-%include "core/docs.i"
-%include "frame/docs.i"
-%include "http/docs.i"
-%include "httpmulti/docs.i"
-%include "icmp/docs.i"
-%include "latency/docs.i"
-%include "multicast/docs.i"
-%include "port/docs.i"
-%include "results/docs.i"
-%include "session/docs.i"
-%include "stream/docs.i"
-%include "tcp/docs.i"
-%include "trigger/docs.i"
+// Docstrings first: a feature applies to the declarations after it. generate_docs.py writes
+// them into the build tree from the docs.md files (the shared texts' constants ZEPH_DOC_<Name>
+// included).
+%include "zephrodyne_docstrings.i"
 
 %include "results/ResultDataType.i"
 %include "core/TimeUnit.i"

@@ -13,11 +13,8 @@
 // the server reports it (counter ``PacketCount``), and says what the getter does when the last
 // reading lacks it.
 
-// What a getter does with a counter that the reading lacks.
-%define ZEPH_DOC_ABSENT_RAISES "; ``DomainError`` when the reading lacks it"
-%enddef
-%define ZEPH_DOC_ABSENT_ZERO "; 0 when the reading lacks it"
-%enddef
+// What a getter does with a counter that the reading lacks, ZEPH_DOC_ABSENT_RAISES or
+// ZEPH_DOC_ABSENT_ZERO, is a shared text of docs.md (the port's docstrings use it too).
 
 // Opens and closes the declaration of a result class in namespace API.
 %define %zeph_result_begin(CLASS, BASE)

@@ -7,7 +7,7 @@
 static API::Zephrodyne* QX() { return API::Zephrodyne::InstanceGet(); }
 %}
 
-// Outside namespace API, as the function is: session/docs.i documents API's names.
+// Outside namespace API, as the function is: session/docs.md documents API's names.
 %feature("docstring") QX "The root of the object tree, made on the first call; ``RuntimeError`` once it has been destroyed.\n\n:rtype: Zephrodyne"
 API::Zephrodyne* QX();
 
