@@ -144,7 +144,7 @@ TRAFFIC = [
     ("FrameFieldModifierIncremental", lambda t: t.once(frame).ModifierFieldIncrementalAdd()),
     ("FrameFieldModifierRandom", lambda t: t.once(stream).FrameAdd().ModifierFieldRandomAdd()),
     ("StreamGrowingSizeModifier", lambda t: t.once(stream).GrowingSizeModifierAdd()),
-    ("FrameSizeModifierGrowing", lambda t: t.once(frame).ModifierSizeGrowingGet()),
+    ("FrameSizeModifierGrowing", lambda t: t.once(frame).ModifierSizeGrowingSet()),
     ("StreamRandomSizeModifier", lambda t: t.port.TxStreamAdd().RandomSizeModifierAdd()),
     ("DHCPv4Protocol", lambda t: t.once(ipv4).ProtocolDhcpGet()),
     ("DHCPv4SessionInfo", lambda t: t.once(ipv4).ProtocolDhcpGet().DHCPv4SessionInfoGet()),
