@@ -253,9 +253,8 @@ class Expander:
         if not re.match(r"^[A-Za-z_]\w*$", name):
             raise DocsError(path, number, "'{{%s}}' names no shared text" % inner)
         shared = self.lookup(name, scope, path, number)
+        # An argument is a line of its own: its references expanded, its parameters filled in.
         given = [self.line(p.strip(), scope, path, number, args, params, active) for p in parts[1:]]
-        if params:
-            given = [re.sub("\0(\\w+)\0", lambda m: args[m.group(1)], g) for g in given]
         if len(given) != len(shared.params):
             raise DocsError(path, number, "%s takes %d argument%s (%s), given %d" % (
                 name, len(shared.params), "" if len(shared.params) == 1 else "s",
