@@ -30,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -224,13 +225,17 @@ public:
             // pace of every dump and of its floor (about 100 MB/s here).
             ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
             ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
-            {
+            // An error here ends the child: it must not unwind into the parent's code.
+            try {
                 BenchServer server(frames, settings);
                 const unsigned short port = server.port();
                 Check(::write(toParent[1], &port, sizeof port) == sizeof port, "cannot tell the server's port");
                 char end;
                 while (::read(toChild[0], &end, 1) > 0) {
                 }
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "capture_bench: the server's process: %s\n", error.what());
+                ::_exit(1);
             }
             ::_exit(0);
         }
