@@ -2,8 +2,9 @@
 """Lists the includes of the client API that run against its layers (docs/layers.md).
 
 The layers, from the bottom: core < results < session < port < coordination < the subsystem
-folders (every other folder). An include from a folder to a higher one is an arrow upwards. The
-subsystem folders share one layer; includes among them are listed on their own.
+folders (every other folder) < wiring (the operations of a parent that need the classes of higher
+folders). An include from a folder to a higher one is an arrow upwards. The subsystem folders
+share one layer; includes among them are listed on their own.
 
 Usage: scripts/include_arrows.py [--check] [source root]; prints the arrows upwards, then the
 includes between subsystem folders, one "file -> included header" a line under a heading each,
@@ -19,15 +20,17 @@ CHECK = "--check" in sys.argv[1:]
 ARGS = [a for a in sys.argv[1:] if a != "--check"]
 ROOT = pathlib.Path(ARGS[0]) if ARGS else pathlib.Path(__file__).resolve().parent.parent / "client/src/API/base"
 
-# The layer of each folder below the subsystems; every other folder is a subsystem.
+# The layer of each folder below the subsystems; every other folder is a subsystem, but for the
+# wiring folder above them all.
 LAYERS = {"core": 0, "results": 1, "session": 2, "port": 3, "coordination": 4}
 SUBSYSTEM = len(LAYERS)
+WIRING = {"wiring": SUBSYSTEM + 1}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/([^"]+)"', re.M)
 
 
 def layer(folder):
-    return LAYERS.get(folder, SUBSYSTEM)
+    return LAYERS.get(folder, WIRING.get(folder, SUBSYSTEM))
 
 
 def includes(root):

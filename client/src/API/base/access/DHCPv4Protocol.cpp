@@ -6,7 +6,6 @@
 #include "core/HeldReply.h"
 #include "core/PublicExceptions.h"
 #include "port/IPv4Configuration.h"
-#include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/DHCPv4.h"
 
 namespace API {
@@ -61,14 +60,5 @@ void DHCPv4Protocol::BroadcastFlagEnable(bool enable) {
 }
 
 DHCPv4SessionInfo* DHCPv4Protocol::DHCPv4SessionInfoGet() { return SessionInfoGet(); }
-
-// IPv4Configuration's typed getter of its DHCP client.
-DHCPv4Protocol* IPv4Configuration::ProtocolDhcpGet() {
-    return ProtocolChild<DHCPv4Protocol>([this] {
-        const Quorvane::RPC::RemoteId id = PortGet()->send<Quorvane::Communication::DHCPv4::Create>();
-        if (id.isEmpty()) throw TechnicalError("DHCPv4.Create answered no id");
-        return new DHCPv4Protocol(*this, id);
-    });
-}
 
 }  // namespace API

@@ -5,7 +5,6 @@
 #include "core/Exception.h"
 #include "core/HeldReply.h"
 #include "port/IPv6Configuration.h"
-#include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/DHCPv6.h"
 
 namespace API {
@@ -42,14 +41,5 @@ QUORVANE_DHCPV6_TIMERS(ZEPH_DHCPV6_TIMER_ACCESSORS)
 #undef ZEPH_DHCPV6_TIMER_ACCESSORS
 
 DHCPv6SessionInfo* DHCPv6Protocol::DHCPv6SessionInfoGet() { return SessionInfoGet(); }
-
-// IPv6Configuration's typed getter of its DHCP client.
-DHCPv6Protocol* IPv6Configuration::ProtocolDhcpGet() {
-    return ProtocolChild<DHCPv6Protocol>([this] {
-        const Quorvane::RPC::RemoteId id = PortGet()->send<Quorvane::Communication::DHCPv6::Create>();
-        if (id.isEmpty()) throw TechnicalError("DHCPv6.Create answered no id");
-        return new DHCPv6Protocol(*this, id);
-    });
-}
 
 }  // namespace API

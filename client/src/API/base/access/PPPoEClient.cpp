@@ -92,14 +92,3 @@ PPPProtocol* PPPoEClient::PppGet() { return impl_->ppp.Get(); }
 ZephrodyneServer* PPPoEClient::ServerGet() { return PortGet()->ServerGet(); }
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-PPPoEClient* ZephrodynePort::Layer25PPPoEAdd() { return ChildAdd<PPPoEClient>(); }
-
-std::vector<PPPoEClient*> ZephrodynePort::Layer25PPPoEGet() const { return ChildGet<PPPoEClient>(); }
-
-void ZephrodynePort::Layer25PPPoERemove(PPPoEClient& client) { ChildRemove(client); }
-
-}  // namespace API

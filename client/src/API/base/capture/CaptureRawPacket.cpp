@@ -3,7 +3,6 @@
 #include "capture/CaptureResultSnapshot.h"
 #include "core/CachedSetting.h"
 #include "core/ChildObject.h"
-#include "core/ServedObjects.h"
 #include "port/ZephrodynePort.h"
 
 namespace API {
@@ -56,24 +55,6 @@ void CaptureRawPacket::Stop() { send<Commands::Stop>(); }
 CaptureResultSnapshot* CaptureRawPacket::ResultGet() {
     ChildObject<CaptureResultSnapshot>& slot = impl_->result;
     return KeptOrMade(slot, [&] { return new CaptureResultSnapshot(*this); });
-}
-
-}  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-CaptureRawPacket* ZephrodynePort::RxCaptureBasicAdd() { return ChildAdd<CaptureRawPacket>(); }
-
-std::vector<CaptureRawPacket*> ZephrodynePort::RxCaptureBasicGet() const { return ChildGet<CaptureRawPacket>(); }
-
-void ZephrodynePort::RxCaptureBasicRemove(CaptureRawPacket& capture) {
-    // The capture's release may wait, and script code that the wait runs may remove this port
-    // (the release swallows what the wait raised): the call then ends as for any call whose
-    // object went meanwhile, without touching the port.
-    const std::uint64_t serial = InstanceSerial();
-    ChildRemove(capture);
-    if (!CountedInstance::IsLiveSerial(serial)) throw ServedObjectDied{serial};
 }
 
 }  // namespace API

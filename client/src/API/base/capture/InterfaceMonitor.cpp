@@ -4,11 +4,9 @@
 #include "capture/InterfaceMonitorResultSnapshot.h"
 #include "core/CachedSetting.h"
 #include "core/ChildObject.h"
-#include "core/ChildObjects.h"
 #include "core/PublicExceptions.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
 #include "session/ZephrodyneInterface.h"
-#include "session/ZephrodyneServer.h"
 
 namespace API {
 
@@ -121,21 +119,6 @@ void InterfaceMonitor::ResultClear() {
     if (i.history) i.history->Clear();
     if (i.snapshot) i.snapshot->Clear();
     getClient()->send_no_return<Commands::ClearCounters>(getRemoteId());
-}
-
-}  // namespace API
-
-// ---- ZephrodyneInterface's and ZephrodyneServer's functions for interface monitors (declared in session/) ----
-namespace API {
-
-InterfaceMonitor* ZephrodyneInterface::InterfaceMonitorCreate() {
-    return monitorList().Add(new InterfaceMonitor(*this));
-}
-
-void ZephrodyneInterface::InterfaceMonitorDestroy(InterfaceMonitor& monitor) { monitorList().Remove(monitor); }
-
-void ZephrodyneServer::InterfaceMonitorDestroy(InterfaceMonitor& monitor) {
-    monitor.GetZephrodyneInterface()->InterfaceMonitorDestroy(monitor);
 }
 
 }  // namespace API

@@ -15,7 +15,6 @@
 #include "core/CachedSetting.h"
 #include "core/CallInProgress.h"
 #include "core/DataSize.h"
-#include "core/ChildObjects.h"
 #include "core/PublicExceptions.h"
 #include "Quorvane/Communication/Commands/PacketDump.h"
 #include "session/PhysicalInterface.h"
@@ -300,16 +299,5 @@ long long PacketDump::FileSizeGet() const {
 }
 
 ZephrodyneServer* PacketDump::ServerGet() { return &interface_.GetPhysicalInterface().GetZephrodyneServer(); }
-
-}  // namespace API
-
-// ---- ZephrodyneInterface's and ZephrodyneServer's functions for packet dumps (declared in session/) ----
-namespace API {
-
-PacketDump* ZephrodyneInterface::PacketDumpCreate() { return dumpList().Add(new PacketDump(*this)); }
-
-void ZephrodyneInterface::PacketDumpDestroy(PacketDump& dump) { dumpList().Remove(dump); }
-
-void ZephrodyneServer::PacketDumpDestroy(PacketDump& dump) { dump.GetZephrodyneInterface()->PacketDumpDestroy(dump); }
 
 }  // namespace API

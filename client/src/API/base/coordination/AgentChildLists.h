@@ -4,7 +4,7 @@
 //
 // A class joins by naming its kind and taking the agent in its constructor, which creates its
 // server object with the agent's remote id; its add, list and remove functions are then one line
-// each, defined beside the class:
+// each, defined in wiring/AmbrovantChildren.cpp:
 //
 //     class StreamMobile : public AbstractObject, ... {
 //     public:

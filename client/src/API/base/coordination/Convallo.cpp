@@ -1,7 +1,6 @@
 #include "coordination/Convallo.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <iterator>
@@ -13,10 +12,10 @@
 
 #include "coordination/Ambrovant.h"
 #include "coordination/ConvalloServiceInfo.h"
+#include "coordination/EndpointSteps.h"
 #include "coordination/UserMobile.h"
 #include "core/ChildObject.h"
 #include "core/ChildObjects.h"
-#include "core/Interruption.h"
 #include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
@@ -33,7 +32,6 @@
 #include "Quorvane/Communication/Commands/CVDaemon.h"
 #include "Quorvane/Logging/Logging.h"
 #include "Quorvane/RPC/Client.h"
-#include "Quorvane/RPC/MessageProtocol/MessageClient.h"
 
 namespace API {
 
@@ -162,35 +160,8 @@ void Convallo::DeviceDestroy(Ambrovant& endpoint) {
     }
 }
 
-namespace {
-
-void RequireEndpoints(const std::vector<Ambrovant*>& endpoints) {
-    for (const Ambrovant* endpoint : endpoints)
-        if (endpoint == nullptr) throw PrivateExceptions::NullPointerException("Ambrovant");
-}
-
-// Runs `step` on each agent in order; the first error ends the loop. Script code that a wait of a
-// step runs (a signal handler) may destroy any agent of the list, the waiting one among them:
-// each agent is named while its step runs (core/ServedObjects.h), and one that is dead by its
-// turn ends the loop as ServedObjectDied before anything is sent for it.
-template <class Step> void EachEndpoint(const std::vector<Ambrovant*>& endpoints, Step step) {
-    RequireEndpoints(endpoints);
-    // The agents and their serials as listed now: script code that a step's wait runs may change
-    // or delete the list itself.
-    std::vector<std::pair<Ambrovant*, std::uint64_t>> listed;
-    listed.reserve(endpoints.size());
-    for (Ambrovant* endpoint : endpoints) listed.emplace_back(endpoint, endpoint->InstanceSerial());
-    for (const auto& [endpoint, serial] : listed) {
-        if (!CountedInstance::IsLiveSerial(serial)) throw ServedObjectDied{serial};
-        const ServedObject served(*endpoint);
-        step(*endpoint);
-    }
-}
-
-}  // namespace
-
 long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
-    RequireEndpoints(endpoints);
+    Detail::RequireEndpoints(endpoints);
     Quorvane::Communication::RemoteIdList ids;
     ids.reserve(endpoints.size());
     for (Ambrovant* endpoint : endpoints) {
@@ -206,11 +177,11 @@ long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
 long long Convallo::DevicesStartAll() { return DevicesStart(GetChildrenByType<Ambrovant>()); }
 
 void Convallo::DevicesPrepare(const std::vector<Ambrovant*>& endpoints) {
-    EachEndpoint(endpoints, [](Ambrovant& endpoint) { endpoint.Prepare(); });
+    Detail::EachEndpoint(endpoints, [](Ambrovant& endpoint) { endpoint.Prepare(); });
 }
 
 void Convallo::DevicesPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
-    EachEndpoint(endpoints, [](Ambrovant& endpoint) { endpoint.PrepareAsync(); });
+    Detail::EachEndpoint(endpoints, [](Ambrovant& endpoint) { endpoint.PrepareAsync(); });
 }
 
 std::vector<UserMobile*> Convallo::UsersGet() {
@@ -232,90 +203,8 @@ void Convallo::ResultsRefreshAll() { root_.ResultsRefresh(GetChildrenByType<Abst
 
 }  // namespace API
 
-// ---- the root's operations on coordination servers and endpoint agents (session/Zephrodyne.h) ----
+// ---- the root's grouped refresh (session/Zephrodyne.h) ----
 namespace API {
-
-Convallo* Zephrodyne::ConvalloAdd(const std::string& host, int port, long long timeout) {
-    try {
-        return convallos().Add(new Convallo(*this, host, port, timeout));
-    } catch (const Quorvane::RPC::Client::ConnectionError& e) {
-        throw ConvalloUnreachable(e.getMessage());
-    } catch (const Quorvane::RPC::MessageProtocol::MessageClient::ConnectionError& e) {
-        throw ConvalloUnreachable(e.host + ":" + std::to_string(e.port));
-    }
-}
-
-void Zephrodyne::ConvalloRemove(Convallo& convallo) {
-    if (convallos().Find([&](Convallo& held) { return &held == &convallo; }) == nullptr) return;
-    convallo.ReleaseChildrenStepwise();
-    convallos().Remove(convallo);
-}
-
-// As ServerRemoveAll: a coordination server that a wait of its own tear-down removes is passed over.
-void Zephrodyne::ConvalloRemoveAll() {
-    ChildObjects<Convallo>& held = convallos();
-    while (!held.empty()) {
-        Convallo* last = held.at(held.size() - 1);
-        StepWhileLive(last->InstanceSerial(), [this, last] { ConvalloRemove(*last); });
-    }
-}
-
-void Zephrodyne::releaseChildrenStepwise() {
-    ServerRemoveAll();
-    ConvalloRemoveAll();
-}
-
-namespace {
-
-// The local wall clock in ns since the epoch, at microsecond resolution.
-long long LocalTimeNs() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::microseconds>(now).count() * 1000;
-}
-
-}  // namespace
-
-long long Zephrodyne::AmbrovantsStart(const std::vector<Ambrovant*>& endpoints) {
-    RequireEndpoints(endpoints);
-    Convallo* convallo = nullptr;
-    for (Ambrovant* endpoint : endpoints) {
-        if (convallo != nullptr && endpoint->ConvalloGet() != convallo)
-            throw PrivateExceptions::NotImplemented("Unable to start Ambrovants across multiple Convallos");
-        convallo = endpoint->ConvalloGet();
-    }
-    if (convallo == nullptr) return LocalTimeNs();
-    // Script code that a wait runs (a signal handler) may remove the coordination server.
-    const ServedObject served(*convallo);
-    const long long start = convallo->DevicesStart(endpoints);
-    const long long serverNow = convallo->TimestampGet();
-    long long ahead = 0;
-    long long localStart = 0;
-    if (__builtin_sub_overflow(start, serverNow, &ahead) || __builtin_add_overflow(ahead, LocalTimeNs(), &localStart))
-        throw TechnicalError(MakeString() << "CVDaemon.StartMobileDevices answered the start " << start
-                                          << " against the server time " << serverNow
-                                          << ", which gives no local time");
-    return localStart;
-}
-
-void Zephrodyne::AmbrovantsStartAndWait(const std::vector<Ambrovant*>& endpoints) {
-    const long long start = AmbrovantsStart(endpoints);
-    // A distance beyond 64 bits is that of a start long past (the local clock is after the epoch).
-    long long left = 0;
-    if (__builtin_sub_overflow(start, LocalTimeNs(), &left) || left <= 0) return;
-    const std::chrono::nanoseconds wait(left);
-    using Steady = std::chrono::steady_clock;
-    const Steady::time_point now = Steady::now();
-    const auto headroom = std::chrono::duration_cast<std::chrono::nanoseconds>(Steady::time_point::max() - now);
-    SleepUntil(wait >= headroom ? Steady::time_point::max() : now + std::chrono::duration_cast<Steady::duration>(wait));
-}
-
-void Zephrodyne::AmbrovantsPrepare(const std::vector<Ambrovant*>& endpoints) {
-    EachEndpoint(endpoints, [](Ambrovant& endpoint) { endpoint.Prepare(); });
-}
-
-void Zephrodyne::AmbrovantsPrepareAsync(const std::vector<Ambrovant*>& endpoints) {
-    EachEndpoint(endpoints, [](Ambrovant& endpoint) { endpoint.PrepareAsync(); });
-}
 
 void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
     constexpr int MaxSteps = 10;

@@ -53,8 +53,8 @@ public:
     void MembersRemove(Schedule& schedule);
     void MembersRemove(GroupSchedulableObject& member);
 
-    // The overloads of the member classes above the core, defined with those classes
-    // (stream/Stream.cpp, http/HTTPClient.cpp), so that the core includes none of them.
+    // The overloads of the member classes above the core, defined in
+    // wiring/ScheduleGroupMembers.cpp, so that the core includes none of them.
     void MembersAdd(Stream& stream);
     void MembersRemove(Stream& stream);
     void MembersAdd(HTTPClient& client);

@@ -18,7 +18,6 @@
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
 #include "core/ServedObjects.h"
-#include "core/ScheduleGroup.h"
 #include "core/WireEnum.h"
 #include "http/HTTPHistorySamplingDefinitions.h"
 #include "http/HTTPResultHistory.h"
@@ -256,12 +255,6 @@ void HTTPClient::LatencyEnable(bool enable) {
 
 bool HTTPClient::IsLatencyEnabled() const { return impl_->latencyEnabled.get(); }
 
-// ---- schedule groups ---------------------------------------------------------------------------
-
-void ScheduleGroup::MembersAdd(HTTPClient& client) { MembersAdd(client, ScheduleGroupMemberKind::HTTPClient); }
-
-void ScheduleGroup::MembersRemove(HTTPClient& client) { MembersRemove(static_cast<GroupSchedulableObject&>(client)); }
-
 // ---- waits and the URI port --------------------------------------------------------------------
 
 namespace Detail {
@@ -333,15 +326,4 @@ int ParseUriPort(const std::string& text) {
 }
 
 }  // namespace Detail
-}  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-HTTPClient* ZephrodynePort::ProtocolHttpClientAdd() { return ChildAdd<HTTPClient>(); }
-
-std::vector<HTTPClient*> ZephrodynePort::ProtocolHttpClientGet() const { return ChildGet<HTTPClient>(); }
-
-void ZephrodynePort::ProtocolHttpClientRemove(HTTPClient& client) { ChildRemove(client); }
-
 }  // namespace API

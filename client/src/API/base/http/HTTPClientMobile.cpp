@@ -67,11 +67,4 @@ long long HTTPClientMobile::HistorySamplingIntervalDurationGet() const {
 
 std::string HTTPClientMobile::ErrorMessageGet() const { return std::string(); }
 
-// The agent's HTTP client list.
-HTTPClientMobile* Ambrovant::ProtocolHttpClientAdd() { return ChildAdd<HTTPClientMobile>(); }
-
-std::vector<HTTPClientMobile*> Ambrovant::ProtocolHttpClientGet() { return ChildGet<HTTPClientMobile>(); }
-
-void Ambrovant::ProtocolHttpClientRemove(HTTPClientMobile& client) { ChildRemove(client); }
-
 }  // namespace API

@@ -151,14 +151,3 @@ ZephrodyneServer* HTTPServer::ZephrodyneServerGet() { return impl_->port.ServerG
 ZephrodynePort* HTTPServer::ZephrodynePortGet() { return &impl_->port; }
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-HTTPServer* ZephrodynePort::ProtocolHttpServerAdd() { return ChildAdd<HTTPServer>(); }
-
-std::vector<HTTPServer*> ZephrodynePort::ProtocolHttpServerGet() const { return ChildGet<HTTPServer>(); }
-
-void ZephrodynePort::ProtocolHttpServerRemove(HTTPServer& server) { ChildRemove(server); }
-
-}  // namespace API

@@ -134,14 +134,3 @@ void HTTPMultiClient::HttpMethodSet(const std::string& v) { HttpMethodSet(ParseH
 HTTPRequestMethod HTTPMultiClient::HttpMethodGet() const { return impl_->method.get(*this); }
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-HTTPMultiClient* ZephrodynePort::ProtocolHttpMultiClientAdd() { return ChildAdd<HTTPMultiClient>(); }
-
-std::vector<HTTPMultiClient*> ZephrodynePort::ProtocolHttpMultiClientGet() const { return ChildGet<HTTPMultiClient>(); }
-
-void ZephrodynePort::ProtocolHttpMultiClientRemove(HTTPMultiClient& client) { ChildRemove(client); }
-
-}  // namespace API

@@ -96,14 +96,3 @@ ZephrodynePort* HTTPMultiServer::ZephrodynePortGet() { return &impl_->port; }
 ZephrodyneServer* HTTPMultiServer::ZephrodyneServerGet() { return impl_->port.ServerGet(); }
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-HTTPMultiServer* ZephrodynePort::ProtocolHttpMultiServerAdd() { return ChildAdd<HTTPMultiServer>(); }
-
-std::vector<HTTPMultiServer*> ZephrodynePort::ProtocolHttpMultiServerGet() const { return ChildGet<HTTPMultiServer>(); }
-
-void ZephrodynePort::ProtocolHttpMultiServerRemove(HTTPMultiServer& server) { ChildRemove(server); }
-
-}  // namespace API

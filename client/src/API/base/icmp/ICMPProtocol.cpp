@@ -10,10 +10,4 @@ ICMPProtocol::~ICMPProtocol() = default;
 
 ZephrodyneServer* ICMPProtocol::ServerGet() { return ConfigurationGet().ServerGet(); }
 
-
-// IPv4Configuration's typed getter of its echo protocol.
-ICMPProtocol* IPv4Configuration::ProtocolIcmpGet() {
-    return ProtocolChild<ICMPProtocol>([this] { return new ICMPProtocol(*this); });
-}
-
 }  // namespace API

@@ -8,10 +8,4 @@ ICMPv6Protocol::ICMPv6Protocol(IPv6Configuration& configuration) : EchoProtocol(
 
 ICMPv6Protocol::~ICMPv6Protocol() = default;
 
-
-// IPv6Configuration's typed getter of its echo protocol.
-ICMPv6Protocol* IPv6Configuration::ProtocolIcmpGet() {
-    return ProtocolChild<ICMPv6Protocol>([this] { return new ICMPv6Protocol(*this); });
-}
-
 }  // namespace API

@@ -14,14 +14,3 @@ LatencyBasic::LatencyBasic(ZephrodynePort& port) : BasicAnalyser(port, "LatencyB
 LatencyBasic::~LatencyBasic() = default;
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-LatencyBasic* ZephrodynePort::RxLatencyBasicAdd() { return ChildAdd<LatencyBasic>(); }
-
-std::vector<LatencyBasic*> ZephrodynePort::RxLatencyBasicGet() const { return ChildGet<LatencyBasic>(); }
-
-void ZephrodynePort::RxLatencyBasicRemove(LatencyBasic& analyser) { ChildRemove(analyser); }
-
-}  // namespace API

@@ -13,10 +13,4 @@ LatencyBasicMobile::LatencyBasicMobile(Ambrovant& agent) : BasicAnalyser(agent, 
 
 LatencyBasicMobile::~LatencyBasicMobile() = default;
 
-LatencyBasicMobile* Ambrovant::RxLatencyBasicAdd() { return ChildAdd<LatencyBasicMobile>(); }
-
-std::vector<LatencyBasicMobile*> Ambrovant::RxLatencyBasicGet() { return ChildGet<LatencyBasicMobile>(); }
-
-void Ambrovant::RxLatencyBasicRemove(LatencyBasicMobile& analyser) { ChildRemove(analyser); }
-
 }  // namespace API

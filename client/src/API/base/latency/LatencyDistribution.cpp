@@ -25,16 +25,3 @@ void LatencyDistribution::FrameTagSet(FrameTagTx& tag) {
 }
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-LatencyDistribution* ZephrodynePort::RxLatencyDistributionAdd() { return ChildAdd<LatencyDistribution>(); }
-
-std::vector<LatencyDistribution*> ZephrodynePort::RxLatencyDistributionGet() const {
-    return ChildGet<LatencyDistribution>();
-}
-
-void ZephrodynePort::RxLatencyDistributionRemove(LatencyDistribution& analyser) { ChildRemove(analyser); }
-
-}  // namespace API

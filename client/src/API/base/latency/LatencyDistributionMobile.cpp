@@ -9,12 +9,4 @@ LatencyDistributionMobile::LatencyDistributionMobile(Ambrovant& agent)
 
 LatencyDistributionMobile::~LatencyDistributionMobile() = default;
 
-LatencyDistributionMobile* Ambrovant::RxLatencyDistributionAdd() { return ChildAdd<LatencyDistributionMobile>(); }
-
-std::vector<LatencyDistributionMobile*> Ambrovant::RxLatencyDistributionGet() {
-    return ChildGet<LatencyDistributionMobile>();
-}
-
-void Ambrovant::RxLatencyDistributionRemove(LatencyDistributionMobile& analyser) { ChildRemove(analyser); }
-
 }  // namespace API

@@ -22,9 +22,4 @@ void IGMPProtocol::SessionDestroy(IGMPv2MemberSession& session) { destroy(sessio
 
 void IGMPProtocol::SessionDestroy(IGMPv3MemberSession& session) { destroy(session); }
 
-// IPv4Configuration's typed getter of its IGMP protocol.
-IGMPProtocol* IPv4Configuration::ProtocolIgmpGet() {
-    return ProtocolChild<IGMPProtocol>([this] { return new IGMPProtocol(*this); });
-}
-
 }  // namespace API

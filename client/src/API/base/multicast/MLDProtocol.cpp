@@ -22,9 +22,4 @@ void MLDProtocol::SessionDestroy(MLDv1MulticastListenerSession& session) { destr
 
 void MLDProtocol::SessionDestroy(MLDv2MulticastListenerSession& session) { destroy(session); }
 
-// IPv6Configuration's typed getter of its MLD protocol.
-MLDProtocol* IPv6Configuration::ProtocolMldGet() {
-    return ProtocolChild<MLDProtocol>([this] { return new MLDProtocol(*this); });
-}
-
 }  // namespace API

@@ -5,8 +5,8 @@
 // multicast protocol), each made on first use and owned by the configuration.
 //
 // The typed getters of the children (ProtocolDhcpGet, ProtocolIcmpGet, ProtocolIgmpGet,
-// ProtocolMldGet) are declared by the named classes and defined in the child's folder, through
-// ProtocolChild.
+// ProtocolMldGet) are declared by the named classes and defined in wiring/ (the child classes sit
+// in folders above the port), through ProtocolChild.
 
 #include <memory>
 

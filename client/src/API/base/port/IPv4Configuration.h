@@ -54,9 +54,9 @@ public:
     void ProtocolGratuitousArpRequest();
     void ProtocolGratuitousArpReply();
 
-    // The protocol children, each defined in its own folder. The DHCPv4 client, created on the
-    // server (DHCPv4.Create with the port's id) on the first call, then the same object. A failed
-    // creation keeps nothing; the next call tries again.
+    // The protocol children, defined in wiring/ (their classes sit above the port). The DHCPv4
+    // client, created on the server (DHCPv4.Create with the port's id) on the first call, then
+    // the same object. A failed creation keeps nothing; the next call tries again.
     DHCPv4Protocol* ProtocolDhcpGet();
     // The echo protocol of this configuration, made on the first call (a failed construction
     // leaves none, so the next call tries again); the configuration owns it and releases it in

@@ -59,9 +59,9 @@ public:
     // The port's source address for the destination.
     std::string SelectSourceAddressFor(const std::string& destination);
 
-    // The protocol children, each defined in its own folder. The DHCPv6 client, created on the
-    // server (DHCPv6.Create with the port's id) on the first call, then the same object. A failed
-    // creation keeps nothing; the next call tries again.
+    // The protocol children, defined in wiring/ (their classes sit above the port). The DHCPv6
+    // client, created on the server (DHCPv6.Create with the port's id) on the first call, then
+    // the same object. A failed creation keeps nothing; the next call tries again.
     DHCPv6Protocol* ProtocolDhcpGet();
     // The echo protocol of this configuration, made on the first call (a failed construction
     // leaves none, so the next call tries again); the configuration owns it and releases it in

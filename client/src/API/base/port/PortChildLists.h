@@ -10,10 +10,10 @@
 //         static constexpr PortChildKind PortKind = PortChildKind::Stream;
 //         explicit Stream(ZephrodynePort& port);
 //     };
-//     Stream* ZephrodynePort::TxStreamAdd() { return ChildAdd<Stream>(); }   // in stream/Stream.cpp
+//     Stream* ZephrodynePort::TxStreamAdd() { return ChildAdd<Stream>(); }   // in wiring/
 //
-// A kind's typed Add/Get/Remove of the port are defined with the kind's class (at the end of its
-// source), so that the port's own source includes nothing above the port.
+// A kind's typed Add/Get/Remove of the port are defined in wiring/ZephrodynePortChildren.cpp,
+// which sees every kind's class, so that the port's own folder includes nothing above the port.
 //
 // The numbers of the kinds fix the order of tear-down: the port releases its lists from the
 // highest number to the lowest, each list from its last object to its first. The lists above

@@ -8,7 +8,6 @@
 
 #include "core/CallInProgress.h"
 #include "core/Capability.h"
-#include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
 #include "core/UserIdentity.h"
 #include "port/EthernetConfiguration.h"
@@ -21,12 +20,9 @@
 #include "port/ZephrodynePortResultSnapshot.h"
 #include "Quorvane/Communication/Capability.h"
 #include "Quorvane/Communication/Commands/Port.h"
-#include "Quorvane/Communication/Commands/Server.h"
 #include "Quorvane/Logging/Logging.h"
 #include "Quorvane/RPC/Client.h"
 #include "session/PhysicalInterface.h"
-#include "session/ServerGroups.h"
-#include "session/Zephrodyne.h"
 #include "session/ZephrodyneInterface.h"
 #include "session/ZephrodyneServer.h"
 #include "session/ZephrodyneServerServiceInfo.h"
@@ -339,56 +335,5 @@ IPv4Configuration* ZephrodynePort::Layer3IPv4Get() const { return Layer3GetAs<IP
 IPv6Configuration* ZephrodynePort::Layer3IPv6Get() const { return Layer3GetAs<IPv6Configuration>(); }
 
 Detail::PortChildLists& ZephrodynePort::childLists() const { return impl_->lists; }
-
-// ---- the port operations of the interface, the server and the root ----------------------------
-
-ZephrodynePort* ZephrodyneInterface::PortCreate() { return portList().Add(new ZephrodynePort(*this)); }
-
-void ZephrodyneInterface::PortDestroy(ZephrodynePort& port) { portList().Remove(port); }
-
-void ZephrodyneServer::PortDestroy(ZephrodynePort& port) { port.GetZephrodyneInterface().PortDestroy(port); }
-
-std::vector<ZephrodynePort*> ZephrodyneServer::PortGet() { return GetChildrenByType<ZephrodynePort>(); }
-
-void ZephrodyneServer::checkOwnPorts(const std::vector<ZephrodynePort*>& ports) {
-    for (ZephrodynePort* port : ports) {
-        if (port == nullptr) throw PrivateExceptions::NullPointerException("ZephrodynePort");
-        if (port->ServerGet() != this)
-            throw PrivateExceptions::InvalidArgumentException(MakeString()
-                                                              << "Port on " << port->InterfaceNameGet()
-                                                              << " belongs to another server than " << HostGet());
-    }
-}
-
-namespace {
-
-Quorvane::Communication::RemoteIdList PortIdsOf(const std::vector<ZephrodynePort*>& ports) {
-    Quorvane::Communication::RemoteIdList ids;
-    ids.reserve(ports.size());
-    for (ZephrodynePort* port : ports) ids.push_back(port->getRemoteId());
-    return ids;
-}
-
-}  // namespace
-
-void ZephrodyneServer::PortsStart(const std::vector<ZephrodynePort*>& ports) {
-    checkOwnPorts(ports);
-    getClient().do_send<Quorvane::Communication::Server::StartPorts>(std::make_tuple(PortIdsOf(ports)));
-}
-
-void ZephrodyneServer::PortsStop(const std::vector<ZephrodynePort*>& ports) {
-    checkOwnPorts(ports);
-    getClient().do_send<Quorvane::Communication::Server::StopPorts>(std::make_tuple(PortIdsOf(ports)));
-}
-
-void Zephrodyne::PortsStart(const std::vector<ZephrodynePort*>& ports) {
-    Detail::EachServerGroup(ports, [](ZephrodynePort& port) { return port.ServerGet(); },
-                            [](ZephrodyneServer& server, const auto& group) { server.PortsStart(group); });
-}
-
-void Zephrodyne::PortsStop(const std::vector<ZephrodynePort*>& ports) {
-    Detail::EachServerGroup(ports, [](ZephrodynePort& port) { return port.ServerGet(); },
-                            [](ZephrodyneServer& server, const auto& group) { server.PortsStop(group); });
-}
 
 }  // namespace API

@@ -223,14 +223,3 @@ long long RTCPProtocol::OutboundCaptureIdGet() const { return impl_->outboundCap
 long long RTCPProtocol::InboundCaptureIdGet() const { return send<Commands::GetInboundCaptureId>(); }
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-RTCPProtocol* ZephrodynePort::ProtocolRtcpAdd() { return ChildAdd<RTCPProtocol>(); }
-
-std::vector<RTCPProtocol*> ZephrodynePort::ProtocolRtcpGet() const { return ChildGet<RTCPProtocol>(); }
-
-void ZephrodynePort::ProtocolRtcpRemove(RTCPProtocol& endpoint) { ChildRemove(endpoint); }
-
-}  // namespace API

@@ -145,14 +145,3 @@ void RTPProtocol::InboundPayloadBufferSizeSet(int size) {
 }
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-RTPProtocol* ZephrodynePort::ProtocolRtpAdd() { return ChildAdd<RTPProtocol>(); }
-
-std::vector<RTPProtocol*> ZephrodynePort::ProtocolRtpGet() const { return ChildGet<RTPProtocol>(); }
-
-void ZephrodynePort::ProtocolRtpRemove(RTPProtocol& endpoint) { ChildRemove(endpoint); }
-
-}  // namespace API

@@ -140,7 +140,7 @@ private:
     // The stepwise part of DestroyInstance: each server is finished (its children released, its
     // connection closed) before the next, the last added first; then the coordination servers.
     void releaseChildrenStepwise();
-    // The coordination servers' list, for the root's operations defined with Convallo.
+    // The coordination servers' list, for the root's operations defined in wiring/.
     ChildObjects<Convallo>& convallos();
 
     class Impl;

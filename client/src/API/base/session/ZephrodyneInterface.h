@@ -67,7 +67,7 @@ public:
     void InterfaceMonitorDestroy(InterfaceMonitor& monitor);
 
 private:
-    // The child lists, for the Create and Destroy functions defined with each child's class.
+    // The child lists, for the Create and Destroy functions defined in wiring/.
     ChildObjects<ZephrodynePort>& portList();
     ChildObjects<PacketDump>& dumpList();
     ChildObjects<InterfaceMonitor>& monitorList();

@@ -1,7 +1,6 @@
 #include "stream/Stream.h"
 
 #include "core/ChildObject.h"
-#include "core/ScheduleGroup.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/Stream.h"
 #include "stream/MultipleBurstModifier.h"
@@ -83,21 +82,5 @@ void Stream::ModifierTimingDestroy() { impl_->timingModifier.reset(); }
 ZephrodynePort& Stream::PortGet() { return port_; }
 
 const ZephrodynePort& Stream::PortGet() const { return port_; }
-
-// The schedule group's overloads for streams: a stream is held as a member of its kind.
-void ScheduleGroup::MembersAdd(Stream& stream) { MembersAdd(stream, ScheduleGroupMemberKind::Stream); }
-
-void ScheduleGroup::MembersRemove(Stream& stream) { MembersRemove(static_cast<GroupSchedulableObject&>(stream)); }
-
-}  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-Stream* ZephrodynePort::TxStreamAdd() { return ChildAdd<Stream>(); }
-
-std::vector<Stream*> ZephrodynePort::TxStreamGet() const { return ChildGet<Stream>(); }
-
-void ZephrodynePort::TxStreamRemove(Stream& stream) { ChildRemove(stream); }
 
 }  // namespace API

@@ -82,11 +82,4 @@ void StreamMobile::TypeOfServiceSet(int value) {
     impl_->typeOfService.set(value, [&] { send<Commands::SetTypeOfService>(value); });
 }
 
-// The agent's stream list.
-StreamMobile* Ambrovant::TxStreamAdd() { return ChildAdd<StreamMobile>(); }
-
-std::vector<StreamMobile*> Ambrovant::TxStreamGet() { return ChildGet<StreamMobile>(); }
-
-void Ambrovant::TxStreamRemove(StreamMobile& stream) { ChildRemove(stream); }
-
 }  // namespace API

@@ -93,14 +93,3 @@ bool TCPTunnel::IsRunning() const { return impl_ && impl_->server != nullptr; }
 ZephrodynePort* TCPTunnel::PortGet() const { return &port_; }
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-TCPTunnel* ZephrodynePort::TunnelTcpAdd() { return ChildAdd<TCPTunnel>(); }
-
-std::vector<TCPTunnel*> ZephrodynePort::TunnelTcpGet() const { return ChildGet<TCPTunnel>(); }
-
-void ZephrodynePort::TunnelTcpRemove(TCPTunnel& tunnel) { ChildRemove(tunnel); }
-
-}  // namespace API

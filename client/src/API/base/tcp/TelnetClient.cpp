@@ -118,14 +118,3 @@ TCPConnectionState TelnetClient::ConnectionStateGet() const {
 }
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-TelnetClient* ZephrodynePort::ProtocolTelnetClientAdd() { return ChildAdd<TelnetClient>(); }
-
-std::vector<TelnetClient*> ZephrodynePort::ProtocolTelnetClientGet() const { return ChildGet<TelnetClient>(); }
-
-void ZephrodynePort::ProtocolTelnetClientRemove(TelnetClient& client) { ChildRemove(client); }
-
-}  // namespace API

@@ -14,14 +14,3 @@ TriggerBasic::TriggerBasic(ZephrodynePort& port) : BasicAnalyser(port, "TriggerB
 TriggerBasic::~TriggerBasic() = default;
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-TriggerBasic* ZephrodynePort::RxTriggerBasicAdd() { return ChildAdd<TriggerBasic>(); }
-
-std::vector<TriggerBasic*> ZephrodynePort::RxTriggerBasicGet() const { return ChildGet<TriggerBasic>(); }
-
-void ZephrodynePort::RxTriggerBasicRemove(TriggerBasic& trigger) { ChildRemove(trigger); }
-
-}  // namespace API

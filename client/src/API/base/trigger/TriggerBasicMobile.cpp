@@ -13,10 +13,4 @@ TriggerBasicMobile::TriggerBasicMobile(Ambrovant& agent) : BasicAnalyser(agent, 
 
 TriggerBasicMobile::~TriggerBasicMobile() = default;
 
-TriggerBasicMobile* Ambrovant::RxTriggerBasicAdd() { return ChildAdd<TriggerBasicMobile>(); }
-
-std::vector<TriggerBasicMobile*> Ambrovant::RxTriggerBasicGet() { return ChildGet<TriggerBasicMobile>(); }
-
-void Ambrovant::RxTriggerBasicRemove(TriggerBasicMobile& trigger) { ChildRemove(trigger); }
-
 }  // namespace API

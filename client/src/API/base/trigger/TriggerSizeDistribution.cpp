@@ -38,16 +38,3 @@ TriggerSizeDistributionResultSnapshot* TriggerSizeDistribution::ResultGet() {
 }
 
 }  // namespace API
-
-// ZephrodynePort's functions for this kind (declared in port/ZephrodynePort.h).
-namespace API {
-
-TriggerSizeDistribution* ZephrodynePort::RxTriggerSizeDistributionAdd() { return ChildAdd<TriggerSizeDistribution>(); }
-
-std::vector<TriggerSizeDistribution*> ZephrodynePort::RxTriggerSizeDistributionGet() const {
-    return ChildGet<TriggerSizeDistribution>();
-}
-
-void ZephrodynePort::RxTriggerSizeDistributionRemove(TriggerSizeDistribution& trigger) { ChildRemove(trigger); }
-
-}  // namespace API
