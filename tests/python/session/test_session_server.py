@@ -286,12 +286,20 @@ def test_ports_start_and_stop_send_the_port_ids(scenario_server, root, server):
     assert scenario_server.wait_for("Server.StartPorts", count=2).args == "[i64(1, 2)]"
 
 
-def test_a_server_without_ports_gets_an_empty_list_of_ids(scenario_server, server):
-    # The ids go as one INT64 node, empty or not.
-    server.PortsStartAll()
-    server.PortsStopAll()
+@pytest.mark.parametrize("call, command", [
+    (lambda root, server: server.PortsStartAll(), "Server.StartPorts"),
+    (lambda root, server: server.PortsStopAll(), "Server.StopPorts"),
+    (lambda root, server: server.PortsStart(zephrodyne.ZephrodynePortList()), "Server.StartPorts"),
+    (lambda root, server: server.PortsStop(zephrodyne.ZephrodynePortList()), "Server.StopPorts"),
+    (lambda root, server: root.PortsStartAll(), "Server.StartPorts"),
+    (lambda root, server: root.PortsStopAll(), "Server.StopPorts"),
+], ids=["server start all", "server stop all", "server start none", "server stop none", "root start all",
+        "root stop all"])
+def test_a_server_without_ports_gets_an_empty_list_of_ids(scenario_server, root, server, call, command):
+    # A list of ids goes as one INT64 node; an empty one as the empty default node of 32-bit integers.
+    call(root, server)
     assert [(r.name, r.args) for r in scenario_server.requests() if r.name.endswith("Ports")] == [
-        ("Server.StartPorts", "[i64()]"), ("Server.StopPorts", "[i64()]")]
+        (command, "[i32()]")]
 
 
 @pytest.mark.parametrize("argument, error, prefix", [

@@ -191,7 +191,7 @@ template <class Step> void EachEndpoint(const std::vector<Ambrovant*>& endpoints
 
 long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
     RequireEndpoints(endpoints);
-    Quorvane::Communication::RemoteIdList ids;
+    std::vector<Quorvane::RPC::RemoteId> ids;
     ids.reserve(endpoints.size());
     for (Ambrovant* endpoint : endpoints) {
         if (endpoint->ConvalloGet() != this)
