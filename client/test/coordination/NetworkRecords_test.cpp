@@ -17,6 +17,10 @@
 namespace {
 
 namespace MD = Quorvane::Communication::MobileDevice;
+using LinkNumber = MD::WifiLink::IntTypes;
+using LinkText = MD::WifiLink::StringTypes;
+using Number = MD::InterfaceExt::IntTypes;
+using Text = MD::InterfaceExt::StringTypes;
 using API::NetworkInterfaceType;
 using API::WiFiBand;
 using API::WiFiLinkState;
@@ -24,8 +28,10 @@ using API::WiFiLinkState;
 MD::WifiLink Link(long long id, long long band = 5000, long long state = 3) {
     MD::WifiLink link;
     link.linkId = id;
-    link.texts = {{100, "02:00:00:00:00:0" + std::to_string(id)}, {101, "02:00:00:00:00:ff"}};
-    link.integers = {{100, -40}, {101, 866000000}, {102, 780000000}, {103, 36}, {104, 5180000000}, {105, band}, {106, state}};
+    link.texts = {{LinkText::StaMac, "02:00:00:00:00:0" + std::to_string(id)}, {LinkText::ApMac, "02:00:00:00:00:ff"}};
+    link.integers = {{LinkNumber::Rssi, -40},       {LinkNumber::TxSpeed, 866000000},   {LinkNumber::RxSpeed, 780000000},
+                     {LinkNumber::Channel, 36},     {LinkNumber::Frequency, 5180000000}, {LinkNumber::Band, band},
+                     {LinkNumber::State, state}};
     return link;
 }
 
@@ -37,8 +43,9 @@ MD::InterfaceExt WiFi(const std::string& name, std::vector<MD::WifiLink> links =
     record.mac = "02:00:00:00:00:01";
     record.ipv4 = {"192.0.2.5"};
     record.ipv6Global = {"2001:db8::5"};
-    record.texts = {{100, "lab"}, {101, "02:00:00:00:00:ff"}};
-    record.integers = {{100, -51}, {101, 300000000}, {102, 11}, {103, 200000000}, {999, 7}};
+    record.texts = {{Text::Ssid, "lab"}, {Text::Bssid, "02:00:00:00:00:ff"}};
+    record.integers = {{Number::Rssi, -51},        {Number::TxRate, 300000000}, {Number::Channel, 11},
+                       {Number::RxRate, 200000000}, {Number(999), 7}};
     record.links = std::move(links);
     return record;
 }
@@ -107,17 +114,17 @@ TEST(InterfaceRecord, AMissingRequiredKeyRaisesAndChangesNothing) {
     std::vector<Case> cases;
     for (int key : {100, 101}) {
         MD::InterfaceExt r = WiFi("wlan0");
-        r.texts.erase(key);
+        r.texts.erase(Text(key));
         cases.push_back({"interface text", r});
     }
     for (int key : {100, 101}) {
         MD::WifiLink link = Link(1);
-        link.texts.erase(key);
+        link.texts.erase(LinkText(key));
         cases.push_back({"link text", WiFi("wlan0", {Link(2), link})});
     }
     for (int key = 100; key <= 106; ++key) {
         MD::WifiLink link = Link(1);
-        link.integers.erase(key);
+        link.integers.erase(LinkNumber(key));
         cases.push_back({"link number", WiFi("wlan0", {link})});
     }
     Tree t;

@@ -258,17 +258,20 @@ TEST(EndpointSettings, ContributingSourcesAreSentWholeAndMinusOneEmptiesThem) {
     EXPECT_EQ(rtp.OutboundContribSourceGet(), std::vector<long long>{9});
 }
 
-TEST(EndpointSettings, WrongMacBytesIsRefusedAsUnsupportedAndKeptNowhere) {
+TEST(EndpointSettings, WrongMacBytesIsKeptHereAndSentNowhere) {
     SettingsFixture f;
-    try {
-        f.endpoints.rtcp->WrongRtcpMacBytesSet(true);
-        ADD_FAILURE() << "no exception";
-    } catch (const API::UnsupportedFeature& e) {
-        EXPECT_EQ(e.getInfo(), "WrongRtcpMacBytes");
+    API::RTCPProtocol& rtcp = *f.endpoints.rtcp;
+    EXPECT_FALSE(rtcp.WrongRtcpMacBytesGet());
+    for (bool wrong : {true, true, false, true}) {
+        rtcp.WrongRtcpMacBytesSet(wrong);
+        EXPECT_EQ(rtcp.WrongRtcpMacBytesGet(), wrong);
+        EXPECT_NE(rtcp.DescriptionGet().find(std::string("WrongRtcpMacBytes: ") + (wrong ? "1" : "0")),
+                  std::string::npos);
     }
-    EXPECT_FALSE(f.endpoints.rtcp->WrongRtcpMacBytesGet());
-    EXPECT_NE(f.endpoints.rtcp->DescriptionGet().find("WrongRtcpMacBytes: 0"), std::string::npos);
+    // No command carries it, and it changes no other setting.
     EXPECT_TRUE(f.commands.requests("RTCP.Set").empty());
+    EXPECT_FALSE(rtcp.DisableRtcpReportsGet());
+    EXPECT_FALSE(rtcp.DisableRtcpByeGet());
 }
 
 TEST(EndpointSettings, DescriptionsShowTheKeptValues) {

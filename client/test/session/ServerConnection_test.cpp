@@ -127,17 +127,13 @@ TEST(ServerAdd, AHostThatDoesNotResolveIsUnreachable) {
     EXPECT_FALSE(API::CommunicationCompatibility::CheckServer("no-such-host.invalid", 9001));
 }
 
-TEST(ServerAdd, PortsOutsideTheTcpRangeAreRefusedBeforeConnecting) {
-    TrafficServer server;
-    Zephrodyne* root = Zephrodyne::InstanceGet();
-    const std::size_t before = root->ServerCount();
-    // A port that wraps to the server's port modulo 65536 must not reach it either.
-    for (int port : {0, -1, 65536, 65536 + server.port(), INT_MIN}) {
-        EXPECT_THROW(root->ServerAdd("127.0.0.1", port, FiveSeconds), API::ConfigError) << port;
-        EXPECT_THROW(root->ConvalloAdd("127.0.0.1", port, FiveSeconds), API::ConfigError) << port;
-    }
-    EXPECT_EQ(root->ServerCount(), before);
-    EXPECT_TRUE(server.requests().empty());
+TEST(ServerAdd, PortsAreTakenModulo65536) {
+    const struct {
+        int port;
+        unsigned short connected;
+    } cases[] = {{9002, 9002}, {9002 + 65536, 9002}, {9002 - 65536, 9002}, {0, 0},       {65536, 0},
+                 {-1, 65535},  {INT_MAX, 65535},    {INT_MIN, 0},         {65535, 65535}};
+    for (const auto& c : cases) EXPECT_EQ(API::Detail::ConnectionPort(c.port), c.connected) << c.port;
 }
 
 TEST(ServerAdd, HostsWithANulByteAreRefusedBeforeConnecting) {
@@ -154,24 +150,24 @@ TEST(ServerAdd, HostsWithANulByteAreRefusedBeforeConnecting) {
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST(ServerAdd, TimeOutsCountInWholeSecondsAndAtLeastOne) {
+TEST(ServerAdd, TimeOutsCountInWholeSecondsAndUnderOneGiveTheDefault) {
     const struct {
         long long ns;
         int seconds;
-    } cases[] = {{500000000LL, 1},  {0, 1},          {-5000000000LL, 1},   {999999999LL, 1},
+    } cases[] = {{500000000LL, 10},  {0, 10},          {-5000000000LL, 10},  {999999999LL, 10}, {LLONG_MIN, 10},
                  {1000000000LL, 1}, {2500000000LL, 2}, {10000000000LL, 10}, {LLONG_MAX, INT_MAX}};
     for (const auto& c : cases) EXPECT_EQ(API::Detail::ConnectionTimeoutSeconds(c.ns), c.seconds) << c.ns;
 }
 
-TEST(ServerAdd, ASubSecondTimeOutGivesUpAfterOneSecond) {
+TEST(ServerAdd, ASubSecondTimeOutGivesUpAfterTheDefaultTenSeconds) {
     PlainListener full(PlainListener::Mode::Full);  // connects hang
     const auto start = std::chrono::steady_clock::now();
     const auto e = Caught<API::ZephrodyneServerUnreachable>(
         [&] { Zephrodyne::InstanceGet()->ServerAdd("127.0.0.1", full.port(), 500000000LL); });
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(e.getInfo(), "127.0.0.1:" + std::to_string(full.port()));
-    EXPECT_GE(elapsed, 900ms);
-    EXPECT_LT(elapsed, 5s);
+    EXPECT_GE(elapsed, 9500ms);
+    EXPECT_LT(elapsed, 15s);
 }
 
 TEST(ServerAdd, ErrorsOfTheFirstInterfaceListingArriveUntranslatedAndLeaveNoChild) {

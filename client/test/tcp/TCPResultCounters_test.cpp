@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/AbstractObject.h"
-#include "core/InvalidEnumException.h"
 #include "core/PrivateExceptions.h"
 #include "Quorvane/Communication/TCP.h"
 #include "tcp/TCPResultCounters.h"
@@ -130,13 +129,14 @@ TEST(TCPResultCountersTest, SumsNameTheirFirstAbsentTermAndWrap) {
     EXPECT_EQ(headerOnly.RxByteCountHeaderGet(), 4);
 }
 
-TEST(TCPResultCountersTest, ConnectionStateIsCheckedOverAllSixtyFourBits) {
-    EXPECT_EQ(Reading(Counters({{Id::ConnectionState, 5}}), Reading::Attributes::Sample).ConnectionStateGet(),
-              API::TCPConnectionState::ESTABLISHED);
-    using Refused = API::InvalidEnumException<Quorvane::Communication::TCP::ConnectionState>;
-    for (const long long number : {0LL, 12LL, (1LL << 32) + 5}) {
-        const Reading r(Counters({{Id::ConnectionState, number}}), Reading::Attributes::Sample);
-        EXPECT_THROW(r.ConnectionStateGet(), Refused) << number;
+TEST(TCPResultCountersTest, ConnectionStateIsTheCountersLow32BitsUnchecked) {
+    const struct {
+        long long counter;
+        int state;
+    } cases[] = {{5, 5}, {0, 0}, {12, 12}, {-1, -1}, {(1LL << 32) + 5, 5}, {1LL << 31, -2147483647 - 1}};
+    for (const auto& c : cases) {
+        const Reading r(Counters({{Id::ConnectionState, c.counter}}), Reading::Attributes::Sample);
+        EXPECT_EQ(static_cast<int>(r.ConnectionStateGet()), c.state) << c.counter;
     }
     EXPECT_EQ(Missing([] { Reading(Counters(), Reading::Attributes::Sample).ConnectionStateGet(); }), "ConnectionState");
 }

@@ -1,6 +1,7 @@
 // The names of the protocol types that programs written against the published C++ interface use:
-// the telnet byte counts as a NamedTuple of tags, and the free pack and unpack functions of the
-// addresses. Renaming one fails the build (docs/CONVENTIONS.md, Names).
+// the telnet byte counts as a NamedTuple of tags, the free pack and unpack functions of the
+// addresses, and the key types of the endpoint agents' records. Renaming one fails the build
+// (docs/CONVENTIONS.md, Names).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Quorvane/Communication/Commands/Telnet.h"
+#include "Quorvane/Communication/MobileDevice.h"
 #include "Quorvane/Communication/NamedTuple.h"
 #include "Quorvane/IPv4Address.h"
 #include "Quorvane/IPv6Address.h"
@@ -64,6 +66,37 @@ TEST(PublishedNames, AddressesPackAndUnpackThroughTheFreeFunctions) {
 
     EXPECT_THROW(Quorvane::Unpack(RecursiveAttribute(std::vector<std::string>{"10.0.0.300"}), back4),
                  Quorvane::IPv4Address::ParseError);
+}
+
+namespace MobileDevice = Quorvane::Communication::MobileDevice;
+
+// Each property map of an agent record is keyed by its record's own key type.
+template <class Map, class Key, class Value>
+constexpr bool KeyedBy = std::is_same_v<typename Map::key_type, Key> && std::is_same_v<typename Map::mapped_type, Value>;
+static_assert(KeyedBy<decltype(MobileDevice::NetworkInfoExt::integers), MobileDevice::NetworkInfoExt::IntTypes, long long>);
+static_assert(KeyedBy<decltype(MobileDevice::NetworkInfoExt::texts), MobileDevice::NetworkInfoExt::StringTypes, std::string>);
+static_assert(KeyedBy<decltype(MobileDevice::InterfaceExt::integers), MobileDevice::InterfaceExt::IntTypes, long long>);
+static_assert(KeyedBy<decltype(MobileDevice::InterfaceExt::texts), MobileDevice::InterfaceExt::StringTypes, std::string>);
+static_assert(KeyedBy<decltype(MobileDevice::WifiLink::integers), MobileDevice::WifiLink::IntTypes, long long>);
+static_assert(KeyedBy<decltype(MobileDevice::WifiLink::texts), MobileDevice::WifiLink::StringTypes, std::string>);
+
+TEST(PublishedNames, AgentRecordsKeyTheirPropertiesByTheirKeyTypes) {
+    using Link = MobileDevice::WifiLink;
+    // A link record as the server sends it: id, numbers by key, texts by key; a key no type names
+    // is read all the same.
+    const RecursiveAttribute wire(std::vector<RecursiveAttribute>{
+        RecursiveAttribute(std::vector<long long>{7}),
+        RecursiveAttribute(std::vector<RecursiveAttribute>{RecursiveAttribute(std::vector<int>{105, 999}),
+                                                           RecursiveAttribute(std::vector<long long>{5000, 1})}),
+        RecursiveAttribute(std::vector<RecursiveAttribute>{RecursiveAttribute(std::vector<int>{101}),
+                                                           RecursiveAttribute(std::vector<std::string>{"ap"})})});
+    Link link;
+    Quorvane::RPC::Unpack(wire, link);
+    EXPECT_EQ(link.linkId, 7);
+    EXPECT_EQ(link.integers.at(Link::IntTypes::Band), 5000);
+    EXPECT_EQ(link.integers.at(static_cast<Link::IntTypes>(999)), 1);
+    EXPECT_EQ(link.texts.at(Link::StringTypes::ApMac), "ap");
+    EXPECT_EQ(Quorvane::RPC::Serialize(Quorvane::RPC::Pack(link)), Quorvane::RPC::Serialize(wire));
 }
 
 }  // namespace PublishedProtocolNames

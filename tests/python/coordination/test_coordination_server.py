@@ -149,9 +149,17 @@ def test_devices_start_refuses_foreign_agents_before_sending(root, convallo, coo
     assert "belongs to another Convallo" in str(raised.value)
     assert coordination.requests("CVDaemon.StartMobileDevices") == []
 
-    # An empty list is still one request, its ids one INT64 node as ever.
+    # An empty list is still one request, its ids the empty default node.
     assert convallo.DevicesStart(agent_list()) == 1700000005000000000
-    assert coordination.requests("CVDaemon.StartMobileDevices")[0].args == "[i64()]"
+    assert coordination.requests("CVDaemon.StartMobileDevices")[0].args == "[i32()]"
+
+
+@pytest.mark.parametrize("call", [lambda convallo: convallo.DevicesStart(agent_list()),
+                                  lambda convallo: convallo.DevicesStartAll()], ids=["start none", "start all"])
+def test_no_agents_go_as_the_empty_default_node(convallo, coordination, call):
+    # A list of ids goes as one INT64 node; an empty one as the empty default node of 32-bit integers.
+    assert call(convallo) == 1700000005000000000
+    assert [r.args for r in coordination.requests("CVDaemon.StartMobileDevices")] == ["[i32()]"]
 
 
 @pytest.mark.parametrize("value, exception, text", [

@@ -74,9 +74,10 @@ def test_field_modifier_of_a_kind_the_server_does_not_list_is_unsupported(root, 
 def test_a_second_field_modifier_is_refused_until_the_first_is_destroyed(frame, traffic):
     held = add_field_modifier(frame, traffic, "Incremental")
     for kind in KINDS:
-        with pytest.raises(zephrodyne.ConfigError) as raised:
+        # The protocol's own error, not an API exception.
+        with pytest.raises(RuntimeError) as raised:
             getattr(frame, "ModifierField%sAdd" % kind)()
-        assert "Multiple Frame Field Modifiers" in str(raised.value)
+        assert str(raised.value) == "Quorvane::Communication::UnsupportedConfig: UnsupportedConfig"
     assert traffic.requests() == []
     assert frame.ModifierFieldIncrementalGet()[0].this == held.this
     assert len(frame.ModifierFieldRandomGet()) == 0
@@ -89,14 +90,23 @@ def test_a_second_field_modifier_is_refused_until_the_first_is_destroyed(frame, 
     frame.ModifierFieldRandomAdd()
 
 
-def test_destroy_with_another_frames_modifier_does_nothing(stream, frame, traffic):
-    mine = add_field_modifier(frame, traffic, "Random")
+@pytest.mark.parametrize("held, destroy, given", [
+    ("Random", "Random", "its own"),
+    ("Random", "Random", "another frame's"),
+    ("Incremental", "Random", "another frame's"),
+    ("Random", "Incremental", "another frame's"),
+    (None, "Random", "another frame's"),
+])
+def test_destroy_empties_the_slot_whatever_it_is_given(stream, frame, traffic, held, destroy, given):
     other_frame = stream.FrameAdd()
-    theirs = add_field_modifier(other_frame, traffic, "Random", 52)
-    frame.ModifierFieldRandomDestroy(theirs)
-    assert traffic.requests() == []
-    assert frame.ModifierFieldRandomGet()[0].this == mine.this
-    assert other_frame.ModifierFieldRandomGet()[0].this == theirs.this
+    theirs = add_field_modifier(other_frame, traffic, destroy, 52)
+    mine = add_field_modifier(frame, traffic, held) if held else None
+    getattr(frame, "ModifierField%sDestroy" % destroy)(mine if given == "its own" else theirs)
+    if held:
+        traffic.wait_for("FrameModifier.DestroyFieldModifier")
+    assert sent(traffic) == ([("FrameModifier.DestroyFieldModifier", "[51L]")] if held else [])
+    assert (len(frame.ModifierFieldIncrementalGet()), len(frame.ModifierFieldRandomGet())) == (0, 0)
+    assert getattr(other_frame, "ModifierField%sGet" % destroy)()[0].this == theirs.this
 
 
 # setter, value, the requests after the Set, what the getters then show

@@ -44,9 +44,9 @@ def test_a_refused_first_filter_or_clear_removes_the_new_analyser_again(port, tr
 @pytest.mark.parametrize("refused, requests, filter_after, cleared", [
     (None, 2, "udp", True),
     ("Latency.Basic.SetFilter", 1, "icmp", False),
-    ("Latency.Basic.ClearCounters", 2, "udp", False),   # the server kept its counters: so do we
+    ("Latency.Basic.ClearCounters", 2, "udp", True),    # the results here are cleared before the server's
 ])
-def test_filter_set_clears_after_the_server_did(basic_analyser, traffic, refused, requests, filter_after, cleared):
+def test_filter_set_clears_the_results_here_then_the_servers(basic_analyser, traffic, refused, requests, filter_after, cleared):
     basic_analyser.FilterSet("icmp")
     traffic.on("Latency.Basic.GetCounters", reading(5, basic(PacketCount=3, IntervalDuration=7)))
     traffic.on("Latency.Basic.GetHistoryCounters", history(9, cumulative=[basic(Timestamp=100, PacketCount=3)]))

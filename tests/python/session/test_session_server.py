@@ -17,6 +17,7 @@ import zephrodyne_probe as probe
 from fakeserver import error, reply
 
 import paths
+from coordination_support import start_coordination_server
 from socket_support import refused_port
 
 SCENARIO = os.path.join(paths.TESTS, "fakeserver", "scenarios", "default.json")
@@ -161,11 +162,39 @@ def test_server_add_none_host(root):
     assert str(raised.value) == "invalid null reference " + message("Zephrodyne_ServerAdd", 2, "std::string const &")
 
 
-@pytest.mark.parametrize("port", [0, -1, 65536])
-def test_server_add_port_out_of_range_is_a_config_error(root, port):
-    with pytest.raises(zephrodyne.ConfigError):
-        root.ServerAdd("127.0.0.1", port, 1000000000)
-    assert root.ServerCount() == 0
+@pytest.mark.parametrize("add, unreachable", [
+    ("ServerAdd", zephrodyne.ZephrodyneServerUnreachable),
+    ("ConvalloAdd", zephrodyne.ConvalloUnreachable),
+])
+@pytest.mark.parametrize("port", [0, 65536])
+def test_a_port_of_zero_modulo_65536_connects_to_port_zero(root, add, unreachable, port):
+    with pytest.raises(unreachable) as raised:
+        getattr(root, add)("127.0.0.1", port, 1000000000)
+    assert str(raised.value).endswith("127.0.0.1:0")
+    assert (root.ServerCount(), len(root.ConvalloGet())) == (0, 0)
+
+
+@pytest.mark.parametrize("kind", ["traffic", "coordination"])
+@pytest.mark.parametrize("offset, timeout", [
+    (65536, 5000000000),            # the port is taken modulo 65536
+    (-65536, 5000000000),
+    (2 ** 31 - 2 ** 16, 5000000000),
+    (0, 999999999),                 # under one second: the connection's default of 10 s
+    (0, 0),
+    (0, -5000000000),
+    (0, -2 ** 63),
+], ids=["port+65536", "port-65536", "port+2**31-65536", "timeout 0.999s", "timeout 0", "timeout -5s",
+        "timeout min"])
+def test_connection_parameters(root, fake_servers, kind, offset, timeout):
+    with open(SCENARIO) as f:
+        fake = fake_servers.start("traffic", scenario=json.load(f)) if kind == "traffic" \
+            else start_coordination_server(fake_servers)
+    # Set up longer than one second: a time-out of one second would give up.
+    fake.on("RPC.Server.GetCommands", reply(default=True, delay=1.3))
+    added = (root.ServerAdd if kind == "traffic" else root.ConvalloAdd)(fake.host, fake.port + offset, timeout)
+    assert fake.wait_for("RPC.Server.GetCommands")
+    # The service information keeps the number given.
+    assert added.ServiceInfoGet().ConnectionPortNumberGet() == fake.port + offset
 
 
 def test_server_add_with_nothing_listening_is_unreachable(root):
@@ -286,12 +315,20 @@ def test_ports_start_and_stop_send_the_port_ids(scenario_server, root, server):
     assert scenario_server.wait_for("Server.StartPorts", count=2).args == "[i64(1, 2)]"
 
 
-def test_a_server_without_ports_gets_an_empty_list_of_ids(scenario_server, server):
-    # The ids go as one INT64 node, empty or not.
-    server.PortsStartAll()
-    server.PortsStopAll()
+@pytest.mark.parametrize("call, command", [
+    (lambda root, server: server.PortsStartAll(), "Server.StartPorts"),
+    (lambda root, server: server.PortsStopAll(), "Server.StopPorts"),
+    (lambda root, server: server.PortsStart(zephrodyne.ZephrodynePortList()), "Server.StartPorts"),
+    (lambda root, server: server.PortsStop(zephrodyne.ZephrodynePortList()), "Server.StopPorts"),
+    (lambda root, server: root.PortsStartAll(), "Server.StartPorts"),
+    (lambda root, server: root.PortsStopAll(), "Server.StopPorts"),
+], ids=["server start all", "server stop all", "server start none", "server stop none", "root start all",
+        "root stop all"])
+def test_a_server_without_ports_gets_an_empty_list_of_ids(scenario_server, root, server, call, command):
+    # A list of ids goes as one INT64 node; an empty one as the empty default node of 32-bit integers.
+    call(root, server)
     assert [(r.name, r.args) for r in scenario_server.requests() if r.name.endswith("Ports")] == [
-        ("Server.StartPorts", "[i64()]"), ("Server.StopPorts", "[i64()]")]
+        (command, "[i32()]")]
 
 
 @pytest.mark.parametrize("argument, error, prefix", [

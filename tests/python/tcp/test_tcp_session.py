@@ -113,14 +113,30 @@ def test_getters_read_their_counters_and_name_the_first_absent_one(port, traffic
                 assert str(raised.value) == "The counter %s is unavailable" % absent
 
 
+@pytest.mark.parametrize("carried, state", [
+    (5, zephrodyne.TCPConnectionState_ESTABLISHED),
+    (11, zephrodyne.TCPConnectionState_TIME_WAIT),
+    (0, 0),                      # numbers that name no state come as they are
+    (12, 12),
+    (-1, -1),
+    (2 ** 32 + 5, 5),            # the low 32 bits of the counter
+    (2 ** 31, -2 ** 31),
+])
+def test_a_readings_connection_state_is_the_number_it_carries(port, traffic, carried, state):
+    traffic.on("TCP.SessionInfo.GetCombinedSnapshotHistory",
+               history(7, cumulative=[tcp_counters(TimeSnapshotCreated=7, ConnectionState=carried)]))
+    tcp = tcp_session(port, traffic, reading(7, tcp_counters(ConnectionState=carried)))
+    snapshot, sample = tcp.ResultGet(), tcp.ResultHistoryGet().CumulativeGetByIndex(0)
+    assert (snapshot.ConnectionStateGet(), sample.ConnectionStateGet()) == (state, state)
+
+
 def test_snapshot_is_fetched_once_when_made_and_refreshed_whole(port, traffic):
     tcp = tcp_session(port, traffic, reading(5, tcp_counters(TimeSnapshotCreated=77, LocalCongestionNotifications=3,
                                                              ConnectionState=12)))
     assert len(traffic.requests("TCP.SessionInfo.GetCumulativeSnapshot")) == 1
     snapshot = tcp.ResultGet()
     assert (tcp.ResultGet().this, snapshot.RefreshTimestampGet(), snapshot.TimestampGet()) == (snapshot.this, 5, 77)
-    with pytest.raises(RuntimeError):                                      # 12 is no state
-        snapshot.ConnectionStateGet()
+    assert snapshot.ConnectionStateGet() == 12                             # no state, as it came
     traffic.on("TCP.SessionInfo.GetCumulativeSnapshot", reading(6, tcp_counters(TimeSnapshotCreated=1)))
     text = snapshot.DescriptionGet()                                       # refreshes first
     assert "Cumulative/Interval: Cumulative" in text and "Rx.LocalCongestionNotificationCount: (unavailable)" in text

@@ -82,9 +82,9 @@ def test_an_updated_sample_keeps_its_interval_duration(trigger, traffic):
     assert (held.PacketCountGet(), held.IntervalDurationGet()) == (4, 5000)
 
 
-def test_clearing_shows_no_sample_from_before_the_clear(trigger, traffic):
-    # The snapshot's reading carries its interval: no history until the clear makes one, whose
-    # first reading holds the samples of before the clear.
+def test_a_history_made_by_the_clear_keeps_the_samples_of_before_the_clear(trigger, traffic):
+    # The snapshot's reading carries its interval: no history until the clear makes one (after
+    # the history's turn to be cleared), whose first reading holds the samples of before the clear.
     traffic.on("Trigger.GetCounters", reading(5, counters(PacketCount=3, IntervalDuration=7)))
     traffic.on("Trigger.GetHistoryCounters", history(9, interval=[sample(100, 3)], cumulative=[sample(100, 3)]))
     snapshot = trigger.ResultGet()
@@ -92,7 +92,7 @@ def test_clearing_shows_no_sample_from_before_the_clear(trigger, traffic):
     trigger.ResultClear()
     assert names(traffic) == ["Trigger.GetHistoryCounters", "Trigger.GetIntervalDuration", "Trigger.ClearCounters"]
     samples = trigger.ResultHistoryGet()
-    assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (0, 0, 9)
+    assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (1, 1, 9)
     assert (snapshot.RefreshTimestampGet(), snapshot.IntervalDurationGet()) == (0, 1000000000)
 
 

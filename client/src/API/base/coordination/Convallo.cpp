@@ -162,7 +162,7 @@ void Convallo::DeviceDestroy(Ambrovant& endpoint) {
 
 long long Convallo::DevicesStart(const std::vector<Ambrovant*>& endpoints) {
     Detail::RequireEndpoints(endpoints);
-    Quorvane::Communication::RemoteIdList ids;
+    std::vector<Quorvane::RPC::RemoteId> ids;
     ids.reserve(endpoints.size());
     for (Ambrovant* endpoint : endpoints) {
         if (endpoint->ConvalloGet() != this)

@@ -27,8 +27,8 @@ class Zephrodyne;
 
 class Convallo : public AbstractObject, public proxy::Proxiable<Convallo> {
 public:
-    // Connects as ZephrodyneServer does (port 1 to 65535, else ConfigError; time-out in whole
-    // seconds, at least one) and raises the connection's errors, which the root translates.
+    // Connects as ZephrodyneServer does (port modulo 65536; time-out in whole seconds, under one
+    // second the default of 10 s) and raises the connection's errors, which the root translates.
     Convallo(Zephrodyne& root, const std::string& host, int port, long long timeoutNs);
     ~Convallo() override;
 

@@ -9,13 +9,13 @@ namespace {
 
 namespace Wire = Quorvane::Communication::MobileDevice;
 
-template <class V> const V& Required(const std::map<int, V>& properties, int key) {
+template <class K, class V> const V& Required(const std::map<K, V>& properties, K key) {
     const auto it = properties.find(key);
     if (it == properties.end()) throw std::out_of_range("map::at:  key not found");
     return it->second;
 }
 
-long long Optional(const Wire::IntegerProperties& properties, int key, long long standIn) {
+template <class K> long long Optional(const std::map<K, long long>& properties, K key, long long standIn) {
     const auto it = properties.find(key);
     return it == properties.end() ? standIn : it->second;
 }
@@ -29,35 +29,37 @@ InterfaceReading ReadInterface(const Wire::Interface& record) {
 }
 
 InterfaceReading ReadInterface(const Wire::InterfaceExt& record) {
-    using Keys = Wire::InterfaceKeys;
+    using Text = Wire::InterfaceExt::StringTypes;
+    using Number = Wire::InterfaceExt::IntTypes;
     InterfaceReading reading;
     reading.extended = true;
     reading.type = InterfaceTypeFromWire(record.type);
     CopyPlainFields(reading, record);
-    reading.ssid = Required(record.texts, Keys::Ssid);
-    reading.bssid = Required(record.texts, Keys::Bssid);
-    reading.rssi = Optional(record.integers, Keys::Rssi, -127);
-    reading.txRate = Optional(record.integers, Keys::TxRate, -1);
-    reading.rxRate = Optional(record.integers, Keys::RxRate, -1);
-    reading.channel = Optional(record.integers, Keys::Channel, -1);
+    reading.ssid = Required(record.texts, Text::Ssid);
+    reading.bssid = Required(record.texts, Text::Bssid);
+    reading.rssi = Optional(record.integers, Number::Rssi, -127);
+    reading.txRate = Optional(record.integers, Number::TxRate, -1);
+    reading.rxRate = Optional(record.integers, Number::RxRate, -1);
+    reading.channel = Optional(record.integers, Number::Channel, -1);
     reading.links.reserve(record.links.size());
     for (const Wire::WifiLink& link : record.links) reading.links.push_back(ReadWiFiLink(link));
     return reading;
 }
 
 WiFiLinkReading ReadWiFiLink(const Wire::WifiLink& record) {
-    using Keys = Wire::WifiLinkKeys;
+    using Text = Wire::WifiLink::StringTypes;
+    using Number = Wire::WifiLink::IntTypes;
     WiFiLinkReading reading;
     reading.linkId = record.linkId;
-    reading.apMac = Required(record.texts, Keys::ApMac);
-    reading.staMac = Required(record.texts, Keys::StaMac);
-    reading.rssi = Required(record.integers, Keys::Rssi);
-    reading.channel = Required(record.integers, Keys::Channel);
-    reading.frequency = Required(record.integers, Keys::Frequency);
-    reading.rxSpeed = Required(record.integers, Keys::RxSpeed);
-    reading.txSpeed = Required(record.integers, Keys::TxSpeed);
-    reading.band = WiFiBandFromCode(Required(record.integers, Keys::Band));
-    reading.state = WiFiLinkStateFromCode(Required(record.integers, Keys::State));
+    reading.apMac = Required(record.texts, Text::ApMac);
+    reading.staMac = Required(record.texts, Text::StaMac);
+    reading.rssi = Required(record.integers, Number::Rssi);
+    reading.channel = Required(record.integers, Number::Channel);
+    reading.frequency = Required(record.integers, Number::Frequency);
+    reading.rxSpeed = Required(record.integers, Number::RxSpeed);
+    reading.txSpeed = Required(record.integers, Number::TxSpeed);
+    reading.band = WiFiBandFromCode(Required(record.integers, Number::Band));
+    reading.state = WiFiLinkStateFromCode(Required(record.integers, Number::State));
     return reading;
 }
 

@@ -8,7 +8,7 @@
 //     MergeInterfaces(interfaces, *this, readings);                               // does not
 //
 // An extended record must carry the texts of the Wi-Fi SSID and BSSID, and each of its Wi-Fi
-// links every key of MobileDevice::WifiLinkKeys; a missing key raises std::out_of_range
+// links every key that MobileDevice::WifiLink names; a missing key raises std::out_of_range
 // "map::at:  key not found". A missing number of the interface itself has a stand-in: -127 for
 // the RSSI, -1 for the rates and the channel.
 

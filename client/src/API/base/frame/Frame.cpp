@@ -2,13 +2,13 @@
 
 #include "core/CachedSetting.h"
 #include "core/ChildObject.h"
-#include "core/PrivateExceptions.h"
 #include "frame/FrameFieldModifierIncremental.h"
 #include "frame/FrameFieldModifierRandom.h"
 #include "frame/FrameSizeModifierGrowing.h"
 #include "frame/FrameSizeModifierRandom.h"
 #include "frame/FrameTagTx.h"
 #include "Quorvane/Communication/Commands/Frame.h"
+#include "Quorvane/Communication/Exception.h"
 #include "stream/Stream.h"
 
 namespace API {
@@ -103,15 +103,10 @@ FrameFieldModifier* Frame::fieldModifier() const { return impl_->fieldModifier.g
 
 template <class Modifier> Modifier* Frame::addFieldModifier() {
     Impl& i = *impl_;
-    if (i.fieldModifier) throw PrivateExceptions::UnsupportedConfig("Multiple Frame Field Modifiers");
+    if (i.fieldModifier) throw Quorvane::Communication::UnsupportedConfig("Multiple Frame Field Modifiers");
     ChildObject<FrameFieldModifier> made(new Modifier(*this));
     i.fieldModifier = made;
     return static_cast<Modifier*>(made.Get());
-}
-
-void Frame::destroyFieldModifier(const FrameFieldModifier& modifier) {
-    Impl& i = *impl_;
-    if (i.fieldModifier.getIfSet() == &modifier) i.fieldModifier.reset();
 }
 
 FrameFieldModifierIncremental* Frame::ModifierFieldIncrementalAdd() {
@@ -130,9 +125,9 @@ std::vector<FrameFieldModifierRandom*> Frame::ModifierFieldRandomGet() {
     return {};
 }
 
-void Frame::ModifierFieldIncrementalDestroy(FrameFieldModifierIncremental& modifier) { destroyFieldModifier(modifier); }
+void Frame::ModifierFieldIncrementalDestroy(FrameFieldModifierIncremental&) { impl_->fieldModifier.reset(); }
 
-void Frame::ModifierFieldRandomDestroy(FrameFieldModifierRandom& modifier) { destroyFieldModifier(modifier); }
+void Frame::ModifierFieldRandomDestroy(FrameFieldModifierRandom&) { impl_->fieldModifier.reset(); }
 
 template <class Modifier> Modifier* Frame::setSizeModifier() {
     Impl& i = *impl_;

@@ -79,15 +79,16 @@ public:
     FrameTagTx* FrameTagSequenceGet();
 
     // The field modifier: one at a time. An Add while the frame holds one (of either kind) raises
-    // API::PrivateExceptions::UnsupportedConfig "Multiple Frame Field Modifiers" and sends
-    // nothing; otherwise it makes the modifier on the server (see FrameFieldModifier.h).
+    // the protocol's Quorvane::Communication::UnsupportedConfig "Multiple Frame Field Modifiers"
+    // (no API exception) and sends nothing; otherwise it makes the modifier on the server (see
+    // FrameFieldModifier.h).
     FrameFieldModifierIncremental* ModifierFieldIncrementalAdd();
     FrameFieldModifierRandom* ModifierFieldRandomAdd();
     // The held modifier when it is of the kind asked for, else nothing; sends nothing.
     std::vector<FrameFieldModifierIncremental*> ModifierFieldIncrementalGet();
     std::vector<FrameFieldModifierRandom*> ModifierFieldRandomGet();
-    // Releases `modifier` when it is the one the frame holds, which removes it from the server;
-    // any other modifier (another frame's, or a released one) is ignored.
+    // Release the modifier the frame holds, whatever its kind, which removes it from the server;
+    // the modifier given is not looked at. Without one they do nothing.
     void ModifierFieldIncrementalDestroy(FrameFieldModifierIncremental& modifier);
     void ModifierFieldRandomDestroy(FrameFieldModifierRandom& modifier);
     // The held field modifier, or null.
@@ -114,7 +115,6 @@ private:
     class Impl;
     FrameFieldModifier* fieldModifier() const;
     template <class Modifier> Modifier* addFieldModifier();
-    void destroyFieldModifier(const FrameFieldModifier& modifier);
     template <class Modifier> Modifier* setSizeModifier();
     void destroySizeModifier(const FrameSizeModifier& modifier);
 

@@ -32,6 +32,8 @@ public:
     KeptSetting<bool> sendCName{false}, sendName{false}, sendEmail{false}, sendPhone{false}, sendLoc{false},
         sendNote{false}, sendTool{false};
     KeptSetting<int> minRtcpPacketSize{0};
+    // No command carries it: kept here only.
+    bool wrongRtcpMacBytes = false;
     KeptSetting<bool> disableReports{false};
     KeptSetting<bool> disableBye{false};
     KeptSetting<bool> enableXr{false};
@@ -196,11 +198,8 @@ void RTCPProtocol::MinRtcpPacketSizeSet(int size) {
 }
 int RTCPProtocol::MinRtcpPacketSizeGet() const { return impl_->minRtcpPacketSize.get(); }
 
-void RTCPProtocol::WrongRtcpMacBytesSet(bool) { throw UnsupportedFeature("WrongRtcpMacBytes"); }
-bool RTCPProtocol::WrongRtcpMacBytesGet() const {
-    impl_.requireLive();
-    return false;
-}
+void RTCPProtocol::WrongRtcpMacBytesSet(bool wrong) { impl_->wrongRtcpMacBytes = wrong; }
+bool RTCPProtocol::WrongRtcpMacBytesGet() const { return impl_->wrongRtcpMacBytes; }
 
 void RTCPProtocol::DisableRtcpReportsSet(bool disable) {
     SendAndKeep<Commands::SetDisableRtcpReports>(*this, impl_->disableReports, disable);

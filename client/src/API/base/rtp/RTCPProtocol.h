@@ -109,8 +109,8 @@ public:
 
     void MinRtcpPacketSizeSet(int size);
     int MinRtcpPacketSizeGet() const;
-    // No command carries this flag: raises API::UnsupportedFeature ("WrongRtcpMacBytes") and
-    // keeps nothing, so the getter stays false.
+    // No command carries this flag: the setter keeps it here, where the getter and the
+    // "WrongRtcpMacBytes" attribute read it; nothing is sent.
     void WrongRtcpMacBytesSet(bool wrong);
     bool WrongRtcpMacBytesGet() const;
     void DisableRtcpReportsSet(bool disable);

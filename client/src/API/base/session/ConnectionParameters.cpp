@@ -17,14 +17,12 @@ const std::string& ConnectionHost(const std::string& host) {
     return host;
 }
 
-unsigned short ConnectionPort(int port) {
-    if (port < 1 || port > 65535) throw ConfigError(MakeString() << "Invalid port " << port);
-    return static_cast<unsigned short>(port);
-}
+unsigned short ConnectionPort(int port) { return static_cast<unsigned short>(port); }
 
 int ConnectionTimeoutSeconds(long long timeoutNs) {
+    constexpr int DefaultSeconds = 10;
     const long long seconds = timeoutNs / 1000000000LL;
-    if (seconds < 1) return 1;
+    if (seconds < 1) return DefaultSeconds;
     if (seconds > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     return static_cast<int>(seconds);
 }

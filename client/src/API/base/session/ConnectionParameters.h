@@ -10,11 +10,12 @@ namespace Detail {
 // read only up to the NUL (nothing is connected then; each NUL shows as \0 in the error).
 const std::string& ConnectionHost(const std::string& host);
 
-// The TCP port; API::ConfigError for a port outside 1 to 65535 (nothing is connected then).
+// The TCP port: the number modulo 65536 (its low 16 bits), so 9002 + 65536 connects to 9002 and
+// 0 to port 0, which no server listens on.
 unsigned short ConnectionPort(int port);
 
 // The time-out in whole seconds, truncated: less than one second (zero and negative values
-// included) gives one second, more than the int range gives its maximum.
+// included) gives the connection's default of 10 s; more than the int range gives its maximum.
 int ConnectionTimeoutSeconds(long long timeoutNs);
 
 }  // namespace Detail

@@ -60,8 +60,8 @@ public:
     // The library's version, "2.24.0"; the installed Python package has the same.
     std::string APIVersionGet() const;
 
-    // Connects to a traffic server and appends it (see ZephrodyneServer). A port outside 1 to
-    // 65535 raises ConfigError; the time-out counts in whole seconds, at least one. A server that
+    // Connects to a traffic server and appends it (see ZephrodyneServer). The port is taken modulo
+    // 65536; the time-out counts in whole seconds, under one gives the default of 10 s. A server that
     // does not accept the connection in time, or refuses it, raises ZephrodyneServerUnreachable
     // "<host>:<port>". Any other connection failure (no such host, the connection lost while
     // setting up) probes the older server generation on the same host: when that port accepts,

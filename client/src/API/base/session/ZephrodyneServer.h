@@ -44,9 +44,10 @@ class ZephrodyneServerServiceInfo;
 
 class ZephrodyneServer : public AbstractObject, public proxy::Proxiable<ZephrodyneServer>, public TrafficServerLink {
 public:
-    // Connects to `host` on `port` (1 to 65535, else ConfigError) with a time-out of `timeoutNs`
-    // in whole seconds (at least one), on the caller's thread, and reads the server's command
-    // list. Raises the connection's errors (Quorvane::RPC::Client), which the root translates.
+    // Connects to `host` on `port` modulo 65536 with a time-out of `timeoutNs` in whole seconds
+    // (under one second: the default of 10 s), on the caller's thread, and reads the server's
+    // command list. Raises the connection's errors (Quorvane::RPC::Client), which the root
+    // translates. The service information keeps `port` as given.
     ZephrodyneServer(Zephrodyne& root, const std::string& host, int port, long long timeoutNs);
     ~ZephrodyneServer() override;
 

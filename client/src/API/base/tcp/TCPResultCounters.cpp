@@ -1,5 +1,6 @@
 #include "tcp/TCPResultCounters.h"
 
+#include <cstdint>
 #include <iterator>
 
 #include "core/DataRate.h"
@@ -121,7 +122,7 @@ long long TCPResultCounters::NumberOfFinReceivedGet() const { return at(Id::NumF
 long long TCPResultCounters::TimestampFinSentGet() const { return at(Id::TimeFinSent); }
 long long TCPResultCounters::NumberOfFinSentGet() const { return at(Id::NumFinSent); }
 TCPConnectionState TCPResultCounters::ConnectionStateGet() const {
-    return TCPConnectionStateFromWire(at(Id::ConnectionState));
+    return static_cast<TCPConnectionState>(static_cast<int>(static_cast<std::uint32_t>(at(Id::ConnectionState))));
 }
 long long TCPResultCounters::RxLocalCongestionNotificationCountGet() const {
     return at(Id::LocalCongestionNotifications);

@@ -51,8 +51,8 @@ public:
     long long NumberOfFinReceivedGet() const;
     long long TimestampFinSentGet() const;
     long long NumberOfFinSentGet() const;
-    // Counter 410 by the one state mapping (TCPConnectionStateFromWire): a number outside 1 to 11
-    // raises InvalidEnumException.
+    // Counter 410, its low 32 bits as they came: a number that names no state (outside 1 to 11)
+    // is returned all the same, unlike the session information's own query.
     TCPConnectionState ConnectionStateGet() const;
     long long RxLocalCongestionNotificationCountGet() const;
     long long RxRemoteCongestionNotificationCountGet() const;

@@ -7,8 +7,10 @@
 // beside each class) that names:
 //
 // - the area (AnalyserArea, the three below): its result classes and commands, and whether
-//   ResultClear clears the results here before the server's counters (the trigger: a refused
-//   reset leaves them cleared) or after them (the others: only once the server reset them);
+//   ResultClear clears the results here (the history, then the snapshot) before the server's
+//   counters (the trigger and the basic latency analyser: a refused reset finds them cleared)
+//   or after them (the out-of-sequence analyser: the snapshot, then the history, only once the
+//   server reset them);
 // - the place: the class itself (`Self`), its owner (a port or an endpoint agent) and its filter
 //   base over the area's receive base (PortFilter.h, coordination/EndpointFilter.h).
 //
@@ -63,7 +65,7 @@ using TriggerBasicArea =
 using LatencyBasicArea =
     AnalyserArea<LatencyBasicResultSnapshot, LatencyBasicResultHistory, Quorvane::Communication::Latency::Basic::Create,
                  Quorvane::Communication::Latency::Basic::Destroy, Quorvane::Communication::Latency::Basic::ClearCounters,
-                 ClearOrder::ServerFirst>;
+                 ClearOrder::HereFirst>;
 using OutOfSequenceArea =
     AnalyserArea<OutOfSequenceResultSnapshot, OutOfSequenceResultHistory, Quorvane::Communication::OutOfSequence::Create,
                  Quorvane::Communication::OutOfSequence::Destroy,
@@ -81,9 +83,11 @@ public:
 
     void Finalize() override;
 
-    // Clears the snapshot (a trigger's cleared reading takes the history's sampling interval,
-    // which may make the history), then the history, those made so far, and resets the server's
-    // counters: before or after them, as the area says. Makes no result object.
+    // Clears the results made so far and resets the server's counters, in the area's order:
+    // here first the history, then the snapshot (a trigger's cleared reading takes the history's
+    // sampling interval, which may make the history, holding the samples of before the reset),
+    // then the server; or the server first, then the snapshot and the history. Makes no result
+    // object of its own.
     void ResultClear();
     Snapshot* ResultGet();
     History* ResultHistoryGet();

@@ -38,10 +38,15 @@ template <class Traits> void BasicAnalyser<Traits>::Finalize() {
 
 template <class Traits> void BasicAnalyser<Traits>::ResultClear() {
     Impl& i = *impl_;
-    if constexpr (Traits::ClearFirst == ClearOrder::ServerFirst) this->template send<typename Traits::ClearCounters>();
-    if (i.snapshot) i.snapshot->Clear();
-    if (i.history) i.history->Clear();
-    if constexpr (Traits::ClearFirst == ClearOrder::HereFirst) this->template send<typename Traits::ClearCounters>();
+    if constexpr (Traits::ClearFirst == ClearOrder::HereFirst) {
+        if (i.history) i.history->Clear();
+        if (i.snapshot) i.snapshot->Clear();
+        this->template send<typename Traits::ClearCounters>();
+    } else {
+        this->template send<typename Traits::ClearCounters>();
+        if (i.snapshot) i.snapshot->Clear();
+        if (i.history) i.history->Clear();
+    }
 }
 
 template <class Traits> typename Traits::Snapshot* BasicAnalyser<Traits>::ResultGet() {

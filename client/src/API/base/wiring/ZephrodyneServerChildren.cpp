@@ -42,8 +42,8 @@ void ZephrodyneServer::checkOwnPorts(const std::vector<ZephrodynePort*>& ports) 
 
 namespace {
 
-Quorvane::Communication::RemoteIdList PortIdsOf(const std::vector<ZephrodynePort*>& ports) {
-    Quorvane::Communication::RemoteIdList ids;
+std::vector<Quorvane::RPC::RemoteId> PortIdsOf(const std::vector<ZephrodynePort*>& ports) {
+    std::vector<Quorvane::RPC::RemoteId> ids;
     ids.reserve(ports.size());
     for (ZephrodynePort* port : ports) ids.push_back(port->getRemoteId());
     return ids;

@@ -3,8 +3,9 @@
 // app's log level, its operating system, and the records of its network interfaces (plain and
 // extended), of their Wi-Fi links and of the network monitor's samples.
 //
-// Extended records carry open property maps keyed by numbers from 100 on; readers take the keys
-// they know and ignore the others.
+// Extended records carry open property maps keyed by numbers from 100 on, each map by its
+// record's own key type (IntTypes for the numbers, StringTypes for the texts); readers take the
+// keys they know and ignore the others, which a map keeps like any other key.
 
 #include <map>
 #include <string>
@@ -29,30 +30,6 @@ enum class OsType : int { iOS = 100, Android = 200, OSx = 300, Linux = 400, Wind
 // The kind of a network interface; any other number is not classified.
 enum class InterfaceType : int { Loopback = 100, Ethernet = 200, WiFi = 300 };
 
-// Keys of the property maps.
-struct InterfaceKeys {
-    static constexpr int Ssid = 100;       // text; empty when not connected
-    static constexpr int Bssid = 101;      // text, colon-separated hexadecimal
-    static constexpr int Rssi = 100;       // dBm
-    static constexpr int TxRate = 101;     // bits per second; also the interface speed
-    static constexpr int Channel = 102;
-    static constexpr int RxRate = 103;     // bits per second
-};
-struct WifiLinkKeys {
-    static constexpr int StaMac = 100;     // text
-    static constexpr int ApMac = 101;      // text
-    static constexpr int Rssi = 100;       // dBm
-    static constexpr int TxSpeed = 101;    // bits per second
-    static constexpr int RxSpeed = 102;    // bits per second
-    static constexpr int Channel = 103;
-    static constexpr int Frequency = 104;  // hertz
-    static constexpr int Band = 105;       // MHz: 2400, 5000, 6000 or 60000
-    static constexpr int State = 106;      // 0 to 3
-};
-
-using IntegerProperties = std::map<int, long long>;
-using TextProperties = std::map<int, std::string>;
-
 // One interface of a plain report.
 struct Interface {
     std::string name;
@@ -68,19 +45,44 @@ struct Interface {
     }
 };
 
-// One Wi-Fi link of an interface (link id 0: the connection uses a single link). Every key of
-// WifiLinkKeys is required.
+// One Wi-Fi link of an interface (link id 0: the connection uses a single link). Every key named
+// below is required.
 struct WifiLink {
+    enum class IntTypes : int {
+        Rssi = 100,       // dBm
+        TxSpeed = 101,    // bits per second
+        RxSpeed = 102,    // bits per second
+        Channel = 103,
+        Frequency = 104,  // hertz
+        Band = 105,       // MHz: 2400, 5000, 6000 or 60000
+        State = 106,      // 0 to 3
+    };
+    enum class StringTypes : int {
+        StaMac = 100,
+        ApMac = 101,
+    };
+
     long long linkId = 0;
-    IntegerProperties integers;
-    TextProperties texts;
+    std::map<IntTypes, long long> integers;
+    std::map<StringTypes, std::string> texts;
 
     static constexpr auto fields() { return std::make_tuple(&WifiLink::linkId, &WifiLink::integers, &WifiLink::texts); }
 };
 
-// One interface of an extended report. The texts InterfaceKeys::Ssid and Bssid are required;
-// a missing number has a fixed stand-in.
+// One interface of an extended report. The texts Ssid and Bssid are required; a missing number
+// has a fixed stand-in.
 struct InterfaceExt {
+    enum class IntTypes : int {
+        Rssi = 100,     // dBm
+        TxRate = 101,   // bits per second; also the interface speed
+        Channel = 102,
+        RxRate = 103,   // bits per second
+    };
+    enum class StringTypes : int {
+        Ssid = 100,     // empty when not connected
+        Bssid = 101,    // colon-separated hexadecimal
+    };
+
     int type = 0;
     std::string name;
     std::string displayName;
@@ -88,8 +90,8 @@ struct InterfaceExt {
     std::vector<std::string> ipv4;
     std::vector<std::string> ipv6LinkLocal;
     std::vector<std::string> ipv6Global;
-    IntegerProperties integers;
-    TextProperties texts;
+    std::map<IntTypes, long long> integers;
+    std::map<StringTypes, std::string> texts;
     std::vector<WifiLink> links;
 
     static constexpr auto fields() {
@@ -110,10 +112,14 @@ struct NetworkInfo {
     }
 };
 
-// The extended report; the two property maps are read by nothing on the client.
+// The extended report; the two property maps are read by nothing on the client, and no key of
+// theirs has a name.
 struct NetworkInfoExt {
-    IntegerProperties integers;
-    TextProperties texts;
+    enum class IntTypes : int {};
+    enum class StringTypes : int {};
+
+    std::map<IntTypes, long long> integers;
+    std::map<StringTypes, std::string> texts;
     std::vector<InterfaceExt> interfaces;
 
     static constexpr auto fields() {

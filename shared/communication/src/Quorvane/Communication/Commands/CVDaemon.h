@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Quorvane/Communication/RemoteIdList.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/RemoteId.h"
 
@@ -23,7 +22,7 @@ struct GetDeviceListSize : RPC::CommandType<long long> {};
 struct GetRegisteredDeviceIdentifiers : RPC::CommandType<std::vector<std::string>> {};
 struct GetDevices : RPC::CommandType<std::vector<RPC::RemoteId>, std::string> {};
 // Starts the agents together; gives the moment of the start on the server's clock.
-struct StartMobileDevices : RPC::CommandType<long long, RemoteIdList> {};
+struct StartMobileDevices : RPC::CommandType<long long, std::vector<RPC::RemoteId>> {};
 // The client names per agent device id.
 struct GetUsers : RPC::CommandType<std::map<std::string, std::vector<std::string>>> {};
 

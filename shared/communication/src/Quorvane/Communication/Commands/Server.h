@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Quorvane/Communication/RemoteIdList.h"
 #include "Quorvane/Communication/Server/PhysicalInterfaceDescriptor.h"
 #include "Quorvane/RPC/CommandName.h"
 #include "Quorvane/RPC/RemoteId.h"
@@ -20,8 +19,8 @@ struct GetInterfaces : RPC::CommandType<std::vector<PhysicalInterfaceDescriptor>
 // The server's clock in nanoseconds since the epoch.
 struct GetCurrentTimestamp : RPC::CommandType<long long> {};
 // The ports' remote ids; an empty list is allowed.
-struct StartPorts : RPC::CommandType<void, RemoteIdList> {};
-struct StopPorts : RPC::CommandType<void, RemoteIdList> {};
+struct StartPorts : RPC::CommandType<void, std::vector<RPC::RemoteId>> {};
+struct StopPorts : RPC::CommandType<void, std::vector<RPC::RemoteId>> {};
 // The user names per interface remote id.
 struct GetUsers : RPC::CommandType<std::map<RPC::RemoteId, std::vector<std::string>>> {};
 
