@@ -97,17 +97,32 @@ def test_replacing_or_dropping_a_size_modifier_sends_nothing_for_the_old_one(fra
     with pytest.raises(ReferenceError):
         growing.MinimumGet()
 
-    other = stream.FrameAdd().ModifierSizeRandomSet()
-    traffic.clear_log()
-    frame.ModifierSizeRandomDestroy(other)          # another frame's modifier: ignored
-    assert frame.ModifierSizeRandomGet().this == random.this
-    frame.ModifierSizeRandomDestroy(random)
     stream.GrowingSizeModifierAdd()
     traffic.clear_log()
     stream.ModifierFrameDestroy()
     stream.ModifierFrameDestroy()
     assert frame.ModifierSizeGet() is not None          # the frames keep theirs
     assert traffic.requests() == [] and stream.ModifierFrameGet() is None
+
+
+@pytest.mark.parametrize("held, destroy, given", [
+    ("Random", "Random", "own"),
+    ("Random", "Random", "other frame's"),
+    ("Growing", "Random", "other frame's"),
+    ("Random", "Growing", "other frame's"),
+    ("Growing", "Growing", "own"),
+])
+def test_a_size_modifier_destroy_empties_the_slot_whatever_it_is_given(frame, stream, traffic, held, destroy, given):
+    own = getattr(frame, "ModifierSize%sSet" % held)()
+    other_frame = stream.FrameAdd()
+    other = getattr(other_frame, "ModifierSize%sSet" % destroy)()
+    argument = own if given == "own" and held == destroy else other
+    traffic.clear_log()
+    getattr(frame, "ModifierSize%sDestroy" % destroy)(argument)
+    assert frame.ModifierSizeGet() is None and traffic.requests() == []
+    with pytest.raises(ReferenceError):
+        own.MinimumGet()
+    assert other_frame.ModifierSizeGet().this == other.this       # the other frame keeps its own
 
 
 def frame_settings(frame):

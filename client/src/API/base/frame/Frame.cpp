@@ -136,11 +136,6 @@ template <class Modifier> Modifier* Frame::setSizeModifier() {
     return static_cast<Modifier*>(made.Get());
 }
 
-void Frame::destroySizeModifier(const FrameSizeModifier& modifier) {
-    Impl& i = *impl_;
-    if (i.sizeModifier.getIfSet() == &modifier) i.sizeModifier.reset();
-}
-
 FrameSizeModifierGrowing* Frame::ModifierSizeGrowingSet() { return setSizeModifier<FrameSizeModifierGrowing>(); }
 
 FrameSizeModifierRandom* Frame::ModifierSizeRandomSet() { return setSizeModifier<FrameSizeModifierRandom>(); }
@@ -153,9 +148,9 @@ FrameSizeModifierGrowing* Frame::ModifierSizeGrowingGet() {
 
 FrameSizeModifierRandom* Frame::ModifierSizeRandomGet() { return dynamic_cast<FrameSizeModifierRandom*>(ModifierSizeGet()); }
 
-void Frame::ModifierSizeGrowingDestroy(FrameSizeModifierGrowing& modifier) { destroySizeModifier(modifier); }
+void Frame::ModifierSizeGrowingDestroy(FrameSizeModifierGrowing&) { impl_->sizeModifier.reset(); }
 
-void Frame::ModifierSizeRandomDestroy(FrameSizeModifierRandom& modifier) { destroySizeModifier(modifier); }
+void Frame::ModifierSizeRandomDestroy(FrameSizeModifierRandom&) { impl_->sizeModifier.reset(); }
 
 void Frame::ResultClear() {
     FrameCommon::ResultClear();

@@ -102,8 +102,8 @@ public:
     FrameSizeModifier* ModifierSizeGet();
     FrameSizeModifierGrowing* ModifierSizeGrowingGet();
     FrameSizeModifierRandom* ModifierSizeRandomGet();
-    // Release `modifier` when it is the one the frame holds; nothing is sent (the server keeps
-    // the last setting). Any other modifier is ignored.
+    // Release the size modifier the frame holds, whatever its kind; the modifier given is not
+    // looked at. Nothing is sent (the server keeps the last setting).
     void ModifierSizeGrowingDestroy(FrameSizeModifierGrowing& modifier);
     void ModifierSizeRandomDestroy(FrameSizeModifierRandom& modifier);
 
@@ -116,7 +116,6 @@ private:
     FrameFieldModifier* fieldModifier() const;
     template <class Modifier> Modifier* addFieldModifier();
     template <class Modifier> Modifier* setSizeModifier();
-    void destroySizeModifier(const FrameSizeModifier& modifier);
 
     PrivateState<Frame, Impl> impl_;
 };
