@@ -25,7 +25,6 @@ TEST(TCPEnumsTest, EveryValueRoundTripsThroughItsTextAndPrintsIt) {
         const std::string text = API::ConvertTCPConnectionStateToString(state);
         EXPECT_EQ(API::ParseTCPConnectionStateFromString(text), state) << text;
         EXPECT_EQ(Printed(state), text);
-        EXPECT_EQ(API::TCPConnectionStateFromWire(n), state);
     }
     for (int n = 0; n <= 4; ++n) {
         const auto algorithm = static_cast<TCPCongestionAvoidanceAlgorithm>(n);
@@ -71,15 +70,6 @@ TEST(TCPEnumsTest, NumbersOutsideTheTablesRaise) {
     EXPECT_THROW(Printed(TCPConnectionState(12)), API::InvalidEnumException<TCPConnectionState>);
     EXPECT_THROW(API::ConvertTCPCongestionAvoidanceAlgorithmToString(TCPCongestionAvoidanceAlgorithm(5)),
                  API::InvalidEnumException<TCPCongestionAvoidanceAlgorithm>);
-    using Wire = API::InvalidEnumException<Quorvane::Communication::TCP::ConnectionState>;
-    for (const long long number : {0LL, 12LL, -1LL, (1LL << 32) + 5}) {
-        try {
-            API::TCPConnectionStateFromWire(number);
-            ADD_FAILURE() << number;
-        } catch (const Wire& e) {
-            EXPECT_EQ(e.GetAdditionalInfo(), "Quorvane::Communication::TCP::ConnectionState: " + std::to_string(number));
-        }
-    }
 }
 
 }  // namespace

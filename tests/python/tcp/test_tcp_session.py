@@ -10,18 +10,19 @@ from http_support import (TCP_IDS, history, message, port, program_session, prog
                           start_traffic_server, tcp_counters, tcp_session, traffic)
 
 
-def test_connection_state_is_mapped_once_for_every_number(port, traffic):
+def test_connection_state_is_asked_every_time_and_a_number_without_a_state_reads_as_closed(port, traffic):
     tcp = tcp_session(port, traffic)
     traffic.on("TCP.SessionInfo.GetConnectionState", "5")
     traffic.on("TCP.SessionInfo.IsPragueEnabled", "1")
     assert tcp.ConnectionStateGet() == zephrodyne.TCPConnectionState_ESTABLISHED
     text = tcp.DescriptionGet()
     assert "ConnectionState: ESTABLISHED" in text and "PragueEnabled: 1" in text
-    for number in (0, 12):
+    for number in (0, 12, -1, 11):
         traffic.on("TCP.SessionInfo.GetConnectionState", str(number))
-        with pytest.raises(RuntimeError) as raised:
-            tcp.ConnectionStateGet()
-        assert str(raised.value).endswith("Quorvane::Communication::TCP::ConnectionState: %d" % number)
+        expected = "TIME_WAIT" if number == 11 else "CLOSED"
+        assert tcp.ConnectionStateGet() == getattr(zephrodyne, "TCPConnectionState_" + expected)
+        assert "ConnectionState: %s" % expected in tcp.DescriptionGet()
+    assert len(traffic.requests("TCP.SessionInfo.GetConnectionState")) == 10
 
 
 def test_an_algorithm_that_does_not_parse_is_asked_again(port, traffic):

@@ -109,14 +109,9 @@ def test_byte_counts_come_with_the_description(telnet, traffic):
 @pytest.mark.parametrize("wire, state", [(1, zephrodyne.TCPConnectionState_CLOSED),
                                          (5, zephrodyne.TCPConnectionState_ESTABLISHED),
                                          (11, zephrodyne.TCPConnectionState_TIME_WAIT),
-                                         (0, None), (12, None)])
+                                         (0, 0), (12, 12), (-7, -7)])
 def test_connection_state(telnet, traffic, wire, state):
     traffic.on("Telnet.Client.GetConnectionState", str(wire))
-    if state is None:
-        with pytest.raises(RuntimeError) as raised:
-            telnet.ConnectionStateGet()
-        assert str(raised.value).endswith("Quorvane::Communication::TCP::ConnectionState: %d" % wire)
-        return
     got = telnet.ConnectionStateGet()
     assert got == state and type(got) is int
 

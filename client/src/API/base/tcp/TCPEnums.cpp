@@ -1,15 +1,12 @@
 #include "tcp/TCPEnums.h"
 
 #include "core/EnumText.h"
-#include "core/WireEnum.h"
-#include "Quorvane/Communication/TCP.h"
 
 namespace API {
 namespace {
 
 using State = TCPConnectionState;
 using Algorithm = TCPCongestionAvoidanceAlgorithm;
-using WireState = Quorvane::Communication::TCP::ConnectionState;
 
 const auto sStates = MakeEnumTextTable<State>(
     {{State::CLOSED, "CLOSED"},
@@ -34,17 +31,6 @@ const auto sAlgorithms = MakeEnumTextTable<Algorithm>({{Algorithm::None, "none"}
                                                        {Algorithm::SackWithCubic, "sack-with-cubic"}},
                                                       EnumTextMatch::IgnoreCase, "", &RefuseAlgorithm);
 
-const auto sWireStates = MakeWireEnumMap<WireState, State>({{WireState::Closed, State::CLOSED},
-                                                            {WireState::Listen, State::LISTEN},
-                                                            {WireState::SynReceived, State::SYN_RECEIVED},
-                                                            {WireState::SynSent, State::SYN_SENT},
-                                                            {WireState::Established, State::ESTABLISHED},
-                                                            {WireState::FinWait1, State::FIN_WAIT_1},
-                                                            {WireState::FinWait2, State::FIN_WAIT_2},
-                                                            {WireState::Closing, State::CLOSING},
-                                                            {WireState::CloseWait, State::CLOSE_WAIT},
-                                                            {WireState::LastAck, State::LAST_ACK},
-                                                            {WireState::TimeWait, State::TIME_WAIT}});
 
 }  // namespace
 
@@ -65,7 +51,5 @@ TCPCongestionAvoidanceAlgorithm ParseTCPCongestionAvoidanceAlgorithmFromString(s
 std::ostream& operator<<(std::ostream& out, TCPCongestionAvoidanceAlgorithm algorithm) {
     return sAlgorithms.write(out, algorithm);
 }
-
-TCPConnectionState TCPConnectionStateFromWire(long long number) { return sWireStates.fromWire(number); }
 
 }  // namespace API

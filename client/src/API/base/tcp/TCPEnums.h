@@ -42,9 +42,4 @@ std::string ConvertTCPCongestionAvoidanceAlgorithmToString(TCPCongestionAvoidanc
 TCPCongestionAvoidanceAlgorithm ParseTCPCongestionAvoidanceAlgorithmFromString(std::string text);
 std::ostream& operator<<(std::ostream& out, TCPCongestionAvoidanceAlgorithm algorithm);
 
-// A connection state as a server answers a state query: 1 to 11 give the state of that number;
-// any other number raises API::InvalidEnumException<Quorvane::Communication::TCP::ConnectionState>
-// naming the whole number. (A reading's counter 410 is taken as it came, TCPResultCounters.h.)
-TCPConnectionState TCPConnectionStateFromWire(long long number);
-
 }  // namespace API

@@ -2,6 +2,7 @@
 
 #include "core/CachedSetting.h"
 #include "core/ChildObject.h"
+#include "Quorvane/Logging/Logging.h"
 #include "Quorvane/Communication/Commands/TCPSessionInfo.h"
 #include "tcp/TCPResultHistory.h"
 #include "tcp/TCPResultSnapshot.h"
@@ -50,7 +51,11 @@ void TCPSessionInfo::Finalize() {
 }
 
 TCPConnectionState TCPSessionInfo::ConnectionStateGet() const {
-    return TCPConnectionStateFromWire(static_cast<long long>(send<Commands::GetConnectionState>()));
+    const int number = static_cast<int>(send<Commands::GetConnectionState>());
+    if (number >= static_cast<int>(TCPConnectionState::CLOSED) && number <= static_cast<int>(TCPConnectionState::TIME_WAIT))
+        return static_cast<TCPConnectionState>(number);
+    QUORVANE_LOG(Quorvane::Logging::ERROR) << "Invalid connection state: " << number;
+    return TCPConnectionState::CLOSED;
 }
 
 TCPCongestionAvoidanceAlgorithm TCPSessionInfo::CongestionAvoidanceAlgorithmGet() const {

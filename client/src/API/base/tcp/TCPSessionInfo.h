@@ -37,7 +37,8 @@ public:
     // Releases the history, then the snapshot. Sends nothing.
     void Finalize() override;
 
-    // A state outside 1 to 11 raises InvalidEnumException (TCPConnectionStateFromWire).
+    // Asks the server every time. A number outside 1 to 11 is no error: it is logged at ERROR
+    // ("Invalid connection state: N") and read as CLOSED.
     TCPConnectionState ConnectionStateGet() const;
     // A text that names no algorithm raises PrivateExceptions::InvalidCongestionAvoider.
     TCPCongestionAvoidanceAlgorithm CongestionAvoidanceAlgorithmGet() const;

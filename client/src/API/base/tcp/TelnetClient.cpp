@@ -114,7 +114,7 @@ void TelnetClient::Send(const std::string& data) { send<Commands::Send>(data); }
 std::string TelnetClient::Receive() const { return send<Commands::Receive>(); }
 
 TCPConnectionState TelnetClient::ConnectionStateGet() const {
-    return TCPConnectionStateFromWire(static_cast<long long>(send<Commands::GetConnectionState>()));
+    return static_cast<TCPConnectionState>(static_cast<int>(send<Commands::GetConnectionState>()));
 }
 
 }  // namespace API

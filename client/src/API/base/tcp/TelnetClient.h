@@ -60,7 +60,8 @@ public:
     void Send(const std::string& data);
     // The bytes the client has received since the last call, as they came.
     std::string Receive() const;
-    // Asked on every call; a number outside 1 to 11 raises InvalidEnumException.
+    // Asked on every call; the number the server gives, unchecked (a number outside 1 to 11 names
+    // no state).
     TCPConnectionState ConnectionStateGet() const;
 
     // Fetches the byte counts; a reply without both leaves them as they were.

@@ -11,5 +11,4 @@
 // Not for scripts: the stream operators and the reader of the wire number.
 %ignore API::operator<<(std::ostream&, TCPConnectionState);
 %ignore API::operator<<(std::ostream&, TCPCongestionAvoidanceAlgorithm);
-%ignore API::TCPConnectionStateFromWire;
 %zeph_header("tcp/TCPEnums.h")
