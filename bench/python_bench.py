@@ -22,6 +22,10 @@ port, stops it at the end, and measures:
   4b. PortDestroy of N ports one by one, in the order of their creation, N = 10,000 and
      50,000 (the least of three rounds), and the ratio of the two times (5 when a removal costs
      the same at any size);
+  4c. a list of N copies of one port, N = 16,384 and 65,536: its release after another port's
+     death (which brings it into the index of held lists), and the death of the port it holds N
+     times (the least of three rounds each), and the ratio of the two times of each (4 when
+     linear);
   5. `import zephrodyne` in a fresh interpreter, beside a bare interpreter start, 10 of each in
      turns: the medians, and the median of each import's start less the bare start before it;
   6. resident memory per port with its two result objects, over 10,000 ports, beside as many
@@ -66,6 +70,8 @@ TARGETS = {
     # the stand-in's walks over its own reply, which no client can take away.
     "batch_100k_over_1k_cpu_client": (1.3, "max"),
     "remove_50k_over_10k": (6.0, "max"),
+    "held_release_64k_over_16k": (6.0, "max"),
+    "held_death_64k_over_16k": (6.0, "max"),
     "import_ms_over_bare": (60.0, "max"),
     "bytes_per_port": (4096.0, "max"),
 }
@@ -426,6 +432,50 @@ def figure_removal(figures, server, counts, rounds=3):
                 "   time of %d / time of %d (%d when linear)" % (counts[-1], counts[0], counts[-1] // counts[0]))
 
 
+def figure_held_lists(figures, zephrodyne, server, counts, rounds=3):
+    """A list that the script owns holding one port N times, for each N of `counts`, in `rounds`
+    alternating rounds: the release of the list after another port's death, and the death of the
+    port that the list holds; each time is the least of its rounds."""
+    best = {}
+
+    def keep(name, elapsed):
+        if name not in best or elapsed < best[name]:
+            best[name] = elapsed
+
+    def another_death():
+        # Brings the list into the index; PortCreate's reply also waits for every earlier Destroy.
+        server.PortDestroy(server.PortCreate("nontrunk-1"))
+
+    for _ in range(rounds):
+        for count in counts:
+            port = server.PortCreate("nontrunk-1")
+            held = zephrodyne.ZephrodynePortList([port] * count)
+            another_death()
+            start = time.perf_counter()
+            del held
+            keep(("release", count), time.perf_counter() - start)
+            held = zephrodyne.ZephrodynePortList([port] * count)
+            another_death()
+            start = time.perf_counter()
+            server.PortDestroy(port)
+            keep(("death", count), time.perf_counter() - start)
+            for i in (0, count - 1):
+                try:
+                    held[i].MDLGet()
+                except ReferenceError:
+                    continue
+                raise BenchError("entry %d of a held list still names its destroyed port" % i)
+            del held
+    first, last = counts[0], counts[-1]
+    for kind, label in (("release", "4c. release of a held list of %d copies of one port, after a death"),
+                        ("death", "4c. death of a port held %d times in one list")):
+        for count in counts:
+            figures.add("held_%s_ms_%d" % (kind, count), best[(kind, count)] * 1e3, "ms", label % count)
+        figures.add("held_%s_%dk_over_%dk" % (kind, last // 1024, first // 1024),
+                    best[(kind, last)] / best[(kind, first)], "x",
+                    "   time of %d / time of %d (%d when linear)" % (last, first, last // first))
+
+
 IMPORT_SCRIPT = "import zephrodyne"
 
 
@@ -606,6 +656,7 @@ def main(argv):
     sizes = (1, 100, 1000) if args.smoke else (1, 100, 1000, 10000)
     large = 10000 if args.smoke else 100000
     removals = (1000, 5000) if args.smoke else (10000, 50000)
+    held_counts = (1024, 4096) if args.smoke else (16384, 65536)
     memory_ports = 1000 if args.smoke else 10000
     import_runs = 3 if args.smoke else 10
     batches = 5 if args.smoke else 9
@@ -625,6 +676,7 @@ def main(argv):
                 figure_batched_refresh(figures, zephrodyne, root, server, standin, sizes, large, seconds * 2,
                                        args.smoke)
                 figure_removal(figures, server, removals)
+                figure_held_lists(figures, zephrodyne, server, held_counts)
             finally:
                 gc.enable()
             figure_import(figures, build, import_runs)

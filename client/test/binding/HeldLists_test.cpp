@@ -17,6 +17,7 @@
 namespace {
 
 using Zephrodyne::Python::FirstDestroyedElement;
+using Zephrodyne::Python::IndexedPlaces;
 using Zephrodyne::Python::ListUse;
 using Zephrodyne::Python::ListUsed;
 using Zephrodyne::Python::NoElement;
@@ -31,7 +32,8 @@ struct ScriptList {
     std::unique_ptr<List> list;
     void* slot;
 
-    explicit ScriptList(std::initializer_list<Object*> objects = {}) : list(new List(objects)), slot(list.get()) {
+    explicit ScriptList(std::initializer_list<Object*> objects = {}) : ScriptList(List(objects)) {}
+    explicit ScriptList(List objects) : list(new List(std::move(objects))), slot(list.get()) {
         Zephrodyne::Python::HoldList(this, &slot, list.get());
     }
     ~ScriptList() { Zephrodyne::Python::ForgetHeldList(this); }
@@ -65,6 +67,66 @@ TEST_F(HeldLists, ADeathReplacesEveryPlaceOfTheObjectInEveryHeldList) {
     EXPECT_EQ(unheld.front(), b) << "only held lists are scrubbed";
     delete c;
     EXPECT_EQ(*second, (List{Dead(), Dead()}));
+}
+
+// One object held many times, in one list or in two, among others that die first. Meanwhile the
+// lists' own operations move its entries, and a third list that holds it as often goes, so that
+// its places leave the index from among the others'.
+TEST_F(HeldLists, AnObjectHeldManyTimesIsScrubbedAtEveryPlaceAndLeavesTheIndex) {
+    constexpr std::size_t Count = 3000;
+    for (const std::size_t listCount : {1, 2}) {
+        SCOPED_TRACE(listCount);
+        auto* held = new Object;
+        std::vector<Object*> others{new Object, new Object};
+        std::vector<List> models;
+        std::vector<std::unique_ptr<ScriptList>> lists;
+        for (std::size_t l = 0; l < listCount; ++l) {
+            List entries;
+            for (std::size_t i = 0; i < Count; ++i) {
+                entries.push_back(i % 10 == l ? others[i % 4 / 2] : held);
+            }
+            models.push_back(entries);
+            lists.push_back(std::make_unique<ScriptList>(entries));
+        }
+        auto leaving = std::make_unique<ScriptList>(List(Count, held));
+        delete new Object;  // the index takes the lists in
+        ASSERT_EQ(IndexedPlaces(held), Count * listCount * 9 / 10 + Count);
+
+        List& first = **lists[0];
+        ListUsed<ListUse::Changes>(&first);
+        first.erase(first.begin(), first.begin() + 5);
+        models[0].erase(models[0].begin(), models[0].begin() + 5);
+        ListUsed<ListUse::Changes>(&first);
+        first.insert(first.begin() + Count / 2, 3, held);
+        models[0].insert(models[0].begin() + Count / 2, 3, held);
+        if (listCount == 2) {
+            leaving.reset();
+        }
+
+        const auto dies = [&](Object* dying) {
+            for (List& model : models) {
+                std::replace(model.begin(), model.end(), dying, Dead());
+            }
+            delete dying;
+            std::size_t live = 0;
+            for (std::size_t l = 0; l < listCount; ++l) {
+                ASSERT_EQ(**lists[l], models[l]) << "list " << l;
+                live += static_cast<std::size_t>(std::count_if(models[l].begin(), models[l].end(), [](Object* o) { return o != Dead(); }));
+            }
+            if (leaving) {
+                ASSERT_EQ(**leaving, List(Count, dying == held ? Dead() : held));
+                live += dying == held ? 0 : Count;
+            }
+            EXPECT_EQ(IndexedPlaces(dying), 0u);
+            EXPECT_EQ(IndexedPlaces(), live);
+        };
+        dies(others[0]);
+        dies(others[1]);
+        dies(held);
+        leaving.reset();
+        lists.clear();
+        EXPECT_EQ(IndexedPlaces(), 0u);
+    }
 }
 
 TEST_F(HeldLists, AnnouncedChangesAreFollowedAndAPlaceLeftBehindIsNotScrubbed) {
@@ -229,6 +291,7 @@ TEST_F(HeldLists, RandomOperationsKeepEveryListAsTheModelSays) {
                     std::replace(m.begin(), m.end(), dying, Dead());
                 }
                 delete dying;
+                ASSERT_NO_THROW(IndexedPlaces()) << "step " << step;
             }
             live.push_back(new Object);
             break;

@@ -4,9 +4,12 @@ usage: patch_wrapper.py <wrapper.cxx> <module.py> <module name>
 
 Only what SWIG's own means (typemaps, fragments, %extend, %pythoncode, %init code) cannot
 change is changed here; the binding's README says why each edit stays. Each change names the
-exact text it replaces and fails the build when that text is missing. The texts are those of
-SWIG 4.1.0's output, the one version that CMakeLists.txt accepts (ZEPH_SWIG_VERSION): another
-version is refused at configure time, before any of this runs.
+exact text it replaces and fails the build when that text is missing; a change of several places
+fails unless it finds as many as it expects. The containers' code (the map's type, the type tests
+of a pair and a map) is expected in the module that wraps the containers, and none of it in a
+module that imports them (the test probe). The texts are those of SWIG 4.1.0's output, the one
+version that CMakeLists.txt accepts (ZEPH_SWIG_VERSION): another version is refused at configure
+time, before any of this runs.
 
 Wrapper:
 - the map is declared to SWIG with int64_t keys, which its messages print as written, while
@@ -184,17 +187,22 @@ APPEND = """SwigPyObject_append(PyObject* v, PyObject* next)
 LITERAL = re.compile(r'("(?:\\.|[^"\\\n])*")')
 
 
-def replace_in_code(text, old, new):
-    """Replaces `old` outside the string literals of C++ code."""
-    parts = LITERAL.split(text)
+def replace_every(text, old, new, what, expected, in_code=False):
+    """Replaces every occurrence of `old` (with `in_code`, those outside the string literals of C++
+    code); there must be `expected` of them, or at least one for None."""
+    parts = LITERAL.split(text) if in_code else [text]
+    count = sum(parts[i].count(old) for i in range(0, len(parts), 2))
+    wrong = count == 0 if expected is None else count != expected
+    if wrong:
+        sys.exit("patch_wrapper.py: expected %s %s, found %d" % ("some" if expected is None else expected, what, count))
     for i in range(0, len(parts), 2):
         parts[i] = parts[i].replace(old, new)
     return "".join(parts)
 
 
-def replace_in_all(text, old, new):
-    """Replaces every occurrence of `old` (a module without the code has none)."""
-    return text.replace(old, new)
+# The module that wraps the lists, maps and pairs (zephrodyne_lists.i); another module (the test
+# probe) imports them and has none of their code.
+CONTAINER_MODULE = "_zephrodyne"
 
 
 def require_once(text, snippet, what):
@@ -203,7 +211,8 @@ def require_once(text, snippet, what):
         sys.exit("patch_wrapper.py: expected one %s, found %d" % (what, count))
 
 
-def patch_wrapper(text):
+def patch_wrapper(text, module):
+    containers = module == CONTAINER_MODULE
     require_once(
         text,
         "inst = ((PyTypeObject *)data->newargs)->tp_new((PyTypeObject *)data->newargs, empty_args, empty_kwargs);",
@@ -211,7 +220,9 @@ def patch_wrapper(text):
     )
     if "Py_None, Py_None" in text:
         sys.exit("patch_wrapper.py: an allocation with None arguments is left")
-    text = replace_in_code(text, "std::map< int64_t,std::string >", "std::map< long long,std::string >")
+    # Its number follows the functions that name the map.
+    text = replace_every(text, "std::map< int64_t,std::string >", "std::map< long long,std::string >",
+                         "int64_t map types in the code", None if containers else 0, in_code=True)
     text = replace_once(
         text,
         """SWIGRUNTIME PyObject*
@@ -279,12 +290,12 @@ SwigPyObject_richcompare(SwigPyObject *v, SwigPyObject *w, int op)
     }
   }""",
         "elements of a list built from a sequence")
-    text = patch_identity(text)
+    text = patch_identity(text, containers)
     text = patch_chains(text)
     return text
 
 
-def patch_identity(text):
+def patch_identity(text, containers):
     text = replace_once(text, "\n/* =============== SwigPyObject =====================*/\n", RUNTIME_DECLARATIONS,
                         "pointer object section")
     text = replace_once(
@@ -376,12 +387,13 @@ SWIG_Python_NewIdentifiedPointerObj(PyObject *self, void *ptr, swig_type_info *t
     )
     # The container types' own type tests (a pair, a map, a list given as an object) test the
     # type only, as the overload tests do.
-    text = replace_in_all(
+    text = replace_every(
         text,
         "\t  res = descriptor ? SWIG_ConvertPtr(obj, (void **)&p, descriptor, 0) : SWIG_ERROR;\n"
         "\t  if (SWIG_IsOK(res) && val)  *val = p;",
         "\t  res = descriptor ? SWIG_ConvertPtr(obj, val ? (void **)&p : 0, descriptor, 0) : SWIG_ERROR;\n"
-        "\t  if (SWIG_IsOK(res) && val)  *val = p;")
+        "\t  if (SWIG_IsOK(res) && val)  *val = p;",
+        "type tests of a pair and a map", 2 if containers else 0)
     text = replace_once(
         text,
         "\tif (descriptor && SWIG_IsOK(::SWIG_ConvertPtr(obj, (void **)&p, descriptor, 0))) {\n"
@@ -495,7 +507,7 @@ def patch_proxy(text, module):
 def main():
     wrapper, proxy, module = sys.argv[1:4]
     with open(wrapper, encoding="utf-8") as f:
-        text = patch_wrapper(f.read())
+        text = patch_wrapper(f.read(), module)
     with open(wrapper, "w", encoding="utf-8") as f:
         f.write(text)
     with open(proxy, encoding="utf-8") as f:

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace Zephrodyne {
@@ -11,17 +13,22 @@ namespace Python {
 namespace {
 
 constexpr std::size_t NotChanged = ~std::size_t(0);
-// A shadow entry: the list entry's address, with bit 0 set when the index holds it (an object
+// A shadow entry's address: the list entry's, with bit 0 set when the index holds it (an object
 // is aligned beyond 1). Fill never equals a list entry.
 constexpr std::uintptr_t Indexed = 1;
 constexpr std::uintptr_t Fill = ~std::uintptr_t(0);
+
+struct ShadowEntry {
+    std::uintptr_t address;
+    std::size_t number;  // while the index holds it: its place's number among its object's places
+};
 
 // A held list, known by its owner (the key of HeldLists()).
 struct HeldList {
     void* const* slot;  // where the owner holds its pointer: `list` while the list is there
     void* list;         // as the owner held it when it joined
     const ListAccess* access;
-    std::vector<std::uintptr_t> shadow;
+    std::vector<ShadowEntry> shadow;
     std::size_t changedFrom = NotChanged;
     std::size_t changedSlot = 0;  // its place in ChangedLists() while changed
     // Every element was found alive by FirstDestroyedElement, and since then no operation may
@@ -38,9 +45,74 @@ std::unordered_map<const void*, std::unique_ptr<HeldList>>& HeldLists() {
 }
 
 using HeldPlace = std::pair<HeldList*, std::size_t>;
-std::unordered_multimap<const API::CountedInstance*, HeldPlace>& HeldPlaces() {
-    static auto* places = new std::unordered_multimap<const API::CountedInstance*, HeldPlace>();
+
+// The places of one object, numbered from 0. Most objects are held once: the first place is kept
+// in the index's own entry, any others beside it. A place leaves by its number (its shadow entry
+// keeps it), the last place taking that number, so that leaving costs the same however many
+// places the object has.
+class ObjectPlaces {
+public:
+    explicit ObjectPlaces(HeldPlace first) noexcept : first_(first) {}
+
+    std::size_t Size() const noexcept { return rest_ == nullptr ? 1 : 1 + rest_->size(); }
+    const HeldPlace& operator[](std::size_t number) const noexcept {
+        return number == 0 ? first_ : (*rest_)[number - 1];
+    }
+
+    // Raises std::bad_alloc, adding nothing.
+    void Add(HeldPlace place) {
+        if (rest_ == nullptr) {
+            rest_ = std::make_unique<std::vector<HeldPlace>>();
+        }
+        try {
+            rest_->push_back(place);
+        } catch (...) {
+            if (rest_->empty()) {
+                rest_.reset();
+            }
+            throw;
+        }
+    }
+
+    // Takes place `number` out of an object with more than one; returns the place that now has
+    // that number (the one that was last), or null when it was the last.
+    const HeldPlace* Remove(std::size_t number) noexcept {
+        const std::size_t last = Size() - 1;
+        if (number != last) {
+            At(number) = At(last);
+        }
+        rest_->pop_back();
+        if (rest_->empty()) {
+            rest_.reset();
+        }
+        return number != last ? &At(number) : nullptr;
+    }
+
+private:
+    HeldPlace& At(std::size_t number) noexcept { return number == 0 ? first_ : (*rest_)[number - 1]; }
+
+    HeldPlace first_;
+    std::unique_ptr<std::vector<HeldPlace>> rest_;
+};
+
+std::unordered_map<const API::CountedInstance*, ObjectPlaces>& HeldPlaces() {
+    static auto* places = new std::unordered_map<const API::CountedInstance*, ObjectPlaces>();
     return *places;
+}
+
+// Puts place i of `held`, whose list entry is `object`, into the index. Raises std::bad_alloc,
+// putting nothing.
+void Index(HeldList& held, std::size_t i, const API::CountedInstance* object) {
+    ShadowEntry& entry = held.shadow[i];
+    const auto added = HeldPlaces().try_emplace(object, HeldPlace(&held, i));
+    if (added.second) {
+        entry.number = 0;
+    } else {
+        ObjectPlaces& places = added.first->second;
+        entry.number = places.Size();
+        places.Add(HeldPlace(&held, i));
+    }
+    entry.address = reinterpret_cast<std::uintptr_t>(object) | Indexed;
 }
 
 // The held lists by the list they hold; a list deleted by a destructor function may leave its
@@ -75,29 +147,35 @@ void UnmarkChanged(HeldList& held) noexcept {
     held.changedFrom = NotChanged;
 }
 
-// Takes the index's places of shadow entries [from, to) out.
+// Takes the index's places of shadow entries [from, to) out, the last first: an object's places
+// are numbered in the order they came in, so that, as a rule, none has to take another's number.
+// Neighbouring entries often hold one object: its entry in the index is looked up once for them.
 void Unindex(HeldList& held, std::size_t from, std::size_t to) noexcept {
-    auto& places = HeldPlaces();
-    for (std::size_t i = from; i < to; ++i) {
-        const std::uintptr_t entry = held.shadow[i];
-        if (entry == Fill || (entry & Indexed) == 0) {
+    auto& index = HeldPlaces();
+    auto found = index.end();
+    for (std::size_t i = to; i-- > from;) {
+        ShadowEntry& entry = held.shadow[i];
+        if (entry.address == Fill || (entry.address & Indexed) == 0) {
             continue;
         }
-        const auto range = places.equal_range(reinterpret_cast<const API::CountedInstance*>(entry & ~Indexed));
-        for (auto place = range.first; place != range.second; ++place) {
-            if (place->second.first == &held && place->second.second == i) {
-                places.erase(place);
-                break;
-            }
+        entry.address &= ~Indexed;
+        const auto* object = reinterpret_cast<const API::CountedInstance*>(entry.address);
+        if (found == index.end() || found->first != object) {
+            found = index.find(object);
         }
-        held.shadow[i] = entry & ~Indexed;
+        if (found->second.Size() == 1) {
+            index.erase(found);
+            found = index.end();
+        } else if (const HeldPlace* moved = found->second.Remove(entry.number)) {
+            moved->first->shadow[moved->second].number = entry.number;
+        }
     }
 }
 
 // Brings a changed list into the index. Raises std::bad_alloc, leaving the index and the shadow
 // in step with each other (entries not brought in are Fill).
 void BringIn(HeldList& held) {
-    std::vector<std::uintptr_t>& shadow = held.shadow;
+    std::vector<ShadowEntry>& shadow = held.shadow;
     if (!held.Present()) {
         Unindex(held, 0, shadow.size());
         shadow.clear();
@@ -106,7 +184,7 @@ void BringIn(HeldList& held) {
     const ListAccess& access = *held.access;
     const std::size_t size = access.size(held.list);
     const auto same = [&](std::size_t i) {
-        return (shadow[i] & ~Indexed) == reinterpret_cast<std::uintptr_t>(access.at(held.list, i));
+        return (shadow[i].address & ~Indexed) == reinterpret_cast<std::uintptr_t>(access.at(held.list, i));
     };
     std::size_t first = std::min({held.changedFrom, shadow.size(), size});
     while (first < shadow.size() && first < size && same(first)) {
@@ -120,21 +198,22 @@ void BringIn(HeldList& held) {
         }
         oldEnd = newEnd;
     }
+    shadow.reserve(size);  // first: places that were taken out are put back below
     Unindex(held, first, oldEnd);
-    shadow.resize(size, Fill);
-    auto& places = HeldPlaces();
+    shadow.resize(size, ShadowEntry{Fill, 0});
     std::size_t i = first;
     try {
         for (; i < newEnd; ++i) {
             const API::CountedInstance* entry = access.at(held.list, i);
-            shadow[i] = reinterpret_cast<std::uintptr_t>(entry);
             if (entry != nullptr && API::CountedInstance::IsLive(entry)) {
-                places.emplace(entry, HeldPlace(&held, i));
-                shadow[i] |= Indexed;
+                Index(held, i, entry);
+            } else {
+                shadow[i].address = reinterpret_cast<std::uintptr_t>(entry);
             }
         }
     } catch (...) {
-        std::fill(shadow.begin() + static_cast<std::ptrdiff_t>(i), shadow.begin() + static_cast<std::ptrdiff_t>(newEnd), Fill);
+        std::fill(shadow.begin() + static_cast<std::ptrdiff_t>(i), shadow.begin() + static_cast<std::ptrdiff_t>(newEnd),
+                  ShadowEntry{Fill, 0});
         throw;
     }
 }
@@ -198,18 +277,22 @@ void ScrubHeldLists(const API::CountedInstance* dying) {
             BringIn(held);
             UnmarkChanged(held);
         }
-        auto& places = HeldPlaces();
-        const auto range = places.equal_range(dying);
-        for (auto place = range.first; place != range.second; ++place) {
-            HeldList& held = *place->second.first;
-            const std::size_t i = place->second.second;
+        auto& index = HeldPlaces();
+        const auto found = index.find(dying);
+        if (found == index.end()) {
+            return;
+        }
+        const ObjectPlaces& places = found->second;
+        for (std::size_t number = 0; number < places.Size(); ++number) {
+            HeldList& held = *places[number].first;
+            const std::size_t i = places[number].second;
             if (held.Present()) {
                 held.access->scrubAt(held.list, i);
             }
             held.checked = false;
-            held.shadow[i] = reinterpret_cast<std::uintptr_t>(held.access->noObject);
+            held.shadow[i] = ShadowEntry{reinterpret_cast<std::uintptr_t>(held.access->noObject), 0};
         }
-        places.erase(range.first, range.second);
+        index.erase(found);
     } catch (...) {
         // No memory for the index: every held list is searched, and is brought in anew later.
         for (const auto& held : HeldLists()) {
@@ -235,6 +318,41 @@ void HeldListChanging(const void* list, ListUse use, std::size_t from) noexcept 
         }
         MarkChanged(*entry->second, from);
     }
+}
+
+std::size_t IndexedPlaces(const API::CountedInstance* object) {
+    std::unordered_set<const HeldList*> lists;
+    for (const auto& held : HeldLists()) {
+        lists.insert(held.second.get());
+    }
+    std::size_t all = 0;
+    std::size_t ofObject = 0;
+    for (const auto& entry : HeldPlaces()) {
+        const ObjectPlaces& places = entry.second;
+        for (std::size_t number = 0; number < places.Size(); ++number) {
+            const HeldList* held = places[number].first;
+            const std::size_t i = places[number].second;
+            if (lists.count(held) == 0 || i >= held->shadow.size() ||
+                held->shadow[i].address != (reinterpret_cast<std::uintptr_t>(entry.first) | Indexed) ||
+                held->shadow[i].number != number) {
+                throw std::logic_error("a place of the held-list index is not in its list's shadow");
+            }
+        }
+        all += places.Size();
+        if (entry.first == object) {
+            ofObject = places.Size();
+        }
+    }
+    std::size_t shadowed = 0;
+    for (const HeldList* held : lists) {
+        for (const ShadowEntry& entry : held->shadow) {
+            shadowed += entry.address != Fill && (entry.address & Indexed) != 0 ? 1 : 0;
+        }
+    }
+    if (shadowed != all) {
+        throw std::logic_error("a shadow entry of a held list is marked indexed but the index lacks its place");
+    }
+    return object == nullptr ? all : ofObject;
 }
 
 std::size_t FirstDestroyedElement(const void* list, const ListAccess* access) {

@@ -8,7 +8,10 @@
 //
 // The entries of a dying object are found through an index from each object in a held list to
 // its places (list, position), so a death costs the same however many objects the script holds.
-// Each held list keeps a shadow of what the index holds of it. The list's own operations that may
+// Each held list keeps a shadow of what the index holds of it, where each entry also keeps its
+// place's number among its object's places: one place leaves the index at the same cost however
+// often its object is held, so that a death, a list's release and the bringing in of a changed
+// list each cost in proportion to the entries they touch. The list's own operations that may
 // change it mark it changed from the first position they may touch, before they run
 // (HeldListChanging, ListUsed), so a failure half-way is covered as well; the next death first
 // brings every changed list into the index, by comparing it with its shadow from that position.
@@ -110,6 +113,11 @@ template <ListUse use, class T> inline void ListUsed(T* list) {
         (void)list;
     }
 }
+
+// The places (list, position) that the index holds of `object`, of every object for null. Checks
+// the whole index against the shadows first (each place is its shadow entry's, and each entry
+// marked as indexed has its place), raising std::logic_error when they disagree.
+std::size_t IndexedPlaces(const API::CountedInstance* object = nullptr);
 
 constexpr std::size_t NoElement = ~std::size_t(0);
 
