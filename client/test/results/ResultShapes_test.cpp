@@ -133,13 +133,16 @@ struct Tally {
     Pair counters;
 };
 
-using Tallies = API::CounterHistory<Tally, Traits>;
+template <API::UntimedSample Rule> struct TallyTraits : Traits {
+    static constexpr API::UntimedSample Untimed = Rule;
+};
+template <API::UntimedSample Rule> using TalliesOf = API::CounterHistory<Tally, TallyTraits<Rule>>;
+using Tallies = TalliesOf<API::UntimedSample::RefusedUnlessFirst>;
 
 // The samples of a reply of interval samples, placed by `Rule`; making a sample of value
 // `refusedValue` fails.
 template <API::UntimedSample Rule> struct TallyTaking {
     using Reading = Pair;
-    static constexpr bool PassesUntimed = Rule == API::UntimedSample::Appended;
 
     std::size_t Count(API::ResultDataType list) const { return list == API::ResultDataType::Interval ? reply.size() : 0; }
     Pair Read(API::ResultDataType, std::size_t index) const { return reply[index]; }
@@ -275,7 +278,7 @@ TEST(CounterHistory, AReplyIsPlacedWholeBeforeAnythingChangesAndARefusalChangesN
     alone.reply = {Timed(5, 2)};
     EXPECT_THROW(untimed.Accept(2, alone), API::PrivateExceptions::CounterUnavailable);
     EXPECT_EQ(untimed.IntervalLengthGet(), 1u);
-    Tallies appended;
+    TalliesOf<API::UntimedSample::Appended> appended;
     TallyTaking<API::UntimedSample::Appended> passing;
     passing.reply = {Timed(5, 1), Untimed(2), Timed(7, 3), Timed(5, 4), Timed(6, 5)};
     appended.Accept(1, passing);

@@ -38,7 +38,6 @@ class Taking {
 public:
     using Reading = HTTPMultiResultCounters::Counters;
     using Record = HTTPMultiResultHistory::Record;
-    static constexpr bool PassesUntimed = true;
 
     Taking(HTTPMultiResultHistory& history, const Record& record) : history_(history), record_(record) {}
 

@@ -42,10 +42,10 @@
 //         void Update(Sample& held, Staged&& staged);
 //         // Optional: raises what Make would raise for `reading`, making nothing (Check).
 //         void CheckNew(const Reading& reading, ResultDataType list) const;
-//         // Optional (false when absent): held samples without a time stamp are passed over
-//         // when a sample is placed (UntimedSample::Appended).
-//         static constexpr bool PassesUntimed = false;
 //     };
+//
+// Under the rule UntimedSample::Appended (the traits' `Untimed`), held samples without a time
+// stamp are passed over when a sample is placed.
 
 #include <cstddef>
 #include <optional>
@@ -205,7 +205,7 @@ private:
 
     static long long TimestampOf(const Handle& sample) { return sample->TimestampGet(); }
 
-    ZEPH_TRAIT_VALUE(PassesUntimed, PassesUntimed, bool, false);
+    ZEPH_TRAIT_VALUE(UntimedOf, Untimed, UntimedSample, UntimedSample::Refused);
     // What a held sample takes: the reading, unless the Taking stages it.
     template <class T, class = void> struct StagedOf {
         using type = typename T::Reading;
@@ -291,7 +291,7 @@ private:
     // the readings appended before it, and tells `steps`.
     template <class Taking, class Steps>
     static void Place(const Samples& held, ResultDataType list, const Taking& taking, Steps& steps) {
-        constexpr bool passes = PassesUntimed<Taking>::value;
+        constexpr bool passes = UntimedOf<Traits>::value == UntimedSample::Appended;
         // The time stamps of the readings appended by this reply.
         std::vector<std::optional<long long>> appended;
         const std::size_t count = taking.Count(list);
