@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,9 +25,18 @@
 #include "core/TimeConvertor.h"
 #include "core/WithBackReference.h"
 #include "core/ZephrodyneLogger.h"
+#include "frame/FrameResultData.h"
+#include "http/HTTPResultData.h"
+#include "latency/LatencyBasicResultData.h"
+#include "latency/LatencyDistributionResultData.h"
+#include "stream/StreamResultData.h"
 #include "support/ObjectTestSupport.h"
 #include "support/TrafficServerTestSupport.h"
 #include "tcp/TCPPortNumber.h"
+#include "tcp/TCPResultData.h"
+#include "tcp/TCPResultSnapshot.h"
+#include "trigger/OutOfSequenceResultData.h"
+#include "trigger/TriggerBasicResultData.h"
 
 namespace PublishedCoreNames {
 
@@ -89,6 +99,28 @@ static_assert(Same<decltype(&FileLogChannel::Close), void (FileLogChannel::*)()>
 static_assert(Same<decltype(&FileLogChannel::CloseLogFile), void (FileLogChannel::*)()>);
 static_assert(Same<decltype(&FileLogChannel::IsOpen), bool (FileLogChannel::*)() const>);
 static_assert(Same<decltype(&FileLogChannel::LogToChannel), void (FileLogChannel::*)(const std::string&)>);
+
+// The samples of the result histories (and the TCP snapshot) take a newer reading with `update`.
+namespace Wire = Quorvane::Communication;
+using TcpCounters = std::map<Wire::TCP::SessionInfo::CounterId, long long>;
+// (An update that a sample inherits from the template of its kind is named through its class.)
+template <class Member, class Published> constexpr bool Inherited = std::is_convertible_v<Member, Published>;
+static_assert(Inherited<decltype(&API::StreamResultData::update),
+                        void (API::StreamResultData::*)(Wire::Stream::Counters)>);
+static_assert(Inherited<decltype(&API::FrameResultData::update), void (API::FrameResultData::*)(Wire::Frame::Counters)>);
+static_assert(Same<decltype(&API::TriggerBasicResultData::update),
+                   void (API::TriggerBasicResultData::*)(const Wire::Trigger::Counters&)>);
+static_assert(Inherited<decltype(&API::OutOfSequenceResultData::update),
+                        void (API::OutOfSequenceResultData::*)(Wire::OutOfSequence::Counters)>);
+static_assert(Inherited<decltype(&API::LatencyBasicResultData::update),
+                        void (API::LatencyBasicResultData::*)(Wire::Latency::Basic::Counters)>);
+static_assert(Same<decltype(&API::LatencyDistributionResultData::update),
+                   void (API::LatencyDistributionResultData::*)(const Wire::Latency::Tracker::Counters&,
+                                                                const std::vector<long long>&)>);
+static_assert(Same<decltype(&API::TCPResultData::update), void (API::TCPResultData::*)(TcpCounters)>);
+static_assert(Same<decltype(&API::TCPResultSnapshot::update), void (API::TCPResultSnapshot::*)(TcpCounters)>);
+static_assert(Same<decltype(&API::HTTPResultData::update),
+                   void (API::HTTPResultData::*)(Wire::HTTP::SessionInfo::Counters)>);
 
 class Partner : public API::WithBackReference::AbstractBackReference {
 public:

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -120,6 +121,172 @@ TEST(CounterHistory, ClearReleasesIntervalThenCumulativeNewestFirstOnlyAfterTheS
                                                     std::string(typeid(GetDuration).name()) + " 0"}));
 }
 
+// A sample of at most two counters, its time stamp and a value.
+using Id = Quorvane::Communication::Port::CounterId;
+using Pair = Quorvane::Communication::StaticMap<Id, long long, 2>;
+
+struct Tally {
+    explicit Tally(Pair counters) : counters(std::move(counters)) {}
+    void Initialize() {}
+    void Finalize() { sJournal.push_back("finalize " + std::to_string(counters.at(Id::PacketCount))); }
+    long long TimestampGet() const { return API::CounterValues<Pair>::Read(counters, Id::Timestamp); }
+    Pair counters;
+};
+
+template <API::UntimedSample Rule> struct TallyTraits : Traits {
+    static constexpr API::UntimedSample Untimed = Rule;
+};
+template <API::UntimedSample Rule> using TalliesOf = API::CounterHistory<Tally, TallyTraits<Rule>>;
+using Tallies = TalliesOf<API::UntimedSample::RefusedUnlessFirst>;
+
+// The samples of a reply of interval samples, placed by `Rule`; making a sample of value
+// `refusedValue` fails.
+template <API::UntimedSample Rule> struct TallyTaking {
+    using Reading = Pair;
+
+    std::size_t Count(API::ResultDataType list) const { return list == API::ResultDataType::Interval ? reply.size() : 0; }
+    Pair Read(API::ResultDataType, std::size_t index) const { return reply[index]; }
+    std::optional<long long> Place(Pair& counters, bool empty) const {
+        return API::PlacingTime<Rule>(counters, Id::Timestamp, empty);
+    }
+    [[noreturn]] void Untimed() const { throw API::PrivateExceptions::CounterUnavailable(Id::Timestamp); }
+    Tallies::Handle Make(Pair&& counters, API::ResultDataType) {
+        ++made;
+        if (counters.at(Id::PacketCount) == refusedValue) throw std::runtime_error("not made");
+        return Tallies::Handle(new Tally(std::move(counters)));
+    }
+    void Update(Tally& held, Pair&& counters) { held.counters = counters; }
+
+    std::vector<Pair> reply;
+    long long refusedValue = -1;
+    int made = 0;
+};
+
+Pair Timed(long long t, long long value) { return Pair{{Id::Timestamp, t}, {Id::PacketCount, value}}; }
+Pair Untimed(long long value) { return Pair{{Id::PacketCount, value}}; }
+
+// The rules for a sample without its time stamp: the time stamp by which it is placed into an
+// empty list and into one that holds samples, or what refuses it there. A map with room takes
+// the time stamp 0; a full one (Pair holds two counters) refuses with its own error.
+TEST(UntimedSample, EachRulePlacesOrRefusesASampleWithoutItsTimeStamp) {
+    using Rule = API::UntimedSample;
+    const std::string unavailable = "CounterUnavailable", outOfRange = "map::at:  key not found",
+                      capacity = "StaticVector Capacity exceeded.";
+    struct Case {
+        Rule rule;
+        bool empty;
+        Pair counters;
+        std::optional<long long> placed;
+        std::string refused;
+    };
+    const Pair full{{Id::PacketCount, 1}, {Id::ByteCount, 2}};
+    const std::vector<Case> cases = {
+        {Rule::Refused, true, Untimed(1), std::nullopt, unavailable},
+        {Rule::ZeroAdded, true, Untimed(1), std::nullopt, ""},
+        {Rule::ZeroAdded, false, Untimed(1), 0, ""},
+        {Rule::ZeroAdded, false, full, std::nullopt, capacity},
+        {Rule::RefusedUnlessFirst, true, full, std::nullopt, ""},
+        {Rule::RefusedUnlessFirst, false, Untimed(1), std::nullopt, unavailable},
+        {Rule::OutOfRangeUnlessFirst, true, Untimed(1), std::nullopt, ""},
+        {Rule::OutOfRangeUnlessFirst, false, Untimed(1), std::nullopt, outOfRange},
+        {Rule::Appended, false, full, std::nullopt, ""},
+        {Rule::Refused, false, Timed(7, 1), 7, ""},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        Pair counters = c.counters;
+        std::string refused;
+        std::optional<long long> placed;
+        try {
+            switch (c.rule) {
+                case Rule::Refused: placed = API::PlacingTime<Rule::Refused>(counters, Id::Timestamp, c.empty); break;
+                case Rule::ZeroAdded: placed = API::PlacingTime<Rule::ZeroAdded>(counters, Id::Timestamp, c.empty); break;
+                case Rule::RefusedUnlessFirst:
+                    placed = API::PlacingTime<Rule::RefusedUnlessFirst>(counters, Id::Timestamp, c.empty);
+                    break;
+                case Rule::OutOfRangeUnlessFirst:
+                    placed = API::PlacingTime<Rule::OutOfRangeUnlessFirst>(counters, Id::Timestamp, c.empty);
+                    break;
+                case Rule::Appended: placed = API::PlacingTime<Rule::Appended>(counters, Id::Timestamp, c.empty); break;
+            }
+        } catch (const API::PrivateExceptions::CounterUnavailable&) {
+            refused = unavailable;
+        } catch (const std::exception& e) {
+            refused = e.what();
+        }
+        EXPECT_EQ(refused, c.refused) << i;
+        EXPECT_EQ(placed, c.placed) << i;
+        // The time stamp 0 goes with the sample; nothing else changes it.
+        EXPECT_EQ(counters.contains(Id::Timestamp), c.placed.has_value()) << i;
+    }
+}
+
+TEST(CounterHistory, AReplyIsPlacedWholeBeforeAnythingChangesAndARefusalChangesNothing) {
+    Tallies history;
+    TallyTaking<API::UntimedSample::RefusedUnlessFirst> first;
+    first.reply = {Timed(10, 1)};
+    history.Accept(100, first);
+    Tally* ten = history.IntervalGetByIndex(0);
+
+    // A sample the rule refuses, and a sample that cannot be made, each refuse the whole reply:
+    // the samples made before are released, nothing else changes; Check raises alike, making
+    // nothing.
+    for (const bool unmade : {false, true}) {
+        TallyTaking<API::UntimedSample::RefusedUnlessFirst> refused;
+        refused.reply = {Timed(10, 2), Timed(20, 3), unmade ? Timed(30, 4) : Untimed(4)};
+        refused.refusedValue = unmade ? 4 : -1;
+        sJournal.clear();
+        if (unmade)
+            EXPECT_THROW(history.Accept(200, refused), std::runtime_error);
+        else
+            EXPECT_THROW(history.Accept(200, refused), API::PrivateExceptions::CounterUnavailable);
+        EXPECT_EQ(sJournal, std::vector<std::string>{"finalize 3"});
+        EXPECT_EQ(history.RefreshTimestampGet(), 100);
+        EXPECT_EQ(history.IntervalLengthGet(), 1u);
+        EXPECT_EQ(ten->counters.at(Id::PacketCount), 1);
+        const int made = refused.made;
+        if (!unmade) EXPECT_THROW(history.Check(refused), API::PrivateExceptions::CounterUnavailable);
+        EXPECT_EQ(refused.made, made);
+    }
+
+    // Taken: a held sample updated, a sample updated by a later one of the same reply, an older
+    // one dropped with its warning once the reply is taken.
+    TreeTest::LogCapture log;
+    sJournal.clear();
+    TallyTaking<API::UntimedSample::RefusedUnlessFirst> taken;
+    taken.reply = {Timed(10, 2), Timed(20, 3), Timed(20, 5), Timed(15, 6)};
+    history.Check(taken);
+    EXPECT_EQ(taken.made, 0);
+    history.Accept(200, taken);
+    EXPECT_EQ(taken.made, 1);
+    EXPECT_EQ(history.IntervalLengthGet(), 2u);
+    EXPECT_EQ(history.IntervalGetByIndex(0), ten);
+    EXPECT_EQ(ten->counters.at(Id::PacketCount), 2);
+    EXPECT_EQ(history.IntervalGetByIndex(1)->counters.at(Id::PacketCount), 5);
+    bool logged = false;
+    for (const auto& line : log.lines())
+        logged |= line.second.find("Meter History: Cannot insert received snapshot @ 15[ns] before stored "
+                                   "snapshot @ 20[ns]") != std::string::npos;
+    EXPECT_TRUE(logged);
+
+    // Held samples without a time stamp: one that came into an empty list refuses every later
+    // reply; under the rule that appends them, they are passed over.
+    Tallies untimed;
+    TallyTaking<API::UntimedSample::RefusedUnlessFirst> alone;
+    alone.reply = {Untimed(1)};
+    untimed.Accept(1, alone);
+    alone.reply = {Timed(5, 2)};
+    EXPECT_THROW(untimed.Accept(2, alone), API::PrivateExceptions::CounterUnavailable);
+    EXPECT_EQ(untimed.IntervalLengthGet(), 1u);
+    TalliesOf<API::UntimedSample::Appended> appended;
+    TallyTaking<API::UntimedSample::Appended> passing;
+    passing.reply = {Timed(5, 1), Untimed(2), Timed(7, 3), Timed(5, 4), Timed(6, 5)};
+    appended.Accept(1, passing);
+    std::vector<long long> values;
+    for (const Tally* t : appended.IntervalGet()) values.push_back(t->counters.at(Id::PacketCount));
+    EXPECT_EQ(values, (std::vector<long long>{4, 2, 3}));
+}
+
 TEST(CounterValues, AnAbsentCounterIsNamedAndOnlyAFixedMapRunsOutOfRoom) {
     using Id = Quorvane::Communication::Port::CounterId;
     using Fixed = API::CounterValues<Quorvane::Communication::Port::Counters>;
@@ -231,7 +398,7 @@ struct MeterTraits {
 
 using MeterReading = Quorvane::Communication::Reading<MeterSample>;
 
-TEST(CounterSnapshot, KeepsItsViewsFillsOnlyWithRoomAsksOnceAndTakesAReadingWholeOrNotAtAll) {
+TEST(CounterSnapshot, KeepsItsViewsAsksOnceAndTakesAReadingWholeButOneWithoutRoomForTheFill) {
     Meter meter;
     int asked = 0;
     bool refuse = false;
@@ -253,14 +420,24 @@ TEST(CounterSnapshot, KeepsItsViewsFillsOnlyWithRoomAsksOnceAndTakesAReadingWhol
     EXPECT_EQ(out->side, Side::Out);
     EXPECT_EQ(out->CountersGet().size(), 2u);
 
-    // A full map is not filled and nothing is asked; the views stay the same objects.
-    snapshot->Accept(meter,
-                     MeterReading(200, {{{MeterId::Timestamp, 8}, {MeterId::PacketCount, 3}},
-                                        {{MeterId::Timestamp, 8}, {MeterId::IntervalDuration, 9}}}),
-                     sampling);
-    EXPECT_EQ(asked, 1);
+    // A full map without the interval duration: the interval is asked, then the map's error
+    // leaves, with the reading taken as it came, or with the counters of before.
+    const MeterReading full(200, {{{MeterId::Timestamp, 8}, {MeterId::PacketCount, 3}},
+                                  {{MeterId::Timestamp, 8}, {MeterId::IntervalDuration, 9}}});
+    try {
+        snapshot->Accept(meter, MeterReading(150, full.counters), sampling, API::FillFailure::KeepsCounters);
+        ADD_FAILURE() << "a full map took the interval duration";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "StaticVector Capacity exceeded.");
+    }
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(snapshot->RefreshTimestampGet(), 150);
+    EXPECT_EQ(snapshot->TimestampGet(), 7);
+    EXPECT_THROW(snapshot->Accept(meter, full, sampling), std::runtime_error);
+    EXPECT_EQ(asked, 3);
     EXPECT_EQ(snapshot->Get(Side::In), in);
     EXPECT_EQ(snapshot->Get(Side::Out), out);
+    EXPECT_EQ(snapshot->RefreshTimestampGet(), 200);
     EXPECT_EQ(snapshot->TimestampGet(), 8);
     EXPECT_THROW(snapshot->IntervalDurationGet(), API::PrivateExceptions::CounterUnavailable);
     EXPECT_EQ(*out->CountersGet().find(MeterId::IntervalDuration), 9);

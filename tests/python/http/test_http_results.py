@@ -146,16 +146,15 @@ def test_history_merges_by_time_stamp(http_client, traffic):
         [(10, 11), (20, 22), (30, 3)]
     assert (held.RxByteCountHeaderGet(), samples.RefreshTimestampGet()) == (22, 2)
 
-    # A sample without its time stamp cannot be placed: the reply is refused whole.
+    # A sample without its time stamp goes into an empty list as it came.
     traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory",
                history(3, cumulative=[sample(40)], interval=[http_counters(RxHeaderBytes=1)]))
-    with pytest.raises(zephrodyne.DomainError):
-        samples.Refresh()
-    assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (3, 0, 2)
+    samples.Refresh()
+    assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (4, 1, 3)
     # A reply with its time alone has no samples to add: the time is taken, the samples stay.
     traffic.on("HTTP.SessionInfo.GetCombinedSnapshotHistory", "[4L]")
     samples.Refresh()
-    assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (3, 0, 4)
+    assert (samples.CumulativeLengthGet(), samples.IntervalLengthGet(), samples.RefreshTimestampGet()) == (4, 1, 4)
 
 
 @pytest.mark.parametrize("batched", [True, False])

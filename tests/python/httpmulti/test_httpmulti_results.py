@@ -212,14 +212,18 @@ def test_history_merges_by_time_stamp(owner, traffic):
             latest()
 
 
-def test_a_sample_without_time_stamp_refuses_the_reply(owner, traffic):
+def test_a_sample_without_time_stamp_is_appended_and_passed_over(owner, traffic):
     prefix = area(owner)
     traffic.on(prefix + "GetHistory", history(5, cumulative=[sample(1)]),
-               history(6, cumulative=[sample(2), counters(RxBytes=1)]))
+               history(6, cumulative=[sample(2), counters(RxBytes=1), sample(3, RxBytes=3), sample(2, RxBytes=7)]))
     samples = owner.ResultHistoryGet()
+    samples.Refresh()
+    listed = samples.CumulativeGet()
+    # The held time stamp is updated in place, also across the sample without one.
+    assert [s.RxByteCountGet() for s in listed[1:]] == [7, 1, 3] and samples.RefreshTimestampGet() == 6
     with pytest.raises(zephrodyne.DomainError, match="Timestamp"):
-        samples.Refresh()
-    assert (samples.CumulativeLengthGet(), samples.RefreshTimestampGet()) == (1, 5)
+        listed[2].TimestampGet()
+    assert [s.TimestampGet() for s in (listed[0], listed[1], listed[3])] == [1, 2, 3]
 
 
 def test_history_description_lists_no_samples(owner, traffic):

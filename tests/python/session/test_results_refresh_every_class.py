@@ -319,41 +319,56 @@ def test_a_short_record_is_taken_with_its_missing_members_at_their_defaults(root
             assert (command, name, got) == (command, name, expected)
 
 
-# Every history that refuses a sample without a time stamp, with a maker of one more result of its
-# class on the same server, and its sample without any counter (so without the time stamp).
-UNTIMED = "[i32(), i64()]"
+# Every history whose rule refuses a sample without a time stamp (in a list that holds samples),
+# with its record of one held sample, the sample that it refuses, what the refusal raises, and a
+# maker of one more result of its class on the same server.
+HELD = "[i32(120, 100), i64(500, 1)]"
+TCP_HELD = "[i32(100), i64(500)]"
+
+
+def untimed(size):
+    """A counter map of `size` counters, none of them a time stamp."""
+    return "[i32(%s), i64(%s)]" % (", ".join(str(1000 + i) for i in range(size)), ", ".join(["1"] * size))
+
+
+def record(t, sample, buckets=False):
+    return "[%dL, [%s], []%s]" % (t, sample, ", [i64(1)], []" if buckets else "")
+
+
+CAPACITY = "std::runtime_error: StaticVector Capacity exceeded."
 HISTORIES = [
-    ("Port.GetHistoryCounters", "[%s, %s]" % (UNTIMED, UNTIMED),
-     lambda o: o.server.PortCreate("nontrunk-1").ResultHistoryGet()),
-    ("Stream.GetHistoryCounters", UNTIMED, lambda o: o.port.TxStreamAdd().ResultHistoryGet()),
-    ("Frame.GetHistoryCounters", UNTIMED, lambda o: o.stream.FrameAdd().ResultHistoryGet()),
-    ("Trigger.GetHistoryCounters", UNTIMED, lambda o: o.port.RxTriggerBasicAdd().ResultHistoryGet()),
-    ("OutOfSequence.GetHistoryCounters", UNTIMED, lambda o: o.port.RxOutOfSequenceBasicAdd().ResultHistoryGet()),
-    ("Latency.Basic.GetHistoryCounters", UNTIMED, lambda o: o.port.RxLatencyBasicAdd().ResultHistoryGet()),
-    ("HTTP.SessionInfo.GetCombinedSnapshotHistory", UNTIMED,
-     lambda o: o.port.ProtocolHttpClientAdd().ResultHistoryGet()),
-    ("TCP.SessionInfo.GetCombinedSnapshotHistory", UNTIMED,
+    ("Port.GetHistoryCounters", "[%s, [i32(), i64()]]" % HELD, "[%s, [i32(), i64()]]" % untimed(1),
+     "The counter Timestamp is unavailable", lambda o: o.server.PortCreate("nontrunk-1").ResultHistoryGet()),
+    ("Stream.GetHistoryCounters", HELD, untimed(16), CAPACITY, lambda o: o.port.TxStreamAdd().ResultHistoryGet()),
+    ("Frame.GetHistoryCounters", HELD, untimed(16), CAPACITY, lambda o: o.stream.FrameAdd().ResultHistoryGet()),
+    ("Trigger.GetHistoryCounters", HELD, untimed(16), CAPACITY, lambda o: o.port.RxTriggerBasicAdd().ResultHistoryGet()),
+    ("OutOfSequence.GetHistoryCounters", HELD, untimed(20), CAPACITY,
+     lambda o: o.port.RxOutOfSequenceBasicAdd().ResultHistoryGet()),
+    ("Latency.Basic.GetHistoryCounters", HELD, untimed(21), CAPACITY,
+     lambda o: o.port.RxLatencyBasicAdd().ResultHistoryGet()),
+    ("Latency.Tracker.GetHistoryCounters", HELD, untimed(1), "The counter Timestamp is unavailable",
+     lambda o: o.port.RxLatencyDistributionAdd().ResultHistoryGet()),
+    ("TCP.SessionInfo.GetCombinedSnapshotHistory", TCP_HELD, untimed(1), "std::out_of_range: map::at:  key not found",
      lambda o: o.port.ProtocolHttpClientAdd().HttpSessionInfoGet().TcpSessionInfoGet().ResultHistoryGet()),
-    ("HTTP.MultiClient.GetHistory", UNTIMED, lambda o: o.port.ProtocolHttpMultiClientAdd().ResultHistoryGet()),
 ]
 
 
-@pytest.mark.parametrize("command, untimed, make", HISTORIES, ids=[c for c, _, _ in HISTORIES])
-def test_a_batch_whose_later_record_is_refused_changes_no_result_of_the_batch(root, fake_servers, command,
-                                                                               untimed, make):
+@pytest.mark.parametrize("command, held, refused, fault, make", HISTORIES, ids=[h[0] for h in HISTORIES])
+def test_a_batch_whose_later_record_is_refused_changes_no_result_of_the_batch(root, fake_servers, command, held,
+                                                                               refused, fault, make):
     traffic = start_echo_server(fake_servers)
     objects = Objects(root, traffic)
-    traffic.on(command, EMPTY_HISTORY % {"t": 1})
+    buckets = command.startswith("Latency.Tracker.")
+    traffic.on(command, record(1, held, buckets))
     results = [make(objects) for _ in range(2)]
-    assert [r.RefreshTimestampGet() for r in results] == [1, 1]
+    assert [(r.RefreshTimestampGet(), r.IntervalLengthGet()) for r in results] == [(1, 1)] * 2
 
-    # The first record is good, the second has a sample that cannot be placed.
-    traffic.on(command + "/Batch", "[%s, [3L, [%s], []]]" % (EMPTY_HISTORY % {"t": 2}, untimed))
-    with pytest.raises(zephrodyne.DomainError) as raised:
+    # The first record is good, the second has a sample that its history's rule refuses.
+    traffic.on(command + "/Batch", "[%s, %s]" % (EMPTY_HISTORY % {"t": 2}, record(3, refused, buckets)))
+    with pytest.raises((zephrodyne.DomainError, RuntimeError)) as raised:
         root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
-    assert re.fullmatch(r"The counter Time\w* is unavailable", str(raised.value))
-    assert [r.RefreshTimestampGet() for r in results] == [1, 1]
-
+    assert str(raised.value) == fault
+    assert [(r.RefreshTimestampGet(), r.IntervalLengthGet()) for r in results] == [(1, 1)] * 2
 
 
 # Every history whose samples take the sampling interval when they come without their interval
@@ -362,10 +377,6 @@ def test_a_batch_whose_later_record_is_refused_changes_no_result_of_the_batch(ro
 ASKING = [
     ("Port.GetHistoryCounters", "Port.GetIntervalDuration", lambda c: "[%s, [i32(), i64()]]" % c,
      lambda o: o.server.PortCreate("nontrunk-1").ResultHistoryGet()),
-    ("Stream.GetHistoryCounters", "Stream.GetIntervalDuration", lambda c: c,
-     lambda o: o.port.TxStreamAdd().ResultHistoryGet()),
-    ("Frame.GetHistoryCounters", "Frame.GetIntervalDuration", lambda c: c,
-     lambda o: o.stream.FrameAdd().ResultHistoryGet()),
     ("Trigger.GetHistoryCounters", "Trigger.GetIntervalDuration", lambda c: c,
      lambda o: o.port.RxTriggerBasicAdd().ResultHistoryGet()),
 ]
@@ -441,24 +452,34 @@ def test_a_batch_asks_each_interval_that_its_records_need_once(root, fake_server
                for c in (STAMPED, counters(Timestamp=500, PacketCount=5, IntervalDuration=7), STAMPED)]
     traffic.on(command + "/Batch", "[%s]" % ", ".join(records))
     traffic.on(ask, "1000L", "3000L")
-    asked = []
+    asked, taken = [], []
     for _ in range(2):
         traffic.clear_log()
         root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
         asked.append([r.args for r in traffic.requests(ask)])
-        taken = [(interval_duration(r.IntervalGetByIndex(0)), interval_duration(r.CumulativeGetByIndex(0)))
-                 for r in results]
-        assert taken[1] == (7, 7) and taken[0][0] == taken[0][1] and taken[2][0] == taken[2][1]
+        taken.append([(interval_or_none(r.IntervalGetByIndex(0)), interval_or_none(r.CumulativeGetByIndex(0)))
+                      for r in results])
     ids = [a[0] for a in asked[0]]
     assert len(ids) == 2 and ids[0] != ids[1]
-    # The port asks with every reply that needs it; the others keep the interval once known.
+    assert taken[0] == [(1000, 1000), (7, 7), (3000, 3000)]
+    # The port asks with every reply that needs it; the trigger keeps the interval once known, and
+    # its samples updated in place take the new counters as they came, without it.
     if ask.startswith("Port."):
-        assert asked[1] == asked[0] and [t[0] for t in taken] == [3000, 7, 3000]
+        assert asked[1] == asked[0] and taken[1] == [(3000, 3000), (7, 7), (3000, 3000)]
     else:
-        assert asked[1] == [] and [t[0] for t in taken] == [1000, 7, 3000]
+        assert asked[1] == [] and taken[1] == [(None, None), (7, 7), (None, None)]
+
+
+def interval_or_none(sample):
+    try:
+        return interval_duration(sample)
+    except zephrodyne.DomainError:
+        return None
 
 
 @pytest.mark.parametrize("command, make", [
+    ("Stream.GetHistoryCounters", lambda o: o.port.TxStreamAdd().ResultHistoryGet()),
+    ("Frame.GetHistoryCounters", lambda o: o.stream.FrameAdd().ResultHistoryGet()),
     ("OutOfSequence.GetHistoryCounters", lambda o: o.port.RxOutOfSequenceBasicAdd().ResultHistoryGet()),
     ("Latency.Basic.GetHistoryCounters", lambda o: o.port.RxLatencyBasicAdd().ResultHistoryGet()),
 ])

@@ -90,13 +90,17 @@ def test_a_missing_interval_duration_comes_from_the_owners_history(owner, traffi
     assert isinstance(obj.ResultHistoryGet(), kind.history)
     assert names(traffic)[3:] == [kind.counters]
 
-    # A reply whose map has no room left keeps the counter absent and asks nothing.
+    # A reply whose map has no room left is taken as it came, and then the fill raises the map's
+    # error (the kept interval asks nothing).
     full = "[i32(100, 110, 120, 130, 140, 150, 160, 200, 210, 220, 230, 240, 250, 260, 270, 280), i64(%s)]" % \
         ", ".join(["1"] * 16)
     traffic.on(kind.counters, reading(2, full))
     traffic.clear_log()
-    snapshot.Refresh()
+    with pytest.raises(RuntimeError) as raised:
+        snapshot.Refresh()
+    assert str(raised.value) == "std::runtime_error: StaticVector Capacity exceeded."
     assert names(traffic) == [kind.counters]
+    assert (snapshot.RefreshTimestampGet(), snapshot.TimestampGet()) == (2, 1)
     with pytest.raises(zephrodyne.DomainError):
         snapshot.IntervalDurationGet()
 
@@ -148,14 +152,14 @@ def test_history_lists_follow_the_insert_rule(owner, traffic):
     assert held.PacketCountGet() == 5
     assert samples.RefreshTimestampGet() == 10
 
-    # A sample without a time stamp fails the refresh, which then changes nothing.
+    # A sample without a time stamp takes 0 in a list that holds samples: older than them, it is
+    # dropped.
     traffic.on(command, history(11, cumulative=[sample(400, 8), counters(PacketCount=1)]))
-    with pytest.raises(zephrodyne.DomainError) as raised:
-        samples.Refresh()
-    assert "The counter Timestamp is unavailable" in str(raised.value)
-    assert ([s.TimestampGet() for s in samples.CumulativeGet()], samples.RefreshTimestampGet()) == ([100, 200, 300], 10)
+    samples.Refresh()
+    assert ([s.TimestampGet() for s in samples.CumulativeGet()], samples.RefreshTimestampGet()) == \
+        ([100, 200, 300, 400], 11)
 
-    for missing in (lambda: samples.CumulativeGetByIndex(3), lambda: samples.IntervalGetByTime(250)):
+    for missing in (lambda: samples.CumulativeGetByIndex(4), lambda: samples.IntervalGetByTime(250)):
         with pytest.raises(zephrodyne.ConfigError):
             missing()
     samples.Clear()

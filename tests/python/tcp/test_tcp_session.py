@@ -178,7 +178,7 @@ def test_history_merges_by_time_stamp(port, traffic):
 
 @pytest.mark.parametrize("reply, exception", [
     (history(9, cumulative=[sample(50), "[i32(100, 150, 160), i64(60, 1)]"]), RuntimeError),   # unequal lists
-    (history(9, cumulative=[sample(50), tcp_counters(TxSegments=1)]), zephrodyne.DomainError),
+    (history(9, cumulative=[sample(50), tcp_counters(TxSegments=1)]), RuntimeError),   # no time stamp: map::at
     ("[9L, []]", RuntimeError),                       # a record of three members, read whole
 ])
 def test_a_reply_that_cannot_be_taken_changes_nothing(port, traffic, reply, exception):

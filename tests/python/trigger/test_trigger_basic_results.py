@@ -69,17 +69,20 @@ def test_a_new_history_asks_the_interval_once_for_all_samples_of_a_reply(trigger
     assert "  Snapshot.Type: Cumulative\n" in samples.CumulativeLatestGet().DescriptionGet()
 
 
-def test_an_updated_sample_keeps_its_interval_duration(trigger, traffic):
-    # The running interval arrives twice without its duration; the second reading replaces the
-    # counters of the held sample, and takes the same fill first.
+def test_an_updated_sample_takes_the_new_counters_as_they_came(trigger, traffic):
+    # The running interval arrives twice without its duration: the new sample takes the sampling
+    # interval, and the second reading replaces its counters as they came, without it.
     traffic.on("Trigger.GetHistoryCounters", history(9, interval=[sample(100, 1)]),
                history(10, interval=[sample(100, 4)]))
     traffic.on("Trigger.GetIntervalDuration", "5000L")
     samples = trigger.ResultHistoryGet()
     held = samples.IntervalLatestGet()
+    assert held.IntervalDurationGet() == 5000
     samples.Refresh()
-    assert samples.IntervalLengthGet() == 1
-    assert (held.PacketCountGet(), held.IntervalDurationGet()) == (4, 5000)
+    assert (samples.IntervalLengthGet(), held.PacketCountGet()) == (1, 4)
+    with pytest.raises(zephrodyne.DomainError) as raised:
+        held.IntervalDurationGet()
+    assert "The counter IntervalDuration is unavailable" in str(raised.value)
 
 
 def test_a_history_made_by_the_clear_keeps_the_samples_of_before_the_clear(trigger, traffic):

@@ -5,7 +5,7 @@
 namespace API {
 
 FrameResultData::FrameResultData(FrameResultHistory& history, const Quorvane::Communication::Frame::Counters& counters,
-                                 ResultDataType type, const SamplingInterval& samplingInterval)
-    : FrameLevelSample(history, counters, type, samplingInterval, "FrameResultData") {}
+                                 ResultDataType type)
+    : FrameLevelSample(history, counters, type, "FrameResultData") {}
 
 }  // namespace API

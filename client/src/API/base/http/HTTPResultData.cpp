@@ -9,6 +9,8 @@ HTTPResultData::HTTPResultData(HTTPResultHistory& history, Counters counters, bo
 
 HTTPResultData::~HTTPResultData() = default;
 
+void HTTPResultData::update(Counters counters) { TakeCounters(counters); }
+
 long long HTTPResultData::TimeSnapshotRequested() const { return at(CounterId::TimeSnapshotRequested); }
 
 }  // namespace API

@@ -18,6 +18,9 @@ public:
     HTTPResultData(HTTPResultHistory& history, Counters counters, bool cumulative);
     ~HTTPResultData() override;
 
+    // Replaces every counter by `counters`, as they came; the kind stays.
+    void update(Counters counters);
+
     // Counter 130.
     long long TimeSnapshotRequested() const;
 };

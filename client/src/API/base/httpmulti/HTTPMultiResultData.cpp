@@ -19,6 +19,6 @@ void HTTPMultiResultData::RegisterAttributes() {
 
 void HTTPMultiResultData::Finalize() { AbstractObject::Finalize(); }
 
-void HTTPMultiResultData::UpdateCounters(const HTTPMultiResultData& other) { SetCounters(other.CountersGet()); }
+void HTTPMultiResultData::UpdateCounters(const Counters& counters) { SetCounters(counters); }
 
 }  // namespace API

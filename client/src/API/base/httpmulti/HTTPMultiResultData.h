@@ -25,9 +25,9 @@ public:
     void RegisterAttributes() override;
     void Finalize() override;
 
-    // Takes every counter of `other`, a newer reading of the same time stamp (the by-name view
-    // is rebuilt from it).
-    void UpdateCounters(const HTTPMultiResultData& other);
+    // Takes `counters`, a newer reading of the same time stamp, as they came (the by-name view
+    // is rebuilt from them).
+    void UpdateCounters(const Counters& counters);
 };
 
 }  // namespace API

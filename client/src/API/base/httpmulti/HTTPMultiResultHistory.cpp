@@ -1,11 +1,15 @@
 #include "httpmulti/HTTPMultiResultHistory.h"
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 #include "core/PrivateExceptions.h"
 #include "httpmulti/HTTPMultiClient.h"
 #include "httpmulti/HTTPMultiServer.h"
 #include "Quorvane/Communication/Commands/HTTPMultiClient.h"
 #include "Quorvane/Communication/Commands/HTTPMultiServer.h"
-#include "results/MergeSample.h"
+#include "results/CounterHistory.h"
 #include "results/RefreshableResultImpl.h"
 
 namespace API {
@@ -28,6 +32,34 @@ using ClientHistory = OwnedHistory<Quorvane::Communication::HTTP::MultiClient::G
 using ServerHistory = OwnedHistory<Quorvane::Communication::HTTP::MultiServer::GetHistory>;
 
 using CounterId = HTTPMultiResultCounters::CounterId;
+
+// The samples of one record as the history takes them (results/CounterHistory.h).
+class Taking {
+public:
+    using Reading = HTTPMultiResultCounters::Counters;
+    using Record = HTTPMultiResultHistory::Record;
+
+    Taking(HTTPMultiResultHistory& history, const Record& record) : history_(history), record_(record) {}
+
+    std::size_t Count(ResultDataType list) const { return Maps(list).size(); }
+    Reading Read(ResultDataType list, std::size_t index) const { return Maps(list)[index]; }
+    std::optional<long long> Place(Reading& counters, bool empty) const {
+        return PlacingTime<Detail::HTTPMultiHistoryTraits::Untimed>(counters, CounterId::Timestamp, empty);
+    }
+    [[noreturn]] void Untimed() const { throw PrivateExceptions::CounterUnavailable(CounterId::Timestamp); }
+    ChildObject<HTTPMultiResultData> Make(Reading&& counters, ResultDataType) {
+        return ChildObject<HTTPMultiResultData>(new HTTPMultiResultData(history_, counters));
+    }
+    void Update(HTTPMultiResultData& held, Reading&& counters) { held.UpdateCounters(counters); }
+
+private:
+    const std::vector<Reading>& Maps(ResultDataType list) const {
+        return list == ResultDataType::Interval ? record_.interval : record_.cumulative;
+    }
+
+    HTTPMultiResultHistory& history_;
+    const Record& record_;
+};
 
 }  // namespace
 
@@ -53,16 +85,9 @@ void HTTPMultiResultHistory::Initialize() {
 
 void HTTPMultiResultHistory::Finalize() { AbstractObject::Finalize(); }
 
-void HTTPMultiResultHistory::CheckResult(const Record& record) {
-    RequireTimestamps(record.interval, record.cumulative, CounterId::Timestamp);
-}
-
 void HTTPMultiResultHistory::setResult(const Record& record) {
-    CheckResult(record);
-    Samples::Samples interval, cumulative;
-    for (const auto& counters : record.interval) interval.emplace_back(new HTTPMultiResultData(*this, counters));
-    for (const auto& counters : record.cumulative) cumulative.emplace_back(new HTTPMultiResultData(*this, counters));
-    samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
+    Taking taking(*this, record);
+    samples_.Accept(record.timestamp, taking);
 }
 
 }  // namespace API

@@ -11,9 +11,9 @@
 // its owner's connection and remote id, and client and server histories refresh in separate
 // batched groups, each with its own command.
 //
-// A reply is taken whole or not at all: a failed request, a reply that does not decode, or a
-// sample without its time stamp (CounterUnavailable for "Timestamp") leaves both lists and the
-// refresh time stamp as they were.
+// A sample without its time stamp is appended as it came; a held one is passed over when later
+// samples are placed. A reply is taken whole or not at all: a failed request or a reply that
+// does not decode leaves both lists and the refresh time stamp as they were.
 
 #include "core/Proxy.h"
 #include "httpmulti/HTTPMultiResultData.h"
@@ -32,6 +32,7 @@ namespace Detail {
 
 struct HTTPMultiHistoryTraits {
     static constexpr const char* LogName = "HTTP Multi History";
+    static constexpr UntimedSample Untimed = UntimedSample::Appended;
     // The server's interval samples are closed ones: the latest is the newest.
     static constexpr bool LastIntervalIsClosed = true;
 };
@@ -65,10 +66,6 @@ public:
 
     // Takes one reply (the store step of a single or batched refresh).
     void setResult(const Record& record);
-    // Raises API::PrivateExceptions::CounterUnavailable for "Timestamp" when a sample of the
-    // reply lacks its time stamp. A batched refresh runs it on every record of the reply before
-    // any history takes one.
-    static void CheckResult(const Record& record);
 
 protected:
     HTTPMultiResultHistory(AbstractObject& owner, const Quorvane::RPC::AbstractClientObject& remote);

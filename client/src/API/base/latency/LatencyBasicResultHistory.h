@@ -18,6 +18,9 @@ namespace Detail {
 
 struct LatencyBasicHistoryTraits {
     static constexpr const char* LogName = "LatencyBasic History";
+    // A sample without its time stamp goes into an empty list as it came, otherwise with the
+    // time stamp 0.
+    static constexpr UntimedSample Untimed = UntimedSample::ZeroAdded;
     static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Latency::Basic, GetIntervalBufferLength, SetIntervalBufferLength);
 };

@@ -9,7 +9,7 @@ namespace API {
 LatencyDistributionResultData::LatencyDistributionResultData(
     LatencyDistributionResultHistory& history, const Quorvane::Communication::Latency::Tracker::Counters& counters,
     std::vector<long long> buckets, ResultDataType type)
-    : FrameLevelSample(history, counters, type, SamplingInterval(), "LatencyDistributionResult"),
+    : FrameLevelSample(history, counters, type, "LatencyDistributionResult"),
       buckets_(std::move(buckets)) {}
 
 void LatencyDistributionResultData::RegisterAttributes() {
@@ -17,9 +17,10 @@ void LatencyDistributionResultData::RegisterAttributes() {
     RegisterDistributionAttributes(*this, false);
 }
 
-void LatencyDistributionResultData::UpdateCounters(const LatencyDistributionResultData& other) {
-    FrameLevelSample::UpdateCounters(other);
-    buckets_ = other.buckets_;
+void LatencyDistributionResultData::update(const Quorvane::Communication::Latency::Tracker::Counters& counters,
+                                           const std::vector<long long>& buckets) {
+    FrameLevelSample::update(counters);
+    buckets_ = buckets;
 }
 
 }  // namespace API

@@ -23,9 +23,7 @@ class LatencyDistributionResultData
                               Detail::LatencyDistributionReadings<LatencyDistributionResultData,
                                                                   Detail::AbsentCount::Unavailable>> {
 public:
-    // A sample without an interval duration takes no sampling interval (see above): the history
-    // asks none for it.
-    static constexpr bool TakesSamplingInterval = false;
+    static constexpr SampleInterval IntervalSource = SampleInterval::None;
 
     // Object name "LatencyDistributionResult", below `history` but out of its child list.
     LatencyDistributionResultData(LatencyDistributionResultHistory& history,
@@ -36,8 +34,10 @@ public:
     // the counters come with the sample's Initialize.
     void RegisterAttributes() override;
 
-    // Takes the counters and the buckets of `other` (a sample of the same time).
-    void UpdateCounters(const LatencyDistributionResultData& other);
+    // Replaces the counters and the buckets by `counters` and `buckets`, as they came; the type
+    // stays.
+    void update(const Quorvane::Communication::Latency::Tracker::Counters& counters,
+                const std::vector<long long>& buckets);
     const std::vector<long long>& BucketsGet() const noexcept { return buckets_; }
 
 private:

@@ -29,14 +29,25 @@ void LatencyDistributionResultHistory::CheckRecord(const Record& record) {
         Quorvane::RPC::ThrowOutOfRange();
 }
 
-LatencyDistributionResultData* LatencyDistributionResultHistory::MakeSample(LatencyDistributionResultHistory& history,
-                                                                            const Record& record, ResultDataType type,
-                                                                            std::size_t index,
-                                                                            const SamplingInterval&) {
-    const bool interval = type == ResultDataType::Interval;
-    const auto& maps = interval ? record.interval : record.cumulative;
-    const auto& buckets = interval ? record.intervalBuckets : record.cumulativeBuckets;
-    return new LatencyDistributionResultData(history, maps.at(index), buckets.at(index), type);
+namespace {
+
+const std::vector<long long>& BucketsOf(const LatencyDistributionResultHistory::Record& record, ResultDataType type,
+                                        std::size_t index) {
+    return (type == ResultDataType::Interval ? record.intervalBuckets : record.cumulativeBuckets).at(index);
+}
+
+}  // namespace
+
+LatencyDistributionResultData* LatencyDistributionResultHistory::MakeSample(
+    LatencyDistributionResultHistory& history, const Record& record, ResultDataType type, std::size_t index,
+    Quorvane::Communication::Latency::Tracker::Counters counters) {
+    return new LatencyDistributionResultData(history, counters, BucketsOf(record, type, index), type);
+}
+
+void LatencyDistributionResultHistory::UpdateSample(LatencyDistributionResultData& held, const Record& record,
+                                                    ResultDataType type, std::size_t index,
+                                                    Quorvane::Communication::Latency::Tracker::Counters counters) {
+    held.update(counters, BucketsOf(record, type, index));
 }
 
 }  // namespace API

@@ -27,6 +27,7 @@ namespace Detail {
 struct LatencyDistributionHistoryTraits {
     static constexpr const char* LogName = "LatencyDistribution History";
     static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
+    static constexpr UntimedSample Untimed = UntimedSample::RefusedUnlessFirst;
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Latency::Tracker, GetIntervalBufferLength, SetIntervalBufferLength);
 };
 
@@ -54,10 +55,13 @@ public:
 
     // Raises std::out_of_range for a reply with fewer bucket lists than counter maps of a kind.
     static void CheckRecord(const Record& record);
-    // The sample of map `index` of the record's list of `type`, with that map's bucket list.
+    // The sample of map `index` of the record's list of `type` (its counters `counters`), with
+    // that map's bucket list; and a held sample that takes them.
     static LatencyDistributionResultData* MakeSample(LatencyDistributionResultHistory& history, const Record& record,
                                                      ResultDataType type, std::size_t index,
-                                                     const SamplingInterval& samplingInterval);
+                                                     Quorvane::Communication::Latency::Tracker::Counters counters);
+    static void UpdateSample(LatencyDistributionResultData& held, const Record& record, ResultDataType type,
+                             std::size_t index, Quorvane::Communication::Latency::Tracker::Counters counters);
 };
 
 }  // namespace API

@@ -33,9 +33,14 @@ void ZephrodynePortResultHistory::RegisterAttributes() {
 }
 
 void ZephrodynePortResultHistory::CheckResult(const Record& record) {
-    // The unicast map carries the sample's time stamp.
-    RequireTimestamps(record.interval, record.cumulative, Commands::CounterId::Timestamp,
-                      [](const Commands::Snapshot& s) -> const auto& { return s.unicast; });
+    // The unicast map carries the sample's time stamp; the rule refuses a sample without one,
+    // whatever the lists hold.
+    for (const std::vector<Commands::Snapshot>* list : {&record.interval, &record.cumulative}) {
+        for (const Commands::Snapshot& s : *list) {
+            Commands::Counters unicast = s.unicast;
+            PlacingTime<ZephrodynePortHistoryTraits::Untimed>(unicast, Commands::CounterId::Timestamp, false);
+        }
+    }
 }
 
 bool ZephrodynePortResultHistory::NeedsInterval(const Record& record) {
@@ -51,7 +56,7 @@ void ZephrodynePortResultHistory::setResult(const Record& record) {
 }
 
 void ZephrodynePortResultHistory::setResult(const Record& record, const SamplingInterval& samplingInterval) {
-    // A sample without a time stamp cannot be placed: the whole reply is refused.
+    // A sample without a time stamp is refused, and the reply with it.
     CheckResult(record);
 
     // Build every sample before the first change.

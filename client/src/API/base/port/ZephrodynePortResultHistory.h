@@ -7,9 +7,10 @@
 // sampling interval empties them. Made by the port on first request and refreshed once then.
 //
 // A reply is taken whole or not at all: a failed request, a reply that does not decode, a sample
-// without a time stamp (API::PrivateExceptions::CounterUnavailable for "Timestamp"), or a failed
-// request for the sampling interval (asked at most once per reply, when a sample carries no
-// interval duration) leaves both lists and the refresh time stamp as they were.
+// without a time stamp (its rule refuses it: API::PrivateExceptions::CounterUnavailable for
+// "Timestamp"), or a failed request for the sampling interval (asked at most once per reply,
+// when a sample carries no interval duration) leaves both lists and the refresh time stamp as
+// they were.
 
 #include <cstddef>
 #include <functional>
@@ -26,6 +27,8 @@ class ZephrodynePort;
 struct ZephrodynePortHistoryTraits {
     static constexpr const char* LogName = "ZephrodynePort History";
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Port, GetIntervalCount, SetIntervalCount);
+    // A sample's time stamp is that of its unicast counters; a sample without one is refused.
+    static constexpr UntimedSample Untimed = UntimedSample::Refused;
 };
 
 class ZephrodynePortResultHistory

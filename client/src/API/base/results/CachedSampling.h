@@ -12,7 +12,8 @@
 // again; with KeepAnswer every value the server gave or took is kept, -1 included.
 
 #include <optional>
-#include <type_traits>
+
+#include "results/TraitValue.h"
 
 namespace API {
 
@@ -20,12 +21,7 @@ enum class SamplingCache { UnknownMarker, KeepAnswer };
 
 namespace Detail {
 
-template <class Traits, class = void> struct SamplingCacheOf {
-    static constexpr SamplingCache value = SamplingCache::UnknownMarker;
-};
-template <class Traits> struct SamplingCacheOf<Traits, std::void_t<decltype(Traits::Cache)>> {
-    static constexpr SamplingCache value = Traits::Cache;
-};
+ZEPH_TRAIT_VALUE(SamplingCacheOf, Cache, SamplingCache, SamplingCache::UnknownMarker);
 
 }  // namespace Detail
 

@@ -10,20 +10,46 @@
 //         // The commands of the sampling settings, sent through the owner's `send`
 //         // (GetIntervalDuration, SetIntervalDuration, GetIntervalCount, SetIntervalCount):
 //         ZEPH_SAMPLING_COMMANDS(Stream, GetIntervalBufferLength, SetIntervalBufferLength);
+//         // How a sample without its time stamp is placed (UntimedSample below).
+//         static constexpr UntimedSample Untimed = UntimedSample::ZeroAdded;
 //         // Optional (false when absent): whether the last interval sample is a closed one,
 //         // so that IntervalLatestGet answers it rather than the one before it.
 //         static constexpr bool LastIntervalIsClosed = false;
 //     };
 //     CounterHistory<StreamResultData, StreamHistoryTraits> samples_;
 //
-// A Sample has `long long TimestampGet() const` and `void UpdateCounters(const Sample&)`; a
-// sample whose time stamp is held updates the held one in place, so objects handed out keep
-// their identity. Replies are taken whole or not at all: the history builds every sample of a
-// reply first (which is where a reply can fail) and hands them over with Accept, which only
-// inserts.
+// A Sample has `long long TimestampGet() const`. A sample whose time stamp is held updates the
+// held one in place, so objects handed out keep their identity. Replies are taken whole or not
+// at all: Accept decides where every sample of a reply goes and makes every new sample before
+// the first held sample or the refresh time stamp changes, through the history's Taking:
+//
+//     struct Taking {
+//         using Reading = ...;       // one sample as the reply gives it (a copy)
+//         std::size_t Count(ResultDataType list) const;
+//         Reading Read(ResultDataType list, std::size_t index) const;
+//         // The time stamp by which `reading` is placed into a list that is `empty` or not
+//         // (PlacingTime below): none places it as it came, at the end. It may add the time
+//         // stamp to the reading, or raise (the reply is refused).
+//         std::optional<long long> Place(Reading& reading, bool empty) const;
+//         // Raises what reading the time stamp of a sample placed without one raises.
+//         [[noreturn]] void Untimed() const;
+//         // A new sample of `reading` for `list`; it may fail (the reply is refused).
+//         Handle Make(Reading&& reading, ResultDataType list);
+//         // Optional: what a held sample takes (Staged; the reading itself when absent), made
+//         // before anything changes (it may fail) ...
+//         Staged Stage(Reading&& reading);
+//         // ... and taken, which may not fail.
+//         void Update(Sample& held, Staged&& staged);
+//         // Optional: raises what Make would raise for `reading`, making nothing (Check).
+//         void CheckNew(const Reading& reading, ResultDataType list) const;
+//     };
+//
+// Under the rule UntimedSample::Appended (the traits' `Untimed`), held samples without a time
+// stamp are passed over when a sample is placed.
 
-#include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -31,6 +57,8 @@
 #include "core/ChildObject.h"
 #include "results/MergeSample.h"
 #include "core/PrivateExceptions.h"
+#include "results/ResultDataType.h"
+#include "results/TraitValue.h"
 #include "Quorvane/Logging/Logging.h"
 
 // The sampling commands of a history's traits, taken from the area's command namespace `ns`:
@@ -44,6 +72,47 @@
 
 namespace API {
 
+// How a history places a sample that comes without its time stamp (each history's own rule):
+enum class UntimedSample {
+    // The reply is refused: API::PrivateExceptions::CounterUnavailable for the time stamp.
+    Refused,
+    // Into an empty list the sample goes as it came. Otherwise it takes the time stamp 0, added
+    // to its counters (a map without room for it raises std::runtime_error "StaticVector Capacity
+    // exceeded.").
+    ZeroAdded,
+    // Into an empty list as it came; otherwise the reply is refused with CounterUnavailable for
+    // the time stamp.
+    RefusedUnlessFirst,
+    // Into an empty list as it came; otherwise the reply is refused with std::out_of_range
+    // "map::at:  key not found".
+    OutOfRangeUnlessFirst,
+    // Appended as it came, whatever the list holds; a held sample without a time stamp is passed
+    // over when later samples are placed.
+    Appended,
+};
+
+// The time stamp by which a sample whose counters are `counters` is placed by `Rule` into a list
+// that is `empty` or not, its time stamp being counter `id`; none: the sample goes as it came.
+template <UntimedSample Rule, class Counters>
+std::optional<long long> PlacingTime(Counters& counters, typename Counters::key_type id, bool empty) {
+    if (const auto* timestamp = counters.find(id)) return *timestamp;
+    if constexpr (Rule == UntimedSample::Refused) {
+        throw PrivateExceptions::CounterUnavailable(id);
+    } else if constexpr (Rule == UntimedSample::Appended) {
+        return std::nullopt;
+    } else {
+        if (empty) return std::nullopt;
+        if constexpr (Rule == UntimedSample::ZeroAdded) {
+            counters[id] = 0;
+            return 0;
+        } else if constexpr (Rule == UntimedSample::RefusedUnlessFirst) {
+            throw PrivateExceptions::CounterUnavailable(id);
+        } else {
+            throw std::out_of_range("map::at:  key not found");
+        }
+    }
+}
+
 template <class Sample, class Traits> class CounterHistory {
 public:
     using Handle = ChildObject<Sample>;
@@ -54,12 +123,35 @@ public:
     CounterHistory& operator=(const CounterHistory&) = delete;
     ~CounterHistory() { Clear(); }
 
-    // Takes one reply: its refresh time stamp, then its interval and its cumulative samples,
-    // each in reply order, by the insert rule.
-    void Accept(long long refreshTimestamp, Samples interval, Samples cumulative) {
+    // Takes one reply through `taking` (see the top of the file), whole or not at all: where each
+    // sample goes (interval samples, then cumulative ones, each in reply order) is decided, and
+    // every new sample made, before anything changes; then the refresh time stamp is taken, the
+    // held samples take their updates, the new ones are appended and the dropped ones logged.
+    template <class Taking> void Accept(long long refreshTimestamp, Taking& taking) {
+        Planned<Taking> interval(taking);
+        Place(interval_, ResultDataType::Interval, taking, interval);
+        Planned<Taking> cumulative(taking);
+        Place(cumulative_, ResultDataType::Cumulative, taking, cumulative);
         refreshTimestamp_ = refreshTimestamp;
-        for (Handle& s : interval) Insert(interval_, std::move(s));
-        for (Handle& s : cumulative) Insert(cumulative_, std::move(s));
+        interval.Commit(interval_);
+        cumulative.Commit(cumulative_);
+    }
+
+    // Samples made already: placed by their TimestampGet, a held one taking a newer one's counters
+    // with `UpdateCounters(const Sample&)`. Those that are dropped or update a held one are
+    // released when the call returns.
+    void Accept(long long refreshTimestamp, Samples interval, Samples cumulative) {
+        Made made{interval, cumulative};
+        Accept(refreshTimestamp, made);
+    }
+
+    // Raises what Accept would raise for the readings of `taking`, making nothing and changing
+    // nothing (a batched refresh asks every history before any takes its record).
+    template <class Taking> void Check(const Taking& taking) const {
+        Checked<Taking> interval{taking};
+        Place(interval_, ResultDataType::Interval, taking, interval);
+        Checked<Taking> cumulative{taking};
+        Place(cumulative_, ResultDataType::Cumulative, taking, cumulative);
     }
 
     // Releases the interval samples, then the cumulative ones, each from the newest; the refresh
@@ -109,32 +201,154 @@ public:
     long long RefreshTimestampGet() const { return refreshTimestamp_; }
 
 private:
-    template <class T, class = void> struct LastIntervalIsClosed : std::false_type {};
-    template <class T>
-    struct LastIntervalIsClosed<T, std::void_t<decltype(T::LastIntervalIsClosed)>>
-        : std::bool_constant<T::LastIntervalIsClosed> {};
+    ZEPH_TRAIT_VALUE(LastIntervalIsClosed, LastIntervalIsClosed, bool, false);
 
     static long long TimestampOf(const Handle& sample) { return sample->TimestampGet(); }
+
+    ZEPH_TRAIT_VALUE(UntimedOf, Untimed, UntimedSample, UntimedSample::Refused);
+    // What a held sample takes: the reading, unless the Taking stages it.
+    template <class T, class = void> struct StagedOf {
+        using type = typename T::Reading;
+        static constexpr bool stages = false;
+    };
+    template <class T>
+    struct StagedOf<T, std::void_t<decltype(std::declval<T&>().Stage(std::declval<typename T::Reading&&>()))>> {
+        using type = decltype(std::declval<T&>().Stage(std::declval<typename T::Reading&&>()));
+        static constexpr bool stages = true;
+    };
+    template <class T, class = void> struct ChecksNew : std::false_type {};
+    template <class T>
+    struct ChecksNew<T, std::void_t<decltype(std::declval<const T&>().CheckNew(
+                            std::declval<const typename T::Reading&>(), ResultDataType::Interval))>>
+        : std::true_type {};
+
+    // A sample dropped by the insert rule, for the warning: its time stamp and that of the held
+    // sample that it would have stood before.
+    struct Dropped {
+        long long timestamp;
+        long long next;
+        bool first;
+    };
+
+    // What a reply does to one list, decided before any change (Accept): the new samples, the
+    // held samples' updates, and the dropped samples.
+    template <class Taking> class Planned {
+    public:
+        using Reading = typename Taking::Reading;
+        using Staged = typename StagedOf<Taking>::type;
+
+        explicit Planned(Taking& taking) : taking_(taking) {}
+
+        void Append(Reading&& reading, ResultDataType list) { appended_.push_back(taking_.Make(std::move(reading), list)); }
+        // `target` counts the held samples, then the samples appended by this reply; an appended
+        // one, out of sight until the commit, takes its update at once.
+        void Update(std::size_t held, std::size_t target, Reading&& reading) {
+            Staged staged = Stage(std::move(reading));
+            if (target < held)
+                updates_.emplace_back(target, std::move(staged));
+            else
+                taking_.Update(*appended_[target - held], std::move(staged));
+        }
+        void Drop(const Dropped& dropped) { dropped_.push_back(dropped); }
+
+        void Commit(Samples& samples) {
+            for (auto& [index, staged] : updates_) taking_.Update(*samples[index], std::move(staged));
+            for (Handle& sample : appended_) samples.push_back(std::move(sample));
+            for (const Dropped& d : dropped_) {
+                QUORVANE_LOG(Quorvane::Logging::WARNING)
+                    << Traits::LogName << ": Cannot insert received snapshot @ " << d.timestamp
+                    << (d.first ? "[ns] before first stored snapshot @ " : "[ns] before stored snapshot @ ") << d.next
+                    << "[ns]";
+            }
+        }
+
+    private:
+        Staged Stage(Reading&& reading) {
+            if constexpr (StagedOf<Taking>::stages)
+                return taking_.Stage(std::move(reading));
+            else
+                return std::move(reading);
+        }
+
+        Taking& taking_;
+        std::vector<Handle> appended_;
+        std::vector<std::pair<std::size_t, Staged>> updates_;
+        std::vector<Dropped> dropped_;
+    };
+
+    // The same decisions, made to find what they would raise (Check).
+    template <class Taking> struct Checked {
+        using Reading = typename Taking::Reading;
+        void Append(Reading&& reading, ResultDataType list) {
+            if constexpr (ChecksNew<Taking>::value) taking.CheckNew(reading, list);
+        }
+        void Update(std::size_t, std::size_t, Reading&&) {}
+        void Drop(const Dropped&) {}
+        const Taking& taking;
+    };
+
+    // Decides where each reading of `list` goes, in reply order, against the held samples and
+    // the readings appended before it, and tells `steps`.
+    template <class Taking, class Steps>
+    static void Place(const Samples& held, ResultDataType list, const Taking& taking, Steps& steps) {
+        constexpr bool passes = UntimedOf<Traits>::value == UntimedSample::Appended;
+        // The time stamps of the readings appended by this reply.
+        std::vector<std::optional<long long>> appended;
+        const std::size_t count = taking.Count(list);
+        for (std::size_t i = 0; i < count; ++i) {
+            typename Taking::Reading reading = taking.Read(list, i);
+            const std::size_t size = held.size() + appended.size();
+            const std::optional<long long> t = taking.Place(reading, size == 0);
+            if (!t) {
+                appended.push_back(std::nullopt);
+                steps.Append(std::move(reading), list);
+                continue;
+            }
+            const auto timeAt = [&](std::size_t k) {
+                if constexpr (passes) {
+                    if (k >= held.size()) return appended[k - held.size()];
+                    try {
+                        return std::optional<long long>(held[k]->TimestampGet());
+                    } catch (const PrivateExceptions::CounterUnavailable&) {
+                        return std::optional<long long>();
+                    }
+                } else {
+                    if (k < held.size()) return held[k]->TimestampGet();
+                    if (!appended[k - held.size()]) taking.Untimed();
+                    return *appended[k - held.size()];
+                }
+            };
+            const SamplePlace place = PlaceSample(size, *t, timeAt);
+            if (place.outcome == SampleMerge::Appended) {
+                appended.push_back(t);
+                steps.Append(std::move(reading), list);
+            } else if (place.outcome == SampleMerge::Updated) {
+                steps.Update(held.size(), place.index, std::move(reading));
+            } else {
+                steps.Drop(Dropped{*t, *std::optional<long long>(timeAt(place.index)), place.first});
+            }
+        }
+    }
+
+    // Samples made already (the Accept of Samples).
+    struct Made {
+        using Reading = Handle;
+        std::size_t Count(ResultDataType list) const { return Of(list).size(); }
+        Handle Read(ResultDataType list, std::size_t index) const { return Of(list)[index]; }
+        std::optional<long long> Place(Handle& sample, bool) const { return sample->TimestampGet(); }
+        [[noreturn]] void Untimed() const { throw std::logic_error("a made sample without a time stamp"); }
+        Handle Make(Handle&& sample, ResultDataType) { return std::move(sample); }
+        void Update(Sample& held, Handle&& newer) { held.UpdateCounters(*newer); }
+        const Samples& Of(ResultDataType list) const { return list == ResultDataType::Interval ? interval : cumulative; }
+        const Samples& interval;
+        const Samples& cumulative;
+    };
 
     static void Release(Samples& samples) noexcept {
         while (!samples.empty()) {
             Handle released = std::move(samples.back());
             samples.pop_back();
         }
-    }
-
-    // Puts `sample` into `samples` by the insert rule; a dropped sample is logged.
-    static void Insert(Samples& samples, Handle sample) {
-        const long long t = TimestampOf(sample);
-        const SampleMerge outcome = MergeSample(samples, std::move(sample), TimestampOf,
-                                                [](Handle& held, Handle&& s) { held->UpdateCounters(*s); });
-        if (outcome != SampleMerge::Dropped) return;
-        const auto next = std::upper_bound(samples.begin(), samples.end(), t,
-                                           [](long long time, const Handle& s) { return time < TimestampOf(s); });
-        QUORVANE_LOG(Quorvane::Logging::WARNING)
-            << Traits::LogName << ": Cannot insert received snapshot @ " << t
-            << (next == samples.begin() ? "[ns] before first stored snapshot @ " : "[ns] before stored snapshot @ ")
-            << TimestampOf(*next) << "[ns]";
     }
 
     static std::vector<Sample*> Pointers(const Samples& samples) {

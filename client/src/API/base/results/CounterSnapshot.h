@@ -26,9 +26,12 @@
 //     CounterSnapshot<StreamSnapshotTraits> snapshot_;
 //
 // A reading is taken whole or not at all: Split runs first, and only then do the refresh time
-// stamp and the views change. One failure is the exception: when asking for the sampling
+// stamp and the views change. Two failures are the exception. When asking for the sampling
 // interval fails, the reading's own views and the time stamp are taken all the same, the
-// derived views keep their counters, and the failure leaves. The view objects stay across
+// derived views keep their counters, and the failure leaves (a reading without derived views
+// takes nothing then). When a reading of one view has no room for the interval duration, the
+// time stamp is taken, and the counters as they came or those of before (FillFailure), and the
+// map's error leaves. The view objects stay across
 // refreshes, so references held by scripts stay valid. They live inside the CounterViews (no
 // heap object each): a batch refreshes readings by the hundred thousand, and a view reached
 // through a pointer of its own costs a cache miss per view.
@@ -48,6 +51,7 @@
 #include "core/ChildObject.h"
 #include "core/ServedObjects.h"
 #include "results/CounterValues.h"
+#include "results/TraitValue.h"
 
 namespace API {
 
@@ -67,22 +71,26 @@ inline SamplingInterval AskedOnce(SamplingInterval ask) {
     };
 }
 
-// The fill policy of the interval duration: a view whose reading carries no interval duration
-// takes the sampling interval, provided its counter map has room for one more counter; without
-// room the counter stays absent (and `samplingInterval` is not asked). `counters` is the map
-// being built for a view of type `Counters`.
+// The fill of the interval duration: a view whose reading carries no interval duration takes
+// the sampling interval, asked first; a map without room for one more counter then raises its
+// error (std::runtime_error "StaticVector Capacity exceeded."). Without a sampling interval (an
+// empty one) nothing is filled. `counters` is the map being built for a view of type `Counters`.
 template <class Counters, class Building>
 void FillIntervalDuration(Building& counters, typename Counters::key_type id,
                           const SamplingInterval& samplingInterval) {
-    if (CounterValues<Counters>::HasRoom(counters.size())) counters[id] = samplingInterval();
+    if (!samplingInterval) return;
+    const long long interval = samplingInterval();
+    counters[id] = interval;
 }
+
+// What a reading of one view keeps when it has no room for the interval duration that it fills
+// in: the counters as they came, or those of the reading before (the refresh time stamp is
+// taken either way).
+enum class FillFailure { KeepsReading, KeepsCounters };
 
 namespace Detail {
 
-template <class Traits, class = void> struct DerivedViewsOf : std::integral_constant<std::size_t, 0> {};
-template <class Traits>
-struct DerivedViewsOf<Traits, std::void_t<decltype(Traits::DerivedViews)>>
-    : std::integral_constant<std::size_t, Traits::DerivedViews> {};
+ZEPH_TRAIT_VALUE(DerivedViewsOf, DerivedViews, std::size_t, 0);
 
 // One view held in place, with the two steps of a ChildObject handle: Initialize when it is
 // made (a failure releases it before the exception leaves), Finalize (a failure is logged as
@@ -208,11 +216,15 @@ public:
     // Takes `record` (its `timestamp` and its `counters`, a Traits::Sample) whole or not at all:
     // an error of Split changes nothing. When the sampling interval that Split asks for (at most
     // once) cannot be had, the time stamp and the reading's own views are taken, the derived
-    // views keep their counters, and the interval's error leaves. A wait of that request whose
-    // script code destroyed an object of the call (core/ServedObjects.h: the owner, and this
-    // reading with it) leaves at once, touching nothing.
-    template <class Owner, class Record>
-    void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval) {
+    // views keep their counters, and the interval's error leaves. When a reading of one view has
+    // no room for the interval, the time stamp is taken, the counters as `onFillFailure` says,
+    // and the map's error leaves. A wait of that request whose script code destroyed an object
+    // of the call (core/ServedObjects.h: the owner, and this reading with it) leaves at once,
+    // touching nothing. `taken()` runs once the time stamp is taken (the counts of a reading with
+    // a distribution go with it).
+    template <class Owner, class Record, class Taken = void (*)()>
+    void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval,
+                FillFailure onFillFailure = FillFailure::KeepsReading, Taken taken = [] {}) {
         constexpr std::size_t Derived = Detail::DerivedViewsOf<Traits>::value;
         static_assert(Derived < Views::Count, "a reading has a view of its own");
         // The interval asked at most once (as AskedOnce would) and its failure, kept on this
@@ -242,18 +254,32 @@ public:
         const typename Views::Split counters = [&]() -> typename Views::Split {
             try {
                 return Traits::Split(record.counters, watched);
+            } catch (const ServedObjectDied&) {
+                throw;
             } catch (...) {
-                if (!intervalFailure || Derived == 0) throw;
-                // Only the derived views needed the interval: the reading's own views split alike
-                // without it.
-                const typename Views::Split own = Traits::Split(record.counters, [] { return 0LL; });
-                refreshTimestamp_ = record.timestamp;
-                views_.Fill(owner, own, Views::Count - Derived);
-                std::rethrow_exception(intervalFailure);
+                if constexpr (Derived == 0) {
+                    if (intervalFailure || !once.value) throw;
+                    // The interval was had, but the map had no room for it.
+                    refreshTimestamp_ = record.timestamp;
+                    if (onFillFailure == FillFailure::KeepsReading)
+                        views_.Fill(owner, Traits::Split(record.counters, SamplingInterval()));
+                    taken();
+                    throw;
+                } else {
+                    if (!intervalFailure) throw;
+                    // Only the derived views needed the interval: the reading's own views split
+                    // alike without it.
+                    const typename Views::Split own = Traits::Split(record.counters, [] { return 0LL; });
+                    refreshTimestamp_ = record.timestamp;
+                    views_.Fill(owner, own, Views::Count - Derived);
+                    taken();
+                    std::rethrow_exception(intervalFailure);
+                }
             }
         }();
         refreshTimestamp_ = record.timestamp;
         views_.Fill(owner, counters);
+        taken();
     }
 
     // Empty views and a refresh time stamp of 0.
@@ -322,10 +348,10 @@ template <class C> struct SingleViewTraits {
     }
 
     // Whether Split asks a given sampling interval for `sample`: it lacks its interval duration
-    // and has room for it (see FillIntervalDuration).
+    // (see FillIntervalDuration).
     static bool NeedsInterval(const Counters& sample) {
         if constexpr (HasIntervalDuration<Id>::value)
-            return !sample.contains(Id::IntervalDuration) && CounterValues<Counters>::HasRoom(sample.size());
+            return !sample.contains(Id::IntervalDuration);
         else
             return false;
     }

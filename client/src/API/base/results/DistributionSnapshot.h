@@ -62,13 +62,15 @@ public:
     using Key = typename Distribution::Key;
     using Counts = typename Detail::CountsOf<Distribution>::type;
 
-    // Takes the counters (see CounterSnapshot::Accept) and the counts of `record`; when the
-    // counters are refused, the counts stay as they were too.
+    // Takes the counters (see CounterSnapshot::Accept) and the counts of `record`, together: the
+    // counts go with the reply's refresh time stamp, so when the counters are refused they stay
+    // as they were too.
     template <class Owner, class Record>
-    void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval) {
+    void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval,
+                FillFailure onFillFailure = FillFailure::KeepsReading) {
         Counts counts(Distribution::Of(record).begin(), Distribution::Of(record).end());
-        CounterSnapshot<Traits>::Accept(owner, record, samplingInterval);
-        counts_ = std::move(counts);
+        CounterSnapshot<Traits>::Accept(owner, record, samplingInterval, onFillFailure,
+                                        [&] { counts_ = std::move(counts); });
     }
 
     // Empty views, no counts and a refresh time stamp of 0.

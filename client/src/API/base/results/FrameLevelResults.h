@@ -13,9 +13,10 @@
 //
 // The owner comes as its place in the object tree and its client object (connection and remote
 // id): every request names the owner's remote id on the owner's connection, whatever the owner
-// is. A reading that lacks its interval duration takes the sampling interval that the owner
-// gives (asked at most once per reply, and only when the counter map has room, see
-// CounterSnapshot.h); without one the counter stays absent.
+// is. A snapshot's reading that lacks its interval duration takes the sampling interval that
+// the owner gives (asked at most once per reply, see CounterSnapshot.h); without one the counter
+// stays absent. A reading whose counter map has no room for it raises std::runtime_error
+// "StaticVector Capacity exceeded." once the reading is taken (FillFailure says what stays).
 //
 // A counter that the server did not report is absent, not zero: its getter raises
 // API::PrivateExceptions::CounterUnavailable with the counter's name, and a description prints
@@ -24,6 +25,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -47,6 +49,7 @@
 #include "results/ResultDataType.h"
 #include "results/ResultHistory.h"
 #include "results/SampleLists.h"
+#include "results/TraitValue.h"
 
 namespace API {
 namespace Detail {
@@ -59,22 +62,23 @@ inline std::string DurationText(long long nanoseconds) {
 // Whether a snapshot class shows the interval duration among its attributes: unless it says
 // `static constexpr bool ShowsIntervalDuration = false;`, every snapshot of an area that reports
 // one does.
-template <class T, class = void> struct ShowsIntervalDuration : std::true_type {};
-template <class T>
-struct ShowsIntervalDuration<T, std::void_t<decltype(T::ShowsIntervalDuration)>>
-    : std::bool_constant<T::ShowsIntervalDuration> {};
+ZEPH_TRAIT_VALUE(ShowsIntervalDuration, ShowsIntervalDuration, bool, true);
 
-// Whether a history class builds its samples itself (records that carry more than counter maps):
+// Whether a history class builds and updates its samples itself (records that carry more than
+// counter maps):
 //     static Sample* MakeSample(T& history, const Record& record, ResultDataType type, std::size_t index,
-//                               const SamplingInterval& samplingInterval);
-// builds the sample of map `index` of the record's list of `type`; otherwise a sample is made
-// from its counter map alone.
-template <class T, class Record, class = void> struct MakesSamples : std::false_type {};
-template <class T, class Record>
-struct MakesSamples<T, Record,
+//                               Counters counters);
+//     static void UpdateSample(Sample& held, const Record& record, ResultDataType type, std::size_t index,
+//                              Counters counters);
+// make the sample of map `index` of the record's list of `type` (its counters as the history
+// placed them) and update a held one with it; otherwise a sample is made from its counter map
+// alone and takes a newer one with its `update`.
+template <class T, class Record, class Counters, class = void> struct MakesSamples : std::false_type {};
+template <class T, class Record, class Counters>
+struct MakesSamples<T, Record, Counters,
                     std::void_t<decltype(T::MakeSample(std::declval<T&>(), std::declval<const Record&>(),
                                                        ResultDataType::Interval, std::size_t(),
-                                                       std::declval<const SamplingInterval&>()))>>
+                                                       std::declval<Counters>()))>>
     : std::true_type {};
 
 // Whether a history class checks a record of its own kind (records that carry more than counter
@@ -84,14 +88,6 @@ template <class T, class Record, class = void> struct ChecksRecord : std::false_
 template <class T, class Record>
 struct ChecksRecord<T, Record, std::void_t<decltype(T::CheckRecord(std::declval<const Record&>()))>>
     : std::true_type {};
-
-// Whether the samples of a history class take the sampling interval for a reading without its
-// interval duration: unless the sample class says `static constexpr bool TakesSamplingInterval =
-// false;` (it keeps none and answers the history's interval when asked), they do.
-template <class Sample, class = void> struct TakesSamplingInterval : std::true_type {};
-template <class Sample>
-struct TakesSamplingInterval<Sample, std::void_t<decltype(Sample::TakesSamplingInterval)>>
-    : std::bool_constant<Sample::TakesSamplingInterval> {};
 
 // ResultCounters (or `Interface`, an interface that extends it) over the counter map that
 // Derived::CountersGet answers.
@@ -128,10 +124,22 @@ template <class Owner> SamplingInterval HistoryInterval(Owner& owner) {
 // interval duration is filled in like that of a reply without one.
 enum class SnapshotClear { Empty, FilledReading };
 
+namespace Detail {
+
+// What a snapshot class keeps when its reading has no room for the interval duration: unless it
+// says `static constexpr FillFailure OnFillFailure = ...;`, the reading as it came.
+ZEPH_TRAIT_VALUE(FillFailureOf, OnFillFailure, FillFailure, FillFailure::KeepsReading);
+
+}  // namespace Detail
+
 // The owner's counters as of the last refresh. Cmd answers a Reading (a refresh time stamp and
 // the counter map). Made by its owner on first request and refreshed then; refreshed alone
 // (Refresh, the owner's Refresh or description) or batched with the results of its server
-// (Zephrodyne::ResultsRefresh). A reply is taken whole or not at all.
+// (Zephrodyne::ResultsRefresh). A reply is taken whole or not at all, but for one failure: a
+// reading without its interval duration whose map has no room for it is taken as T's
+// FillFailure says (as it came, unless T keeps its counters of before), and then raises
+// std::runtime_error "StaticVector Capacity exceeded."; a batched refresh finds such a record
+// before any result takes its own (CheckAccept), and then changes nothing.
 //
 // A reading with a distribution (counts per key beside the counters, DistributionSnapshot.h)
 // names where its record keeps the counts (`Distribution`, for example SizeCounts) and the
@@ -171,7 +179,7 @@ public:
     // leaves the snapshot as it was); otherwise it sends nothing.
     void Clear() {
         if (clear_ == SnapshotClear::FilledReading)
-            snapshot_.Accept(*this, Record{}, samplingInterval_);
+            snapshot_.Accept(*this, Record{}, samplingInterval_, Detail::FillFailureOf<T>::value);
         else
             snapshot_.Clear(*this);
     }
@@ -183,6 +191,16 @@ public:
     // RefreshableResultImpl.h).
     static bool NeedsInterval(const Record& record) {
         return SingleViewTraits<Counters>::NeedsInterval(record.counters);
+    }
+    // Raises what taking `record` raises once the interval is had: the capacity error of a map
+    // without room for the interval duration that this snapshot would fill in.
+    void CheckAccept(const Record& record) const {
+        if constexpr (HasIntervalDuration<typename Counters::key_type>::value) {
+            if (samplingInterval_ && NeedsInterval(record)) {
+                Counters filled = record.counters;
+                filled[Counters::key_type::IntervalDuration] = 0;
+            }
+        }
     }
 
 private:
@@ -202,11 +220,11 @@ protected:
     const Reading& DistributionGet() const noexcept { return snapshot_; }
 
 private:
-    void setResult(const Record& record) { snapshot_.Accept(*this, record, samplingInterval_); }
+    void setResult(const Record& record) { snapshot_.Accept(*this, record, samplingInterval_, Detail::FillFailureOf<T>::value); }
     // Taking a record of a batched reply, with the interval asked before (an owner without a
     // sampling interval fills none, as alone).
     void setResult(const Record& record, const SamplingInterval& samplingInterval) {
-        snapshot_.Accept(*this, record, samplingInterval_ ? samplingInterval : SamplingInterval());
+        snapshot_.Accept(*this, record, samplingInterval_ ? samplingInterval : SamplingInterval(), Detail::FillFailureOf<T>::value);
     }
     // The interval that a batched refresh asks before any snapshot takes its record; 0 (and no
     // request) for an owner without one, whose snapshots fill none.
@@ -216,6 +234,24 @@ private:
     SnapshotClear clear_;
     Reading snapshot_;
 };
+
+// Where a sample's interval duration comes from when its counters lack it; a sample class names
+// its own as `static constexpr SampleInterval IntervalSource = ...;` (FromHistory when absent):
+enum class SampleInterval {
+    // IntervalDurationGet answers the history's sampling interval, asked when it is read.
+    FromHistory,
+    // A new sample takes the history's sampling interval into its counters (the history asks it
+    // at most once per reply); a sample updated in place takes the new counters as they came.
+    Filled,
+    // Nothing stands in: IntervalDurationGet raises CounterUnavailable.
+    None,
+};
+
+namespace Detail {
+
+ZEPH_TRAIT_VALUE(IntervalSourceOf, IntervalSource, SampleInterval, SampleInterval::FromHistory);
+
+}  // namespace Detail
 
 // One sample of a history: cumulative or interval counters of one sampling interval. Its parent
 // is the history, but it stays out of the history's child list, so descriptions and refreshes
@@ -244,25 +280,41 @@ public:
         return MetaData::ToStringImpl(type, MetaData::Identity<ResultDataType>());
     }
 
-    // Takes the counters of `other` (a sample of the same time); type and identity stay.
-    void UpdateCounters(const T& other) { views_.Update(static_cast<const FrameLevelSample&>(other).views_); }
+    // Replaces every counter by `counters`, as they came (a counter that they lack becomes
+    // absent, the interval duration too); type and identity stay.
+    void update(Counters counters) { views_.Fill(*this, {std::move(counters)}); }
     ResultDataType TypeGet() const noexcept { return type_; }
     const Counters& CountersGet() const { return views_.Get(Views::Kind::All)->CountersGet(); }
+    // The sample's interval duration; without one, what IntervalSource says: the history's
+    // sampling interval (which may ask the server), or CounterUnavailable.
+    long long IntervalDurationGet() const {
+        if constexpr (Detail::IntervalSourceOf<T>::value == SampleInterval::FromHistory) {
+            if (!CountersGet().contains(Counters::key_type::IntervalDuration))
+                return history_.SamplingIntervalDurationGet();
+        }
+        return Readings::IntervalDurationGet();
+    }
 
 protected:
-    // A sample without an interval duration takes `samplingInterval`'s (an error of that call
-    // leaves the constructor).
-    FrameLevelSample(History& history, const Counters& sample, ResultDataType type,
+    // A sample of `counters`. One whose IntervalSource is Filled takes `samplingInterval`'s when
+    // it has no interval duration: an error of that call, or a map without room for it
+    // (std::runtime_error "StaticVector Capacity exceeded."), leaves the constructor.
+    FrameLevelSample(History& history, const Counters& counters, ResultDataType type,
                      const SamplingInterval& samplingInterval, const std::string& name)
-        : AbstractObject(history, name), type_(type) {
+        : AbstractObject(history, name), history_(history), type_(type) {
         history.UnregisterChild(this);
-        views_.Fill(*this, Views::Split(sample, samplingInterval));
+        const bool fills = Detail::IntervalSourceOf<T>::value == SampleInterval::Filled;
+        views_.Fill(*this, Views::Split(counters, fills ? samplingInterval : SamplingInterval()));
     }
+    FrameLevelSample(History& history, const Counters& counters, ResultDataType type, const std::string& name)
+        : FrameLevelSample(history, counters, type, SamplingInterval(), name) {}
     ~FrameLevelSample() override = default;
 
 private:
     using Views = SingleViewTraits<Counters>;
+    using Readings = Detail::FrameLevelReadings<FrameLevelSample, Counters, Interface>;
 
+    History& history_;
     ResultDataType type_;
     CounterViews<Views> views_;
 };
@@ -288,10 +340,11 @@ template <class Traits> struct IntervalAttributeOf<Traits, std::void_t<decltype(
 // and then kept (CachedSampling.h). Cmd answers a ReadingHistory; `Traits` names the commands
 // of the sampling settings and the log name (CounterHistory.h).
 //
-// A reply is taken whole or not at all: a failed request, a reply that does not decode, a
-// sample without a time stamp (CounterUnavailable for "Timestamp"), or a failed request for the
-// sampling interval (asked at most once per reply, when a sample lacks its interval duration)
-// leaves both lists and the refresh time stamp as they were.
+// A sample without its time stamp is placed by the rule that the traits name (`Untimed`,
+// CounterHistory.h). A reply is taken whole or not at all: a failed request, a reply that does
+// not decode, a sample that the rule refuses, a new sample that cannot take the sampling
+// interval (the request fails, or its map has no room for it), leaves both lists and the refresh
+// time stamp as they were.
 template <class T, class Sample, class Cmd, class Traits>
 class FrameLevelHistory : public OwnedResult<T, Cmd>, public SampleLists<Sample, Traits>, public proxy::Proxiable<T> {
     friend class API::RefreshableResultImpl<T, Cmd>;
@@ -300,6 +353,7 @@ class FrameLevelHistory : public OwnedResult<T, Cmd>, public SampleLists<Sample,
 
 public:
     using Record = typename Cmd::result_type;
+    using Counters = typename std::decay_t<decltype(std::declval<Record>().interval)>::value_type;
 
     // Registers "Refresh.Timestamp", "Sampling.IntervalDuration" and "Sampling.BufferLength"
     // (the last two ask the server when printed while they are not known).
@@ -320,24 +374,26 @@ public:
 
     // Merges one reply.
     void AcceptResult(const Record& record) { setResult(record); }
-    // Raises for a reply that cannot be taken whole: a sample without a time stamp
-    // (CounterUnavailable for "Timestamp"), then what T's CheckRecord refuses. A batched refresh
-    // runs it on every record of the reply before any history takes one (RefreshableResultImpl.h).
+    // Raises for a record that no history could take whole, what T's CheckRecord refuses. A
+    // batched refresh runs it on every record of the reply before any history takes one
+    // (RefreshableResultImpl.h).
     static void CheckResult(const Record& record) {
-        using Id = typename std::decay_t<decltype(record.interval)>::value_type::key_type;
-        RequireTimestamps(record.interval, record.cumulative, Id::Timestamp);
         if constexpr (Detail::ChecksRecord<T, Record>::value) T::CheckRecord(record);
     }
-    // Whether taking `record` asks for the sampling interval: a sample lacks its interval
-    // duration, and the samples take the interval (a batched refresh asks it first,
-    // RefreshableResultImpl.h).
+    // Raises what taking `record` would raise here (a sample that the rule refuses, a new sample
+    // without room for its interval duration), changing nothing; a batched refresh runs it on
+    // every history before any takes its record.
+    void CheckAccept(const Record& record) const {
+        samples_.Check(Taking(const_cast<T&>(static_cast<const T&>(*this)), record, SamplingInterval()));
+    }
+    // Whether taking `record` may ask for the sampling interval: its samples take one, and one
+    // lacks its interval duration (a batched refresh asks it first, RefreshableResultImpl.h).
     static bool NeedsInterval(const Record& record) {
-        if constexpr (Detail::TakesSamplingInterval<Sample>::value) {
-            using Views = SingleViewTraits<typename std::decay_t<decltype(record.interval)>::value_type>;
+        if constexpr (Detail::IntervalSourceOf<Sample>::value == SampleInterval::Filled) {
             for (const auto& counters : record.interval)
-                if (Views::NeedsInterval(counters)) return true;
+                if (SingleViewTraits<Counters>::NeedsInterval(counters)) return true;
             for (const auto& counters : record.cumulative)
-                if (Views::NeedsInterval(counters)) return true;
+                if (SingleViewTraits<Counters>::NeedsInterval(counters)) return true;
         }
         return false;
     }
@@ -363,30 +419,68 @@ protected:
     ~FrameLevelHistory() override = default;
 
 private:
+    // The samples of one record as the history takes them (CounterHistory.h).
+    class Taking {
+    public:
+        struct Reading {
+            Counters counters;
+            std::size_t index;  // in the record's list
+        };
+
+        Taking(T& history, const Record& record, const SamplingInterval& samplingInterval)
+            : history_(history), record_(record), samplingInterval_(samplingInterval) {}
+
+        std::size_t Count(ResultDataType list) const { return Maps(list).size(); }
+        Reading Read(ResultDataType list, std::size_t index) const { return {Maps(list)[index], index}; }
+        std::optional<long long> Place(Reading& reading, bool empty) const {
+            return PlacingTime<Traits::Untimed>(reading.counters, Id::Timestamp, empty);
+        }
+        [[noreturn]] void Untimed() const { throw PrivateExceptions::CounterUnavailable(Id::Timestamp); }
+        typename Samples::Handle Make(Reading&& reading, ResultDataType list) {
+            if constexpr (Detail::MakesSamples<T, Record, Counters>::value)
+                return typename Samples::Handle(
+                    T::MakeSample(history_, record_, list, reading.index, std::move(reading.counters)));
+            else if constexpr (Detail::IntervalSourceOf<Sample>::value == SampleInterval::Filled)
+                return typename Samples::Handle(new Sample(history_, reading.counters, list, samplingInterval_));
+            else
+                return typename Samples::Handle(new Sample(history_, reading.counters, list));
+        }
+        // Every reading of one list is of one type; the held sample knows it.
+        void Update(Sample& held, Reading&& reading) {
+            if constexpr (Detail::MakesSamples<T, Record, Counters>::value)
+                T::UpdateSample(held, record_, held.TypeGet(), reading.index, std::move(reading.counters));
+            else
+                held.update(std::move(reading.counters));
+        }
+        // A new sample that takes the sampling interval needs room for it.
+        void CheckNew(const Reading& reading, ResultDataType) const {
+            if constexpr (Detail::IntervalSourceOf<Sample>::value == SampleInterval::Filled) {
+                if (SingleViewTraits<Counters>::NeedsInterval(reading.counters)) {
+                    Counters filled = reading.counters;
+                    filled[Id::IntervalDuration] = 0;
+                }
+            }
+        }
+
+    private:
+        using Id = typename Counters::key_type;
+        const std::vector<Counters>& Maps(ResultDataType list) const {
+            return list == ResultDataType::Interval ? record_.interval : record_.cumulative;
+        }
+
+        T& history_;
+        const Record& record_;
+        const SamplingInterval& samplingInterval_;
+    };
+
     // Refreshing alone: the sampling interval is asked at most once, while the samples are built.
     void setResult(const Record& record) {
         setResult(record, AskedOnce([this] { return SamplingIntervalDurationGet(); }));
     }
     void setResult(const Record& record, const SamplingInterval& samplingInterval) {
-        // A sample without a time stamp cannot be placed: the whole reply is refused.
         CheckResult(record);
-
-        // Build every sample before the first change.
-        T& self = static_cast<T&>(*this);
-        const auto make = [&](ResultDataType type, std::size_t index) -> Sample* {
-            if constexpr (Detail::MakesSamples<T, Record>::value) {
-                return T::MakeSample(self, record, type, index, samplingInterval);
-            } else {
-                const auto& maps = type == ResultDataType::Interval ? record.interval : record.cumulative;
-                return new Sample(self, maps[index], type, samplingInterval);
-            }
-        };
-        typename Samples::Samples interval, cumulative;
-        for (std::size_t i = 0; i < record.interval.size(); ++i)
-            interval.emplace_back(make(ResultDataType::Interval, i));
-        for (std::size_t i = 0; i < record.cumulative.size(); ++i)
-            cumulative.emplace_back(make(ResultDataType::Cumulative, i));
-        samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
+        Taking taking(static_cast<T&>(*this), record, samplingInterval);
+        samples_.Accept(record.timestamp, taking);
     }
 
     mutable CachedSampling<Traits> sampling_;

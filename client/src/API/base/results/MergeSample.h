@@ -6,51 +6,73 @@
 // - a sample newer than every held one is appended.
 //
 //     API::MergeSample(samples, reading, [](const Reading& r) { return r.timestamp; });
+//
+// PlaceSample gives the same answer without a list of samples, from the time stamps alone: a
+// history decides where each sample of a reply goes before it changes anything.
 
-#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "core/PrivateExceptions.h"
-
 namespace API {
 
-// A sample without a time stamp cannot be placed, and the reply that brings one is refused
-// whole: raises PrivateExceptions::CounterUnavailable for the time stamp counter `id` when a
-// sample of either list lacks it (`countersOf(sample)` is the map that must hold it). A batched
-// refresh runs it on every record of a reply before any history takes one.
-template <class Sample, class Id, class CountersOf>
-void RequireTimestamps(const std::vector<Sample>& interval, const std::vector<Sample>& cumulative, Id id,
-                       CountersOf countersOf) {
-    for (const std::vector<Sample>* list : {&interval, &cumulative})
-        for (const Sample& sample : *list)
-            if (!countersOf(sample).contains(id)) throw PrivateExceptions::CounterUnavailable(id);
-}
-
-// As above, for samples that are counter maps themselves.
-template <class Counters, class Id>
-void RequireTimestamps(const std::vector<Counters>& interval, const std::vector<Counters>& cumulative, Id id) {
-    RequireTimestamps(interval, cumulative, id, [](const Counters& counters) -> const Counters& { return counters; });
-}
-
 enum class SampleMerge { Updated, Dropped, Appended };
+
+// Where a sample goes: for Updated the held sample that it updates; for Dropped the oldest held
+// sample newer than it (the one it would have stood before; `first` when no held sample with a
+// time stamp is older); for Appended the end of the list.
+struct SamplePlace {
+    SampleMerge outcome;
+    std::size_t index;
+    bool first;
+};
+
+// The place of a sample of time stamp `t` in a list of `size` held samples whose time stamps
+// `timeAt(i)` gives, oldest first. When `timeAt` answers a std::optional, a held sample without
+// a time stamp (nullopt) is passed over: it is no sample's place, and a sample newer than every
+// held time stamp is appended after it. Otherwise every held sample has one, and only the newest
+// and a binary search are read.
+template <class TimeAt> SamplePlace PlaceSample(std::size_t size, long long t, TimeAt timeAt) {
+    using Time = std::decay_t<decltype(timeAt(std::size_t()))>;
+    if constexpr (std::is_same_v<Time, std::optional<long long>>) {
+        std::size_t newer = size;  // the oldest held sample passed that is newer than t
+        for (std::size_t i = size; i-- > 0;) {
+            const std::optional<long long> held = timeAt(i);
+            if (!held) continue;
+            if (*held == t) return {SampleMerge::Updated, i, false};
+            if (*held < t) return newer == size ? SamplePlace{SampleMerge::Appended, size, false}
+                                                : SamplePlace{SampleMerge::Dropped, newer, false};
+            newer = i;
+        }
+        return newer == size ? SamplePlace{SampleMerge::Appended, size, false}
+                             : SamplePlace{SampleMerge::Dropped, newer, true};
+    } else {
+        if (size == 0 || timeAt(size - 1) < t) return {SampleMerge::Appended, size, false};
+        // The first held sample not older than t; the newest is not, so there is one.
+        std::size_t low = 0, high = size - 1;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (timeAt(middle) < t)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (timeAt(low) == t) return {SampleMerge::Updated, low, false};
+        return {SampleMerge::Dropped, low, low == 0};
+    }
+}
 
 // `update(held, sample)` takes a sample into the held one of the same time stamp; histories
 // whose samples keep their identity pass one that updates in place.
 template <class Sample, class TimestampOf, class Update>
 SampleMerge MergeSample(std::vector<Sample>& samples, Sample sample, TimestampOf timestampOf, Update update) {
-    const long long timestamp = timestampOf(sample);
-    if (samples.empty() || timestampOf(samples.back()) < timestamp) {
-        samples.push_back(std::move(sample));
-        return SampleMerge::Appended;
-    }
-    const auto held = std::lower_bound(samples.begin(), samples.end(), timestamp,
-                                       [&](const Sample& s, long long t) { return timestampOf(s) < t; });
-    if (held != samples.end() && timestampOf(*held) == timestamp) {
-        update(*held, std::move(sample));
-        return SampleMerge::Updated;
-    }
-    return SampleMerge::Dropped;
+    const SamplePlace place =
+        PlaceSample(samples.size(), timestampOf(sample), [&](std::size_t i) { return timestampOf(samples[i]); });
+    if (place.outcome == SampleMerge::Appended) samples.push_back(std::move(sample));
+    if (place.outcome == SampleMerge::Updated) update(samples[place.index], std::move(sample));
+    return place.outcome;
 }
 
 template <class Sample, class TimestampOf>

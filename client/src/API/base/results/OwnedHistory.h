@@ -23,6 +23,7 @@
 #include "results/CounterHistory.h"
 #include "results/OwnedResult.h"
 #include "results/SampleLists.h"
+#include "results/TraitValue.h"
 
 namespace API {
 
@@ -65,9 +66,7 @@ protected:
     ~OwnedHistory() override = default;
 
 private:
-    template <class U, class = void> struct OwnersSampling : std::false_type {};
-    template <class U>
-    struct OwnersSampling<U, std::void_t<decltype(U::SamplingIsOwners)>> : std::bool_constant<U::SamplingIsOwners> {};
+    ZEPH_TRAIT_VALUE(OwnersSampling, SamplingIsOwners, bool, false);
     static constexpr bool SamplingIsOwners = OwnersSampling<Traits>::value;
 };
 

@@ -38,7 +38,14 @@
 //
 // which then runs on every record of a reply before any object takes one. A refused reply
 // leaves every object as it was. A class that sends Cmd itself (not through RefreshAlone) reads
-// the reply with Fetch, under the same rules.
+// the reply with Fetch, under the same rules. A class whose objects may refuse a record by what
+// they hold (a history by the samples it holds) adds
+//
+//         // Raises what taking `record` would raise, changing nothing.
+//         void CheckAccept(const Record& record) const;
+//
+// which a batched reply runs on each object with its record, with T's CheckResult, before any
+// object takes one.
 //
 // A class whose records may lack a value that it asks for while it takes them (a history whose
 // samples take the sampling interval when they come without their interval duration) adds
@@ -304,7 +311,8 @@ private:
         Quorvane::RPC::Wire::Node records;
         std::size_t count = 0;
         Intervals intervals;
-        if (!CheckInPlace(body, records, count, intervals)) return HandOutFromTree(objects, client, body, mapper);
+        if (!CheckInPlace(body, records, count, intervals, objects))
+            return HandOutFromTree(objects, client, body, mapper);
         RequireCount(count, objects.size());
         intervals.Ask(objects);
         std::size_t i = 0;
@@ -324,14 +332,16 @@ private:
     // read (into one scratch record) and checked by T, every byte in the canonical form.
     // `records` is then the node of the records and `count` their number. False for any other
     // reply, which the value tree decides on. T's check raises as it would on the tree path.
-    // The records that need the sampling interval are noted in `intervals`.
+    // The records that need the sampling interval are noted in `intervals`; each object of
+    // `objects` checks its own (CheckAccept).
     static bool CheckInPlace(const std::string& body, Quorvane::RPC::Wire::Node& records, std::size_t& count,
-                             Intervals& intervals) {
+                             Intervals& intervals, const std::vector<Member>& objects) {
         if (!Quorvane::RPC::WireOpenBatchReply(body, records)) return false;
         return Quorvane::RPC::Wire::ForEachChild(records, [&](const Quorvane::RPC::Wire::Node& entry) {
             Record record{};
             if (!Quorvane::RPC::WireRead(entry, record)) return false;
             if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
+            CheckAccept(objects, count, record);
             intervals.Note(count, record);
             ++count;
             return true;
@@ -348,6 +358,7 @@ private:
         decoded.reserve(entries.size());
         for (const Quorvane::RPC::RecursiveAttribute& entry : entries) decoded.push_back(Decode(entry));
         RequireCount(decoded.size(), objects.size());
+        for (std::size_t i = 0; i < decoded.size(); ++i) CheckAccept(objects, i, decoded[i]);
         Intervals intervals;
         for (std::size_t i = 0; i < decoded.size(); ++i) intervals.Note(i, decoded[i]);
         intervals.Ask(objects);
@@ -386,6 +397,18 @@ private:
             [&tree] { return Quorvane::RPC::ReadResult(tree, Quorvane::RPC::Identity<Record>()); });
         if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
         return record;
+    }
+
+    template <class U, class = void> struct HasCheckAccept : std::false_type {};
+    template <class U>
+    struct HasCheckAccept<U, std::void_t<decltype(std::declval<const U&>().CheckAccept(std::declval<const Record&>()))>>
+        : std::true_type {};
+
+    // Object `index` of a batch, when there is one and it lives, checks its record (CheckAccept).
+    static void CheckAccept(const std::vector<Member>& objects, std::size_t index, const Record& record) {
+        if constexpr (HasCheckAccept<T>::value) {
+            if (index < objects.size() && objects[index].Live()) objects[index].object->CheckAccept(record);
+        }
     }
 
     template <class U, class = void> struct HasCheckResult : std::false_type {};

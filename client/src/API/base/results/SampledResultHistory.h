@@ -8,10 +8,11 @@
 //         static constexpr const char* LogName = "TCP History";
 //         ZEPH_SAMPLING_COMMANDS(TCP::SessionInfo, GetBufferLength, SetIntervalBufferLength);
 //         static constexpr CounterId TimestampId = CounterId::TimeSnapshotCreated;
+//         static constexpr UntimedSample Untimed = UntimedSample::OutOfRangeUnlessFirst;
 //     };
 //     class TCPResultHistory : public AbstractRefreshableResult, ...,
 //                              public SampledResultHistory<TCPResultData, TCPHistoryTraits>, ... {
-//         void setResult(const Record& r) { AcceptReply(timestamp, interval, cumulative, make); }
+//         void setResult(const Record& r) { samples_.Accept(timestamp, taking); }
 //     };
 //
 // The commands go out through `owner`, the object whose connection and remote id the history
@@ -51,19 +52,6 @@ public:
 
 protected:
     ~SampledResultHistory() override = default;
-
-    // Takes one reply whole or not at all: a counter map without the time stamp counter refuses
-    // it (RequireTimestamps); otherwise every sample is built with `make(map, cumulative)` (a new
-    // Sample) before the lists change.
-    template <class Counters, class Make>
-    void AcceptReply(long long timestamp, const std::vector<Counters>& interval,
-                     const std::vector<Counters>& cumulative, Make make) {
-        RequireTimestamps(interval, cumulative, Traits::TimestampId);
-        typename Samples::Samples intervalSamples, cumulativeSamples;
-        for (const Counters& counters : interval) intervalSamples.emplace_back(make(counters, false));
-        for (const Counters& counters : cumulative) cumulativeSamples.emplace_back(make(counters, true));
-        this->samples_.Accept(timestamp, std::move(intervalSamples), std::move(cumulativeSamples));
-    }
 
 private:
     const Quorvane::RPC::AbstractClientObject& source_;

@@ -17,9 +17,12 @@
 // The counters class declares `enum class Attributes { Sample, Snapshot };` and
 // `void RegisterCounterAttributes(MetaData& object, Attributes which) const;`.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/AbstractObject.h"
 #include "core/Duration.h"
@@ -45,9 +48,10 @@ public:
     }
     void Finalize() override { AbstractObject::Finalize(); }
 
-    // Takes every counter of `other`, a newer reading of the same time stamp; counters that
-    // `other` lacks become absent. Anything else of the sample stays.
-    void UpdateCounters(const T& other) { this->SetCounters(other.CountersGet()); }
+    // Takes `counters`, a newer reading of the same time stamp, as they came: counters that it
+    // lacks become absent. Anything else of the sample stays. (The history's merge; the sample
+    // class publishes it as its `update`.)
+    void TakeCounters(const typename Counters::Counters& counters) { this->SetCounters(counters); }
 
 protected:
     // Object `name`, below `history` but not in its child list; `counterArguments` build the
@@ -69,9 +73,10 @@ protected:
 // copy that reads and successful sets keep (SampledResultHistory.h).
 //
 // It sends nothing when built and refreshes once in Initialize (a failure there leaves no
-// history). A reply is taken whole or not at all: a failed request, a reply that does not
-// decode, or a sample without its time stamp (Traits::TimestampId) leaves both lists and the
-// refresh time stamp as they were.
+// history). A sample without its time stamp (Traits::TimestampId) is placed by the rule that
+// the traits name (`Untimed`, CounterHistory.h). A reply is taken whole or not at all: a failed
+// request, a reply that does not decode, or a sample that the rule refuses leaves both lists and
+// the refresh time stamp as they were.
 template <class T, class Cmd, class Sample, class Traits, class Info>
 class SessionResultHistory : public OwnedResult<T, Cmd, Info>,
                              public SampledResultHistory<Sample, Traits>,
@@ -98,11 +103,11 @@ public:
     }
     void Finalize() override { this->AbstractObject::Finalize(); }
 
-    // Raises for a reply with a sample without its time stamp; a batched refresh runs it on every
-    // record of the reply before any history takes one.
-    static void CheckResult(const typename Owned::Record& record) {
+    // Raises what taking `record` would raise here (a sample that the rule refuses), changing
+    // nothing; a batched refresh runs it on every history before any takes its record.
+    void CheckAccept(const typename Owned::Record& record) const {
         const auto& [timestamp, interval, cumulative] = record;
-        RequireTimestamps(interval, cumulative, Traits::TimestampId);
+        this->samples_.Check(Taking(const_cast<T&>(static_cast<const T&>(*this)), interval, cumulative));
     }
 
 protected:
@@ -112,16 +117,45 @@ protected:
     ~SessionResultHistory() override = default;
 
 private:
-    // A sample class that tells cumulative from interval readings takes the kind of each.
+    using Counters = typename Sample::Counters;
+
+    // The samples of one record as the history takes them (CounterHistory.h).
+    class Taking {
+    public:
+        using Reading = Counters;
+
+        Taking(T& history, const std::vector<Counters>& interval, const std::vector<Counters>& cumulative)
+            : history_(history), interval_(interval), cumulative_(cumulative) {}
+
+        std::size_t Count(ResultDataType list) const { return Maps(list).size(); }
+        Reading Read(ResultDataType list, std::size_t index) const { return Maps(list)[index]; }
+        std::optional<long long> Place(Reading& counters, bool empty) const {
+            return PlacingTime<Traits::Untimed>(counters, Traits::TimestampId, empty);
+        }
+        [[noreturn]] void Untimed() const { throw PrivateExceptions::CounterUnavailable(Traits::TimestampId); }
+        // A sample class that tells cumulative from interval readings takes the kind of each.
+        ChildObject<Sample> Make(Reading&& counters, ResultDataType list) {
+            if constexpr (std::is_constructible_v<Sample, T&, Counters, bool>)
+                return ChildObject<Sample>(new Sample(history_, std::move(counters), list == ResultDataType::Cumulative));
+            else
+                return ChildObject<Sample>(new Sample(history_, std::move(counters)));
+        }
+        void Update(Sample& held, Reading&& counters) { held.TakeCounters(counters); }
+
+    private:
+        const std::vector<Counters>& Maps(ResultDataType list) const {
+            return list == ResultDataType::Interval ? interval_ : cumulative_;
+        }
+
+        T& history_;
+        const std::vector<Counters>& interval_;
+        const std::vector<Counters>& cumulative_;
+    };
+
     void setResult(const typename Owned::Record& record) {
         const auto& [timestamp, interval, cumulative] = record;
-        this->AcceptReply(timestamp, interval, cumulative, [this](const auto& counters, bool isCumulative) {
-            T& self = static_cast<T&>(*this);
-            if constexpr (std::is_constructible_v<Sample, T&, decltype(counters), bool>)
-                return new Sample(self, counters, isCumulative);
-            else
-                return new Sample(self, counters);
-        });
+        Taking taking(static_cast<T&>(*this), interval, cumulative);
+        this->samples_.Accept(timestamp, taking);
     }
 };
 

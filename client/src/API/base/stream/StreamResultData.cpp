@@ -5,7 +5,7 @@
 namespace API {
 
 StreamResultData::StreamResultData(StreamResultHistory& history, const Quorvane::Communication::Stream::Counters& counters,
-                                   ResultDataType type, const SamplingInterval& samplingInterval)
-    : FrameLevelSample(history, counters, type, samplingInterval, "StreamResultData") {}
+                                   ResultDataType type)
+    : FrameLevelSample(history, counters, type, "StreamResultData") {}
 
 }  // namespace API

@@ -14,6 +14,9 @@ namespace Detail {
 
 struct StreamHistoryTraits {
     static constexpr const char* LogName = "Stream History";
+    // A sample without its time stamp goes into an empty list as it came, otherwise with the
+    // time stamp 0.
+    static constexpr UntimedSample Untimed = UntimedSample::ZeroAdded;
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Stream, GetIntervalBufferLength, SetIntervalBufferLength);
 };
 

@@ -9,4 +9,6 @@ TCPResultData::TCPResultData(TCPResultHistory& history, Counters counters)
 
 TCPResultData::~TCPResultData() = default;
 
+void TCPResultData::update(std::map<CounterId, long long> counters) { TakeCounters(Counters(std::move(counters))); }
+
 }  // namespace API

@@ -4,6 +4,8 @@
 // attributes of TCPResultCounters (the 38 counter attributes). The history creates, updates and
 // owns its samples (see results/SessionResults.h). A sample sends nothing.
 
+#include <map>
+
 #include "results/SessionResults.h"
 #include "tcp/TCPResultCounters.h"
 
@@ -16,6 +18,9 @@ public:
     // Object name "TCPResultData", below `history` but not in its child list.
     TCPResultData(TCPResultHistory& history, Counters counters);
     ~TCPResultData() override;
+
+    // Replaces every counter by `counters`, as they came.
+    void update(std::map<CounterId, long long> counters);
 };
 
 }  // namespace API

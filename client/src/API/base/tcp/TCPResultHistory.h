@@ -2,7 +2,8 @@
 // The TCP counters of one TCP session sampled by the server at a fixed interval, merged into
 // a cumulative and an interval list on the client (see results/SessionResults.h). Made by the
 // session information on first request; it has no server object of its own. A sample without
-// its time stamp (counter 100; CounterUnavailable for "TimeSnapshotCreated") refuses the reply.
+// its time stamp (counter 100) goes into an empty list as it came; into a list that holds
+// samples it refuses the reply with std::out_of_range "map::at:  key not found".
 
 #include "Quorvane/Communication/Commands/TCPSessionInfo.h"
 #include "results/SessionResults.h"
@@ -19,6 +20,7 @@ struct TCPHistoryTraits {
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::TCP::SessionInfo, GetBufferLength, SetIntervalBufferLength);
     static constexpr Quorvane::Communication::TCP::SessionInfo::CounterId TimestampId =
         Quorvane::Communication::TCP::SessionInfo::CounterId::TimeSnapshotCreated;
+    static constexpr UntimedSample Untimed = UntimedSample::OutOfRangeUnlessFirst;
 };
 
 }  // namespace Detail

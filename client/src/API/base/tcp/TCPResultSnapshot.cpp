@@ -12,4 +12,6 @@ TCPResultSnapshot::~TCPResultSnapshot() = default;
 
 long long TCPResultSnapshot::RefreshTimestampGet() const { return ReplyTimestampGet(); }
 
+void TCPResultSnapshot::update(std::map<CounterId, long long> counters) { SetCounters(Counters(std::move(counters))); }
+
 }  // namespace API

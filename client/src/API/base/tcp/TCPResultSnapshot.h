@@ -8,6 +8,8 @@
 // A refresh is taken whole or not at all: a failed request or a reply that does not decode
 // leaves the counters and the refresh time stamp as they were.
 
+#include <map>
+
 #include "Quorvane/Communication/Commands/TCPSessionInfo.h"
 #include "results/SessionResults.h"
 #include "tcp/TCPResultCounters.h"
@@ -27,6 +29,8 @@ public:
 
     // The server's time of the last reply taken (not counter 100).
     long long RefreshTimestampGet() const;
+    // Replaces every counter by `counters`, as they came; the refresh time stamp stays.
+    void update(std::map<CounterId, long long> counters);
 };
 
 }  // namespace API

@@ -6,18 +6,12 @@ namespace API {
 
 OutOfSequenceResultData::OutOfSequenceResultData(OutOfSequenceResultHistory& history,
                                                  const Quorvane::Communication::OutOfSequence::Counters& counters,
-                                                 ResultDataType type, const SamplingInterval&)
-    : FrameLevelSample(history, counters, type, SamplingInterval(), "OutOfSequenceResultData"), history_(history) {}
+                                                 ResultDataType type)
+    : FrameLevelSample(history, counters, type, "OutOfSequenceResultData") {}
 
 void OutOfSequenceResultData::RegisterAttributes() {
     FrameLevelSample::RegisterAttributes();
     RegisterOutOfSequenceAttributes(*this);
-}
-
-long long OutOfSequenceResultData::IntervalDurationGet() const {
-    using Id = Quorvane::Communication::OutOfSequence::CounterId;
-    if (CountersGet().contains(Id::IntervalDuration)) return FrameLevelSample::IntervalDurationGet();
-    return history_.SamplingIntervalDurationGet();
 }
 
 }  // namespace API

@@ -18,6 +18,9 @@ namespace Detail {
 
 struct OutOfSequenceHistoryTraits {
     static constexpr const char* LogName = "OutOfSequence History";
+    // A sample without its time stamp goes into an empty list as it came, otherwise with the
+    // time stamp 0.
+    static constexpr UntimedSample Untimed = UntimedSample::ZeroAdded;
     static constexpr const char* IntervalAttribute = "Sampling.Duration";
     static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::OutOfSequence, GetIntervalBufferLength, SetIntervalBufferLength);

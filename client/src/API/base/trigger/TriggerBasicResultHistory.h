@@ -18,6 +18,9 @@ namespace Detail {
 
 struct TriggerHistoryTraits {
     static constexpr const char* LogName = "Trigger History";
+    // A sample without its time stamp goes into an empty list as it came, otherwise with the
+    // time stamp 0.
+    static constexpr UntimedSample Untimed = UntimedSample::ZeroAdded;
     static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Trigger, GetIntervalBufferLength, SetIntervalBufferLength);
 };

@@ -5,8 +5,9 @@
 // (TriggerBasic::ResultGet, TriggerBasicMobile::ResultGet) and refreshed once then; see FrameLevelResults.h for the rest.
 //
 // A reply without the interval duration takes the sampling interval of the trigger's history,
-// which this makes when the trigger has none yet. Clear leaves an empty reading at time 0 that
-// takes the sampling interval the same way.
+// which this makes when the trigger has none yet; a reply whose map has no room for it keeps the
+// counters of before (with the reply's refresh time stamp) and raises. Clear leaves an empty
+// reading at time 0 that takes the sampling interval the same way.
 
 #include "Quorvane/Communication/Commands/Trigger.h"
 #include "results/FrameLevelResults.h"
@@ -16,6 +17,8 @@ namespace API {
 class TriggerBasicResultSnapshot
     : public FrameLevelSnapshot<TriggerBasicResultSnapshot, Quorvane::Communication::Trigger::GetCounters> {
 public:
+    static constexpr FillFailure OnFillFailure = FillFailure::KeepsCounters;
+
     // Object name "TriggerBasicResult", below `trigger` (a TriggerBasic, or a TriggerBasicMobile
     // of an endpoint agent, over the coordination server's connection); refreshes once (an
     // error leaves the constructor).

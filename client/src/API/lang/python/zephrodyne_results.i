@@ -144,6 +144,8 @@ public:
 %enddef
 %define ZEPH_DOC_DURATION_OF_HISTORY "The sampling interval that the reading covers, in nanoseconds (counter ``IntervalDuration``); a reading without it takes the sampling interval of the owner's history, and ``DomainError`` where there is none.\n\n:rtype: int"
 %enddef
+%define ZEPH_DOC_DURATION_FILLED_WHEN_MADE "The sampling interval that the sample covers, in nanoseconds (counter ``IntervalDuration``); a sample that came without it took the sampling interval of its history, but one updated by a later reading without it raises ``DomainError``.\n\n:rtype: int"
+%enddef
 
 // Every frame-level counter and the interval duration.
 %define %zeph_frame_level_readings(FRAMES, DURATION_DOC)

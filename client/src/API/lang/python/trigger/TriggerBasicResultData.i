@@ -6,5 +6,5 @@
 
 %zeph_result_begin(TriggerBasicResultData, AbstractObject)
     ResultDataType TypeGet() const;
-%zeph_frame_level_readings("frames counted", ZEPH_DOC_DURATION_OF_HISTORY)
+%zeph_frame_level_readings("frames counted", ZEPH_DOC_DURATION_FILLED_WHEN_MADE)
 %zeph_result_end

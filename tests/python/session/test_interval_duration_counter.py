@@ -1,0 +1,159 @@
+"""The interval duration of readings that lack it: a snapshot whose map has no room left for it
+takes the reply as its owner's rule says and raises the map's error (a batch finds it first and
+changes nothing); a history sample updated in place takes the new counters as they came, and
+answers its interval duration by its own rule."""
+
+import pytest
+
+import zephrodyne
+from port_support import root, start_traffic_server  # noqa: F401
+
+CAPACITY_ERROR = "std::runtime_error: StaticVector Capacity exceeded."
+INTERVAL = 250000000                        # the servers' sampling interval in these tests
+
+
+def counter_map(pairs):
+    return "[i32(%s), i64(%s)]" % (", ".join(str(k) for k, _ in pairs), ", ".join(str(v) for _, v in pairs))
+
+
+class Filling:
+    """A snapshot that fills in the interval duration: its command, the id of the interval
+    duration and the capacity of its map, the area of its history, what a reading keeps when the
+    map has no room ("reading": as it came; "counters": those of before), how it is made, and
+    what its reply carries after the counters."""
+
+    def __init__(self, command, interval_id, capacity, area, keeps, make, tail=""):
+        self.command, self.interval_id, self.capacity = command, interval_id, capacity
+        self.area, self.keeps, self.make, self.tail = area, keeps, make, tail
+
+    def reading(self, t, pairs):
+        return "[%dL, %s%s]" % (t, counter_map(pairs), self.tail)
+
+    def full_map(self, t, count):
+        """A map of as many counters as it holds, none of them the interval duration."""
+        pairs = [(120, t), (100, count)]
+        return counter_map(pairs + [(1000 + i, 1) for i in range(self.capacity - len(pairs))])
+
+    def full(self, t, count):
+        return "[%dL, %s%s]" % (t, self.full_map(t, count), self.tail)
+
+
+FILLING = {
+    "stream": Filling("Stream.GetCounters", 170, 16, "Stream", "reading", lambda p: p.TxStreamAdd().ResultGet()),
+    "frame": Filling("Frame.GetCumulativeSnapshot", 170, 16, "Frame", "reading",
+                     lambda p: p.TxStreamAdd().FrameAdd().ResultGet()),
+    "frame size modifier": Filling("Frame.GetFrameSizeModifierResult", 170, 16, "Frame", "reading",
+                                   lambda p: p.TxStreamAdd().FrameAdd().ModifierSizeGrowingSet().ResultGet(),
+                                   tail=", [i32(64), i64(3)]"),
+    "trigger": Filling("Trigger.GetCounters", 170, 16, "Trigger", "counters", lambda p: p.RxTriggerBasicAdd().ResultGet()),
+    "out of sequence": Filling("OutOfSequence.GetCounters", 190, 20, "OutOfSequence", "reading",
+                               lambda p: p.RxOutOfSequenceBasicAdd().ResultGet()),
+}
+
+
+@pytest.fixture
+def traffic(fake_servers):
+    traffic = start_traffic_server(fake_servers)
+    for area in ("Stream", "Frame", "Trigger", "OutOfSequence"):
+        traffic.on(area + ".GetHistoryCounters", "[1L, [], []]")
+        traffic.on(area + ".GetIntervalDuration", "%dL" % INTERVAL)
+    return traffic
+
+
+@pytest.fixture
+def port(root, traffic):
+    return root.ServerAdd(traffic.host, traffic.port).PortCreate("nontrunk-1")
+
+
+@pytest.mark.parametrize("kind", sorted(FILLING))
+def test_a_map_without_room_for_the_interval_duration(port, traffic, kind):
+    f = FILLING[kind]
+    traffic.on(f.command, f.reading(1, [(120, 1), (100, 1), (f.interval_id, 7)]))
+    snapshot = f.make(port)
+    traffic.on(f.command, f.full(2, 5))
+    with pytest.raises(RuntimeError) as raised:
+        snapshot.Refresh()
+    assert str(raised.value) == CAPACITY_ERROR
+    # The interval was asked (the history made for it) before the map refused it.
+    assert [r.name for r in traffic.requests(f.area + ".GetIntervalDuration")] == [f.area + ".GetIntervalDuration"]
+    assert snapshot.RefreshTimestampGet() == 2
+    if f.keeps == "reading":
+        assert (snapshot.TimestampGet(), snapshot.PacketCountGet()) == (2, 5)
+        with pytest.raises(zephrodyne.DomainError):
+            snapshot.IntervalDurationGet()
+    else:
+        assert (snapshot.TimestampGet(), snapshot.PacketCountGet(), snapshot.IntervalDurationGet()) == (1, 1, 7)
+    if f.tail:
+        assert snapshot.PacketCountGet(64) == 3
+
+
+@pytest.mark.parametrize("kind", sorted(FILLING))
+def test_a_batch_with_a_map_without_room_changes_no_result(root, port, traffic, kind):
+    f = FILLING[kind]
+    traffic.on(f.command, f.reading(1, [(120, 1), (100, 1), (f.interval_id, 7)]))
+    snapshots = [f.make(port) for _ in range(2)]
+    traffic.on(f.command + "/Batch", "[%s, %s]" % (f.reading(3, [(120, 3), (100, 3)]), f.full(3, 5)))
+    with pytest.raises(RuntimeError) as raised:
+        root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(snapshots))
+    assert str(raised.value) == CAPACITY_ERROR
+    assert [(s.RefreshTimestampGet(), s.PacketCountGet()) for s in snapshots] == [(1, 1), (1, 1)]
+
+
+@pytest.mark.parametrize("batched", [False, True], ids=["single", "batched"])
+def test_a_new_trigger_sample_without_room_for_the_interval_duration_refuses_the_reply(root, port, traffic, batched):
+    histories = [port.RxTriggerBasicAdd().ResultHistoryGet() for _ in range(2 if batched else 1)]
+    record = "[2L, [%s], []]" % FILLING["trigger"].full_map(500, 5)
+    if batched:
+        traffic.on("Trigger.GetHistoryCounters/Batch", "[[2L, [], []], %s]" % record)
+        refresh = lambda: root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(histories))  # noqa: E731
+    else:
+        traffic.on("Trigger.GetHistoryCounters", record)
+        refresh = histories[0].Refresh
+    with pytest.raises(RuntimeError) as raised:
+        refresh()
+    assert str(raised.value) == CAPACITY_ERROR
+    assert [(h.RefreshTimestampGet(), h.IntervalLengthGet()) for h in histories] == [(1, 0)] * len(histories)
+
+
+# Histories whose samples may lack the interval duration: the history of the kind, the sample's
+# time stamp and interval duration ids, and what IntervalDurationGet of a sample without one
+# answers (the history's sampling interval, asked when read, or "unavailable").
+def tracker_history(t, interval):
+    return "[%dL, [%s], [], [%s], []]" % (t, ", ".join(interval), ", ".join("i64(1)" for _ in interval))
+
+
+UPDATED = [
+    ("stream", "Stream", lambda p: p.TxStreamAdd().ResultHistoryGet(), 170, INTERVAL, None),
+    ("frame", "Frame", lambda p: p.TxStreamAdd().FrameAdd().ResultHistoryGet(), 170, INTERVAL, None),
+    ("out of sequence", "OutOfSequence", lambda p: p.RxOutOfSequenceBasicAdd().ResultHistoryGet(), 190, INTERVAL, None),
+    ("basic latency", "Latency.Basic", lambda p: p.RxLatencyBasicAdd().ResultHistoryGet(), 220, INTERVAL, None),
+    ("trigger", "Trigger", lambda p: p.RxTriggerBasicAdd().ResultHistoryGet(), 170, "unavailable", None),
+    ("latency distribution", "Latency.Tracker", lambda p: p.RxLatencyDistributionAdd().ResultHistoryGet(), 290,
+     "unavailable", tracker_history),
+]
+
+
+@pytest.mark.parametrize("kind, area, make, interval_id, updated, record", UPDATED, ids=[u[0] for u in UPDATED])
+def test_a_sample_updated_in_place_takes_the_new_counters_as_they_came(port, traffic, kind, area, make, interval_id,
+                                                                        updated, record):
+    record = record or (lambda t, interval: "[%dL, [%s], []]" % (t, ", ".join(interval)))
+    traffic.on("Latency.Tracker.GetRange", "[0L, 1000L]")
+    traffic.on(area + ".GetIntervalDuration", "%dL" % INTERVAL)
+    traffic.on(area + ".GetHistoryCounters", record(1, [counter_map([(120, 100), (100, 1), (interval_id, 9)])]),
+               record(2, [counter_map([(120, 100), (100, 2)])]))
+    history = make(port)
+    held = history.IntervalGetByIndex(0)
+    assert held.IntervalDurationGet() == 9
+    traffic.clear_log()
+    history.Refresh()
+    assert (history.IntervalLengthGet(), held.PacketCountGet()) == (1, 2)
+    # Nothing was asked while the reply was taken.
+    assert [r.name for r in traffic.requests() if r.name.endswith("GetIntervalDuration")] == []
+    if updated == "unavailable":
+        with pytest.raises(zephrodyne.DomainError) as raised:
+            held.IntervalDurationGet()
+        assert str(raised.value) == "The counter IntervalDuration is unavailable"
+    else:
+        assert held.IntervalDurationGet() == updated
+        assert [r.name for r in traffic.requests() if r.name.endswith("GetIntervalDuration")] == \
+            [area + ".GetIntervalDuration"]
