@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,7 @@ TEST(VLAN, SingleTagHoldsItsProtocolIdLocally) {
                                           "VLAN.GetPriority " + s.id, "VLAN.GetDropEligible " + s.id}));
 }
 
-TEST(VLAN, ServerLimitsAndBadCountsMakeNoTag) {
+TEST(VLAN, ServerLimitsMakeNoTagAndAnyCountGivesAnIndex) {
     PortSession s;
     s.port->Layer2EthIISet();
     s.server.maxVlanTags = 1;
@@ -208,19 +209,26 @@ TEST(VLAN, ServerLimitsAndBadCountsMakeNoTag) {
     EXPECT_THROW(s.port->Layer25VlanAdd(), API::PrivateExceptions::MaxVLANCountExceeded);
     EXPECT_EQ(s.port->Layer25VlanGet().size(), 1u);
 
-    // A count below 1 after an add cannot address the new tag.
+    // The index is the count minus one in 32-bit arithmetic, also for a count below 1.
     s.server.maxVlanTags = 10;
     s.server.overrideVlanCount = true;
-    for (int count : {0, -5}) {
-        s.server.vlanCountReply = count;
-        EXPECT_THROW(s.port->Layer25VlanAdd(), API::TechnicalError) << count;
+    const struct {
+        int count, index;
+    } counts[] = {{0, -1}, {-5, -6}, {INT_MIN, INT_MAX}};
+    for (const auto& c : counts) {
+        s.server.vlanCountReply = c.count;
+        API::VLANTag* added = s.port->Layer25VlanAdd();
+        s.server.clearRequests();
+        added->IDSet(9);
+        EXPECT_EQ(s.server.requests(), (Lines{"VLAN.SetIdByIndex " + s.id + " " + std::to_string(c.index) + " 9"}))
+            << c.count;
     }
-    EXPECT_EQ(s.port->Layer25VlanGet().size(), 1u);
+    EXPECT_EQ(s.port->Layer25VlanGet().size(), 4u);
 
     // A negative TPID from the server is refused while decoding, with the value.
     s.server.overrideVlanCount = false;
     API::VLANTag* tag = s.port->Layer25VlanAdd();
-    s.server.setVlanValue("ProtocolId", s.port->getRemoteId(), 3, -2);
+    s.server.setVlanValue("ProtocolId", s.port->getRemoteId(), 4, -2);  // the fifth tag
     try {
         tag->ProtocolIDGet();
         FAIL() << "negative TPID accepted";
@@ -391,7 +399,7 @@ TEST(IPv6, ManualAddressIsSplitIntoAddressAndPrefix) {
         {"2001:db8::1/48", "2001:db8::1", 48},
         {"2001:DB8::1/200", "2001:DB8::1", 200},
         {"/64", "", 64},
-        {"::ffff:10.0.0.1/96", "::ffff:10.0.0.1", 96},
+        {"::ffff:10.0.0.1/96", "::ffff:10.0.0.1/96", 64},
         {"2001:db8::1/1234", "2001:db8::1/1234", 64},
         {"2001:db8::1/", "2001:db8::1/", 64},
         {"host/8", "host/8", 64},

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/Capability.h"
@@ -19,13 +20,15 @@ using namespace ServerTest;
 using Comm::CapabilityType;
 using API::ZephrodynePort;
 
-TEST(ServerVersion, IsReadByTheLeadingNumberOfEachPart) {
+TEST(ServerVersion, EachPartIsASignedDecimalNumberAndNothingElse) {
     const struct {
         const char* text;
         long long major, minor, patch;
     } readable[] = {
-        {"2.22.4", 2, 22, 4},     {"2.22.4-rc1", 2, 22, 4}, {"2.22.4.1", 2, 22, 4},
-        {"10.3.0beta", 10, 3, 0}, {"+3.-1.7", 3, -1, 7},   {"2.9.9223372036854775807", 2, 9, 9223372036854775807LL},
+        {"2.22.4", 2, 22, 4},
+        {"+3.-1.007", 3, -1, 7},
+        {"2.9.9223372036854775807", 2, 9, 9223372036854775807LL},
+        {"-9223372036854775808.0.0", -9223372036854775807LL - 1, 0, 0},
     };
     for (const auto& r : readable) {
         long long major = 0, minor = 0, patch = 0;
@@ -33,11 +36,31 @@ TEST(ServerVersion, IsReadByTheLeadingNumberOfEachPart) {
         EXPECT_EQ(std::vector<long long>({major, minor, patch}), std::vector<long long>({r.major, r.minor, r.patch}))
             << r.text;
     }
-    // Refused texts leave the numbers alone.
-    for (const char* text : {"7", "2.22", "", "x.1.2", "2..1", "2.1.", " 2.1.1", "99999999999999999999.1.1"}) {
+    // Fewer than two full stops: the format is unknown, and nothing is read.
+    for (const char* text : {"7", "2.22", ""}) {
         long long major = 5, minor = 6, patch = 7;
-        EXPECT_THROW(API::Detail::ParseServerVersion(text, major, minor, patch), std::logic_error) << text;
+        try {
+            API::Detail::ParseServerVersion(text, major, minor, patch);
+            ADD_FAILURE() << text;
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), "Unknown version format") << text;
+        }
         EXPECT_EQ(std::vector<long long>({major, minor, patch}), std::vector<long long>({5, 6, 7})) << text;
+    }
+    // A part that is no number does not convert; the parts before it are kept.
+    const struct {
+        const char* text;
+        long long major, minor;
+    } refused[] = {
+        {"x.1.2", 5, 6},      {"2..1", 2, 6},        {"2.1.", 2, 1},       {" 2.1.1", 5, 6},
+        {"2.22.4-rc1", 2, 22}, {"2.22.4.1", 2, 22}, {"10.3.0beta", 10, 3}, {"+.1.1", 5, 6},
+        {"99999999999999999999.1.1", 5, 6},        {"2.-9223372036854775809.0", 2, 6},
+    };
+    for (const auto& r : refused) {
+        long long major = 5, minor = 6, patch = 7;
+        EXPECT_THROW(API::Detail::ParseServerVersion(r.text, major, minor, patch), std::bad_cast) << r.text;
+        EXPECT_EQ(std::vector<long long>({major, minor, patch}), std::vector<long long>({r.major, r.minor, 7}))
+            << r.text;
     }
 }
 
@@ -79,8 +102,6 @@ TEST(PortCapabilities, DefaultsFollowVersionSeriesAndInterfaceType) {
         {"2.21.5", "Series 7", "trunk", 4, true, true, true, false},
         {"2.22.0", "Series 7", "trunk", 4, true, true, true, true},
         {"3.0.0", "Series 7", "trunk", 4, true, true, true, true},
-        {"2.22.4-rc1", "Series 7", "trunk", 4, true, true, true, true},
-        {"2.22.4.1", "Series 7", "trunk", 4, true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " " + c.series + " " + c.type);
@@ -95,7 +116,7 @@ TEST(PortCapabilities, DefaultsFollowVersionSeriesAndInterfaceType) {
 }
 
 TEST(PortCapabilities, AnUnreadableVersionWarnsAndFallsBackToTheOldestDefaults) {
-    for (const char* version : {"7", "2.22", "beta.1.1"}) {
+    for (const char* version : {"7", "2.22"}) {
         TreeTest::LogCapture log;
         CapabilitySession s(version, "Series 7", "nontrunk");
         std::vector<std::string> names;
@@ -114,6 +135,19 @@ TEST(PortCapabilities, AnUnreadableVersionWarnsAndFallsBackToTheOldestDefaults) 
                       line.second.find("ZephrodynePort: Unable to parse server version string '" + std::string(version) +
                                        "': ") != std::string::npos;
         EXPECT_TRUE(warned) << version;
+    }
+}
+
+TEST(PortCapabilities, AVersionPartThatIsNoNumberFailsEveryCapabilityCallAgain) {
+    for (const char* version : {"2.22.4-rc1", "2.22.4.1", "beta.1.1"}) {
+        SCOPED_TRACE(version);
+        CapabilitySession s(version, "Series 7", "trunk");
+        for (int call = 0; call < 2; ++call) {
+            EXPECT_THROW(s.port->CapabilityListGet(), std::bad_cast);
+            EXPECT_THROW(s.port->CapabilityGetByName("IPv4"), std::bad_cast);
+            EXPECT_THROW(s.port->CapabilityIsSupported("IPv4"), std::bad_cast);
+        }
+        EXPECT_TRUE(s.port->GetChildrenByType<API::Capability>().empty());
     }
 }
 

@@ -176,7 +176,14 @@ TEST(Interfaces, SpeedAndSwitchIdAskTheServerWhenItListsTheCommands) {
     EXPECT_EQ(fast->SpeedGet(), 10000000000LL);
     EXPECT_EQ(fast->SpeedGet(), 10000000000LL);
     EXPECT_EQ(current.server.count("Interface.GetSpeed 5"), 2u);
-    EXPECT_EQ(fast->SwitchIdGet(), 0x123456789ALL);
+    // The answer is read as a signed 32-bit number.
+    const struct {
+        long long reply, id;
+    } switchIds[] = {{0x123456789ALL, 0x3456789ALL}, {0x180000000LL, -2147483648LL}, {-1, -1}, {7, 7}};
+    for (const auto& c : switchIds) {
+        current.server.switchIdReply = c.reply;
+        EXPECT_EQ(fast->SwitchIdGet(), c.id) << c.reply;
+    }
 }
 
 TEST(Interfaces, AreFoundByTheirExactName) {

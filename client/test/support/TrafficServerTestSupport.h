@@ -172,7 +172,7 @@ public:
             });
             server_.add<Comm::Interface::GetSwitchId>([this](const RemoteId& id) {
                 record("Interface.GetSwitchId " + id.toString());
-                return 0x123456789ALL;  // beyond 32 bits
+                return switchIdReply.load();
             });
         }
         server_.add<Comm::Port::Create>([this](const RemoteId& interface, const std::string& user) {
@@ -257,6 +257,8 @@ public:
     std::atomic<bool> failVersion{false};
     std::atomic<bool> failPortCreate{false};
     std::atomic<bool> failGroups{false};
+    // What Interface.GetSwitchId answers (with ServerOptions::speedAndSwitch).
+    std::atomic<long long> switchIdReply{0x123456789ALL};
     RemoteId failScheduleId;  // set before use, read on the server thread
     void setTypeText(const std::string& text) {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -1,5 +1,5 @@
 """Interface monitors: settings sent without waiting and kept, the sampling settings read once
-and shared with the history, the order of Start and ResultClear, the snapshot's counters and
+by the monitor and once by its history, each keeping its own, the order of Start and ResultClear, the snapshot's counters and
 the history's samples."""
 
 import pytest
@@ -56,19 +56,34 @@ def test_settings_go_out_without_waiting_and_are_kept_even_when_refused(monitor,
     ("SamplingIntervalDurationSet", "SamplingIntervalDurationGet", "IntervalDuration"),
     ("SamplingBufferLengthSet", "SamplingBufferLengthGet", "IntervalBufferLength"),
 ])
-def test_a_sampling_setting_is_read_once_and_shared_with_the_history(monitor, traffic, setter, getter, command):
-    traffic.on("InterfaceMonitor.Get" + command, error(["TechnicalError"], "later"), "5000L")
+def test_the_monitor_and_its_history_each_read_a_sampling_setting_once_and_keep_their_own(monitor, traffic, setter,
+                                                                                         getter, command):
+    get, put = "InterfaceMonitor.Get" + command, "InterfaceMonitor.Set" + command
+    traffic.on(get, error(["TechnicalError"], "later"), "5000L", "6000L")
     with pytest.raises(zephrodyne.TechnicalError):
         getattr(monitor, getter)()
     assert [getattr(monitor, getter)() for _ in range(2)] == [5000, 5000]
-    assert names(traffic, "InterfaceMonitor.Get" + command) == ["InterfaceMonitor.Get" + command] * 2
     samples = monitor.ResultHistoryGet()
+    assert [getattr(samples, getter)() for _ in range(2)] == [6000, 6000]     # asked once more, for the history
+    assert sent(traffic, get) == [(get, "[%s]" % ID)] * 3                      # always with the monitor's id
+    # A value set through one is not seen by the other, which keeps its own.
     getattr(samples, setter)(7000)
-    traffic.wait_for("InterfaceMonitor.Set" + command, args="[%s, 7000L]" % ID)
-    assert (getattr(monitor, getter)(), getattr(samples, getter)()) == (7000, 7000)
+    traffic.wait_for(put, args="[%s, 7000L]" % ID)
+    assert (getattr(monitor, getter)(), getattr(samples, getter)()) == (5000, 7000)
     getattr(monitor, setter)(9000)
-    assert getattr(samples, getter)() == 9000
-    assert names(traffic, "InterfaceMonitor.Get" + command) == ["InterfaceMonitor.Get" + command] * 2
+    traffic.wait_for(put, args="[%s, 9000L]" % ID)
+    assert (getattr(monitor, getter)(), getattr(samples, getter)()) == (9000, 7000)
+    assert len(sent(traffic, get)) == 3
+
+
+def test_a_history_setting_set_first_is_kept_even_when_refused(monitor, traffic):
+    traffic.on("InterfaceMonitor.GetHistoryCounters", history(70, [[(TIMESTAMP, 1)]]))
+    traffic.on("InterfaceMonitor.SetIntervalBufferLength", error(["DomainError", "ConfigError"], "too long"))
+    samples = monitor.ResultHistoryGet()
+    samples.SamplingBufferLengthSet(-1)
+    traffic.wait_for("InterfaceMonitor.SetIntervalBufferLength")
+    assert (samples.SamplingBufferLengthGet(), samples.IntervalLengthGet()) == (-1, 1)
+    assert sent(traffic, "InterfaceMonitor.Get") == [("InterfaceMonitor.GetHistoryCounters", "[%s]" % ID)]
 
 
 def test_start_and_result_clear_empty_the_results_here_first(monitor, traffic):

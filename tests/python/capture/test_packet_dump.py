@@ -189,24 +189,18 @@ def test_a_failed_download_ends_and_the_stop_reports_it(dump, traffic, tmp_path,
     assert len(offsets(traffic)) == count
 
 
-def test_a_part_longer_than_asked_for_ends_the_download_and_the_stop_reports_it(dump, traffic, tmp_path):
-    # The server may not hand over more bytes than a request asks for: such a reply is refused,
-    # and the file keeps what came before it.
+def test_a_part_longer_than_asked_for_is_written_whole_and_the_next_request_follows_on(dump, traffic, tmp_path):
     traffic.dump_source(DUMP_ID, [10])
     traffic.on("PacketDump.DownloadPart", reply(default=True), reply(Str(dump_bytes(10, MIB + 1))),
                then="default")
     path = str(tmp_path / "dump.bin")
     dump.Start(path)
-    traffic.wait_for("PacketDump.DownloadPart", 2)
-    time.sleep(0.2)
-    with pytest.raises(zephrodyne.TechnicalError) as raised:
-        dump.Stop()
-    assert str(raised.value) == ("Technical error: PacketDump.DownloadPart: the server's reply has %d bytes, more "
-                                 "than the %d asked for; the file ends at offset 10" % (MIB + 1, MIB))
-    assert offsets(traffic) == [0, 10]
-    assert dump.FileSizeGet() == 10
+    traffic.wait_for("PacketDump.DownloadPart", 3)
+    dump.Stop()
+    assert offsets(traffic)[:3] == [0, 10, MIB + 11]
+    assert dump.FileSizeGet() == MIB + 11
     with open(path, "rb") as f:
-        assert f.read() == dump_bytes(0, 10)
+        assert f.read() == dump_bytes(0, MIB + 11)
 
 
 def test_a_connection_lost_while_dumping_is_reported_by_the_stop(dump, traffic, tmp_path):

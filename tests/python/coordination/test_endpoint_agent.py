@@ -77,11 +77,10 @@ def test_log_levels(phone, coordination, level, wire, text):
 
 
 def test_log_levels_outside_the_table(phone, coordination):
-    with pytest.raises(RuntimeError) as raised:
-        phone.LogLevelSet(7)
-    assert str(raised.value).startswith("API::InvalidEnumException<API::LogLevel>: ")
-    assert str(raised.value).endswith("\tAPI::LogLevel: 7")
-    assert coordination.requests("MobileDevice.LogLevelSet") == []
+    # A level the table does not hold is set as the lowest, Debug, without an error.
+    for level in (7, 5, -1, 2 ** 31 - 1):
+        phone.LogLevelSet(level)
+    assert [r.args for r in coordination.requests("MobileDevice.LogLevelSet")] == ["[101L, 100]"] * 4
     coordination.store(PHONE, "LogLevel", "600")
     with pytest.raises(RuntimeError, match="Quorvane::Communication::MobileDevice::LogLevel: 600$"):
         phone.LogLevelGet()

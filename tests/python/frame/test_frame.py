@@ -42,12 +42,18 @@ def test_content_errors_send_and_change_nothing(frame, traffic, text, expected):
     assert frame.BytesGet() == "00" * 60
 
 
-def test_refused_content_is_not_kept(frame, traffic):
+def test_content_is_kept_as_given_even_when_the_server_refuses_it(frame, traffic):
     frame.BytesSet("aa" * 64)
     traffic.on("Frame.SetBytes", REFUSED)
     with pytest.raises(zephrodyne.ConfigError):
         frame.BytesSet("bb")
-    assert frame.BytesGet() == "aa" * 64
+    assert frame.BytesGet() == "bb"
+    assert "Contents: bb" in frame.DescriptionGet()
+    # Text that does not convert is refused before anything is kept or sent.
+    traffic.clear_log()
+    with pytest.raises(zephrodyne.ConfigError):
+        frame.BytesSet("abc")
+    assert frame.BytesGet() == "bb" and traffic.requests() == []
 
 
 SWITCHES = ["L3AutoChecksum", "L3AutoLength", "L4AutoChecksum", "L4AutoLength"]

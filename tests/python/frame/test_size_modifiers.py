@@ -39,11 +39,13 @@ MAKERS = [frame_growing, frame_random, stream_growing, stream_random]
     (60, None),
     (LARGEST, None),
     (59, "Frame too small: 59"),
-    (-5, "Frame too small: -5"),
+    (-5, "Frame too small: -5"),            # a frame's check is signed, a stream's unsigned
     (LARGEST + 1, "Frame size exceeds MDL of %d" % (LARGEST + 1)),
 ])
 def test_sizes_are_checked_against_60_and_the_ports_largest_frame(frame, stream, traffic, make, setter, size,
                                                                  failure):
+    if size < 0 and make in (stream_growing, stream_random):
+        failure = "Frame size exceeds MDL of %d" % (size + 2 ** 64)
     modifier = make(frame, stream)
     traffic.clear_log()
     before = (modifier.MinimumGet(), modifier.MaximumGet())
@@ -163,15 +165,39 @@ def test_a_later_frame_gets_the_values_only_from_recommit(stream, traffic):
         _zephrodyne.StreamGrowingSizeModifier_ReCommitValues(growing, None)
 
 
-@pytest.mark.parametrize("setter", ["StepSet", "IterationSet", "MaximumSet"])
-def test_stream_values_beyond_32_bits_are_refused_before_anything_is_kept_or_sent(stream, frame, traffic, setter):
+# (setter, value, the port's largest frame, what the frame is sent, the failure)
+@pytest.mark.parametrize("setter, value, largest, sent_value, failure", [
+    ("StepSet", 2 ** 32 + 3, LARGEST, 3, None),                 # the low 32 bits reach the frame
+    ("IterationSet", 2 ** 32 - 1, LARGEST, -1, None),
+    ("StepSet", 2 ** 63 - 1, LARGEST, -1, None),
+    ("MinimumSet", -1, LARGEST, None, "Frame size exceeds MDL of 18446744073709551615"),
+    ("MaximumSet", 2 ** 32, LARGEST, None, "Frame size exceeds MDL of 4294967296"),
+    # Within the stream's unsigned bound, but -1 to the frame's own (signed) check.
+    ("MaximumSet", 2 ** 32 - 1, 2 ** 32 - 1, None, "Frame too small: -1"),
+])
+def test_stream_values_are_narrowed_to_32_bits_and_sizes_checked_unsigned(stream, frame, traffic, setter, value,
+                                                                           largest, sent_value, failure):
     growing = stream.GrowingSizeModifierAdd()
+    traffic.on("Port.GetMaximumMDL", str(largest if largest < 2 ** 31 else largest - 2 ** 32))
     traffic.clear_log()
+    getter = setter.replace("Set", "Get")
+    before = getattr(growing, getter)()
+    if failure is None:
+        getattr(growing, setter)(value)
+        assert getattr(growing, getter)() == value
+        values = [60, 1514, 1, 1]
+        values[["MinimumSet", "MaximumSet", "StepSet", "IterationSet"].index(setter)] = sent_value
+        assert sent(traffic, "Frame.")[-1] == ("Frame.SetGrowingSizeModifier",
+                                               "[31L, %s]" % ", ".join("%dL" % v for v in values))
+        return
     with pytest.raises(zephrodyne.ConfigError) as raised:
-        getattr(growing, setter)(2 ** 32)
-    assert str(raised.value).endswith(str(2 ** 32))
-    assert [r.name for r in traffic.requests() if r.name.startswith("Frame.")] == []
-    assert (growing.MaximumGet(), growing.StepGet(), growing.IterationGet()) == (1514, 1, 1)
+        getattr(growing, setter)(value)
+    assert str(raised.value).endswith(failure)
+    if failure.startswith("Frame size"):                        # the stream's own check: nothing kept or sent
+        assert getattr(growing, getter)() == before
+        assert [r.name for r in traffic.requests() if r.name.startswith("Frame.")] == []
+    else:                                                       # a frame's check: the value is kept
+        assert getattr(growing, getter)() == value
 
 
 def test_a_failure_on_the_second_frame_leaves_the_first_written(stream, traffic):

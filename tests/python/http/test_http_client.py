@@ -272,6 +272,8 @@ def test_a_group_sends_each_server_its_clients(root, fake_servers):
     (error(["TechnicalError"], "disk full"), "No error message available."),
     (error(["DomainError", "ConfigError", "InvalidRequestURI"], "no such page"), "Invalid request URI: no such page"),
     (error(["DomainError", "TCPConnectionResetByPeer"], "gone"), "TCP connection was reset by peer. Info: gone"),
+    (error(["UnknownCommand"], "HTTP.Client.Fetch"),                 # a recorded error, like any other
+     "Feature not supported by Zephrodyne server: HTTP.Client.Fetch. Please update your server."),
 ])
 def test_error_message(http_client, traffic, recorded, text):
     if recorded is not None:
@@ -279,8 +281,10 @@ def test_error_message(http_client, traffic, recorded, text):
     assert http_client.ErrorMessageGet() == text
 
 
-def test_error_message_passes_on_what_is_not_the_requests_error(http_client, traffic):
-    traffic.remove_commands("HTTP.Client.RethrowException")
+def test_error_message_passes_on_what_is_not_the_requests_error(root, fake_servers):
+    traffic = start_traffic_server(fake_servers,
+                                   {"op": "remove_commands", "names": ["HTTP.Client.RethrowException"]})
+    http_client = root.ServerAdd(traffic.host, traffic.port).PortCreate("nontrunk-1").ProtocolHttpClientAdd()
     with pytest.raises(zephrodyne.UnsupportedFeature):
         http_client.ErrorMessageGet()
 

@@ -119,11 +119,12 @@ def test_debug_view(port, traffic, kind):
     assert (snapshot.RxByteCountGet(), snapshot.DebugCountersGetByName("RxBytes")) == (10, 20)
     assert snapshot.DebugCountersGetByName("CounterId(123)") == 7
     assert missing(lambda: snapshot.DebugCountersGetByName("rxbytes")) == "The counter rxbytes is unavailable"
-    # A counter that the next refresh no longer carries is gone from the view.
+    # A counter that the next refresh no longer carries leaves the names, yet keeps its last value.
     traffic.on(area(owner) + "GetCumulativeSnapshot", counters(TxBytes=1))
     snapshot.Refresh()
     assert list(snapshot.DebugCountersNamesGet()) == ["TxBytes"]
-    assert missing(lambda: snapshot.DebugCountersGetByName("RxBytes")) == "The counter RxBytes is unavailable"
+    assert [snapshot.DebugCountersGetByName(n) for n in ("TxBytes", "RxBytes", "CounterId(123)")] == [1, 20, 7]
+    assert missing(lambda: snapshot.RxByteCountGet()) == "The counter RxBytes is unavailable"
 
 
 def test_description_prints_unavailable_counters(owner, traffic):

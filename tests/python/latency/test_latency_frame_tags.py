@@ -1,7 +1,7 @@
 """The time tag of the latency analysers: the tag view of each kind reaches that kind's own
 commands; a distribution analyser's own copy of a frame's transmit tag applies any tag's format,
-metrics and position and leaves no stale tag view, while the tagged analysers' function checks the
-tag's kind."""
+metrics and position past the tag view, which keeps what it read, while the tagged analysers'
+function checks the tag's kind."""
 
 import pytest
 
@@ -38,23 +38,22 @@ def test_frame_tag_set_applies_a_sequence_tag_without_a_type_check_and_makes_no_
 
 
 @pytest.mark.parametrize("refused", [None, "Latency.Tracker.SetTagPosition"])
-def test_a_tag_view_made_before_drops_its_format_and_metrics_once_all_three_were_taken(distribution, frame, traffic,
-                                                                                      refused):
+def test_a_tag_view_made_before_keeps_the_format_and_metrics_it_read(distribution, frame, traffic, refused):
     view = distribution.FrameTagGet()
     traffic.on("Latency.Tracker.GetTagFormat", "[0, 0]", "[0, 2]")
     format_, metrics = view.FormatGet(), view.MetricsGet()
     tag = frame.FrameTagTimeGet()
+    traffic.on("Frame.GetTagFormat", "[0, 2]")
     if refused:
         traffic.on(refused, REFUSED)
         with pytest.raises(zephrodyne.ConfigError):
             _zephrodyne.LatencyDistribution_FrameTagSet(distribution, tag)
-        assert [alive(o) for o in (format_, metrics)] == [True, True]
-        return
-    distribution.FrameTagSet(tag)
-    assert [alive(o) for o in (format_, metrics)] == [False, False]
+    else:
+        distribution.FrameTagSet(tag)
     traffic.clear_log()
-    assert view.FormatGet().TimeStampFormatGet() == 2            # read again from the analyser
-    assert [name for name, _ in sent(traffic)] == ["Latency.Tracker.GetTagFormat"]
+    assert (view.FormatGet().this, view.MetricsGet().this) == (format_.this, metrics.this)
+    assert format_.TimeStampFormatGet() == 0                     # what it read before the copy
+    assert sent(traffic) == []
 
 
 @pytest.mark.parametrize("kind, area, remote", [("basic", "Latency.Basic", 61),

@@ -202,9 +202,11 @@ def test_a_handler_that_deletes_the_sources_while_the_listen_waits(fake_servers,
 
 # ---- Byte-wide enumeration arguments -------------------------------------------------------------
 
+# The low byte of a 32-bit int is the value; the operation itself judges it.
 @pytest.mark.parametrize("value, outcome", [
-    (0, 0), (1, 1), (True, 1), (2, zephrodyne.ConfigError), (255, zephrodyne.ConfigError),
-    (256, OverflowError), (257, OverflowError), (-1, OverflowError), (2 ** 31, OverflowError), (1.0, TypeError),
+    (0, 0), (1, 1), (True, 1), (256, 0), (257, 1), (-255, 1), (2 ** 31 - 255, 1),
+    (2, zephrodyne.ConfigError), (255, zephrodyne.ConfigError), (-1, zephrodyne.ConfigError),
+    (2 ** 31, OverflowError), (-2 ** 31 - 1, OverflowError), (1.0, TypeError),
 ])
 def test_filter_argument_range(igmp, traffic, value, outcome):
     schedule = zephrodyne.IGMPIPMulticastListen(igmp.SessionV3Add("232.1.1.1"))
@@ -225,8 +227,9 @@ def test_filter_argument_range(igmp, traffic, value, outcome):
 @pytest.mark.parametrize("function, value, outcome", [
     ("IGMPVersionToString", 3, "3"), ("MLDVersionToString", 2, "2"), ("MulticastFilterToString", 1, "include"),
     ("IGMPVersionToString", 0, RuntimeError), ("IGMPVersionToString", 4, RuntimeError),
-    ("MLDVersionToString", 3, RuntimeError), ("IGMPVersionToString", 257, OverflowError),
-    ("MulticastFilterToString", -1, OverflowError), ("IGMPVersionToString", 2 ** 32, OverflowError),
+    ("MLDVersionToString", 3, RuntimeError), ("IGMPVersionToString", 257, "1"),
+    ("MulticastFilterToString", -255, "include"), ("MulticastFilterToString", -1, RuntimeError),
+    ("IGMPVersionToString", 2 ** 32, OverflowError),
     ("IGMPVersionToString", "1", TypeError),
 ])
 def test_converters(function, value, outcome):

@@ -39,7 +39,7 @@ def test_layer_is_created_on_the_server(eth_port, traffic):
     ("2001:db8::1", "2001:db8::1", 64),
     ("2001:db8::1/48", "2001:db8::1", 48),
     ("2001:db8::1/128", "2001:db8::1", 128),
-    ("::ffff:10.0.0.1/96", "::ffff:10.0.0.1", 96),
+    ("::ffff:10.0.0.1/96", "::ffff:10.0.0.1/96", 64),   # an embedded IPv4 part: sent whole, default prefix
     ("2001:db8::1/", "2001:db8::1/", 64),        # no digits after "/": sent whole, default prefix
     ("2001:db8::1/1234", "2001:db8::1/1234", 64),
     ("2001:db8::1/48\x00x", "2001:db8::1/48\\0x", 64),  # a NUL byte: no prefix, sent whole

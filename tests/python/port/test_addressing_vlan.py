@@ -43,6 +43,17 @@ def test_stacked_tag_uses_count_minus_one_in_every_command(eth_port, traffic):
         "[%s, 2, 20]" % pid, "[%s, 2, 7]" % pid, "[%s, 2, 0]" % pid, "[%s, 2, 33024]" % pid]
 
 
+@pytest.mark.parametrize("count, index", [("1", 0), ("0", -1), ("-2147483648", 2147483647)])
+def test_the_index_is_the_count_minus_one_whatever_the_count(eth_port, traffic, count, index):
+    pid = port_id(traffic, eth_port)
+    traffic.on("VLAN.GetCount", count)
+    tag = eth_port.Layer25VlanAdd()
+    traffic.clear_log()
+    tag.IDSet(5)
+    assert [(r.name, r.args) for r in traffic.requests()] == [("VLAN.SetIdByIndex", "[%s, %d, 5]" % (pid, index))]
+    assert len(eth_port.Layer25VlanGet()) == 1
+
+
 def test_cached_fields_and_the_uncached_tpid(eth_port, traffic):
     traffic.on("VLAN.GetCount", "1")
     traffic.on("VLAN.GetIdByIndex", "10", "11")

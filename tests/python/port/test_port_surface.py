@@ -122,17 +122,27 @@ def test_capabilities_from_the_server_and_the_defaults(port, traffic):
 
 @pytest.mark.parametrize("version, l4s, over_time", [
     ("2.24.1", True, True),
-    ("2.22.0-rc1", True, True),      # a suffix does not hide the numbers before it
-    ("2.21.9.1", False, True),
-    ("2.19.5-beta", False, False),
-    ("2.22", False, False),          # unreadable versions count as 2.0.0
+    ("2.21.9", False, True),
+    ("+2.-1.0", False, False),
+    ("2.22", False, False),          # without two full stops a version counts as 2.0.0
     ("garbage", False, False),
+    ("2.22.0-rc1", None, None),      # a part that is no number fails every capability call
+    ("2.21.9.1", None, None),
+    ("beta.1.1", None, None),
 ])
 def test_capability_defaults_follow_the_server_version(root, fake_servers, version, l4s, over_time):
     traffic = start_traffic_server(fake_servers,
                                    {"op": "on", "name": "Server.GetVersion", "replies": [{"result": '"%s"' % version}]},
                                    {"op": "remove_commands", "names": ["Port.CapabilitiesGet"]})
     port = root.ServerAdd(traffic.host, traffic.port).PortCreate("nontrunk-1")
+    if l4s is None:
+        for call in [port.CapabilityListGet, lambda: port.CapabilityGetByName("IPv4"),
+                     lambda: port.CapabilityIsSupported("Tcp.L4S")] * 2:
+            with pytest.raises(RuntimeError) as raised:
+                call()
+            assert str(raised.value).startswith("std::bad_cast")
+            assert not isinstance(raised.value, zephrodyne.ZephrodyneAPIException)
+        return
     assert (port.CapabilityIsSupported("Tcp.L4S"), port.CapabilityIsSupported("Rx.Latency.Distribution.OverTime")) \
         == (l4s, over_time)
     assert traffic.requests("Port.CapabilitiesGet") == []

@@ -190,12 +190,12 @@ def test_payload_text_that_does_not_convert_keeps_the_payload(frame, coordinatio
     assert len(coordination.requests("Frame.SetPayload")) == 1
 
 
-def test_a_refused_payload_keeps_the_previous_one(frame, coordination):
+def test_a_refused_payload_is_kept_as_given(frame, coordination):
     frame.PayloadSet("aa")
     coordination.on("Frame.SetPayload", error(["DomainError", "ConfigError"], "too long"))
-    with pytest.raises(Exception):
+    with pytest.raises(zephrodyne.ConfigError):
         frame.PayloadSet("bbcc")
-    assert frame.PayloadGet() == "aa"
+    assert frame.PayloadGet() == "bbcc"
 
 
 def test_frame_children_are_made_once_and_result_clear_makes_none(frame, coordination):

@@ -134,18 +134,35 @@ def test_a_fresh_tunnel_describes_itself_as_empty_and_stopped(port, traffic):
     assert traffic.requests("TCP.Socket.Create") == []
 
 
-@pytest.mark.parametrize("value, taken", [(0, False), (-1, False), (65536, False), (70000, False),
-                                          (1, True), (65535, True)])
-def test_local_port_range(port, value, taken):
+@pytest.mark.parametrize("value", [0, -1, 65536, 70000, -2 ** 31, 2 ** 31 - 1])
+def test_any_local_port_is_taken_as_given(port, value):
     tunnel = port.TunnelTcpAdd()
-    if taken:
-        tunnel.LocalPortSet(value)
-        assert "LocalPort: %d" % value in tunnel.DescriptionGet()
-        return
-    with pytest.raises(zephrodyne.ConfigError) as raised:
-        tunnel.LocalPortSet(value)
-    assert str(raised.value) == "Invalid config: %d" % value
-    assert "LocalPort: (empty)" in tunnel.DescriptionGet()
+    tunnel.LocalPortSet(value)
+    assert "LocalPort: %d" % value in tunnel.DescriptionGet()
+
+
+@pytest.mark.parametrize("offset", [65536, -65536, 3 * 65536])
+def test_the_listener_binds_the_low_16_bits_of_the_local_port(port, traffic, offset):
+    peer = traffic.peer("echo")
+    tunnel = port.TunnelTcpAdd()
+    local = free_port()
+    configure(tunnel, peer["port"], local + offset)
+    tunnel.Start()
+    assert listening_on_loopback(local) == {("0100007F:%04X" % local, "0A")}
+    with connect(local) as sock:
+        assert echo_once(sock, b"low bits") == b"low bits"
+    assert "LocalPort: %d" % (local + offset) in tunnel.DescriptionGet()
+    tunnel.Stop()
+
+
+def test_a_local_port_of_0_lets_the_system_choose(port, traffic):
+    tunnel = port.TunnelTcpAdd()
+    tunnel.LocalPortSet(0)
+    tunnel.RemotePortSet(traffic.peer("echo")["port"])
+    tunnel.RemoteAddressSet("127.0.0.1")
+    tunnel.Start()
+    assert status(tunnel) == "Status: Started" and "LocalPort: 0" in tunnel.DescriptionGet()
+    tunnel.Stop()
 
 
 def test_a_running_tunnel_refuses_start_and_setters_first(port, traffic):

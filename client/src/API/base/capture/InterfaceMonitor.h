@@ -8,7 +8,8 @@
 //
 // Configuration, start, stop and clear go to the server without waiting for an answer: the
 // monitor keeps what it was told. Only the two sampling settings are read back, once, while
-// nothing is known of them; the history reads and sets them through this one cache.
+// nothing is known of them. The history reads and sets them with the same commands but keeps
+// caches of its own (InterfaceMonitorResultHistory.h).
 
 #include <memory>
 #include <string>

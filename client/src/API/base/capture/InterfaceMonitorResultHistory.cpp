@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "capture/InterfaceMonitor.h"
+#include "Quorvane/RPC/Client.h"
 
 namespace API {
 
@@ -18,6 +19,22 @@ void InterfaceMonitorResultHistory::RegisterAttributes() {
     RegisterAttribute("Sampling.Interval", &InterfaceMonitorResultHistory::SamplingIntervalDurationGet);
     RegisterAttribute("Sampling.BufferLength", &InterfaceMonitorResultHistory::SamplingBufferLengthGet);
     RegisterAttribute("Refresh.Timestamp", &InterfaceMonitorResultHistory::RefreshTimestampGet);
+}
+
+long long InterfaceMonitorResultHistory::SamplingIntervalDurationGet() const {
+    return sampling_.IntervalDurationGet(owner_);
+}
+
+void InterfaceMonitorResultHistory::SamplingIntervalDurationSet(long long duration) {
+    owner_.getClient()->send_no_return<InterfaceMonitorHistoryTraits::SetIntervalDuration>(owner_.getRemoteId(), duration);
+    sampling_.IntervalDurationTaken(duration);
+}
+
+long long InterfaceMonitorResultHistory::SamplingBufferLengthGet() const { return sampling_.BufferLengthGet(owner_); }
+
+void InterfaceMonitorResultHistory::SamplingBufferLengthSet(long long length) {
+    owner_.getClient()->send_no_return<InterfaceMonitorHistoryTraits::SetIntervalCount>(owner_.getRemoteId(), length);
+    sampling_.BufferLengthTaken(length);
 }
 
 void InterfaceMonitorResultHistory::setResult(const Record& record) {

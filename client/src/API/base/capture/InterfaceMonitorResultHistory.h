@@ -7,14 +7,18 @@
 // last. Made by the monitor on its first ResultHistoryGet (with a first refresh) and owned by
 // it; it is among the monitor's description children, its samples are not among its own.
 //
-// The sampling settings are the monitor's (InterfaceMonitor.h): one cache for both objects.
-// The history has no server object of its own and asks with the monitor's id.
+// The history has no server object of its own and asks with the monitor's id. Its sampling
+// settings are the monitor's four commands, with caches of its own: a read asks only while the
+// setting is unknown and keeps the answer; a write goes out without waiting and is kept whatever
+// the server makes of it, and the samples stay. The monitor keeps caches of its own as well, so a
+// value set through one of the two is not seen by the other once that one knows a value.
 
 #include <cstddef>
 #include <vector>
 
 #include "capture/InterfaceMonitorResultData.h"
 #include "Quorvane/Communication/Commands/InterfaceMonitor.h"
+#include "results/CachedSampling.h"
 #include "results/OwnedHistory.h"
 
 namespace API {
@@ -24,7 +28,8 @@ class InterfaceMonitor;
 struct InterfaceMonitorHistoryTraits {
     static constexpr const char* LogName = "InterfaceMonitor History";
     static constexpr bool LastIntervalIsClosed = true;
-    static constexpr bool SamplingIsOwners = true;
+    ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::InterfaceMonitor, GetIntervalBufferLength, SetIntervalBufferLength);
+    static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
 };
 
 class InterfaceMonitorResultHistory
@@ -43,8 +48,15 @@ public:
     // two ask the server while unknown).
     void RegisterAttributes() override;
 
+    long long SamplingIntervalDurationGet() const override;
+    void SamplingIntervalDurationSet(long long duration) override;
+    long long SamplingBufferLengthGet() const override;
+    void SamplingBufferLengthSet(long long length) override;
+
 private:
     void setResult(const Record& record);
+
+    mutable CachedSampling<InterfaceMonitorHistoryTraits> sampling_;
 };
 
 }  // namespace API

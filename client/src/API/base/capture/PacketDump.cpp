@@ -146,13 +146,8 @@ private:
                 const std::string body = request.body.get();
                 std::string copy;
                 const std::string_view bytes = client.replyBytes(body, copy);
-                // More than was asked for is not a part of the recording that the file can take.
-                if (bytes.size() > static_cast<std::size_t>(PacketDump::PieceSize)) {
-                    throw TechnicalError("PacketDump.DownloadPart: the server's reply has " +
-                                         std::to_string(bytes.size()) + " bytes, more than the " +
-                                         std::to_string(PacketDump::PieceSize) +
-                                         " asked for; the file ends at offset " + std::to_string(offset_.load()));
-                }
+                // A reply longer than asked for is written whole, and the next request follows on
+                // from its end.
                 if (!bytes.empty()) {
                     request = Ask(client, id, offset_.load() + static_cast<long long>(bytes.size()));
                     Write(bytes);

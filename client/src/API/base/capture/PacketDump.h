@@ -12,8 +12,9 @@
 // empty) before it closes the file. Stop never waits without bound: a reply that has not come
 // 10 seconds after the stop is abandoned, and so is a drain still running then, and a write
 // that the file (a pipe that its reader does not read) has not taken by then; Stop reports it.
-// A download that failed (a write to the file, a request, a reply with more bytes than asked for,
-// which the file does not take) ends early; Stop reports that failure too, once the file is closed.
+// A download that failed (a write to the file, a request) ends early; Stop reports that failure
+// too, once the file is closed. A reply with more bytes than asked for is written whole, and the
+// offset advances by its length.
 // Only the download thread writes the file; the size it reports counts the bytes the file took.
 
 #include <memory>

@@ -96,7 +96,8 @@ public:
     std::string LogGet() const;
     void LogClear() const;
     LogLevel LogLevelGet() const;
-    // API::InvalidEnumException<API::LogLevel> for a level outside 0 to 4, before anything is sent.
+    // Sends the wire level (level + 1) x 100; a level outside 0 to 4 sends 100 (Debug) and raises
+    // nothing.
     void LogLevelSet(LogLevel level) const;
 
     // ---- capabilities (no request) -------------------------------------------------------------

@@ -75,7 +75,11 @@ LogLevel LogLevelFromWire(Wire::LogLevel level) {
     throw InvalidEnumerator(level);
 }
 
-Wire::LogLevel LogLevelToWire(LogLevel level) { return RowOf(level).wire; }
+Wire::LogLevel LogLevelToWire(LogLevel level) {
+    for (const LevelRow& row : sLevels)
+        if (row.level == level) return row.wire;
+    return Wire::LogLevel::Debug;
+}
 
 }  // namespace Detail
 }  // namespace API

@@ -37,7 +37,7 @@ namespace Detail {
 // API::InvalidEnumException of the wire type for a number outside the table.
 DeviceStatus DeviceStatusFromWire(Quorvane::Communication::MobileDevice::DeviceState state);
 LogLevel LogLevelFromWire(Quorvane::Communication::MobileDevice::LogLevel level);
-// API::InvalidEnumException<API::LogLevel> for a level outside 0 to 4.
+// (level + 1) x 100 for the levels 0 to 4; the wire Debug (100) for any other.
 Quorvane::Communication::MobileDevice::LogLevel LogLevelToWire(LogLevel level);
 
 }  // namespace Detail

@@ -47,7 +47,8 @@ public:
     // number of hexadecimal digits of either case must remain ("0x01 0x02", "0102" and "01 02"
     // are the same two bytes; "" is no byte). An odd count raises
     // API::PrivateExceptions::InvalidArgumentException, any other character OutOfRange, before
-    // anything is sent. The bytes are kept once the server accepted them.
+    // anything is kept or sent. The bytes are kept before they are sent, so a content the server
+    // refuses is still the one BytesGet returns.
     void BytesSet(const std::string& text) { BytesFromText(text); }
     // Two lower-case digits per byte, without separators.
     std::string BytesGet() const { return BytesText(); }

@@ -82,7 +82,8 @@ template <class Traits> std::string FrameCommon<Traits>::BytesText() const { ret
 template <class Traits> void FrameCommon<Traits>::BytesFromText(const std::string& text) {
     const std::vector<unsigned char> bytes =
         Traits::PrivateConversionErrors ? ParseHexBytesPrivateErrors(text) : ParseHexBytes(text);
-    common_->bytes.set(bytes, [&] { this->template send<typename Traits::SetBytes>(bytes); });
+    common_->bytes.store(bytes);
+    this->template send<typename Traits::SetBytes>(bytes);
 }
 
 template <class Traits> FrameTagTx* FrameCommon<Traits>::FrameTagTimeGet() {

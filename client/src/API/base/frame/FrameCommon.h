@@ -5,8 +5,8 @@
 // - the server's frame, made with the stream's id in the constructor and destroyed (one-way) in
 //   Finalize or when the construction fails; the children are released when the frame is
 //   deleted, after Finalize;
-// - the frame's bytes: the client's copy, 60 zero bytes for a new frame (not sent), then what the
-//   server last accepted; set from hexadecimal text (blanks, tabs and "0x" dropped, either letter
+// - the frame's bytes: the client's copy, 60 zero bytes for a new frame (not sent), then the
+//   bytes last given, whether or not the server accepted them; set from hexadecimal text (blanks, tabs and "0x" dropped, either letter
 //   case), with the kind's command and the kind's errors for text that is no even number of
 //   hexadecimal digits (nothing is sent then);
 // - the time tag, the snapshot and the history, made on first use, and ResultClear.
@@ -85,7 +85,8 @@ protected:
 
     // The bytes as two lower-case hexadecimal digits each, without separators; sends nothing.
     std::string BytesText() const;
-    // Converts `text` (see above), sends the bytes and keeps them once the server accepted them.
+    // Converts `text` (see above), keeps the bytes, then sends them: a refused content stays
+    // kept (the content is the one last given); text that does not convert changes nothing.
     void BytesFromText(const std::string& text);
 
     typename Traits::StreamClass& stream_;

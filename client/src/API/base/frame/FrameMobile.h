@@ -5,7 +5,8 @@
 // server, in the same command area as a traffic port's frames.
 //
 // The payload is the client's copy: a new frame shows 60 zero bytes whatever the server holds
-// (creating the frame sends no payload), and afterwards the bytes the server last accepted.
+// (creating the frame sends no payload), and afterwards the bytes last given to PayloadSet,
+// also when the server refused them.
 // PayloadSet reads hexadecimal text (blanks, tabs and "0x" dropped, either letter case) and lets
 // the conversion's std::invalid_argument (odd length) and std::out_of_range (non-hexadecimal
 // character) through unchanged; nothing is sent then. No length is checked locally.
@@ -28,8 +29,8 @@ public:
 
     // Lower-case hexadecimal digits, two per byte; sends nothing.
     std::string PayloadGet() const { return BytesText(); }
-    // Converts, sends, and keeps the bytes once the server accepted them: a refused payload
-    // leaves the previous one.
+    // Converts, keeps the bytes, then sends them: a payload the server refuses is still the one
+    // PayloadGet returns; text that does not convert changes nothing.
     void PayloadSet(const std::string& payload) { BytesFromText(payload); }
 
     StreamMobile* StreamGet();

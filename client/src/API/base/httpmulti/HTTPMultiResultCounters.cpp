@@ -40,9 +40,13 @@ const Attribute sAttributes[] = {
 
 HTTPMultiResultCounters::HTTPMultiResultCounters(const Counters& counters) { SetCounters(counters); }
 
-void HTTPMultiResultCounters::SetCounters(const Counters& counters) {
+void HTTPMultiResultCounters::SetCounters(const Counters& counters) { Take(counters, {}); }
+
+void HTTPMultiResultCounters::RefreshCounters(const Counters& counters) { Take(counters, byName_); }
+
+void HTTPMultiResultCounters::Take(const Counters& counters, std::map<std::string, long long> byName) {
+    // Built aside first, so that a failure leaves everything as it was.
     std::vector<std::string> names;
-    std::map<std::string, long long> byName;
     names.reserve(counters.size());
     for (const auto& [id, value] : counters) {
         std::ostringstream name;

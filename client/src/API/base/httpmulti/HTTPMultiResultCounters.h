@@ -13,8 +13,10 @@
 //   HTTP, the segment counter for TCP) is 0, without reading the time counter.
 // - The round-trip times take the caller's default when their counter is 0.
 // - The by-name view lists one name per counter of the reading, in its order ("CounterId(123)"
-//   for an id without a name); a name held twice reads the later value. It is built from each
-//   new reading alone: a name the last reading does not carry is unavailable.
+//   for an id without a name); a name held twice reads the later value. A sample's view is built
+//   from its reading alone. The snapshot's list of names is rebuilt from each reading, while its
+//   values by name are only added to and overwritten: a name that the last reading does not
+//   carry is missing from the list, yet reads the value of the last reading that carried it.
 
 #include <map>
 #include <string>
@@ -84,11 +86,16 @@ protected:
 
     // Replaces every counter and rebuilds the by-name view from them alone.
     void SetCounters(const Counters& counters);
+    // Replaces every counter and the list of names; the values by name are set from them, and the
+    // names they lack keep their values.
+    void RefreshCounters(const Counters& counters);
 
     // Registers the eleven attributes of a reading on `object`.
     void RegisterCounterAttributes(MetaData& object) const;
 
 private:
+    // Takes `counters` and their names, with the values by name set over `byName`.
+    void Take(const Counters& counters, std::map<std::string, long long> byName);
     long long at(CounterId id) const;
     DataRate speed(CounterId bytes, CounterId duration) const;
     long long gated(CounterId gate, CounterId time, long long defaultValue) const;

@@ -59,7 +59,7 @@ long long HTTPMultiResultSnapshot::RefreshTimestampGet() const noexcept { return
 void HTTPMultiResultSnapshot::setResult(const Counters& counters) {
     using namespace std::chrono;
     const long long micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    SetCounters(counters);
+    RefreshCounters(counters);
     refreshTimestamp_ = micros * 1000;
 }
 

@@ -2,7 +2,6 @@
 
 #include "frame/FrameTagFormat.h"
 #include "frame/FrameTagMetrics.h"
-#include "frame/FrameTagRx.h"
 #include "frame/FrameTagTx.h"
 #include "port/ZephrodynePort.h"
 
@@ -16,12 +15,6 @@ void LatencyDistribution::FrameTagSet(FrameTagTx& tag) {
     SetTagFormat(tag.FormatGet()->GetPacketTagFormat());
     SetTagMetrics(tag.MetricsGet()->GetPacketTagMetrics());
     SetTagPosition(tag.PositionGet());
-    // The tag view's format and metrics objects would show the old values: they go, as after
-    // the view's own setters (metrics first).
-    if (FrameTagRx* view = FrameTagFound()) {
-        view->MetricsDestroy();
-        view->FormatDestroy();
-    }
 }
 
 }  // namespace API

@@ -37,10 +37,10 @@ public:
     ~LatencyDistribution() override;
 
     // Applies the format, the metrics and the position of a transmit tag (three requests, in
-    // this order), whatever the tag's type; what was set before a failure stays set. Once all
-    // three were taken, a tag view made before (FrameTagGet) drops its format and metrics objects,
-    // so that it reads them again; no view is made. TaggedRx::FrameTagSet, which checks the
-    // type and goes through the view, stays reachable through a TaggedRx.
+    // this order), whatever the tag's type; what was set before a failure stays set. It goes
+    // past the receive tag view: it makes none, and a view made before (FrameTagGet) keeps the
+    // format and metrics objects it holds, with the values they read. TaggedRx::FrameTagSet,
+    // which checks the type and goes through the view, stays reachable through a TaggedRx.
     virtual void FrameTagSet(FrameTagTx& tag);
 };
 

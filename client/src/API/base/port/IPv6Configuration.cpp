@@ -13,7 +13,7 @@ namespace {
 
 namespace Commands = Quorvane::Communication::IPv6;
 
-const RegexHelper sIPv6WithNetMaskRegex("^([0-9a-fA-F:.]*)/([0-9]{1,3})$", REG_EXTENDED | REG_ICASE);
+const RegexHelper sIPv6WithNetMaskRegex("^([0-9a-fA-F:]*)/([0-9]{1,3})$", REG_EXTENDED | REG_ICASE);
 
 const char* const sNoGateway = "0000:0000:0000:0000:0000:0000:0000:0000";
 

@@ -68,9 +68,9 @@ public:
     // its tear-down.
     ICMPv6Protocol* ProtocolIcmpGet();
 
-    // Splits "address/length" (the address of hexadecimal digits, colons and full stops, so an
-    // embedded IPv4 part splits too; the length of one to three digits, unchecked); any other
-    // text is the address whole, with length 64.
+    // Splits "address/length" (the address of hexadecimal digits and colons only, possibly
+    // empty; the length of one to three digits, unchecked); any other text is the address whole,
+    // with length 64, so "::ffff:10.0.0.1/96", with its embedded IPv4 part, is sent as it is.
     static std::string GetIPv6AddressWithoutNetmask(const std::string& text, int& prefixLength);
 
     // The layer's MLD protocol, made on the first call (sending its Create); a failure leaves none, so

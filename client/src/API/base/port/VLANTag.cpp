@@ -72,9 +72,10 @@ std::unique_ptr<RemoteVLANTag> AddOnServer(ZephrodynePort& port) {
     port.send<Commands::AddVLANTag>();
     if (!port.getClient()->hasCommand<Commands::GetCount>())
         return std::make_unique<RemoteVLANTag_WithoutStacking>(port);
+    // The new tag is the last: its index is the count minus one, in 32-bit arithmetic, whatever
+    // the count (0 gives -1, which the server's per-index commands then refuse).
     const int count = port.send<Commands::GetCount>();
-    if (count < 1) throw TechnicalError("VLAN.GetCount answered " + std::to_string(count) + " after a tag was added");
-    return std::make_unique<RemoteVLANTag_WithStacking>(port, count - 1);
+    return std::make_unique<RemoteVLANTag_WithStacking>(port, static_cast<int>(static_cast<unsigned>(count) - 1u));
 }
 
 }  // namespace

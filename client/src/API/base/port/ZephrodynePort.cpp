@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -35,21 +36,21 @@ using Quorvane::Communication::CapabilityList;
 using Quorvane::Communication::CapabilityType;
 template <class V> using Record = Quorvane::Communication::Capability<V>;
 
-// The leading number of a version part: an optional sign and one or more decimal digits.
-long long LeadingNumber(const std::string& part) {
-    std::size_t i = 0;
+// A version part: an optional sign and one or more decimal digits, nothing else, within 64 bits
+// (with "-", down to -2^63); anything else raises std::bad_cast.
+long long VersionNumber(const std::string& part) {
     const bool negative = !part.empty() && part[0] == '-';
-    if (!part.empty() && (part[0] == '-' || part[0] == '+')) i = 1;
-    const std::size_t digits = i;
+    std::size_t i = !part.empty() && (part[0] == '-' || part[0] == '+') ? 1 : 0;
+    if (i == part.size()) throw std::bad_cast();
     unsigned long long magnitude = 0;
     const unsigned long long limit =
         static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + (negative ? 1 : 0);
-    for (; i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i) {
+    for (; i < part.size(); ++i) {
+        if (part[i] < '0' || part[i] > '9') throw std::bad_cast();
         const unsigned digit = static_cast<unsigned>(part[i] - '0');
-        if (magnitude > (limit - digit) / 10) throw std::out_of_range("Version number out of range");
+        if (magnitude > (limit - digit) / 10) throw std::bad_cast();
         magnitude = magnitude * 10 + digit;
     }
-    if (i == digits) throw std::invalid_argument("Unknown version format");
     if (!negative) return static_cast<long long>(magnitude);
     return magnitude == 0 ? 0 : -static_cast<long long>(magnitude - 1) - 1;
 }
@@ -75,12 +76,9 @@ void ParseServerVersion(const std::string& text, long long& major, long long& mi
     if (first == std::string::npos) throw std::logic_error("Unknown version format");
     const std::size_t second = text.find('.', first + 1);
     if (second == std::string::npos) throw std::logic_error("Unknown version format");
-    const long long parsedMajor = LeadingNumber(text.substr(0, first));
-    const long long parsedMinor = LeadingNumber(text.substr(first + 1, second - first - 1));
-    const long long parsedPatch = LeadingNumber(text.substr(second + 1));
-    major = parsedMajor;
-    minor = parsedMinor;
-    patch = parsedPatch;
+    major = VersionNumber(text.substr(0, first));
+    minor = VersionNumber(text.substr(first + 1, second - first - 1));
+    patch = VersionNumber(text.substr(second + 1));
 }
 
 }  // namespace Detail
@@ -122,6 +120,7 @@ void ZephrodynePort::Impl::initializeCapabilities() {
     ZephrodyneServer& server = *port.ServerGet();
     const std::string version = server.ServiceInfoGet()->VersionGet();
     long long major = 2, minor = 0, patch = 0;
+    // Only a text without its two full stops falls back to 2.0.0; a part that is no number leaves.
     try {
         Detail::ParseServerVersion(version, major, minor, patch);
     } catch (const std::logic_error& e) {

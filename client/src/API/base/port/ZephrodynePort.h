@@ -91,8 +91,10 @@ public:
     void ResultClear();
 
     // ---- capabilities ------------------------------------------------------------------------
-    // The first call fills the list from the server's report and the defaults for what it lacks;
-    // the list then stays as it is for the port's life.
+    // The first call fills the list from the server's report and the defaults for what it lacks
+    // (by the server's version, Detail::ParseServerVersion: a text without two full stops counts
+    // as 2.0.0, a part that is no number makes each of the three calls raise std::bad_cast); the
+    // list then stays as it is for the port's life.
     std::vector<Capability*> CapabilityListGet() const;
     // The first capability of exactly that name; API::PrivateExceptions::UnsupportedConfig
     // ("Capability <name> is not available!") for none.
@@ -261,10 +263,12 @@ private:
 
 namespace Detail {
 
-// Reads a server version text "<major>.<minor>.<patch>" by the leading number of each part, so
-// that suffixes ("2.22.4-rc1", "2.22.4.1") do not matter. A text with fewer than two full stops,
-// or a part without a leading number (an optional sign and decimal digits) or beyond 64 bits,
-// raises std::logic_error and leaves the three numbers as they were.
+// Reads a server version text "<major>.<minor>.<patch>": the text before the first full stop,
+// the one between the first two and the rest. A text with fewer than two full stops raises
+// std::logic_error "Unknown version format" and leaves the three numbers as they were. Each part
+// must be an optional "+" or "-" and decimal digits, nothing else, within 64 bits; the parts are
+// stored in order as each converts, and the first that does not raises std::bad_cast (so
+// "2.22.4-rc1" and "2.22.4.1" raise, having stored 2 and 22).
 void ParseServerVersion(const std::string& text, long long& major, long long& minor, long long& patch);
 
 }  // namespace Detail

@@ -1,5 +1,7 @@
 #include "session/ZephrodyneInterface.h"
 
+#include <cstdint>
+
 #include "core/ChildObjects.h"
 #include "session/PhysicalInterface.h"
 #include "Quorvane/Communication/Commands/Interface.h"
@@ -66,7 +68,8 @@ long long ZephrodyneInterface::SpeedGet() const {
 
 long long ZephrodyneInterface::SwitchIdGet() const {
     if (!getClient()->hasCommand<Commands::GetSwitchId>()) return 1;
-    return send<Commands::GetSwitchId>();
+    const long long answer = send<Commands::GetSwitchId>();
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(answer));
 }
 
 std::size_t ZephrodyneInterface::PortCountGet() const { return impl_->ports.size(); }

@@ -46,8 +46,8 @@ public:
 
     // Bits per second, asked each time; 1000000000 when the server does not list the command.
     long long SpeedGet() const;
-    // The id of the interface's switch, asked each time; 1 when the server does not list the
-    // command.
+    // The id of the interface's switch, asked each time and read as a signed 32-bit number (the
+    // low 32 bits of the answer); 1 when the server does not list the command.
     long long SwitchIdGet() const;
 
     std::size_t PortCountGet() const;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "frame/FrameSizeModifier.h"
+#include "core/PrivateExceptions.h"
+#include "port/ZephrodynePort.h"
 
 namespace API {
 
@@ -11,10 +12,10 @@ SizeModifier::SizeModifier(Stream& stream, const std::string& name, ModifierType
 
 SizeModifier::~SizeModifier() = default;
 
-void SizeModifier::checkSize(long long size) const { CheckFrameSize(GetZephrodyneStream().PortGet(), size); }
-
-void SizeModifier::checkFits(long long value) {
-    if (value < INT_MIN || value > INT_MAX) throw PrivateExceptions::OutOfRange(std::to_string(value));
+void SizeModifier::checkSize(unsigned long long size) const {
+    if (size < 60) throw PrivateExceptions::FrameTooSmall(size);
+    const unsigned long long largest = GetZephrodyneStream().PortGet().MDLMaximumGet();
+    if (size > largest) throw PrivateExceptions::FrameSizeExceedsMDL(size);
 }
 
 }  // namespace API

@@ -15,8 +15,8 @@
 // the maximum.
 
 #include <array>
-#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/PrivateExceptions.h"
@@ -34,36 +34,30 @@ class SizeModifier : public AbstractModifier {
 public:
     ~SizeModifier() override;
 
-    // CheckFrameSize (frame/FrameSizeModifier.h) on the stream's port: FrameTooSmall below 60,
-    // FrameSizeExceedsMDL above the port's largest frame, asked of the server each time.
-    void checkSize(long long size) const;
+    // The size as an unsigned 64-bit number (a negative one is above 2^63): FrameTooSmall below
+    // 60, FrameSizeExceedsMDL above the port's largest frame (asked of the server each time, an
+    // unsigned 32-bit number), each with the unsigned size as info. So -1 is reported as
+    // FrameSizeExceedsMDL of 18446744073709551615, never as too small.
+    void checkSize(unsigned long long size) const;
 
 protected:
     SizeModifier(Stream& stream, const std::string& name, ModifierType type);
 
-    // The commit of `values`, whose first two are the minimum and maximum sizes: every value must
-    // fit the frame modifiers' 32-bit setters (API::PrivateExceptions::OutOfRange, info the
-    // value, for the others before anything is sent), both sizes must pass checkSize; then the
-    // values are kept and written into each frame of the stream with `write`, in the frames'
-    // order. A failed check changes nothing; a failure while writing leaves the values kept and
-    // the frames before the failing one written. Script code that a write's wait runs may destroy
-    // frames of the stream: a frame destroyed before its turn, or while it is written, is passed
-    // over.
+    // The commit of `values`, whose first two are the minimum and maximum sizes: both sizes must
+    // pass checkSize; then the values are kept and written into each frame of the stream with
+    // `write`, in the frames' order. The other values are not checked. A failed check changes
+    // nothing; a failure while writing leaves the values kept and the frames before the failing
+    // one written. Script code that a write's wait runs may destroy frames of the stream: a frame
+    // destroyed before its turn, or while it is written, is passed over.
     template <std::size_t N, class Write>
     void Commit(std::array<long long, N>& kept, const std::array<long long, N>& values, Write write);
-
-private:
-    static void checkFits(long long value);
 };
 
 template <std::size_t N, class Write>
 void SizeModifier::Commit(std::array<long long, N>& kept, const std::array<long long, N>& values, Write write) {
     static_assert(N >= 2, "a size modifier has a minimum and a maximum");
-    for (std::size_t i = 2; i < N; ++i) checkFits(values[i]);
-    checkSize(values[0]);
-    checkSize(values[1]);
-    checkFits(values[0]);
-    checkFits(values[1]);
+    checkSize(static_cast<unsigned long long>(values[0]));
+    checkSize(static_cast<unsigned long long>(values[1]));
     kept = values;
     EachWhileLive(GetZephrodyneStream().FrameGet(), [&write](Frame* frame) { write(*frame); });
 }
@@ -91,12 +85,13 @@ public:
     void MaximumSet(long long maximum) { set(1, maximum); }
 
     // Writes the values kept into `frame` (any frame) through its frame modifier of the kind,
-    // made where it has none; the frame modifier's own checks apply.
+    // made where it has none, each narrowed to its low 32 bits (as a signed number); the frame
+    // modifier's own checks apply.
     void ReCommitValues(Frame& frame) {
         FrameModifier* modifier = (frame.*Traits::Get)();
         if (modifier == nullptr) modifier = (frame.*Traits::Make)();
-        // The values kept fit 32 bits: Commit checked them.
-        for (std::size_t i = 0; i < Count; ++i) modifier->ValueSet(i, static_cast<int>(values_[i]));
+        for (std::size_t i = 0; i < Count; ++i)
+            modifier->ValueSet(i, static_cast<std::int32_t>(static_cast<std::uint32_t>(values_[i])));
     }
 
 protected:

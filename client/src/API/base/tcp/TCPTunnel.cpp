@@ -52,7 +52,6 @@ void TCPTunnel::Finalize() {
 
 void TCPTunnel::LocalPortSet(int port) {
     impl_->requireStopped();
-    if (port < 1 || port > 65535) throw PrivateExceptions::InvalidConfig(static_cast<long long>(port));
     impl_->localPort = port;
 }
 
@@ -74,6 +73,7 @@ void TCPTunnel::Start() {
     if (i.remoteAddress.empty()) throw PrivateExceptions::IncompleteConfig("RemoteAddress");
     try {
         TunnelTarget target{port_.getClient(), port_.getRemoteId(), i.remoteAddress, *i.remotePort};
+        // The low 16 bits are the port: 70000 is 4464, -1 is 65535, 0 lets the system choose.
         i.server = std::make_unique<TCPTunnelServer>(std::move(target), static_cast<unsigned short>(*i.localPort));
     } catch (const boost::system::system_error& e) {
         throw PrivateExceptions::SystemError(std::string(e.what()));

@@ -37,7 +37,8 @@ public:
     // Stops a running tunnel first.
     void Finalize() override;
 
-    // 1 to 65535; any other value raises InvalidConfig ("Invalid config: <value>"), nothing stored.
+    // Any value is kept as given (and described so); the listener binds its low 16 bits, so
+    // 70000 listens on 4464, -1 on 65535, and 0 on a port that the system chooses.
     void LocalPortSet(int port);
     // Passed on to the server as it is.
     void RemotePortSet(int port);

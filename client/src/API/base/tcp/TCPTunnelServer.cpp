@@ -34,7 +34,7 @@ TCPTunnelServer::TCPTunnelServer(TunnelTarget target, unsigned short localPort)
     Check(error, "bind");
     acceptor_.listen(128, error);
     Check(error, "listen");
-    thread_ = std::thread([this] { run(); });
+    thread_ = std::thread([this] { run_thread(); });
 }
 
 TCPTunnelServer::~TCPTunnelServer() {
@@ -53,9 +53,9 @@ unsigned short TCPTunnelServer::LocalPortGet() const {
 
 void TCPTunnelServer::SessionEnded(const std::shared_ptr<TCPTunnelSession>& session) { sessions_.erase(session); }
 
-void TCPTunnelServer::run() {
+void TCPTunnelServer::run_thread() {
     try {
-        accept();
+        do_accept();
         io_.run();
     } catch (const std::exception& e) {
         QUORVANE_LOG(Quorvane::Logging::WARNING) << "TCP Tunnel: failed to start TCP Tunneling server. Reason: " << e.what();
@@ -64,15 +64,10 @@ void TCPTunnelServer::run() {
     }
 }
 
-void TCPTunnelServer::accept() {
+void TCPTunnelServer::do_accept() {
     acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket local) {
-        if (error == boost::asio::error::operation_aborted) return;
-        if (error) {
-            QUORVANE_LOG(Quorvane::Logging::WARNING)
-                << "TCP Tunnel: accepting a local connection failed; no further connection is accepted. Reason: "
-                << error.message();
-            return;
-        }
+        // An accept error ends accepting, without a log line; relayed connections go on.
+        if (error) return;
         std::shared_ptr<TCPTunnelSession> session;
         try {
             session = std::make_shared<TCPTunnelSession>(*this, target_, mailbox_, std::move(local));
@@ -84,7 +79,7 @@ void TCPTunnelServer::accept() {
                                                      << target_.remoteAddress << ":" << target_.remotePort
                                                      << ". Reason: " << e.what();
         }
-        accept();
+        do_accept();
     });
 }
 

@@ -10,8 +10,9 @@
 // no Stop. The thread touches no API object: it has the port's connection and remote id, copied
 // at the start.
 //
-// Failures while running never reach the script: they are logged at WARNING (a connection whose
-// set-up fails, an accept that fails; after an accept error no further connection is accepted).
+// Failures while running never reach the script: a connection whose set-up fails is logged at
+// WARNING; an accept that fails ends accepting, without a log line (the connections already
+// relayed go on).
 
 #include <memory>
 #include <set>
@@ -64,8 +65,10 @@ public:
     void SessionEnded(const std::shared_ptr<TCPTunnelSession>& session);
 
 private:
-    void run();
-    void accept();
+    // The thread's body: arms the first accept and runs the loop until the tunnel stops.
+    void run_thread();
+    // Arms one accept; each accepted connection is set up and relayed, and the next accept armed.
+    void do_accept();
 
     TunnelTarget target_;
     boost::asio::io_context io_;

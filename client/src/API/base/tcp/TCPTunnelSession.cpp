@@ -221,7 +221,7 @@ void TCPTunnelSession::setUpReplied() {
     // Reads that find nothing more return at once (localRead).
     boost::system::error_code ignored;
     local_.non_blocking(true, ignored);
-    readLocal();
+    check_local_socket();
 }
 
 void TCPTunnelSession::setUpFailed(const std::string& reason) {
@@ -239,7 +239,7 @@ void TCPTunnelSession::setUpFailed(const std::string& reason) {
 
 // ---- local to remote -------------------------------------------------------------------------
 
-void TCPTunnelSession::readLocal() {
+void TCPTunnelSession::check_local_socket() {
     reading_ = true;
     local_.async_read_some(boost::asio::buffer(readBuffer_->data(), readBuffer_->size()),
                            [self = weak_from_this()](const boost::system::error_code& error, std::size_t bytes) {
@@ -314,13 +314,13 @@ bool TCPTunnelSession::windowOpen() const { return sent_ - window_->answered.loa
 
 void TCPTunnelSession::readWhenRoom() {
     if (windowOpen()) {
-        readLocal();
+        check_local_socket();
         return;
     }
     window_->waiting.store(true);
     // A reply that came before the flag was up has not called: look again. Whichever side takes
     // the flag down goes on reading, so exactly one does.
-    if (windowOpen() && window_->waiting.exchange(false)) readLocal();
+    if (windowOpen() && window_->waiting.exchange(false)) check_local_socket();
 }
 
 void TCPTunnelSession::sendReplied() {
@@ -355,10 +355,10 @@ void TCPTunnelSession::endLocal() {
 void TCPTunnelSession::receive() {
     const Client& client = *target_.client;
     received_ = client.do_send_async<Socket::Receive>(Socket::Receive::argument_type(*id_), client.exceptionMapper(),
-                                                      notice(&TCPTunnelSession::received), &receiveRequest_);
+                                                      notice(&TCPTunnelSession::check_remote_socket), &receiveRequest_);
 }
 
-void TCPTunnelSession::received() {
+void TCPTunnelSession::check_remote_socket() {
     receiveRequest_.reset();
     // The local socket failed meanwhile, or a refused Send fails the connection.
     if (remoteEnded_ || remoteEnd_ != RemoteEnd::None) return;

@@ -168,7 +168,8 @@ private:
     void guarded(const std::function<void()>& body);
     void setUpReplied();
     void setUpFailed(const std::string& reason);
-    void readLocal();
+    // Arms one read of the local socket (localRead handles it).
+    void check_local_socket();
     void localRead(const boost::system::error_code& error, std::size_t bytes);
     // Reads the local socket again when the Send bytes without a reply leave room, else has the
     // next reply that makes room call sendReplied.
@@ -180,7 +181,9 @@ private:
     void sendFailed();
     void endLocal();
     void receive();
-    void received();
+    // The outstanding Receive's reply came: takes it and writes it to the local socket (or ends
+    // this direction), and sends the next Receive.
+    void check_remote_socket();
     void writeLocal();
     void localWritten(const boost::system::error_code& error, std::size_t bytes);
     // Applies the end of the remote stream that a reply brought, once nothing is left to write.

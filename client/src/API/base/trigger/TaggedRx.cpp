@@ -27,8 +27,6 @@ void TaggedRx::Finalize() {
     Rx::Finalize();
 }
 
-FrameTagRx* TaggedRx::FrameTagFound() const noexcept { return impl_ ? impl_->view.getIfSet() : nullptr; }
-
 FrameTagRx* TaggedRx::FrameTagGet() {
     Impl& i = *impl_;
     return KeptOrMade(i.view, [&] { return new FrameTagRx(*this, type_); });

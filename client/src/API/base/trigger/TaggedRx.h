@@ -59,9 +59,6 @@ protected:
     // Sends nothing.
     TaggedRx(AbstractObject& parent, const std::string& name, FrameTagType type);
 
-    // The tag view when one was made, else null; never makes one.
-    FrameTagRx* FrameTagFound() const noexcept;
-
 private:
     class Impl;
 

@@ -5,19 +5,16 @@
 #include "multicast/MulticastTypes.h"
 %}
 
-// These enumerations are one byte wide: an int outside 0 to 255 is refused with OverflowError
-// before the call, instead of being cut to its low byte (256 would otherwise become 0); the
-// API itself refuses the numbers in range that name no value.
+// These enumerations are one byte wide: the argument is read as a signed 32-bit int
+// (TypeError, OverflowError outside that range) and its low 8 bits are the value, so 257 is 1;
+// the API operation judges whether the value names anything.
 %define %zeph_byte_enum(TYPE)
 %typemap(in, noblock=1) TYPE (int value, int result) {
     result = SWIG_AsVal_int($input, &value);
-    if (SWIG_IsOK(result) && (value < 0 || value > 255)) {
-        result = SWIG_OverflowError;
-    }
     if (!SWIG_IsOK(result)) {
         %argument_fail(result, "$type", $symname, $argnum);
     }
-    $1 = static_cast<$1_ltype>(value);
+    $1 = static_cast<$1_ltype>(static_cast<unsigned char>(value));
 }
 %enddef
 
