@@ -245,7 +245,9 @@ TEST(CounterHistory, AReplyIsPlacedWholeBeforeAnythingChangesAndARefusalChangesN
         EXPECT_EQ(history.IntervalLengthGet(), 1u);
         EXPECT_EQ(ten->counters.at(Id::PacketCount), 1);
         const int made = refused.made;
-        if (!unmade) EXPECT_THROW(history.Check(refused), API::PrivateExceptions::CounterUnavailable);
+        if (!unmade) {
+            EXPECT_THROW(history.Check(refused), API::PrivateExceptions::CounterUnavailable);
+        }
         EXPECT_EQ(refused.made, made);
     }
 

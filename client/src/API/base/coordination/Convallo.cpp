@@ -1,13 +1,8 @@
 #include "coordination/Convallo.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <exception>
 #include <iterator>
 #include <map>
-#include <tuple>
-#include <typeinfo>
-#include <unordered_map>
 #include <utility>
 
 #include "coordination/Ambrovant.h"
@@ -20,11 +15,8 @@
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
 #include "core/RemoteObject.h"
-#include "core/ServedObjects.h"
 #include "core/UserIdentity.h"
-#include "results/AbstractAsyncResult.h"
 #include "results/AbstractRefreshableResult.h"
-#include "results/RefreshResults.h"
 #include "session/ConnectionParameters.h"
 #include "session/RemoteErrorTable.h"
 #include "session/Zephrodyne.h"
@@ -200,137 +192,5 @@ std::vector<UserMobile*> Convallo::UsersGet() {
 }
 
 void Convallo::ResultsRefreshAll() { root_.ResultsRefresh(GetChildrenByType<AbstractRefreshableResult>()); }
-
-}  // namespace API
-
-// ---- the root's grouped refresh (session/Zephrodyne.h) ----
-namespace API {
-
-void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
-    constexpr int MaxSteps = 10;
-    // The groups of one owner (a server or a coordination server): one per result class, in
-    // order of first appearance, each writing its request as its results are added.
-    struct Groups {
-        const Quorvane::RPC::Client* client = nullptr;
-        // The owner's serial: a signal handler that a wait runs may remove the owner.
-        std::uint64_t owner = 0;
-        std::vector<std::pair<const std::type_info*, std::shared_ptr<Detail::GroupRefresh>>> classes;
-    };
-    // Ordered by the owner's address: a fixed order within a run.
-    std::map<ZephrodyneServer*, Groups> servers;
-    std::map<Convallo*, Groups> convallos;
-    // The owner's groups and distance already found above an ancestor: results share most of
-    // their ancestors, and the class tests of a walk cost more than the rest of the refresh.
-    // Every node of the tree is an AbstractObject, so the walk follows the plain parent links.
-    struct Owner {
-        Groups* groups;
-        int distance;
-    };
-    std::unordered_map<const MetaData*, Owner> known;
-    std::vector<const MetaData*> path;
-    // The classes found to be neither kind of owner (ports, streams, interfaces, ...): few, and
-    // the same from one refresh to the next, so they are kept (a failed class test costs as much
-    // as a small batch).
-    static thread_local std::vector<const std::type_info*> notOwners;
-    // Results are mostly owned by objects of their own (a port, a stream): a parent is
-    // remembered only beside its neighbour, and the map holds the few ancestors above parents.
-    const MetaData* lastParent = nullptr;
-    Groups* lastGroups = nullptr;
-    // The group of the last result, by its owner and class: neighbours mostly share both.
-    const Groups* lastOwner = nullptr;
-    const std::type_info* lastType = nullptr;
-    Detail::GroupRefresh* lastGroup = nullptr;
-    // One pass: each result is looked at once before its reply comes.
-    for (AbstractRefreshableResult* result : results) {
-        if (result == nullptr) continue;
-        MetaData* ancestor = result->GetMetaDataParent();
-        Groups* groups = nullptr;
-        if (ancestor != nullptr && ancestor == lastParent) {
-            groups = lastGroups;
-        } else {
-            path.clear();
-            int ownerStep = 0;
-            lastParent = ancestor;
-            for (int step = 0; step < MaxSteps && ancestor != nullptr; ++step, ancestor = ancestor->GetMetaDataParent()) {
-                const auto found = known.find(ancestor);
-                if (found != known.end()) {
-                    if (step + found->second.distance < MaxSteps) {
-                        groups = found->second.groups;
-                        ownerStep = step + found->second.distance;
-                    }
-                    break;
-                }
-                path.push_back(ancestor);
-                const std::type_info* type = &typeid(*ancestor);
-                if (std::find(notOwners.begin(), notOwners.end(), type) != notOwners.end()) continue;
-                if (auto* server = dynamic_cast<ZephrodyneServer*>(ancestor)) {
-                    groups = &servers[server];
-                    if (groups->client == nullptr) {
-                        groups->client = &server->getClient();
-                        groups->owner = server->InstanceSerial();
-                    }
-                    ownerStep = step;
-                    break;
-                }
-                if (auto* convallo = dynamic_cast<Convallo*>(ancestor)) {
-                    groups = &convallos[convallo];
-                    if (groups->client == nullptr) {
-                        groups->client = &convallo->getClient();
-                        groups->owner = convallo->InstanceSerial();
-                    }
-                    ownerStep = step;
-                    break;
-                }
-                notOwners.push_back(type);
-            }
-            lastGroups = groups;
-            if (groups != nullptr) {
-                for (std::size_t i = 1; i < path.size(); ++i)
-                    known.emplace(path[i], Owner{groups, ownerStep - static_cast<int>(i)});
-            }
-        }
-        if (groups == nullptr) continue;
-        const std::type_info& type = typeid(*result);
-        if (groups != lastOwner || &type != lastType) {
-            lastGroup = nullptr;
-            for (const auto& [held, group] : groups->classes)
-                if (*held == type) lastGroup = group.get();
-            if (lastGroup == nullptr) {
-                // Mostly the only server and class: its group takes every result without regrowing.
-                const bool first = servers.size() + convallos.size() == 1 && groups->classes.empty();
-                groups->classes.emplace_back(&type, Detail::MakeGroupRefresh(type, *groups->client,
-                                                                             first ? results.size() : 0));
-                lastGroup = groups->classes.back().second.get();
-            }
-            lastOwner = groups;
-            lastType = &type;
-        }
-        lastGroup->Add(*result);
-    }
-
-    // An owner removed by a signal handler that a wait ran took its results with it: its groups
-    // are passed over (their connection, closed, is kept while this call runs: ServedObjects.h).
-    const ServedObject served(*this);
-    std::vector<std::pair<AbstractAsyncResult*, std::uint64_t>> pending;
-    const auto send = [&pending](Groups& groups) {
-        for (auto& [type, group] : groups.classes) {
-            if (!CountedInstance::IsLiveSerial(groups.owner)) return;
-            group->Send();
-            pending.emplace_back(group.get(), groups.owner);
-        }
-    };
-    for (auto& [server, groups] : servers) send(groups);
-    for (auto& [convallo, groups] : convallos) send(groups);
-    for (auto entry = pending.rbegin(); entry != pending.rend(); ++entry) {
-        const auto [group, owner] = *entry;
-        if (!CountedInstance::IsLiveSerial(owner)) continue;
-        try {
-            group->AcceptResults();
-        } catch (const std::exception&) {
-            // The owner went during the wait, and its connection with it.
-            if (CountedInstance::IsLiveSerial(owner)) throw;
-        }
-    }
-}
 
 }  // namespace API

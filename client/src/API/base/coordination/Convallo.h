@@ -91,6 +91,8 @@ public:
     void ResultsRefreshAll();
 
 private:
+    // The results below the server are refreshed on its connection.
+    ResultsOwner GetResultsOwner() override { return {&getClient(), InstanceSerial(), 1}; }
     class Impl;
 
     Zephrodyne& root_;

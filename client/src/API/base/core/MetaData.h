@@ -37,7 +37,19 @@
 #include <type_traits>
 #include <vector>
 
+#include "Quorvane/RPC/ClientFwd.h"
+
 namespace API {
+
+// The server object that the results below a node are refreshed through (MetaData::GetResultsOwner).
+struct ResultsOwner {
+    // Its connection; null for a node that owns no results.
+    const Quorvane::RPC::Client* client = nullptr;
+    // Its serial (CountedInstance): whether it is still there is asked by it.
+    std::uint64_t serial = 0;
+    // Owners of a lower rank send their requests first (traffic servers 0, coordination servers 1).
+    int rank = 0;
+};
 
 class MetaData {
 public:
@@ -77,6 +89,10 @@ public:
         return children_;
     }
     const std::string& GetMetaDataName() const noexcept { return name_; }
+    // The server object that this node is, when results below it are refreshed through it (a
+    // traffic or a coordination server); an empty owner for any other node. The root's grouped
+    // refresh asks each result's ancestors.
+    virtual ResultsOwner GetResultsOwner() { return {}; }
 
     // The topmost descendants of type T, in depth-first order: a child that is a T is taken (when
     // `accept` agrees) and its own children are not searched; any other child is searched.

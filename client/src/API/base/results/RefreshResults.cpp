@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "results/AbstractRefreshableResult.h"
+#include "core/CountedInstance.h"
 #include "core/TextUtilities.h"
 
 namespace API {
@@ -25,34 +26,41 @@ std::shared_ptr<GroupRefresh> MakeGroupRefresh(std::type_index type, const Quorv
     return function->second(client, expected);
 }
 
+ResultGroups::ResultGroups(const Quorvane::RPC::Client& client, std::uint64_t owner, std::size_t expected)
+    : client_(client), owner_(owner), expected_(expected) {}
+
+void ResultGroups::Add(AbstractRefreshableResult* object) {
+    const std::type_info& type = typeid(*object);  // std::bad_typeid for a null entry
+    if (&type != lastType_) {
+        lastGroup_ = nullptr;
+        for (const auto& [known, group] : groups_)
+            if (*known == type) lastGroup_ = group.get();
+        if (lastGroup_ == nullptr) {
+            // Mostly the only class: its group takes every object without regrowing.
+            groups_.emplace_back(&type, MakeGroupRefresh(type, client_, std::exchange(expected_, 0)));
+            lastGroup_ = groups_.back().second.get();
+        }
+        lastType_ = &type;
+    }
+    lastGroup_->Add(*object);
+}
+
+void ResultGroups::Send(std::vector<std::shared_ptr<AbstractAsyncResult>>& pending) {
+    for (auto& [type, group] : groups_) {
+        if (!OwnerLive()) return;
+        group->Send();
+        pending.push_back(group);
+    }
+}
+
+bool ResultGroups::OwnerLive() const noexcept { return owner_ == 0 || CountedInstance::IsLiveSerial(owner_); }
+
 std::vector<std::shared_ptr<AbstractAsyncResult>> RefreshResults(const Quorvane::RPC::Client& client,
                                                                  const std::vector<AbstractRefreshableResult*>& objects) {
-    std::vector<std::pair<const std::type_info*, std::shared_ptr<GroupRefresh>>> groups;
-    // Neighbours are mostly of one class: its group is kept at hand.
-    const std::type_info* lastType = nullptr;
-    GroupRefresh* lastGroup = nullptr;
-    for (AbstractRefreshableResult* object : objects) {
-        const std::type_info& type = typeid(*object);  // std::bad_typeid for a null entry
-        if (&type != lastType) {
-            lastGroup = nullptr;
-            for (const auto& [known, group] : groups)
-                if (*known == type) lastGroup = group.get();
-            if (lastGroup == nullptr) {
-                // Mostly the only class: its group takes every object without regrowing.
-                groups.emplace_back(&type, MakeGroupRefresh(type, client, groups.empty() ? objects.size() : 0));
-                lastGroup = groups.back().second.get();
-            }
-            lastType = &type;
-        }
-        lastGroup->Add(*object);
-    }
-
+    ResultGroups groups(client, 0, objects.size());
+    for (AbstractRefreshableResult* object : objects) groups.Add(object);
     std::vector<std::shared_ptr<AbstractAsyncResult>> pending;
-    pending.reserve(groups.size());
-    for (auto& [type, group] : groups) {
-        group->Send();
-        pending.push_back(std::move(group));
-    }
+    groups.Send(pending);
     return pending;
 }
 

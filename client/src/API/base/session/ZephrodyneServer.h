@@ -138,6 +138,8 @@ public:
     static ZephrodyneServer* Above(const AbstractObject& object);
 
 private:
+    // The results below the server are refreshed on its connection.
+    ResultsOwner GetResultsOwner() override { return {&getClient(), InstanceSerial(), 0}; }
     void checkOwnPorts(const std::vector<ZephrodynePort*>& ports);
     void applyDescriptors(const std::vector<Quorvane::Communication::Server::PhysicalInterfaceDescriptor>& descriptors);
 
