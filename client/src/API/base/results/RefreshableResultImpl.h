@@ -162,22 +162,26 @@ public:
                 std::vector<Quorvane::RPC::RecursiveAttribute> columns;
                 columns.push_back(Quorvane::RPC::RemoteId::packMany(ids_));
                 future_ = client_.send_bound_packed_async_with<std::size_t>(
-                    &HandOut, Quorvane::RPC::Identity<Batch>(), Quorvane::RPC::RecursiveAttribute(std::move(columns)));
+                    &HandOut, &objects_, Quorvane::RPC::Identity<Batch>(),
+                    Quorvane::RPC::RecursiveAttribute(std::move(columns)));
                 ids_ = {};
             } else {
-                future_ = client_.send_bound_async_with<std::size_t>(&HandOut, batch_);
+                future_ = client_.send_bound_async_with<std::size_t>(&HandOut, &objects_, batch_);
                 batch_ = Batch();  // written out: the entries are not needed any more
             }
             sent_ = true;
         }
+        // Waits for the batched reply, checks it whole, then hands record i to object i: the
+        // reply's decoder (HandOut) does, with the objects as the request's context.
         void AcceptResults() override {
-            if (sent_) RefreshableResultImpl::AcceptResults(objects_, future_);
+            if (sent_) future_.get();
         }
 
     private:
         const Quorvane::RPC::Client& client_;
         const bool batched_;
         bool sent_ = false;
+        // Left as they are once sent: the pending reply refers to them.
         std::vector<Member> objects_;
         // The entries: the ids of the objects (read when sent, of the objects alive then),
         // or the batch.
@@ -202,18 +206,6 @@ public:
         for (AbstractRefreshableResult* object : objects) group->Add(*object);
         group->Send();
         return group;
-    }
-
-    // Waits for the batched reply, checks it whole, then hands record i to object i.
-    static void AcceptResults(const std::vector<Member>& objects, Quorvane::RPC::Future<std::size_t>& future) {
-        // The reply is handed out by the decoder of the Future (HandOut), while its body is at
-        // hand: it finds the objects here.
-        struct Receiving {
-            explicit Receiving(const std::vector<Member>& objects) : before(std::exchange(Receivers(), &objects)) {}
-            ~Receiving() { Receivers() = before; }
-            const std::vector<Member>* before;
-        } receiving(objects);
-        future.get();
     }
 
 protected:
@@ -295,19 +287,13 @@ private:
         }
     }
 
-    // The objects of the batch being accepted on this thread (AcceptResults).
-    static const std::vector<Member>*& Receivers() {
-        static thread_local const std::vector<Member>* receivers = nullptr;
-        return receivers;
-    }
-
-    // Hands the records of a batched reply to the objects of Receivers(), record i to object
-    // i, once the whole reply has been found good: every record whole and checked by T, one
-    // record per object. Returns the number of records.
+    // Hands the records of a batched reply to the objects of its group (`context`, the group's
+    // members), record i to object i, once the whole reply has been found good: every record
+    // whole and checked by T, one record per object. Returns the number of records.
     static std::size_t HandOut(const Quorvane::RPC::Client& client, const std::string& body,
-                               const Quorvane::RPC::ExceptionMapperPtr& mapper) {
-        if (Receivers() == nullptr) throw std::logic_error(BatchName() + ": a reply with no objects to take it");
-        const std::vector<Member>& objects = *Receivers();
+                               const Quorvane::RPC::ExceptionMapperPtr& mapper, const void* context) {
+        if (context == nullptr) throw std::logic_error(BatchName() + ": a reply with no objects to take it");
+        const std::vector<Member>& objects = *static_cast<const std::vector<Member>*>(context);
         Quorvane::RPC::Wire::Node records;
         std::size_t count = 0;
         Intervals intervals;
