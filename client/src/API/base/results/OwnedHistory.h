@@ -31,7 +31,9 @@ class OwnedHistory : public OwnedResult<T, Cmd, Owner>,
 public:
     using Samples = CounterHistory<Sample, Traits>;
 
-    long long SamplingIntervalDurationGet() const override { return Samples::SamplingIntervalDurationGet(this->owner_); }
+    long long SamplingIntervalDurationGet() const override {
+        return Samples::SamplingIntervalDurationGet(this->owner_);
+    }
     // Empties both lists as Clear does once the server took the new interval.
     void SamplingIntervalDurationSet(long long duration) override {
         this->samples_.SamplingIntervalDurationSet(this->owner_, duration);
