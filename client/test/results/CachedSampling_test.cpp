@@ -28,7 +28,7 @@ struct Owner {
     mutable std::vector<std::string> asked;
 };
 
-struct MarkerTraits {
+struct MarkerTraits : API::HistoryTraits {
     using GetIntervalDuration = GetInterval;
     using GetIntervalCount = GetLength;
 };

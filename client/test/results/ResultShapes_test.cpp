@@ -41,7 +41,7 @@ struct SetDuration {};
 struct GetCount {};
 struct SetCount {};
 
-struct Traits {
+struct Traits : API::HistoryTraits {
     static constexpr const char* LogName = "Meter History";
     using GetIntervalDuration = GetDuration;
     using SetIntervalDuration = SetDuration;
@@ -371,7 +371,7 @@ struct Gauge {
     MeterCounters counters;
 };
 
-struct MeterTraits {
+struct MeterTraits : API::SnapshotTraits {
     using Counters = MeterCounters;
     using Sample = MeterSample;
     using View = Gauge;

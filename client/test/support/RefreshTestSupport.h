@@ -80,6 +80,7 @@ class TallyResult : public API::AbstractRefreshableResult,
     friend class API::RefreshableResultImpl<TallyResult, Comm::Tally::GetCounters>;
 
 public:
+    using RefreshTraits = API::RefreshTraits;
     TallyResult(API::AbstractObject* parent, const std::string& name, Client& client, long long id, Accepted& accepted)
         : AbstractRefreshableResult(parent, name), AbstractClientObject(&client, RemoteId(id)), accepted_(accepted) {}
     void Initialize() override { AbstractObject::Initialize(); }
@@ -116,6 +117,9 @@ public:
     Comm::Gauge::Reading reading;
 
 private:
+    struct RefreshTraits : API::RefreshTraits {
+        static constexpr API::BatchEntry Entry = API::BatchEntry::Arguments;
+    };
     void AppendToBatch(Batch& batch) const { batch.Emplace(getRemoteId(), scale_); }
     void setResult(const Comm::Gauge::Reading& record) {
         reading = record;

@@ -92,6 +92,10 @@ public:
 
 private:
     class Impl;
+    // A batch's entry is written by AppendToBatch.
+    struct RefreshTraits : API::RefreshTraits {
+        static constexpr BatchEntry Entry = BatchEntry::Arguments;
+    };
     void AppendToBatch(Batch& batch) const;
     // Makes the objects of every frame, and lists them in capture order.
     void PrepareDescription() override;

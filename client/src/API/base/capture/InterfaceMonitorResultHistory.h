@@ -25,7 +25,7 @@ namespace API {
 
 class InterfaceMonitor;
 
-struct InterfaceMonitorHistoryTraits {
+struct InterfaceMonitorHistoryTraits : HistoryTraits {
     static constexpr const char* LogName = "InterfaceMonitor History";
     static constexpr bool LastIntervalIsClosed = true;
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::InterfaceMonitor, GetIntervalBufferLength, SetIntervalBufferLength);

@@ -14,7 +14,7 @@ namespace {
 
 namespace Commands = Quorvane::Communication::MobileDevice;
 
-struct MonitorHistoryTraits {
+struct MonitorHistoryTraits : HistoryTraits {
     static constexpr const char* LogName = "NetworkInfoMonitor History";
     using GetIntervalDuration = Commands::NetworkInfoMonitorIntervalDurationGet;
 };

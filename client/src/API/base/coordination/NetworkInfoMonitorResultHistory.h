@@ -47,7 +47,12 @@ public:
 
     // Merges one reply as a refresh does.
     void AcceptResult(const Record& record);
-    // The monitor's id as the entry of a batched refresh.
+    // The monitor's id as the entry of a batched refresh; every record of a batched reply is
+    // checked (CheckResult) before any is taken.
+    struct RefreshTraits : API::RefreshTraits {
+        static constexpr BatchEntry Entry = BatchEntry::Arguments;
+        static constexpr bool ChecksResult = true;
+    };
     void AppendToBatch(Batch& batch) const;
 
     // Drops every sample, the newest first; sends nothing.

@@ -15,7 +15,7 @@ class HTTPSessionInfo;
 
 namespace Detail {
 
-struct HTTPHistoryTraits {
+struct HTTPHistoryTraits : HistoryTraits {
     static constexpr const char* LogName = "HTTP History";
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::HTTP::SessionInfo, GetBufferLength, SetIntervalBufferLength);
     static constexpr Quorvane::Communication::HTTP::SessionInfo::CounterId TimestampId =

@@ -21,6 +21,8 @@ template <class Command> class OwnedHistory : public HTTPMultiResultHistory,
                                               private RefreshableResultImpl<OwnedHistory<Command>, Command> {
     friend class API::RefreshableResultImpl<OwnedHistory<Command>, Command>;
     using Batched = RefreshableResultImpl<OwnedHistory<Command>, Command>;
+    // A batch's entry is the owner's remote id, which this object shares.
+    using RefreshTraits = API::RefreshTraits;
 
 public:
     template <class Owner> explicit OwnedHistory(Owner& owner) : HTTPMultiResultHistory(owner, owner) {}

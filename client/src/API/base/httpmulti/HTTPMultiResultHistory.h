@@ -30,7 +30,7 @@ class HTTPMultiServer;
 
 namespace Detail {
 
-struct HTTPMultiHistoryTraits {
+struct HTTPMultiHistoryTraits : HistoryTraits {
     static constexpr const char* LogName = "HTTP Multi History";
     static constexpr UntimedSample Untimed = UntimedSample::Appended;
     // The server's interval samples are closed ones: the latest is the newest.

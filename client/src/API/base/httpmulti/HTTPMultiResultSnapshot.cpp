@@ -18,6 +18,8 @@ template <class Command> class OwnedSnapshot : public HTTPMultiResultSnapshot,
                                                private RefreshableResultImpl<OwnedSnapshot<Command>, Command> {
     friend class API::RefreshableResultImpl<OwnedSnapshot<Command>, Command>;
     using Batched = RefreshableResultImpl<OwnedSnapshot<Command>, Command>;
+    // A batch's entry is the owner's remote id, which this object shares.
+    using RefreshTraits = API::RefreshTraits;
 
 public:
     template <class Owner> explicit OwnedSnapshot(Owner& owner) : HTTPMultiResultSnapshot(owner, owner) {}

@@ -54,6 +54,9 @@ private:
     class Impl;
     // The hooks of the batched refresh: the entry of this object (the session's id), and the
     // reading that the batched reply gives it.
+    struct RefreshTraits : API::RefreshTraits {
+        static constexpr BatchEntry Entry = BatchEntry::Arguments;
+    };
     void AppendToBatch(typename Refreshing::Batch& batch) const;
     void setResult(const typename Refreshing::Record& record);
 

@@ -16,7 +16,7 @@ namespace API {
 
 namespace Detail {
 
-struct LatencyBasicHistoryTraits {
+struct LatencyBasicHistoryTraits : HistoryTraits {
     static constexpr const char* LogName = "LatencyBasic History";
     // A sample without its time stamp goes into an empty list as it came, otherwise with the
     // time stamp 0.

@@ -24,7 +24,7 @@ namespace API {
 
 namespace Detail {
 
-struct LatencyDistributionHistoryTraits {
+struct LatencyDistributionHistoryTraits : HistoryTraits {
     static constexpr const char* LogName = "LatencyDistribution History";
     static constexpr SamplingCache Cache = SamplingCache::KeepAnswer;
     static constexpr UntimedSample Untimed = UntimedSample::RefusedUnlessFirst;
@@ -54,9 +54,11 @@ public:
     std::vector<LatencyDistributionResultData*> IntervalCompletedGet() const;
 
     // Raises std::out_of_range for a reply with fewer bucket lists than counter maps of a kind.
+    static constexpr bool ChecksRecord = true;
     static void CheckRecord(const Record& record);
     // The sample of map `index` of the record's list of `type` (its counters `counters`), with
     // that map's bucket list; and a held sample that takes them.
+    static constexpr bool MakesSamples = true;
     static LatencyDistributionResultData* MakeSample(LatencyDistributionResultHistory& history, const Record& record,
                                                      ResultDataType type, std::size_t index,
                                                      Quorvane::Communication::Latency::Tracker::Counters counters);

@@ -39,6 +39,8 @@ class MembershipCounters : public RemoteObject<T, typename Commands::Destroy, De
     using Impl = RefreshableResultImpl<T, typename Commands::Snapshot>;
 
 public:
+    // A batch's entry is the object's own remote id.
+    using RefreshTraits = API::RefreshTraits;
     using Record = typename Commands::Snapshot::result_type;
     using Id = typename decltype(Record::counters)::key_type;
     struct Counter {

@@ -24,7 +24,7 @@ namespace API {
 
 class ZephrodynePort;
 
-struct ZephrodynePortHistoryTraits {
+struct ZephrodynePortHistoryTraits : HistoryTraits {
     static constexpr const char* LogName = "ZephrodynePort History";
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Port, GetIntervalCount, SetIntervalCount);
     // A sample's time stamp is that of its unicast counters; a sample without one is refused.
@@ -37,6 +37,11 @@ class ZephrodynePortResultHistory
     friend class API::RefreshableResultImpl<ZephrodynePortResultHistory, Quorvane::Communication::Port::GetHistoryCounters>;
 
 public:
+    struct RefreshTraits : OwnedResult::RefreshTraits {
+        static constexpr bool ChecksResult = true;
+        static constexpr bool AsksInterval = true;
+    };
+
     // Object name "ZephrodynePortResultHistory", below `port`; refreshes once (an error leaves
     // the constructor).
     explicit ZephrodynePortResultHistory(ZephrodynePort& port);

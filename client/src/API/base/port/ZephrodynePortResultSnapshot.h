@@ -53,6 +53,9 @@ public:
 
 private:
     class Impl;
+    struct RefreshTraits : OwnedResult::RefreshTraits {
+        static constexpr bool AsksInterval = true;
+    };
     void setResult(const Record& record);
     // The batched refresh's side (RefreshableResultImpl.h): whether taking `record` asks the
     // sampling interval, taking it with the interval asked before, and asking it.

@@ -13,7 +13,7 @@
 namespace API {
 namespace Detail {
 
-struct PortResultViewsTraits {
+struct PortResultViewsTraits : SnapshotTraits {
     using RxData = ZephrodynePortResultRxData;
     using Counters = RxData::Counters;
     using Sample = Quorvane::Communication::Port::Snapshot;

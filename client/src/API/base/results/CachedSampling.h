@@ -7,25 +7,20 @@
 //     mutable CachedSampling<StreamHistoryTraits> sampling_;
 //     long long SamplingIntervalDurationGet() const { return sampling_.IntervalDurationGet(stream_); }
 //
-// What counts as known is the traits' `Cache` (SamplingCache::UnknownMarker when they name none):
-// with UnknownMarker the server's -1 means "no value" and is not kept, so the next read asks
-// again; with KeepAnswer every value the server gave or took is kept, -1 included.
+// What counts as known is the traits' `Cache` (HistoryTraits.h): with UnknownMarker the server's
+// -1 means "no value" and is not kept, so the next read asks again; with KeepAnswer every value
+// the server gave or took is kept, -1 included.
 
 #include <optional>
+#include <type_traits>
 
-#include "results/TraitValue.h"
+#include "results/HistoryTraits.h"
 
 namespace API {
 
-enum class SamplingCache { UnknownMarker, KeepAnswer };
-
-namespace Detail {
-
-ZEPH_TRAIT_VALUE(SamplingCacheOf, Cache, SamplingCache, SamplingCache::UnknownMarker);
-
-}  // namespace Detail
-
 template <class Traits> class CachedSampling {
+    static_assert(std::is_base_of_v<HistoryTraits, Traits>, "a history's traits derive from HistoryTraits");
+
 public:
     template <class Owner> long long IntervalDurationGet(const Owner& owner) {
         return Get<typename Traits::GetIntervalDuration>(owner, interval_);
@@ -39,7 +34,7 @@ public:
     void BufferLengthTaken(long long length) noexcept { length_ = length; }
 
 private:
-    static constexpr bool KeepsMarker = Detail::SamplingCacheOf<Traits>::value == SamplingCache::KeepAnswer;
+    static constexpr bool KeepsMarker = Traits::Cache == SamplingCache::KeepAnswer;
     static constexpr long long Unknown = -1;
 
     template <class Command, class Owner> static long long Get(const Owner& owner, std::optional<long long>& cached) {

@@ -2,20 +2,10 @@
 // The client side of a server's sample buffer, for every result history: two lists of samples,
 // cumulative and interval, each oldest first, fed by the one insert rule of MergeSample.h, with
 // the lookups of the ResultHistory interface and the sampling settings of the server. A history
-// class holds one CounterHistory and states only what is its own in `Traits`:
+// class holds one CounterHistory and states only what is its own in `Traits`, derived from
+// HistoryTraits (HistoryTraits.h: the log name, the sampling commands, the rule for a sample
+// without its time stamp, whether the last interval sample is a closed one):
 //
-//     struct StreamHistoryTraits {
-//         // The start of the warning logged for a dropped sample.
-//         static constexpr const char* LogName = "Stream History";
-//         // The commands of the sampling settings, sent through the owner's `send`
-//         // (GetIntervalDuration, SetIntervalDuration, GetIntervalCount, SetIntervalCount):
-//         ZEPH_SAMPLING_COMMANDS(Stream, GetIntervalBufferLength, SetIntervalBufferLength);
-//         // How a sample without its time stamp is placed (UntimedSample below).
-//         static constexpr UntimedSample Untimed = UntimedSample::ZeroAdded;
-//         // Optional (false when absent): whether the last interval sample is a closed one,
-//         // so that IntervalLatestGet answers it rather than the one before it.
-//         static constexpr bool LastIntervalIsClosed = false;
-//     };
 //     CounterHistory<StreamResultData, StreamHistoryTraits> samples_;
 //
 // A Sample has `long long TimestampGet() const`. A sample whose time stamp is held updates the
@@ -58,38 +48,10 @@
 #include "results/MergeSample.h"
 #include "core/PrivateExceptions.h"
 #include "results/ResultDataType.h"
-#include "results/TraitValue.h"
+#include "results/HistoryTraits.h"
 #include "Quorvane/Logging/Logging.h"
 
-// The sampling commands of a history's traits, taken from the area's command namespace `ns`:
-// its GetIntervalDuration and SetIntervalDuration, and the commands of the buffer length under
-// the names that the area gives them.
-#define ZEPH_SAMPLING_COMMANDS(ns, GetLength, SetLength)   \
-    using GetIntervalDuration = ns::GetIntervalDuration; \
-    using SetIntervalDuration = ns::SetIntervalDuration; \
-    using GetIntervalCount = ns::GetLength;              \
-    using SetIntervalCount = ns::SetLength
-
 namespace API {
-
-// How a history places a sample that comes without its time stamp (each history's own rule):
-enum class UntimedSample {
-    // The reply is refused: API::PrivateExceptions::CounterUnavailable for the time stamp.
-    Refused,
-    // Into an empty list the sample goes as it came. Otherwise it takes the time stamp 0, added
-    // to its counters (a map without room for it raises std::runtime_error "StaticVector Capacity
-    // exceeded.").
-    ZeroAdded,
-    // Into an empty list as it came; otherwise the reply is refused with CounterUnavailable for
-    // the time stamp.
-    RefusedUnlessFirst,
-    // Into an empty list as it came; otherwise the reply is refused with std::out_of_range
-    // "map::at:  key not found".
-    OutOfRangeUnlessFirst,
-    // Appended as it came, whatever the list holds; a held sample without a time stamp is passed
-    // over when later samples are placed.
-    Appended,
-};
 
 // The time stamp by which a sample whose counters are `counters` is placed by `Rule` into a list
 // that is `empty` or not, its time stamp being counter `id`; none: the sample goes as it came.
@@ -114,6 +76,8 @@ std::optional<long long> PlacingTime(Counters& counters, typename Counters::key_
 }
 
 template <class Sample, class Traits> class CounterHistory {
+    static_assert(std::is_base_of_v<HistoryTraits, Traits>, "a history's traits derive from HistoryTraits");
+
 public:
     using Handle = ChildObject<Sample>;
     using Samples = std::vector<Handle>;
@@ -192,7 +156,7 @@ public:
     // the server's running one.
     Sample* IntervalLatestGet() const {
         if (interval_.empty()) throw PrivateExceptions::OutOfRange();
-        if constexpr (LastIntervalIsClosed<Traits>::value) return interval_.back().Get();
+        if constexpr (Traits::LastIntervalIsClosed) return interval_.back().Get();
         return interval_[interval_.size() >= 2 ? interval_.size() - 2 : 0].Get();
     }
 
@@ -201,11 +165,8 @@ public:
     long long RefreshTimestampGet() const { return refreshTimestamp_; }
 
 private:
-    ZEPH_TRAIT_VALUE(LastIntervalIsClosed, LastIntervalIsClosed, bool, false);
-
     static long long TimestampOf(const Handle& sample) { return sample->TimestampGet(); }
 
-    ZEPH_TRAIT_VALUE(UntimedOf, Untimed, UntimedSample, UntimedSample::Refused);
     // What a held sample takes: the reading, unless the Taking stages it.
     template <class T, class = void> struct StagedOf {
         using type = typename T::Reading;
@@ -291,7 +252,7 @@ private:
     // the readings appended before it, and tells `steps`.
     template <class Taking, class Steps>
     static void Place(const Samples& held, ResultDataType list, const Taking& taking, Steps& steps) {
-        constexpr bool passes = UntimedOf<Traits>::value == UntimedSample::Appended;
+        constexpr bool passes = Traits::Untimed == UntimedSample::Appended;
         // The time stamps of the readings appended by this reply.
         std::vector<std::optional<long long>> appended;
         const std::size_t count = taking.Count(list);

@@ -2,9 +2,9 @@
 // The client side of one reading of a result, for every snapshot and sample class: the views of
 // the reading's counters, kept across refreshes, and the server's time of the last reply taken.
 // A result class holds one CounterSnapshot (a sample of a history one CounterViews) and states
-// only what is its own in `Traits`:
+// only what is its own in `Traits`, derived from SnapshotTraits (the defaults, below):
 //
-//     struct StreamSnapshotTraits {
+//     struct StreamSnapshotTraits : SnapshotTraits {
 //         using Counters = Stream::Counters;      // the counter map of one view
 //         using Sample = Stream::Snapshot;        // the counters of one reading, as the server sends them
 //         using View = StreamResultTxData;        // View(owner, Kind, Counters), SetResults, CountersGet
@@ -19,8 +19,8 @@
 //         // The counters of each view, in the order of Views. This is where a reading can fail;
 //         // `samplingInterval` fills an absent interval duration (see FillIntervalDuration).
 //         static std::array<Counters, 2> Split(const Sample& sample, const SamplingInterval& samplingInterval);
-//         // Optional: how many of the last Views Split derives from the others (a merged view);
-//         // only they may ask for the sampling interval. None when left out.
+//         // How many of the last Views Split derives from the others (a merged view); only they
+//         // may ask for the sampling interval.
 //         static constexpr std::size_t DerivedViews = 1;
 //     };
 //     CounterSnapshot<StreamSnapshotTraits> snapshot_;
@@ -51,7 +51,6 @@
 #include "core/ChildObject.h"
 #include "core/ServedObjects.h"
 #include "results/CounterValues.h"
-#include "results/TraitValue.h"
 
 namespace API {
 
@@ -88,9 +87,13 @@ void FillIntervalDuration(Building& counters, typename Counters::key_type id,
 // taken either way).
 enum class FillFailure { KeepsReading, KeepsCounters };
 
-namespace Detail {
+// What a reading's traits state unless they say otherwise.
+struct SnapshotTraits {
+    // No view is derived from the others.
+    static constexpr std::size_t DerivedViews = 0;
+};
 
-ZEPH_TRAIT_VALUE(DerivedViewsOf, DerivedViews, std::size_t, 0);
+namespace Detail {
 
 // One view held in place, with the two steps of a ChildObject handle: Initialize when it is
 // made (a failure releases it before the exception leaves), Finalize (a failure is logged as
@@ -142,6 +145,8 @@ private:
 
 // The views of one reading (see the top of the file).
 template <class Traits> class CounterViews {
+    static_assert(std::is_base_of_v<SnapshotTraits, Traits>, "a reading's traits derive from SnapshotTraits");
+
 public:
     using Counters = typename Traits::Counters;
     using View = typename Traits::View;
@@ -225,7 +230,7 @@ public:
     template <class Owner, class Record, class Taken = void (*)()>
     void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval,
                 FillFailure onFillFailure = FillFailure::KeepsReading, Taken taken = [] {}) {
-        constexpr std::size_t Derived = Detail::DerivedViewsOf<Traits>::value;
+        constexpr std::size_t Derived = Traits::DerivedViews;
         static_assert(Derived < Views::Count, "a reading has a view of its own");
         // The interval asked at most once (as AskedOnce would) and its failure, kept on this
         // frame: a batch takes readings by the thousand, and a heap cache each would cost more
@@ -327,7 +332,7 @@ template <class Id> struct HasIntervalDuration<Id, std::void_t<decltype(Id::Inte
 // The traits of a reading of one CounterView. A reading without its interval duration takes the
 // sampling interval when one is given and the area has the counter; without one it stays as it
 // came.
-template <class C> struct SingleViewTraits {
+template <class C> struct SingleViewTraits : SnapshotTraits {
     using Counters = C;
     using Id = typename Counters::key_type;
     using Sample = Counters;

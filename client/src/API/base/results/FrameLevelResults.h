@@ -49,7 +49,6 @@
 #include "results/ResultDataType.h"
 #include "results/ResultHistory.h"
 #include "results/SampleLists.h"
-#include "results/TraitValue.h"
 
 namespace API {
 namespace Detail {
@@ -58,36 +57,6 @@ namespace Detail {
 inline std::string DurationText(long long nanoseconds) {
     return MetaData::ToStringImpl(Duration(nanoseconds), MetaData::Identity<Duration>());
 }
-
-// Whether a snapshot class shows the interval duration among its attributes: unless it says
-// `static constexpr bool ShowsIntervalDuration = false;`, every snapshot of an area that reports
-// one does.
-ZEPH_TRAIT_VALUE(ShowsIntervalDuration, ShowsIntervalDuration, bool, true);
-
-// Whether a history class builds and updates its samples itself (records that carry more than
-// counter maps):
-//     static Sample* MakeSample(T& history, const Record& record, ResultDataType type, std::size_t index,
-//                               Counters counters);
-//     static void UpdateSample(Sample& held, const Record& record, ResultDataType type, std::size_t index,
-//                              Counters counters);
-// make the sample of map `index` of the record's list of `type` (its counters as the history
-// placed them) and update a held one with it; otherwise a sample is made from its counter map
-// alone and takes a newer one with its `update`.
-template <class T, class Record, class Counters, class = void> struct MakesSamples : std::false_type {};
-template <class T, class Record, class Counters>
-struct MakesSamples<T, Record, Counters,
-                    std::void_t<decltype(T::MakeSample(std::declval<T&>(), std::declval<const Record&>(),
-                                                       ResultDataType::Interval, std::size_t(),
-                                                       std::declval<Counters>()))>>
-    : std::true_type {};
-
-// Whether a history class checks a record of its own kind (records that carry more than counter
-// maps) before taking it:
-//     static void CheckRecord(const Record& record);
-template <class T, class Record, class = void> struct ChecksRecord : std::false_type {};
-template <class T, class Record>
-struct ChecksRecord<T, Record, std::void_t<decltype(T::CheckRecord(std::declval<const Record&>()))>>
-    : std::true_type {};
 
 // ResultCounters (or `Interface`, an interface that extends it) over the counter map that
 // Derived::CountersGet answers.
@@ -124,14 +93,6 @@ template <class Owner> SamplingInterval HistoryInterval(Owner& owner) {
 // interval duration is filled in like that of a reply without one.
 enum class SnapshotClear { Empty, FilledReading };
 
-namespace Detail {
-
-// What a snapshot class keeps when its reading has no room for the interval duration: unless it
-// says `static constexpr FillFailure OnFillFailure = ...;`, the reading as it came.
-ZEPH_TRAIT_VALUE(FillFailureOf, OnFillFailure, FillFailure, FillFailure::KeepsReading);
-
-}  // namespace Detail
-
 // The owner's counters as of the last refresh. Cmd answers a Reading (a refresh time stamp and
 // the counter map). Made by its owner on first request and refreshed then; refreshed alone
 // (Refresh, the owner's Refresh or description) or batched with the results of its server
@@ -145,6 +106,10 @@ ZEPH_TRAIT_VALUE(FillFailureOf, OnFillFailure, FillFailure, FillFailure::KeepsRe
 // names where its record keeps the counts (`Distribution`, for example SizeCounts) and the
 // interface through which scripts read them (`Interface`, which extends ResultCounters and
 // which T completes with the readers of the counts, through DistributionGet).
+//
+// What T may state otherwise, by declaring its own static member of the name: whether it shows
+// the interval duration among its attributes (`ShowsIntervalDuration`), and what a reading
+// without room for the interval duration keeps (`OnFillFailure`).
 template <class T, class Cmd, class Distribution = void, class Interface = ResultCounters>
 class FrameLevelSnapshot
     : public OwnedResult<T, Cmd>,
@@ -156,12 +121,21 @@ class FrameLevelSnapshot
 public:
     using Record = typename Cmd::result_type;
     using Counters = decltype(std::declval<Record>().counters);
+    // A batched refresh has every snapshot check its record (CheckAccept) and asks the sampling
+    // interval of those whose readings lack it (NeedsInterval) before any takes its record.
+    struct RefreshTraits : OwnedResult<T, Cmd>::RefreshTraits {
+        static constexpr bool ChecksAccept = true;
+        static constexpr bool AsksInterval = true;
+    };
+    // Every snapshot of an area that reports the interval duration shows it.
+    static constexpr bool ShowsIntervalDuration = true;
+    static constexpr FillFailure OnFillFailure = FillFailure::KeepsReading;
 
     // Registers the counter attributes (without "Interval.Duration" for an area that has none)
     // and "Refresh.Timestamp".
     void Initialize() override {
         if constexpr (HasIntervalDuration<typename Counters::key_type>::value &&
-                      Detail::ShowsIntervalDuration<T>::value)
+                      T::ShowsIntervalDuration)
             RegisterCounterAttributes(*this, *this, [this] { return this->IntervalDurationGet(); });
         else
             RegisterCounterAttributes(*this, *this, {});
@@ -179,7 +153,7 @@ public:
     // leaves the snapshot as it was); otherwise it sends nothing.
     void Clear() {
         if (clear_ == SnapshotClear::FilledReading)
-            snapshot_.Accept(*this, Record{}, samplingInterval_, Detail::FillFailureOf<T>::value);
+            snapshot_.Accept(*this, Record{}, samplingInterval_, T::OnFillFailure);
         else
             snapshot_.Clear(*this);
     }
@@ -220,11 +194,11 @@ protected:
     const Reading& DistributionGet() const noexcept { return snapshot_; }
 
 private:
-    void setResult(const Record& record) { snapshot_.Accept(*this, record, samplingInterval_, Detail::FillFailureOf<T>::value); }
+    void setResult(const Record& record) { snapshot_.Accept(*this, record, samplingInterval_, T::OnFillFailure); }
     // Taking a record of a batched reply, with the interval asked before (an owner without a
     // sampling interval fills none, as alone).
     void setResult(const Record& record, const SamplingInterval& samplingInterval) {
-        snapshot_.Accept(*this, record, samplingInterval_ ? samplingInterval : SamplingInterval(), Detail::FillFailureOf<T>::value);
+        snapshot_.Accept(*this, record, samplingInterval_ ? samplingInterval : SamplingInterval(), T::OnFillFailure);
     }
     // The interval that a batched refresh asks before any snapshot takes its record; 0 (and no
     // request) for an owner without one, whose snapshots fill none.
@@ -235,8 +209,9 @@ private:
     Reading snapshot_;
 };
 
-// Where a sample's interval duration comes from when its counters lack it; a sample class names
-// its own as `static constexpr SampleInterval IntervalSource = ...;` (FromHistory when absent):
+// Where a sample's interval duration comes from when its counters lack it; a sample class that
+// takes it otherwise than FromHistory declares its own `static constexpr SampleInterval
+// IntervalSource = ...;`:
 enum class SampleInterval {
     // IntervalDurationGet answers the history's sampling interval, asked when it is read.
     FromHistory,
@@ -246,12 +221,6 @@ enum class SampleInterval {
     // Nothing stands in: IntervalDurationGet raises CounterUnavailable.
     None,
 };
-
-namespace Detail {
-
-ZEPH_TRAIT_VALUE(IntervalSourceOf, IntervalSource, SampleInterval, SampleInterval::FromHistory);
-
-}  // namespace Detail
 
 // One sample of a history: cumulative or interval counters of one sampling interval. Its parent
 // is the history, but it stays out of the history's child list, so descriptions and refreshes
@@ -264,6 +233,8 @@ class FrameLevelSample
       public Detail::FrameLevelReadings<FrameLevelSample<T, History, Counters, Interface>, Counters, Interface>,
       public proxy::Proxiable<T> {
 public:
+    static constexpr SampleInterval IntervalSource = SampleInterval::FromHistory;
+
     // Registers the counter attributes ("Interval.Duration" through T's IntervalDurationGet).
     void Initialize() override {
         RegisterCounterAttributes(*this, *this, [this] { return static_cast<const T&>(*this).IntervalDurationGet(); });
@@ -288,7 +259,7 @@ public:
     // The sample's interval duration; without one, what IntervalSource says: the history's
     // sampling interval (which may ask the server), or CounterUnavailable.
     long long IntervalDurationGet() const {
-        if constexpr (Detail::IntervalSourceOf<T>::value == SampleInterval::FromHistory) {
+        if constexpr (T::IntervalSource == SampleInterval::FromHistory) {
             if (!CountersGet().contains(Counters::key_type::IntervalDuration))
                 return history_.SamplingIntervalDurationGet();
         }
@@ -303,7 +274,7 @@ protected:
                      const SamplingInterval& samplingInterval, const std::string& name)
         : AbstractObject(history, name), history_(history), type_(type) {
         history.UnregisterChild(this);
-        const bool fills = Detail::IntervalSourceOf<T>::value == SampleInterval::Filled;
+        const bool fills = T::IntervalSource == SampleInterval::Filled;
         views_.Fill(*this, Views::Split(counters, fills ? samplingInterval : SamplingInterval()));
     }
     FrameLevelSample(History& history, const Counters& counters, ResultDataType type, const std::string& name)
@@ -318,19 +289,6 @@ private:
     ResultDataType type_;
     CounterViews<Views> views_;
 };
-
-namespace Detail {
-
-// The attribute name of a history's sampling interval: the traits' `IntervalAttribute`, else
-// "Sampling.IntervalDuration".
-template <class Traits, class = void> struct IntervalAttributeOf {
-    static const char* Name() { return "Sampling.IntervalDuration"; }
-};
-template <class Traits> struct IntervalAttributeOf<Traits, std::void_t<decltype(Traits::IntervalAttribute)>> {
-    static const char* Name() { return Traits::IntervalAttribute; }
-};
-
-}  // namespace Detail
 
 // The owner's counters sampled by the server: each refresh fetches the server's sample buffer
 // and merges it into two lists kept on the client, cumulative and interval, by the one insert
@@ -354,13 +312,33 @@ class FrameLevelHistory : public OwnedResult<T, Cmd>, public SampleLists<Sample,
 public:
     using Record = typename Cmd::result_type;
     using Counters = typename std::decay_t<decltype(std::declval<Record>().interval)>::value_type;
+    // A batched refresh checks every record (CheckResult), then every history with its record
+    // (CheckAccept), and asks the sampling interval of those whose samples need it
+    // (NeedsInterval), before any takes its record.
+    struct RefreshTraits : OwnedResult<T, Cmd>::RefreshTraits {
+        static constexpr bool ChecksResult = true;
+        static constexpr bool ChecksAccept = true;
+        static constexpr bool AsksInterval = true;
+    };
+    // A history class whose records carry more than counter maps may check them before taking
+    // them, `static void CheckRecord(const Record& record);`, and say so here:
+    static constexpr bool ChecksRecord = false;
+    // ... and may build and update its samples itself, saying so here:
+    //     static Sample* MakeSample(T& history, const Record& record, ResultDataType type,
+    //                               std::size_t index, Counters counters);
+    //     static void UpdateSample(Sample& held, const Record& record, ResultDataType type,
+    //                              std::size_t index, Counters counters);
+    // make the sample of map `index` of the record's list of `type` (its counters as the history
+    // placed them) and update a held one with it; otherwise a sample is made from its counter
+    // map alone and takes a newer one with its `update`.
+    static constexpr bool MakesSamples = false;
 
     // Registers "Refresh.Timestamp", "Sampling.IntervalDuration" and "Sampling.BufferLength"
     // (the last two ask the server when printed while they are not known).
     void Initialize() override {
         this->RegisterAttributeImpl("Refresh.Timestamp",
                                     [this] { return Detail::DurationText(RefreshTimestampGet()); });
-        this->RegisterAttributeImpl(Detail::IntervalAttributeOf<Traits>::Name(),
+        this->RegisterAttributeImpl(Traits::IntervalAttribute,
                                     [this] { return Detail::DurationText(SamplingIntervalDurationGet()); });
         this->RegisterAttributeImpl("Sampling.BufferLength",
                                     [this] { return std::to_string(SamplingBufferLengthGet()); });
@@ -378,7 +356,7 @@ public:
     // batched refresh runs it on every record of the reply before any history takes one
     // (RefreshableResultImpl.h).
     static void CheckResult(const Record& record) {
-        if constexpr (Detail::ChecksRecord<T, Record>::value) T::CheckRecord(record);
+        if constexpr (T::ChecksRecord) T::CheckRecord(record);
     }
     // Raises what taking `record` would raise here (a sample that the rule refuses, a new sample
     // without room for its interval duration), changing nothing; a batched refresh runs it on
@@ -389,7 +367,7 @@ public:
     // Whether taking `record` may ask for the sampling interval: its samples take one, and one
     // lacks its interval duration (a batched refresh asks it first, RefreshableResultImpl.h).
     static bool NeedsInterval(const Record& record) {
-        if constexpr (Detail::IntervalSourceOf<Sample>::value == SampleInterval::Filled) {
+        if constexpr (Sample::IntervalSource == SampleInterval::Filled) {
             for (const auto& counters : record.interval)
                 if (SingleViewTraits<Counters>::NeedsInterval(counters)) return true;
             for (const auto& counters : record.cumulative)
@@ -437,24 +415,24 @@ private:
         }
         [[noreturn]] void Untimed() const { throw PrivateExceptions::CounterUnavailable(Id::Timestamp); }
         typename Samples::Handle Make(Reading&& reading, ResultDataType list) {
-            if constexpr (Detail::MakesSamples<T, Record, Counters>::value)
+            if constexpr (T::MakesSamples)
                 return typename Samples::Handle(
                     T::MakeSample(history_, record_, list, reading.index, std::move(reading.counters)));
-            else if constexpr (Detail::IntervalSourceOf<Sample>::value == SampleInterval::Filled)
+            else if constexpr (Sample::IntervalSource == SampleInterval::Filled)
                 return typename Samples::Handle(new Sample(history_, reading.counters, list, samplingInterval_));
             else
                 return typename Samples::Handle(new Sample(history_, reading.counters, list));
         }
         // Every reading of one list is of one type; the held sample knows it.
         void Update(Sample& held, Reading&& reading) {
-            if constexpr (Detail::MakesSamples<T, Record, Counters>::value)
+            if constexpr (T::MakesSamples)
                 T::UpdateSample(held, record_, held.TypeGet(), reading.index, std::move(reading.counters));
             else
                 held.update(std::move(reading.counters));
         }
         // A new sample that takes the sampling interval needs room for it.
         void CheckNew(const Reading& reading, ResultDataType) const {
-            if constexpr (Detail::IntervalSourceOf<Sample>::value == SampleInterval::Filled) {
+            if constexpr (Sample::IntervalSource == SampleInterval::Filled) {
                 if (SingleViewTraits<Counters>::NeedsInterval(reading.counters)) {
                     Counters filled = reading.counters;
                     filled[Id::IntervalDuration] = 0;

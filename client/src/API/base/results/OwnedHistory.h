@@ -12,18 +12,15 @@
 //     };
 //
 // The sampling settings are the server's, asked on every call with the commands that `Traits`
-// names (ZEPH_SAMPLING_COMMANDS), or, when `Traits::SamplingIsOwners` says so, the owner's own
-// (Owner::SamplingIntervalDurationGet and the rest), one cache for both objects.
+// names (ZEPH_SAMPLING_COMMANDS); a history class may answer them otherwise by overriding them.
 
 #include <string>
-#include <type_traits>
 
 #include "core/AbstractObject.h"
 #include "core/Proxy.h"
 #include "results/CounterHistory.h"
 #include "results/OwnedResult.h"
 #include "results/SampleLists.h"
-#include "results/TraitValue.h"
 
 namespace API {
 
@@ -35,24 +32,15 @@ public:
     using Samples = CounterHistory<Sample, Traits>;
 
     long long SamplingIntervalDurationGet() const override {
-        if constexpr (SamplingIsOwners) return this->owner_.SamplingIntervalDurationGet();
-        else return Samples::SamplingIntervalDurationGet(this->owner_);
+        return Samples::SamplingIntervalDurationGet(this->owner_);
     }
-    // The owner's setting is sent without waiting and the lists stay; the history's own empties
-    // both lists as Clear does once the server took the new interval.
+    // Empties both lists as Clear does once the server took the new interval.
     void SamplingIntervalDurationSet(long long duration) override {
-        if constexpr (SamplingIsOwners) this->owner_.SamplingIntervalDurationSet(duration);
-        else this->samples_.SamplingIntervalDurationSet(this->owner_, duration);
+        this->samples_.SamplingIntervalDurationSet(this->owner_, duration);
     }
-    long long SamplingBufferLengthGet() const override {
-        if constexpr (SamplingIsOwners) return this->owner_.SamplingBufferLengthGet();
-        else return Samples::SamplingBufferLengthGet(this->owner_);
-    }
+    long long SamplingBufferLengthGet() const override { return Samples::SamplingBufferLengthGet(this->owner_); }
     // Changes only the server's buffer; the lists stay.
-    void SamplingBufferLengthSet(long long length) override {
-        if constexpr (SamplingIsOwners) this->owner_.SamplingBufferLengthSet(length);
-        else Samples::SamplingBufferLengthSet(this->owner_, length);
-    }
+    void SamplingBufferLengthSet(long long length) override { Samples::SamplingBufferLengthSet(this->owner_, length); }
 
     // Empties both lists, then finalizes as every object does.
     void Finalize() override {
@@ -64,10 +52,6 @@ protected:
     // Object `name` below `owner`; sends nothing (the history class refreshes once it is built).
     OwnedHistory(Owner& owner, const std::string& name) : OwnedResult<T, Cmd, Owner>(owner, owner, name) {}
     ~OwnedHistory() override = default;
-
-private:
-    ZEPH_TRAIT_VALUE(OwnersSampling, SamplingIsOwners, bool, false);
-    static constexpr bool SamplingIsOwners = OwnersSampling<Traits>::value;
 };
 
 }  // namespace API

@@ -12,7 +12,8 @@
 //
 // Refreshing alone is one request of Cmd with the owner's remote id; a batched refresh adds the
 // owner's remote id to its group's request (RefreshableResultImpl.h). The owner outlives the
-// result (it owns it).
+// result (it owns it). A result class that supplies more of the refresh names traits derived
+// from OwnedResult::RefreshTraits (RefreshTraits.h).
 
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "Quorvane/RPC/ClientObject.h"
 #include "results/AbstractRefreshableResult.h"
 #include "results/RefreshableResultImpl.h"
+#include "results/RefreshTraits.h"
 
 namespace API {
 
@@ -31,6 +33,10 @@ class OwnedResult : public AbstractRefreshableResult, private RefreshableResultI
 public:
     using Record = typename Cmd::result_type;
     using Batch = typename Refresher::Batch;
+    // The entry of a batch is the owner's remote id.
+    struct RefreshTraits : API::RefreshTraits {
+        static constexpr BatchEntry Entry = BatchEntry::HeldId;
+    };
 
     // One request, then the reply is taken (T::setResult); an error leaves the result as it was.
     void RefreshImpl() override { Refresher::RefreshAlone(static_cast<T&>(*this), *owner_.getClient()); }
@@ -44,7 +50,6 @@ protected:
     Owner& owner_;
 
 private:
-    void AppendToBatch(Batch& batch) const { batch.Emplace(owner_.getRemoteId()); }
     const Quorvane::RPC::RemoteId& BatchId() const { return owner_.getRemoteId(); }
 };
 

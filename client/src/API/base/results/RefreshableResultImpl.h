@@ -1,71 +1,17 @@
 #pragma once
-// The refresh machinery of one result class T whose data come from the server command Cmd
-// (a command type: its wire name and the record type it returns). A result class derives from
-// it privately and supplies two hooks; grouping, batching, sending and accepting are done here:
+// The refresh machinery of one result class T whose data come from the server command Cmd (a
+// command type: its wire name and the record type it returns). T derives from it privately and
+// befriends it, takes a record in `void setResult(const Record& record)`, and names its optional
+// parts in `using RefreshTraits = ...;` (RefreshTraits.h); grouping, batching, sending and
+// accepting are done here. Building any T registers T's batch function (MakeGroup).
 //
-//     class StreamResultSnapshot : public AbstractRefreshableResult,
-//                                  private RefreshableResultImpl<StreamResultSnapshot, Stream::GetCounters>,
-//                                  public proxy::Proxiable<StreamResultSnapshot> {
-//         friend class API::RefreshableResultImpl<StreamResultSnapshot, Stream::GetCounters>;
-//         // Takes one record of the command's result.
-//         void setResult(const Stream::GetCounters::result_type& record);
-//         // Optional: the entry's arguments. Without it the entry is getRemoteId() alone.
-//         void AppendToBatch(Batch& batch) const { batch.Emplace(getRemoteId()); }
-//         // Refreshing alone: the same arguments as the entry, in one plain request.
-//         void RefreshImpl() override { RefreshAlone(*this, *getClient()); }
-//     };
-//
-// Building any T registers T's batch function (MakeGroup). When the server lists the
-// batched command (the wire name followed by "/Batch"), a group of T objects is refreshed with
-// one request that carries one entry per object, written as each object joins the group, and
-// the reply is handed out later, by AcceptResults, element i to object i. A server without the batched command gets one plain
-// request per object, each refreshed completely at once.
-//
-// A reply is read whole before any object takes anything from it, single or batched. A record
-// is read as every reply is (a LIST shorter than the record leaves the missing members at their
-// defaults; a value of the wrong kind, a map of unequal lists, a counter list beyond its kind's
-// capacity raise the value tree's own error, unmapped), and a batched reply must hold one record
-// per entry: more records raise std::out_of_range, fewer API::TechnicalError naming the batched
-// command. A batched reply is read where it lies (WireReading.h) in two passes: the first reads
-// every record into one scratch record and counts them, the second reads each record again and
-// hands it straight to its object, so no array of the reply's records is built. A reply that the
-// first pass gives up on (a short record among them) is read through its value tree, which
-// decides and raises.
-// A class whose records can be malformed in themselves may add
-//
-//         // Raises for a record that setResult could not take whole.
-//         static void CheckResult(const Record& record);
-//
-// which then runs on every record of a reply before any object takes one. A refused reply
-// leaves every object as it was. A class that sends Cmd itself (not through RefreshAlone) reads
-// the reply with Fetch, under the same rules. A class whose objects may refuse a record by what
-// they hold (a history by the samples it holds) adds
-//
-//         // Raises what taking `record` would raise, changing nothing.
-//         void CheckAccept(const Record& record) const;
-//
-// which a batched reply runs on each object with its record, with T's CheckResult, before any
-// object takes one.
-//
-// A class whose records may lack a value that it asks for while it takes them (a history whose
-// samples take the sampling interval when they come without their interval duration) adds
-//
-//         // Whether taking `record` asks for the sampling interval.
-//         static bool NeedsInterval(const Record& record);
-//         // Takes `record`, filling in `samplingInterval` where it asks for it.
-//         void setResult(const Record& record, const std::function<long long()>& samplingInterval);
-//
-// beside its SamplingIntervalDurationGet (the request, or its kept copy). A batched reply then
-// has the interval of every object whose record needs it asked, in the objects' order, before
-// any object takes its record: a failed request leaves every object as it was. Each object asks
-// once per reply as it would alone, so the batch sends no request more.
-//
-// While a reply is awaited the wait check runs, and with it a script's signal handlers, which
-// may destroy objects of a group: an object that died before its group was sent gets no entry
-// (when the entry is its id, which may have gone with it), and one that died before its record
-// came takes nothing (its record is checked with the others all the same). One that dies while
-// it takes its record or refreshes alone (a wait of its own) is left there, as a served object
-// (core/ServedObjects.h).
+// When the server lists the batched command (the wire name followed by "/Batch"), a group of T
+// objects is refreshed with one request that carries one entry per object, and AcceptResults
+// hands out the reply, record i to object i; a server without it gets one plain request per
+// object, each refreshed at once. Alone, an object refreshes with RefreshAlone (its entry's
+// arguments) or Fetch (arguments of its own). A reply is read whole, and every record checked,
+// before any object takes one: a refused reply leaves every object as it was. docs/results.md
+// has the rules (reading, counts, intervals, objects that die while a reply is awaited).
 
 #include <cstddef>
 #include <cstdint>
@@ -93,6 +39,7 @@
 #include "Quorvane/RPC/WireReading.h"
 #include "Quorvane/RPC/ResultReading.h"
 #include "results/RefreshResults.h"
+#include "results/RefreshTraits.h"
 
 namespace API {
 
@@ -107,6 +54,10 @@ public:
 
     // An object of a group, with its serial: whether it is still alive is asked without reading
     // it, and only when some object has died since it was added (a batch takes thousands).
+    // While a reply is awaited the wait check runs, and with it a script's signal handlers, which
+    // may destroy objects of a group: an object that died before its group was sent gets no
+    // entry when the entry is an id (which may have gone with it), and one that died before its
+    // record came takes nothing (its record is checked with the others all the same).
     struct Member {
         T* object;
         std::uint64_t serial;
@@ -125,7 +76,7 @@ public:
             : client_(client), batched_(client.hasCommandImpl(BatchName())) {
             objects_.reserve(expected);
             if (!batched_) return;
-            if constexpr (ById) {
+            if constexpr (ById()) {
                 ids_.reserve(expected);
             } else {
                 std::apply([expected](auto&... columns) { (columns.reserve(expected), ...); }, batch_.arguments());
@@ -136,7 +87,7 @@ public:
             T& typed = As(object);
             objects_.push_back(Member{&typed, typed.InstanceSerial(), CountedInstance::Departures()});
             if (!batched_) return;
-            if constexpr (ById) {
+            if constexpr (ById()) {
                 ids_.push_back(&BatchIdOf(typed));
             } else {
                 AppendEntry(typed, batch_);
@@ -147,7 +98,7 @@ public:
                 for (const Member& member : objects_) TakeLive(member, [](T& object) { object.Refresh(); });
                 return;
             }
-            if constexpr (ById) {
+            if constexpr (ById()) {
                 // An object that died since it was added (waits ran in between) is left out: its
                 // id may have gone with it.
                 std::size_t kept = 0;
@@ -162,22 +113,26 @@ public:
                 std::vector<Quorvane::RPC::RecursiveAttribute> columns;
                 columns.push_back(Quorvane::RPC::RemoteId::packMany(ids_));
                 future_ = client_.send_bound_packed_async_with<std::size_t>(
-                    &HandOut, Quorvane::RPC::Identity<Batch>(), Quorvane::RPC::RecursiveAttribute(std::move(columns)));
+                    &HandOut, &objects_, Quorvane::RPC::Identity<Batch>(),
+                    Quorvane::RPC::RecursiveAttribute(std::move(columns)));
                 ids_ = {};
             } else {
-                future_ = client_.send_bound_async_with<std::size_t>(&HandOut, batch_);
+                future_ = client_.send_bound_async_with<std::size_t>(&HandOut, &objects_, batch_);
                 batch_ = Batch();  // written out: the entries are not needed any more
             }
             sent_ = true;
         }
+        // Waits for the batched reply, checks it whole, then hands record i to object i: the
+        // reply's decoder (HandOut) does, with the objects as the request's context.
         void AcceptResults() override {
-            if (sent_) RefreshableResultImpl::AcceptResults(objects_, future_);
+            if (sent_) future_.get();
         }
 
     private:
         const Quorvane::RPC::Client& client_;
         const bool batched_;
         bool sent_ = false;
+        // Left as they are once sent: the pending reply refers to them.
         std::vector<Member> objects_;
         // The entries: the ids of the objects (read when sent, of the objects alive then),
         // or the batch.
@@ -186,9 +141,12 @@ public:
         Quorvane::RPC::Future<std::size_t> future_;
     };
 
-    RefreshableResultImpl() { Detail::RegisterRefreshFunction(typeid(T), &RefreshableResultImpl::MakeGroup); }
+    RefreshableResultImpl() {
+        static_assert(std::is_base_of_v<RefreshTraits, Traits<>>, "a result class names its RefreshTraits");
+        Detail::RegisterRefreshFunction(typeid(T), &RefreshableResultImpl::MakeGroup);
+    }
 
-    // The batch function of T (see the top of the file).
+    // The batch function of T.
     static std::shared_ptr<Detail::GroupRefresh> MakeGroup(const Quorvane::RPC::Client& client, std::size_t expected) {
         return std::make_shared<AsyncResult>(client, expected);
     }
@@ -204,18 +162,6 @@ public:
         return group;
     }
 
-    // Waits for the batched reply, checks it whole, then hands record i to object i.
-    static void AcceptResults(const std::vector<Member>& objects, Quorvane::RPC::Future<std::size_t>& future) {
-        // The reply is handed out by the decoder of the Future (HandOut), while its body is at
-        // hand: it finds the objects here.
-        struct Receiving {
-            explicit Receiving(const std::vector<Member>& objects) : before(std::exchange(Receivers(), &objects)) {}
-            ~Receiving() { Receivers() = before; }
-            const std::vector<Member>* before;
-        } receiving(objects);
-        future.get();
-    }
-
 protected:
     ~RefreshableResultImpl() = default;
 
@@ -228,39 +174,38 @@ protected:
         self.setResult(Fetch(client, std::move(arguments)));
     }
 
-    // Sends Cmd with `arguments`, waits for the reply, decodes it and has T check it (see the top
-    // of the file).
+    // Sends Cmd with `arguments`, waits for the reply, decodes it (as a record of a batched reply
+    // is read) and has T check it (ChecksResult).
     static Record Fetch(const Quorvane::RPC::Client& client, typename Cmd::argument_type arguments) {
         Record record = client.do_send<Cmd>(std::move(arguments));
-        if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
+        if constexpr (Traits<>::ChecksResult) T::CheckResult(record);
         return record;
     }
 
 private:
+    // T's RefreshTraits, read where T is complete.
+    template <class U = T> using Traits = typename U::RefreshTraits;
+
     static const std::string& BatchName() {
         using Quorvane::Communication::GetTypeName;
         return GetTypeName(Quorvane::RPC::Identity<Batch>());
     }
 
-    template <class U, class = void> struct AsksInterval : std::false_type {};
-    template <class U>
-    struct AsksInterval<U, std::void_t<decltype(U::NeedsInterval(std::declval<const Record&>()))>> : std::true_type {};
-
-    // The sampling intervals of the objects of a batch whose records need one (see the top of the
-    // file): noted while the reply is checked, asked before any object takes its record. Nothing
-    // for a T that asks none.
+    // The sampling intervals of the objects of a batch whose records need one (AsksInterval,
+    // RefreshTraits.h): noted while the reply is checked, asked before any object takes its
+    // record. Nothing for a T that asks none.
     class Intervals {
     public:
         // Notes whether the record of object `index` (noted in ascending order) needs the interval.
         void Note(std::size_t index, const Record& record) {
-            if constexpr (AsksInterval<T>::value) {
+            if constexpr (Traits<>::AsksInterval) {
                 if (T::NeedsInterval(record)) needed_.push_back(index);
             }
         }
         // Asks the interval of every noted object that is alive, in order. An object that dies
         // meanwhile gets none (and takes nothing); any failure leaves before an object took anything.
         void Ask(const std::vector<Member>& objects) {
-            if constexpr (AsksInterval<T>::value) {
+            if constexpr (Traits<>::AsksInterval) {
                 values_.resize(needed_.size());
                 for (std::size_t k = 0; k < needed_.size(); ++k)
                     TakeLive(objects[needed_[k]],
@@ -287,7 +232,7 @@ private:
 
     // Object `index` takes its record (with the interval asked for it, see Intervals).
     static void Take(const Member& member, const Record& record, Intervals& intervals, std::size_t index) {
-        if constexpr (AsksInterval<T>::value) {
+        if constexpr (Traits<>::AsksInterval) {
             const std::function<long long()> samplingInterval = intervals.For(index);
             TakeLive(member, [&](T& object) { object.setResult(record, samplingInterval); });
         } else {
@@ -295,19 +240,22 @@ private:
         }
     }
 
-    // The objects of the batch being accepted on this thread (AcceptResults).
-    static const std::vector<Member>*& Receivers() {
-        static thread_local const std::vector<Member>* receivers = nullptr;
-        return receivers;
-    }
-
-    // Hands the records of a batched reply to the objects of Receivers(), record i to object
-    // i, once the whole reply has been found good: every record whole and checked by T, one
-    // record per object. Returns the number of records.
+    // Hands the records of a batched reply to the objects of its group (`context`, the group's
+    // members), record i to object i, once the whole reply has been found good: every record
+    // whole and checked by T, one record per object. Returns the number of records.
+    //
+    // The reply is read where it lies (WireReading.h) in two passes: the first reads every record
+    // into one scratch record, checks it and counts them (CheckInPlace), the second reads each
+    // record again and hands it straight to its object, so no array of the reply's records is
+    // built. A reply that the first pass gives up on (a short record among them) is read through
+    // its value tree, which decides and raises. A record is read as every reply is: a LIST
+    // shorter than the record leaves the missing members at their defaults; a value of the wrong
+    // kind, a map of unequal lists, a counter list beyond its kind's capacity raise the value
+    // tree's own error, unmapped.
     static std::size_t HandOut(const Quorvane::RPC::Client& client, const std::string& body,
-                               const Quorvane::RPC::ExceptionMapperPtr& mapper) {
-        if (Receivers() == nullptr) throw std::logic_error(BatchName() + ": a reply with no objects to take it");
-        const std::vector<Member>& objects = *Receivers();
+                               const Quorvane::RPC::ExceptionMapperPtr& mapper, const void* context) {
+        if (context == nullptr) throw std::logic_error(BatchName() + ": a reply with no objects to take it");
+        const std::vector<Member>& objects = *static_cast<const std::vector<Member>*>(context);
         Quorvane::RPC::Wire::Node records;
         std::size_t count = 0;
         Intervals intervals;
@@ -340,7 +288,7 @@ private:
         return Quorvane::RPC::Wire::ForEachChild(records, [&](const Quorvane::RPC::Wire::Node& entry) {
             Record record{};
             if (!Quorvane::RPC::WireRead(entry, record)) return false;
-            if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
+            if constexpr (Traits<>::ChecksResult) T::CheckResult(record);
             CheckAccept(objects, count, record);
             intervals.Note(count, record);
             ++count;
@@ -367,8 +315,8 @@ private:
     }
 
     // Runs `take` on a member that is alive. The member is served meanwhile (ServedObjects.h):
-    // when script code that a wait of `take` runs destroys it, it is passed over as a member that
-    // died before.
+    // when script code that a wait of `take` runs destroys it (while it takes its record, or
+    // refreshes alone), it is passed over as a member that died before.
     template <class F> static void TakeLive(const Member& member, F&& take) {
         if (!member.Live()) return;
         try {
@@ -395,25 +343,16 @@ private:
     static Record Decode(const Quorvane::RPC::RecursiveAttribute& tree) {
         Record record = Quorvane::RPC::UnpackingReply(
             [&tree] { return Quorvane::RPC::ReadResult(tree, Quorvane::RPC::Identity<Record>()); });
-        if constexpr (HasCheckResult<T>::value) T::CheckResult(record);
+        if constexpr (Traits<>::ChecksResult) T::CheckResult(record);
         return record;
     }
 
-    template <class U, class = void> struct HasCheckAccept : std::false_type {};
-    template <class U>
-    struct HasCheckAccept<U, std::void_t<decltype(std::declval<const U&>().CheckAccept(std::declval<const Record&>()))>>
-        : std::true_type {};
-
     // Object `index` of a batch, when there is one and it lives, checks its record (CheckAccept).
     static void CheckAccept(const std::vector<Member>& objects, std::size_t index, const Record& record) {
-        if constexpr (HasCheckAccept<T>::value) {
+        if constexpr (Traits<>::ChecksAccept) {
             if (index < objects.size() && objects[index].Live()) objects[index].object->CheckAccept(record);
         }
     }
-
-    template <class U, class = void> struct HasCheckResult : std::false_type {};
-    template <class U>
-    struct HasCheckResult<U, std::void_t<decltype(U::CheckResult(std::declval<const Record&>()))>> : std::true_type {};
 
     // The object as a T. A group holds objects of exactly the class T (its callers group them
     // by their dynamic class), which needs no search of the class tree; any other object takes
@@ -423,26 +362,14 @@ private:
         return dynamic_cast<T&>(object);
     }
 
-    template <class U, class = void> struct HasAppendToBatch : std::false_type {};
-    template <class U>
-    struct HasAppendToBatch<U, std::void_t<decltype(std::declval<const U&>().AppendToBatch(std::declval<Batch&>()))>>
-        : std::true_type {};
-
-    // A T whose entry is one id that it holds (BatchId(), else getRemoteId(), returning a
-    // reference) has its batch entries written as references to the ids, which saves a copy of
-    // each id.
-    template <class U, class = void> struct HasBatchId : std::false_type {};
-    template <class U>
-    struct HasBatchId<U, std::void_t<decltype(std::declval<const U&>().BatchId())>>
-        : std::is_same<decltype(std::declval<const U&>().BatchId()), const Quorvane::RPC::RemoteId&> {};
-    template <class U, class = void> struct HasIdReference : std::false_type {};
-    template <class U>
-    struct HasIdReference<U, std::void_t<decltype(std::declval<const U&>().getRemoteId())>>
-        : std::is_same<decltype(std::declval<const U&>().getRemoteId()), const Quorvane::RPC::RemoteId&> {};
-    static constexpr bool ById = std::is_same_v<typename Cmd::argument_type, std::tuple<Quorvane::RPC::RemoteId>> &&
-                                 (HasBatchId<T>::value || (!HasAppendToBatch<T>::value && HasIdReference<T>::value));
+    // An entry that is one id that the object holds (RefreshTraits::Entry) is written as a
+    // reference to the id, read when the group is sent.
+    static constexpr bool ById() {
+        return Traits<>::Entry != BatchEntry::Arguments &&
+               std::is_same_v<typename Cmd::argument_type, std::tuple<Quorvane::RPC::RemoteId>>;
+    }
     static const Quorvane::RPC::RemoteId& BatchIdOf(const T& object) {
-        if constexpr (HasBatchId<T>::value) {
+        if constexpr (Traits<>::Entry == BatchEntry::HeldId) {
             return object.BatchId();
         } else {
             return object.getRemoteId();
@@ -450,10 +377,10 @@ private:
     }
 
     static void AppendEntry(const T& object, Batch& batch) {
-        if constexpr (HasAppendToBatch<T>::value) {
+        if constexpr (Traits<>::Entry == BatchEntry::Arguments) {
             object.AppendToBatch(batch);
         } else {
-            batch.Emplace(object.getRemoteId());
+            batch.Emplace(BatchIdOf(object));
         }
     }
 };

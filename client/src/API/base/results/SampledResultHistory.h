@@ -4,7 +4,7 @@
 // first read or a successful set fills the copy). The history class derives from it and states
 // in `Traits` what CounterHistory needs, plus the time stamp counter of its samples:
 //
-//     struct TCPHistoryTraits {
+//     struct TCPHistoryTraits : HistoryTraits {
 //         static constexpr const char* LogName = "TCP History";
 //         ZEPH_SAMPLING_COMMANDS(TCP::SessionInfo, GetBufferLength, SetIntervalBufferLength);
 //         static constexpr CounterId TimestampId = CounterId::TimeSnapshotCreated;

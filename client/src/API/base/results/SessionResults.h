@@ -85,6 +85,11 @@ class SessionResultHistory : public OwnedResult<T, Cmd, Info>,
     using Owned = OwnedResult<T, Cmd, Info>;
 
 public:
+    // A batched refresh has every history check its record (CheckAccept) before any takes one.
+    struct RefreshTraits : Owned::RefreshTraits {
+        static constexpr bool ChecksAccept = true;
+    };
+
     // "Refresh timestamp", "Sampling interval duration" and "Sampling buffer length" (the last
     // two ask the server while unknown).
     void RegisterAttributes() override {

@@ -12,7 +12,7 @@ namespace API {
 
 namespace Detail {
 
-struct StreamHistoryTraits {
+struct StreamHistoryTraits : HistoryTraits {
     static constexpr const char* LogName = "Stream History";
     // A sample without its time stamp goes into an empty list as it came, otherwise with the
     // time stamp 0.

@@ -66,6 +66,10 @@ public:
     void AppendToBatch(Batch& batch) const;
 
 private:
+    // A batch's entry is written by AppendToBatch.
+    struct RefreshTraits : API::RefreshTraits {
+        static constexpr BatchEntry Entry = BatchEntry::Arguments;
+    };
     void setResult(const Record& record);
     int wireValue(Quorvane::Communication::Stream::RuntimeStatusId id) const;
 

@@ -15,7 +15,7 @@ class TCPSessionInfo;
 
 namespace Detail {
 
-struct TCPHistoryTraits {
+struct TCPHistoryTraits : HistoryTraits {
     static constexpr const char* LogName = "TCP History";
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::TCP::SessionInfo, GetBufferLength, SetIntervalBufferLength);
     static constexpr Quorvane::Communication::TCP::SessionInfo::CounterId TimestampId =

@@ -307,21 +307,24 @@ public:
         using C = typename B::command_type;
         static_assert(std::is_same_v<B, Communication::Batch<Communication::Bound<C>>>,
                       "a batch of bound commands, Batch<Bound<C>>");
-        return send_bound_async_with<typename B::result_type>(&Client::decodeBatchReply<C>, batch, mapper);
+        return send_bound_async_with<typename B::result_type>(&Client::decodeBatchReply<C>, nullptr, batch, mapper);
     }
     // As send_bound_async, with the reply body turned into the result by `decode` (for a caller
-    // with reading rules of its own; readReply gives the payload of a body, or raises its error).
+    // with reading rules of its own; readReply gives the payload of a body, or raises its error),
+    // which is given `context` (what the reply is for; the caller keeps it alive until the
+    // Future is read or dropped).
     template <class T, class C>
-    Future<T> send_bound_async_with(typename Future<T>::Decoder decode,
+    Future<T> send_bound_async_with(typename Future<T>::Decoder decode, const void* context,
                                     const Communication::Batch<Communication::Bound<C>>& batch,
                                     const ExceptionMapperPtr& mapper = nullptr) const {
-        return send_bound_packed_async_with<T>(decode, Identity<Communication::Batch<Communication::Bound<C>>>(),
+        return send_bound_packed_async_with<T>(decode, context,
+                                               Identity<Communication::Batch<Communication::Bound<C>>>(),
                                                Pack(batch.arguments()), mapper);
     }
     // As send_bound_async_with, with the batch's arguments packed by the caller (the node that
     // Pack(batch.arguments()) would give).
     template <class T, class C>
-    Future<T> send_bound_packed_async_with(typename Future<T>::Decoder decode,
+    Future<T> send_bound_packed_async_with(typename Future<T>::Decoder decode, const void* context,
                                            Identity<Communication::Batch<Communication::Bound<C>>>,
                                            const RecursiveAttribute& arguments,
                                            const ExceptionMapperPtr& mapper = nullptr) const {
@@ -330,7 +333,7 @@ public:
         std::future<std::string> pending = sendWaited(Detail::CommandNameOf<B>(), arguments, mapper, sent);
         OwnReply own;
         if (sent.direct) own = OwnReply{*sent.id, &Client::readOwnReplyOf, &Client::leaveOwnReply};
-        return Future<T>(std::move(pending), *this, mapper, decode, own);
+        return Future<T>(std::move(pending), *this, mapper, decode, own, context);
     }
 
     // ---- reply decoding ------------------------------------------------------------------------
@@ -401,17 +404,18 @@ private:
     void sendOneWay(const std::string& name, const RecursiveAttribute& args) const;
     // Raises ConnectionTimeout for this connection, through the mapper.
     [[noreturn]] void raiseTimeout(const ExceptionMapperPtr& mapper) const;
-    // The reply of command C read as its result (deserialize_maybe_result).
+    // The reply of command C read as its result (deserialize_maybe_result). The Future's decoders
+    // take no context.
     template <class C>
     static typename C::result_type decodeReply(const Client& client, const std::string& body,
-                                               const ExceptionMapperPtr& mapper) {
+                                               const ExceptionMapperPtr& mapper, const void* = nullptr) {
         return client.deserialize_maybe_result<typename C::result_type>(body, mapper);
     }
     // The reply of a Batch<Bound<C>>: read in place when it can be (WireReading.h), else through
     // its value tree.
     template <class C>
     static typename Communication::Detail::BatchResultOf<typename C::result_type>::type decodeBatchReply(
-        const Client& client, const std::string& body, const ExceptionMapperPtr& mapper) {
+        const Client& client, const std::string& body, const ExceptionMapperPtr& mapper, const void*) {
         using R = typename C::result_type;
         if constexpr (!std::is_void_v<R>) {
             std::vector<R> results;

@@ -1,6 +1,7 @@
 #pragma once
-// The pending reply of an asynchronous request, with the decoder of its result type. A Future
-// is read once: get() leaves it empty. It refers to its client and must not outlive it.
+// The pending reply of an asynchronous request, with the decoder of its result type and the
+// context that the sender gave it. A Future is read once: get() leaves it empty. It refers to
+// its client and must not outlive it.
 
 #include <chrono>
 #include <future>
@@ -36,17 +37,26 @@ struct OwnReply {
 template <class T> class Future {
 public:
     // Turns a reply body into the result (raising the reply's error, mapped where it must be).
-    using Decoder = T (*)(const Client& client, const std::string& body, const ExceptionMapperPtr& mapper);
+    // `context` is what the request was sent with (null for the library's own decoders, which
+    // need none): a decoder with reading rules of its own finds there what the reply is for.
+    using Decoder = T (*)(const Client& client, const std::string& body, const ExceptionMapperPtr& mapper,
+                          const void* context);
 
     Future() = default;
     Future(std::future<std::string> pending, const Client& client, ExceptionMapperPtr mapper, Decoder decode,
-           OwnReply own = {})
-        : pending_(std::move(pending)), client_(&client), mapper_(std::move(mapper)), decode_(decode), own_(own) {}
+           OwnReply own = {}, const void* context = nullptr)
+        : pending_(std::move(pending)),
+          client_(&client),
+          mapper_(std::move(mapper)),
+          decode_(decode),
+          context_(context),
+          own_(own) {}
     Future(Future&& other) noexcept
         : pending_(std::move(other.pending_)),
           client_(other.client_),
           mapper_(std::move(other.mapper_)),
           decode_(other.decode_),
+          context_(other.context_),
           own_(std::exchange(other.own_, OwnReply())) {}
     Future& operator=(Future&& other) noexcept {
         if (this != &other) {
@@ -55,6 +65,7 @@ public:
             client_ = other.client_;
             mapper_ = std::move(other.mapper_);
             decode_ = other.decode_;
+            context_ = other.context_;
             own_ = std::exchange(other.own_, OwnReply());
         }
         return *this;
@@ -94,7 +105,7 @@ public:
             Detail::Wait(pending);
         }
         const std::string body = pending.get();
-        return decode_(*client_, body, mapper_);
+        return decode_(*client_, body, mapper_, context_);
     }
 
 private:
@@ -108,6 +119,7 @@ private:
     const Client* client_ = nullptr;
     ExceptionMapperPtr mapper_;
     Decoder decode_ = nullptr;
+    const void* context_ = nullptr;
     mutable OwnReply own_;
 };
 
