@@ -436,6 +436,11 @@ def figure_held_lists(figures, zephrodyne, server, counts, rounds=3):
     """A list that the script owns holding one port N times, for each N of `counts`, in `rounds`
     alternating rounds: the release of the list after another port's death, and the death of the
     port that the list holds; each time is the least of its rounds."""
+    # The C allocator gives memory back to the system once more than its threshold is free, and
+    # raises that threshold when a large block that it mapped is freed. One such block, made and
+    # freed here, raises it as the figures above do, so both sizes are released under one policy
+    # whatever ran before (alone, the larger list's release also paid for giving pages back).
+    bytearray(16 << 20)
     best = {}
 
     def keep(name, elapsed):
