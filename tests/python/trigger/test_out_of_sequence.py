@@ -105,6 +105,21 @@ def test_counters_and_the_valid_count(analyser, traffic):
     assert "The counter InvalidSequenceCount is unavailable" in str(raised.value)
 
 
+@pytest.mark.parametrize("held, missing", [
+    ({}, "PacketCount"),                                 # the total is read first
+    (dict(InvalidSequenceCount=3), "PacketCount"),
+    (dict(PacketCount=10), "InvalidSequenceCount"),
+])
+def test_valid_count_names_the_first_missing_counter(analyser, traffic, held, missing):
+    traffic.on("OutOfSequence.GetCounters", reading(1, counters(IntervalDuration=9, **held)))
+    traffic.on("OutOfSequence.GetHistoryCounters",
+               history(9, cumulative=[counters(Timestamp=100, IntervalDuration=5, **held)]))
+    for result in (analyser.ResultGet(), analyser.ResultHistoryGet().CumulativeLatestGet()):
+        with pytest.raises(zephrodyne.DomainError) as raised:
+            result.PacketCountValidGet()
+        assert str(raised.value) == "The counter %s is unavailable" % missing, result
+
+
 def test_snapshot_fills_the_interval_from_the_history_samples_ask_it_each_time(analyser, traffic):
     traffic.on("OutOfSequence.GetCounters", reading(1, counters(PacketCount=1)))
     traffic.on("OutOfSequence.GetHistoryCounters",

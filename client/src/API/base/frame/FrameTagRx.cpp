@@ -51,7 +51,9 @@ void FrameTagRx::FormatSet(const FrameTagFormat& format) {
     if (current == &format) return;
     const packet::TagFormat wanted = format.GetPacketTagFormat();
     if (SameFormat(current->GetPacketTagFormat(), wanted)) return;
-    if (current->TypeGet() != format.TypeGet())
+    // The current kind is read first: when both kinds are unknown, its error is the one raised.
+    const FrameTagType currentKind = current->TypeGet();
+    if (currentKind != format.TypeGet())
         throw PrivateExceptions::InvalidArgumentException("FrameTagFormat is for different Frame Tag Type");
     impl_->analyser.SetTagFormat(wanted);
     DropFormatViews();

@@ -21,9 +21,11 @@ public:
 
     long long PacketCountOutOfSequenceGet() const override { return Read(Id::OutOfSequenceCount); }
     long long PacketCountInvalidGet() const override { return Read(Id::InvalidSequenceCount); }
-    // The frames counted minus the invalid ones; not clamped (wrapping at the limits).
+    // The frames counted minus the invalid ones; not clamped (wrapping at the limits). The total
+    // is read first, so a reading without it names "PacketCount".
     long long PacketCountValidGet() const override {
-        return WrappingSubtract(Read(Id::PacketCount), PacketCountInvalidGet());
+        const long long total = Read(Id::PacketCount);
+        return WrappingSubtract(total, PacketCountInvalidGet());
     }
     long long PacketCountMissingGet() const { return Read(Id::MissingPacketCount); }
     long long BiggestSequenceNumberGapGet() const { return Read(Id::BiggestSequenceGap); }
