@@ -24,6 +24,18 @@ def test_interface_and_server(port, traffic):
     assert [p.InterfaceNameGet() for p in server.PortGet()] == ["nontrunk-1"]
 
 
+@pytest.mark.parametrize("answer, switch_id", [
+    (2 ** 32 + 5, 5),           # the low 32 bits of the server's answer
+    (2 ** 31, -2 ** 31),        # read as a signed 32-bit value
+    (-1, -1),
+])
+def test_switch_id_keeps_32_bits_and_speed_all_64(port, traffic, answer, switch_id):
+    traffic.add_commands("Interface.GetSwitchId", "Interface.GetSpeed")
+    traffic.on("Interface.GetSwitchId", "%dL" % answer)
+    traffic.on("Interface.GetSpeed", "%dL" % answer)
+    assert (port.InterfaceSwitchIdGet(), port.InterfaceSpeedGet()) == (switch_id, answer)
+
+
 def test_mdl_is_asked_and_sent_every_time(port, traffic):
     traffic.on("Port.GetMDL", "1514", "9000")
     traffic.on("Port.GetMaximumMDL", "9600")
