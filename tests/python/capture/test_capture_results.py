@@ -9,7 +9,7 @@ import pytest
 import _zephrodyne
 import zephrodyne
 from child_support import WAIT, ChildScript
-from fakeserver import reply
+from fakeserver import error, reply
 from capture_support import capture, capture_id, message, names, sent  # noqa: F401
 from port_support import port, root, start_traffic_server, traffic  # noqa: F401
 
@@ -37,6 +37,23 @@ def test_a_refresh_asks_for_the_frames_it_lacks_between_two_status_readings(capt
     assert frames_asked(traffic) == ["[%dL, %s]" % (cid, a) for a in asked]
     assert len(result.FramesGet()) == kept
     assert list(result.FramesGetByIndex(kept - 1).BufferGet())[:4] == list((kept - 1).to_bytes(4, "big"))
+
+
+def test_a_failed_frames_request_keeps_what_the_replies_before_it_brought(capture, traffic):
+    cid = capture_id(capture)
+    traffic.capture_source(cid)
+    result = capture.ResultGet()
+    traffic.capture_source(cid, generate={"count": 2500, "size": 60}, timestamp=88)
+    traffic.on("Capture.GetFrames", reply(default=True), error(["TechnicalError"], "busy"), then="default")
+    traffic.clear_log()
+    with pytest.raises(zephrodyne.TechnicalError):
+        result.Refresh()
+    assert names(traffic, "Capture.") == ["Capture.GetStatus", "Capture.GetFrames", "Capture.GetFrames"]
+    # The frames and time stamp of the first reply stay; the counters are those of before.
+    assert (len(result.FramesGet()), result.RefreshTimestampGet(), result.PacketCountGet()) == (1000, 88, 0)
+    result.Refresh()
+    assert frames_asked(traffic)[2:] == ["[%dL, 1000L, 1000L]" % cid, "[%dL, 2000L, 500L]" % cid]
+    assert (len(result.FramesGet()), result.PacketCountGet()) == (2500, 2500)
 
 
 def frames_reply(first, count):
