@@ -142,6 +142,7 @@ using Tallies = TalliesOf<API::UntimedSample::RefusedUnlessFirst>;
 // The samples of a reply of interval samples, placed by `Rule`; making a sample of value
 // `refusedValue` fails.
 template <API::UntimedSample Rule> struct TallyTaking {
+    using TakingTraits = API::TakingTraits;
     using Reading = Pair;
 
     std::size_t Count(API::ResultDataType list) const { return list == API::ResultDataType::Interval ? reply.size() : 0; }

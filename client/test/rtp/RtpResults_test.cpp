@@ -76,7 +76,7 @@ TEST(RTPResults, CountersReadByIdWithTheFirstOccurrenceLow32BitsAndJitterInSecon
     }
 }
 
-TEST(RTPResults, InboundResultsAreReplacedByEachFetchAndKeptWhenAFetchFails) {
+TEST(RTPResults, InboundResultsAreReplacedByEachFetchAndKeptWhenAReplyDoesNotDecode) {
     PortFixture f;
     API::RTPProtocol* rtp = f.port->ProtocolRtpAdd();
     API::RTPSessionInfo* info = rtp->SessionInfo();
@@ -91,10 +91,7 @@ TEST(RTPResults, InboundResultsAreReplacedByEachFetchAndKeptWhenAFetchFails) {
     EXPECT_EQ(second[0]->SSRCGet(), 3);
     EXPECT_EQ(info->GetChildrenByType<API::RTPInboundResult>().size(), 1u);
 
-    // Refused, then malformed (unequal lists), then not a list of maps: the last results stay.
-    f.commands.fail("RTP.GetInboundResults");
-    EXPECT_THROW(info->InboundResultGet(), API::ConfigError);
-    f.commands.heal("RTP.GetInboundResults");
+    // Malformed (unequal lists), then not a list of maps: the last results stay.
     f.commands.reply("RTP.GetInboundResults", List({CounterMap({0, 1}, {4})}));
     EXPECT_ANY_THROW(info->InboundResultGet());
     f.commands.reply("RTP.GetInboundResults", List({RecursiveAttribute(std::vector<int>{1})}));
@@ -217,7 +214,6 @@ TEST(RTCPResults, EverySessionInfoAndRefreshReplacesTheResultsAndAFailedFetchKee
         SCOPED_TRACE(failing);
         f.commands.fail(failing);
         EXPECT_THROW(rtcp->SessionInfo(), API::ConfigError);
-        EXPECT_THROW(current->Refresh(), API::ConfigError);
         f.commands.heal(failing);
         EXPECT_EQ(rtcp->GetChildrenByType<API::RTCPSessionInfo>(), std::vector<API::RTCPSessionInfo*>{current});
         ASSERT_EQ(current->InboundResultsGet().size(), 2u);
@@ -240,6 +236,70 @@ TEST(RTCPResults, EverySessionInfoAndRefreshReplacesTheResultsAndAFailedFetchKee
 
     f.commands.replyWith("RTCP.GetInboundResults", std::vector<RTCP::InboundResult>{});
     EXPECT_TRUE(rtcp->SessionInfo()->InboundResultsGet().empty());
+}
+
+// What a fetch that fails part way leaves. The inbound results held go before their request, so
+// a request that fails leaves none; results taken in before a later request stay; a reply that
+// does not decode changes nothing.
+TEST(RTPAndRTCPResults, AFetchThatFailsLeavesWhatWasReleasedAndTakenBeforeIt) {
+    enum class Call { InboundResultGet, Refresh };
+    struct Case {
+        bool rtcp;
+        Call call;
+        const char* command;  // fails, or answers `malformed`
+        bool malformed;
+        std::vector<long long> inbound;  // the sources held afterwards
+        long long outbound;              // the packets sent read afterwards
+    };
+    const Case cases[] = {
+        {false, Call::InboundResultGet, "RTP.GetInboundResults", false, {}, 5},
+        {false, Call::Refresh, "RTP.GetInboundResults", false, {}, 5},
+        {false, Call::Refresh, "RTP.GetOutboundResult", false, {3}, 5},
+        {false, Call::InboundResultGet, "RTP.GetInboundResults", true, {1, 2}, 5},
+        {true, Call::Refresh, "RTCP.GetInboundResults", false, {}, 5},
+        {true, Call::Refresh, "RTCP.GetOutboundResult", false, {3}, 5},
+        {true, Call::Refresh, "RTCP.GetInboundResults", true, {1, 2}, 5},
+    };
+    const RecursiveAttribute notAList = List({RecursiveAttribute(std::vector<int>{1})});
+    const auto rtpSent = [](long long packets) {
+        return RTP::OutboundResult({{RTP::OutboundResultId::NumberOfPacketsSent, packets}});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + (c.malformed ? " malformed" : " refused") +
+                     (c.call == Call::Refresh ? " on refresh" : ""));
+        PortFixture f;
+        std::vector<long long> inbound;
+        long long outbound = 0;
+        if (!c.rtcp) {
+            API::RTPSessionInfo* info = f.port->ProtocolRtpAdd()->SessionInfo();
+            f.commands.reply("RTP.GetInboundResults", List({CounterMap({0}, {1}), CounterMap({0}, {2})}));
+            f.commands.replyWith("RTP.GetOutboundResult", rtpSent(5));
+            info->InboundResultGet();
+            API::RTPOutboundResult* sent = info->OutboundResultGet();
+            f.commands.reply("RTP.GetInboundResults", List({CounterMap({0}, {3})}));
+            f.commands.replyWith("RTP.GetOutboundResult", rtpSent(6));
+            c.malformed ? f.commands.reply(c.command, notAList) : f.commands.fail(c.command);
+            EXPECT_ANY_THROW(c.call == Call::Refresh ? info->Refresh() : static_cast<void>(info->InboundResultGet()));
+            for (API::RTPInboundResult* r : info->GetChildrenByType<API::RTPInboundResult>())
+                inbound.push_back(r->SSRCGet());
+            EXPECT_EQ(info->GetChildrenByType<API::RTPOutboundResult>(), std::vector<API::RTPOutboundResult*>{sent});
+            outbound = sent->NumberOfPacketsSentGet();
+        } else {
+            API::RTCPProtocol* rtcp = f.port->ProtocolRtcpAdd();
+            f.commands.replyWith("RTCP.GetInboundResults", std::vector<RTCP::InboundResult>{Source(1), Source(2)});
+            f.commands.replyWith("RTCP.GetOutboundResult", RTCP::OutboundResult{5});
+            API::RTCPSessionInfo* info = rtcp->SessionInfo();
+            f.commands.replyWith("RTCP.GetInboundResults", std::vector<RTCP::InboundResult>{Source(3)});
+            f.commands.replyWith("RTCP.GetOutboundResult", RTCP::OutboundResult{6});
+            c.malformed ? f.commands.reply(c.command, notAList) : f.commands.fail(c.command);
+            EXPECT_ANY_THROW(info->Refresh());
+            for (API::RTCPInboundResult* r : info->InboundResultsGet()) inbound.push_back(r->SSRCGet());
+            EXPECT_EQ(info->GetChildrenByType<API::RTCPInboundResult>(), info->InboundResultsGet());
+            outbound = info->OutboundResultsGet()->NumberOfPacketsSentGet();
+        }
+        EXPECT_EQ(inbound, c.inbound);
+        EXPECT_EQ(outbound, c.outbound);
+    }
 }
 
 }  // namespace

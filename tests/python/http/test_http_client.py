@@ -281,12 +281,25 @@ def test_error_message(http_client, traffic, recorded, text):
     assert http_client.ErrorMessageGet() == text
 
 
-def test_error_message_passes_on_what_is_not_the_requests_error(root, fake_servers):
-    traffic = start_traffic_server(fake_servers,
-                                   {"op": "remove_commands", "names": ["HTTP.Client.RethrowException"]})
+@pytest.mark.parametrize("listed, rethrow, outcome", [
+    # A server without the command: its UnsupportedFeature is a domain error like a recorded one.
+    (False, None,
+     "Feature not supported by Zephrodyne server: HTTP.Client.RethrowException. Please update your server."),
+    (True, reply(close="instead"), zephrodyne.ZephrodyneServerUnreachable),     # the connection is gone
+])
+def test_error_message_of_a_server_without_the_command_or_the_connection(root, fake_servers, listed, rethrow,
+                                                                          outcome):
+    unlisted = [] if listed else [{"op": "remove_commands", "names": ["HTTP.Client.RethrowException"]}]
+    traffic = start_traffic_server(fake_servers, *unlisted)
     http_client = root.ServerAdd(traffic.host, traffic.port).PortCreate("nontrunk-1").ProtocolHttpClientAdd()
-    with pytest.raises(zephrodyne.UnsupportedFeature):
-        http_client.ErrorMessageGet()
+    if rethrow is not None:
+        traffic.on("HTTP.Client.RethrowException", rethrow)
+    if isinstance(outcome, str):
+        assert http_client.ErrorMessageGet() == outcome
+        assert traffic.requests("HTTP.Client.RethrowException") == []
+    else:
+        with pytest.raises(outcome):
+            http_client.ErrorMessageGet()
 
 
 def test_status_numbers_outside_the_table(http_client, traffic):

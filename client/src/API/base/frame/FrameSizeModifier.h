@@ -10,11 +10,12 @@
 // clears.
 //
 // FrameSizeModifierOf<Traits> is the whole of a modifier kind but for its named getters and setters
-// beyond the two sizes; Traits names its frame Command, its object Name, the Frame functions that
-// Get a frame's modifier of the kind and Make one, and the Extra values it has beyond the two
-// sizes (none when it names none). Its Values are one row per value (attribute name, the value a
-// new modifier commits): "Minimum" and "Maximum" first (DEFAULT_MIN_SIZE, DEFAULT_MAX_SIZE), then
-// the extra ones. A stream's size modifier of the kind (stream/SizeModifier.h) has the same values.
+// beyond the two sizes; Traits, derived from SizeModifierTraits, names its frame Command, its
+// object Name, the Frame functions that Get a frame's modifier of the kind and Make one, and the
+// Extra values it has beyond the two sizes (none by default). Its Values are one row per value
+// (attribute name, the value a new modifier commits): "Minimum" and "Maximum" first
+// (DEFAULT_MIN_SIZE, DEFAULT_MAX_SIZE), then the extra ones. A stream's size modifier of the kind
+// (stream/SizeModifier.h) has the same values.
 
 #include <array>
 #include <cstddef>
@@ -76,14 +77,14 @@ struct SizeModifierValue {
     long long initial;
 };
 
-namespace Detail {
+// What a size modifier kind states about itself, with the defaults; the kind's traits derive
+// from it and state what is their own (above).
+struct SizeModifierTraits {
+    // The values beyond the two sizes, in row order.
+    static constexpr std::array<SizeModifierValue, 0> Extra{};
+};
 
-template <class Traits, class = void> struct ExtraSizeValues {
-    static constexpr std::array<SizeModifierValue, 0> Rows{};
-};
-template <class Traits> struct ExtraSizeValues<Traits, std::void_t<decltype(Traits::Extra)>> {
-    static constexpr const auto& Rows = Traits::Extra;
-};
+namespace Detail {
 
 // The rows of the two sizes, then `extra`.
 template <std::size_t N>
@@ -97,9 +98,12 @@ constexpr std::array<SizeModifierValue, N + 2> WithSizeValues(const std::array<S
 }  // namespace Detail
 
 template <class Traits> class FrameSizeModifierOf : public FrameSizeModifier {
+    static_assert(std::is_base_of_v<SizeModifierTraits, Traits>,
+                  "a size modifier kind's traits derive from SizeModifierTraits");
+
 public:
     using Table = Traits;
-    static constexpr auto Values = Detail::WithSizeValues(Detail::ExtraSizeValues<Traits>::Rows);
+    static constexpr auto Values = Detail::WithSizeValues(Traits::Extra);
     static constexpr std::size_t Count = std::tuple_size_v<decltype(Values)>;
 
     // Registers one attribute per value, in the rows' order, after the base's.

@@ -11,7 +11,7 @@
 namespace API {
 
 // Minimum 60, maximum 1514, step 1, iteration 1 at first; step and iteration are not checked.
-struct GrowingSizeTraits {
+struct GrowingSizeTraits : SizeModifierTraits {
     using Command = Quorvane::Communication::Frame::SetGrowingSizeModifier;
     static constexpr const char* Name = "FrameSizeModifierGrowing";
     static constexpr auto Get = &Frame::ModifierSizeGrowingGet;

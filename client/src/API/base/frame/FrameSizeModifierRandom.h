@@ -11,7 +11,7 @@ namespace API {
 class Stream;
 
 // Minimum 60 and maximum 1514 at first.
-struct RandomSizeTraits {
+struct RandomSizeTraits : SizeModifierTraits {
     using Command = Quorvane::Communication::Frame::SetRandomSizeModifier;
     static constexpr const char* Name = "FrameSizeModifierRandom";
     static constexpr auto Get = &Frame::ModifierSizeRandomGet;

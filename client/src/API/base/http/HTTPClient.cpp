@@ -200,10 +200,6 @@ std::string HTTPClient::ErrorMessageGet() const {
         send<Commands::RethrowException>();
     } catch (const ZephrodyneServerUnreachable&) {
         throw;  // not the request's error: the connection is gone
-    } catch (const UnsupportedFeature& e) {
-        // Not the request's error when the server lacks the command; else the one it recorded.
-        if (!getClient()->hasCommand<Commands::RethrowException>()) throw;
-        return e.getMessage();
     } catch (const TechnicalError&) {
         return "No error message available.";
     } catch (const DomainError& e) {

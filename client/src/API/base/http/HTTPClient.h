@@ -96,9 +96,9 @@ public:
     bool FinishedGet() const;
     bool HasSession() const;
     // The error the server recorded: empty without one, "No error message available." for a
-    // technical error, the message text of a domain error (an UnsupportedFeature one included).
-    // A server that does not list "HTTP.Client.RethrowException" raises UnsupportedFeature, and a
-    // lost connection ZephrodyneServerUnreachable: neither is the request's error.
+    // technical error, the message text of a domain error. An UnsupportedFeature is a domain error
+    // too, the one of a server that does not list "HTTP.Client.RethrowException" included; only a
+    // lost connection (ZephrodyneServerUnreachable) raises.
     std::string ErrorMessageGet() const;
 
     // Poll the status with a growing interval until the request is running or finished

@@ -11,6 +11,7 @@
 #include "Quorvane/Communication/Commands/HTTPMultiServer.h"
 #include "results/CounterHistory.h"
 #include "results/RefreshableResultImpl.h"
+#include "results/TakingTraits.h"
 
 namespace API {
 namespace {
@@ -38,6 +39,7 @@ using CounterId = HTTPMultiResultCounters::CounterId;
 // The samples of one record as the history takes them (results/CounterHistory.h).
 class Taking {
 public:
+    using TakingTraits = API::TakingTraits;
     using Reading = HTTPMultiResultCounters::Counters;
     using Record = HTTPMultiResultHistory::Record;
 

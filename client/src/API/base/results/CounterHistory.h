@@ -14,6 +14,7 @@
 // the first held sample or the refresh time stamp changes, through the history's Taking:
 //
 //     struct Taking {
+//         using TakingTraits = ...;  // which optional parts it has (TakingTraits.h)
 //         using Reading = ...;       // one sample as the reply gives it (a copy)
 //         std::size_t Count(ResultDataType list) const;
 //         Reading Read(ResultDataType list, std::size_t index) const;
@@ -49,6 +50,7 @@
 #include "core/PrivateExceptions.h"
 #include "results/ResultDataType.h"
 #include "results/HistoryTraits.h"
+#include "results/TakingTraits.h"
 #include "Quorvane/Logging/Logging.h"
 
 namespace API {
@@ -167,21 +169,18 @@ public:
 private:
     static long long TimestampOf(const Handle& sample) { return sample->TimestampGet(); }
 
-    // What a held sample takes: the reading, unless the Taking stages it.
-    template <class T, class = void> struct StagedOf {
+    // What a held sample takes: the reading, unless the Taking's traits say that it stages it.
+    template <class T, bool = T::TakingTraits::Stages> struct StagedOf {
+        static_assert(std::is_base_of_v<TakingTraits, typename T::TakingTraits>, "a Taking names its TakingTraits");
         using type = typename T::Reading;
         static constexpr bool stages = false;
     };
-    template <class T>
-    struct StagedOf<T, std::void_t<decltype(std::declval<T&>().Stage(std::declval<typename T::Reading&&>()))>> {
+    template <class T> struct StagedOf<T, true> {
+        static_assert(std::is_base_of_v<TakingTraits, typename T::TakingTraits>, "a Taking names its TakingTraits");
         using type = decltype(std::declval<T&>().Stage(std::declval<typename T::Reading&&>()));
         static constexpr bool stages = true;
     };
-    template <class T, class = void> struct ChecksNew : std::false_type {};
-    template <class T>
-    struct ChecksNew<T, std::void_t<decltype(std::declval<const T&>().CheckNew(
-                            std::declval<const typename T::Reading&>(), ResultDataType::Interval))>>
-        : std::true_type {};
+    template <class T> using ChecksNew = std::bool_constant<T::TakingTraits::ChecksNew>;
 
     // A sample dropped by the insert rule, for the warning: its time stamp and that of the held
     // sample that it would have stood before.
@@ -293,6 +292,7 @@ private:
 
     // Samples made already (the Accept of Samples).
     struct Made {
+        using TakingTraits = API::TakingTraits;
         using Reading = Handle;
         std::size_t Count(ResultDataType list) const { return Of(list).size(); }
         Handle Read(ResultDataType list, std::size_t index) const { return Of(list)[index]; }

@@ -3,10 +3,10 @@
 // key that the same reply carries (frames per frame size, for example). Both are taken from one
 // reply together, whole or not at all, and cleared together.
 //
-// `Distribution` names where a record keeps its counts and what their keys are:
+// `Distribution` names where a record keeps its counts, in traits derived from
+// DistributionTraits<Key> (the counts' key):
 //
-//     struct SizeCounts {
-//         using Key = int;                                   // a frame size in bytes
+//     struct SizeCounts : DistributionTraits<int> {          // a frame size in bytes
 //         template <class Record> static const std::map<int, long long>& Of(const Record& record) {
 //             return record.sizeCounts;
 //         }
@@ -18,7 +18,7 @@
 // Only the counts reported are kept: a key the reply does not name reads 0.
 //
 // Counts that the record keeps as a plain list (one count per position, as latency buckets)
-// name that list type as `Counts`; they are held as the record gives them.
+// name that list type as `Counts` in their traits; they are held as the record gives them.
 
 #include <cstddef>
 #include <map>
@@ -30,9 +30,17 @@
 
 namespace API {
 
+// What a distribution states about itself, with the defaults. Every distribution derives from
+// DistributionTraits of its key and states what is its own (at least `Of`, above).
+template <class K> struct DistributionTraits {
+    // The key of a count.
+    using Key = K;
+    // How the counts are held: by default the keys reported, each with its count.
+    using Counts = std::map<K, long long>;
+};
+
 // The per-size frame counts of a record that carries them as `sizeCounts`.
-struct SizeCounts {
-    using Key = int;
+struct SizeCounts : DistributionTraits<int> {
     template <class Record> static const std::map<int, long long>& Of(const Record& record) {
         return record.sizeCounts;
     }
@@ -40,27 +48,18 @@ struct SizeCounts {
 
 // The packet counts per latency bucket of a record that carries them as `buckets`, in the
 // server's bucket order.
-struct BucketCounts {
-    using Key = std::size_t;
+struct BucketCounts : DistributionTraits<std::size_t> {
     using Counts = std::vector<long long>;
     template <class Record> static const Counts& Of(const Record& record) { return record.buckets; }
 };
 
-namespace Detail {
-
-template <class Distribution, class = void> struct CountsOf {
-    using type = std::map<typename Distribution::Key, long long>;
-};
-template <class Distribution> struct CountsOf<Distribution, std::void_t<typename Distribution::Counts>> {
-    using type = typename Distribution::Counts;
-};
-
-}  // namespace Detail
-
 template <class Traits, class Distribution> class DistributionSnapshot : public CounterSnapshot<Traits> {
+    static_assert(std::is_base_of_v<DistributionTraits<typename Distribution::Key>, Distribution>,
+                  "a distribution's traits derive from DistributionTraits");
+
 public:
     using Key = typename Distribution::Key;
-    using Counts = typename Detail::CountsOf<Distribution>::type;
+    using Counts = typename Distribution::Counts;
 
     // Takes the counters (see CounterSnapshot::Accept) and the counts of `record`, together: the
     // counts go with the reply's refresh time stamp, so when the counters are refused they stay

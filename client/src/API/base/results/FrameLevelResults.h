@@ -49,6 +49,7 @@
 #include "results/ResultDataType.h"
 #include "results/ResultHistory.h"
 #include "results/SampleLists.h"
+#include "results/TakingTraits.h"
 
 namespace API {
 namespace Detail {
@@ -400,6 +401,9 @@ private:
     // The samples of one record as the history takes them (CounterHistory.h).
     class Taking {
     public:
+        struct TakingTraits : API::TakingTraits {
+            static constexpr bool ChecksNew = true;
+        };
         struct Reading {
             Counters counters;
             std::size_t index;  // in the record's list

@@ -31,6 +31,7 @@
 #include "results/MergeSample.h"
 #include "results/ResultDataType.h"
 #include "results/SampledResultHistory.h"
+#include "results/TakingTraits.h"
 
 namespace API {
 
@@ -127,6 +128,7 @@ private:
     // The samples of one record as the history takes them (CounterHistory.h).
     class Taking {
     public:
+        using TakingTraits = API::TakingTraits;
         using Reading = Counters;
 
         Taking(T& history, const std::vector<Counters>& interval, const std::vector<Counters>& cumulative)

@@ -6,6 +6,7 @@
 #include "rtp/RTCPInboundResult.h"
 #include "rtp/RTCPOutboundResult.h"
 #include "rtp/RTCPProtocol.h"
+#include "rtp/ReleasingFetch.h"
 
 namespace API {
 
@@ -35,13 +36,13 @@ void RTCPSessionInfo::Finalize() {
 }
 
 void RTCPSessionInfo::RefreshImpl() {
-    // Both replies are read before anything held changes.
-    const std::vector<Commands::InboundResult> inbound = endpoint_.send<Commands::GetInboundResults>();
-    const Commands::OutboundResult outbound = endpoint_.send<Commands::GetOutboundResult>();
-
+    // The inbound results are taken in before the outbound result is asked for: a failed outbound
+    // request leaves the new inbound results and the previous outbound result.
     Impl& state = *impl_;
-    state.inbound.clear();
+    const std::vector<Commands::InboundResult> inbound =
+        Detail::ReleasingFetch<Commands::GetInboundResults>(endpoint_, [&state] { state.inbound.clear(); });
     for (const Commands::InboundResult& record : inbound) state.inbound.Add(new RTCPInboundResult(*this, record));
+    const Commands::OutboundResult outbound = endpoint_.send<Commands::GetOutboundResult>();
     state.outbound = ChildObject<RTCPOutboundResult>(new RTCPOutboundResult(*this, outbound));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The results of an RTCP endpoint at one moment: one inbound result per remote source, with the
 // reception reports that source sent, and the outbound result. Made by the endpoint
-// (RTCPProtocol::SessionInfo), which fetches them at once; a refresh fetches both again and
-// replaces the results only once both replies were read, so a refused or malformed reply leaves
-// the earlier results as they were.
+// (RTCPProtocol::SessionInfo), which fetches them at once; a refresh fetches both again, the
+// inbound results first. The inbound results held go before their request (a request that fails
+// leaves none, a reply that does not decode leaves them, rtp/ReleasingFetch.h); the new ones are
+// in place before the outbound result is asked for, which replaces the held one once it came.
 
 #include <memory>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "rtp/RTPInboundResult.h"
 #include "rtp/RTPOutboundResult.h"
 #include "rtp/RTPProtocol.h"
+#include "rtp/ReleasingFetch.h"
 
 namespace API {
 
@@ -34,10 +35,9 @@ void RTPSessionInfo::Finalize() {
 void RTPSessionInfo::RefreshImpl() { InboundResultGet(); }
 
 std::vector<RTPInboundResult*> RTPSessionInfo::InboundResultGet() {
-    // The reply is read whole before anything held changes.
-    std::vector<Commands::InboundResult> reply = endpoint_.send<Commands::GetInboundResults>();
     ChildObjects<RTPInboundResult>& inbound = impl_->inbound;
-    inbound.clear();
+    std::vector<Commands::InboundResult> reply =
+        Detail::ReleasingFetch<Commands::GetInboundResults>(endpoint_, [&inbound] { inbound.clear(); });
     for (Commands::InboundResult& counters : reply)
         inbound.Add(new RTPInboundResult(*this, endpoint_, std::move(counters)));
     return inbound.Get();

@@ -3,9 +3,9 @@
 // reports) and the outbound result. The endpoint owns exactly one for its life.
 //
 // Inbound results are fetched anew on every InboundResultGet and every refresh; the objects of
-// the previous fetch are released only once the new reply was read, so a refused or malformed
-// reply leaves them as they were. The outbound result is made (and fetched) on first request
-// and refreshes itself.
+// the previous fetch go before the request, so a request that fails leaves none, while a reply
+// that does not decode leaves them as they were (rtp/ReleasingFetch.h). The outbound result is
+// made (and fetched) on first request and refreshes itself.
 
 #include <memory>
 #include <vector>
