@@ -349,9 +349,19 @@ def test_a_failed_user_list_leaves_no_users(convallo, coordination, answer, exce
 def test_clock_counts_and_identifiers_are_asked_every_time(convallo, coordination):
     assert convallo.TimestampGet() == convallo.TimestampGet() == 1700000000000000000
     assert len(coordination.requests("CVDaemon.GetCurrentTimestamp")) == 2
-    coordination.on("CVDaemon.GetDeviceListSize", "%dL" % (2 ** 32 + 1))
-    assert convallo.DeviceListLengthGet() == 2 ** 32 + 1
+    coordination.on("CVDaemon.GetDeviceListSize", "7L")
+    assert convallo.DeviceListLengthGet() == 7
+    assert len(coordination.requests("CVDaemon.GetDeviceListSize")) == 1
     assert list(convallo.DeviceIdentifiersGet()) == ["laptop-b", "phone-a"]
+
+
+# The server counts in 64 bits; the agent count is an int: the low 32 bits, read as signed.
+@pytest.mark.parametrize("count, expected", [
+    (2 ** 32 + 1, 1), (2 ** 31, -2 ** 31), (2 ** 32 - 1, -1), (2 ** 31 - 1, 2 ** 31 - 1), (-2 ** 40 - 2, -2),
+])
+def test_the_agent_count_keeps_its_low_32_bits(convallo, coordination, count, expected):
+    coordination.on("CVDaemon.GetDeviceListSize", "%dL" % count)
+    assert convallo.DeviceListLengthGet() == expected
 
 
 def test_service_information(convallo, coordination):

@@ -15,6 +15,7 @@
 #include "core/AbstractObject.h"
 #include "core/DataSize.h"
 #include "core/Duration.h"
+#include "core/WrappingArithmetic.h"
 #include "Quorvane/Communication/InterfaceMonitor.h"
 #include "results/CounterValues.h"
 
@@ -86,7 +87,6 @@ private:
     long long Read(Id id) const {
         return CounterValues<Counters, MissingCounter::Zero>::Read(static_cast<const Derived&>(*this).CountersGet(), id);
     }
-    static int Low32(long long value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
 };
 
 }  // namespace API

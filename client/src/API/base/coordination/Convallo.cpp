@@ -11,6 +11,7 @@
 #include "coordination/UserMobile.h"
 #include "core/ChildObject.h"
 #include "core/ChildObjects.h"
+#include "core/WrappingArithmetic.h"
 #include "core/MakeString.h"
 #include "core/PrivateExceptions.h"
 #include "core/PublicExceptions.h"
@@ -103,7 +104,7 @@ long long Convallo::TimestampGet() const { return getClient().do_send<Commands::
 
 ConvalloServiceInfo* Convallo::ServiceInfoGet() { return impl_->serviceInfo.Get(); }
 
-long long Convallo::DeviceListLengthGet() const { return getClient().do_send<Commands::GetDeviceListSize>({}); }
+int Convallo::DeviceListLengthGet() const { return Low32(getClient().do_send<Commands::GetDeviceListSize>({})); }
 
 std::vector<std::string> Convallo::DeviceIdentifiersGet() const {
     return getClient().do_send<Commands::GetRegisteredDeviceIdentifiers>({});

@@ -53,8 +53,8 @@ public:
     ConvalloServiceInfo* ServiceInfoGet();
 
     // ---- agents --------------------------------------------------------------------------------
-    // The number of agents that the server reports.
-    long long DeviceListLengthGet() const;
+    // The number of agents that the server reports: the low 32 bits of its 64-bit answer.
+    int DeviceListLengthGet() const;
     // The device ids of the agents registered at the server; the registry is not touched.
     std::vector<std::string> DeviceIdentifiersGet() const;
     // The proxy of that device id: the registered one, else a new one that creates its agent

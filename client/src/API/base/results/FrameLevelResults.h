@@ -33,6 +33,7 @@
 
 #include "core/AbstractObject.h"
 #include "core/Duration.h"
+#include "core/WrappingArithmetic.h"
 #include "core/PrivateExceptions.h"
 #include "core/Proxy.h"
 #include "Quorvane/RPC/ClientObject.h"
@@ -79,7 +80,6 @@ private:
     long long Read(Id id) const {
         return CounterValues<Counters>::Read(static_cast<const Derived&>(*this).CountersGet(), id);
     }
-    static int Low32(long long value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
 };
 
 }  // namespace Detail

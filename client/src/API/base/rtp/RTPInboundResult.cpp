@@ -1,16 +1,11 @@
 #include "rtp/RTPInboundResult.h"
 
-#include <cstdint>
-
+#include "core/WrappingArithmetic.h"
 #include "rtp/RTPSessionInfo.h"
 
 namespace API {
 
 using Id = Quorvane::Communication::RTP::InboundResultId;
-
-namespace {
-int Low32(long long value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
-}  // namespace
 
 RTPInboundResult::RTPInboundResult(RTPSessionInfo& sessionInfo, RTPProtocol& endpoint, Counters counters)
     : RTPResultView(sessionInfo, endpoint, "Inbound", std::move(counters)) {}

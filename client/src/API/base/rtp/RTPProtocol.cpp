@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/ChildObject.h"
+#include "core/WrappingArithmetic.h"
 #include "port/ZephrodynePort.h"
 #include "Quorvane/Communication/Commands/RTP.h"
 #include "rtp/RTPSessionInfo.h"
@@ -29,11 +30,6 @@ public:
     KeptSetting<double> inboundTimeStampUnits{0.0};
     KeptSetting<int> inboundPayloadBufferSize{0};
 };
-
-namespace {
-// The low 32 bits of a 64-bit value, as a signed 32-bit integer.
-int Low32(long long value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
-}  // namespace
 
 RTPProtocol::RTPProtocol(ZephrodynePort& port) : MediaEndpoint(port), impl_(std::make_unique<Impl>()) {}
 

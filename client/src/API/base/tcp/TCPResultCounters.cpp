@@ -1,11 +1,11 @@
 #include "tcp/TCPResultCounters.h"
 
-#include <cstdint>
 #include <iterator>
 
 #include "core/DataRate.h"
 #include "core/DataSize.h"
 #include "core/Duration.h"
+#include "core/WrappingArithmetic.h"
 
 namespace API {
 namespace {
@@ -122,7 +122,7 @@ long long TCPResultCounters::NumberOfFinReceivedGet() const { return at(Id::NumF
 long long TCPResultCounters::TimestampFinSentGet() const { return at(Id::TimeFinSent); }
 long long TCPResultCounters::NumberOfFinSentGet() const { return at(Id::NumFinSent); }
 TCPConnectionState TCPResultCounters::ConnectionStateGet() const {
-    return static_cast<TCPConnectionState>(static_cast<int>(static_cast<std::uint32_t>(at(Id::ConnectionState))));
+    return static_cast<TCPConnectionState>(Low32(at(Id::ConnectionState)));
 }
 long long TCPResultCounters::RxLocalCongestionNotificationCountGet() const {
     return at(Id::LocalCongestionNotifications);
