@@ -4,7 +4,6 @@
 // answers (see results/FrameLevelResults.h). An absent counter raises CounterUnavailable with its
 // name, except where `Absent` says that a count the server did not report is none at all.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -83,7 +82,7 @@ public:
     long long RangeMaximumGet() const override { return this->Read(Id::RangeMaximum); }
     long long BucketWidthGet() const override { return this->Read(Id::BucketWidth); }
     int BucketCountGet() const override {
-        return static_cast<int>(static_cast<std::uint32_t>(this->Read(Id::BucketCount)));
+        return Low32(this->Read(Id::BucketCount));
     }
     long long PacketCountBelowMinimumGet() const override { return this->Count(Id::PacketCountBelowMinimum); }
     long long PacketCountAboveMaximumGet() const override { return this->Count(Id::PacketCountAboveMaximum); }

@@ -1,8 +1,7 @@
 #include "session/ZephrodyneInterface.h"
 
-#include <cstdint>
-
 #include "core/ChildObjects.h"
+#include "core/WrappingArithmetic.h"
 #include "session/PhysicalInterface.h"
 #include "Quorvane/Communication/Commands/Interface.h"
 #include "Quorvane/RPC/Client.h"
@@ -69,7 +68,7 @@ long long ZephrodyneInterface::SpeedGet() const {
 long long ZephrodyneInterface::SwitchIdGet() const {
     if (!getClient()->hasCommand<Commands::GetSwitchId>()) return 1;
     const long long answer = send<Commands::GetSwitchId>();
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(answer));
+    return Low32(answer);
 }
 
 std::size_t ZephrodyneInterface::PortCountGet() const { return impl_->ports.size(); }

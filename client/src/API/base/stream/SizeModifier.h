@@ -16,12 +16,12 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include "core/PrivateExceptions.h"
 #include "core/Proxy.h"
 #include "core/ServedObjects.h"
+#include "core/WrappingArithmetic.h"
 #include "frame/Frame.h"
 #include "frame/FrameSizeModifierGrowing.h"
 #include "frame/FrameSizeModifierRandom.h"
@@ -91,7 +91,7 @@ public:
         FrameModifier* modifier = (frame.*Traits::Get)();
         if (modifier == nullptr) modifier = (frame.*Traits::Make)();
         for (std::size_t i = 0; i < Count; ++i)
-            modifier->ValueSet(i, static_cast<std::int32_t>(static_cast<std::uint32_t>(values_[i])));
+            modifier->ValueSet(i, Low32(values_[i]));
     }
 
 protected:
