@@ -29,18 +29,16 @@ struct PortResultViewsTraits : SnapshotTraits {
     static constexpr Quorvane::Communication::Port::CounterId IntervalDurationId =
         Quorvane::Communication::Port::CounterId::IntervalDuration;
 
+    // The merge fills the interval duration of RxAll, which has room for it however many of the
+    // other seven counters it holds.
     static std::array<Counters, 3> Split(const Sample& sample, const SamplingInterval& samplingInterval) {
+        static_assert(CounterValues<Counters>::HasRoom(7), "the merged map has room for the interval duration");
         Counters all = MergeRxAll(sample.unicast, sample.broadcast, samplingInterval);
         return {sample.unicast, sample.broadcast, std::move(all)};
     }
 
-    // Whether Split asks a given sampling interval for `sample`: neither map carries an interval
-    // duration (MergeRxAll fills the merged map, which has room for it however many of the other
-    // seven counters it holds).
-    static bool NeedsInterval(const Sample& sample) {
-        static_assert(CounterValues<Counters>::HasRoom(7), "the merged map has room for the interval duration");
-        return !sample.unicast.contains(IntervalDurationId) && !sample.broadcast.contains(IntervalDurationId);
-    }
+    // The unicast and broadcast counters alone; RxAll left empty (no merge, no warning).
+    static std::array<Counters, 3> SplitOwn(const Sample& sample) { return {sample.unicast, sample.broadcast, {}}; }
 };
 
 }  // namespace Detail
