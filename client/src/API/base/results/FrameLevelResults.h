@@ -14,9 +14,10 @@
 // The owner comes as its place in the object tree and its client object (connection and remote
 // id): every request names the owner's remote id on the owner's connection, whatever the owner
 // is. A snapshot's reading that lacks its interval duration takes the sampling interval that
-// the owner gives (asked at most once per reply, see CounterSnapshot.h); without one the counter
-// stays absent. A reading whose counter map has no room for it raises std::runtime_error
-// "StaticVector Capacity exceeded." once the reading is taken (FillFailure says what stays).
+// the owner gives (asked once the reading is stored, see CounterSnapshot.h); without one the
+// counter stays absent. When the interval cannot be had, or the counter map has no room for it
+// (std::runtime_error "StaticVector Capacity exceeded."), the error leaves once the reading is
+// taken (FillFailure says what stays).
 //
 // A counter that the server did not report is absent, not zero: its getter raises
 // API::PrivateExceptions::CounterUnavailable with the counter's name, and a description prints
@@ -96,11 +97,14 @@ enum class SnapshotClear { Empty, FilledReading };
 // The owner's counters as of the last refresh. Cmd answers a Reading (a refresh time stamp and
 // the counter map). Made by its owner on first request and refreshed then; refreshed alone
 // (Refresh, the owner's Refresh or description) or batched with the results of its server
-// (Zephrodyne::ResultsRefresh). A reply is taken whole or not at all, but for one failure: a
-// reading without its interval duration whose map has no room for it is taken as T's
-// FillFailure says (as it came, unless T keeps its counters of before), and then raises
-// std::runtime_error "StaticVector Capacity exceeded."; a batched refresh finds such a record
-// before any result takes its own (CheckAccept), and then changes nothing.
+// (Zephrodyne::ResultsRefresh). A failed request or a reply that does not decode changes nothing.
+// A reading without its interval duration is stored with the refresh time stamp before the
+// sampling interval is asked (which may make the owner's history); when that request fails,
+// or the map has no room for the interval (std::runtime_error "StaticVector Capacity
+// exceeded."), the reading stays as T's FillFailure says (as it came, unless T keeps its
+// counters of before) and the error leaves. A batched refresh finds a map without room before
+// any result takes its own (CheckAccept), and then changes nothing; a failed request there
+// stops the batch at its result, the results before keeping what they took.
 //
 // A reading with a distribution (counts per key beside the counters, DistributionSnapshot.h)
 // names where its record keeps the counts (`Distribution`, for example SizeCounts) and the
