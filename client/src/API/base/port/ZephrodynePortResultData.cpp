@@ -47,7 +47,7 @@ void ZephrodynePortResultData::UpdateCounters(const ZephrodynePortResultData& ot
                                                            other.impl_->views.Get(RxData::RxBroadcast)->CountersGet());
     impl_->views.FillOwn(*this, Traits::SplitOwn(snapshot));
     ZephrodynePortResultHistory& history = impl_->history;
-    impl_->views.FillDerived(*this, Traits::Split(snapshot, [&history] { return history.SamplingIntervalDurationGet(); }));
+    impl_->views.FillDerived(*this, Traits::Derive(snapshot, [&history] { return history.SamplingIntervalDurationGet(); }));
 }
 
 ResultDataType ZephrodynePortResultData::TypeGet() const { return impl_->type; }

@@ -29,16 +29,17 @@ struct PortResultViewsTraits : SnapshotTraits {
     static constexpr Quorvane::Communication::Port::CounterId IntervalDurationId =
         Quorvane::Communication::Port::CounterId::IntervalDuration;
 
-    // The merge fills the interval duration of RxAll, which has room for it however many of the
-    // other seven counters it holds.
     static std::array<Counters, 3> Split(const Sample& sample, const SamplingInterval& samplingInterval) {
-        static_assert(CounterValues<Counters>::HasRoom(7), "the merged map has room for the interval duration");
-        Counters all = MergeRxAll(sample.unicast, sample.broadcast, samplingInterval);
-        return {sample.unicast, sample.broadcast, std::move(all)};
+        return {sample.unicast, sample.broadcast, std::move(Derive(sample, samplingInterval)[0])};
     }
-
     // The unicast and broadcast counters alone; RxAll left empty (no merge, no warning).
     static std::array<Counters, 3> SplitOwn(const Sample& sample) { return {sample.unicast, sample.broadcast, {}}; }
+    // RxAll, merged from the other two. The merge fills its interval duration, for which it has
+    // room however many of the other seven counters it holds.
+    static std::array<Counters, 1> Derive(const Sample& sample, const SamplingInterval& samplingInterval) {
+        static_assert(CounterValues<Counters>::HasRoom(7), "the merged map has room for the interval duration");
+        return {MergeRxAll(sample.unicast, sample.broadcast, samplingInterval)};
+    }
 };
 
 }  // namespace Detail

@@ -21,9 +21,11 @@
 //         static std::array<Counters, 2> Split(const Sample& sample, const SamplingInterval& samplingInterval);
 //         // How many of the last Views Split derives from the others (a merged view); only they
 //         // may ask for the sampling interval. Such a reading also names the counters of its
-//         // own views alone (the derived ones left empty), which asks nothing:
+//         // own views alone (the derived ones left empty), which asks nothing, and those of the
+//         // derived views alone:
 //         static constexpr std::size_t DerivedViews = 1;
 //         static std::array<Counters, 2> SplitOwn(const Sample& sample);
+//         static std::array<Counters, 1> Derive(const Sample& sample, const SamplingInterval& samplingInterval);
 //     };
 //     CounterSnapshot<StreamSnapshotTraits> snapshot_;
 //
@@ -151,7 +153,7 @@ public:
     // Gives view i the counters i, for the first `views` views; an empty slot gets a new view
     // below `owner`.
     template <class Owner> void Fill(Owner& owner, const Split& counters, std::size_t views = Count) {
-        for (std::size_t i = 0; i < views && i < Count; ++i) FillOne(owner, counters, i);
+        for (std::size_t i = 0; i < views && i < Count; ++i) FillOne(owner, counters[i], i);
     }
 
     // The reading's own views (all but the last Traits::DerivedViews) take their counters of
@@ -159,8 +161,9 @@ public:
     template <class Owner> void FillOwn(Owner& owner, const Split& counters) {
         Fill(owner, counters, Count - Traits::DerivedViews);
     }
-    template <class Owner> void FillDerived(Owner& owner, const Split& counters) {
-        for (std::size_t i = Count - Traits::DerivedViews; i < Count; ++i) FillOne(owner, counters, i);
+    template <class Owner>
+    void FillDerived(Owner& owner, const std::array<Counters, Traits::DerivedViews>& counters) {
+        for (std::size_t i = 0; i < Traits::DerivedViews; ++i) FillOne(owner, counters[i], Count - Traits::DerivedViews + i);
     }
 
     // Replaces every view by a new, empty one below `owner`.
@@ -188,11 +191,11 @@ public:
     long long IntervalDurationGet() const { return Read(Traits::IntervalDurationId); }
 
 private:
-    template <class Owner> void FillOne(Owner& owner, const Split& counters, std::size_t i) {
+    template <class Owner> void FillOne(Owner& owner, const Counters& counters, std::size_t i) {
         if (views_[i])
-            views_[i].get()->SetResults(counters[i]);
+            views_[i].get()->SetResults(counters);
         else
-            views_[i].make(owner, Traits::Views[i], counters[i]);
+            views_[i].make(owner, Traits::Views[i], counters);
     }
 
     static std::size_t IndexOf(Kind kind) {
@@ -235,7 +238,7 @@ public:
             refreshTimestamp_ = record.timestamp;
             views_.FillOwn(owner, Traits::SplitOwn(record.counters));
             taken();
-            views_.FillDerived(owner, Traits::Split(record.counters, samplingInterval));
+            views_.FillDerived(owner, Traits::Derive(record.counters, samplingInterval));
         } else {
             // The interval asked at most once (as AskedOnce would) and its failure, kept on this
             // frame: a batch takes readings by the thousand, and a heap cache each would cost
