@@ -2,6 +2,7 @@
 // of samples with its insert rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -163,10 +164,18 @@ TEST(PortResultSnapshot, KeepsItsViewsAcrossRefreshesAndTakesAReplyWholeOrNotAtA
     EXPECT_EQ(snapshot->RxUnicastGet()->PacketCountGet(), 5);
 
     // A failed sampling-interval request: the time stamp and the unicast and broadcast views
-    // take the reply, RxAll keeps its counters, and the failure leaves.
+    // took the reply before the merge asked, RxAll keeps its counters, and the failure leaves.
     s.server.setCounters({333, {{{Id::Timestamp, 60}, {Id::PacketCount, 9}, {Id::ByteCount, 900}}, {}}});
     s.server.failCommand("Port.GetIntervalDuration");
-    EXPECT_THROW(snapshot->Refresh(), API::ConfigError);
+    {
+        TreeTest::LogCapture log;
+        EXPECT_THROW(snapshot->Refresh(), API::ConfigError);
+        // The merge's warning (no broadcast time stamp) is logged once, before the request.
+        const std::vector<std::string> warnings = Warnings(log);
+        EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                [](const std::string& l) { return l.find(OldServerTimestamp) != std::string::npos; }),
+                  1);
+    }
     EXPECT_EQ(snapshot->RefreshTimestampGet(), 333);
     EXPECT_EQ(snapshot->RxUnicastGet()->PacketCountGet(), 9);
     EXPECT_THROW(snapshot->RxBroadcastGet()->PacketCountGet(), API::PrivateExceptions::CounterUnavailable);
@@ -239,7 +248,7 @@ TEST(PortResultHistory, MergesEachReplyByTheInsertRule) {
     EXPECT_EQ(described.find("ZephrodynePortResultData"), std::string::npos) << described;
 }
 
-TEST(PortResultHistory, RefusesAReplyWithASampleWithoutTimeStampAndAsksTheIntervalOnce) {
+TEST(PortResultHistory, RefusesAReplyWithASampleWithoutTimeStampAndAsksTheIntervalForEachSampleBuilt) {
     PortSession s;
     s.server.setHistory({100, {Sample(10, 1)}, {}});
     API::ZephrodynePortResultHistory* history = s.port->ResultHistoryGet();
@@ -255,7 +264,8 @@ TEST(PortResultHistory, RefusesAReplyWithASampleWithoutTimeStampAndAsksTheInterv
     s.server.intervalDuration = 2000000000LL;
     s.server.setHistory({300, {Sample(20, 2, false), Sample(30, 3, false)}, {Sample(30, 5, false)}});
     history->Refresh();
-    EXPECT_EQ(s.server.count("Port.GetIntervalDuration"), 1u);
+    // Samples 20 and 30 of the interval list and 30 of the cumulative list are built.
+    EXPECT_EQ(s.server.count("Port.GetIntervalDuration"), 3u);
     EXPECT_EQ(history->IntervalGetByTime(30)->RxAllGet()->IntervalDurationGet(), 2000000000LL);
     EXPECT_THROW(history->IntervalGetByTime(30)->IntervalDurationGet(), API::PrivateExceptions::CounterUnavailable);
 }

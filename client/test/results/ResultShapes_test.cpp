@@ -164,6 +164,12 @@ template <API::UntimedSample Rule> struct TallyTaking {
 };
 
 Pair Timed(long long t, long long value) { return Pair{{Id::Timestamp, t}, {Id::PacketCount, value}}; }
+
+template <class H> std::vector<long long> Times(const H& history) {
+    std::vector<long long> times;
+    for (const Tally* t : history.IntervalGet()) times.push_back(t->TimestampGet());
+    return times;
+}
 Pair Untimed(long long value) { return Pair{{Id::PacketCount, value}}; }
 
 // The rules for a sample without its time stamp: the time stamp by which it is placed into an
@@ -222,34 +228,39 @@ TEST(UntimedSample, EachRulePlacesOrRefusesASampleWithoutItsTimeStamp) {
     }
 }
 
-TEST(CounterHistory, AReplyIsPlacedWholeBeforeAnythingChangesAndARefusalChangesNothing) {
+TEST(CounterHistory, ARefusedReplyChangesNothingAndAFailedMakeKeepsWhatWasMergedBefore) {
     Tallies history;
     TallyTaking<API::UntimedSample::RefusedUnlessFirst> first;
     first.reply = {Timed(10, 1)};
     history.Accept(100, first);
     Tally* ten = history.IntervalGetByIndex(0);
 
-    // A sample the rule refuses, and a sample that cannot be made, each refuse the whole reply:
-    // the samples made before are released, nothing else changes; Check raises alike, making
-    // nothing.
-    for (const bool unmade : {false, true}) {
-        TallyTaking<API::UntimedSample::RefusedUnlessFirst> refused;
-        refused.reply = {Timed(10, 2), Timed(20, 3), unmade ? Timed(30, 4) : Untimed(4)};
-        refused.refusedValue = unmade ? 4 : -1;
-        sJournal.clear();
-        if (unmade)
-            EXPECT_THROW(history.Accept(200, refused), std::runtime_error);
-        else
-            EXPECT_THROW(history.Accept(200, refused), API::PrivateExceptions::CounterUnavailable);
-        EXPECT_EQ(sJournal, std::vector<std::string>{"finalize 3"});
-        EXPECT_EQ(history.RefreshTimestampGet(), 100);
-        EXPECT_EQ(history.IntervalLengthGet(), 1u);
-        EXPECT_EQ(ten->counters.at(Id::PacketCount), 1);
-        const int made = refused.made;
-        if (!unmade) {
-            EXPECT_THROW(history.Check(refused), API::PrivateExceptions::CounterUnavailable);
-        }
-        EXPECT_EQ(refused.made, made);
+    // A sample the rule refuses refuses the whole reply before anything is made: nothing
+    // changes; Check raises alike.
+    TallyTaking<API::UntimedSample::RefusedUnlessFirst> refused;
+    refused.reply = {Timed(10, 2), Timed(20, 3), Untimed(4)};
+    EXPECT_THROW(history.Accept(200, refused), API::PrivateExceptions::CounterUnavailable);
+    EXPECT_THROW(history.Check(refused), API::PrivateExceptions::CounterUnavailable);
+    EXPECT_EQ(refused.made, 0);
+    EXPECT_EQ(history.RefreshTimestampGet(), 100);
+    EXPECT_EQ(history.IntervalLengthGet(), 1u);
+    EXPECT_EQ(ten->counters.at(Id::PacketCount), 1);
+
+    // A sample that cannot be made (its request fails) stops the merge there: the refresh time
+    // stamp and the samples merged before it stay; the later ones are not made.
+    {
+        Tallies partial;
+        partial.Accept(100, first);
+        Tally* held = partial.IntervalGetByIndex(0);
+        TallyTaking<API::UntimedSample::RefusedUnlessFirst> failing;
+        failing.reply = {Timed(10, 2), Timed(20, 3), Timed(30, 4), Timed(40, 5)};
+        failing.refusedValue = 4;
+        EXPECT_THROW(partial.Accept(200, failing), std::runtime_error);
+        EXPECT_EQ(failing.made, 2);
+        EXPECT_EQ(partial.RefreshTimestampGet(), 200);
+        EXPECT_EQ(Times(partial), (std::vector<long long>{10, 20}));
+        EXPECT_EQ(partial.IntervalGetByIndex(0), held);
+        EXPECT_EQ(held->counters.at(Id::PacketCount), 2);
     }
 
     // Taken: a held sample updated, a sample updated by a later one of the same reply, an older
@@ -288,6 +299,70 @@ TEST(CounterHistory, AReplyIsPlacedWholeBeforeAnythingChangesAndARefusalChangesN
     std::vector<long long> values;
     for (const Tally* t : appended.IntervalGet()) values.push_back(t->counters.at(Id::PacketCount));
     EXPECT_EQ(values, (std::vector<long long>{4, 2, 3}));
+}
+
+// A reply of both lists, each reading tagged with its list; placing an untimed one raises an
+// error that names its list.
+struct ListedTaking {
+    struct Reading {
+        Pair counters;
+        API::ResultDataType list;
+    };
+    std::size_t Count(API::ResultDataType list) const { return Of(list).size(); }
+    Reading Read(API::ResultDataType list, std::size_t index) const { return {Of(list)[index], list}; }
+    std::optional<long long> Place(Reading& reading, bool) const {
+        if (const long long* t = reading.counters.find(Id::Timestamp)) return *t;
+        throw std::runtime_error(reading.list == API::ResultDataType::Interval ? "interval" : "cumulative");
+    }
+    [[noreturn]] void Untimed() const { throw std::logic_error("untimed"); }
+    Tallies::Handle Make(Reading&& reading, API::ResultDataType list) {
+        made.push_back(list);
+        return Tallies::Handle(new Tally(std::move(reading.counters)));
+    }
+    void Update(Tally& held, Reading&& reading) { held.counters = reading.counters; }
+    const std::vector<Pair>& Of(API::ResultDataType list) const {
+        return list == API::ResultDataType::Interval ? interval : cumulative;
+    }
+    std::vector<Pair> interval, cumulative;
+    std::vector<API::ResultDataType> made;
+};
+
+template <API::ResultDataType First> struct ListTraits : Traits {
+    static constexpr API::ResultDataType MergedFirst = First;
+};
+
+// Each history merges its lists in its own order: a reply wrong in both raises the error of the
+// list merged first (and changes nothing); a good reply makes its samples in that order.
+template <API::ResultDataType First> void MergesFirst(const std::string& first) {
+    API::CounterHistory<Tally, ListTraits<First>> history;
+    ListedTaking wrong;
+    wrong.interval = {Untimed(1)};
+    wrong.cumulative = {Untimed(2)};
+    for (const bool check : {true, false}) {
+        try {
+            if (check)
+                history.Check(wrong);
+            else
+                history.Accept(5, wrong);
+            ADD_FAILURE() << "a reply wrong in both lists was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), first);
+        }
+    }
+    EXPECT_EQ(history.RefreshTimestampGet(), 0);
+    ListedTaking good;
+    good.interval = {Timed(1, 1)};
+    good.cumulative = {Timed(1, 2)};
+    history.Accept(5, good);
+    ASSERT_EQ(good.made.size(), 2u);
+    EXPECT_EQ(good.made[0], First);
+}
+
+TEST(CounterHistory, AReplyWrongInBothListsRaisesTheErrorOfTheListMergedFirst) {
+    MergesFirst<API::ResultDataType::Cumulative>("cumulative");
+    MergesFirst<API::ResultDataType::Interval>("interval");
+    // Unless its traits say otherwise, a history merges the cumulative samples first.
+    static_assert(API::HistoryTraits::MergedFirst == API::ResultDataType::Cumulative);
 }
 
 TEST(CounterValues, AnAbsentCounterIsNamedAndOnlyAFixedMapRunsOutOfRoom) {
@@ -401,7 +476,7 @@ struct MeterTraits : API::SnapshotTraits {
 
 using MeterReading = Quorvane::Communication::Reading<MeterSample>;
 
-TEST(CounterSnapshot, KeepsItsViewsAsksOnceAndTakesAReadingWholeButOneWithoutRoomForTheFill) {
+TEST(CounterSnapshot, KeepsItsViewsAsksOnceAndKeepsTheReadingWhenTheFillFails) {
     Meter meter;
     int asked = 0;
     bool refuse = false;
@@ -445,12 +520,20 @@ TEST(CounterSnapshot, KeepsItsViewsAsksOnceAndTakesAReadingWholeButOneWithoutRoo
     EXPECT_THROW(snapshot->IntervalDurationGet(), API::PrivateExceptions::CounterUnavailable);
     EXPECT_EQ(*out->CountersGet().find(MeterId::IntervalDuration), 9);
 
-    // A failed fill changes nothing.
+    // The interval is asked once the reading is stored: a failed request leaves the time stamp
+    // and the reading without the interval duration, or the counters of before.
     refuse = true;
+    EXPECT_THROW(snapshot->Accept(meter, MeterReading(250, {{{MeterId::Timestamp, 9}}, {}}), sampling,
+                                  API::FillFailure::KeepsCounters),
+                 std::runtime_error);
+    EXPECT_EQ(snapshot->RefreshTimestampGet(), 250);
+    EXPECT_EQ(snapshot->TimestampGet(), 8);
     EXPECT_THROW(snapshot->Accept(meter, MeterReading(300, {{{MeterId::Timestamp, 9}}, {}}), sampling),
                  std::runtime_error);
-    EXPECT_EQ(snapshot->RefreshTimestampGet(), 200);
-    EXPECT_EQ(snapshot->TimestampGet(), 8);
+    EXPECT_EQ(snapshot->RefreshTimestampGet(), 300);
+    EXPECT_EQ(snapshot->TimestampGet(), 9);
+    EXPECT_THROW(snapshot->IntervalDurationGet(), API::PrivateExceptions::CounterUnavailable);
+    EXPECT_EQ(snapshot->Get(Side::In), in);
 
     sJournal.clear();
     snapshot->Clear(meter);

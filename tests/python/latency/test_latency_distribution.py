@@ -205,6 +205,26 @@ def test_history_pairs_buckets_updates_in_place_and_refuses_short_replies(distri
     assert text.startswith("LatencyDistributionResult: {\n") and "  Snapshot.Type: Interval\n" in text
 
 
+# A reply wrong in both lists raises the error of the cumulative list, which is merged first,
+# each map's bucket list checked before its time stamp; nothing changes.
+@pytest.mark.parametrize("cumulative, interval, error", [
+    ("untimed", "short", "The counter Timestamp is unavailable"),
+    ("short", "untimed", "std::out_of_range: vector"),
+])
+def test_a_reply_wrong_in_both_lists_raises_the_error_of_the_cumulative_list(distribution, traffic, cumulative,
+                                                                             interval, error):
+    wrong = {"untimed": ([tracker(PacketCount=1)], [[1]]), "short": ([tracker(Timestamp=20)], [])}
+    (cumulative_maps, cumulative_buckets), (interval_maps, interval_buckets) = wrong[cumulative], wrong[interval]
+    traffic.on("Latency.Tracker.GetHistoryCounters",
+               history(9, [tracker(Timestamp=10)], [tracker(Timestamp=10)], [[1]], [[1]]),
+               history(10, interval_maps, cumulative_maps, interval_buckets, cumulative_buckets))
+    samples = distribution.ResultHistoryGet()
+    with pytest.raises((zephrodyne.DomainError, RuntimeError)) as raised:
+        samples.Refresh()
+    assert str(raised.value) == error
+    assert (samples.RefreshTimestampGet(), samples.IntervalLengthGet(), samples.CumulativeLengthGet()) == (9, 1, 1)
+
+
 def test_results_refresh_batches_one_request_per_class(root, port, traffic):
     traffic.on("Latency.Tracker.Create", "71L", "72L")
     analysers = [port.RxLatencyDistributionAdd(), port.RxLatencyDistributionAdd()]

@@ -342,26 +342,27 @@ def test_results_refresh_refuses_a_listed_result_destroyed_since_the_list_last_p
     assert str(raised.value) == refused
 
 
-def test_a_batch_whose_interval_cannot_be_had_changes_no_port_snapshot(root, traffic):
+def test_a_batch_whose_interval_cannot_be_had_keeps_what_each_port_snapshot_took(root, traffic):
     server = root.ServerAdd(traffic.host, traffic.port)
     traffic.on("Port.GetCounters", reading(5, counters(Timestamp=1, PacketCount=1, IntervalDuration=7)))
-    snapshots = [server.PortCreate("nontrunk-1").ResultGet() for _ in range(2)]
+    snapshots = [server.PortCreate("nontrunk-1").ResultGet() for _ in range(3)]
     listed = zephrodyne.AbstractRefreshableResultList(snapshots)
 
-    # Neither reading carries its interval duration. The first port's interval comes, the
-    # second port's does not: neither snapshot takes its reading.
+    # Neither reading carries its interval duration. The snapshots take theirs in order: the
+    # first port's interval comes, the second port's does not, so the second keeps its new
+    # unicast and broadcast counters beside its RxAll of before, and the third takes nothing.
     now = reading(6, counters(Timestamp=2, PacketCount=9))
-    traffic.on("Port.GetCounters/Batch", "[%s, %s]" % (now, now))
+    traffic.on("Port.GetCounters/Batch", "[%s, %s, %s]" % (now, now, now))
     traffic.on("Port.GetIntervalDuration", "1000L", error(["TechnicalError"], "busy"), then="default")
     with pytest.raises(zephrodyne.TechnicalError):
         root.ResultsRefresh(listed)
-    assert [(s.RefreshTimestampGet(), s.RxAllGet().PacketCountGet(), s.RxAllGet().IntervalDurationGet())
-            for s in snapshots] == [(5, 1, 7), (5, 1, 7)]
+    assert [(s.RefreshTimestampGet(), s.RxUnicastGet().PacketCountGet(), s.RxAllGet().PacketCountGet(),
+             s.RxAllGet().IntervalDurationGet()) for s in snapshots] == [(6, 9, 9, 1000), (6, 9, 1, 7), (5, 1, 1, 7)]
 
-    # Once the interval can be had, both take their reading with it.
+    # Once the interval can be had, each takes its reading with it.
     root.ResultsRefresh(listed)
     assert [(s.RefreshTimestampGet(), s.RxAllGet().PacketCountGet(), s.RxAllGet().IntervalDurationGet())
-            for s in snapshots] == [(6, 9, 1000000000)] * 2
+            for s in snapshots] == [(6, 9, 1000000000)] * 3
 
 
 @pytest.mark.parametrize("awaited", ["batch", "single refresh ahead"])

@@ -1,12 +1,15 @@
 """The interval duration of readings that lack it: a snapshot whose map has no room left for it
 takes the reply as its owner's rule says and raises the map's error (a batch finds it first and
-changes nothing); a history sample updated in place takes the new counters as they came, and
-answers its interval duration by its own rule."""
+changes nothing); a snapshot whose interval cannot be had keeps the reply it stored before it
+asked; a history sample updated in place takes the new counters as they came, and answers its
+interval duration by its own rule; a history whose samples ask the interval as they are built
+keeps what it merged before a request failed."""
 
 import pytest
 
 import zephrodyne
-from port_support import root, start_traffic_server  # noqa: F401
+from fakeserver import error
+from port_support import counters, history, root, snapshot, start_traffic_server  # noqa: F401
 
 CAPACITY_ERROR = "std::runtime_error: StaticVector Capacity exceeded."
 INTERVAL = 250000000                        # the servers' sampling interval in these tests
@@ -76,6 +79,31 @@ def test_a_map_without_room_for_the_interval_duration(port, traffic, kind):
     assert str(raised.value) == CAPACITY_ERROR
     # The interval was asked (the history made for it) before the map refused it.
     assert [r.name for r in traffic.requests(f.area + ".GetIntervalDuration")] == [f.area + ".GetIntervalDuration"]
+    assert snapshot.RefreshTimestampGet() == 2
+    if f.keeps == "reading":
+        assert (snapshot.TimestampGet(), snapshot.PacketCountGet()) == (2, 5)
+        with pytest.raises(zephrodyne.DomainError):
+            snapshot.IntervalDurationGet()
+    else:
+        assert (snapshot.TimestampGet(), snapshot.PacketCountGet(), snapshot.IntervalDurationGet()) == (1, 1, 7)
+    if f.tail:
+        assert snapshot.PacketCountGet(64) == 3
+
+
+BUSY = error(["TechnicalError"], "busy")
+
+
+@pytest.mark.parametrize("failing", ["interval", "history"])
+@pytest.mark.parametrize("kind", sorted(FILLING))
+def test_a_reading_whose_interval_cannot_be_had_stays_stored(port, traffic, kind, failing):
+    f = FILLING[kind]
+    traffic.on(f.command, f.reading(1, [(120, 1), (100, 1), (f.interval_id, 7)]))
+    snapshot = f.make(port)
+    # The owner has no history yet: the reading asks for one, whose creation or interval fails.
+    traffic.on(f.area + (".GetIntervalDuration" if failing == "interval" else ".GetHistoryCounters"), BUSY)
+    traffic.on(f.command, f.reading(2, [(120, 2), (100, 5)]))
+    with pytest.raises(zephrodyne.TechnicalError):
+        snapshot.Refresh()
     assert snapshot.RefreshTimestampGet() == 2
     if f.keeps == "reading":
         assert (snapshot.TimestampGet(), snapshot.PacketCountGet()) == (2, 5)
@@ -157,3 +185,51 @@ def test_a_sample_updated_in_place_takes_the_new_counters_as_they_came(port, tra
         assert held.IntervalDurationGet() == updated
         assert [r.name for r in traffic.requests() if r.name.endswith("GetIntervalDuration")] == \
             [area + ".GetIntervalDuration"]
+
+
+# Histories whose samples ask the sampling interval while a reply is taken in. The first reply
+# holds sample 100 with its interval duration; the second the same sample without it, then the
+# new samples 200 and 300 without it. The port asks once for each sample built and once more for
+# the held sample that a built one updates (its RxAll merge runs again); the trigger asks only
+# for a new sample, and keeps the answer.
+def port_record(t, *samples):
+    return history(t, ["[%s, %s]" % (counters(Timestamp=s, PacketCount=n, **extra), counters())
+                       for s, n, extra in samples])
+
+
+def trigger_record(t, *samples):
+    return "[%dL, [%s], []]" % (t, ", ".join(counter_map([(120, s), (100, n)] + [(170, d) for d in extra.values()])
+                                             for s, n, extra in samples))
+
+
+ASKING = {
+    # kind: (area, make, record, the replies to the interval requests of the second reply, the
+    # packet count of sample 100 afterwards, the requests of a good second reply)
+    "port": ("Port", lambda p: p.ResultHistoryGet(), port_record, ["1000L", BUSY], 2, 4),
+    "trigger": ("Trigger", lambda p: p.RxTriggerBasicAdd().ResultHistoryGet(), trigger_record, [BUSY], 2, 1),
+}
+
+
+@pytest.mark.parametrize("kind", sorted(ASKING))
+def test_a_history_keeps_what_it_merged_before_an_interval_request_failed(port, traffic, kind):
+    area, make, record, answers, updated, asked = ASKING[kind]
+    first = record(1, (100, 1, {"IntervalDuration": 9}))
+    second = record(2, (100, 2, {}), (200, 3, {}), (300, 4, {}))
+    traffic.on(area + ".GetHistoryCounters", first)
+    h = make(port)
+    held = h.IntervalGetByIndex(0)
+    traffic.on(area + ".GetHistoryCounters", second)
+    traffic.on(area + ".GetIntervalDuration", *answers, then="default")
+    with pytest.raises(zephrodyne.TechnicalError):
+        h.Refresh()
+    assert (h.RefreshTimestampGet(), h.IntervalLengthGet(), h.IntervalGetByIndex(0).this) == (2, 1, held.this)
+    if kind == "port":
+        # The unicast counters were taken; RxAll kept its own.
+        assert (held.RxUnicastGet().PacketCountGet(), held.RxAllGet().PacketCountGet()) == (updated, 1)
+    else:
+        assert held.PacketCountGet() == updated
+    traffic.on(area + ".GetIntervalDuration", "%dL" % INTERVAL)
+    traffic.clear_log()
+    h.Refresh()
+    assert [s.TimestampGet() for s in h.IntervalGet()] == [100, 200, 300]
+    assert len(traffic.requests(area + ".GetIntervalDuration")) == asked

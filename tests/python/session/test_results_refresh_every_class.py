@@ -421,7 +421,7 @@ def interval_duration(sample):
 
 @pytest.mark.parametrize("failure, refused, raised, form", FAILED_ASKS, ids=[f[0] for f in FAILED_ASKS])
 @pytest.mark.parametrize("command, ask, sample, make", ASKING, ids=[c for c, _, _, _ in ASKING])
-def test_a_batch_whose_later_interval_request_fails_changes_no_result_of_the_batch(
+def test_a_batch_whose_later_interval_request_fails_keeps_what_the_histories_before_took(
         root, fake_servers, command, ask, sample, make, failure, refused, raised, form):
     traffic = start_echo_server(fake_servers)
     objects = Objects(root, traffic)
@@ -429,25 +429,28 @@ def test_a_batch_whose_later_interval_request_fails_changes_no_result_of_the_bat
     results = [make(objects) for _ in range(3)]
     traffic.clear_log()
 
-    # Every record lacks its interval durations: each history asks for its sampling interval, and
-    # the second request fails.
+    # Every record lacks its interval durations: the histories take their records in order, each
+    # asking for its sampling interval as it builds its sample, and the second request fails.
+    # The first history keeps its record, the second the new time stamp without the sample, the
+    # third takes nothing.
     record = "[2L, [%s], []]" % sample(STAMPED)
     traffic.on(command + "/Batch", form("[%s]" % ", ".join([record] * 3)))
     traffic.on(ask, "1000L", refused, "1000L")
     with pytest.raises(raised):
         root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
     assert len(traffic.requests(ask)) == 2
-    assert [(r.RefreshTimestampGet(), r.IntervalLengthGet()) for r in results] == [(1, 0)] * 3
+    assert [(r.RefreshTimestampGet(), r.IntervalLengthGet()) for r in results] == [(2, 1), (2, 0), (1, 0)]
 
 
 @pytest.mark.parametrize("command, ask, sample, make", ASKING, ids=[c for c, _, _, _ in ASKING])
-def test_a_batch_asks_each_interval_that_its_records_need_once(root, fake_servers, command, ask, sample, make):
+def test_a_batch_asks_each_interval_as_its_histories_take_their_records(root, fake_servers, command, ask, sample,
+                                                                          make):
     traffic = start_echo_server(fake_servers)
     objects = Objects(root, traffic)
     traffic.on(command, EMPTY_HISTORY % {"t": 1})
     results = [make(objects) for _ in range(3)]
     # The second history's record carries its interval durations; the others lack them in both
-    # of their samples, so they ask once each.
+    # of their samples.
     records = ["[2L, [%s], [%s]]" % (sample(c), sample(c))
                for c in (STAMPED, counters(Timestamp=500, PacketCount=5, IntervalDuration=7), STAMPED)]
     traffic.on(command + "/Batch", "[%s]" % ", ".join(records))
@@ -456,17 +459,21 @@ def test_a_batch_asks_each_interval_that_its_records_need_once(root, fake_server
     for _ in range(2):
         traffic.clear_log()
         root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(results))
-        asked.append([r.args for r in traffic.requests(ask)])
+        asked.append([r.args[0] for r in traffic.requests(ask)])
         taken.append([(interval_or_none(r.IntervalGetByIndex(0)), interval_or_none(r.CumulativeGetByIndex(0)))
                       for r in results])
-    ids = [a[0] for a in asked[0]]
-    assert len(ids) == 2 and ids[0] != ids[1]
-    assert taken[0] == [(1000, 1000), (7, 7), (3000, 3000)]
-    # The port asks with every reply that needs it; the trigger keeps the interval once known, and
-    # its samples updated in place take the new counters as they came, without it.
+    first, third = asked[0][0], asked[0][-1]
+    assert first != third
     if ask.startswith("Port."):
-        assert asked[1] == asked[0] and taken[1] == [(3000, 3000), (7, 7), (3000, 3000)]
+        # The port asks for every sample that it builds, and again for a held sample that a
+        # built one updates (its all-frames merge runs again).
+        assert asked[0] == [first, first, third, third]
+        assert taken[0] == [(1000, 3000), (7, 7), (3000, 3000)]
+        assert asked[1] == [first] * 4 + [third] * 4 and taken[1] == [(3000, 3000), (7, 7), (3000, 3000)]
     else:
+        # The trigger asks as its first new sample is built and keeps the answer; its samples
+        # updated in place take the new counters as they came, without it.
+        assert asked[0] == [first, third] and taken[0] == [(1000, 1000), (7, 7), (3000, 3000)]
         assert asked[1] == [] and taken[1] == [(None, None), (7, 7), (None, None)]
 
 

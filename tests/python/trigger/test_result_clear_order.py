@@ -49,8 +49,9 @@ CASES = [
     ("trigger", None, ["Trigger.ClearCounters"], True, True),
     ("trigger", "Trigger.ClearCounters", ["Trigger.ClearCounters"], True, True),
     # The snapshot takes the history's interval, which the server refuses: the history is cleared
-    # already, the snapshot and the server's counters are not.
-    ("trigger", "Trigger.GetIntervalDuration", ["Trigger.GetIntervalDuration"], False, True),
+    # already, the snapshot's time stamp is 0 (set before it asked) beside its counters of before,
+    # and the server's counters are not cleared.
+    ("trigger", "Trigger.GetIntervalDuration", ["Trigger.GetIntervalDuration"], True, True),
     ("latency", None, ["Latency.Basic.ClearCounters"], True, True),
     ("latency", "Latency.Basic.ClearCounters", ["Latency.Basic.ClearCounters"], True, True),
     ("out of sequence", None, ["OutOfSequence.ClearCounters"], True, True),

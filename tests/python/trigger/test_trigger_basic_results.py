@@ -115,7 +115,7 @@ def test_clear_failures(trigger, traffic):
     assert names(traffic) == ["Trigger.ClearCounters"]
 
 
-def test_a_clear_whose_interval_cannot_be_read_sends_no_reset_and_keeps_the_snapshot(port, traffic):
+def test_a_clear_whose_interval_cannot_be_read_sends_no_reset_and_keeps_the_counters_at_time_0(port, traffic):
     traffic.on("Trigger.GetCounters", reading(5, counters(PacketCount=3, IntervalDuration=7)))
     traffic.on("Trigger.GetIntervalDuration", REFUSED)
     trigger = port.RxTriggerBasicAdd()
@@ -124,7 +124,8 @@ def test_a_clear_whose_interval_cannot_be_read_sends_no_reset_and_keeps_the_snap
     with pytest.raises(zephrodyne.ConfigError):
         trigger.ResultClear()
     assert names(traffic) == ["Trigger.GetHistoryCounters", "Trigger.GetIntervalDuration"]
-    assert (snapshot.RefreshTimestampGet(), snapshot.PacketCountGet()) == (5, 3)
+    # The time stamp was set to 0 before the cleared reading asked for the interval.
+    assert (snapshot.RefreshTimestampGet(), snapshot.PacketCountGet(), snapshot.IntervalDurationGet()) == (0, 3, 7)
 
 
 def test_sampling_settings_are_kept_once_given_whatever_their_value(trigger, traffic):

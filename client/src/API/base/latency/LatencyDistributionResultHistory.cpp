@@ -23,10 +23,9 @@ std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::In
 
 // A map without its bucket list is an index past the lists: the error of the indexed access that
 // would read it, raised before any sample is made.
-void LatencyDistributionResultHistory::CheckRecord(const Record& record) {
-    if (record.cumulativeBuckets.size() < record.cumulative.size() ||
-        record.intervalBuckets.size() < record.interval.size())
-        Quorvane::RPC::ThrowOutOfRange();
+void LatencyDistributionResultHistory::CheckRecord(const Record& record, ResultDataType type, std::size_t index) {
+    const auto& buckets = type == ResultDataType::Interval ? record.intervalBuckets : record.cumulativeBuckets;
+    if (index >= buckets.size()) Quorvane::RPC::ThrowOutOfRange();
 }
 
 namespace {

@@ -6,8 +6,9 @@
 //
 // The server's reply carries, beside each list of counter maps, one list of bucket counts per
 // map: the k-th bucket list of a kind belongs to the k-th map of that kind. A reply with fewer
-// bucket lists than maps of a kind raises std::out_of_range and is taken not at all; bucket lists
-// beyond the maps are ignored.
+// bucket lists than maps of a kind raises std::out_of_range (checked map by map as the merge
+// goes, cumulative maps first, before each map's time stamp) and is taken not at all; bucket
+// lists beyond the maps are ignored.
 //
 // The completed lists leave out the newest sample of their kind, the one the server still fills.
 // The analyser's ResultClear leaves the samples alone; Clear and a new sampling interval drop them.
@@ -53,9 +54,10 @@ public:
     std::vector<LatencyDistributionResultData*> CumulativeCompletedGet() const;
     std::vector<LatencyDistributionResultData*> IntervalCompletedGet() const;
 
-    // Raises std::out_of_range for a reply with fewer bucket lists than counter maps of a kind.
+    // Raises std::out_of_range for map `index` of the record's list `type` when that list's
+    // kind has no bucket list `index`.
     static constexpr bool ChecksRecord = true;
-    static void CheckRecord(const Record& record);
+    static void CheckRecord(const Record& record, ResultDataType type, std::size_t index);
     // The sample of map `index` of the record's list of `type` (its counters `counters`), with
     // that map's bucket list; and a held sample that takes them.
     static constexpr bool MakesSamples = true;

@@ -12,8 +12,9 @@ using RxData = ZephrodynePortResultRxData;
 
 class ZephrodynePortResultData::Impl {
 public:
-    explicit Impl(ResultDataType type) : type(type) {}
+    Impl(ZephrodynePortResultHistory& history, ResultDataType type) : history(history), type(type) {}
 
+    ZephrodynePortResultHistory& history;
     ResultDataType type;
     CounterViews<Detail::PortResultViewsTraits> views;
 };
@@ -22,7 +23,7 @@ ZephrodynePortResultData::ZephrodynePortResultData(ZephrodynePortResultHistory& 
                                                    const Quorvane::Communication::Port::Snapshot& snapshot,
                                                    ResultDataType type,
                                                    const std::function<long long()>& samplingInterval)
-    : AbstractObject(history, "ZephrodynePortResultData"), impl_(std::make_unique<Impl>(type)) {
+    : AbstractObject(history, "ZephrodynePortResultData"), impl_(std::make_unique<Impl>(history, type)) {
     history.UnregisterChild(this);
     impl_->views.Fill(*this, Detail::PortResultViewsTraits::Split(snapshot, samplingInterval));
 }
@@ -41,7 +42,12 @@ void ZephrodynePortResultData::Finalize() {
 }
 
 void ZephrodynePortResultData::UpdateCounters(const ZephrodynePortResultData& other) {
-    impl_->views.Update(other.impl_->views);
+    using Traits = Detail::PortResultViewsTraits;
+    const Quorvane::Communication::Port::Snapshot snapshot(other.impl_->views.Get(RxData::RxUnicast)->CountersGet(),
+                                                           other.impl_->views.Get(RxData::RxBroadcast)->CountersGet());
+    impl_->views.FillOwn(*this, Traits::SplitOwn(snapshot));
+    ZephrodynePortResultHistory& history = impl_->history;
+    impl_->views.FillDerived(*this, Traits::Derive(snapshot, [&history] { return history.SamplingIntervalDurationGet(); }));
 }
 
 ResultDataType ZephrodynePortResultData::TypeGet() const { return impl_->type; }

@@ -31,7 +31,10 @@ public:
     void RegisterAttributes() override;
     void Finalize() override;
 
-    // Takes the counters of `other` (a sample of the same time); type, identity and views stay.
+    // Takes the unicast and broadcast counters of `other` (a sample of the same time), then
+    // merges RxAll from them again, which asks the history's sampling interval when neither
+    // carries an interval duration (an error of that leaves RxAll as it was). Type, identity and
+    // views stay.
     void UpdateCounters(const ZephrodynePortResultData& other);
 
     ResultDataType TypeGet() const;

@@ -43,29 +43,43 @@ void ZephrodynePortResultHistory::CheckResult(const Record& record) {
     }
 }
 
-bool ZephrodynePortResultHistory::NeedsInterval(const Record& record) {
-    for (const Commands::Snapshot& s : record.interval)
-        if (Detail::PortResultViewsTraits::NeedsInterval(s)) return true;
-    for (const Commands::Snapshot& s : record.cumulative)
-        if (Detail::PortResultViewsTraits::NeedsInterval(s)) return true;
-    return false;
-}
+// The samples of one record as the history takes them (CounterHistory.h): every sample is
+// built from its reading (asking the sampling interval when its maps lack the interval
+// duration), a held one of the same time takes the counters of one so built.
+class ZephrodynePortResultHistory::Taking {
+public:
+    using Reading = Commands::Snapshot;
+    using Handle = Samples::Handle;
+
+    Taking(ZephrodynePortResultHistory& history, const Record& record) : history_(history), record_(record) {}
+
+    std::size_t Count(ResultDataType list) const { return Of(list).size(); }
+    Reading Read(ResultDataType list, std::size_t index) const { return Of(list)[index]; }
+    std::optional<long long> Place(Reading& reading, bool empty) const {
+        return PlacingTime<ZephrodynePortHistoryTraits::Untimed>(reading.unicast, Commands::CounterId::Timestamp, empty);
+    }
+    [[noreturn]] void Untimed() const { throw PrivateExceptions::CounterUnavailable(Commands::CounterId::Timestamp); }
+    Handle Make(Reading&& reading, ResultDataType list) {
+        return Handle(new ZephrodynePortResultData(history_, reading, list, Interval()));
+    }
+    Handle Stage(Reading&& reading) { return Make(std::move(reading), ResultDataType::Interval); }
+    void Update(ZephrodynePortResultData& held, Handle&& sample) { held.UpdateCounters(*sample); }
+
+private:
+    const std::vector<Reading>& Of(ResultDataType list) const {
+        return list == ResultDataType::Interval ? record_.interval : record_.cumulative;
+    }
+    SamplingInterval Interval() const {
+        return [&history = history_] { return history.SamplingIntervalDurationGet(); };
+    }
+
+    ZephrodynePortResultHistory& history_;
+    const Record& record_;
+};
 
 void ZephrodynePortResultHistory::setResult(const Record& record) {
-    setResult(record, AskedOnce([this] { return SamplingIntervalDurationGet(); }));
-}
-
-void ZephrodynePortResultHistory::setResult(const Record& record, const SamplingInterval& samplingInterval) {
-    // A sample without a time stamp is refused, and the reply with it.
-    CheckResult(record);
-
-    // Build every sample before the first change.
-    Samples::Samples interval, cumulative;
-    for (const Commands::Snapshot& s : record.interval)
-        interval.emplace_back(new ZephrodynePortResultData(*this, s, ResultDataType::Interval, samplingInterval));
-    for (const Commands::Snapshot& s : record.cumulative)
-        cumulative.emplace_back(new ZephrodynePortResultData(*this, s, ResultDataType::Cumulative, samplingInterval));
-    samples_.Accept(record.timestamp, std::move(interval), std::move(cumulative));
+    Taking taking(*this, record);
+    samples_.Accept(record.timestamp, taking);
 }
 
 }  // namespace API

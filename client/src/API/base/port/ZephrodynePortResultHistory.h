@@ -6,15 +6,14 @@
 // warning, a newer one is appended). The lists grow until Clear, the port's ResultClear or a new
 // sampling interval empties them. Made by the port on first request and refreshed once then.
 //
-// A reply is taken whole or not at all: a failed request, a reply that does not decode, a sample
-// without a time stamp (its rule refuses it: API::PrivateExceptions::CounterUnavailable for
-// "Timestamp"), or a failed request for the sampling interval (asked at most once per reply,
-// when a sample carries no interval duration) leaves both lists and the refresh time stamp as
-// they were.
+// A failed request, a reply that does not decode, or a sample without a time stamp (its rule
+// refuses it: API::PrivateExceptions::CounterUnavailable for "Timestamp") leaves both lists and
+// the refresh time stamp as they were. A reply is merged interval samples first, then
+// cumulative ones: a received sample whose maps both lack the interval duration asks the server
+// for the sampling interval while it is built, and again when it updates a held sample (whose
+// RxAll merge runs again). When such a request fails, the refresh time stamp and the samples
+// merged before stay.
 
-#include <cstddef>
-#include <functional>
-#include <vector>
 
 #include "Quorvane/Communication/Commands/Port.h"
 #include "results/OwnedHistory.h"
@@ -29,6 +28,7 @@ struct ZephrodynePortHistoryTraits : HistoryTraits {
     ZEPH_SAMPLING_COMMANDS(Quorvane::Communication::Port, GetIntervalCount, SetIntervalCount);
     // A sample's time stamp is that of its unicast counters; a sample without one is refused.
     static constexpr UntimedSample Untimed = UntimedSample::Refused;
+    static constexpr ResultDataType MergedFirst = ResultDataType::Interval;
 };
 
 class ZephrodynePortResultHistory
@@ -39,7 +39,6 @@ class ZephrodynePortResultHistory
 public:
     struct RefreshTraits : OwnedResult::RefreshTraits {
         static constexpr bool ChecksResult = true;
-        static constexpr bool AsksInterval = true;
     };
 
     // Object name "ZephrodynePortResultHistory", below `port`; refreshes once (an error leaves
@@ -55,14 +54,10 @@ public:
     // reply lacks its time stamp (unicast). A batched refresh runs it on every record of the
     // reply before any history takes one.
     static void CheckResult(const Record& record);
-    // Whether taking `record` asks for the sampling interval: a sample carries no interval
-    // duration in either map (a batched refresh asks it first, RefreshableResultImpl.h).
-    static bool NeedsInterval(const Record& record);
 
 private:
-    // Refreshing alone: the sampling interval is asked at most once, while the samples are built.
+    class Taking;
     void setResult(const Record& record);
-    void setResult(const Record& record, const std::function<long long()>& samplingInterval);
 };
 
 }  // namespace API

@@ -36,19 +36,7 @@ void ZephrodynePortResultSnapshot::Finalize() {
 }
 
 void ZephrodynePortResultSnapshot::setResult(const Record& record) {
-    impl_->snapshot.Accept(*this, record, [this] { return SamplingIntervalDurationGet(); });
-}
-
-bool ZephrodynePortResultSnapshot::NeedsInterval(const Record& record) {
-    return Detail::PortResultViewsTraits::NeedsInterval(record.counters);
-}
-
-void ZephrodynePortResultSnapshot::setResult(const Record& record, const SamplingInterval& samplingInterval) {
-    impl_->snapshot.Accept(*this, record, samplingInterval);
-}
-
-long long ZephrodynePortResultSnapshot::SamplingIntervalDurationGet() const {
-    return owner_.ResultHistoryGet()->SamplingIntervalDurationGet();
+    impl_->snapshot.Accept(*this, record, [this] { return owner_.ResultHistoryGet()->SamplingIntervalDurationGet(); });
 }
 
 void ZephrodynePortResultSnapshot::Clear() { impl_->snapshot.Clear(*this); }

@@ -4,14 +4,13 @@
 // port on first request and refreshed once then; afterwards refreshed on its own or batched with
 // the other results of its server.
 //
-// A reply is taken whole or not at all: a failed request or a reply that does not decode leaves
-// the counters as they were. When the sampling interval (asked when neither map carries an
-// interval duration) cannot be had, the refresh time stamp and the unicast and broadcast views
-// take the reply, the RxAll view keeps its counters, and the interval's error leaves. A batched
-// refresh asks the interval of every snapshot that needs it before any takes its reading, so
-// there such a failure leaves every snapshot as it was.
+// A failed request or a reply that does not decode leaves the counters as they were. A reply
+// is taken in order: the refresh time stamp, the unicast and broadcast views, then the RxAll
+// merge (its warnings logged once). When the merge cannot have the sampling interval (asked
+// of the port's history, made when the port has none, when neither map carries an interval
+// duration), the RxAll view keeps its counters and the error leaves; the rest stays taken,
+// alone or in a batch.
 
-#include <functional>
 #include <memory>
 
 #include "core/PrivateState.h"
@@ -53,15 +52,7 @@ public:
 
 private:
     class Impl;
-    struct RefreshTraits : OwnedResult::RefreshTraits {
-        static constexpr bool AsksInterval = true;
-    };
     void setResult(const Record& record);
-    // The batched refresh's side (RefreshableResultImpl.h): whether taking `record` asks the
-    // sampling interval, taking it with the interval asked before, and asking it.
-    static bool NeedsInterval(const Record& record);
-    void setResult(const Record& record, const std::function<long long()>& samplingInterval);
-    long long SamplingIntervalDurationGet() const;
 
     PrivateState<ZephrodynePortResultSnapshot, Impl> impl_;
 };

@@ -30,16 +30,15 @@ struct PortResultViewsTraits : SnapshotTraits {
         Quorvane::Communication::Port::CounterId::IntervalDuration;
 
     static std::array<Counters, 3> Split(const Sample& sample, const SamplingInterval& samplingInterval) {
-        Counters all = MergeRxAll(sample.unicast, sample.broadcast, samplingInterval);
-        return {sample.unicast, sample.broadcast, std::move(all)};
+        return {sample.unicast, sample.broadcast, std::move(Derive(sample, samplingInterval)[0])};
     }
-
-    // Whether Split asks a given sampling interval for `sample`: neither map carries an interval
-    // duration (MergeRxAll fills the merged map, which has room for it however many of the other
-    // seven counters it holds).
-    static bool NeedsInterval(const Sample& sample) {
+    // The unicast and broadcast counters alone; RxAll left empty (no merge, no warning).
+    static std::array<Counters, 3> SplitOwn(const Sample& sample) { return {sample.unicast, sample.broadcast, {}}; }
+    // RxAll, merged from the other two. The merge fills its interval duration, for which it has
+    // room however many of the other seven counters it holds.
+    static std::array<Counters, 1> Derive(const Sample& sample, const SamplingInterval& samplingInterval) {
         static_assert(CounterValues<Counters>::HasRoom(7), "the merged map has room for the interval duration");
-        return !sample.unicast.contains(IntervalDurationId) && !sample.broadcast.contains(IntervalDurationId);
+        return {MergeRxAll(sample.unicast, sample.broadcast, samplingInterval)};
     }
 };
 

@@ -9,9 +9,13 @@
 //     CounterHistory<StreamResultData, StreamHistoryTraits> samples_;
 //
 // A Sample has `long long TimestampGet() const`. A sample whose time stamp is held updates the
-// held one in place, so objects handed out keep their identity. Replies are taken whole or not
-// at all: Accept decides where every sample of a reply goes and makes every new sample before
-// the first held sample or the refresh time stamp changes, through the history's Taking:
+// held one in place, so objects handed out keep their identity. A reply is checked whole before
+// anything changes: a reply that the history refuses (a sample that its rule cannot place, a new
+// sample that Make would refuse) changes nothing. Then the refresh time stamp is taken and the
+// samples are merged one by one, list by list in the order that the traits name (MergedFirst),
+// each in reply order; making or updating a sample may ask the server (the sampling interval),
+// and when that fails, the time stamp and the samples merged before it stay. The history's
+// Taking:
 //
 //     struct Taking {
 //         using TakingTraits = ...;  // which optional parts it has (TakingTraits.h)
@@ -24,20 +28,21 @@
 //         std::optional<long long> Place(Reading& reading, bool empty) const;
 //         // Raises what reading the time stamp of a sample placed without one raises.
 //         [[noreturn]] void Untimed() const;
-//         // A new sample of `reading` for `list`; it may fail (the reply is refused).
+//         // A new sample of `reading` for `list`; it may ask the server, and fail.
 //         Handle Make(Reading&& reading, ResultDataType list);
 //         // Optional: what a held sample takes (Staged; the reading itself when absent), made
-//         // before anything changes (it may fail) ...
+//         // first ...
 //         Staged Stage(Reading&& reading);
-//         // ... and taken, which may not fail.
+//         // ... and taken; either may ask the server, and fail.
 //         void Update(Sample& held, Staged&& staged);
-//         // Optional: raises what Make would raise for `reading`, making nothing (Check).
+//         // Optional: raises what Make would refuse for `reading`, making nothing (Check).
 //         void CheckNew(const Reading& reading, ResultDataType list) const;
 //     };
 //
 // Under the rule UntimedSample::Appended (the traits' `Untimed`), held samples without a time
 // stamp are passed over when a sample is placed.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -89,18 +94,16 @@ public:
     CounterHistory& operator=(const CounterHistory&) = delete;
     ~CounterHistory() { Clear(); }
 
-    // Takes one reply through `taking` (see the top of the file), whole or not at all: where each
-    // sample goes (interval samples, then cumulative ones, each in reply order) is decided, and
-    // every new sample made, before anything changes; then the refresh time stamp is taken, the
-    // held samples take their updates, the new ones are appended and the dropped ones logged.
+    // Takes one reply through `taking` (see the top of the file): checked whole first (a refused
+    // reply changes nothing), then the refresh time stamp is taken and each list merged in turn
+    // (MergedFirst first), sample by sample: where a sample goes is decided against the held
+    // samples and those of this reply before it, a new one is made and appended, a held one
+    // updated, a dropped one logged. A failure of making or updating a sample leaves the time
+    // stamp and the samples merged before it.
     template <class Taking> void Accept(long long refreshTimestamp, Taking& taking) {
-        Planned<Taking> interval(taking);
-        Place(interval_, ResultDataType::Interval, taking, interval);
-        Planned<Taking> cumulative(taking);
-        Place(cumulative_, ResultDataType::Cumulative, taking, cumulative);
+        Check(taking);
         refreshTimestamp_ = refreshTimestamp;
-        interval.Commit(interval_);
-        cumulative.Commit(cumulative_);
+        for (const ResultDataType list : Order()) Merge(list, taking);
     }
 
     // Samples made already: placed by their TimestampGet, a held one taking a newer one's counters
@@ -111,13 +114,14 @@ public:
         Accept(refreshTimestamp, made);
     }
 
-    // Raises what Accept would raise for the readings of `taking`, making nothing and changing
-    // nothing (a batched refresh asks every history before any takes its record).
+    // Raises what Accept would refuse for the readings of `taking`, making nothing and changing
+    // nothing (a batched refresh asks every history before any takes its record). The lists are
+    // checked in the order in which they are merged.
     template <class Taking> void Check(const Taking& taking) const {
-        Checked<Taking> interval{taking};
-        Place(interval_, ResultDataType::Interval, taking, interval);
-        Checked<Taking> cumulative{taking};
-        Place(cumulative_, ResultDataType::Cumulative, taking, cumulative);
+        for (const ResultDataType list : Order()) {
+            Checked<Taking> checked{taking};
+            Place(Of(list), list, taking, checked);
+        }
     }
 
     // Releases the interval samples, then the cumulative ones, each from the newest; the refresh
@@ -190,36 +194,55 @@ private:
         bool first;
     };
 
-    // What a reply does to one list, decided before any change (Accept): the new samples, the
-    // held samples' updates, and the dropped samples.
-    template <class Taking> class Planned {
+    // The lists in the order in which a reply is merged.
+    static constexpr std::array<ResultDataType, 2> Order() {
+        constexpr ResultDataType first = Traits::MergedFirst;
+        return {first, first == ResultDataType::Interval ? ResultDataType::Cumulative : ResultDataType::Interval};
+    }
+    Samples& Of(ResultDataType list) { return list == ResultDataType::Interval ? interval_ : cumulative_; }
+    const Samples& Of(ResultDataType list) const {
+        return list == ResultDataType::Interval ? interval_ : cumulative_;
+    }
+
+    // Merges the readings of `list` into its samples. The new samples join the list when the
+    // readings are done, or when one fails: they are placed as this reply's (Place), behind the
+    // held ones.
+    template <class Taking> void Merge(ResultDataType list, Taking& taking) {
+        Samples& samples = Of(list);
+        Merging<Taking> merging(taking, samples);
+        try {
+            Place(samples, list, taking, merging);
+        } catch (...) {
+            merging.Join();
+            throw;
+        }
+        merging.Join();
+    }
+
+    // The steps of one list's merge (Merge): each done as its reading is placed.
+    template <class Taking> class Merging {
     public:
         using Reading = typename Taking::Reading;
         using Staged = typename StagedOf<Taking>::type;
 
-        explicit Planned(Taking& taking) : taking_(taking) {}
+        Merging(Taking& taking, Samples& samples) : taking_(taking), samples_(samples) {}
 
         void Append(Reading&& reading, ResultDataType list) { appended_.push_back(taking_.Make(std::move(reading), list)); }
-        // `target` counts the held samples, then the samples appended by this reply; an appended
-        // one, out of sight until the commit, takes its update at once.
+        // `target` counts the held samples, then the samples appended by this reply.
         void Update(std::size_t held, std::size_t target, Reading&& reading) {
-            Staged staged = Stage(std::move(reading));
-            if (target < held)
-                updates_.emplace_back(target, std::move(staged));
-            else
-                taking_.Update(*appended_[target - held], std::move(staged));
+            Sample& sample = target < held ? *samples_[target] : *appended_[target - held];
+            taking_.Update(sample, Stage(std::move(reading)));
         }
-        void Drop(const Dropped& dropped) { dropped_.push_back(dropped); }
-
-        void Commit(Samples& samples) {
-            for (auto& [index, staged] : updates_) taking_.Update(*samples[index], std::move(staged));
-            for (Handle& sample : appended_) samples.push_back(std::move(sample));
-            for (const Dropped& d : dropped_) {
-                QUORVANE_LOG(Quorvane::Logging::WARNING)
-                    << Traits::LogName << ": Cannot insert received snapshot @ " << d.timestamp
-                    << (d.first ? "[ns] before first stored snapshot @ " : "[ns] before stored snapshot @ ") << d.next
-                    << "[ns]";
-            }
+        void Drop(const Dropped& d) {
+            QUORVANE_LOG(Quorvane::Logging::WARNING)
+                << Traits::LogName << ": Cannot insert received snapshot @ " << d.timestamp
+                << (d.first ? "[ns] before first stored snapshot @ " : "[ns] before stored snapshot @ ") << d.next
+                << "[ns]";
+        }
+        // The new samples join the list.
+        void Join() {
+            for (Handle& sample : appended_) samples_.push_back(std::move(sample));
+            appended_.clear();
         }
 
     private:
@@ -231,9 +254,8 @@ private:
         }
 
         Taking& taking_;
+        Samples& samples_;
         std::vector<Handle> appended_;
-        std::vector<std::pair<std::size_t, Staged>> updates_;
-        std::vector<Dropped> dropped_;
     };
 
     // The same decisions, made to find what they would raise (Check).

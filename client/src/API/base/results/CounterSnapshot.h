@@ -20,18 +20,18 @@
 //         // `samplingInterval` fills an absent interval duration (see FillIntervalDuration).
 //         static std::array<Counters, 2> Split(const Sample& sample, const SamplingInterval& samplingInterval);
 //         // How many of the last Views Split derives from the others (a merged view); only they
-//         // may ask for the sampling interval.
+//         // may ask for the sampling interval. Such a reading also names the counters of its
+//         // own views alone (the derived ones left empty), which asks nothing, and those of the
+//         // derived views alone:
 //         static constexpr std::size_t DerivedViews = 1;
+//         static std::array<Counters, 2> SplitOwn(const Sample& sample);
+//         static std::array<Counters, 1> Derive(const Sample& sample, const SamplingInterval& samplingInterval);
 //     };
 //     CounterSnapshot<StreamSnapshotTraits> snapshot_;
 //
-// A reading is taken whole or not at all: Split runs first, and only then do the refresh time
-// stamp and the views change. Two failures are the exception. When asking for the sampling
-// interval fails, the reading's own views and the time stamp are taken all the same, the
-// derived views keep their counters, and the failure leaves (a reading without derived views
-// takes nothing then). When a reading of one view has no room for the interval duration, the
-// time stamp is taken, and the counters as they came or those of before (FillFailure), and the
-// map's error leaves. The view objects stay across
+// A reading's own failures (Split's) change nothing; asking for the sampling interval comes after
+// the reading is stored (see CounterSnapshot::Accept), so its failure leaves the reading and
+// the refresh time stamp taken, without the interval duration. The view objects stay across
 // refreshes, so references held by scripts stay valid. They live inside the CounterViews (no
 // heap object each): a batch refreshes readings by the hundred thousand, and a view reached
 // through a pointer of its own costs a cache miss per view.
@@ -58,18 +58,6 @@ namespace API {
 // call may be a request.
 using SamplingInterval = std::function<long long()>;
 
-// The cache policy of the sampling interval: `ask` runs at most once, on the first call; later
-// calls return its value. One reply, however many readings need the fill, asks once. An empty
-// `ask` (an owner without a sampling interval) stays empty.
-inline SamplingInterval AskedOnce(SamplingInterval ask) {
-    if (!ask) return {};
-    auto cached = std::make_shared<std::optional<long long>>();
-    return [ask = std::move(ask), cached] {
-        if (!*cached) *cached = ask();
-        return **cached;
-    };
-}
-
 // The fill of the interval duration: a view whose reading carries no interval duration takes
 // the sampling interval, asked first; a map without room for one more counter then raises its
 // error (std::runtime_error "StaticVector Capacity exceeded."). Without a sampling interval (an
@@ -82,9 +70,9 @@ void FillIntervalDuration(Building& counters, typename Counters::key_type id,
     counters[id] = interval;
 }
 
-// What a reading of one view keeps when it has no room for the interval duration that it fills
-// in: the counters as they came, or those of the reading before (the refresh time stamp is
-// taken either way).
+// What a reading of one view keeps when it cannot fill in the interval duration (the request
+// fails, or its map has no room for it): the counters as they came, or those of the reading
+// before (the refresh time stamp is taken either way).
 enum class FillFailure { KeepsReading, KeepsCounters };
 
 // What a reading's traits state unless they say otherwise.
@@ -165,12 +153,17 @@ public:
     // Gives view i the counters i, for the first `views` views; an empty slot gets a new view
     // below `owner`.
     template <class Owner> void Fill(Owner& owner, const Split& counters, std::size_t views = Count) {
-        for (std::size_t i = 0; i < views && i < Count; ++i) {
-            if (views_[i])
-                views_[i].get()->SetResults(counters[i]);
-            else
-                views_[i].make(owner, Traits::Views[i], counters[i]);
-        }
+        for (std::size_t i = 0; i < views && i < Count; ++i) FillOne(owner, counters[i], i);
+    }
+
+    // The reading's own views (all but the last Traits::DerivedViews) take their counters of
+    // `counters`; then, apart, the derived views theirs.
+    template <class Owner> void FillOwn(Owner& owner, const Split& counters) {
+        Fill(owner, counters, Count - Traits::DerivedViews);
+    }
+    template <class Owner>
+    void FillDerived(Owner& owner, const std::array<Counters, Traits::DerivedViews>& counters) {
+        for (std::size_t i = 0; i < Traits::DerivedViews; ++i) FillOne(owner, counters[i], Count - Traits::DerivedViews + i);
     }
 
     // Replaces every view by a new, empty one below `owner`.
@@ -198,6 +191,13 @@ public:
     long long IntervalDurationGet() const { return Read(Traits::IntervalDurationId); }
 
 private:
+    template <class Owner> void FillOne(Owner& owner, const Counters& counters, std::size_t i) {
+        if (views_[i])
+            views_[i].get()->SetResults(counters);
+        else
+            views_[i].make(owner, Traits::Views[i], counters);
+    }
+
     static std::size_t IndexOf(Kind kind) {
         for (std::size_t i = 0; i < Count; ++i)
             if (Traits::Views[i] == kind) return i;
@@ -218,73 +218,70 @@ public:
     using View = typename Views::View;
     using Kind = typename Views::Kind;
 
-    // Takes `record` (its `timestamp` and its `counters`, a Traits::Sample) whole or not at all:
-    // an error of Split changes nothing. When the sampling interval that Split asks for (at most
-    // once) cannot be had, the time stamp and the reading's own views are taken, the derived
-    // views keep their counters, and the interval's error leaves. When a reading of one view has
-    // no room for the interval, the time stamp is taken, the counters as `onFillFailure` says,
-    // and the map's error leaves. A wait of that request whose script code destroyed an object
-    // of the call (core/ServedObjects.h: the owner, and this reading with it) leaves at once,
-    // touching nothing. `taken()` runs once the time stamp is taken (the counts of a reading with
-    // a distribution go with it).
+    // Takes `record` (its `timestamp` and its `counters`, a Traits::Sample). Split runs first: an
+    // error of its own changes nothing. Asking for the sampling interval (at most once) comes
+    // after the reading is stored: when it fails, the time stamp and the reading stay, without
+    // the interval duration, and the error leaves; so too when a reading of one view has no room
+    // for the interval, except that the counters stay as `onFillFailure` says (as they came, or
+    // those of before). A reading with derived views (Traits::DerivedViews) takes the time stamp
+    // and its own views, and then derives the others (which may ask for the interval): when that
+    // fails, the derived views keep their counters. A wait of that request whose script code
+    // destroyed an object of the call (core/ServedObjects.h: the owner, and this reading with
+    // it) leaves at once, touching nothing more. `taken()` runs once the time stamp is taken (the
+    // counts of a reading with a distribution go with it).
     template <class Owner, class Record, class Taken = void (*)()>
     void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval,
                 FillFailure onFillFailure = FillFailure::KeepsReading, Taken taken = [] {}) {
         constexpr std::size_t Derived = Traits::DerivedViews;
         static_assert(Derived < Views::Count, "a reading has a view of its own");
-        // The interval asked at most once (as AskedOnce would) and its failure, kept on this
-        // frame: a batch takes readings by the thousand, and a heap cache each would cost more
-        // than the reading.
-        struct Once {
-            const SamplingInterval& ask;
-            std::optional<long long> value;
-            std::exception_ptr failure;
-        } once{samplingInterval, std::nullopt, nullptr};
-        // An owner without a sampling interval gives none: nothing is filled.
-        const SamplingInterval watched = !samplingInterval ? SamplingInterval() : SamplingInterval([&once] {
-            if (!once.value) {
-                try {
-                    once.value = once.ask();
-                } catch (const ServedObjectDied&) {
-                    throw;  // no failure of the interval: the call ends
-                } catch (...) {
-                    once.failure = std::current_exception();
-                    throw;
+        if constexpr (Derived > 0) {
+            refreshTimestamp_ = record.timestamp;
+            views_.FillOwn(owner, Traits::SplitOwn(record.counters));
+            taken();
+            views_.FillDerived(owner, Traits::Derive(record.counters, samplingInterval));
+        } else {
+            // The interval asked at most once (as AskedOnce would) and its failure, kept on this
+            // frame: a batch takes readings by the thousand, and a heap cache each would cost
+            // more than the reading.
+            struct Once {
+                const SamplingInterval& ask;
+                std::optional<long long> value;
+                bool failed;
+            } once{samplingInterval, std::nullopt, false};
+            // An owner without a sampling interval gives none: nothing is filled.
+            const SamplingInterval watched = !samplingInterval ? SamplingInterval() : SamplingInterval([&once] {
+                if (!once.value) {
+                    try {
+                        once.value = once.ask();
+                    } catch (const ServedObjectDied&) {
+                        throw;  // no failure of the interval: the call ends
+                    } catch (...) {
+                        once.failed = true;
+                        throw;
+                    }
                 }
-            }
-            return *once.value;
-        });
-        std::exception_ptr& intervalFailure = once.failure;
-        // The split is made where it stays (no zero-filled array that it is then copied into).
-        const typename Views::Split counters = [&]() -> typename Views::Split {
-            try {
-                return Traits::Split(record.counters, watched);
-            } catch (const ServedObjectDied&) {
-                throw;
-            } catch (...) {
-                if constexpr (Derived == 0) {
-                    if (intervalFailure || !once.value) throw;
-                    // The interval was had, but the map had no room for it.
+                return *once.value;
+            });
+            // The split is made where it stays (no zero-filled array that it is then copied into).
+            const typename Views::Split counters = [&]() -> typename Views::Split {
+                try {
+                    return Traits::Split(record.counters, watched);
+                } catch (const ServedObjectDied&) {
+                    throw;
+                } catch (...) {
+                    // Split fails only once it asked: for the interval, or for room for it.
+                    if (!once.failed && !once.value) throw;
                     refreshTimestamp_ = record.timestamp;
                     if (onFillFailure == FillFailure::KeepsReading)
                         views_.Fill(owner, Traits::Split(record.counters, SamplingInterval()));
                     taken();
                     throw;
-                } else {
-                    if (!intervalFailure) throw;
-                    // Only the derived views needed the interval: the reading's own views split
-                    // alike without it.
-                    const typename Views::Split own = Traits::Split(record.counters, [] { return 0LL; });
-                    refreshTimestamp_ = record.timestamp;
-                    views_.Fill(owner, own, Views::Count - Derived);
-                    taken();
-                    std::rethrow_exception(intervalFailure);
                 }
-            }
-        }();
-        refreshTimestamp_ = record.timestamp;
-        views_.Fill(owner, counters);
-        taken();
+            }();
+            refreshTimestamp_ = record.timestamp;
+            views_.Fill(owner, counters);
+            taken();
+        }
     }
 
     // Empty views and a refresh time stamp of 0.

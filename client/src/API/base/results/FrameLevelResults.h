@@ -14,9 +14,10 @@
 // The owner comes as its place in the object tree and its client object (connection and remote
 // id): every request names the owner's remote id on the owner's connection, whatever the owner
 // is. A snapshot's reading that lacks its interval duration takes the sampling interval that
-// the owner gives (asked at most once per reply, see CounterSnapshot.h); without one the counter
-// stays absent. A reading whose counter map has no room for it raises std::runtime_error
-// "StaticVector Capacity exceeded." once the reading is taken (FillFailure says what stays).
+// the owner gives (asked once the reading is stored, see CounterSnapshot.h); without one the
+// counter stays absent. When the interval cannot be had, or the counter map has no room for it
+// (std::runtime_error "StaticVector Capacity exceeded."), the error leaves once the reading is
+// taken (FillFailure says what stays).
 //
 // A counter that the server did not report is absent, not zero: its getter raises
 // API::PrivateExceptions::CounterUnavailable with the counter's name, and a description prints
@@ -97,11 +98,14 @@ enum class SnapshotClear { Empty, FilledReading };
 // The owner's counters as of the last refresh. Cmd answers a Reading (a refresh time stamp and
 // the counter map). Made by its owner on first request and refreshed then; refreshed alone
 // (Refresh, the owner's Refresh or description) or batched with the results of its server
-// (Zephrodyne::ResultsRefresh). A reply is taken whole or not at all, but for one failure: a
-// reading without its interval duration whose map has no room for it is taken as T's
-// FillFailure says (as it came, unless T keeps its counters of before), and then raises
-// std::runtime_error "StaticVector Capacity exceeded."; a batched refresh finds such a record
-// before any result takes its own (CheckAccept), and then changes nothing.
+// (Zephrodyne::ResultsRefresh). A failed request or a reply that does not decode changes nothing.
+// A reading without its interval duration is stored with the refresh time stamp before the
+// sampling interval is asked (which may make the owner's history); when that request fails,
+// or the map has no room for the interval (std::runtime_error "StaticVector Capacity
+// exceeded."), the reading stays as T's FillFailure says (as it came, unless T keeps its
+// counters of before) and the error leaves. A batched refresh finds a map without room before
+// any result takes its own (CheckAccept), and then changes nothing; a failed request there
+// stops the batch at its result, the results before keeping what they took.
 //
 // A reading with a distribution (counts per key beside the counters, DistributionSnapshot.h)
 // names where its record keeps the counts (`Distribution`, for example SizeCounts) and the
@@ -122,11 +126,10 @@ class FrameLevelSnapshot
 public:
     using Record = typename Cmd::result_type;
     using Counters = decltype(std::declval<Record>().counters);
-    // A batched refresh has every snapshot check its record (CheckAccept) and asks the sampling
-    // interval of those whose readings lack it (NeedsInterval) before any takes its record.
+    // A batched refresh has every snapshot check its record (CheckAccept) before any takes its
+    // record; each then asks the sampling interval, when its reading lacks it, as it takes it.
     struct RefreshTraits : OwnedResult<T, Cmd>::RefreshTraits {
         static constexpr bool ChecksAccept = true;
-        static constexpr bool AsksInterval = true;
     };
     // Every snapshot of an area that reports the interval duration shows it.
     static constexpr bool ShowsIntervalDuration = true;
@@ -161,17 +164,11 @@ public:
     // The server's time of the last reply taken; 0 before the first and after Clear.
     long long RefreshTimestampGet() const noexcept { return snapshot_.RefreshTimestampGet(); }
     const Counters& CountersGet() const { return snapshot_.Get(Views::Kind::All)->CountersGet(); }
-    // Whether taking `record` may ask for the sampling interval: its reading lacks its interval
-    // duration (a batched refresh asks it of every such snapshot before any takes its record,
-    // RefreshableResultImpl.h).
-    static bool NeedsInterval(const Record& record) {
-        return SingleViewTraits<Counters>::NeedsInterval(record.counters);
-    }
     // Raises what taking `record` raises once the interval is had: the capacity error of a map
     // without room for the interval duration that this snapshot would fill in.
     void CheckAccept(const Record& record) const {
         if constexpr (HasIntervalDuration<typename Counters::key_type>::value) {
-            if (samplingInterval_ && NeedsInterval(record)) {
+            if (samplingInterval_ && SingleViewTraits<Counters>::NeedsInterval(record.counters)) {
                 Counters filled = record.counters;
                 filled[Counters::key_type::IntervalDuration] = 0;
             }
@@ -196,14 +193,6 @@ protected:
 
 private:
     void setResult(const Record& record) { snapshot_.Accept(*this, record, samplingInterval_, T::OnFillFailure); }
-    // Taking a record of a batched reply, with the interval asked before (an owner without a
-    // sampling interval fills none, as alone).
-    void setResult(const Record& record, const SamplingInterval& samplingInterval) {
-        snapshot_.Accept(*this, record, samplingInterval_ ? samplingInterval : SamplingInterval(), T::OnFillFailure);
-    }
-    // The interval that a batched refresh asks before any snapshot takes its record; 0 (and no
-    // request) for an owner without one, whose snapshots fill none.
-    long long SamplingIntervalDurationGet() const { return samplingInterval_ ? samplingInterval_() : 0; }
 
     SamplingInterval samplingInterval_;
     SnapshotClear clear_;
@@ -216,8 +205,8 @@ private:
 enum class SampleInterval {
     // IntervalDurationGet answers the history's sampling interval, asked when it is read.
     FromHistory,
-    // A new sample takes the history's sampling interval into its counters (the history asks it
-    // at most once per reply); a sample updated in place takes the new counters as they came.
+    // A new sample takes the history's sampling interval into its counters (asked of the history
+    // as it is made); a sample updated in place takes the new counters as they came.
     Filled,
     // Nothing stands in: IntervalDurationGet raises CounterUnavailable.
     None,
@@ -300,10 +289,11 @@ private:
 // of the sampling settings and the log name (CounterHistory.h).
 //
 // A sample without its time stamp is placed by the rule that the traits name (`Untimed`,
-// CounterHistory.h). A reply is taken whole or not at all: a failed request, a reply that does
-// not decode, a sample that the rule refuses, a new sample that cannot take the sampling
-// interval (the request fails, or its map has no room for it), leaves both lists and the refresh
-// time stamp as they were.
+// CounterHistory.h). A failed request, a reply that does not decode, a sample that the rule
+// refuses, a new sample without room for the sampling interval, leaves both lists and the
+// refresh time stamp as they were. A reply is merged list by list (the traits' MergedFirst
+// first); a new sample that takes the sampling interval asks for it as it is made, and when that
+// request fails, the refresh time stamp and the samples merged before stay.
 template <class T, class Sample, class Cmd, class Traits>
 class FrameLevelHistory : public OwnedResult<T, Cmd>, public SampleLists<Sample, Traits>, public proxy::Proxiable<T> {
     friend class API::RefreshableResultImpl<T, Cmd>;
@@ -313,16 +303,15 @@ class FrameLevelHistory : public OwnedResult<T, Cmd>, public SampleLists<Sample,
 public:
     using Record = typename Cmd::result_type;
     using Counters = typename std::decay_t<decltype(std::declval<Record>().interval)>::value_type;
-    // A batched refresh checks every record (CheckResult), then every history with its record
-    // (CheckAccept), and asks the sampling interval of those whose samples need it
-    // (NeedsInterval), before any takes its record.
+    // A batched refresh checks every history with its record (CheckAccept) before any takes
+    // its record.
     struct RefreshTraits : OwnedResult<T, Cmd>::RefreshTraits {
-        static constexpr bool ChecksResult = true;
         static constexpr bool ChecksAccept = true;
-        static constexpr bool AsksInterval = true;
     };
-    // A history class whose records carry more than counter maps may check them before taking
-    // them, `static void CheckRecord(const Record& record);`, and say so here:
+    // A history class whose records carry more than counter maps may check what goes with map
+    // `index` of the record's list `type` as the merge reaches it (before its time stamp is
+    // read), and say so here:
+    //     static void CheckRecord(const Record& record, ResultDataType type, std::size_t index);
     static constexpr bool ChecksRecord = false;
     // ... and may build and update its samples itself, saying so here:
     //     static Sample* MakeSample(T& history, const Record& record, ResultDataType type,
@@ -353,28 +342,12 @@ public:
 
     // Merges one reply.
     void AcceptResult(const Record& record) { setResult(record); }
-    // Raises for a record that no history could take whole, what T's CheckRecord refuses. A
-    // batched refresh runs it on every record of the reply before any history takes one
-    // (RefreshableResultImpl.h).
-    static void CheckResult(const Record& record) {
-        if constexpr (T::ChecksRecord) T::CheckRecord(record);
-    }
-    // Raises what taking `record` would raise here (a sample that the rule refuses, a new sample
-    // without room for its interval duration), changing nothing; a batched refresh runs it on
-    // every history before any takes its record.
+    // Raises what taking `record` would raise here (what T's CheckRecord refuses, a sample that
+    // the rule refuses, a new sample without room for its interval duration), in the order of
+    // the merge, changing nothing; a batched refresh runs it on every history before any takes
+    // its record.
     void CheckAccept(const Record& record) const {
         samples_.Check(Taking(const_cast<T&>(static_cast<const T&>(*this)), record, SamplingInterval()));
-    }
-    // Whether taking `record` may ask for the sampling interval: its samples take one, and one
-    // lacks its interval duration (a batched refresh asks it first, RefreshableResultImpl.h).
-    static bool NeedsInterval(const Record& record) {
-        if constexpr (Sample::IntervalSource == SampleInterval::Filled) {
-            for (const auto& counters : record.interval)
-                if (SingleViewTraits<Counters>::NeedsInterval(counters)) return true;
-            for (const auto& counters : record.cumulative)
-                if (SingleViewTraits<Counters>::NeedsInterval(counters)) return true;
-        }
-        return false;
     }
     // Clear (SampleLists.h) empties both lists; the sampling settings stay.
     using SampleLists<Sample, Traits>::RefreshTimestampGet;
@@ -413,7 +386,10 @@ private:
             : history_(history), record_(record), samplingInterval_(samplingInterval) {}
 
         std::size_t Count(ResultDataType list) const { return Maps(list).size(); }
-        Reading Read(ResultDataType list, std::size_t index) const { return {Maps(list)[index], index}; }
+        Reading Read(ResultDataType list, std::size_t index) const {
+            if constexpr (T::ChecksRecord) T::CheckRecord(record_, list, index);
+            return {Maps(list)[index], index};
+        }
         std::optional<long long> Place(Reading& reading, bool empty) const {
             return PlacingTime<Traits::Untimed>(reading.counters, Id::Timestamp, empty);
         }
@@ -455,12 +431,10 @@ private:
         const SamplingInterval& samplingInterval_;
     };
 
-    // Refreshing alone: the sampling interval is asked at most once, while the samples are built.
+    // A new sample that lacks its interval duration asks the history's (kept once known) as it
+    // is made.
     void setResult(const Record& record) {
-        setResult(record, AskedOnce([this] { return SamplingIntervalDurationGet(); }));
-    }
-    void setResult(const Record& record, const SamplingInterval& samplingInterval) {
-        CheckResult(record);
+        const SamplingInterval samplingInterval = [this] { return SamplingIntervalDurationGet(); };
         Taking taking(static_cast<T&>(*this), record, samplingInterval);
         samples_.Accept(record.timestamp, taking);
     }

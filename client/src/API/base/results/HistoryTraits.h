@@ -22,6 +22,8 @@
     using GetIntervalCount = ns::GetLength;              \
     using SetIntervalCount = ns::SetLength
 
+#include "results/ResultDataType.h"
+
 namespace API {
 
 // How a history places a sample that comes without its time stamp (each history's own rule):
@@ -52,6 +54,9 @@ enum class SamplingCache {
 };
 
 struct HistoryTraits {
+    // The list whose samples a reply merges first (and whose error a reply wrong in both lists
+    // raises); the other list follows.
+    static constexpr ResultDataType MergedFirst = ResultDataType::Cumulative;
     // How a sample without its time stamp is placed.
     static constexpr UntimedSample Untimed = UntimedSample::Refused;
     // Whether the last interval sample is a closed one, so that IntervalLatestGet answers it

@@ -6,7 +6,7 @@
 // derives from in turn when it supplies more:
 //
 //     struct RefreshTraits : OwnedResult::RefreshTraits {
-//         static constexpr bool AsksInterval = true;
+//         static constexpr bool ChecksAccept = true;
 //     };
 //
 // A point that a class's traits turn on requires the members it names; one they leave off is
@@ -42,21 +42,6 @@ struct RefreshTraits {
     // what the object holds (a history by its samples), changing nothing. A batched reply runs
     // it on each object with its record, after T's CheckResult, before any object takes one.
     static constexpr bool ChecksAccept = false;
-
-    // For a class whose records may lack a value that it asks for while it takes them (a history
-    // whose samples take the sampling interval when they come without their interval duration):
-    //
-    //     // Whether taking `record` asks for the sampling interval.
-    //     static bool NeedsInterval(const Record& record);
-    //     // Takes `record`, filling in `samplingInterval` where it asks for it.
-    //     void setResult(const Record& record, const std::function<long long()>& samplingInterval);
-    //     long long SamplingIntervalDurationGet() const;   // the request, or its kept copy
-    //
-    // A batched reply then has the interval of every object whose record needs it asked, in the
-    // objects' order, before any object takes its record: a failed request leaves every object as
-    // it was. Each object asks once per reply as it would alone, so the batch sends no request
-    // more.
-    static constexpr bool AsksInterval = false;
 };
 
 }  // namespace API

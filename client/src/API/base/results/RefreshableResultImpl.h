@@ -7,17 +7,16 @@
 //
 // When the server lists the batched command (the wire name followed by "/Batch"), a group of T
 // objects is refreshed with one request that carries one entry per object, and AcceptResults
-// hands out the reply, record i to object i; a server without it gets one plain request per
-// object, each refreshed at once. Alone, an object refreshes with RefreshAlone (its entry's
-// arguments) or Fetch (arguments of its own). A reply is read whole, and every record checked,
-// before any object takes one: a refused reply leaves every object as it was. docs/results.md
-// has the rules (reading, counts, intervals, objects that die while a reply is awaited).
+// hands out the reply, record i to object i, in order, each through its own store step; a server
+// without it gets one plain request per object, each refreshed at once. Alone, an object
+// refreshes with RefreshAlone (its entry's arguments) or Fetch (arguments of its own). A reply
+// is read whole, and every record checked, before any object takes one: a refused reply leaves
+// every object as it was. docs/results.md has the rules (reading, counts, requests made while a
+// record is taken, objects that die while a reply is awaited).
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -191,53 +190,11 @@ private:
         return GetTypeName(Quorvane::RPC::Identity<Batch>());
     }
 
-    // The sampling intervals of the objects of a batch whose records need one (AsksInterval,
-    // RefreshTraits.h): noted while the reply is checked, asked before any object takes its
-    // record. Nothing for a T that asks none.
-    class Intervals {
-    public:
-        // Notes whether the record of object `index` (noted in ascending order) needs the interval.
-        void Note(std::size_t index, const Record& record) {
-            if constexpr (Traits<>::AsksInterval) {
-                if (T::NeedsInterval(record)) needed_.push_back(index);
-            }
-        }
-        // Asks the interval of every noted object that is alive, in order. An object that dies
-        // meanwhile gets none (and takes nothing); any failure leaves before an object took anything.
-        void Ask(const std::vector<Member>& objects) {
-            if constexpr (Traits<>::AsksInterval) {
-                values_.resize(needed_.size());
-                for (std::size_t k = 0; k < needed_.size(); ++k)
-                    TakeLive(objects[needed_[k]],
-                             [this, k](T& object) { values_[k] = object.SamplingIntervalDurationGet(); });
-            }
-        }
-        // The interval for the record of object `index` (asked in ascending order): the value asked
-        // for it, or, for a record that needs none, a call that would be a fault of the library.
-        std::function<long long()> For(std::size_t index) {
-            if (next_ < needed_.size() && needed_[next_] == index) {
-                const std::optional<long long> value = values_[next_++];
-                if (value) return [interval = *value] { return interval; };
-            }
-            return [] () -> long long {
-                throw std::logic_error(BatchName() + ": a record asked for a sampling interval not asked before");
-            };
-        }
-
-    private:
-        std::vector<std::size_t> needed_;
-        std::vector<std::optional<long long>> values_;
-        std::size_t next_ = 0;
-    };
-
-    // Object `index` takes its record (with the interval asked for it, see Intervals).
-    static void Take(const Member& member, const Record& record, Intervals& intervals, std::size_t index) {
-        if constexpr (Traits<>::AsksInterval) {
-            const std::function<long long()> samplingInterval = intervals.For(index);
-            TakeLive(member, [&](T& object) { object.setResult(record, samplingInterval); });
-        } else {
-            TakeLive(member, [&record](T& object) { object.setResult(record); });
-        }
+    // Object `index` takes its record through its own store step, which may make requests of its
+    // own (the sampling interval of a reading that lacks it): when one fails, the objects before
+    // keep what they took, this one what its store step keeps, and the later ones take nothing.
+    static void Take(const Member& member, const Record& record) {
+        TakeLive(member, [&record](T& object) { object.setResult(record); });
     }
 
     // Hands the records of a batched reply to the objects of its group (`context`, the group's
@@ -258,16 +215,13 @@ private:
         const std::vector<Member>& objects = *static_cast<const std::vector<Member>*>(context);
         Quorvane::RPC::Wire::Node records;
         std::size_t count = 0;
-        Intervals intervals;
-        if (!CheckInPlace(body, records, count, intervals, objects))
-            return HandOutFromTree(objects, client, body, mapper);
+        if (!CheckInPlace(body, records, count, objects)) return HandOutFromTree(objects, client, body, mapper);
         RequireCount(count, objects.size());
-        intervals.Ask(objects);
         std::size_t i = 0;
         const bool read = Quorvane::RPC::Wire::ForEachChild(records, [&](const Quorvane::RPC::Wire::Node& entry) {
             Record record{};
             if (!Quorvane::RPC::WireRead(entry, record)) return false;
-            Take(objects[i], record, intervals, i);
+            Take(objects[i], record);
             ++i;
             return true;
         });
@@ -280,17 +234,15 @@ private:
     // read (into one scratch record) and checked by T, every byte in the canonical form.
     // `records` is then the node of the records and `count` their number. False for any other
     // reply, which the value tree decides on. T's check raises as it would on the tree path.
-    // The records that need the sampling interval are noted in `intervals`; each object of
-    // `objects` checks its own (CheckAccept).
+    // Each object of `objects` checks its own (CheckAccept).
     static bool CheckInPlace(const std::string& body, Quorvane::RPC::Wire::Node& records, std::size_t& count,
-                             Intervals& intervals, const std::vector<Member>& objects) {
+                             const std::vector<Member>& objects) {
         if (!Quorvane::RPC::WireOpenBatchReply(body, records)) return false;
         return Quorvane::RPC::Wire::ForEachChild(records, [&](const Quorvane::RPC::Wire::Node& entry) {
             Record record{};
             if (!Quorvane::RPC::WireRead(entry, record)) return false;
             if constexpr (Traits<>::ChecksResult) T::CheckResult(record);
             CheckAccept(objects, count, record);
-            intervals.Note(count, record);
             ++count;
             return true;
         });
@@ -307,10 +259,7 @@ private:
         for (const Quorvane::RPC::RecursiveAttribute& entry : entries) decoded.push_back(Decode(entry));
         RequireCount(decoded.size(), objects.size());
         for (std::size_t i = 0; i < decoded.size(); ++i) CheckAccept(objects, i, decoded[i]);
-        Intervals intervals;
-        for (std::size_t i = 0; i < decoded.size(); ++i) intervals.Note(i, decoded[i]);
-        intervals.Ask(objects);
-        for (std::size_t i = 0; i < objects.size(); ++i) Take(objects[i], decoded[i], intervals, i);
+        for (std::size_t i = 0; i < objects.size(); ++i) Take(objects[i], decoded[i]);
         return decoded.size();
     }
 

@@ -5,9 +5,10 @@
 // (TriggerBasic::ResultGet, TriggerBasicMobile::ResultGet) and refreshed once then; see FrameLevelResults.h for the rest.
 //
 // A reply without the interval duration takes the sampling interval of the trigger's history,
-// which this makes when the trigger has none yet; a reply whose map has no room for it keeps the
-// counters of before (with the reply's refresh time stamp) and raises. Clear leaves an empty
-// reading at time 0 that takes the sampling interval the same way.
+// which this makes when the trigger has none yet; when that fails, or the map has no room for
+// it, the counters of before stay (with the reply's refresh time stamp) and the error leaves.
+// Clear leaves an empty reading at time 0 that takes the sampling interval the same way (a
+// failure leaves the counters of before at time 0).
 
 #include "Quorvane/Communication/Commands/Trigger.h"
 #include "results/FrameLevelResults.h"
