@@ -24,12 +24,14 @@ def overload_error(function, prototypes):
 
 
 def null_reference(function, argument, declared):
-    return (ValueError, "invalid null reference in method '%s', argument %d of type '%s'" % (function, argument, declared))
+    return (ValueError,
+            "invalid null reference in method '%s', argument %d of type '%s'" % (function, argument, declared))
 
 
 def exception_constructor(name):
+    refused = null_reference("new_" + name, 1, "std::string const &")
     return ("new_" + name, ["API::%s::%s()" % (name, name), "API::%s::%s(std::string const &)" % (name, name)],
-            [lambda o: (), lambda o: ("text",), lambda o, n=name: (None, null_reference("new_" + n, 1, "std::string const &"))])
+            [lambda o: (), lambda o: ("text",), lambda o: (None, refused)])
 
 
 EXCEPTIONS = ["TechnicalError", "DomainError", "ConfigError", "InitializationError", "InProgressError",
@@ -134,10 +136,6 @@ API_FUNCTIONS = [exception_constructor(name) for name in EXCEPTIONS] + [
 ]
 
 
-def fresh(cls, size=1):
-    return cls(size)
-
-
 def with_iterator(cls, *more):
     values = cls(1)
     return (values, values.iterator()) + more
@@ -170,14 +168,14 @@ def container_rows(name):
     cls = getattr(zephrodyne, list_name)
     element = cls(1)[0]
     return {
-        "__getitem__": [lambda o: (fresh(cls), slice(0, 1)), lambda o: (fresh(cls), 0)],
-        "__setitem__": [lambda o: (fresh(cls), slice(0, 0), []), lambda o: (fresh(cls), slice(0, 1)),
-                        lambda o: (fresh(cls), 0, element)],
-        "__delitem__": [lambda o: (fresh(cls), slice(0, 1)), lambda o: (fresh(cls), 0)],
-        "__setslice__": [lambda o: (fresh(cls), 0, 1), lambda o: (fresh(cls), 0, 1, [])],
+        "__getitem__": [lambda o: (cls(1), slice(0, 1)), lambda o: (cls(1), 0)],
+        "__setitem__": [lambda o: (cls(1), slice(0, 0), []), lambda o: (cls(1), slice(0, 1)),
+                        lambda o: (cls(1), 0, element)],
+        "__delitem__": [lambda o: (cls(1), slice(0, 1)), lambda o: (cls(1), 0)],
+        "__setslice__": [lambda o: (cls(1), 0, 1), lambda o: (cls(1), 0, 1, [])],
         "erase": [lambda o: with_iterator(cls)],
         "insert": [lambda o: with_iterator(cls, element), lambda o: with_iterator(cls, 1, element)],
-        "resize": [lambda o: (fresh(cls), 0), lambda o: (fresh(cls), 2, element)],
+        "resize": [lambda o: (cls(1), 0), lambda o: (cls(1), 2, element)],
     }[operation]
 
 
