@@ -62,5 +62,4 @@ public:
     std::vector<API::ScheduleGroup*> ScheduleGroupGet();
 };
 
-
 }  // namespace API

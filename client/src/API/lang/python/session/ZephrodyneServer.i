@@ -16,4 +16,3 @@
 %ignore API::ZephrodyneServer::SchedulesStop;
 %ignore API::ZephrodyneServer::trafficServerGet;
 %zeph_header("session/ZephrodyneServer.h")
-
