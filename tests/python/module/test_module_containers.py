@@ -280,10 +280,11 @@ def test_absurd_sizes_are_taken_as_sizes_and_fail_in_the_list(cls):
         with pytest.raises(Exception) as raised:
             cls(*args)
         assert refused_for_its_size(raised), (args, type(raised.value), str(raised.value))
-    with pytest.raises(OverflowError) as raised:
+    # A size beyond the size type fits no overload.
+    with pytest.raises(NotImplementedError) as raised:
         cls(2 ** 64, element)
-    assert str(raised.value).startswith("in method 'new_%s', argument 1 of type 'std::vector< " % cls.__name__)
-    assert str(raised.value).endswith(" >::size_type'")
+    assert str(raised.value).startswith("Wrong number or type of arguments for overloaded function 'new_%s'."
+                                        % cls.__name__)
 
 
 @pytest.mark.parametrize("cls", [zephrodyne.PAPProtocolList, zephrodyne.LatencyBasicMobileList, probe.ProbeList],
@@ -300,12 +301,16 @@ def test_absurd_counts_of_the_list_operations(cls):
         with pytest.raises(Exception) as raised:
             operation()
         assert refused_for_its_size(raised), (type(raised.value), str(raised.value))
-    for operation, function, argument in [(lambda: values.resize(2 ** 64), "resize", 2),
-                                          (lambda: values.reserve(-1), "reserve", 2),
-                                          (lambda: values.insert(values.begin(), 2 ** 64, None), "insert", 3)]:
-        with pytest.raises(OverflowError) as raised:
+    with pytest.raises(OverflowError) as raised:
+        values.reserve(-1)
+    assert str(raised.value) == size_message("%s_reserve" % name, 2, declared)
+    # Overloaded operations: a count beyond the size type fits no overload.
+    for operation, function in [(lambda: values.resize(2 ** 64), "resize"),
+                                (lambda: values.insert(values.begin(), 2 ** 64, None), "insert")]:
+        with pytest.raises(NotImplementedError) as raised:
             operation()
-        assert str(raised.value) == size_message("%s_%s" % (name, function), argument, declared)
+        assert str(raised.value).startswith(
+            "Wrong number or type of arguments for overloaded function '%s_%s'." % (name, function))
     assert list(values) == [None, None]
 
 

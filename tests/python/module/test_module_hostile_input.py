@@ -106,6 +106,17 @@ CASES = [
     ("items() raises",
      "D = type('D', (dict,), {'items': lambda s: 1 // 0}); result = Int64StringMap(D({1: 'a'}))",
      "NotImplementedError"),
+    # A sequence whose item lookup raises fits no overload; one that raises only when the
+    # conversion reads the items again, after the overload test passed, fails the argument.
+    ("sequence whose items raise",
+     "class S:\n    def __len__(self): return 1\n    def __getitem__(self, i): raise KeyError(i)\n"
+     "result = IntegerList(S())", "NotImplementedError"),
+    ("sequence whose items raise when read again",
+     "class S:\n    reads = 0\n    def __len__(self): return 1\n"
+     "    def __getitem__(self, i):\n        S.reads += 1\n"
+     "        if S.reads > 1: raise KeyError(i)\n        return 'a'\n"
+     "l = StringList(); result = (outcome(lambda: l.__setitem__(slice(0, 0), S())), S.reads, list(l))",
+     "('TypeError', 2, [])"),
     # Slice assignment from the list itself reads a copy.
     ("reversed into itself", "l = Int64List([1, 2, 3]); l[::-1] = l; result = list(l)", "[3, 2, 1]"),
     ("text list into its own slice",

@@ -42,9 +42,9 @@ def null_text(function, argument, declared):
     (lambda i, m: _zephrodyne.IGMPProtocol_SessionDestroy(i, None), ValueError,
      null_text("IGMPProtocol_SessionDestroy", 2, "API::IGMPv1MemberSession &")),
     (lambda i, m: _zephrodyne.IGMPProtocol_SessionDestroy(i, m.SessionV2Add("ff02::1")), NotImplementedError, IGMP_DESTROY),
-    # The object a method runs on is not part of the overload choice: it is refused by the call.
-    (lambda i, m: _zephrodyne.IGMPProtocol_SessionDestroy(m, i.SessionV1Add("239.0.0.1")), TypeError,
-     "in method 'IGMPProtocol_SessionDestroy', argument 1 of type 'API::IGMPProtocol *'"),
+    # The object a method runs on is part of the overload choice.
+    (lambda i, m: _zephrodyne.IGMPProtocol_SessionDestroy(m, i.SessionV1Add("239.0.0.1")), NotImplementedError,
+     IGMP_DESTROY),
     (lambda i, m: _zephrodyne.MLDProtocol_SessionDestroy(m, None), ValueError,
      null_text("MLDProtocol_SessionDestroy", 2, "API::MLDv1MulticastListenerSession &")),
     (lambda i, m: _zephrodyne.MLDProtocol_SessionDestroy(m, i.SessionV3Add("232.0.0.1")), NotImplementedError,

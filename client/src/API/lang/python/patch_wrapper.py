@@ -42,7 +42,9 @@ Wrapper:
   releases of long chains run in a loop, not in recursion;
 - a list or map that a conversion builds from a sequence is deleted when one of its elements
   fails, instead of being left behind; a list of API objects also fails when an element's object
-  died while later elements were converted (the serial that its pointer object carried).
+  died while later elements were converted (the serial that its pointer object carried);
+- an item that a sequence does not give (its item lookup raises) fails the element's
+  conversion, where the library's code read the missing item as an object (a crash).
 
 Proxy file:
 - the module has no "_swiginit" functions and no SWIG_PyStaticMethod_New (zephrodyne.i removes
@@ -290,6 +292,20 @@ SwigPyObject_richcompare(SwigPyObject *v, SwigPyObject *w, int op)
     }
   }""",
         "elements of a list built from a sequence")
+    # An item that the sequence does not give (its item lookup raises, also after the overload
+    # test read it) fails the element, with the lookup's error pending; the library's code would
+    # convert the missing item as an object and crash.
+    text = replace_once(
+        text,
+        "      swig::SwigVar_PyObject item = PySequence_GetItem(_seq, _index);\n"
+        "      try {\n"
+        "\treturn swig::as<T>(item);\n",
+        "      swig::SwigVar_PyObject item = PySequence_GetItem(_seq, _index);\n"
+        "      try {\n"
+        "\tif (!(PyObject *)item)\n"
+        "\t  throw std::invalid_argument(\"no item\");\n"
+        "\treturn swig::as<T>(item);\n",
+        "sequence element read")
     text = patch_identity(text, containers)
     text = patch_chains(text)
     return text

@@ -49,12 +49,10 @@
     INFO* SessionInfoGet();
 %enddef
 
-// An echo protocol (EchoProtocol): the sessions of one family on a port's layer 3. An identifier
-// that is no 32-bit integer fits no overload of SessionAdd.
+// An echo protocol (EchoProtocol): the sessions of one family on a port's layer 3.
 %define %zeph_echo_protocol(CLASS, SESSION)
 namespace API {
 class SESSION;
-%zeph_overload_integer(int, identifier)
 %feature("docstring") CLASS::SessionAdd "Creates an echo session with the next echo identifier, or with the given one, sent unchecked.\n\n:param identifier: the echo identifier (optional)\n:type identifier: int\n:rtype: " #SESSION
 %feature("docstring") CLASS::SessionGet "The echo sessions in the order they were made.\n\n:rtype: " #SESSION "List"
 %feature("docstring") CLASS::SessionDestroy "Destroys an echo session of this protocol; any other session is ignored.\n\n:param session: the session\n:type session: " #SESSION
@@ -65,7 +63,6 @@ public:
     std::vector<API::SESSION*> SessionGet();
     void SessionDestroy(SESSION& session);
 };
-%clear int identifier;
 }  // namespace API
 %enddef
 

@@ -8,6 +8,11 @@
 // The value lists.
 %zeph_list(IntegerList, int)
 %zeph_list(Int64List, long long)
+// A byte element is tested as an int in the overload choice, whatever its value: a value out of
+// range chooses the element's overload, whose conversion refuses it with OverflowError.
+%typemap(typecheck, noblock=1, precedence=SWIG_TYPECHECK_UINT8) std::vector< unsigned char >::value_type const & {
+    $1 = PyLong_Check($input) ? 1 : 0;
+}
 %zeph_list(Buffer, unsigned char)
 
 %zeph_list_begin(std::string)
@@ -204,21 +209,29 @@
 }
 // The map's own constructor: a dict (subclass) whose items() raises or returns no sequence fits
 // no overload, as any other refused argument does (the library's conversion would go on with a
-// null sequence).
-%typemap(in, noblock=1) const std::map< int64_t, std::string > &other (int res = SWIG_OLDOBJ) {
+// null sequence). The overload test reads the argument as the conversion does, without keeping
+// what it built (ptr null), and leaves no error pending.
+%fragment("ZephMapArgument", "header", fragment="StdMapTraits") %{
+namespace {
+template <class Map>
+int ZephMapArgument(PyObject* input, Map** ptr) {
+    if (!PyDict_Check(input)) {
+        return swig::asptr(input, ptr);
+    }
+    swig::SwigVar_PyObject items = PyObject_CallMethod(input, "items", NULL);
+    if ((PyObject*)items) {
+        items = PySequence_Fast(items, ".items() didn't return a sequence!");
+    }
+    return (PyObject*)items
+        ? swig::traits_asptr_stdseq< Map, std::pair< typename Map::key_type, typename Map::mapped_type > >::asptr(items, ptr)
+        : SWIG_ERROR;
+}
+}
+%}
+%typemap(in, noblock=1, fragment="ZephMapArgument") const std::map< int64_t, std::string > &other (int res = SWIG_OLDOBJ) {
     {
         std::map< long long, std::string >* ptr = 0;
-        if (PyDict_Check($input)) {
-            swig::SwigVar_PyObject items = PyObject_CallMethod($input, "items", NULL);
-            if ((PyObject*)items) {
-                items = PySequence_Fast(items, ".items() didn't return a sequence!");
-            }
-            res = (PyObject*)items
-                ? swig::traits_asptr_stdseq< std::map< long long, std::string >, std::pair< long long, std::string > >::asptr(items, &ptr)
-                : SWIG_ERROR;
-        } else {
-            res = swig::asptr($input, &ptr);
-        }
+        res = ZephMapArgument($input, &ptr);
         if (!SWIG_IsOK(res)) {
             %argument_fail(res, "$type", $symname, $argnum);
         }
@@ -226,6 +239,12 @@
             %argument_nullref("$type", $symname, $argnum);
         }
         $1 = ptr;
+    }
+}
+%typemap(typecheck, noblock=1, precedence=SWIG_TYPECHECK_MAP, fragment="ZephMapArgument") const std::map< int64_t, std::string > &other {
+    $1 = SWIG_CheckState(ZephMapArgument($input, (std::map< long long, std::string >**)0));
+    if (!$1) {
+        PyErr_Clear();
     }
 }
 %typemap(freearg, noblock=1) const std::map< int64_t, std::string > &other {

@@ -218,25 +218,14 @@ public:
     int64_t PacketCountAboveMaximumGet() const;
 %enddef
 // A whole snapshot of a size distribution, owned by a size modifier or a trigger; the members
-// that one kind alone has go between begin and end. A size that is not a 32-bit integer fits
-// neither overload of PacketCountGet: the module's fast dispatch reports only a TypeError as the
-// overload error, so a size out of range fails as one too and the script sees the overload
-// message.
+// that one kind alone has go between begin and end.
 %define %zeph_size_distribution_begin(CLASS, FRAMES, BELOW_DOC, ABOVE_DOC)
-%typemap(in, noblock=1) int32_t size (int value, int code) {
-    code = SWIG_AsVal_int($input, &value);
-    if (!SWIG_IsOK(code)) {
-        %argument_fail(SWIG_TypeError, "$type", $symname, $argnum);
-    }
-    $1 = value;
-}
 %zeph_result_begin(CLASS, AbstractRefreshableResult)
 %zeph_size_distribution_readings(FRAMES, BELOW_DOC, ABOVE_DOC)
 %zeph_refresh_timestamp(ZEPH_DOC_REFRESH_CLEARED_BY_OWNER)
 %enddef
 %define %zeph_size_distribution_end
 %zeph_result_end
-%clear int32_t size;
 %enddef
 
 // The frames outside the sizes that a trigger's size distribution counts (a size modifier's

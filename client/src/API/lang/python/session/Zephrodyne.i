@@ -21,10 +21,6 @@ class ScheduleGroup;
 class ZephrodynePort;
 class ZephrodyneServer;
 
-// Ports and time-outs that are no 32-bit or 64-bit integers fit no overload.
-%zeph_overload_integer(int, port)
-%zeph_overload_integer(long long, timeout)
-
 class Zephrodyne : public AbstractObject {
 public:
     // The default connection time-out in nanoseconds (10 s).
@@ -65,8 +61,5 @@ public:
     ScheduleGroup* ScheduleGroupCreate();
     std::vector<API::ScheduleGroup*> ScheduleGroupGet();
 };
-
-%clear int port;
-%clear long long timeout;
 
 }  // namespace API
