@@ -304,6 +304,7 @@ TEST(CounterHistory, ARefusedReplyChangesNothingAndAFailedMakeKeepsWhatWasMerged
 // A reply of both lists, each reading tagged with its list; placing an untimed one raises an
 // error that names its list.
 struct ListedTaking {
+    using TakingTraits = API::TakingTraits;
     struct Reading {
         Pair counters;
         API::ResultDataType list;

@@ -50,6 +50,9 @@ class ZephrodynePortResultHistory::Taking {
 public:
     using Reading = Commands::Snapshot;
     using Handle = Samples::Handle;
+    struct TakingTraits : API::TakingTraits {
+        static constexpr bool Stages = true;
+    };
 
     Taking(ZephrodynePortResultHistory& history, const Record& record) : history_(history), record_(record) {}
 
