@@ -43,8 +43,9 @@ void ZephrodynePortResultData::Finalize() {
 
 void ZephrodynePortResultData::UpdateCounters(const ZephrodynePortResultData& other) {
     using Traits = Detail::PortResultViewsTraits;
-    const Quorvane::Communication::Port::Snapshot snapshot(other.impl_->views.Get(RxData::RxUnicast)->CountersGet(),
-                                                           other.impl_->views.Get(RxData::RxBroadcast)->CountersGet());
+    const auto& unicast = other.impl_->views.Get(RxData::RxUnicast)->CountersGet();
+    const auto& broadcast = other.impl_->views.Get(RxData::RxBroadcast)->CountersGet();
+    const Quorvane::Communication::Port::Snapshot snapshot(unicast, broadcast);
     impl_->views.FillOwn(*this, Traits::SplitOwn(snapshot));
     ZephrodynePortResultHistory& history = impl_->history;
     impl_->views.FillDerived(*this, Traits::Derive(snapshot, [&history] { return history.SamplingIntervalDurationGet(); }));
