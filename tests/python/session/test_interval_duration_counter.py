@@ -79,6 +79,12 @@ def test_a_map_without_room_for_the_interval_duration(port, traffic, kind):
     assert str(raised.value) == CAPACITY_ERROR
     # The interval was asked (the history made for it) before the map refused it.
     assert [r.name for r in traffic.requests(f.area + ".GetIntervalDuration")] == [f.area + ".GetIntervalDuration"]
+    assert_kept_after_a_failed_interval(snapshot, f)
+
+
+def assert_kept_after_a_failed_interval(snapshot, f):
+    """What a result keeps when the interval of its new reading could not be had: the refresh
+    time stamp of that reading, and the reading itself or the one before it, as its kind says."""
     assert snapshot.RefreshTimestampGet() == 2
     if f.keeps == "reading":
         assert (snapshot.TimestampGet(), snapshot.PacketCountGet()) == (2, 5)
@@ -104,15 +110,7 @@ def test_a_reading_whose_interval_cannot_be_had_stays_stored(port, traffic, kind
     traffic.on(f.command, f.reading(2, [(120, 2), (100, 5)]))
     with pytest.raises(zephrodyne.TechnicalError):
         snapshot.Refresh()
-    assert snapshot.RefreshTimestampGet() == 2
-    if f.keeps == "reading":
-        assert (snapshot.TimestampGet(), snapshot.PacketCountGet()) == (2, 5)
-        with pytest.raises(zephrodyne.DomainError):
-            snapshot.IntervalDurationGet()
-    else:
-        assert (snapshot.TimestampGet(), snapshot.PacketCountGet(), snapshot.IntervalDurationGet()) == (1, 1, 7)
-    if f.tail:
-        assert snapshot.PacketCountGet(64) == 3
+    assert_kept_after_a_failed_interval(snapshot, f)
 
 
 @pytest.mark.parametrize("kind", sorted(FILLING))
