@@ -41,7 +41,12 @@
 #include <vector>
 
 #include "Quorvane/RPC/Expected.h"
+#include "Quorvane/RPC/MessageProtocol/Closing.h"
+#include "Quorvane/RPC/MessageProtocol/HandOver.h"
+#include "Quorvane/RPC/MessageProtocol/InputBuffer.h"
 #include "Quorvane/RPC/MessageProtocol/Message.h"
+#include "Quorvane/RPC/MessageProtocol/ReplyTable.h"
+#include "Quorvane/RPC/MessageProtocol/WriteQueue.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -113,32 +118,34 @@ public:
     // not take at once is written by the loop. Returns false, with both arguments left as they
     // were, when the connection is not idle: the send is then reserved (as by reserveSend) and
     // must be made through the loop.
-    bool trySend(Message& message, Callback& callback);
+    bool trySend(Message& message, Callback& callback) { return handOver_.trySend(message, callback); }
     // Any thread but the loop's. While the loop is parked and the request of trySend is `id`,
     // reads the socket on the calling thread until its reply has been given to its callback (on
     // this thread): true. Returns false at once when that is not the case; gives reading back to
     // the loop and returns false when anything but that reply comes first, the connection ends
     // or fails, the loop wants to read, or `deadline` passes. Runs the wait check (Wait.h) at
     // least every WaitSlice; what it raises leaves, after reading was given back.
-    bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline);
+    bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
+        return handOver_.readReply(id, deadline);
+    }
     // Any thread. The request of trySend, if it still waits, is the loop's to read.
-    void leaveRepliesToLoop();
+    void leaveRepliesToLoop() { handOver_.leaveRepliesToLoop(); }
     // Any thread: a send through the loop is on its way. Until it has been made and
     // releaseSend() has run on the loop's thread, no request leaves from a caller's thread, so
     // that requests go out in the order in which they were made.
-    void reserveSend();
+    void reserveSend() { handOver_.reserve(); }
     void releaseSend();
 
     // Loop thread only.
-    void removePersistentCallback(unsigned int id);
+    void removePersistentCallback(unsigned int id) { replies_.removePersistent(id); }
 
     // Any thread. A buffer with room for a header (as Message::framedBuffer) for the next
     // outgoing message: one that a written message left, its capacity kept, or a new one. A
     // stream of large requests then costs no allocation, and no page faults, per request.
-    std::string spareBuffer();
+    std::string spareBuffer() { return spare_.take(); }
     // Any thread. Keeps the buffer of a message that has been written for spareBuffer (a few
     // of them, of moderate size; any other is freed).
-    void keepBuffer(std::string&& buffer);
+    void keepBuffer(std::string&& buffer) { spare_.keep(std::move(buffer)); }
 
     // Loop thread only; idempotent. Writes out every message already queued, shuts the sending
     // direction down and closes the socket as soon as the peer has acknowledged every byte and
@@ -161,36 +168,14 @@ public:
     // when one may (ids are counted by slot, so another id of the same slot answers true too).
     // The ids come from a counter that wraps: a request whose id comes round again while that
     // id's request still waits takes another (Message::renumber) before it is sent.
-    bool mayAwait(unsigned int id) const {
-        return awaitedIds_[id % AwaitedIdSlots].load(std::memory_order_relaxed) != 0;
-    }
+    bool mayAwait(unsigned int id) const { return replies_.mayAwait(id); }
 
-    bool isOpen() const { return open() && !closing_; }
+    bool isOpen() const { return open() && !closing_.closing(); }
     const std::string& host() const { return host_; }
     int port() const { return port_; }
 
 private:
-    static constexpr std::size_t MaxGather = 64;
-    static constexpr std::size_t InputBufferSize = 64 * 1024;
-    static constexpr std::size_t MaxSpareBuffers = 4;
-    static constexpr std::size_t MinSpareCapacity = 64 * 1024;
-    static constexpr std::size_t MaxSpareCapacity = 4 * 1024 * 1024;
-
-    // A fixed-capacity buffer sequence, so that gathering writes allocates nothing.
-    struct Gather {
-        boost::asio::const_buffer buffers[MaxGather];
-        std::size_t count = 0;
-        const boost::asio::const_buffer* begin() const { return buffers; }
-        const boost::asio::const_buffer* end() const { return buffers + count; }
-    };
-
     template <class F> void guarded(const char* where, F&& handler);
-    void awaitId(unsigned int id) noexcept {
-        awaitedIds_[id % AwaitedIdSlots].fetch_add(1, std::memory_order_relaxed);
-    }
-    void answerId(unsigned int id) noexcept {
-        awaitedIds_[id % AwaitedIdSlots].fetch_sub(1, std::memory_order_relaxed);
-    }
     void startRead();
     void handleRead(const boost::system::error_code& ec, std::size_t bytes);
     void processInput();
@@ -208,80 +193,42 @@ private:
     void resumeReading();
     void stopParking();
     void giveBackReading();
-    void leaveReading(bool giveBack, bool idle = false);
-    void closeReadFd();
     void halfClose();
     bool delivered();
     void awaitDelivery();
     void shutdownSocket();
+    void failAwaited(bool lost);
     void failPending();
     void finishClose();
     void checkOpen() const;
+    bool open() const { return socket_.is_open() || outOfReactor_ >= 0; }
+    void leaveReactor();
+    bool rejoinReactor();
 
     boost::asio::io_context& io_;
     std::string host_;
     int port_ = 0;
-    std::vector<char> in_;                     // bytes read but not handled yet: [inBegin_, inEnd_)
-    std::size_t inBegin_ = 0;
-    std::size_t inEnd_ = 0;
-    Message read_;                             // the message being completed
-    std::deque<Message> writeQueue_;
-    std::size_t frontOffset_ = 0;              // bytes of the front message written already
-    std::size_t inFlight_ = 0;                 // messages at the front of the queue in the current write
-    std::mutex spareMutex_;
-    std::vector<std::string> spare_;           // buffers of written messages (keepBuffer)
-    std::map<unsigned int, Callback> callbacks_;
-    std::map<unsigned int, Callback> persistentCallbacks_;
-    // The ids of the registered callbacks and of the direct request, counted by slot (mayAwait).
-    static constexpr std::size_t AwaitedIdSlots = 4096;
-    std::unique_ptr<std::atomic<unsigned int>[]> awaitedIds_{new std::atomic<unsigned int>[AwaitedIdSlots]()};
     boost::asio::ip::tcp::socket socket_;
-    boost::asio::deadline_timer timer_;
-    boost::posix_time::time_duration lingerDelay_;
-    bool connecting_ = false;
-    bool closing_ = false;
-    bool halfClosed_ = false;  // closing, everything written and the sending direction shut down
-    std::vector<CloseHandler> closeHandlers_;
+    boost::asio::deadline_timer timer_;  // the close's linger
 
-    // The hand-over of trySend. Only the loop allows direct sends (when it finds the connection
-    // idle); a direct send forbids further ones until the loop has taken its request over.
-    struct DirectRequest {
-        bool active = false;
-        unsigned int id = 0;
-        Callback callback;
-        bool hasRest = false;  // the socket did not take all of the message
-        Message rest;
-        std::size_t restOffset = 0;
-    };
-    std::mutex directMutex_;
-    bool directAllowed_ = false;  // guarded by directMutex_
-    int directFd_ = -1;           // guarded by directMutex_
-    std::size_t reserved_ = 0;    // guarded by directMutex_: sends on their way to the loop
-    DirectRequest direct_;        // guarded by directMutex_
-    // Loop thread: direct sends were allowed and not taken back since; a direct request can only
-    // be pending while this is set.
+    // The loop's reading (while it reads: see ReadHandOver), its writing and its replies.
+    InputBuffer in_;
+    Message read_;  // the message being completed
+    WriteQueue writes_;
+    SpareBuffers spare_;
+    ReplyTable replies_;
+    Closing closing_;
+
+    // The request that a caller's thread sends, and who reads.
+    HandOver handOver_;
+    // Loop thread: sends from callers' threads were allowed and not taken back since; a direct
+    // request can only be pending while this is set.
     bool idleCached_ = false;
-
-    // Reading on the caller's thread. Guarded by directMutex_: the loop has parked (reads
-    // nothing); a caller reads (it owns in_, inBegin_ and inEnd_ until it leaves); the loop wants
-    // to read again; the wake-up was signalled; the socket was closed while a caller read (the
-    // caller closes readFd_ when it leaves).
-    bool parked_ = false;
-    bool borrowed_ = false;
-    bool resumeWanted_ = false;
-    bool wakeSignalled_ = false;
-    bool readFdOrphaned_ = false;
-    int readFd_ = -1;  // guarded by directMutex_: a duplicate of the socket's descriptor, so that a
-                       // reading caller never meets a number that was closed and given out again
-    int wakeFd_ = -1;  // an eventfd that tells a reading caller to give reading back
     // Loop thread: keeps the loop running while it reads nothing.
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> parkedWork_;
     // Loop thread: the socket's descriptor while it is out of the reactor (parked), else -1.
     int outOfReactor_ = -1;
     boost::asio::ip::tcp protocol_ = boost::asio::ip::tcp::v4();
-    bool open() const { return socket_.is_open() || outOfReactor_ >= 0; }
-    void leaveReactor();
-    bool rejoinReactor();
 };
 
 }  // namespace MessageProtocol
