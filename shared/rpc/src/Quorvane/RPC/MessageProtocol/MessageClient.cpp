@@ -3,8 +3,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/core/demangle.hpp>
-#include <unistd.h>
-
 #include <typeinfo>
 #include <utility>
 
@@ -91,15 +89,10 @@ void MessageClient::handleRead(const boost::system::error_code& ec, std::size_t 
 // the buffer does not hold is read into the message in chunks (readBody).
 void MessageClient::processInput() {
     for (;;) {
-        switch (in_.startMessage(read_)) {
-            case InputBuffer::Start::Partial:
-                startRead();
-                return;
-            case InputBuffer::Start::Refused:
-                handleError();
-                return;
-            case InputBuffer::Start::Started:
-                break;
+        const InputBuffer::Start start = in_.startMessage(read_);
+        if (start != InputBuffer::Start::Started) {
+            start == InputBuffer::Start::Partial ? startRead() : handleError();
+            return;
         }
         if (read_.missing() > 0) {
             readBody();
@@ -111,13 +104,7 @@ void MessageClient::processInput() {
 
 void MessageClient::readBody(bool waited) {
     const auto resume = [self = shared_from_this()](const boost::system::error_code& ec) {
-        self->guarded("read", [&] {
-            if (ec) {
-                self->handleError();
-            } else {
-                self->readBody(true);
-            }
-        });
+        self->guarded("read", [&] { ec ? self->handleError() : self->readBody(true); });
     };
     const std::size_t chunk = NextBodyPiece(socket_, read_, InputBuffer::Capacity, waited, resume);
     if (chunk == 0) return;  // waits for bytes
@@ -237,10 +224,6 @@ void MessageClient::handleWrite(const boost::system::error_code& ec) {
 
 // ---- the hand-overs with callers' threads (HandOver) -----------------------------------------
 
-void MessageClient::releaseSend() {
-    if (handOver_.release() == 0) refreshIdle();
-}
-
 // Loop thread. Takes direct sending back and takes over a direct request: its callback joins the
 // others and the unsent rest of its message goes to the front of the write queue (nothing is
 // being written then: direct sends happen only on an idle connection).
@@ -277,34 +260,14 @@ void MessageClient::giveBackReading() {
 // reading and wait for the loop to read its reply.
 bool MessageClient::parkReading() {
     if (!idleCached_ || closing_.closing() || replies_.hasPersistent() || !open() || !handOver_.park()) return false;
-    parkedWork_.emplace(io_.get_executor());
-    leaveReactor();
+    parked_.park(io_, socket_);
     return true;
 }
 
-// Loop thread. While parked, the loop watches nothing of the socket: the reactor would otherwise
-// wake the loop's thread for every reply that a caller reads itself.
-void MessageClient::leaveReactor() {
-    boost::system::error_code error;
-    protocol_ = socket_.local_endpoint(error).protocol();
-    if (error) return;
-    const int fd = socket_.release(error);
-    if (!error) outOfReactor_ = fd;
-}
-
-// Loop thread. The socket back in the reactor, before anything of the loop touches it: every way
-// out of parking (resumeReading, stopParking, which a failure and a close go through first) and
-// every write (startWrite) comes here. False when the reactor refuses it, and then the socket is
-// closed.
+// Loop thread: before anything of the loop touches the socket. False when the reactor refused it
+// (the socket is closed then, and no caller sends on its number any more).
 bool MessageClient::rejoinReactor() {
-    if (outOfReactor_ < 0) return true;
-    const int fd = std::exchange(outOfReactor_, -1);
-    boost::system::error_code error;
-    socket_.assign(protocol_, fd, error);
-    if (!error) return true;
-    handOver_.forbid();  // no caller sends on the number once it is closed
-    ::close(fd);
-    return false;
+    return parked_.rejoin(socket_, [this] { handOver_.forbid(); });
 }
 
 // Loop thread: reads again, first what a caller left in the buffer. A caller that is reading is
@@ -315,7 +278,7 @@ void MessageClient::resumeReading() {
         return;
     }
     if (handOver_.resume() != HandOver::Resumed::Resumed) return;
-    parkedWork_.reset();
+    parked_.unpark();
     if (open()) processInput();
 }
 
@@ -323,7 +286,7 @@ void MessageClient::resumeReading() {
 // touched again by the loop.
 void MessageClient::stopParking() {
     handOver_.stop();
-    parkedWork_.reset();
+    parked_.unpark();
     rejoinReactor();
 }
 
@@ -425,8 +388,6 @@ void MessageClient::shutdownSocket() {
     CloseSocket(socket_);
     handOver_.closeReadFd();
 }
-
-void MessageClient::failPending() { failAwaited(false); }
 
 }  // namespace MessageProtocol
 }  // namespace RPC

@@ -45,6 +45,7 @@
 #include "Quorvane/RPC/MessageProtocol/HandOver.h"
 #include "Quorvane/RPC/MessageProtocol/InputBuffer.h"
 #include "Quorvane/RPC/MessageProtocol/Message.h"
+#include "Quorvane/RPC/MessageProtocol/ParkedSocket.h"
 #include "Quorvane/RPC/MessageProtocol/ReplyTable.h"
 #include "Quorvane/RPC/MessageProtocol/WriteQueue.h"
 
@@ -134,7 +135,9 @@ public:
     // releaseSend() has run on the loop's thread, no request leaves from a caller's thread, so
     // that requests go out in the order in which they were made.
     void reserveSend() { handOver_.reserve(); }
-    void releaseSend();
+    void releaseSend() {
+        if (handOver_.release() == 0) refreshIdle();
+    }
 
     // Loop thread only.
     void removePersistentCallback(unsigned int id) { replies_.removePersistent(id); }
@@ -198,11 +201,10 @@ private:
     void awaitDelivery();
     void shutdownSocket();
     void failAwaited(bool lost);
-    void failPending();
+    void failPending() { failAwaited(false); }
     void finishClose();
     void checkOpen() const;
-    bool open() const { return socket_.is_open() || outOfReactor_ >= 0; }
-    void leaveReactor();
+    bool open() const { return socket_.is_open() || parked_.out(); }
     bool rejoinReactor();
 
     boost::asio::io_context& io_;
@@ -224,11 +226,7 @@ private:
     // Loop thread: sends from callers' threads were allowed and not taken back since; a direct
     // request can only be pending while this is set.
     bool idleCached_ = false;
-    // Loop thread: keeps the loop running while it reads nothing.
-    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> parkedWork_;
-    // Loop thread: the socket's descriptor while it is out of the reactor (parked), else -1.
-    int outOfReactor_ = -1;
-    boost::asio::ip::tcp protocol_ = boost::asio::ip::tcp::v4();
+    ParkedSocket parked_;
 };
 
 }  // namespace MessageProtocol
