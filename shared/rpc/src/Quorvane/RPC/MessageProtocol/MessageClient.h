@@ -1,26 +1,33 @@
 #pragma once
-// The client end of one framed-message connection.
+// The client end of one framed-message connection: it joins the parts below, each in its own
+// file, and runs the I/O loop's steps (reading, dispatching a reply, writing, failing, closing).
 //
-// Connecting runs the I/O loop on the caller's thread until the connect has completed; after
-// that every operation (send, close, the read and write handlers) runs on the loop's thread and
-// the object's state has no lock, with one exception: while the connection is idle (open,
-// nothing written or waiting for a reply), trySend lets one request go out from the caller's
-// thread at once, without waking the loop first; a small locked hand-over holds that request
-// until the loop takes it over. Replies are matched to their requests by message id: a
-// one-shot callback is taken out of its map before it is called, a persistent one stays until
-// it is removed. When the connection fails every one-shot callback receives ConnectionError,
-// lowest id first; persistent callbacks are not called.
+// Connecting runs the I/O loop on the caller's thread until the connect has completed
+// (Connecting); after that every operation (send, close, the read and write handlers) runs on
+// the loop's thread and the object's state has no lock, with one exception: the hand-overs with
+// callers' threads (HandOver), under one small lock. While the connection is idle (open, nothing
+// written or waiting for a reply), trySend lets one request go out from the caller's thread at
+// once (DirectSend), and the loop stops reading ("parks": ParkedSocket) so that the caller reads
+// its reply itself (readReply; ReadHandOver says who reads). A request of trySend whose caller
+// does not read its reply must be left to the loop (leaveRepliesToLoop).
 //
-// Replies read on the caller's thread: a synchronous call on an idle connection otherwise costs
-// two thread wake-ups besides the round trip itself, the loop's for the reply and then the
-// caller's. The loop therefore stops reading ("parks") while the connection is idle (nothing
-// written or awaited, no persistent callback). The caller of the one request that trySend let
-// out then reads its reply itself (readReply), and hands reading back to the loop for anything
-// else: another message first, the end or a fault of the connection, its deadline, a wait check
-// that raises, or the loop wanting to read (a send through the loop, a close), which it learns
-// through a wake-up descriptor at once. Whoever reads owns the input buffer; the hand-overs
-// happen under the small lock. A request of trySend whose caller does not read its reply must
-// be left to the loop (leaveRepliesToLoop).
+// The parts, and the thread that touches each:
+//   InputBuffer    bytes read and not handled, their framing; whoever reads (ReadHandOver)
+//   WriteQueue     queued messages and their gathered writes; the loop
+//   SpareBuffers   buffers of written messages for the next ones; any thread, its own lock
+//   ReplyTable     one-shot and persistent callbacks by id, awaited ids, failing them in id
+//                  order; the loop (the awaited-id count: any thread)
+//   DirectSend, ReadHandOver
+//                  the request a caller sent and who reads; both, under the hand-over lock
+//   HandOver       the caller's path through an idle connection and that lock
+//   ParkedSocket   the socket out of the reactor while the loop is parked; the loop
+//   Closing        drain, half-close, linger, finish; the loop
+//   Connecting     resolving, connecting, the socket's options; the connecting thread
+//
+// Replies are matched to their requests by message id: a one-shot callback is taken out of the
+// table before it is called, a persistent one stays until it is removed. When the connection
+// fails every one-shot callback receives ConnectionError, lowest id first; persistent callbacks
+// are not called.
 
 #include <boost/asio/deadline_timer.hpp>
 #include <boost/asio/io_context.hpp>
