@@ -35,20 +35,21 @@ TEST(WriteQueue, OneWriteGathersTheQueueAndSkipsWhatWasWrittenElsewhere) {
     for (const std::size_t written : {std::size_t(5), std::size_t(12 + 30), std::size_t(12 + 30 + 7)}) {
         SCOPED_TRACE(written);
         WriteQueue queue;
-        const Message plain("second");
-        const std::string expected =
-            WireBytes(BorrowingMessage(30, 20)).substr(written) + WireBytes(plain) + WireBytes(BorrowingMessage(0, 9));
-        queue.push(Message("second"));
-        queue.push(BorrowingMessage(0, 9));
-        queue.pushFrontRest(BorrowingMessage(30, 20), written);
-        EXPECT_EQ(GatheredBytes(queue.nextWrite()).size(), expected.size());
+        Message first = BorrowingMessage(30, 20);
+        Message second("second");
+        Message third = BorrowingMessage(0, 9);
+        const std::string expected = WireBytes(first).substr(written) + WireBytes(second) + WireBytes(third);
+        queue.push(std::move(second));
+        queue.push(std::move(third));
+        queue.pushFrontRest(std::move(first), written);
+        EXPECT_TRUE(GatheredBytes(queue.nextWrite()) == expected);
         EXPECT_TRUE(queue.writing());
         // Queued during the write: waits for the next one.
-        queue.push(Message("third"));
+        queue.push(Message("later"));
         SpareBuffers spare;
         queue.written(spare);
         EXPECT_FALSE(queue.writing());
-        EXPECT_EQ(GatheredBytes(queue.nextWrite()).substr(12), "third");
+        EXPECT_EQ(GatheredBytes(queue.nextWrite()).substr(12), "later");
         queue.written(spare);
         EXPECT_TRUE(queue.empty());
     }
