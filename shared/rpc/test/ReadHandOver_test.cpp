@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -140,6 +141,18 @@ TEST(ReadHandOver, AReadingCallerIsWokenOnceAndTheWakeUpEndsWithItsReading) {
         }
         EXPECT_EQ(gaveBack, c.gaveBack) << c.name;
     }
+    // Recalled again and stopped: still one wake-up.
+    ConnectedPair socket;
+    ReadHandOver reading;
+    ASSERT_TRUE(reading.open(socket.fds[0]));
+    reading.park();
+    reading.borrow();
+    reading.recall();
+    reading.recall();
+    reading.stop();
+    std::uint64_t wakeUps = 0;
+    ASSERT_EQ(::read(reading.wakeFd(), &wakeUps, sizeof wakeUps), static_cast<ssize_t>(sizeof wakeUps));
+    EXPECT_EQ(wakeUps, 1u);
 }
 
 TEST(ReadHandOver, TheCallersDuplicateOfAClosedSocketGoesWhenItsCallerLeaves) {
