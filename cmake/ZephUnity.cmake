@@ -49,6 +49,7 @@ set(ZEPH_UNITY_ALONE
   shared/communication/test/ResultRecords_test.cpp
   shared/communication/test/TagFormat_test.cpp
   shared/rpc/test/ClientServer_test.cpp
+  shared/rpc/test/PublishedNames_test.cpp
   shared/rpc/test/ServerDispatch_test.cpp
   shared/rpc/test/ServerLifecycle_test.cpp
   shared/rpc/test/ServerSessions_test.cpp

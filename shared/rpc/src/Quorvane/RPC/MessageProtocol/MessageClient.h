@@ -1,26 +1,33 @@
 #pragma once
-// The client end of one framed-message connection.
+// The client end of one framed-message connection: it joins the parts below, each in its own
+// file, and runs the I/O loop's steps (reading, dispatching a reply, writing, failing, closing).
 //
-// Connecting runs the I/O loop on the caller's thread until the connect has completed; after
-// that every operation (send, close, the read and write handlers) runs on the loop's thread and
-// the object's state has no lock, with one exception: while the connection is idle (open,
-// nothing written or waiting for a reply), trySend lets one request go out from the caller's
-// thread at once, without waking the loop first; a small locked hand-over holds that request
-// until the loop takes it over. Replies are matched to their requests by message id: a
-// one-shot callback is taken out of its map before it is called, a persistent one stays until
-// it is removed. When the connection fails every one-shot callback receives ConnectionError,
-// lowest id first; persistent callbacks are not called.
+// Connecting runs the I/O loop on the caller's thread until the connect has completed
+// (Connecting); after that every operation (send, close, the read and write handlers) runs on
+// the loop's thread and the object's state has no lock, with one exception: the hand-overs with
+// callers' threads (HandOver), under one small lock. While the connection is idle (open, nothing
+// written or waiting for a reply), trySend lets one request go out from the caller's thread at
+// once (DirectSend), and the loop stops reading ("parks": ParkedSocket) so that the caller reads
+// its reply itself (readReply; ReadHandOver says who reads). A request of trySend whose caller
+// does not read its reply must be left to the loop (leaveRepliesToLoop).
 //
-// Replies read on the caller's thread: a synchronous call on an idle connection otherwise costs
-// two thread wake-ups besides the round trip itself, the loop's for the reply and then the
-// caller's. The loop therefore stops reading ("parks") while the connection is idle (nothing
-// written or awaited, no persistent callback). The caller of the one request that trySend let
-// out then reads its reply itself (readReply), and hands reading back to the loop for anything
-// else: another message first, the end or a fault of the connection, its deadline, a wait check
-// that raises, or the loop wanting to read (a send through the loop, a close), which it learns
-// through a wake-up descriptor at once. Whoever reads owns the input buffer; the hand-overs
-// happen under the small lock. A request of trySend whose caller does not read its reply must
-// be left to the loop (leaveRepliesToLoop).
+// The parts, and the thread that touches each:
+//   InputBuffer    bytes read and not handled, their framing; whoever reads (ReadHandOver)
+//   WriteQueue     queued messages and their gathered writes; the loop
+//   SpareBuffers   buffers of written messages for the next ones; any thread, its own lock
+//   ReplyTable     one-shot and persistent callbacks by id, awaited ids, failing them in id
+//                  order; the loop (the awaited-id count: any thread)
+//   DirectSend, ReadHandOver
+//                  the request a caller sent and who reads; both, under the hand-over lock
+//   HandOver       the caller's path through an idle connection and that lock
+//   ParkedSocket   the socket out of the reactor while the loop is parked; the loop
+//   Closing        drain, half-close, linger, finish; the loop
+//   Connecting     resolving, connecting, the socket's options; the connecting thread
+//
+// Replies are matched to their requests by message id: a one-shot callback is taken out of the
+// table before it is called, a persistent one stays until it is removed. When the connection
+// fails every one-shot callback receives ConnectionError, lowest id first; persistent callbacks
+// are not called.
 
 #include <boost/asio/deadline_timer.hpp>
 #include <boost/asio/io_context.hpp>
@@ -41,7 +48,13 @@
 #include <vector>
 
 #include "Quorvane/RPC/Expected.h"
+#include "Quorvane/RPC/MessageProtocol/Closing.h"
+#include "Quorvane/RPC/MessageProtocol/HandOver.h"
+#include "Quorvane/RPC/MessageProtocol/InputBuffer.h"
 #include "Quorvane/RPC/MessageProtocol/Message.h"
+#include "Quorvane/RPC/MessageProtocol/ParkedSocket.h"
+#include "Quorvane/RPC/MessageProtocol/ReplyTable.h"
+#include "Quorvane/RPC/MessageProtocol/WriteQueue.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -113,32 +126,36 @@ public:
     // not take at once is written by the loop. Returns false, with both arguments left as they
     // were, when the connection is not idle: the send is then reserved (as by reserveSend) and
     // must be made through the loop.
-    bool trySend(Message& message, Callback& callback);
+    bool trySend(Message& message, Callback& callback) { return handOver_.trySend(message, callback); }
     // Any thread but the loop's. While the loop is parked and the request of trySend is `id`,
     // reads the socket on the calling thread until its reply has been given to its callback (on
     // this thread): true. Returns false at once when that is not the case; gives reading back to
     // the loop and returns false when anything but that reply comes first, the connection ends
     // or fails, the loop wants to read, or `deadline` passes. Runs the wait check (Wait.h) at
     // least every WaitSlice; what it raises leaves, after reading was given back.
-    bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline);
+    bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
+        return handOver_.readReply(id, deadline);
+    }
     // Any thread. The request of trySend, if it still waits, is the loop's to read.
-    void leaveRepliesToLoop();
+    void leaveRepliesToLoop() { handOver_.leaveRepliesToLoop(); }
     // Any thread: a send through the loop is on its way. Until it has been made and
     // releaseSend() has run on the loop's thread, no request leaves from a caller's thread, so
     // that requests go out in the order in which they were made.
-    void reserveSend();
-    void releaseSend();
+    void reserveSend() { handOver_.reserve(); }
+    void releaseSend() {
+        if (handOver_.release() == 0) refreshIdle();
+    }
 
     // Loop thread only.
-    void removePersistentCallback(unsigned int id);
+    void removePersistentCallback(unsigned int id) { replies_.removePersistent(id); }
 
     // Any thread. A buffer with room for a header (as Message::framedBuffer) for the next
     // outgoing message: one that a written message left, its capacity kept, or a new one. A
     // stream of large requests then costs no allocation, and no page faults, per request.
-    std::string spareBuffer();
+    std::string spareBuffer() { return spare_.take(); }
     // Any thread. Keeps the buffer of a message that has been written for spareBuffer (a few
     // of them, of moderate size; any other is freed).
-    void keepBuffer(std::string&& buffer);
+    void keepBuffer(std::string&& buffer) { spare_.keep(std::move(buffer)); }
 
     // Loop thread only; idempotent. Writes out every message already queued, shuts the sending
     // direction down and closes the socket as soon as the peer has acknowledged every byte and
@@ -161,36 +178,14 @@ public:
     // when one may (ids are counted by slot, so another id of the same slot answers true too).
     // The ids come from a counter that wraps: a request whose id comes round again while that
     // id's request still waits takes another (Message::renumber) before it is sent.
-    bool mayAwait(unsigned int id) const {
-        return awaitedIds_[id % AwaitedIdSlots].load(std::memory_order_relaxed) != 0;
-    }
+    bool mayAwait(unsigned int id) const { return replies_.mayAwait(id); }
 
-    bool isOpen() const { return open() && !closing_; }
+    bool isOpen() const { return open() && !closing_.closing(); }
     const std::string& host() const { return host_; }
     int port() const { return port_; }
 
 private:
-    static constexpr std::size_t MaxGather = 64;
-    static constexpr std::size_t InputBufferSize = 64 * 1024;
-    static constexpr std::size_t MaxSpareBuffers = 4;
-    static constexpr std::size_t MinSpareCapacity = 64 * 1024;
-    static constexpr std::size_t MaxSpareCapacity = 4 * 1024 * 1024;
-
-    // A fixed-capacity buffer sequence, so that gathering writes allocates nothing.
-    struct Gather {
-        boost::asio::const_buffer buffers[MaxGather];
-        std::size_t count = 0;
-        const boost::asio::const_buffer* begin() const { return buffers; }
-        const boost::asio::const_buffer* end() const { return buffers + count; }
-    };
-
     template <class F> void guarded(const char* where, F&& handler);
-    void awaitId(unsigned int id) noexcept {
-        awaitedIds_[id % AwaitedIdSlots].fetch_add(1, std::memory_order_relaxed);
-    }
-    void answerId(unsigned int id) noexcept {
-        awaitedIds_[id % AwaitedIdSlots].fetch_sub(1, std::memory_order_relaxed);
-    }
     void startRead();
     void handleRead(const boost::system::error_code& ec, std::size_t bytes);
     void processInput();
@@ -208,80 +203,37 @@ private:
     void resumeReading();
     void stopParking();
     void giveBackReading();
-    void leaveReading(bool giveBack, bool idle = false);
-    void closeReadFd();
     void halfClose();
     bool delivered();
     void awaitDelivery();
     void shutdownSocket();
-    void failPending();
+    void failAwaited(bool lost);
+    void failPending() { failAwaited(false); }
     void finishClose();
     void checkOpen() const;
+    bool open() const { return socket_.is_open() || parked_.out(); }
+    bool rejoinReactor();
 
     boost::asio::io_context& io_;
     std::string host_;
     int port_ = 0;
-    std::vector<char> in_;                     // bytes read but not handled yet: [inBegin_, inEnd_)
-    std::size_t inBegin_ = 0;
-    std::size_t inEnd_ = 0;
-    Message read_;                             // the message being completed
-    std::deque<Message> writeQueue_;
-    std::size_t frontOffset_ = 0;              // bytes of the front message written already
-    std::size_t inFlight_ = 0;                 // messages at the front of the queue in the current write
-    std::mutex spareMutex_;
-    std::vector<std::string> spare_;           // buffers of written messages (keepBuffer)
-    std::map<unsigned int, Callback> callbacks_;
-    std::map<unsigned int, Callback> persistentCallbacks_;
-    // The ids of the registered callbacks and of the direct request, counted by slot (mayAwait).
-    static constexpr std::size_t AwaitedIdSlots = 4096;
-    std::unique_ptr<std::atomic<unsigned int>[]> awaitedIds_{new std::atomic<unsigned int>[AwaitedIdSlots]()};
     boost::asio::ip::tcp::socket socket_;
-    boost::asio::deadline_timer timer_;
-    boost::posix_time::time_duration lingerDelay_;
-    bool connecting_ = false;
-    bool closing_ = false;
-    bool halfClosed_ = false;  // closing, everything written and the sending direction shut down
-    std::vector<CloseHandler> closeHandlers_;
+    boost::asio::deadline_timer timer_;  // the close's linger
 
-    // The hand-over of trySend. Only the loop allows direct sends (when it finds the connection
-    // idle); a direct send forbids further ones until the loop has taken its request over.
-    struct DirectRequest {
-        bool active = false;
-        unsigned int id = 0;
-        Callback callback;
-        bool hasRest = false;  // the socket did not take all of the message
-        Message rest;
-        std::size_t restOffset = 0;
-    };
-    std::mutex directMutex_;
-    bool directAllowed_ = false;  // guarded by directMutex_
-    int directFd_ = -1;           // guarded by directMutex_
-    std::size_t reserved_ = 0;    // guarded by directMutex_: sends on their way to the loop
-    DirectRequest direct_;        // guarded by directMutex_
-    // Loop thread: direct sends were allowed and not taken back since; a direct request can only
-    // be pending while this is set.
+    // The loop's reading (while it reads: see ReadHandOver), its writing and its replies.
+    InputBuffer in_;
+    Message read_;  // the message being completed
+    WriteQueue writes_;
+    SpareBuffers spare_;
+    ReplyTable replies_;
+    Closing closing_;
+
+    // The request that a caller's thread sends, and who reads.
+    HandOver handOver_;
+    // Loop thread: sends from callers' threads were allowed and not taken back since; a direct
+    // request can only be pending while this is set.
     bool idleCached_ = false;
-
-    // Reading on the caller's thread. Guarded by directMutex_: the loop has parked (reads
-    // nothing); a caller reads (it owns in_, inBegin_ and inEnd_ until it leaves); the loop wants
-    // to read again; the wake-up was signalled; the socket was closed while a caller read (the
-    // caller closes readFd_ when it leaves).
-    bool parked_ = false;
-    bool borrowed_ = false;
-    bool resumeWanted_ = false;
-    bool wakeSignalled_ = false;
-    bool readFdOrphaned_ = false;
-    int readFd_ = -1;  // guarded by directMutex_: a duplicate of the socket's descriptor, so that a
-                       // reading caller never meets a number that was closed and given out again
-    int wakeFd_ = -1;  // an eventfd that tells a reading caller to give reading back
-    // Loop thread: keeps the loop running while it reads nothing.
-    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> parkedWork_;
-    // Loop thread: the socket's descriptor while it is out of the reactor (parked), else -1.
-    int outOfReactor_ = -1;
-    boost::asio::ip::tcp protocol_ = boost::asio::ip::tcp::v4();
-    bool open() const { return socket_.is_open() || outOfReactor_ >= 0; }
-    void leaveReactor();
-    bool rejoinReactor();
+    ParkedSocket parked_;
 };
 
 }  // namespace MessageProtocol

@@ -1,0 +1,209 @@
+#include "Quorvane/RPC/MessageProtocol/HandOver.h"
+
+#include <sys/socket.h>
+#include <sys/uio.h>
+
+#include "Quorvane/RPC/Wait.h"
+
+namespace Quorvane {
+namespace RPC {
+namespace MessageProtocol {
+
+// ---- callers' threads ------------------------------------------------------------------------
+
+bool HandOver::trySend(Message& message, Callback& callback) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!direct_.claim()) return false;
+    iovec pieces[2] = {{message.data(), message.size()},
+                       {const_cast<char*>(message.tailData()), message.tailSize()}};
+    msghdr header{};
+    header.msg_iov = pieces;
+    header.msg_iovlen = message.tailSize() == 0 ? 1 : 2;
+    const ssize_t n = ::sendmsg(direct_.fd, &header, MSG_DONTWAIT | MSG_NOSIGNAL);
+    const std::size_t sent = n > 0 ? static_cast<std::size_t>(n) : 0;
+    replies_.awaitId(message.id());
+    direct_.start(message.id(), std::move(callback));
+    if (sent == message.wireSize()) return true;
+    // The loop writes the rest before anything else (or meets the socket's error doing so).
+    direct_.keepRest(std::move(message), sent);
+    lock.unlock();
+    giveBack_();
+    return true;
+}
+
+void HandOver::leaveRepliesToLoop() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!reading_.parked() || !direct_.active()) return;
+        reading_.giveBack();
+    }
+    giveBack_();
+}
+
+void HandOver::reserve() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    direct_.reserve();
+}
+
+std::size_t HandOver::release() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return direct_.release();
+}
+
+bool HandOver::readReply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
+    int fd, wake;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!reading_.parked() || !reading_.readable() || !direct_.active() || direct_.id() != id ||
+            direct_.hasRest()) {
+            return false;
+        }
+        reading_.borrow();
+        fd = reading_.readFd();
+        wake = reading_.wakeFd();
+    }
+    // From here until leave, this thread owns the input buffer.
+    Message reply;
+    OwnRead outcome;
+    bool whole;
+    try {
+        outcome = readOwnReply(fd, wake, deadline, reply);
+        whole = outcome == OwnRead::Reply && reply.decode_body();
+    } catch (...) {
+        leave(true);
+        throw;
+    }
+    if (whole) return takeOwnReply(reply);
+    leave(true);
+    // The wait check may call on this connection (a script's signal handler): its reply must not
+    // wait for this thread's reading, so the loop reads from here on, and the caller goes on
+    // waiting as for a reply that the loop reads.
+    if (outcome == OwnRead::CheckDue) RunWaitCheck();
+    return false;
+}
+
+// Reads until the buffer holds a whole message (Reply, in `reply`, a read buffer), or reading
+// must go back to the loop: anything the loop would refuse or a message larger than the buffer,
+// the end or a fault of the connection, a recall, the request taken over, the deadline; or the
+// wait check is due (CheckDue).
+HandOver::OwnRead HandOver::readOwnReply(int fd, int wake, std::chrono::steady_clock::time_point deadline,
+                                         Message& reply) {
+    const auto begun = std::chrono::steady_clock::now();
+    bool wait = true;  // the request has just gone out: wait before reading
+    bool spun = false;
+    for (;;) {
+        switch (in_.peekWhole(reply)) {
+            case InputBuffer::Peek::Whole: return OwnRead::Reply;
+            case InputBuffer::Peek::Refused: return OwnRead::GiveBack;
+            case InputBuffer::Peek::Partial: break;
+        }
+        in_.compactWhenFull();
+        if (wait) {
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                if (reading_.state() == ReadHandOver::State::Recalled || !direct_.active()) return OwnRead::GiveBack;
+            }
+            switch (AwaitInput(fd, wake, begun, deadline, spun)) {
+                case InputWait::Ready: break;
+                case InputWait::Deadline: return OwnRead::GiveBack;
+                case InputWait::CheckDue: return OwnRead::CheckDue;
+                case InputWait::Interrupted: continue;  // the deadline and the check come next
+            }
+        }
+        switch (in_.readFrom(fd)) {
+            case InputBuffer::Read::Bytes: wait = false; break;
+            case InputBuffer::Read::Interrupted: break;
+            case InputBuffer::Read::Again: wait = true; break;
+            // The end of the connection, or its failure: the loop reads it again and fails the
+            // requests.
+            case InputBuffer::Read::Ended: return OwnRead::GiveBack;
+        }
+    }
+}
+
+// The whole reply that a caller read: its callback runs on this thread when it is the reply to
+// the caller's request; anything else goes back to the loop.
+bool HandOver::takeOwnReply(Message& reply) {
+    Callback callback;
+    bool more = false;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (direct_.takeReply(reply.id(), callback)) {
+            replies_.answerId(reply.id());
+            in_.consume(reply.totalLength());
+            more = in_.buffered() != 0;
+        }
+    }
+    if (!callback) {
+        leave(true);
+        return false;
+    }
+    // Idle again, unless more came or a send waits for the loop.
+    leave(more, !more);
+    ReplyTable::Deliver(callback, reply.releaseBody());
+    return true;
+}
+
+// The reading caller leaves; reading goes back to the loop when asked or when the loop recalled
+// it. `idle`: the caller took its reply and nothing else, so the connection is idle again (a
+// direct send is allowed once more unless reading goes back or a send waits for the loop).
+void HandOver::leave(bool giveBack, bool idle) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        giveBack = reading_.leave(giveBack);
+        // Allowed only together with the end of this reading: a direct request let out before,
+        // whose caller found reading borrowed, would have nobody to read its reply.
+        if (idle && !giveBack) direct_.allow();
+    }
+    if (giveBack) giveBack_();
+}
+
+// ---- the loop --------------------------------------------------------------------------------
+
+void HandOver::open(int fd) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    direct_.fd = fd;
+    reading_.open(fd);  // without its descriptors the loop reads every reply
+}
+
+bool HandOver::allow() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return direct_.allow();
+}
+
+void HandOver::forbid() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    direct_.forbid();
+}
+
+bool HandOver::park() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!reading_.readable() || direct_.active() || direct_.reserved() != 0) return false;
+    reading_.park();
+    return true;
+}
+
+HandOver::Resumed HandOver::resume() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (reading_.state() == ReadHandOver::State::Loop) return Resumed::AlreadyReading;
+    if (reading_.callerReads()) {
+        reading_.recall();
+        return Resumed::CallerRecalled;
+    }
+    reading_.resume();
+    return Resumed::Resumed;
+}
+
+void HandOver::stop() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    reading_.stop();
+}
+
+void HandOver::closeReadFd() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    reading_.closeReadFd();
+}
+
+}  // namespace MessageProtocol
+}  // namespace RPC
+}  // namespace Quorvane

@@ -1,0 +1,92 @@
+#pragma once
+// The way of a synchronous call through an idle connection on the caller's own thread, and the
+// one lock that it shares with the connection's I/O loop.
+//
+// A synchronous call on an idle connection otherwise costs two thread wake-ups besides the round
+// trip itself: the loop's, to write the request and again for the reply, and then the caller's.
+// So while the connection is idle (nothing written or awaited) the loop allows one request to
+// go out from a caller's thread (trySend; DirectSend holds it until the loop takes it over), and
+// while it is idle and has no persistent callback the loop stops reading ("parks"): the caller of
+// that request then reads its reply itself (readReply; ReadHandOver says who reads), and hands
+// reading back to the loop for anything else: another message first, the end or a fault of the
+// connection, its deadline, a wait check that is due, or a recall by the loop (a send through the
+// loop, a close), which it learns at once through a wake-up descriptor. A request of trySend
+// whose caller does not read its reply must be left to the loop (leaveRepliesToLoop).
+//
+// Callers' threads use the first group of functions, the loop the second; each takes the lock.
+// The input buffer and the awaited-id count are shared with the client: the caller that reads
+// owns the input buffer until it leaves.
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "Quorvane/RPC/MessageProtocol/DirectSend.h"
+#include "Quorvane/RPC/MessageProtocol/InputBuffer.h"
+#include "Quorvane/RPC/MessageProtocol/Message.h"
+#include "Quorvane/RPC/MessageProtocol/ReadHandOver.h"
+#include "Quorvane/RPC/MessageProtocol/ReplyTable.h"
+
+namespace Quorvane {
+namespace RPC {
+namespace MessageProtocol {
+
+class HandOver {
+public:
+    using Callback = DirectSend::Callback;
+
+    // `giveBack` posts to the loop a step that takes the request of trySend over (and writes the
+    // rest of its message) and reads again.
+    HandOver(InputBuffer& in, ReplyTable& replies, std::function<void()> giveBack)
+        : in_(in), replies_(replies), giveBack_(std::move(giveBack)) {}
+
+    // ---- callers' threads (see MessageClient for each)
+    bool trySend(Message& message, Callback& callback);
+    bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline);
+    void leaveRepliesToLoop();
+    void reserve();
+    // The sends through the loop still reserved.
+    std::size_t release();
+
+    // ---- the loop
+    // Once connected: callers send on `fd`, and read on a duplicate of it.
+    void open(int fd);
+    // Forbids direct sends and takes a direct request over, if any (DirectSend::takeOver).
+    template <class Adopt, class Requeue> void takeOver(Adopt adopt, Requeue requeue) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        direct_.forbid();
+        direct_.takeOver(adopt, requeue);
+    }
+    // Allows a direct send again (false while a send through the loop is reserved).
+    bool allow();
+    void forbid();
+    // Parks reading when a caller can read and no request of trySend or send through the loop
+    // is on its way; false otherwise.
+    bool park();
+    enum class Resumed { AlreadyReading, CallerRecalled, Resumed };
+    // The loop wants to read: resumes at once unless a caller reads (it is recalled then).
+    Resumed resume();
+    // The connection ends: the loop reads nothing more; a reading caller is recalled.
+    void stop();
+    // The socket is closed: the caller's duplicate goes too (at once, or as its caller leaves).
+    void closeReadFd();
+
+private:
+    enum class OwnRead { Reply, GiveBack, CheckDue };
+    OwnRead readOwnReply(int fd, int wake, std::chrono::steady_clock::time_point deadline, Message& reply);
+    bool takeOwnReply(Message& reply);
+    void leave(bool giveBack, bool idle = false);
+
+    InputBuffer& in_;
+    ReplyTable& replies_;
+    std::function<void()> giveBack_;
+    std::mutex mutex_;
+    DirectSend direct_;     // guarded by mutex_
+    ReadHandOver reading_;  // guarded by mutex_
+};
+
+}  // namespace MessageProtocol
+}  // namespace RPC
+}  // namespace Quorvane

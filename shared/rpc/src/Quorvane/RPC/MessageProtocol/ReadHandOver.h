@@ -1,0 +1,95 @@
+#pragma once
+// Who reads a connection's socket: its I/O loop, or a caller that waits for the reply of the one
+// request it sent from its own thread (MessageClient::readReply). Whoever reads owns the input
+// buffer.
+//
+//   Loop       the loop reads (or nobody does: the connection has ended);
+//   Parked     the connection is idle and the loop reads nothing: a caller may take reading;
+//   Caller     a caller reads;
+//   Recalled   a caller reads and the loop wants reading back: the wake-up descriptor is signalled
+//              (in this state only), and the caller gives reading back as soon as it sees it;
+//   Returning  reading is on its way back to the loop (a step posted to the loop resumes it);
+//              no caller takes it meanwhile.
+//
+// Every change of state is one of the transitions below (Next holds them as a table); each
+// checks the state it leaves, and an impossible one is a logic error (an assertion in debug
+// builds; otherwise the state stays).
+//
+// The object also owns the caller's descriptors: a duplicate of the socket's descriptor, so that a
+// reading caller never meets a number that was closed and given out again, and an eventfd that
+// tells it to give reading back. Both threads touch it under the client's hand-over lock only; the
+// descriptors are read outside it by the caller that reads.
+
+#include <chrono>
+#include <optional>
+
+namespace Quorvane {
+namespace RPC {
+namespace MessageProtocol {
+
+class ReadHandOver {
+public:
+    enum class State { Loop, Parked, Caller, Recalled, Returning };
+    enum class Event {
+        Park,      // loop: the connection is idle, a caller may read
+        Borrow,    // caller: takes reading
+        Recall,    // loop: wants reading back from the caller (signals the wake-up once)
+        Keep,      // caller: leaves, the connection idle again and the loop still parked
+        GiveBack,  // caller, or the loop's own request: reading goes back to the loop
+        Resume,    // loop: reads again
+        Stop,      // loop: the connection ends; a reading caller is recalled
+    };
+    // The state that `event` leads to from `from`; none when the transition is impossible.
+    static std::optional<State> Next(State from, Event event) noexcept;
+
+    ReadHandOver() = default;
+    ~ReadHandOver();
+    ReadHandOver(const ReadHandOver&) = delete;
+    ReadHandOver& operator=(const ReadHandOver&) = delete;
+
+    State state() const { return state_; }
+    bool parked() const { return state_ == State::Parked; }
+    bool callerReads() const { return state_ == State::Caller || state_ == State::Recalled; }
+
+    void park() { move(Event::Park); }
+    void borrow() { move(Event::Borrow); }
+    void recall();
+    // The reading caller leaves: reading stays parked (Keep) unless `giveBack` or the loop recalled
+    // it (GiveBack). Drains the wake-up meant for this caller. Returns whether reading went back.
+    bool leave(bool giveBack);
+    // Parked: the loop's own request hands reading back (GiveBack).
+    void giveBack() { move(Event::GiveBack); }
+    void resume() { move(Event::Resume); }
+    void stop();
+
+    // Loop thread, once connected: the caller's descriptors for the socket `fd`. False when the
+    // system gives none (then the loop reads every reply and never parks).
+    bool open(int fd);
+    bool readable() const { return readFd_ >= 0; }
+    int readFd() const { return readFd_; }
+    int wakeFd() const { return wakeFd_; }
+    // Loop thread, once the socket is closed: the duplicate is closed now, or by the reading caller
+    // as it leaves.
+    void closeReadFd();
+
+private:
+    void move(Event event) noexcept;
+    void signalWake();
+    void drainWake();
+
+    State state_ = State::Loop;
+    int readFd_ = -1;
+    int wakeFd_ = -1;
+    bool readFdOrphaned_ = false;  // the socket was closed while a caller read
+};
+
+// Caller's thread: waits until `fd` has bytes to read or `wake` is signalled, for the rest of the
+// slice that started at `begun` and no longer than `deadline`. Looks for input without sleeping
+// first, the first time only (`spun`), so that a quick reply costs no wake-up of the caller.
+enum class InputWait { Ready, Deadline, CheckDue, Interrupted };
+InputWait AwaitInput(int fd, int wake, std::chrono::steady_clock::time_point begun,
+                     std::chrono::steady_clock::time_point deadline, bool& spun);
+
+}  // namespace MessageProtocol
+}  // namespace RPC
+}  // namespace Quorvane
