@@ -270,6 +270,75 @@ TEST(PortResultHistory, RefusesAReplyWithASampleWithoutTimeStampAndAsksTheInterv
     EXPECT_THROW(history->IntervalGetByTime(30)->IntervalDurationGet(), API::PrivateExceptions::CounterUnavailable);
 }
 
+TEST(PortResultHistory, BuildsASampleThatTheInsertRuleDropsBeforeItDropsIt) {
+    // Held: interval samples 10, 20, 30 and cumulative 30, each with its interval duration. A
+    // received sample is built before the rule places it, so a dropped one asks the sampling
+    // interval when its maps lack the interval duration, logs what its merge logs before the
+    // drop, and a failed request stops the refresh there.
+    const Comm::Port::Snapshot broadcastUntimed{{{Id::Timestamp, 25}, {Id::PacketCount, 1}, {Id::ByteCount, 100}},
+                                                {{Id::PacketCount, 1}, {Id::ByteCount, 60}}};
+    const struct {
+        const char* name;
+        std::vector<Comm::Port::Snapshot> interval, cumulative;
+        bool failing;
+        std::size_t asked;
+        std::vector<std::string> warnings;  // in order
+        std::vector<long long> intervalTimes;
+        long long twentyFrames;
+    } cases[] = {
+        {"dropped samples without the interval duration ask it, one with it does not",
+         {Sample(5, 0, false), Sample(25, 0, false), Sample(15, 0)},
+         {Sample(20, 0, false)},
+         false,
+         3,
+         {"@ 5[ns] before first stored snapshot @ 10[ns]", "@ 25[ns] before stored snapshot @ 30[ns]",
+          "@ 15[ns] before stored snapshot @ 20[ns]", "@ 20[ns] before first stored snapshot @ 30[ns]"},
+         {10, 20, 30},
+         2},
+        {"a dropped sample's merge logs before the drop",
+         {broadcastUntimed},
+         {},
+         false,
+         1,
+         {OldServerTimestamp, "@ 25[ns] before stored snapshot @ 30[ns]"},
+         {10, 20, 30},
+         2},
+        {"a failed request stops the refresh at the dropped sample, after the update and append before it",
+         {Sample(20, 12), Sample(40, 4), Sample(25, 0, false), Sample(50, 5)},
+         {Sample(5, 0)},
+         true,
+         1,
+         {},
+         {10, 20, 30, 40},
+         12},
+    };
+    for (const auto& c : cases) {
+        PortSession s;
+        s.server.setHistory({100, {Sample(10, 1), Sample(20, 2), Sample(30, 3)}, {Sample(30, 6)}});
+        API::ZephrodynePortResultHistory* history = s.port->ResultHistoryGet();
+        ZephrodynePortResultData* twenty = history->IntervalGetByTime(20);
+        s.server.clearRequests();
+        if (c.failing) s.server.failCommand("Port.GetIntervalDuration");
+        s.server.setHistory({200, c.interval, c.cumulative});
+        TreeTest::LogCapture log;
+        if (c.failing)
+            EXPECT_THROW(history->Refresh(), API::ConfigError) << c.name;
+        else
+            EXPECT_NO_THROW(history->Refresh()) << c.name;
+        EXPECT_EQ(s.server.count("Port.GetIntervalDuration"), c.asked) << c.name;
+        const std::vector<std::string> warnings = Warnings(log);
+        EXPECT_EQ(warnings.size(), c.warnings.size()) << c.name;
+        for (std::size_t i = 0; i < std::min(warnings.size(), c.warnings.size()); ++i)
+            EXPECT_NE(warnings[i].find(c.warnings[i]), std::string::npos) << c.name << ": " << warnings[i];
+        EXPECT_EQ(history->RefreshTimestampGet(), 200) << c.name;
+        EXPECT_EQ(Times(history->IntervalGet()), c.intervalTimes) << c.name;
+        EXPECT_EQ(history->IntervalGetByTime(20), twenty) << c.name;
+        EXPECT_EQ(twenty->RxUnicastGet()->PacketCountGet(), c.twentyFrames) << c.name;
+        EXPECT_EQ(Times(history->CumulativeGet()), std::vector<long long>{30}) << c.name;
+        EXPECT_EQ(history->CumulativeGetByIndex(0)->RxAllGet()->PacketCountGet(), 7) << c.name;
+    }
+}
+
 TEST(PortResultHistory, ANewSamplingIntervalOrAClearEmptiesTheLists) {
     PortSession s;
     s.server.setHistory({100, {Sample(10, 1), Sample(20, 2)}, {Sample(20, 3)}});

@@ -301,6 +301,53 @@ TEST(CounterHistory, ARefusedReplyChangesNothingAndAFailedMakeKeepsWhatWasMerged
     EXPECT_EQ(values, (std::vector<long long>{4, 2, 3}));
 }
 
+// A Taking that makes the samples that the rule drops (logging each one it makes) and checks
+// the readings that it would make.
+struct DropMakingTaking : TallyTaking<API::UntimedSample::RefusedUnlessFirst> {
+    struct TakingTraits : API::TakingTraits {
+        static constexpr bool ChecksNew = true;
+        static constexpr bool MakesDropped = true;
+    };
+    Tallies::Handle Make(Pair&& counters, API::ResultDataType list) {
+        QUORVANE_LOG(Quorvane::Logging::WARNING) << "made " << counters.at(Id::PacketCount);
+        return TallyTaking::Make(std::move(counters), list);
+    }
+    void CheckNew(const Pair& counters, API::ResultDataType) const {
+        if (counters.at(Id::PacketCount) == refusedValue) throw std::runtime_error("refused");
+    }
+};
+
+TEST(CounterHistory, ATakingThatMakesDroppedSamplesMakesEachBeforeItsWarningAndChecksIt) {
+    Tallies history;
+    TallyTaking<API::UntimedSample::RefusedUnlessFirst> first;
+    first.reply = {Timed(10, 1), Timed(20, 2)};
+    history.Accept(100, first);
+
+    TreeTest::LogCapture log;
+    sJournal.clear();
+    DropMakingTaking taking;
+    taking.reply = {Timed(5, 3), Timed(20, 4), Timed(15, 5), Timed(30, 6)};
+    history.Accept(200, taking);
+    EXPECT_EQ(Times(history), (std::vector<long long>{10, 20, 30}));
+    EXPECT_EQ(history.IntervalGetByIndex(1)->counters.at(Id::PacketCount), 4);
+    std::vector<std::string> lines;
+    for (const auto& line : log.lines())
+        if (line.first == Quorvane::Logging::WARNING) lines.push_back(line.second);
+    const std::string drop = "Meter History: Cannot insert received snapshot @ ";
+    EXPECT_EQ(lines, (std::vector<std::string>{"made 3", drop + "5[ns] before first stored snapshot @ 10[ns]", "made 5",
+                                               drop + "15[ns] before stored snapshot @ 20[ns]", "made 6"}));
+    EXPECT_EQ(sJournal, (std::vector<std::string>{"finalize 3", "finalize 5"}));
+
+    // A dropped reading that would not be made refuses the reply before anything changes.
+    DropMakingTaking refused;
+    refused.reply = {Timed(30, 7), Timed(25, 8)};
+    refused.refusedValue = 8;
+    EXPECT_THROW(history.Accept(300, refused), std::runtime_error);
+    EXPECT_EQ(refused.made, 0);
+    EXPECT_EQ(history.RefreshTimestampGet(), 200);
+    EXPECT_EQ(history.IntervalGetByIndex(2)->counters.at(Id::PacketCount), 6);
+}
+
 // A reply of both lists, each reading tagged with its list; placing an untimed one raises an
 // error that names its list.
 struct ListedTaking {

@@ -44,14 +44,16 @@ void ZephrodynePortResultHistory::CheckResult(const Record& record) {
 }
 
 // The samples of one record as the history takes them (CounterHistory.h): every sample is
-// built from its reading (asking the sampling interval when its maps lack the interval
-// duration), a held one of the same time takes the counters of one so built.
+// built from its reading before the insert rule places it, whether it is appended, updates a
+// held one of the same time or is dropped (building asks the sampling interval when its maps
+// lack the interval duration, and the RxAll merge logs what it logs).
 class ZephrodynePortResultHistory::Taking {
 public:
     using Reading = Commands::Snapshot;
     using Handle = Samples::Handle;
     struct TakingTraits : API::TakingTraits {
         static constexpr bool Stages = true;
+        static constexpr bool MakesDropped = true;
     };
 
     Taking(ZephrodynePortResultHistory& history, const Record& record) : history_(history), record_(record) {}

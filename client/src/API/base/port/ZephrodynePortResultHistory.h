@@ -9,10 +9,11 @@
 // A failed request, a reply that does not decode, or a sample without a time stamp (its rule
 // refuses it: API::PrivateExceptions::CounterUnavailable for "Timestamp") leaves both lists and
 // the refresh time stamp as they were. A reply is merged interval samples first, then
-// cumulative ones: a received sample whose maps both lack the interval duration asks the server
-// for the sampling interval while it is built, and again when it updates a held sample (whose
-// RxAll merge runs again). When such a request fails, the refresh time stamp and the samples
-// merged before stay.
+// cumulative ones, and every received sample is built before the insert rule places it, a
+// dropped one too: one whose maps both lack the interval duration asks the server for the
+// sampling interval while it is built, and again when it updates a held sample (whose RxAll
+// merge runs again). When such a request fails, the refresh stops there: the refresh time stamp
+// and the samples merged before stay.
 
 
 #include "Quorvane/Communication/Commands/Port.h"

@@ -28,7 +28,9 @@
 //         std::optional<long long> Place(Reading& reading, bool empty) const;
 //         // Raises what reading the time stamp of a sample placed without one raises.
 //         [[noreturn]] void Untimed() const;
-//         // A new sample of `reading` for `list`; it may ask the server, and fail.
+//         // A new sample of `reading` for `list` (also of one that the rule drops, made
+//         // before it is dropped, when the traits say MakesDropped); it may ask the server,
+//         // and fail.
 //         Handle Make(Reading&& reading, ResultDataType list);
 //         // Optional: what a held sample takes (Staged; the reading itself when absent), made
 //         // first ...
@@ -98,8 +100,8 @@ public:
     // reply changes nothing), then the refresh time stamp is taken and each list merged in turn
     // (MergedFirst first), sample by sample: where a sample goes is decided against the held
     // samples and those of this reply before it, a new one is made and appended, a held one
-    // updated, a dropped one logged. A failure of making or updating a sample leaves the time
-    // stamp and the samples merged before it.
+    // updated, a dropped one logged (and made first when the Taking's traits say so). A failure
+    // of making or updating a sample leaves the time stamp and the samples merged before it.
     template <class Taking> void Accept(long long refreshTimestamp, Taking& taking) {
         Check(taking);
         refreshTimestamp_ = refreshTimestamp;
@@ -185,6 +187,7 @@ private:
         static constexpr bool stages = true;
     };
     template <class T> using ChecksNew = std::bool_constant<T::TakingTraits::ChecksNew>;
+    template <class T> using MakesDropped = std::bool_constant<T::TakingTraits::MakesDropped>;
 
     // A sample dropped by the insert rule, for the warning: its time stamp and that of the held
     // sample that it would have stood before.
@@ -233,7 +236,10 @@ private:
             Sample& sample = target < held ? *samples_[target] : *appended_[target - held];
             taking_.Update(sample, Stage(std::move(reading)));
         }
-        void Drop(const Dropped& d) {
+        // A reading made before it is dropped is released after the warning.
+        void Drop(const Dropped& d, Reading&& reading, ResultDataType list) {
+            std::optional<Handle> made;
+            if constexpr (MakesDropped<Taking>::value) made.emplace(taking_.Make(std::move(reading), list));
             QUORVANE_LOG(Quorvane::Logging::WARNING)
                 << Traits::LogName << ": Cannot insert received snapshot @ " << d.timestamp
                 << (d.first ? "[ns] before first stored snapshot @ " : "[ns] before stored snapshot @ ") << d.next
@@ -265,7 +271,9 @@ private:
             if constexpr (ChecksNew<Taking>::value) taking.CheckNew(reading, list);
         }
         void Update(std::size_t, std::size_t, Reading&&) {}
-        void Drop(const Dropped&) {}
+        void Drop(const Dropped&, Reading&& reading, ResultDataType list) {
+            if constexpr (MakesDropped<Taking>::value && ChecksNew<Taking>::value) taking.CheckNew(reading, list);
+        }
         const Taking& taking;
     };
 
@@ -307,7 +315,8 @@ private:
             } else if (place.outcome == SampleMerge::Updated) {
                 steps.Update(held.size(), place.index, std::move(reading));
             } else {
-                steps.Drop(Dropped{*t, *std::optional<long long>(timeAt(place.index)), place.first});
+                steps.Drop(Dropped{*t, *std::optional<long long>(timeAt(place.index)), place.first}, std::move(reading),
+                           list);
             }
         }
     }

@@ -23,6 +23,11 @@ struct TakingTraits {
     // that Make would refuse, making nothing. A check of a reply (CounterHistory::Check) runs it
     // on each reading that would make a new sample. Off: such a reading is not checked.
     static constexpr bool ChecksNew = false;
+
+    // A reading that the insert rule drops is made as a new sample of its list (Make: it may ask
+    // the server, and fail) before the drop is logged, then released; with ChecksNew on, a check
+    // of a reply runs CheckNew on it too. Off: a dropped reading is logged and never made.
+    static constexpr bool MakesDropped = false;
 };
 
 }  // namespace API
