@@ -1,9 +1,10 @@
 """The interval duration of readings that lack it: a snapshot whose map has no room left for it
-takes the reply as its owner's rule says and raises the map's error (a batch finds it first and
-changes nothing); a snapshot whose interval cannot be had keeps the reply it stored before it
-asked; a history sample updated in place takes the new counters as they came, and answers its
-interval duration by its own rule; a history whose samples ask the interval as they are built
-keeps what it merged before a request failed."""
+takes the reply as its owner's rule says and raises the map's error (in a batch, the snapshots
+before it keep what they took and the later ones their earlier readings; a batch of trigger
+snapshots finds it first and changes nothing); a snapshot whose interval cannot be had keeps the
+reply it stored before it asked; a history sample updated in place takes the new counters as
+they came, and answers its interval duration by its own rule; a history whose samples ask the
+interval as they are built keeps what it merged before a request failed."""
 
 import pytest
 
@@ -113,7 +114,14 @@ def test_a_reading_whose_interval_cannot_be_had_stays_stored(port, traffic, kind
     assert_kept_after_a_failed_interval(snapshot, f)
 
 
-@pytest.mark.parametrize("kind", sorted(FILLING))
+# How a batch of the kind takes a record whose map has no room for the interval duration: the
+# trigger's finds it before any snapshot takes its record, the others take their records one by
+# one up to it.
+REFUSED_WHOLE = ["trigger"]
+ONE_BY_ONE = sorted(set(FILLING) - set(REFUSED_WHOLE))
+
+
+@pytest.mark.parametrize("kind", REFUSED_WHOLE)
 def test_a_batch_with_a_map_without_room_changes_no_result(root, port, traffic, kind):
     f = FILLING[kind]
     traffic.on(f.command, f.reading(1, [(120, 1), (100, 1), (f.interval_id, 7)]))
@@ -123,6 +131,74 @@ def test_a_batch_with_a_map_without_room_changes_no_result(root, port, traffic, 
         root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(snapshots))
     assert str(raised.value) == CAPACITY_ERROR
     assert [(s.RefreshTimestampGet(), s.PacketCountGet()) for s in snapshots] == [(1, 1), (1, 1)]
+
+
+def holding(snapshot):
+    """(refresh time stamp, counter Timestamp, packet count, interval duration or None)."""
+    try:
+        interval = snapshot.IntervalDurationGet()
+    except zephrodyne.DomainError:
+        interval = None
+    return snapshot.RefreshTimestampGet(), snapshot.TimestampGet(), snapshot.PacketCountGet(), interval
+
+
+def three_read(port, traffic, f):
+    """Three snapshots of the kind, each of a new owner, that took readings 1, 2 and 3 at time 1,
+    with their interval duration 7 (their owners have no history yet)."""
+    traffic.on(f.command, *(f.reading(1, [(120, 1), (100, n), (f.interval_id, 7)]) for n in (1, 2, 3)))
+    snapshots = [f.make(port) for _ in range(3)]
+    assert [holding(s) for s in snapshots] == [(1, 1, n, 7) for n in (1, 2, 3)]
+    return snapshots
+
+
+@pytest.mark.parametrize("full", [0, 1, 2], ids=["full first", "full second", "full third"])
+@pytest.mark.parametrize("kind", ONE_BY_ONE)
+def test_a_batch_takes_its_records_one_by_one_up_to_a_map_without_room(root, port, traffic, kind, full):
+    f = FILLING[kind]
+    snapshots = three_read(port, traffic, f)
+    # Readings without their interval duration at time 2, and at `full` one whose map has no room
+    # for it.
+    records = [f.full(2, 5) if i == full else f.reading(2, [(120, 2), (100, 10 * (i + 1))]) for i in range(3)]
+    traffic.on(f.command + "/Batch", "[%s]" % ", ".join(records))
+    traffic.clear_log()
+    with pytest.raises(RuntimeError) as raised:
+        root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(snapshots))
+    assert str(raised.value) == CAPACITY_ERROR
+
+    # The snapshots before the full one took theirs with the interval; the full one took its
+    # reading as a refresh alone does, without the interval; the later ones keep their earlier
+    # readings.
+    assert [holding(s) for s in snapshots] == [
+        (2, 2, 10 * (i + 1), INTERVAL) if i < full else (2, 2, 5, None) if i == full else (1, 1, i + 1, 7)
+        for i in range(3)]
+    # In order, each snapshot up to the full one had its owner's history made and asked its
+    # interval as it took its record; the later ones asked nothing.
+    sent = [(r.name, r.args.to_python()) for r in traffic.requests()]
+    ids = sent[0][1][0]
+    assert len(set(ids)) == 3
+    assert sent == [(f.command + "/Batch", [ids])] + [
+        (f.area + request, [ids[i]])
+        for i in range(full + 1) for request in (".GetHistoryCounters", ".GetIntervalDuration")]
+
+
+@pytest.mark.parametrize("kind", ONE_BY_ONE)
+def test_a_batch_of_a_record_too_many_or_too_few_changes_no_result(root, port, traffic, kind):
+    f = FILLING[kind]
+    snapshots = three_read(port, traffic, f)
+    good = f.reading(2, [(120, 2), (100, 10)])
+    # The first record lacks its interval duration and the second has no room for it: neither
+    # is taken, and nothing is asked.
+    for name, records, error, text in (
+            ("a record too many", [good, f.full(2, 5), good, good], RuntimeError, "std::out_of_range: vector"),
+            ("a record too few", [good, f.full(2, 5)], zephrodyne.TechnicalError,
+             "Technical error: %s/Batch: 2 results for 3 objects" % f.command)):
+        traffic.on(f.command + "/Batch", "[%s]" % ", ".join(records))
+        traffic.clear_log()
+        with pytest.raises(error) as raised:
+            root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(snapshots))
+        assert (name, str(raised.value)) == (name, text)
+        assert (name, [r.name for r in traffic.requests()]) == (name, [f.command + "/Batch"])
+        assert (name, [holding(s) for s in snapshots]) == (name, [(1, 1, n, 7) for n in (1, 2, 3)])
 
 
 @pytest.mark.parametrize("batched", [False, True], ids=["single", "batched"])

@@ -103,9 +103,11 @@ enum class SnapshotClear { Empty, FilledReading };
 // sampling interval is asked (which may make the owner's history); when that request fails,
 // or the map has no room for the interval (std::runtime_error "StaticVector Capacity
 // exceeded."), the reading stays as T's FillFailure says (as it came, unless T keeps its
-// counters of before) and the error leaves. A batched refresh finds a map without room before
-// any result takes its own (CheckAccept), and then changes nothing; a failed request there
-// stops the batch at its result, the results before keeping what they took.
+// counters of before) and the error leaves. A batched refresh hands record i to result i, in
+// order, through this same step: a failed request or a map without room stops the batch at its
+// result, the results before keeping what they took and the later ones their earlier readings.
+// A class whose RefreshTraits name ChecksAccept has its batch find a map without room before any
+// result takes its own (CheckAccept), and then change nothing.
 //
 // A reading with a distribution (counts per key beside the counters, DistributionSnapshot.h)
 // names where its record keeps the counts (`Distribution`, for example SizeCounts) and the
@@ -114,7 +116,8 @@ enum class SnapshotClear { Empty, FilledReading };
 //
 // What T may state otherwise, by declaring its own static member of the name: whether it shows
 // the interval duration among its attributes (`ShowsIntervalDuration`), and what a reading
-// without room for the interval duration keeps (`OnFillFailure`).
+// without room for the interval duration keeps (`OnFillFailure`); and, by naming its own
+// `RefreshTraits` derived from this one, whether a batch checks that room first (`ChecksAccept`).
 template <class T, class Cmd, class Distribution = void, class Interface = ResultCounters>
 class FrameLevelSnapshot
     : public OwnedResult<T, Cmd>,
@@ -126,11 +129,10 @@ class FrameLevelSnapshot
 public:
     using Record = typename Cmd::result_type;
     using Counters = decltype(std::declval<Record>().counters);
-    // A batched refresh has every snapshot check its record (CheckAccept) before any takes its
-    // record; each then asks the sampling interval, when its reading lacks it, as it takes it.
-    struct RefreshTraits : OwnedResult<T, Cmd>::RefreshTraits {
-        static constexpr bool ChecksAccept = true;
-    };
+    // A batched refresh hands each snapshot its record as a refresh alone takes it: the snapshot
+    // asks the sampling interval, when its reading lacks it, as it takes it, and finds then
+    // whether its map has room for it.
+    using RefreshTraits = typename OwnedResult<T, Cmd>::RefreshTraits;
     // Every snapshot of an area that reports the interval duration shows it.
     static constexpr bool ShowsIntervalDuration = true;
     static constexpr FillFailure OnFillFailure = FillFailure::KeepsReading;
@@ -165,7 +167,9 @@ public:
     long long RefreshTimestampGet() const noexcept { return snapshot_.RefreshTimestampGet(); }
     const Counters& CountersGet() const { return snapshot_.Get(Views::Kind::All)->CountersGet(); }
     // Raises what taking `record` raises once the interval is had: the capacity error of a map
-    // without room for the interval duration that this snapshot would fill in.
+    // without room for the interval duration that this snapshot would fill in. A batched refresh
+    // runs it on every snapshot before any takes its record when T's RefreshTraits name
+    // ChecksAccept.
     void CheckAccept(const Record& record) const {
         if constexpr (HasIntervalDuration<typename Counters::key_type>::value) {
             if (samplingInterval_ && SingleViewTraits<Counters>::NeedsInterval(record.counters)) {
