@@ -2,13 +2,17 @@
 // objects a fetch makes and releases, and what a failed fetch leaves.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/DataSize.h"
 #include "core/PrivateExceptions.h"
 #include "core/Proxy.h"
 #include "core/PublicExceptions.h"
+#include "core/ServedObjects.h"
 #include "port/ZephrodynePort.h"
 #include "rtp/EndpointServer.h"
 #include "rtp/RTCPInboundReceiverDetails.h"
@@ -20,6 +24,8 @@
 #include "rtp/RTPOutboundResult.h"
 #include "rtp/RTPProtocol.h"
 #include "rtp/RTPSessionInfo.h"
+#include "Quorvane/RPC/Wait.h"
+#include "support/HandlerTestSupport.h"
 
 namespace {
 
@@ -238,9 +244,9 @@ TEST(RTCPResults, EverySessionInfoAndRefreshReplacesTheResultsAndAFailedFetchKee
     EXPECT_TRUE(rtcp->SessionInfo()->InboundResultsGet().empty());
 }
 
-// What a fetch that fails part way leaves. The inbound results held go before their request, so
-// a request that fails leaves none; results taken in before a later request stay; a reply that
-// does not decode changes nothing.
+// What a fetch that fails part way leaves. The inbound results held are released once their
+// request has failed, so a request that fails leaves none; results taken in before a later
+// request stay; a reply that does not decode changes nothing.
 TEST(RTPAndRTCPResults, AFetchThatFailsLeavesWhatWasReleasedAndTakenBeforeIt) {
     enum class Call { InboundResultGet, Refresh };
     struct Case {
@@ -299,6 +305,80 @@ TEST(RTPAndRTCPResults, AFetchThatFailsLeavesWhatWasReleasedAndTakenBeforeIt) {
         }
         EXPECT_EQ(inbound, c.inbound);
         EXPECT_EQ(outbound, c.outbound);
+    }
+}
+
+// Script code that the fetch's wait runs (a signal handler's) destroys the session information
+// whose results are fetched: the call ends as ServedObjectDied and touches it no more (the results
+// it held went with it), and what the handler left stays as it left it.
+TEST(RTPAndRTCPResults, AFetchWhoseSessionInformationDiesWhileItWaitsEndsWithoutTouchingIt) {
+    enum class Call { InboundResultGet, Refresh };
+    enum class Handler { RemovesTheEndpoint, MakesANewSessionInformation };
+    struct Case {
+        bool rtcp;
+        Call call;
+        Handler handler;
+    };
+    const Case cases[] = {
+        {false, Call::InboundResultGet, Handler::RemovesTheEndpoint},
+        {false, Call::Refresh, Handler::RemovesTheEndpoint},
+        {true, Call::Refresh, Handler::RemovesTheEndpoint},
+        {true, Call::Refresh, Handler::MakesANewSessionInformation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rtcp ? "RTCP" : "RTP") + (c.call == Call::Refresh ? " refresh" : " fetch") +
+                     (c.handler == Handler::RemovesTheEndpoint ? ", endpoint removed" : ", new session information"));
+        PortFixture f;
+        API::RTPProtocol* rtp = c.rtcp ? nullptr : f.port->ProtocolRtpAdd();
+        API::RTCPProtocol* rtcp = c.rtcp ? f.port->ProtocolRtcpAdd() : nullptr;
+        f.commands.reply("RTP.GetInboundResults", List({CounterMap({0}, {1}), CounterMap({0}, {2})}));
+        f.commands.replyWith("RTCP.GetInboundResults", std::vector<RTCP::InboundResult>{Source(1), Source(2)});
+        f.commands.replyWith("RTCP.GetOutboundResult", RTCP::OutboundResult{5});
+        API::AbstractObject* info = nullptr;
+        if (rtp != nullptr) {
+            API::RTPSessionInfo* rtpInfo = rtp->SessionInfo();
+            rtpInfo->InboundResultGet();  // results held when the next fetch begins
+            info = rtpInfo;
+        } else {
+            info = rtcp->SessionInfo();
+        }
+        const std::uint64_t infoSerial = info->InstanceSerial();
+        f.commands.replyWith("RTCP.GetInboundResults", std::vector<RTCP::InboundResult>{Source(3)});
+        const std::function<void()> action = [&f, rtp, rtcp, &c] {
+            if (c.handler == Handler::MakesANewSessionInformation)
+                rtcp->SessionInfo();
+            else if (rtp != nullptr)
+                f.port->ProtocolRtpRemove(*rtp);
+            else
+                f.port->ProtocolRtcpRemove(*rtcp);
+        };
+        HandlerTest::ScopedHandler handler;
+        std::uint64_t died = 0;
+        try {
+            // Named as a tree refresh names the object whose turn it is (StepWhileLive).
+            const API::ServedObject served(*info);
+            std::this_thread::sleep_for(Quorvane::RPC::PollSlice * 2);
+            handler.arm(action);
+            if (c.call == Call::Refresh)
+                info->Refresh();
+            else
+                static_cast<API::RTPSessionInfo*>(info)->InboundResultGet();
+            ADD_FAILURE() << "the call went on";
+        } catch (const API::ServedObjectDied& e) {
+            died = e.serial;
+        }
+        EXPECT_TRUE(handler.ran());
+        EXPECT_EQ(died, infoSerial);
+        EXPECT_FALSE(API::CountedInstance::IsLiveSerial(infoSerial));
+        if (c.handler == Handler::MakesANewSessionInformation) {
+            const std::vector<API::RTCPSessionInfo*> kept = rtcp->GetChildrenByType<API::RTCPSessionInfo>();
+            ASSERT_EQ(kept.size(), 1u);
+            ASSERT_EQ(kept[0]->InboundResultsGet().size(), 1u);
+            EXPECT_EQ(kept[0]->InboundResultsGet()[0]->SSRCGet(), 3);
+        } else {
+            EXPECT_TRUE(f.port->ProtocolRtpGet().empty());
+            EXPECT_TRUE(f.port->ProtocolRtcpGet().empty());
+        }
     }
 }
 

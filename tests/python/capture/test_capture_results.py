@@ -198,6 +198,26 @@ def test_a_frame_of_the_script_outlives_its_parent_and_a_held_frame_is_not_the_s
         other.LengthGet()
 
 
+HELD_BLOCK = "  CapturedFrame: {\n    Bytes: 0aff00\n    Length: 3 B\n    Timestamp: 1\n  }\n"
+MADE_BLOCK = "  CapturedFrame: {\n  }\n"
+
+
+@pytest.mark.parametrize("held, made, blocks", [
+    # frames the result holds, frames a script makes under it -> the frame blocks of its description
+    ([], [(42, [1, 2, 3])], [MADE_BLOCK]),
+    ([(1, b"\x0a\xff\x00")], [], [HELD_BLOCK]),
+    ([(1, b"\x0a\xff\x00")], [(42, [1, 2, 3]), (7, [])], [HELD_BLOCK, MADE_BLOCK, MADE_BLOCK]),
+])
+def test_a_frame_that_a_script_makes_prints_no_attributes_and_a_held_frame_prints_its_own(capture, traffic,
+                                                                                         held, made, blocks):
+    traffic.capture_source(capture_id(capture), frames=held)
+    result = capture.ResultGet()
+    frames = [zephrodyne.CapturedFrame(result, t, zephrodyne.Buffer(b)) for t, b in made]  # noqa: F841 (kept)
+    text = result.DescriptionGet()
+    assert text.endswith("".join(blocks) + "}\n"), text
+    assert text.count("CapturedFrame") == len(blocks)
+
+
 @pytest.mark.parametrize("call, error, text", [
     (lambda r: r.FramesGetByIndex(-1), OverflowError,
      message("CaptureResultSnapshot_FramesGetByIndex", 2, "size_t")),

@@ -14,11 +14,17 @@ CapturedFrame::~CapturedFrame() = default;
 
 void CapturedFrame::RegisterAttributes() {
     AbstractObject::RegisterAttributes();
+    if (!initialized_) return;
     RegisterAttribute("Bytes", &CapturedFrame::BytesGet);
     RegisterAttributeImpl("Length", [this] {
         return ToStringImpl(DataSize(static_cast<long long>(LengthGet())), Identity<DataSize>());
     });
     RegisterAttribute("Timestamp", &CapturedFrame::TimestampGet);
+}
+
+void CapturedFrame::Initialize() {
+    initialized_ = true;
+    AbstractObject::Initialize();
 }
 
 void CapturedFrame::Finalize() { AbstractObject::Finalize(); }

@@ -4,7 +4,8 @@
 //
 // A frame that someone else builds (a script) joins its parent's description children without
 // being owned by it, and is detached when the parent goes before it (MetaData), so deleting it
-// later touches nothing of the parent.
+// later touches nothing of the parent. No owner initializes such a frame, and a frame that was
+// not initialized has no description attributes: its block in a description is empty.
 
 #include <cstddef>
 #include <string>
@@ -21,8 +22,10 @@ public:
     CapturedFrame(AbstractObject& parent, long long timestamp, std::vector<unsigned char> bytes);
     ~CapturedFrame() override;
 
-    // "Bytes", "Length" and "Timestamp".
+    // "Bytes", "Length" and "Timestamp", once an owner initialized the frame; none before.
     void RegisterAttributes() override;
+    // Run by the owning handle only: gives the frame its attributes.
+    void Initialize() override;
     void Finalize() override;
 
     // Nanoseconds, as the server reported it.
@@ -35,6 +38,7 @@ public:
 private:
     long long timestamp_;
     std::vector<unsigned char> bytes_;
+    bool initialized_ = false;
 };
 
 }  // namespace API

@@ -29,9 +29,14 @@
 //     };
 //     CounterSnapshot<StreamSnapshotTraits> snapshot_;
 //
-// A reading's own failures (Split's) change nothing; asking for the sampling interval comes after
-// the reading is stored (see CounterSnapshot::Accept), so its failure leaves the reading and
-// the refresh time stamp taken, without the interval duration. The view objects stay across
+// A reading's own failures (Split's) change nothing. A reading without derived views asks for
+// the sampling interval while it is split, before it stores anything (see
+// CounterSnapshot::Accept): when that request fails, or a map has no room for the interval, the
+// refresh time stamp is taken and the reading stored as it came, without the interval duration
+// (or, for a class that says so, the counters of before stay), and the error leaves. A reading
+// with derived views stores the time stamp and its own views first, and asks while it derives
+// the others. A wait of that request whose script code destroyed an object of the call ends it
+// at once, storing nothing more. The view objects stay across
 // refreshes, so references held by scripts stay valid. They live inside the CounterViews (no
 // heap object each): a batch refreshes readings by the hundred thousand, and a view reached
 // through a pointer of its own costs a cache miss per view.
@@ -219,16 +224,17 @@ public:
     using Kind = typename Views::Kind;
 
     // Takes `record` (its `timestamp` and its `counters`, a Traits::Sample). Split runs first: an
-    // error of its own changes nothing. Asking for the sampling interval (at most once) comes
-    // after the reading is stored: when it fails, the time stamp and the reading stay, without
-    // the interval duration, and the error leaves; so too when a reading of one view has no room
-    // for the interval, except that the counters stay as `onFillFailure` says (as they came, or
-    // those of before). A reading with derived views (Traits::DerivedViews) takes the time stamp
-    // and its own views, and then derives the others (which may ask for the interval): when that
-    // fails, the derived views keep their counters. A wait of that request whose script code
-    // destroyed an object of the call (core/ServedObjects.h: the owner, and this reading with
-    // it) leaves at once, touching nothing more. `taken()` runs once the time stamp is taken (the
-    // counts of a reading with a distribution go with it).
+    // error of its own changes nothing. Without derived views, Split asks for the sampling
+    // interval (at most once) before anything is stored: when that request fails, or a view's
+    // map has no room for the interval, the time stamp is taken all the same and the counters
+    // are as `onFillFailure` says (the reading as it came, without the interval duration, or the
+    // counters of before), and the error leaves. A reading with derived views
+    // (Traits::DerivedViews) takes the time stamp and its own views, and then derives the others
+    // (which may ask for the interval): when that fails, the derived views keep their counters.
+    // A wait of that request whose script code destroyed an object of the call
+    // (core/ServedObjects.h: the owner, and this reading with it) leaves at once, touching
+    // nothing more (without derived views: nothing at all). `taken()` runs once the time stamp
+    // is taken (the counts of a reading with a distribution go with it).
     template <class Owner, class Record, class Taken = void (*)()>
     void Accept(Owner& owner, const Record& record, const SamplingInterval& samplingInterval,
                 FillFailure onFillFailure = FillFailure::KeepsReading, Taken taken = [] {}) {

@@ -2,9 +2,12 @@
 // The results of an RTCP endpoint at one moment: one inbound result per remote source, with the
 // reception reports that source sent, and the outbound result. Made by the endpoint
 // (RTCPProtocol::SessionInfo), which fetches them at once; a refresh fetches both again, the
-// inbound results first. The inbound results held go before their request (a request that fails
-// leaves none, a reply that does not decode leaves them, rtp/ReleasingFetch.h); the new ones are
-// in place before the outbound result is asked for, which replaces the held one once it came.
+// inbound results first. The inbound results held stay while their request waits and are
+// released when it fails (a request that fails leaves none) or once its reply has decoded, before
+// the new ones are made; a reply that does not decode leaves them, and a wait whose script code
+// destroyed the session information ends the refresh as ServedObjectDied, touching it no more
+// (rtp/ReleasingFetch.h). The new inbound results are in place before the outbound result is
+// asked for, which replaces the held one once it came.
 
 #include <memory>
 #include <vector>

@@ -2,10 +2,13 @@
 // The read side of an RTP endpoint: the inbound results (one per remote source the server
 // reports) and the outbound result. The endpoint owns exactly one for its life.
 //
-// Inbound results are fetched anew on every InboundResultGet and every refresh; the objects of
-// the previous fetch go before the request, so a request that fails leaves none, while a reply
-// that does not decode leaves them as they were (rtp/ReleasingFetch.h). The outbound result is
-// made (and fetched) on first request and refreshes itself.
+// Inbound results are fetched anew on every InboundResultGet and every refresh. The objects of
+// the previous fetch stay while the request waits and are released when it fails (so a request
+// that fails leaves none) or once its reply has decoded, before the new ones are made; a reply
+// that does not decode leaves them as they were, and a wait whose script code destroyed the
+// session information ends the call as ServedObjectDied, touching it no more
+// (rtp/ReleasingFetch.h). The outbound result is made (and fetched) on first request and
+// refreshes itself.
 
 #include <memory>
 #include <vector>

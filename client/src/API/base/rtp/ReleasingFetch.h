@@ -1,8 +1,12 @@
 #pragma once
 // A fetch whose results take the place of those held, for the session information of RTP and
-// RTCP endpoints: what is held goes before the request, so a request that fails (an error reply,
-// a lost connection, a command the server did not list, an interrupted wait) leaves nothing of
-// it; a reply that does not decode is refused and leaves what is held in place.
+// RTCP endpoints. What is held stays while the request waits, and is released once the request
+// has failed (an error reply, a lost connection, a command the server did not list, an
+// interrupted wait), so that a failed request leaves nothing of it, or once its reply has
+// decoded, just before the new results are handed back; a reply that does not decode is refused
+// and leaves what is held in place. A wait whose script code destroyed an object of the call
+// (ServedObjectDied, core/ServedObjects.h: the session information, or an object above it)
+// ends the call without the release: what was held may have gone with its holder.
 //
 //     std::vector<Commands::InboundResult> results =
 //         ReleasingFetch<Commands::GetInboundResults>(endpoint, [&] { held.clear(); });
@@ -13,6 +17,7 @@
 
 #include <string>
 
+#include "core/ServedObjects.h"
 #include "Quorvane/RPC/Pack.h"
 #include "Quorvane/RPC/Protocol.h"
 #include "Quorvane/RPC/RecursiveAttribute.h"
@@ -34,13 +39,15 @@ template <class C> const std::string& GetTypeName(Quorvane::RPC::Identity<Payloa
 
 // Sends C on `object` (a client object: the object's id goes first) and waits; `release` runs
 // when the request has failed, before its error leaves, and when its reply decoded, before the
-// result is returned.
+// result is returned. ServedObjectDied leaves without it.
 template <class C, class Object, class Release>
 typename C::result_type ReleasingFetch(const Object& object, Release release) {
     using Result = typename C::result_type;
     Quorvane::RPC::RecursiveAttribute payload;
     try {
         payload = object.template send<PayloadOf<C>>();
+    } catch (const ServedObjectDied&) {
+        throw;  // not a failed request: the call ends, and `release` may reach a destroyed object
     } catch (...) {
         release();
         throw;

@@ -1,6 +1,7 @@
 // One captured frame. The frames of a capture's result belong to the result; a frame that a
 // script builds (new_CapturedFrame) belongs to the script, and releasing it, or its delete_
-// function, destroys it, also after its parent went.
+// function, destroys it, also after its parent went. Nothing initializes it, so it prints no
+// attributes in a description.
 
 %{
 #include "capture/CapturedFrame.h"
