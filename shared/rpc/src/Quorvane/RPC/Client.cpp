@@ -9,6 +9,7 @@
 
 #include "Quorvane/Logging/Logging.h"
 #include "Quorvane/RPC/MessageProtocol/MessageClient.h"
+#include "Quorvane/RPC/MessageProtocol/PausePoints.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -418,6 +419,7 @@ unsigned int Client::Impl::sendWithPersistentCallback(const std::string& name, c
 }
 
 void Client::Impl::forget(unsigned int id) {
+    MessageProtocol::PauseAt(MessageProtocol::PausePoint::Forgetting);
     if (loopDone_.load()) return;
     boost::asio::post(io_, [transport = transport_, id] { transport->forget(id); });
 }

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <sys/uio.h>
 
+#include "Quorvane/RPC/MessageProtocol/PausePoints.h"
 #include "Quorvane/RPC/Wait.h"
 
 namespace Quorvane {
@@ -13,7 +14,11 @@ namespace MessageProtocol {
 
 bool HandOver::trySend(Message& message, Callback& callback) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (!direct_.claim()) return false;
+    if (!direct_.claim()) {
+        lock.unlock();
+        PauseAt(PausePoint::Reserved);
+        return false;
+    }
     iovec pieces[2] = {{message.data(), message.size()},
                        {const_cast<char*>(message.tailData()), message.tailSize()}};
     msghdr header{};
@@ -23,10 +28,15 @@ bool HandOver::trySend(Message& message, Callback& callback) {
     const std::size_t sent = n > 0 ? static_cast<std::size_t>(n) : 0;
     replies_.awaitId(message.id());
     direct_.start(message.id(), std::move(callback));
-    if (sent == message.wireSize()) return true;
+    if (sent == message.wireSize()) {
+        lock.unlock();
+        PauseAt(PausePoint::Sent);
+        return true;
+    }
     // The loop writes the rest before anything else (or meets the socket's error doing so).
     direct_.keepRest(std::move(message), sent);
     lock.unlock();
+    PauseAt(PausePoint::Sent);
     giveBack_();
     return true;
 }
@@ -62,6 +72,7 @@ bool HandOver::readReply(unsigned int id, std::chrono::steady_clock::time_point 
         fd = reading_.readFd();
         wake = reading_.wakeFd();
     }
+    PauseAt(PausePoint::Borrowed);
     // From here until leave, this thread owns the input buffer.
     Message reply;
     OwnRead outcome;
@@ -134,6 +145,7 @@ bool HandOver::takeOwnReply(Message& reply) {
             more = in_.buffered() != 0;
         }
     }
+    if (callback) PauseAt(PausePoint::ReplyTaken);
     if (!callback) {
         leave(true);
         return false;
@@ -155,6 +167,7 @@ void HandOver::leave(bool giveBack, bool idle) {
         // whose caller found reading borrowed, would have nobody to read its reply.
         if (idle && !giveBack) direct_.allow();
     }
+    PauseAt(PausePoint::Left);
     if (giveBack) giveBack_();
 }
 
@@ -167,8 +180,13 @@ void HandOver::open(int fd) {
 }
 
 bool HandOver::allow() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return direct_.allow();
+    bool allowed;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        allowed = direct_.allow();
+    }
+    PauseAt(PausePoint::LoopIdle);
+    return allowed;
 }
 
 void HandOver::forbid() {
@@ -177,21 +195,30 @@ void HandOver::forbid() {
 }
 
 bool HandOver::park() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (!reading_.readable() || direct_.active() || direct_.reserved() != 0) return false;
-    reading_.park();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!reading_.readable() || direct_.active() || direct_.reserved() != 0) return false;
+        reading_.park();
+    }
+    PauseAt(PausePoint::LoopParked);
     return true;
 }
 
 HandOver::Resumed HandOver::resume() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (reading_.state() == ReadHandOver::State::Loop) return Resumed::AlreadyReading;
-    if (reading_.callerReads()) {
-        reading_.recall();
-        return Resumed::CallerRecalled;
+    Resumed resumed;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (reading_.state() == ReadHandOver::State::Loop) return Resumed::AlreadyReading;
+        if (reading_.callerReads()) {
+            reading_.recall();
+            resumed = Resumed::CallerRecalled;
+        } else {
+            reading_.resume();
+            resumed = Resumed::Resumed;
+        }
     }
-    reading_.resume();
-    return Resumed::Resumed;
+    PauseAt(PausePoint::LoopResumed);
+    return resumed;
 }
 
 void HandOver::stop() {

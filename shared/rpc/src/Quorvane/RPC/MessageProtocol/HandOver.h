@@ -26,6 +26,7 @@
 #include "Quorvane/RPC/MessageProtocol/DirectSend.h"
 #include "Quorvane/RPC/MessageProtocol/InputBuffer.h"
 #include "Quorvane/RPC/MessageProtocol/Message.h"
+#include "Quorvane/RPC/MessageProtocol/PausePoints.h"
 #include "Quorvane/RPC/MessageProtocol/ReadHandOver.h"
 #include "Quorvane/RPC/MessageProtocol/ReplyTable.h"
 
@@ -55,9 +56,12 @@ public:
     void open(int fd);
     // Forbids direct sends and takes a direct request over, if any (DirectSend::takeOver).
     template <class Adopt, class Requeue> void takeOver(Adopt adopt, Requeue requeue) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        direct_.forbid();
-        direct_.takeOver(adopt, requeue);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            direct_.forbid();
+            direct_.takeOver(adopt, requeue);
+        }
+        PauseAt(PausePoint::LoopTookOver);
     }
     // Allows a direct send again (false while a send through the loop is reserved).
     bool allow();
