@@ -27,13 +27,6 @@ namespace RPC {
 namespace Testing {
 namespace {
 
-// The text argument of an Echo request.
-std::string EchoText(const Frame& request) {
-    const RecursiveAttribute tree = PeerConnection::Tree(request);
-    const RecursiveAttribute& args = tree.getVector<RecursiveAttribute>().at(1);
-    return args.getVector<RecursiveAttribute>().at(0).getVector<std::string>().at(0);
-}
-
 // Lets the I/O thread finish the set-up and stop reading the idle connection, so that the next
 // call goes out, and is answered, on the caller's thread.
 void LetTheConnectionSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }

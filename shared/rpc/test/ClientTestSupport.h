@@ -78,6 +78,19 @@ template <class E> std::string WhatIf(const std::exception_ptr& e) {
 
 inline RecursiveAttribute EchoArgs(const std::string& text) { return Pack(std::make_tuple(text)); }
 
+// The command name of a request.
+inline std::string CommandName(const Frame& request) {
+    const RecursiveAttribute tree = PeerConnection::Tree(request);
+    return tree.getVector<RecursiveAttribute>().at(0).getVector<std::string>().at(0);
+}
+
+// The text argument of an Echo request.
+inline std::string EchoText(const Frame& request) {
+    const RecursiveAttribute tree = PeerConnection::Tree(request);
+    const RecursiveAttribute& args = tree.getVector<RecursiveAttribute>().at(1);
+    return args.getVector<RecursiveAttribute>().at(0).getVector<std::string>().at(0);
+}
+
 }  // namespace Testing
 }  // namespace RPC
 }  // namespace Quorvane

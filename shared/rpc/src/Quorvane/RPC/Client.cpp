@@ -9,6 +9,7 @@
 
 #include "Quorvane/Logging/Logging.h"
 #include "Quorvane/RPC/MessageProtocol/MessageClient.h"
+#include "Quorvane/RPC/MessageProtocol/PausePoints.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -157,11 +158,14 @@ private:
 };
 
 // Ends the reservation of a send through the loop (MessageClient::reserveSend) once the step
-// that makes it has run.
+// that makes it has run; `reserved` false: the step's send was not reserved.
 namespace {
 struct ReleaseSend {
     MessageClient& transport;
-    ~ReleaseSend() { transport.releaseSend(); }
+    bool reserved = true;
+    ~ReleaseSend() {
+        if (reserved) transport.releaseSend();
+    }
 };
 }  // namespace
 
@@ -220,13 +224,15 @@ struct Client::Impl::SendStep {
 // A one-way request's reply: nobody waits for it.
 static void DropReply(Expected<std::string>) noexcept {}
 
-// Posted by Impl::sendOneWay: the send step without a caller to tell.
+// Posted by Impl::sendOneWay: the send step without a caller to tell. `reserved`: a caller's send
+// was reserved for it (a step posted from the loop itself reserved nothing).
 struct Client::Impl::OneWayStep {
     Impl* impl;
     Message message;
+    bool reserved;
 
     void operator()() {
-        const ReleaseSend release{*impl->transport_};
+        const ReleaseSend release{*impl->transport_, reserved};
         try {
             impl->transport_->send(std::move(message), &DropReply, false);
         } catch (...) {
@@ -401,7 +407,7 @@ void Client::Impl::sendOneWay(const std::string& name, const RecursiveAttribute&
         transport_->leaveRepliesToLoop();
         return;
     }
-    boost::asio::post(io_, OneWayStep{this, std::move(message)});
+    boost::asio::post(io_, OneWayStep{this, std::move(message), !onLoop});
 }
 
 unsigned int Client::Impl::sendWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
@@ -418,6 +424,7 @@ unsigned int Client::Impl::sendWithPersistentCallback(const std::string& name, c
 }
 
 void Client::Impl::forget(unsigned int id) {
+    MessageProtocol::PauseAt(MessageProtocol::PausePoint::Forgetting);
     if (loopDone_.load()) return;
     boost::asio::post(io_, [transport = transport_, id] { transport->forget(id); });
 }

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <sys/uio.h>
 
+#include "Quorvane/RPC/MessageProtocol/PausePoints.h"
 #include "Quorvane/RPC/Wait.h"
 
 namespace Quorvane {
@@ -13,7 +14,11 @@ namespace MessageProtocol {
 
 bool HandOver::trySend(Message& message, Callback& callback) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (!direct_.claim()) return false;
+    if (!direct_.claim(reading_.loopOrNobodyReads())) {
+        lock.unlock();
+        PauseAt(PausePoint::Reserved);
+        return false;
+    }
     iovec pieces[2] = {{message.data(), message.size()},
                        {const_cast<char*>(message.tailData()), message.tailSize()}};
     msghdr header{};
@@ -21,12 +26,18 @@ bool HandOver::trySend(Message& message, Callback& callback) {
     header.msg_iovlen = message.tailSize() == 0 ? 1 : 2;
     const ssize_t n = ::sendmsg(direct_.fd, &header, MSG_DONTWAIT | MSG_NOSIGNAL);
     const std::size_t sent = n > 0 ? static_cast<std::size_t>(n) : 0;
-    replies_.awaitId(message.id());
-    direct_.start(message.id(), std::move(callback));
-    if (sent == message.wireSize()) return true;
+    const unsigned int id = message.id();
+    replies_.awaitId(id);
+    if (sent == message.wireSize()) {
+        direct_.sent(id, std::move(callback));
+        lock.unlock();
+        PauseAt(PausePoint::Sent);
+        return true;
+    }
     // The loop writes the rest before anything else (or meets the socket's error doing so).
-    direct_.keepRest(std::move(message), sent);
+    direct_.sentInPart(id, std::move(callback), std::move(message), sent);
     lock.unlock();
+    PauseAt(PausePoint::Sent);
     giveBack_();
     return true;
 }
@@ -34,7 +45,7 @@ bool HandOver::trySend(Message& message, Callback& callback) {
 void HandOver::leaveRepliesToLoop() {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (!reading_.parked() || !direct_.active()) return;
+        if (!reading_.parked() || !direct_.out()) return;
         reading_.giveBack();
     }
     giveBack_();
@@ -54,14 +65,15 @@ bool HandOver::readReply(unsigned int id, std::chrono::steady_clock::time_point 
     int fd, wake;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (!reading_.parked() || !reading_.readable() || !direct_.active() || direct_.id() != id ||
-            direct_.hasRest()) {
+        if (!reading_.parked() || !reading_.readable() || direct_.state() != DirectSend::State::Sent ||
+            direct_.id() != id) {
             return false;
         }
         reading_.borrow();
         fd = reading_.readFd();
         wake = reading_.wakeFd();
     }
+    PauseAt(PausePoint::Borrowed);
     // From here until leave, this thread owns the input buffer.
     Message reply;
     OwnRead outcome;
@@ -70,11 +82,11 @@ bool HandOver::readReply(unsigned int id, std::chrono::steady_clock::time_point 
         outcome = readOwnReply(fd, wake, deadline, reply);
         whole = outcome == OwnRead::Reply && reply.decode_body();
     } catch (...) {
-        leave(true);
+        leave();
         throw;
     }
     if (whole) return takeOwnReply(reply);
-    leave(true);
+    leave();
     // The wait check may call on this connection (a script's signal handler): its reply must not
     // wait for this thread's reading, so the loop reads from here on, and the caller goes on
     // waiting as for a reply that the loop reads.
@@ -101,7 +113,7 @@ HandOver::OwnRead HandOver::readOwnReply(int fd, int wake, std::chrono::steady_c
         if (wait) {
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
-                if (reading_.state() == ReadHandOver::State::Recalled || !direct_.active()) return OwnRead::GiveBack;
+                if (reading_.state() == ReadHandOver::State::Recalled || !direct_.out()) return OwnRead::GiveBack;
             }
             switch (AwaitInput(fd, wake, begun, deadline, spun)) {
                 case InputWait::Ready: break;
@@ -122,40 +134,40 @@ HandOver::OwnRead HandOver::readOwnReply(int fd, int wake, std::chrono::steady_c
 }
 
 // The whole reply that a caller read: its callback runs on this thread when it is the reply to
-// the caller's request; anything else goes back to the loop.
+// the caller's request; anything else goes back to the loop. The caller leaves reading together
+// with taking its reply, under one lock: while it still reads, no other caller may send itself
+// (DirectSend::claim), and once it has left with nothing else buffered the connection is idle
+// again for the next one.
 bool HandOver::takeOwnReply(Message& reply) {
     Callback callback;
-    bool more = false;
+    bool giveBack;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (direct_.takeReply(reply.id(), callback)) {
+        const bool own = direct_.takeReply(reply.id(), callback);
+        if (own) {
             replies_.answerId(reply.id());
             in_.consume(reply.totalLength());
-            more = in_.buffered() != 0;
         }
+        giveBack = reading_.leave(!own || in_.buffered() != 0);
     }
+    if (giveBack) giveBack_();
     if (!callback) {
-        leave(true);
+        PauseAt(PausePoint::Left);
         return false;
     }
-    // Idle again, unless more came or a send waits for the loop.
-    leave(more, !more);
+    PauseAt(PausePoint::ReplyTaken);
     ReplyTable::Deliver(callback, reply.releaseBody());
     return true;
 }
 
-// The reading caller leaves; reading goes back to the loop when asked or when the loop recalled
-// it. `idle`: the caller took its reply and nothing else, so the connection is idle again (a
-// direct send is allowed once more unless reading goes back or a send waits for the loop).
-void HandOver::leave(bool giveBack, bool idle) {
+// The reading caller leaves without its reply; reading goes back to the loop.
+void HandOver::leave() {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        giveBack = reading_.leave(giveBack);
-        // Allowed only together with the end of this reading: a direct request let out before,
-        // whose caller found reading borrowed, would have nobody to read its reply.
-        if (idle && !giveBack) direct_.allow();
+        reading_.leave(true);
     }
-    if (giveBack) giveBack_();
+    giveBack_();
+    PauseAt(PausePoint::Left);
 }
 
 // ---- the loop --------------------------------------------------------------------------------
@@ -166,32 +178,39 @@ void HandOver::open(int fd) {
     reading_.open(fd);  // without its descriptors the loop reads every reply
 }
 
-bool HandOver::allow() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return direct_.allow();
-}
-
-void HandOver::forbid() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    direct_.forbid();
+void HandOver::allow() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        direct_.idle();
+    }
+    PauseAt(PausePoint::LoopIdle);
 }
 
 bool HandOver::park() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (!reading_.readable() || direct_.active() || direct_.reserved() != 0) return false;
-    reading_.park();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!reading_.readable() || direct_.state() != DirectSend::State::Idle || direct_.reserved() != 0) return false;
+        reading_.park();
+    }
+    PauseAt(PausePoint::LoopParked);
     return true;
 }
 
 HandOver::Resumed HandOver::resume() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (reading_.state() == ReadHandOver::State::Loop) return Resumed::AlreadyReading;
-    if (reading_.callerReads()) {
-        reading_.recall();
-        return Resumed::CallerRecalled;
+    Resumed resumed;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (reading_.state() == ReadHandOver::State::Loop) return Resumed::AlreadyReading;
+        if (reading_.callerReads()) {
+            reading_.recall();
+            resumed = Resumed::CallerRecalled;
+        } else {
+            reading_.resume();
+            resumed = Resumed::Resumed;
+        }
     }
-    reading_.resume();
-    return Resumed::Resumed;
+    PauseAt(PausePoint::LoopResumed);
+    return resumed;
 }
 
 void HandOver::stop() {

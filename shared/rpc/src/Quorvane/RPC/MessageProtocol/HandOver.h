@@ -4,16 +4,18 @@
 //
 // A synchronous call on an idle connection otherwise costs two thread wake-ups besides the round
 // trip itself: the loop's, to write the request and again for the reply, and then the caller's.
-// So while the connection is idle (nothing written or awaited) the loop allows one request to
-// go out from a caller's thread (trySend; DirectSend holds it until the loop takes it over), and
-// while it is idle and has no persistent callback the loop stops reading ("parks"): the caller of
-// that request then reads its reply itself (readReply; ReadHandOver says who reads), and hands
+// So while the connection is idle (nothing written or awaited) and nobody but the loop reads, one
+// request at a time may go out from a caller's thread (trySend; DirectSend says whether one may,
+// and holds it until its caller has its reply or the loop takes it over), and while it is idle
+// and has no persistent callback the loop stops reading ("parks"): the caller of that request
+// then reads its reply itself (readReply; ReadHandOver says who reads), and hands
 // reading back to the loop for anything else: another message first, the end or a fault of the
 // connection, its deadline, a wait check that is due, or a recall by the loop (a send through the
 // loop, a close), which it learns at once through a wake-up descriptor. A request of trySend
 // whose caller does not read its reply must be left to the loop (leaveRepliesToLoop).
 //
-// Callers' threads use the first group of functions, the loop the second; each takes the lock.
+// Callers' threads use the first group of functions, the loop the second; each takes the lock
+// (but busy, and takeOver when the loop is busy).
 // The input buffer and the awaited-id count are shared with the client: the caller that reads
 // owns the input buffer until it leaves.
 
@@ -26,6 +28,7 @@
 #include "Quorvane/RPC/MessageProtocol/DirectSend.h"
 #include "Quorvane/RPC/MessageProtocol/InputBuffer.h"
 #include "Quorvane/RPC/MessageProtocol/Message.h"
+#include "Quorvane/RPC/MessageProtocol/PausePoints.h"
 #include "Quorvane/RPC/MessageProtocol/ReadHandOver.h"
 #include "Quorvane/RPC/MessageProtocol/ReplyTable.h"
 
@@ -47,23 +50,29 @@ public:
     bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline);
     void leaveRepliesToLoop();
     void reserve();
-    // The sends through the loop still reserved.
-    std::size_t release();
 
     // ---- the loop
     // Once connected: callers send on `fd`, and read on a duplicate of it.
     void open(int fd);
-    // Forbids direct sends and takes a direct request over, if any (DirectSend::takeOver).
+    // Nothing is written or awaited and the connection is open: callers may send directly
+    // (DirectSend's Idle) while nobody but the loop reads and no send through the loop is reserved.
+    void allow();
+    // Without the lock: there is no direct request to take over, and callers send nothing
+    // directly until allow (only the loop's own steps enter and leave DirectSend's Busy).
+    bool busy() const { return direct_.busy(); }
+    // Takes direct sending back and a direct request over, if any (DirectSend::takeOver).
     template <class Adopt, class Requeue> void takeOver(Adopt adopt, Requeue requeue) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        direct_.forbid();
-        direct_.takeOver(adopt, requeue);
+        if (busy()) return;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            direct_.takeOver(adopt, requeue);
+        }
+        PauseAt(PausePoint::LoopTookOver);
     }
-    // Allows a direct send again (false while a send through the loop is reserved).
-    bool allow();
-    void forbid();
-    // Parks reading when a caller can read and no request of trySend or send through the loop
-    // is on its way; false otherwise.
+    // A send through the loop has been made: the sends still reserved.
+    std::size_t release();
+    // Parks reading when a caller can read, the connection is idle (DirectSend's Idle) and no
+    // send through the loop is reserved; false otherwise.
     bool park();
     enum class Resumed { AlreadyReading, CallerRecalled, Resumed };
     // The loop wants to read: resumes at once unless a caller reads (it is recalled then).
@@ -77,13 +86,13 @@ private:
     enum class OwnRead { Reply, GiveBack, CheckDue };
     OwnRead readOwnReply(int fd, int wake, std::chrono::steady_clock::time_point deadline, Message& reply);
     bool takeOwnReply(Message& reply);
-    void leave(bool giveBack, bool idle = false);
+    void leave();
 
     InputBuffer& in_;
     ReplyTable& replies_;
     std::function<void()> giveBack_;
     std::mutex mutex_;
-    DirectSend direct_;     // guarded by mutex_
+    DirectSend direct_;     // guarded by mutex_ (busy: see there)
     ReadHandOver reading_;  // guarded by mutex_
 };
 

@@ -142,7 +142,7 @@ bool MessageClient::completeMessage() {
 void MessageClient::dispatch(unsigned int id, std::string body) {
     Callback callback;
     bool found = replies_.takeOneShot(id, callback);
-    if (!found && idleCached_) {
+    if (!found && !handOver_.busy()) {
         // Perhaps the reply to a request sent from the caller's thread.
         takeDirect();
         if (!writes_.writing() && !writes_.empty()) startWrite();
@@ -228,19 +228,18 @@ void MessageClient::handleWrite(const boost::system::error_code& ec) {
 // others and the unsent rest of its message goes to the front of the write queue (nothing is
 // being written then: direct sends happen only on an idle connection).
 void MessageClient::takeDirect() {
-    if (!idleCached_) return;
-    idleCached_ = false;
     handOver_.takeOver([this](unsigned int id, Callback&& callback) { replies_.adopt(id, std::move(callback)); },
                        [this](Message&& rest, std::size_t written) { writes_.pushFrontRest(std::move(rest), written); });
 }
 
-// Loop thread. Allows direct sends again once nothing is written or waited for.
+// Loop thread. Allows direct sends again once nothing is written or waited for (unless they
+// are allowed already, or a direct request is out).
 void MessageClient::refreshIdle() {
-    if (idleCached_ || replies_.awaitsOneShot() || !writes_.empty() || writes_.writing() || closing_.closing() ||
-        !open()) {
+    if (!handOver_.busy() || replies_.awaitsOneShot() || !writes_.empty() || writes_.writing() ||
+        closing_.closing() || !open()) {
         return;
     }
-    idleCached_ = handOver_.allow();
+    handOver_.allow();
 }
 
 // Any thread. The loop takes the request of trySend over (and writes the rest of its message),
@@ -259,15 +258,16 @@ void MessageClient::giveBackReading() {
 // for its reply. Not while a request of trySend waits: its caller may have found the loop
 // reading and wait for the loop to read its reply.
 bool MessageClient::parkReading() {
-    if (!idleCached_ || closing_.closing() || replies_.hasPersistent() || !open() || !handOver_.park()) return false;
+    if (handOver_.busy() || closing_.closing() || replies_.hasPersistent() || !open() || !handOver_.park()) return false;
     parked_.park(io_, socket_);
     return true;
 }
 
 // Loop thread: before anything of the loop touches the socket. False when the reactor refused it
-// (the socket is closed then, and no caller sends on its number any more).
+// (the socket is closed then, and no caller sends on its number any more: direct sending is taken
+// back first, with a direct request that is out).
 bool MessageClient::rejoinReactor() {
-    return parked_.rejoin(socket_, [this] { handOver_.forbid(); });
+    return parked_.rejoin(socket_, [this] { takeDirect(); });
 }
 
 // Loop thread: reads again, first what a caller left in the buffer. A caller that is reading is

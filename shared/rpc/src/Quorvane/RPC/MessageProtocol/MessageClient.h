@@ -18,7 +18,8 @@
 //   ReplyTable     one-shot and persistent callbacks by id, awaited ids, failing them in id
 //                  order; the loop (the awaited-id count: any thread)
 //   DirectSend, ReadHandOver
-//                  the request a caller sent and who reads; both, under the hand-over lock
+//                  whether a caller may send itself, the request it sent, and who reads; both,
+//                  under the hand-over lock
 //   HandOver       the caller's path through an idle connection and that lock
 //   ParkedSocket   the socket out of the reactor while the loop is parked; the loop
 //   Closing        drain, half-close, linger, finish; the loop
@@ -230,9 +231,6 @@ private:
 
     // The request that a caller's thread sends, and who reads.
     HandOver handOver_;
-    // Loop thread: sends from callers' threads were allowed and not taken back since; a direct
-    // request can only be pending while this is set.
-    bool idleCached_ = false;
     ParkedSocket parked_;
 };
 

@@ -50,6 +50,9 @@ public:
     State state() const { return state_; }
     bool parked() const { return state_ == State::Parked; }
     bool callerReads() const { return state_ == State::Caller || state_ == State::Recalled; }
+    // The loop reads, or is parked with nobody reading: a reply that a caller does not read
+    // itself is the loop's to read.
+    bool loopOrNobodyReads() const { return state_ == State::Loop || state_ == State::Parked; }
 
     void park() { move(Event::Park); }
     void borrow() { move(Event::Borrow); }
