@@ -1,13 +1,9 @@
 #include "session/Zephrodyne.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,6 +21,7 @@
 #include "results/AbstractAsyncResult.h"
 #include "results/AbstractRefreshableResult.h"
 #include "results/RefreshResults.h"
+#include "results/ResultOwners.h"
 #include "session/ZephrodyneServer.h"
 
 namespace API {
@@ -156,95 +153,45 @@ ScheduleGroup* Zephrodyne::ScheduleGroupCreate() { return impl_->scheduleGroups.
 std::vector<ScheduleGroup*> Zephrodyne::ScheduleGroupGet() { return impl_->scheduleGroups.Get(); }
 
 void Zephrodyne::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
-    constexpr int MaxSteps = 10;
-    // The results of one owner (a traffic or a coordination server), grouped by class.
-    struct Owner {
-        Owner(const MetaData* node, const ResultsOwner& owner, std::size_t expected)
-            : node(node), rank(owner.rank), groups(*owner.client, owner.serial, expected) {}
-        const MetaData* node;
-        int rank;
-        Detail::ResultGroups groups;
-    };
-    // Their places stay: the map below points into it.
-    std::deque<Owner> owners;
-    // The owner and distance already found above an ancestor: results share most of their
-    // ancestors, and a walk costs more than the rest of the refresh. Every node of the tree is
-    // an AbstractObject, so the walk follows the plain parent links.
-    struct Known {
-        Owner* owner;
-        int distance;
-    };
-    std::unordered_map<const MetaData*, Known> known;
-    std::vector<const MetaData*> path;
-    // Results are mostly owned by objects of their own (a port, a stream): a parent is
-    // remembered only beside its neighbour, and the map holds the few ancestors above parents.
-    const MetaData* lastParent = nullptr;
-    Owner* lastOwner = nullptr;
-    // One pass: each result is looked at once before its reply comes.
+    // Each owner's results grouped by class, at the owner's place among the owners found.
+    Detail::ResultOwners owners;
+    std::vector<Detail::ResultGroups> groups;
     for (AbstractRefreshableResult* result : results) {
         if (result == nullptr) continue;
-        MetaData* ancestor = result->GetMetaDataParent();
-        Owner* owner = nullptr;
-        if (ancestor != nullptr && ancestor == lastParent) {
-            owner = lastOwner;
-        } else {
-            path.clear();
-            int ownerStep = 0;
-            lastParent = ancestor;
-            for (int step = 0; step < MaxSteps && ancestor != nullptr; ++step, ancestor = ancestor->GetMetaDataParent()) {
-                const auto found = known.find(ancestor);
-                if (found != known.end()) {
-                    if (step + found->second.distance < MaxSteps) {
-                        owner = found->second.owner;
-                        ownerStep = step + found->second.distance;
-                    }
-                    break;
-                }
-                path.push_back(ancestor);
-                const ResultsOwner server = ancestor->GetResultsOwner();
-                if (server.client == nullptr) continue;
-                const auto same = std::find_if(owners.begin(), owners.end(),
-                                               [ancestor](const Owner& held) { return held.node == ancestor; });
-                // The first owner's first class mostly takes every result: room for all of them.
-                owner = same != owners.end() ? &*same
-                                             : &owners.emplace_back(ancestor, server, owners.empty() ? results.size() : 0);
-                ownerStep = step;
-                break;
-            }
-            lastOwner = owner;
-            if (owner != nullptr) {
-                for (std::size_t i = 1; i < path.size(); ++i)
-                    known.emplace(path[i], Known{owner, ownerStep - static_cast<int>(i)});
-            }
+        const std::size_t owner = owners.Find(*result);
+        if (owner == Detail::ResultOwners::None) continue;
+        if (owner == groups.size()) {
+            // The first owner's first class mostly takes every result: room for all of them.
+            const ResultsOwner& server = owners.Owners()[owner].server;
+            groups.emplace_back(*server.client, server.serial, groups.empty() ? results.size() : 0);
         }
-        if (owner != nullptr) owner->groups.Add(result);
+        groups[owner].Add(result);
     }
 
-    // Traffic servers first, then coordination servers; each kind by the owner's address (a fixed
-    // order within a run).
-    std::vector<Owner*> order;
-    order.reserve(owners.size());
-    for (Owner& owner : owners) order.push_back(&owner);
-    std::sort(order.begin(), order.end(), [](const Owner* a, const Owner* b) {
-        return a->rank != b->rank ? a->rank < b->rank : std::less<const MetaData*>()(a->node, b->node);
-    });
     // An owner removed by a signal handler that a wait ran took its results with it: its groups
     // are passed over (their connection, closed, is kept while this call runs: ServedObjects.h).
     const ServedObject served(*this);
     std::vector<std::shared_ptr<AbstractAsyncResult>> pending;
     std::vector<const Detail::ResultGroups*> pendingOwners;
-    for (Owner* owner : order) {
-        owner->groups.Send(pending);
-        pendingOwners.resize(pending.size(), &owner->groups);
+    for (const std::size_t owner : owners.SendingOrder()) {
+        groups[owner].Send(pending);
+        pendingOwners.resize(pending.size(), &groups[owner]);
     }
+    // The pending groups are accepted from the last sent to the first (the last class of the last
+    // coordination server first, the first class of the first traffic server last), the order
+    // that this call's interface gives, and a caller sees it twice. When several groups fail, the
+    // error raised is that of the failing group sent last: it ends the call, the groups sent after
+    // it have taken their records, and those sent before it keep what they held. And replies are
+    // awaited in that order: the first wait is for the request sent last, whose reply mostly comes
+    // last, so the later waits mostly find theirs already in.
     for (std::size_t i = pending.size(); i-- > 0;) {
-        const Detail::ResultGroups& groups = *pendingOwners[i];
-        if (!groups.OwnerLive()) continue;
+        const Detail::ResultGroups& owner = *pendingOwners[i];
+        if (!owner.OwnerLive()) continue;
         try {
             pending[i]->AcceptResults();
         } catch (const std::exception&) {
             // The owner went during the wait, and its connection with it.
-            if (groups.OwnerLive()) throw;
+            if (owner.OwnerLive()) throw;
         }
     }
 }
