@@ -62,8 +62,7 @@ template <class F> void MessageSession::guarded(const char* where, F&& handler) 
 
 void MessageSession::abandon() noexcept {
     writeFailed_ = true;
-    writeQueue_.clear();
-    frontOffset_ = 0;
+    writes_.clear();
     boost::system::error_code ignored;
     socket_.close(ignored);
     try {
@@ -212,65 +211,42 @@ bool MessageSession::deliver(const char* body, std::size_t size) {
 void MessageSession::write(unsigned int id, const std::string& body) {
     Message message(body, id);
     if (writeFailed_) return;
-    writeQueue_.push_back(std::move(message));
+    writes_.push(std::move(message));
     // Replies made while a batch of requests is handled go out together after it; a write in
     // flight takes the new reply along when it completes.
-    if (!holdWrites_ && !writing_) flush();
-}
-
-MessageSession::Gather MessageSession::queued() const {
-    Gather gather;
-    for (const Message& m : writeQueue_) {
-        if (gather.count == MaxGather) break;
-        const std::size_t skip = gather.count == 0 ? frontOffset_ : 0;
-        gather.buffers[gather.count++] = boost::asio::const_buffer(m.data() + skip, m.size() - skip);
-    }
-    return gather;
-}
-
-void MessageSession::consume(std::size_t written) {
-    while (written > 0) {
-        const std::size_t left = writeQueue_.front().size() - frontOffset_;
-        if (written < left) {
-            frontOffset_ += written;
-            return;
-        }
-        written -= left;
-        writeQueue_.pop_front();
-        frontOffset_ = 0;
-    }
+    if (!holdWrites_ && !writes_.writing()) flush();
 }
 
 void MessageSession::flush() {
-    if (writeQueue_.empty() || writing_ || writeFailed_) return;
+    if (writes_.empty() || writes_.writing() || writeFailed_) return;
     // The socket is non-blocking: it takes what fits at once, the rest is written asynchronously.
     boost::system::error_code error;
-    const std::size_t written = socket_.write_some(queued(), error);
+    const std::size_t written = socket_.write_some(writes_.nextWrite(), error);
     if (error && error != boost::asio::error::would_block && error != boost::asio::error::try_again) {
+        writes_.clear();
         writeFailed();
         return;
     }
-    consume(error ? 0 : written);
-    if (!writeQueue_.empty()) writeNext();
+    writes_.written(error ? 0 : written);
+    if (!writes_.empty()) writeNext();
 }
 
 void MessageSession::writeNext() {
-    writing_ = true;
-    boost::asio::async_write(socket_, queued(),
+    boost::asio::async_write(socket_, writes_.nextWrite(),
                              [self = shared_from_this()](const boost::system::error_code& error, std::size_t written) {
                                  self->guarded("write", [&] { self->onWritten(error, written); });
                              });
 }
 
 void MessageSession::onWritten(const boost::system::error_code& error, std::size_t written) {
-    writing_ = false;
     if (error) {
+        writes_.clear();
         writeFailed_ = true;
         leave();
         return;
     }
-    consume(written);
-    if (!writeQueue_.empty()) writeNext();
+    writes_.written(written);
+    if (!writes_.empty()) writeNext();
 }
 
 void MessageSession::writeFailed() {

@@ -4,7 +4,6 @@
 // id, in the order of the reply calls. The replies to the requests of one read go out together.
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "Quorvane/RPC/MessageProtocol/AbstractMessageSession.h"
 #include "Quorvane/RPC/MessageProtocol/Message.h"
+#include "Quorvane/RPC/MessageProtocol/WriteQueue.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -52,18 +52,9 @@ private:
     // Hands one request to the handler; false when the body could not be decoded.
     bool deliver(const char* body, std::size_t size);
 
-    // Writing: replies wait in `writeQueue_`; flush() hands as many as the socket takes to one
+    // Writing: replies wait in the write queue; flush() hands as many as the socket takes to one
     // gathering write, and an asynchronous write takes the rest, together with replies queued
     // meanwhile.
-    static constexpr std::size_t MaxGather = 64;
-    struct Gather {
-        boost::asio::const_buffer buffers[MaxGather];
-        std::size_t count = 0;
-        const boost::asio::const_buffer* begin() const { return buffers; }
-        const boost::asio::const_buffer* end() const { return buffers + count; }
-    };
-    Gather queued() const;
-    void consume(std::size_t written);
     void flush();
     void writeNext();
     void onWritten(const boost::system::error_code& error, std::size_t written);
@@ -78,9 +69,7 @@ private:
     bool haveHeader_ = false;
     std::string body_;  // the request's body as handed to the handler, reused from request to request
 
-    std::deque<Message> writeQueue_;  // not written yet: the front from frontOffset_ on
-    std::size_t frontOffset_ = 0;
-    bool writing_ = false;     // an asynchronous write is in flight
+    WriteQueue writes_;
     bool holdWrites_ = false;  // requests are being handled: replies wait for the end of the batch
     bool writeFailed_ = false;
     bool left_ = false;
