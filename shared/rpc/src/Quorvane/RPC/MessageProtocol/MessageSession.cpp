@@ -127,38 +127,19 @@ void MessageSession::handleInput() {
     readMore();
 }
 
-// The body is read into the request in pieces (Message::readChunk): the buffer grows with the
-// bytes that arrive.
-void MessageSession::readBody(bool waited) {
-    const auto resume = [self = shared_from_this()](const boost::system::error_code& error) {
-        self->guarded("read", [&] {
-            if (error) {
-                self->leave();
-            } else {
-                self->readBody(true);
-            }
-        });
+void MessageSession::readBody() {
+    const auto inLoop = [this](auto step) {
+        return [self = shared_from_this(), step = std::move(step)](const auto&... args) {
+            self->guarded("read", [&] { step(args...); });
+        };
     };
-    const std::size_t chunk = NextBodyPiece(socket_, request_, in_.capacity(), waited, resume);
-    if (chunk == 0) return;  // waits for bytes
-    char* room = request_.grow(chunk);
-    socket_.async_read_some(boost::asio::buffer(room, chunk),
-                            [self = shared_from_this(), chunk](const boost::system::error_code& error, std::size_t n) {
-                                self->guarded("read", [&] { self->onReadBody(error, chunk - n); });
-                            });
-}
-
-void MessageSession::onReadBody(const boost::system::error_code& error, std::size_t unused) {
-    request_.shrink(unused);
-    if (error) {
-        leave();
-        return;
-    }
-    if (request_.missing() > 0) {
-        readBody();
-        return;
-    }
-    if (deliver(request_.bodyData(), request_.bodySize())) handleInput();
+    ReadBodyRest(socket_, request_, in_.capacity(), inLoop, [this](const boost::system::error_code& error) {
+        if (error) {
+            leave();
+        } else if (deliver(request_.bodyData(), request_.bodySize())) {
+            handleInput();
+        }
+    });
 }
 
 bool MessageSession::deliver(const char* body, std::size_t size) {

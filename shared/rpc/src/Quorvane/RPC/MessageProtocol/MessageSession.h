@@ -7,7 +7,7 @@
 // of a connection has too (MessageClient), each in its own file, used as a server uses them:
 //   InputBuffer    requests read and not handled, their framing; smaller than the client end's
 //                  (SessionCapacity), and a request held whole is handed on from where it lies
-//   NextBodyPiece  the next piece of the body of a request longer than the buffer, read into
+//   ReadBodyRest   the rest of the body of a request longer than the buffer, read into
 //                  `request_` (BodyReading.h)
 //   WriteQueue     replies not written yet and their gathered writes, which may go out in part
 // Its own: the batching of the replies to one read, the reply function, and leaving the server
@@ -60,8 +60,7 @@ private:
     // Holds replies back while it lives (the requests of one read are being handled), and writes
     // them when it ends.
     class ReplyBatch;
-    void readBody(bool waited = false);
-    void onReadBody(const boost::system::error_code& error, std::size_t unused);
+    void readBody();
     // Hands one request to the handler; false when the body could not be decoded.
     bool deliver(const char* body, std::size_t size);
 
