@@ -98,6 +98,61 @@ TEST(InputBuffer, ACallerTakesOnlyWholeMessagesThatFitTheBuffer) {
     }
 }
 
+TEST(InputBuffer, ASessionTakesAWholeRequestWhereItLiesAndStartsOnlyALongerOne) {
+    // A buffer of the given capacity holds `held`; front() says what of the next message is there,
+    // and takes nothing out.
+    constexpr std::size_t Session = InputBuffer::SessionCapacity;
+    const std::string longer = HeaderBytes(1, 0, 0, 8, Session + 1) + std::string(100, 'l');
+    struct Case {
+        const char* name;
+        std::size_t capacity;
+        std::string held;
+        InputBuffer::Front front;
+    };
+    const Case cases[] = {
+        {"nothing", Session, "", InputBuffer::Front::Partial},
+        {"part of a header", Session, FramedBytes(1, "abc").substr(0, 11), InputBuffer::Front::Partial},
+        {"part of a body", Session, FramedBytes(2, "abcdef").substr(0, 15), InputBuffer::Front::Partial},
+        {"a whole message and part of the next", Session, FramedBytes(3, "abc") + FramedBytes(4, "de").substr(0, 5),
+         InputBuffer::Front::Whole},
+        {"a header only, empty body", Session, FramedBytes(5, ""), InputBuffer::Front::Whole},
+        {"part of a message as long as the buffer", Session,
+         FramedBytes(6, std::string(Session - HeaderLength, 'f')).substr(0, 100), InputBuffer::Front::Partial},
+        {"part of a message one byte longer", Session, longer, InputBuffer::Front::Longer},
+        {"the same in a client end's buffer", InputBuffer::Capacity, longer, InputBuffer::Front::Partial},
+        {"a refused header", Session, HeaderBytes(1, 0, 1, 7, 15) + "abc", InputBuffer::Front::Refused},
+    };
+    for (const Case& c : cases) {
+        InputBuffer in(c.capacity);
+        EXPECT_EQ(in.capacity(), c.capacity) << c.name;
+        AppendHeld(in, c.held);
+        Message header;
+        EXPECT_EQ(in.front(header), c.front) << c.name;
+        EXPECT_EQ(in.buffered(), c.held.size()) << c.name << ": front() takes nothing";
+        if (c.held.size() >= HeaderLength) EXPECT_EQ(header.id(), static_cast<unsigned char>(c.held[7])) << c.name;
+    }
+
+    // A whole message's body is read where it lies; once consumed, the next one is at the front.
+    InputBuffer in(Session);
+    AppendHeld(in, FramedBytes(3, "abc") + FramedBytes(4, "de"));
+    for (const std::string body : {"abc", "de"}) {
+        Message header;
+        ASSERT_EQ(in.front(header), InputBuffer::Front::Whole);
+        EXPECT_EQ(std::string(in.frontBody(), header.totalLength() - HeaderLength), body);
+        in.consume(header.totalLength());
+    }
+    EXPECT_EQ(in.buffered(), 0u);
+
+    // A longer one starts in a message of its own, with what the buffer holds of its body.
+    AppendHeld(in, longer);
+    Message request;
+    ASSERT_EQ(in.front(request), InputBuffer::Front::Longer);
+    ASSERT_EQ(in.startMessage(request), InputBuffer::Start::Started);
+    EXPECT_EQ(request.body(), std::string(100, 'l'));
+    EXPECT_EQ(request.missing(), Session + 1 - HeaderLength - 100);
+    EXPECT_EQ(in.buffered(), 0u);
+}
+
 TEST(InputBuffer, AMessageThatRunsPastTheEndIsKeptWholeAcrossCompaction) {
     // The first message fills the buffer but for the first 20 bytes of the second; once the first
     // has been consumed the caller's compaction makes room, and the second arrives whole.

@@ -83,6 +83,41 @@ TEST(WriteQueue, AWriteTakesAsManyMessagesAsItsPiecesHold) {
     EXPECT_EQ(GatheredBytes(queue.nextWrite()).substr(12), "after");
 }
 
+TEST(WriteQueue, AWriteThatTookPartLeavesTheRestForTheNext) {
+    // A server's session first writes what the socket takes at once: the write in flight may go out
+    // in part, ending at any byte (in a header, a body, the borrowed bytes); the next write goes on
+    // from there, with what was queued meanwhile.
+    const std::size_t first = 12 + 30, second = 12 + 6, third = 12 + 9;
+    const std::size_t ends[] = {0, 5, first, first + 1, first + second, first + second + 7, first + second + 12 + 4,
+                                first + second + third};
+    for (const std::size_t taken : ends) {
+        SCOPED_TRACE(taken);
+        WriteQueue queue;
+        Message one = BorrowingMessage(30, 0), two("second"), three = BorrowingMessage(0, 9);
+        const std::string all = WireBytes(one) + WireBytes(two) + WireBytes(three);
+        queue.push(std::move(one));
+        queue.push(std::move(two));
+        queue.push(std::move(three));
+        EXPECT_TRUE(GatheredBytes(queue.nextWrite()) == all);
+        queue.written(taken);
+        EXPECT_FALSE(queue.writing());
+        EXPECT_EQ(queue.empty(), taken == all.size());
+        Message later("later");
+        const std::string rest = all.substr(taken) + WireBytes(later);
+        queue.push(std::move(later));
+        EXPECT_TRUE(GatheredBytes(queue.nextWrite()) == rest);
+        queue.written(rest.size());
+        EXPECT_TRUE(queue.empty());
+    }
+
+    // Messages without borrowed bytes are one piece each: a write takes MaxGather of them.
+    WriteQueue queue;
+    for (std::size_t i = 0; i < WriteQueue::MaxGather + 6; ++i) queue.push(Message("reply"));
+    EXPECT_EQ(queue.nextWrite().count, WriteQueue::MaxGather);
+    queue.written(WriteQueue::MaxGather * (12 + 5));
+    EXPECT_EQ(queue.nextWrite().count, 6u);
+}
+
 TEST(SpareBuffers, KeepsAFewBuffersOfModerateSize) {
     SpareBuffers spare;
     const auto sized = [](std::size_t capacity) {

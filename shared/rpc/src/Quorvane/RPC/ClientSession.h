@@ -2,6 +2,11 @@
 // What the RPC server keeps for one connection: functions to run when the connection closes,
 // and listeners to tick while it is open. Commands reach it through the session they are given;
 // it is used on the server's event-loop thread only.
+//
+// It is the server's state, named after the client at the other end of the connection (the
+// session of that client), not a part of the client. The name is published (every command
+// function takes one) and stays. The transport's end of the same connection is
+// MessageProtocol::MessageSession; the server keeps each ClientSession under its address.
 
 #include <functional>
 #include <unordered_set>

@@ -36,15 +36,24 @@ InputBuffer::Start InputBuffer::startMessage(Message& read) {
     return Start::Started;
 }
 
+InputBuffer::Front InputBuffer::front(Message& header) const {
+    if (buffered() < HeaderLength) return Front::Partial;
+    std::memcpy(header.data(), bytes_.data() + begin_, HeaderLength);
+    if (!header.checkHeader()) return Front::Refused;
+    const std::size_t total = header.totalLength();
+    if (total > bytes_.size()) return Front::Longer;
+    return buffered() < total ? Front::Partial : Front::Whole;
+}
+
 InputBuffer::Peek InputBuffer::peekWhole(Message& reply) const {
-    if (buffered() < HeaderLength) return Peek::Partial;
-    std::memcpy(reply.data(), bytes_.data() + begin_, HeaderLength);
-    if (!reply.checkHeader() || reply.totalLength() > bytes_.size()) return Peek::Refused;
-    const std::size_t total = reply.totalLength();
-    if (buffered() < total) return Peek::Partial;
-    if (total > HeaderLength) {
-        std::memcpy(reply.grow(total - HeaderLength), bytes_.data() + begin_ + HeaderLength, total - HeaderLength);
+    switch (front(reply)) {
+        case Front::Partial: return Peek::Partial;
+        case Front::Refused:
+        case Front::Longer: return Peek::Refused;
+        case Front::Whole: break;
     }
+    const std::size_t body = reply.totalLength() - HeaderLength;
+    if (body > 0) std::memcpy(reply.grow(body), frontBody(), body);
     return Peek::Whole;
 }
 

@@ -102,30 +102,20 @@ void MessageClient::processInput() {
     }
 }
 
-void MessageClient::readBody(bool waited) {
-    const auto resume = [self = shared_from_this()](const boost::system::error_code& ec) {
-        self->guarded("read", [&] { ec ? self->handleError() : self->readBody(true); });
+// The rest of a body that the input buffer does not hold goes straight into the message.
+void MessageClient::readBody() {
+    const auto inLoop = [this](auto step) {
+        return [self = shared_from_this(), step = std::move(step)](const auto&... args) {
+            self->guarded("read", [&] { step(args...); });
+        };
     };
-    const std::size_t chunk = NextBodyPiece(socket_, read_, InputBuffer::Capacity, waited, resume);
-    if (chunk == 0) return;  // waits for bytes
-    char* room = read_.grow(chunk);
-    socket_.async_read_some(boost::asio::buffer(room, chunk),
-                            [self = shared_from_this(), chunk](const boost::system::error_code& ec, std::size_t n) {
-                                self->guarded("read", [&] { self->handleReadBody(ec, chunk - n); });
-                            });
-}
-
-void MessageClient::handleReadBody(const boost::system::error_code& ec, std::size_t unused) {
-    read_.shrink(unused);
-    if (ec) {
-        handleError();
-        return;
-    }
-    if (read_.missing() > 0) {
-        readBody();
-        return;
-    }
-    if (completeMessage()) processInput();
+    ReadBodyRest(socket_, read_, in_.capacity(), inLoop, [this](const boost::system::error_code& ec) {
+        if (ec) {
+            handleError();
+        } else if (completeMessage()) {
+            processInput();
+        }
+    });
 }
 
 bool MessageClient::completeMessage() {

@@ -13,6 +13,8 @@
 //
 // The parts, and the thread that touches each:
 //   InputBuffer    bytes read and not handled, their framing; whoever reads (ReadHandOver)
+//   ReadBodyRest   the rest of a reply's body that the input buffer does not hold
+//                  (BodyReading.h); the loop
 //   WriteQueue     queued messages and their gathered writes; the loop
 //   SpareBuffers   buffers of written messages for the next ones; any thread, its own lock
 //   ReplyTable     one-shot and persistent callbacks by id, awaited ids, failing them in id
@@ -190,8 +192,7 @@ private:
     void startRead();
     void handleRead(const boost::system::error_code& ec, std::size_t bytes);
     void processInput();
-    void readBody(bool waited = false);
-    void handleReadBody(const boost::system::error_code& ec, std::size_t unused);
+    void readBody();
     bool completeMessage();
     void dispatch(unsigned int id, std::string body);
     void queueWrite(Message&& message);

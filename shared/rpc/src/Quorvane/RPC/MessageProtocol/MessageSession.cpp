@@ -1,11 +1,9 @@
 #include "Quorvane/RPC/MessageProtocol/MessageSession.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
 #include <boost/asio/post.hpp>
-#include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
 #include "Quorvane/Logging/Logging.h"
@@ -16,8 +14,6 @@ namespace RPC {
 namespace MessageProtocol {
 
 namespace {
-// Requests up to this size are read together with whatever follows them.
-constexpr std::size_t InputCapacity = 16 * 1024;
 // The request and body buffers keep room up to this from one request to the next, so that a
 // stream of large requests reuses memory already touched instead of growing (reallocating,
 // copying and faulting in fresh pages) again for each; room beyond it is given back.
@@ -39,7 +35,6 @@ void MessageSession::start() {
     // Lets write() try the socket directly without ever blocking the loop.
     socket_.non_blocking(true, ignored);
     sessions_.insert(shared_from_this());
-    input_.resize(InputCapacity);
     readMore();
 }
 
@@ -62,8 +57,7 @@ template <class F> void MessageSession::guarded(const char* where, F&& handler) 
 
 void MessageSession::abandon() noexcept {
     writeFailed_ = true;
-    writeQueue_.clear();
-    frontOffset_ = 0;
+    writes_.clear();
     boost::system::error_code ignored;
     socket_.close(ignored);
     try {
@@ -75,12 +69,8 @@ void MessageSession::abandon() noexcept {
 }
 
 void MessageSession::readMore() {
-    if (begin_ != 0) {
-        std::memmove(input_.data(), input_.data() + begin_, end_ - begin_);
-        end_ -= begin_;
-        begin_ = 0;
-    }
-    socket_.async_read_some(boost::asio::buffer(input_.data() + end_, input_.size() - end_),
+    in_.compact();
+    socket_.async_read_some(boost::asio::buffer(in_.room(), in_.roomSize()),
                             [self = shared_from_this()](const boost::system::error_code& error, std::size_t count) {
                                 self->guarded("read", [&] { self->onRead(error, count); });
                             });
@@ -92,96 +82,67 @@ void MessageSession::onRead(const boost::system::error_code& error, std::size_t 
         leave();
         return;
     }
-    end_ += count;
+    in_.filled(count);
     handleInput();
 }
 
+class MessageSession::ReplyBatch {
+public:
+    explicit ReplyBatch(MessageSession& session) : session_(session) { session_.holdWrites_ = true; }
+    ReplyBatch(const ReplyBatch&) = delete;
+    ReplyBatch& operator=(const ReplyBatch&) = delete;
+    ~ReplyBatch() {
+        session_.holdWrites_ = false;
+        if (session_.writeFailed_) return;
+        try {
+            session_.flush();
+        } catch (...) {
+            session_.abandon();
+        }
+    }
+
+private:
+    MessageSession& session_;
+};
+
 void MessageSession::handleInput() {
     // The replies to every request handled here are written together at the end.
-    struct HoldWrites {
-        MessageSession& session;
-        explicit HoldWrites(MessageSession& s) : session(s) { session.holdWrites_ = true; }
-        ~HoldWrites() {
-            session.holdWrites_ = false;
-            if (session.writeFailed_) return;
-            try {
-                session.flush();
-            } catch (...) {
-                session.abandon();
-            }
-        }
-    } hold(*this);
+    const ReplyBatch batch(*this);
     // A server stopped by one of these requests handles no more of them.
     while (!io_.stopped()) {
-        if (!haveHeader_) {
-            if (end_ - begin_ < HeaderLength) break;
-            request_.reset();
-            std::memcpy(request_.data(), input_.data() + begin_, HeaderLength);
-            begin_ += HeaderLength;
-            if (!request_.checkHeader()) {
-                leave();
+        switch (in_.front(request_)) {
+            case InputBuffer::Front::Partial: readMore(); return;
+            case InputBuffer::Front::Refused: leave(); return;
+            case InputBuffer::Front::Longer:
+                in_.startMessage(request_);  // its header was checked: it starts
+                readBody();
                 return;
-            }
-            haveHeader_ = true;
+            case InputBuffer::Front::Whole: break;
         }
-        const std::size_t need = request_.missing();
-        const std::size_t have = end_ - begin_;
-        if (have < need) {
-            if (need > input_.size()) {
-                readLargeBody(have);
-                return;
-            }
-            break;
-        }
-        const char* body = input_.data() + begin_;
-        begin_ += need;
-        if (!deliver(body, need)) return;
+        const char* body = in_.frontBody();
+        const std::size_t size = request_.totalLength() - HeaderLength;
+        in_.consume(HeaderLength + size);
+        if (!deliver(body, size)) return;
     }
     readMore();
 }
 
-// The body is read into the request in chunks (Message::readChunk): the buffer grows with the
-// bytes that arrive.
-void MessageSession::readLargeBody(std::size_t have) {
-    if (have > 0) std::memcpy(request_.grow(have), input_.data() + begin_, have);
-    begin_ = end_ = 0;
-    readBodyChunk();
-}
-
-void MessageSession::readBodyChunk(bool waited) {
-    const auto resume = [self = shared_from_this()](const boost::system::error_code& error) {
-        self->guarded("read", [&] {
-            if (error) {
-                self->leave();
-            } else {
-                self->readBodyChunk(true);
-            }
-        });
+void MessageSession::readBody() {
+    const auto inLoop = [this](auto step) {
+        return [self = shared_from_this(), step = std::move(step)](const auto&... args) {
+            self->guarded("read", [&] { step(args...); });
+        };
     };
-    const std::size_t chunk = NextBodyPiece(socket_, request_, input_.size(), waited, resume);
-    if (chunk == 0) return;  // waits for bytes
-    char* room = request_.grow(chunk);
-    socket_.async_read_some(boost::asio::buffer(room, chunk),
-                            [self = shared_from_this(), chunk](const boost::system::error_code& error, std::size_t n) {
-                                self->guarded("read", [&] { self->onReadLargeBody(error, chunk - n); });
-                            });
-}
-
-void MessageSession::onReadLargeBody(const boost::system::error_code& error, std::size_t unused) {
-    request_.shrink(unused);
-    if (error) {
-        leave();
-        return;
-    }
-    if (request_.missing() > 0) {
-        readBodyChunk();
-        return;
-    }
-    if (deliver(request_.bodyData(), request_.bodySize())) handleInput();
+    ReadBodyRest(socket_, request_, in_.capacity(), inLoop, [this](const boost::system::error_code& error) {
+        if (error) {
+            leave();
+        } else if (deliver(request_.bodyData(), request_.bodySize())) {
+            handleInput();
+        }
+    });
 }
 
 bool MessageSession::deliver(const char* body, std::size_t size) {
-    haveHeader_ = false;
     if (request_.compressed()) {
         if (body != request_.bodyData()) std::memcpy(request_.grow(size), body, size);
         if (!request_.decode_body()) {
@@ -212,65 +173,42 @@ bool MessageSession::deliver(const char* body, std::size_t size) {
 void MessageSession::write(unsigned int id, const std::string& body) {
     Message message(body, id);
     if (writeFailed_) return;
-    writeQueue_.push_back(std::move(message));
+    writes_.push(std::move(message));
     // Replies made while a batch of requests is handled go out together after it; a write in
     // flight takes the new reply along when it completes.
-    if (!holdWrites_ && !writing_) flush();
-}
-
-MessageSession::Gather MessageSession::queued() const {
-    Gather gather;
-    for (const Message& m : writeQueue_) {
-        if (gather.count == MaxGather) break;
-        const std::size_t skip = gather.count == 0 ? frontOffset_ : 0;
-        gather.buffers[gather.count++] = boost::asio::const_buffer(m.data() + skip, m.size() - skip);
-    }
-    return gather;
-}
-
-void MessageSession::consume(std::size_t written) {
-    while (written > 0) {
-        const std::size_t left = writeQueue_.front().size() - frontOffset_;
-        if (written < left) {
-            frontOffset_ += written;
-            return;
-        }
-        written -= left;
-        writeQueue_.pop_front();
-        frontOffset_ = 0;
-    }
+    if (!holdWrites_ && !writes_.writing()) flush();
 }
 
 void MessageSession::flush() {
-    if (writeQueue_.empty() || writing_ || writeFailed_) return;
+    if (writes_.empty() || writes_.writing() || writeFailed_) return;
     // The socket is non-blocking: it takes what fits at once, the rest is written asynchronously.
     boost::system::error_code error;
-    const std::size_t written = socket_.write_some(queued(), error);
+    const std::size_t written = socket_.write_some(writes_.nextWrite(), error);
     if (error && error != boost::asio::error::would_block && error != boost::asio::error::try_again) {
+        writes_.clear();
         writeFailed();
         return;
     }
-    consume(error ? 0 : written);
-    if (!writeQueue_.empty()) writeNext();
+    writes_.written(error ? 0 : written);
+    if (!writes_.empty()) writeNext();
 }
 
 void MessageSession::writeNext() {
-    writing_ = true;
-    boost::asio::async_write(socket_, queued(),
+    boost::asio::async_write(socket_, writes_.nextWrite(),
                              [self = shared_from_this()](const boost::system::error_code& error, std::size_t written) {
                                  self->guarded("write", [&] { self->onWritten(error, written); });
                              });
 }
 
 void MessageSession::onWritten(const boost::system::error_code& error, std::size_t written) {
-    writing_ = false;
     if (error) {
+        writes_.clear();
         writeFailed_ = true;
         leave();
         return;
     }
-    consume(written);
-    if (!writeQueue_.empty()) writeNext();
+    writes_.written(written);
+    if (!writes_.empty()) writeNext();
 }
 
 void MessageSession::writeFailed() {

@@ -2,16 +2,26 @@
 // A connection of the message server: reads framed requests, hands them to the message handler
 // one at a time with a reply function, and writes the replies back framed under the request's
 // id, in the order of the reply calls. The replies to the requests of one read go out together.
+//
+// Everything runs on the server's event-loop thread. It is made of the parts that the client end
+// of a connection has too (MessageClient), each in its own file, used as a server uses them:
+//   InputBuffer    requests read and not handled, their framing; smaller than the client end's
+//                  (SessionCapacity), and a request held whole is handed on from where it lies
+//   ReadBodyRest   the rest of the body of a request longer than the buffer, read into
+//                  `request_` (BodyReading.h)
+//   WriteQueue     replies not written yet and their gathered writes, which may go out in part
+// Its own: the batching of the replies to one read, the reply function, and leaving the server
+// (leave) apart from closing the socket (which the last pending operation does).
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "Quorvane/RPC/MessageProtocol/AbstractMessageSession.h"
+#include "Quorvane/RPC/MessageProtocol/InputBuffer.h"
 #include "Quorvane/RPC/MessageProtocol/Message.h"
+#include "Quorvane/RPC/MessageProtocol/WriteQueue.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -39,31 +49,24 @@ public:
     void abandon() noexcept;
 
 private:
-    // Reading: the socket is read in chunks into `input_`; every complete request in it is
-    // handled before the next read, so one read usually brings header and body together. A
-    // body larger than the input buffer is read straight into `request_`.
     template <class F> void guarded(const char* where, F&& handler);
+    // Reading: the socket is read in pieces into the input buffer, and every request it holds
+    // whole is handled, from where it lies, before the next read; so one read usually brings
+    // header and body together. The body of a request longer than the buffer is read into
+    // `request_` (BodyReading.h).
     void readMore();
     void onRead(const boost::system::error_code& error, std::size_t count);
     void handleInput();
-    void readLargeBody(std::size_t have);
-    void readBodyChunk(bool waited = false);
-    void onReadLargeBody(const boost::system::error_code& error, std::size_t unused);
+    // Holds replies back while it lives (the requests of one read are being handled), and writes
+    // them when it ends.
+    class ReplyBatch;
+    void readBody();
     // Hands one request to the handler; false when the body could not be decoded.
     bool deliver(const char* body, std::size_t size);
 
-    // Writing: replies wait in `writeQueue_`; flush() hands as many as the socket takes to one
+    // Writing: replies wait in the write queue; flush() hands as many as the socket takes to one
     // gathering write, and an asynchronous write takes the rest, together with replies queued
     // meanwhile.
-    static constexpr std::size_t MaxGather = 64;
-    struct Gather {
-        boost::asio::const_buffer buffers[MaxGather];
-        std::size_t count = 0;
-        const boost::asio::const_buffer* begin() const { return buffers; }
-        const boost::asio::const_buffer* end() const { return buffers + count; }
-    };
-    Gather queued() const;
-    void consume(std::size_t written);
     void flush();
     void writeNext();
     void onWritten(const boost::system::error_code& error, std::size_t written);
@@ -71,17 +74,12 @@ private:
 
     SessionList& sessions_;
 
-    std::vector<char> input_;
-    std::size_t begin_ = 0;  // unread input is [begin_, end_)
-    std::size_t end_ = 0;
+    InputBuffer in_{InputBuffer::SessionCapacity};
     Message request_;  // the header of the request being read (with its body when large or compressed)
-    bool haveHeader_ = false;
     std::string body_;  // the request's body as handed to the handler, reused from request to request
 
-    std::deque<Message> writeQueue_;  // not written yet: the front from frontOffset_ on
-    std::size_t frontOffset_ = 0;
-    bool writing_ = false;     // an asynchronous write is in flight
-    bool holdWrites_ = false;  // requests are being handled: replies wait for the end of the batch
+    WriteQueue writes_;
+    bool holdWrites_ = false;  // a ReplyBatch lives: replies wait for its end
     bool writeFailed_ = false;
     bool left_ = false;
 };

@@ -37,7 +37,7 @@ WriteQueue::Gather WriteQueue::nextWrite() {
     Gather gather;
     std::size_t messages = 0;
     for (const Message& m : queue_) {
-        if (gather.count + 2 > MaxGather) break;
+        if (gather.count + (m.tailSize() > 0 ? 2 : 1) > MaxGather) break;
         std::size_t skip = messages == 0 ? frontOffset_ : 0;
         if (skip < m.size()) gather.buffers[gather.count++] = boost::asio::const_buffer(m.data() + skip, m.size() - skip);
         skip -= std::min(skip, m.size());
@@ -57,6 +57,20 @@ void WriteQueue::written(SpareBuffers& spare) {
     }
     inFlight_ = 0;
     frontOffset_ = 0;
+}
+
+void WriteQueue::written(std::size_t bytes) {
+    for (; inFlight_ > 0 && !queue_.empty(); --inFlight_) {
+        const std::size_t left = queue_.front().wireSize() - frontOffset_;
+        if (bytes < left) {
+            frontOffset_ += bytes;
+            break;
+        }
+        bytes -= left;
+        queue_.pop_front();
+        frontOffset_ = 0;
+    }
+    inFlight_ = 0;
 }
 
 void WriteQueue::clear() {

@@ -3,8 +3,14 @@
 // messages leave for the next ones.
 //
 // WriteQueue (the loop's thread only): everything queued goes out in one gathering write, whose
-// pieces need no allocation; a message that a caller's thread began to write (MessageClient::
-// trySend) joins at the front with the bytes already written skipped.
+// pieces need no allocation. Both ends of a connection write through one, each in its own way:
+// - the client end (MessageClient) writes requests with writes that end only once all of their
+//   bytes went out (written(SpareBuffers&)), and keeps the buffers for the next requests; a
+//   request that a caller's thread began to write (MessageClient::trySend) joins at the front
+//   with the bytes already written skipped.
+// - a server's session (MessageSession) writes replies, which are made from their bodies and
+//   need no spare buffers: first with a write that takes what the socket has room for at once,
+//   then with one that ends once the rest went out (written(std::size_t) for both).
 //
 // SpareBuffers (any thread, under its own lock): a few buffers of moderate size that written
 // messages left, their capacity kept, so that a stream of large requests costs no allocation, and
@@ -42,8 +48,8 @@ private:
 
 class WriteQueue {
 public:
-    // At most this many pieces in one write: a message is at most two, its buffer and the bytes it
-    // borrows.
+    // At most this many pieces in one write: a message is one, its buffer, or two with the bytes
+    // it borrows.
     static constexpr std::size_t MaxGather = 64;
     // A fixed-capacity buffer sequence.
     struct Gather {
@@ -67,6 +73,9 @@ public:
     Gather nextWrite();
     // The write in flight completed: its messages leave the queue, their buffers to `spare`.
     void written(SpareBuffers& spare);
+    // `bytes` of the write in flight went out, all of it or a first part: the messages written
+    // whole leave the queue (their buffers freed), and the next write begins where this one ended.
+    void written(std::size_t bytes);
     // Drops everything, in flight or not (the socket is closed: no write reads the buffers).
     void clear();
 
