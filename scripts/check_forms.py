@@ -29,7 +29,7 @@ ALLOWED = {
     ("core/RemoteObject.h", "bare connection base"): "the base of RemoteObject itself",
     ("multicast/MembershipParts.h", "one-way Destroy"): "a listen schedule whose first filter mode fails: "
     "schedules keep their server object when deleted (keepRemoteOnDelete), so this set-up sends the Destroy itself",
-    ("tcp/TCPTunnelSession.cpp", "one-way Destroy"): "a relayed socket of the tunnel's thread: no API object, and its id comes in a later reply",
+    ("tcp/TCPTunnelSetUp.cpp", "one-way Destroy"): "a relayed socket of the tunnel's thread: no API object, and its id comes in a later reply",
 }
 
 FORMS = [

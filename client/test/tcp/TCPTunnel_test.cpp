@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -88,6 +89,14 @@ public:
     }
 
     bool reset() const { return reset_; }
+    // Whether the peer reset the connection after the end of its stream, which reads no longer
+    // tell: the connection is closed then, where the orderly end alone leaves it waiting for
+    // this side's close.
+    bool resetAfterEnd() const {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        return ::getsockopt(fd_, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_CLOSE;
+    }
 
 private:
     int fd_;
@@ -208,6 +217,25 @@ TEST(TCPTunnel, ARefusedSendResetsTheLocalConnection) {
     EXPECT_EQ(c.readAll(), "");
     EXPECT_TRUE(c.reset());
     ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
+}
+
+// Even after the remote stream ended in order: the local program, which goes on sending, learns
+// that its bytes were lost by a reset, and the connection ends although it never stopped
+// sending.
+TEST(TCPTunnel, ARefusedSendAfterTheRemoteStreamEndedResetsTheLocalConnection) {
+    TCPSocketStandIn::Options options;
+    options.peer = TCPSocketStandIn::Peer::Source;
+    options.sourceBytes = 1000;
+    options.refuseSends = true;
+    Tunnel t(options);
+    LocalClient c(t.server->LocalPortGet());
+    EXPECT_EQ(c.readAll().size(), 1000u);
+    ASSERT_FALSE(c.reset());
+    ASSERT_FALSE(c.resetAfterEnd());
+    c.sendAll("lost");
+    EXPECT_TRUE(WaitFor([&] { return c.resetAfterEnd(); }));
+    ASSERT_TRUE(WaitFor([&] { return t.standIn.destroyed() == 1; }));
+    EXPECT_EQ(t.standIn.shutdowns(), 1);
 }
 
 // Both directions carry every byte in order, compressible bytes and random ones alike, across

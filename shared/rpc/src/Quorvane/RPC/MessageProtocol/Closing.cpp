@@ -1,11 +1,9 @@
 #include "Quorvane/RPC/MessageProtocol/Closing.h"
 
-#include <linux/sockios.h>
 #include <sys/ioctl.h>
 
 #include <boost/core/demangle.hpp>
 
-#include <algorithm>
 #include <cassert>
 #include <typeinfo>
 
@@ -25,13 +23,11 @@ bool Closing::begin(Handler done) {
 void Closing::shutDown() {
     assert(stage_ == Stage::Draining);
     stage_ = Stage::HalfClosed;
-    linger_ = boost::posix_time::milliseconds(1);
+    linger_ = SendQueueWait();
 }
 
 boost::posix_time::time_duration Closing::nextLinger() {
-    const boost::posix_time::time_duration delay = linger_;
-    linger_ = std::min(linger_ * 2, boost::posix_time::time_duration(boost::posix_time::milliseconds(50)));
-    return delay;
+    return boost::posix_time::milliseconds(linger_.nextDelay().count());
 }
 
 std::vector<Closing::Handler> Closing::finish() {
@@ -77,11 +73,10 @@ void CloseSocket(boost::asio::ip::tcp::socket& socket) {
 }
 
 bool SocketDrained(int fd) {
-    int unsent = 0;
-    if (::ioctl(fd, SIOCOUTQ, &unsent) != 0) unsent = 0;
+    if (!SendQueueEmpty(fd)) return false;
     int unread = 0;
     const bool failed = ::ioctl(fd, FIONREAD, &unread) != 0;
-    return unsent == 0 && (failed || unread == 0);
+    return failed || unread == 0;
 }
 
 }  // namespace MessageProtocol

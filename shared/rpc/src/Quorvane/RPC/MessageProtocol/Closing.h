@@ -4,13 +4,16 @@
 // socket is closed as soon as the peer has acknowledged every byte, answered every awaited request
 // and nothing unread is left, which is checked at growing intervals (linger). Closing earlier
 // would reset the connection under replies still on their way, and a reset makes the peer drop
-// requests it has received but not read yet. The handlers of the close run once it is over.
+// requests it has received but not read yet (the wait for the send queue: SendQueueWait). The
+// handlers of the close run once it is over.
 
 #include <functional>
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+
+#include "Quorvane/RPC/MessageProtocol/SendQueueWait.h"
 
 namespace Quorvane {
 namespace RPC {
@@ -38,7 +41,7 @@ public:
 
 private:
     Stage stage_ = Stage::Open;
-    boost::posix_time::time_duration linger_;
+    SendQueueWait linger_;
     std::vector<Handler> handlers_;
 };
 
