@@ -168,7 +168,7 @@ void TCPTunnelSession::guarded(const std::function<void()>& body) {
 
 void TCPTunnelSession::start() {
     const Client& client = *target_.client;
-    createLeft_ = std::make_shared<Quorvane::RPC::Detail::LeftReply>();
+    createLeft_ = std::make_shared<Quorvane::RPC::LateReply>();
     std::function<void()> replied = notice(&TCPTunnelSession::setUpReplied);
     create_ = client.do_send_async<Socket::Create>(
         Socket::Create::argument_type(target_.port), client.exceptionMapper(),
@@ -291,17 +291,18 @@ void TCPTunnelSession::localRead(const boost::system::error_code& error, std::si
     // it only for a refusal, or while its reading waits for room.
     const auto reply = std::make_shared<Detail::SendReply>();
     const std::function<void()> refused = notice(&TCPTunnelSession::sendFailed);
-    const bool refusedAlready = reply->hold(client.sendAsyncBorrowing<Socket::Send>(
-        std::make_tuple(*id_), std::move(lent), Client::defaultMapper(),
-        [window = window_, mailbox = mailbox_, self = weak_from_this(), bytes, reply, refused] {
-            window->answered.fetch_add(bytes);
-            if (reply->came()) refused();
-            if (!window->waiting.exchange(false)) return;
-            mailbox->post([self] {
-                if (const std::shared_ptr<TCPTunnelSession> session = self.lock())
-                    session->guarded([&] { session->sendReplied(); });
-            });
-        }));
+    const bool refusedAlready = reply->hold(client.callAsync(
+        Quorvane::RPC::Request<Socket::Send>::borrowing(std::make_tuple(*id_), std::move(lent))
+            .mapped(Client::defaultMapper())
+            .notify([window = window_, mailbox = mailbox_, self = weak_from_this(), bytes, reply, refused] {
+                window->answered.fetch_add(bytes);
+                if (reply->came()) refused();
+                if (!window->waiting.exchange(false)) return;
+                mailbox->post([self] {
+                    if (const std::shared_ptr<TCPTunnelSession> session = self.lock())
+                        session->guarded([&] { session->sendReplied(); });
+                });
+            })));
     if (refusedAlready) refused();
     if (ended) {
         endLocal();

@@ -6,7 +6,7 @@
 // - local to remote: each read of the local socket, with what the socket holds beside it (up to
 //   1 MiB in all), goes out as one "TCP.Socket.Send" of exactly those bytes, whose reply is
 //   only looked at for a refusal. The request borrows the bytes instead of copying them
-//   (Client::sendAsyncBorrowing): a buffer that a large read filled goes with its request,
+//   (Request::borrowing): a buffer that a large read filled goes with its request,
 //   which owns it until the connection has written it and then gives it back to the session's
 //   ChunkPool, and the next read takes another buffer; a small read, or one while every buffer
 //   is lent, is copied once into a string that its request owns. The next read is armed at once
@@ -207,7 +207,7 @@ private:
     // to `createLeft_`, and the socket it names is destroyed (one way) when it comes: on the RPC
     // connection's I/O thread, since the loop may be gone by then.
     Quorvane::RPC::Future<Quorvane::RPC::RemoteId> create_;
-    std::shared_ptr<Quorvane::RPC::Detail::LeftReply> createLeft_;
+    std::shared_ptr<Quorvane::RPC::LateReply> createLeft_;
     Quorvane::RPC::Future<void> step_;
     std::optional<unsigned int> stepRequest_;  // the awaited set-up request, by message id
     Quorvane::RPC::Future<std::string> received_;
