@@ -55,9 +55,6 @@ public:
         return decode_(reply.client(), body, reply.mapper(), context_);
     }
 
-    // Stops waiting for the reply (PendingReply::abandon); the Future is empty afterwards.
-    void abandon() noexcept { reply_.abandon(); }
-
 private:
     PendingReply reply_;
     Decoder decode_ = nullptr;

@@ -2,19 +2,18 @@
 // A reply that comes after its caller stopped waiting for it: the caller's wait ended first (its
 // deadline passed, the wait check raised) or the caller went (a relayed connection closed before
 // its socket's Create was answered). What becomes of such a reply is part of the request's
-// description (WhenLate, Request::whenLate); the pending reply applies it when its caller stops
-// waiting (PendingReply.h). LateReply is where a reply and a caller that may stop waiting meet,
-// whichever comes first; a thread that never waits may use it on its own, with a ready notice:
+// description (WhenLate, Request::whenLate), and the pending reply applies it when its caller
+// stops waiting (PendingReply.h): when a wait ends without the reply, or when the pending reply
+// or its Future is dropped unread. A caller that never waits keeps the Future of its request
+// and has its ready notice tell it of the reply; should it go first, it drops the Future:
 //
-//     auto late = std::make_shared<LateReply>();
-//     Future<RemoteId> created = client.callAsync(Request<Create>(args).notify([late] {
-//         if (!late->came()) tellTheLoop();  // not when it came after the caller went
-//     }));
-//     ...
-//     // The caller goes before the reply: what it leaves runs once the reply is in.
-//     late->leave([reply = std::make_shared<Future<RemoteId>>(std::move(created))] {...});
+//     // The tunnel's loop learns of the reply by `replied`; a connection that went before it
+//     // came leaves the socket that it names to be destroyed.
+//     create_ = client.callAsync(Request<Socket::Create>(port).notify(replied).whenLate(
+//         WhenLate::handled(&DestroyLateObject<Socket::Create, Socket::Destroy>)));
 //
-// (Request::whenLate(WhenLate::handled(...)) does the same for a request's own pending reply.)
+// LateReply is where a reply and a caller that may stop waiting meet, whichever comes first
+// (the pending reply of a handled request holds one); a thread may also use one on its own.
 
 #include <functional>
 #include <mutex>
@@ -31,10 +30,11 @@ struct WhenLate {
     enum class Kind {
         // The connection still awaits the reply and drops it when it comes; a close waits for it.
         Awaited,
-        // Nobody awaits the reply any more (Client::forgetReply): it is dropped when it comes,
-        // and a close does not wait for it.
+        // Nobody awaits the reply any more (Client::forgetReply): it is dropped when it comes
+        // (the request's ready notice does not run), and a close does not wait for it.
         Dropped,
-        // As Awaited, and the handler takes the reply once it is in.
+        // As Awaited, and the handler takes the reply once it is in; the request's ready notice
+        // does not run for it.
         Handled,
     };
     // Takes the body of a reply that came after its caller stopped waiting: on the I/O thread,

@@ -38,8 +38,8 @@ class PendingReply {
 public:
     PendingReply() = default;
     PendingReply(PendingReply&& other) noexcept;
+    // Replacing or dropping a pending reply unread is stopping waiting for it (abandon).
     PendingReply& operator=(PendingReply&& other) noexcept;
-    // Unread: its caller stopped waiting (abandon).
     ~PendingReply();
 
     // True while it holds a reply not read yet.
@@ -71,13 +71,13 @@ public:
     // The body, or the error that took its place, without the rule: for a caller that has seen
     // the reply in by its own waits (it blocks as std::future::get would). Empty afterwards.
     std::string take();
-    // The caller stops waiting: the reply is left as the request said (WhenLate). Empty
-    // afterwards.
-    void abandon() noexcept;
 
 private:
     friend class Client;
 
+    // The caller stops waiting (a wait that ended without the reply, or a pending reply dropped
+    // or replaced unread): the reply is left as the request said (WhenLate). Empty afterwards.
+    void abandon() noexcept;
     // The rule above; false when the deadline passed first.
     bool await();
     // Hands a reply that this thread was to read to the I/O thread. Const: who reads the reply
