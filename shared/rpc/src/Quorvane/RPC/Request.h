@@ -23,8 +23,9 @@
 //   tail       the bytes of its last argument, a string, borrowed instead of copied (BorrowedBytes);
 //   ready      a notice that runs once the pending reply is ready, for a thread that must not
 //              block: on the I/O thread, or on the calling thread when the request fails before
-//              it goes out. It must be brief and must not call into the client but for
-//              send_no_return; what it raises is dropped;
+//              it goes out or its caller reads the reply itself (waitsHere). It must be brief
+//              and must not call into the client but for send_no_return; what it raises is
+//              dropped;
 //   late       what becomes of a reply that comes after the caller stopped waiting (LateReply.h);
 //   waitsHere  the caller waits for the reply on this thread, at once or in its Future's get():
 //              the wait check is polled before the request goes (PollWaitCheck), and on an idle
