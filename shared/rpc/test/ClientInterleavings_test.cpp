@@ -191,7 +191,9 @@ TEST(ClientInterleavings, EveryCallOfEveryKindGetsItsOwnReplyWhateverTheInterlea
                 const unsigned late = wait + random() % 500;
                 const std::string token =
                     "late/" + std::to_string(late) + "/" + std::to_string(t) + "/" + std::to_string(i);
-                return client->sendBefore<Probe::Echo>({token}, Clock::now() + std::chrono::microseconds(wait)) == token;
+                return client->call(Request<Probe::Echo>(token)
+                                        .until(Clock::now() + std::chrono::microseconds(wait))
+                                        .whenLate(WhenLate::dropped())) == token;
             });
         });
     }

@@ -336,7 +336,9 @@ TEST(ClientLifecycle, CloseWaitsForAnAwaitedReplyButNotForOneWhoseWaitTimedOut) 
         if (answers) {
             pending = client->sendImpl("Probe.Echo", EchoArgs("late"));
         } else {
-            EXPECT_THROW(client->sendBefore<Probe::Echo>({"x"}, Clock::now() + std::chrono::milliseconds(200)),
+            EXPECT_THROW(client->call(Request<Probe::Echo>("x")
+                                          .until(Clock::now() + std::chrono::milliseconds(200))
+                                          .whenLate(WhenLate::dropped())),
                          Client::ConnectionTimeout);
         }
         const auto start = Clock::now();

@@ -208,7 +208,11 @@ TEST(ClientOwnReply, ATimedOutCallLeavesItsLateReplyToBeDropped) {
     LetTheConnectionSettle();
     const auto start = Clock::now();
     const std::exception_ptr e =
-        Raised([&] { client->sendBefore<Probe::Echo>({"slow"}, Clock::now() + std::chrono::milliseconds(100)); });
+        Raised([&] {
+            client->call(Request<Probe::Echo>("slow")
+                             .until(Clock::now() + std::chrono::milliseconds(100))
+                             .whenLate(WhenLate::dropped()));
+        });
     const double waited = SecondsSince(start);
     EXPECT_EQ(WhatIf<std::logic_error>(e), "mapped ConnectionTimeout");
     EXPECT_GE(waited, 0.09);

@@ -244,7 +244,9 @@ TEST_F(ClientServer, BatchedCommandYieldsOneResultPerEntryInOrder) {
     ASSERT_EQ(second.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(second.get(), expected);
     EXPECT_EQ(first.get(), expected);
-    EXPECT_EQ(client_->sendBefore<Loop::Echo>({"after"}, std::chrono::steady_clock::now() + std::chrono::seconds(10)),
+    EXPECT_EQ(client_->call(Request<Loop::Echo>("after")
+                                .until(std::chrono::steady_clock::now() + std::chrono::seconds(10))
+                                .whenLate(WhenLate::dropped())),
               "after");
 }
 

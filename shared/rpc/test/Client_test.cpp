@@ -374,8 +374,9 @@ TEST(Client, BorrowedBytesGoOutAsTheSameRequestAndAreHeldUntilWritten) {
     for (const std::string& text : texts) {
         auto owned = std::make_shared<const std::string>(text);
         owners.push_back(owned);
-        futures.push_back(client->sendAsyncBorrowing<Probe::Echo>(
-            std::tuple<>(), BorrowedBytes{owned->data(), owned->size(), owned}, nullptr, [] {}));
+        futures.push_back(client->callAsync(
+            Request<Probe::Echo>::borrowing(std::tuple<>(), BorrowedBytes{owned->data(), owned->size(), owned})
+                .notify([] {})));
     }
     // Nothing has been read: the bytes still to be written are held; a body that went
     // compressed was let go at once.
@@ -403,8 +404,9 @@ TEST(Client, BorrowedBytesAreLetGoWhenTheConnectionIsLost) {
     for (char& ch : noise) ch = static_cast<char>(random());
     auto body = std::make_shared<const std::string>(std::move(noise));
     const std::weak_ptr<const std::string> owner = body;
-    Future<std::string> pending = client->sendAsyncBorrowing<Probe::Echo>(
-        std::tuple<>(), BorrowedBytes{body->data(), body->size(), std::move(body)}, nullptr, [] {});
+    Future<std::string> pending = client->callAsync(
+        Request<Probe::Echo>::borrowing(std::tuple<>(), BorrowedBytes{body->data(), body->size(), std::move(body)})
+            .notify([] {}));
     ASSERT_TRUE(Ready(pending));
     EXPECT_THROW(pending.get(), Client::ConnectionError);
     EXPECT_TRUE(Eventually([&] { return owner.expired(); }));
@@ -483,7 +485,9 @@ TEST(Client, ARequestGivenAnotherIdIsForgottenUnderThatId) {
     MessageProtocol::SetNextMessageId(0xFFFFFFFFu);
     Future<std::string> held = client->do_send_async<Probe::Echo>({"held"});
     MessageProtocol::SetNextMessageId(0xFFFFFFFFu);
-    EXPECT_THROW(client->sendBefore<Probe::Echo>({"late"}, Clock::now() + std::chrono::milliseconds(100)),
+    EXPECT_THROW(client->call(Request<Probe::Echo>("late")
+                                  .until(Clock::now() + std::chrono::milliseconds(100))
+                                  .whenLate(WhenLate::dropped())),
                  Client::ConnectionTimeout);
     timedOut.notify();
     ASSERT_TRUE(Ready(held));
@@ -517,7 +521,9 @@ TEST(Client, AnInterruptedWaitForARequestThatNeverWentOutForgetsNoOther) {
     Future<std::string> held = client->do_send_async<Probe::Echo>({"held"});
     sSlowChecks = 0;
     const WaitCheck previous = SetWaitCheck(&SlowThenInterrupt);
-    EXPECT_THROW(client->sendBefore<Probe::GetLimit>({RemoteId(1)}, Clock::now() + std::chrono::seconds(5)),
+    EXPECT_THROW(client->call(Request<Probe::GetLimit>(RemoteId(1))
+                                  .until(Clock::now() + std::chrono::seconds(5))
+                                  .whenLate(WhenLate::dropped())),
                  std::runtime_error);
     SetWaitCheck(previous);
     EXPECT_EQ(sSlowChecks.load(), 2);

@@ -93,14 +93,15 @@ private:
     // A request for the bytes from an offset on, and whether it was made after the stop was
     // asked for (so that its reply sees every byte the server recorded).
     struct Request {
-        std::future<std::string> body;
+        Quorvane::RPC::PendingReply body;
         bool afterStop = false;
     };
 
     Request Ask(const Quorvane::RPC::Client& client, const Quorvane::RPC::RemoteId& id, long long offset) {
         Request request;
         request.afterStop = StopRequested();
-        request.body = client.sendForBody<Commands::DownloadPart>(std::make_tuple(id, offset, PacketDump::PieceSize));
+        request.body = client.sendRequest(
+            Quorvane::RPC::Request<Commands::DownloadPart>(std::make_tuple(id, offset, PacketDump::PieceSize)));
         return request;
     }
 
@@ -143,7 +144,7 @@ private:
                         "PacketDump.DownloadPart: no reply within " + std::to_string(PacketDump::StopWaitSeconds) +
                         " s of the stop; the file ends at offset " + std::to_string(offset_.load()));
                 }
-                const std::string body = request.body.get();
+                const std::string body = request.body.take();
                 std::string copy;
                 const std::string_view bytes = client.replyBytes(body, copy);
                 // A reply longer than asked for is written whole, and the next request follows on

@@ -103,7 +103,9 @@ public:
         if constexpr (std::is_same_v<Destroy, NoDestroy>) {
             return client.template do_send<C>(std::move(args));
         } else {
-            return client.template sendCreate<C, Destroy>(std::move(args));
+            using Quorvane::RPC::WhenLate;
+            return client.call(Quorvane::RPC::Request<C>(std::move(args))
+                                   .whenLate(WhenLate::handled(&Quorvane::RPC::DestroyLateObject<C, Destroy>)));
         }
     }
 
@@ -114,7 +116,9 @@ protected:
         released_ = true;
         if constexpr (Wait == DestroyWait::Reply) {
             if (const auto deadline = Detail::ExitReleaseDeadline()) {
-                getClient()->template sendBefore<Destroy>(typename Destroy::argument_type(getRemoteId()), *deadline);
+                getClient()->call(Quorvane::RPC::Request<Destroy>(typename Destroy::argument_type(getRemoteId()))
+                                      .until(*deadline)
+                                      .whenLate(Quorvane::RPC::WhenLate::dropped()));
             } else {
                 send<Destroy>();
             }

@@ -111,12 +111,10 @@ public:
                 // The one column of ids, packed as Pack(batch.arguments()) packs it.
                 std::vector<Quorvane::RPC::RecursiveAttribute> columns;
                 columns.push_back(Quorvane::RPC::RemoteId::packMany(ids_));
-                future_ = client_.send_bound_packed_async_with<std::size_t>(
-                    &HandOut, &objects_, Quorvane::RPC::Identity<Batch>(),
-                    Quorvane::RPC::RecursiveAttribute(std::move(columns)));
+                future_ = SendPacked(Quorvane::RPC::RecursiveAttribute(std::move(columns)));
                 ids_ = {};
             } else {
-                future_ = client_.send_bound_async_with<std::size_t>(&HandOut, &objects_, batch_);
+                future_ = SendPacked(Quorvane::RPC::Pack(batch_.arguments()));
                 batch_ = Batch();  // written out: the entries are not needed any more
             }
             sent_ = true;
@@ -128,6 +126,15 @@ public:
         }
 
     private:
+        // Sends the batch, its arguments packed, and answers the Future of its reply, which
+        // HandOut reads with the objects as the request's context. AcceptResults waits for it on
+        // this thread, so the reply may be read here (waitedHere).
+        Quorvane::RPC::Future<std::size_t> SendPacked(Quorvane::RPC::RecursiveAttribute arguments) const {
+            return Quorvane::RPC::Future<std::size_t>(
+                client_.sendRequest(Quorvane::RPC::Request<Batch>::packed(std::move(arguments)).waitedHere()), &HandOut,
+                &objects_);
+        }
+
         const Quorvane::RPC::Client& client_;
         const bool batched_;
         bool sent_ = false;
@@ -252,7 +259,7 @@ private:
     // first, then the count, then the objects take theirs.
     static std::size_t HandOutFromTree(const std::vector<Member>& objects, const Quorvane::RPC::Client& client,
                                        const std::string& body, const Quorvane::RPC::ExceptionMapperPtr& mapper) {
-        const Quorvane::RPC::RecursiveAttribute payload = client.readReply(body, mapper);
+        const Quorvane::RPC::RecursiveAttribute payload = client.replyPayload(body, mapper);
         const auto& entries = payload.getVector<Quorvane::RPC::RecursiveAttribute>();
         Records decoded;
         decoded.reserve(entries.size());

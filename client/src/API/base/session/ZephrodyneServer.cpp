@@ -87,7 +87,9 @@ void ZephrodyneServer::RegisterAttributes() {
 
 void ZephrodyneServer::Initialize() {
     AbstractObject::Initialize();
-    applyDescriptors(impl_->client->sendBefore<Commands::GetInterfaces>({}, impl_->setupDeadline));
+    applyDescriptors(impl_->client->call(Quorvane::RPC::Request<Commands::GetInterfaces>()
+                                             .until(impl_->setupDeadline)
+                                             .whenLate(Quorvane::RPC::WhenLate::dropped())));
 
     RemoteErrorTable::InstallOn<ZephrodyneServerUnreachable>(impl_->errors, *impl_->client);
 }

@@ -190,14 +190,15 @@ void TCPTunnelLocalToRemote::sendReadBytes(std::size_t bytes) {
     // it only for a refusal, or while its reading waits for room.
     const auto reply = std::make_shared<Detail::SendReply>();
     const std::function<void()> refused = session_.notice([&session = session_] { session.failOnRefusedSend(); });
-    const bool refusedAlready = reply->hold(client_.sendAsyncBorrowing<Socket::Send>(
-        std::make_tuple(socket_), LendOrCopy(*chunks_, readBuffer_, bytes), Client::defaultMapper(),
-        [window = window_, mailbox = session_.mailbox(), room = session_.step([this] { lookForRoom(); }), bytes, reply,
-         refused] {
-            window->answered.fetch_add(bytes);
-            if (reply->came()) refused();
-            if (window->waiting.exchange(false)) mailbox->post(room);
-        }));
+    const bool refusedAlready = reply->hold(client_.callAsync(
+        Quorvane::RPC::Request<Socket::Send>::borrowing(std::make_tuple(socket_), LendOrCopy(*chunks_, readBuffer_, bytes))
+            .mapped(Client::defaultMapper())
+            .notify([window = window_, mailbox = session_.mailbox(), room = session_.step([this] { lookForRoom(); }),
+                     bytes, reply, refused] {
+                window->answered.fetch_add(bytes);
+                if (reply->came()) refused();
+                if (window->waiting.exchange(false)) mailbox->post(room);
+            })));
     if (refusedAlready) refused();
 }
 

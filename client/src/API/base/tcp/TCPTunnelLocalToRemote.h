@@ -3,7 +3,7 @@
 // on the tunnel's loop. Each read of the local socket, with what the socket holds beside it (up
 // to 1 MiB in all), goes out as one "TCP.Socket.Send" of exactly those bytes, whose reply is
 // only looked at for a refusal. The request borrows the bytes instead of copying them
-// (Client::sendAsyncBorrowing): a buffer that a large read filled goes with its request, which
+// (Request::borrowing): a buffer that a large read filled goes with its request, which
 // owns it until the connection has written it and then gives it back to the direction's
 // ChunkPool, and the next read takes another buffer; a small read, or one while every buffer is
 // lent, is copied once into a string that its request owns. The next read is armed at once while

@@ -48,7 +48,7 @@ void TCPTunnelSetUp::move(Event event) noexcept {
 TCPTunnelSetUp::~TCPTunnelSetUp() {
     const Client& client = *target_.client;
     if (stepRequest_) client.forgetReply(*stepRequest_);
-    if (create_.valid()) leaveCreate_(std::move(create_));
+    create_ = {};  // a Create's reply that the loop has not taken is left to destroy its socket
     if (socket_) client.send_no_return<Socket::Destroy>(*socket_);
 }
 
@@ -57,28 +57,17 @@ void TCPTunnelSetUp::start(std::function<void()> replied) {
     sendCreate();
 }
 
-// The one place that knows how a reply is left to the I/O thread (Detail::LeftReply).
+// The Create's reply is the loop's while the connection lives (`replied` tells it); should the
+// connection go first, it drops the reply unread, and the socket that the reply names (none when
+// it was refused) is destroyed then, at once when the reply is in, else when it comes.
 void TCPTunnelSetUp::sendCreate() {
+    using Quorvane::RPC::Request;
+    using Quorvane::RPC::WhenLate;
     const Client& client = *target_.client;
-    auto left = std::make_shared<Quorvane::RPC::Detail::LeftReply>();
-    create_ = client.do_send_async<Socket::Create>(Socket::Create::argument_type(target_.port), client.exceptionMapper(),
-                                                   [left, replied = replied_] {
-                                                       if (!left->came()) replied();
-                                                   });
-    // The socket that the reply names (none when it was refused) is destroyed now when the reply
-    // is in, else when it comes.
-    leaveCreate_ = [left, client = target_.client](Quorvane::RPC::Future<Quorvane::RPC::RemoteId> reply) {
-        auto held = std::make_shared<Quorvane::RPC::Future<Quorvane::RPC::RemoteId>>(std::move(reply));
-        left->leave([client, held] {
-            Quorvane::RPC::RemoteId id;
-            try {
-                id = held->get();  // in already: returns at once
-            } catch (...) {
-                return;  // refused, lost or unreadable: no socket to destroy
-            }
-            if (!id.isEmpty()) client->send_no_return<Socket::Destroy>(id);
-        });
-    };
+    create_ = client.callAsync(Request<Socket::Create>(target_.port)
+                                   .mapped(client.exceptionMapper())
+                                   .notify(replied_)
+                                   .whenLate(WhenLate::handled(&Quorvane::RPC::DestroyLateObject<Socket::Create, Socket::Destroy>)));
 }
 
 template <class C, class... Values> void TCPTunnelSetUp::sendStep(const Values&... values) {

@@ -53,7 +53,8 @@ public:
 
     explicit TCPTunnelSetUp(const TunnelTarget& target) : target_(target) {}
     // Forgets the reply of a set-up request still out (the server may hold an Open's for good),
-    // leaves the Create's reply when the loop has not taken it, and destroys the socket made.
+    // drops the Create's reply unread when the loop has not taken it (the socket it names is
+    // destroyed when it comes), and destroys the socket made.
     ~TCPTunnelSetUp();
     TCPTunnelSetUp(const TCPTunnelSetUp&) = delete;
     TCPTunnelSetUp& operator=(const TCPTunnelSetUp&) = delete;
@@ -77,7 +78,7 @@ public:
 
 private:
     void move(Event event) noexcept;
-    // Sends the Create, and keeps what becomes of its reply should the connection go first.
+    // Sends the Create, saying what becomes of its reply should the connection go first.
     void sendCreate();
     template <class C, class... Values> void sendStep(const Values&... values);
 
@@ -85,10 +86,8 @@ private:
     State state_ = State::Creating;
     std::function<void()> replied_;
     std::optional<Quorvane::RPC::RemoteId> socket_;
-    // The Create's reply until the loop takes it; leaveCreate_ hands it on when the connection
-    // goes first.
+    // The Create's reply until the loop takes it.
     Quorvane::RPC::Future<Quorvane::RPC::RemoteId> create_;
-    std::function<void(Quorvane::RPC::Future<Quorvane::RPC::RemoteId>)> leaveCreate_;
     Quorvane::RPC::Future<void> step_;
     std::optional<unsigned int> stepRequest_;  // the set-up request out after the Create, by message id
 };

@@ -60,14 +60,19 @@ namespace {
 // The ids a request tries before it keeps one that the connection may still await.
 constexpr int MaxRenumbering = 8;
 
-// One request on its way: the caller waits on the promise's future. Exactly one party claims
-// the request: the send step on the I/O thread, or whoever finds the loop gone first.
-struct Request {
+// The promise of one request's reply, shared by the request's caller (whose pending reply holds
+// its future) and whoever completes it: the connection's callback, on the I/O thread or on the
+// thread that reads its own reply, or the sender when the request fails before it goes out.
+// Exactly one party claims the request for sending: the send step on the I/O thread, or
+// whoever finds the loop gone first.
+struct PromisedReply {
     std::promise<std::string> promise;
     std::atomic<bool> claimed{false};
     Detail::Benchmark benchmark;
-    // Runs once the future is ready (Client::do_send_async with a ready notice).
+    // The request's ready notice (RequestDescription::ready).
     std::function<void()> ready;
+    // Where the reply meets a caller that stopped waiting (WhenLate::Handled only).
+    std::shared_ptr<LateReply> late;
     bool claim() noexcept { return !claimed.exchange(true, std::memory_order_acq_rel); }
     void set_value(std::string value) {
         promise.set_value(std::move(value));
@@ -78,9 +83,11 @@ struct Request {
         notify();
     }
     void notify() noexcept {
-        if (!ready) return;
         try {
-            ready();
+            // A reply that came after its caller stopped waiting was handled in came(): the
+            // caller is not told.
+            if (late && late->came()) return;
+            if (ready) ready();
         } catch (...) {
             // The request is complete already; a notice that fails must not end the I/O thread.
         }
@@ -98,17 +105,16 @@ struct PersistentRequest {
 
 class Client::Impl {
 public:
-    Impl(const std::string& host, unsigned short port, int timeoutSeconds);
+    Impl(const Client& client, const std::string& host, unsigned short port, int timeoutSeconds);
     ~Impl();
 
-    // `id`, when given, receives the request's message id (see forget); it is left empty when the
-    // request fails before it has one (a lost connection, a body too long). `direct`, when given,
-    // says whether the request went out from this thread, whose caller then waits for its reply
-    // (readReply); else a request that went out from here is left to the loop to read.
-    std::future<std::string> send(const std::string& name, const RecursiveAttribute& args,
-                                  const ExceptionMapperPtr& mapper, std::optional<unsigned int>* id = nullptr,
-                                  bool* direct = nullptr, std::function<void()> ready = {},
-                                  BorrowedBytes* tail = nullptr);
+    // Sends a described request whose name is listed (or the command-list query) and answers its
+    // pending reply. A request that goes out from this thread on an idle connection is read
+    // here when its caller waits here (RequestDescription::waitsHere), else it is left to the
+    // loop at once.
+    PendingReply send(RequestDescription& request);
+    // The pending reply of a request refused before it goes out: its name is not listed.
+    PendingReply refuse(RequestDescription& request);
     // A request whose reply is dropped when it comes (Client::sendOneWay).
     void sendOneWay(const std::string& name, const RecursiveAttribute& args);
     bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
@@ -147,8 +153,19 @@ private:
     // The buffer of a request whose last argument, a string of `tailSize` bytes, follows it
     // (`args` being the arguments before it).
     std::string FrameBorrowing(const std::string& name, const RecursiveAttribute& args, std::size_t tailSize);
+    // The promise of a described request and its pending reply, which keeps the request's
+    // mapper, deadline and late-reply wish; the ready notice goes to the promise.
+    PendingReply promiseReply(RequestDescription& request, std::shared_ptr<PromisedReply>& promised) const;
+    // Completes a request that did not go out with `error`.
+    static void fail(PromisedReply& promised, std::exception_ptr error);
+    // Lets a framed request out, from this thread on an idle connection, else through the loop.
+    // True when it went out from here and its caller waits here: the caller reads its reply
+    // (else such a reply is left to the loop at once).
+    bool letOut(Message message, const std::shared_ptr<PromisedReply>& promised, const ExceptionMapperPtr& mapper,
+                bool waitsHere);
     void run();
 
+    const Client& client_;
     ExceptionMapperPtr mapper_;
     boost::asio::io_context io_;
     std::shared_ptr<MessageClient> transport_;
@@ -173,11 +190,11 @@ struct ReleaseSend {
 // request fails with the connection error instead of leaving its caller waiting.
 struct Client::Impl::SendStep {
     Impl* impl;
-    std::shared_ptr<Request> request;
+    std::shared_ptr<PromisedReply> request;
     Message message;
     ExceptionMapperPtr mapper;
 
-    SendStep(Impl* i, std::shared_ptr<Request> r, Message m, ExceptionMapperPtr mp)
+    SendStep(Impl* i, std::shared_ptr<PromisedReply> r, Message m, ExceptionMapperPtr mp)
         : impl(i), request(std::move(r)), message(std::move(m)), mapper(std::move(mp)) {}
     SendStep(SendStep&&) = default;
     SendStep& operator=(SendStep&&) = delete;
@@ -188,7 +205,7 @@ struct Client::Impl::SendStep {
     // The transport's callback: hands the reply, or the error, to the waiting caller. A lost
     // connection reaches the caller as ConnectionError passed through the request's mapper, as
     // it does for a request made after the loss.
-    static MessageClient::Callback completing(std::shared_ptr<Request> r, Impl* impl, ExceptionMapperPtr mapper) {
+    static MessageClient::Callback completing(std::shared_ptr<PromisedReply> r, Impl* impl, ExceptionMapperPtr mapper) {
         return [r = std::move(r), impl, mapper = std::move(mapper)](Expected<std::string> reply) {
             r->benchmark.report();
             if (reply.valid()) {
@@ -207,7 +224,7 @@ struct Client::Impl::SendStep {
     }
 
     void operator()() {
-        std::shared_ptr<Request> r = std::move(request);
+        std::shared_ptr<PromisedReply> r = std::move(request);
         const ReleaseSend release{*impl->transport_};
         if (!r->claim()) return;
         try {
@@ -269,8 +286,8 @@ struct Client::Impl::PersistentStep {
     }
 };
 
-Client::Impl::Impl(const std::string& host, unsigned short port, int timeoutSeconds)
-    : host_(host), port_(port), mapper_(defaultMapper()), io_(1), transport_(MessageClient::create(io_)) {
+Client::Impl::Impl(const Client& client, const std::string& host, unsigned short port, int timeoutSeconds)
+    : host_(host), port_(port), client_(client), mapper_(defaultMapper()), io_(1), transport_(MessageClient::create(io_)) {
     try {
         transport_->connect(host, port, boost::posix_time::seconds(timeoutSeconds > 0 ? timeoutSeconds : 10));
     } catch (const MessageClient::ConnectionTimeout&) {
@@ -344,51 +361,78 @@ std::string Client::Impl::FrameBorrowing(const std::string& name, const Recursiv
     return framed;
 }
 
-std::future<std::string> Client::Impl::send(const std::string& name, const RecursiveAttribute& args,
-                                            const ExceptionMapperPtr& mapper, std::optional<unsigned int>* id,
-                                            bool* direct, std::function<void()> ready, BorrowedBytes* tail) {
-    if (id != nullptr) id->reset();
-    auto request = std::make_shared<Request>();
-    request->ready = std::move(ready);
-    std::future<std::string> result = request->promise.get_future();
+PendingReply Client::Impl::promiseReply(RequestDescription& request, std::shared_ptr<PromisedReply>& promised) const {
+    promised = std::make_shared<PromisedReply>();
+    promised->ready = std::move(request.ready);
+    PendingReply reply;
+    reply.pending_ = promised->promise.get_future();
+    reply.client_ = &client_;
+    reply.mapper_ = std::move(request.mapper);
+    reply.deadline_ = request.deadline;
+    reply.late_ = request.late;
+    if (request.late.kind == WhenLate::Kind::Handled) promised->late = reply.lateReply_ = std::make_shared<LateReply>();
+    return reply;
+}
+
+void Client::Impl::fail(PromisedReply& promised, std::exception_ptr error) {
+    promised.claim();
+    promised.set_exception(std::move(error));
+}
+
+PendingReply Client::Impl::refuse(RequestDescription& request) {
+    std::shared_ptr<PromisedReply> promised;
+    PendingReply reply = promiseReply(request, promised);
+    const ExceptionMapperPtr m = mapperFor(reply.mapper_);
+    fail(*promised, MapException(m.get(), UnknownCommand(*request.name)));
+    return reply;
+}
+
+PendingReply Client::Impl::send(RequestDescription& request) {
+    std::shared_ptr<PromisedReply> promised;
+    PendingReply reply = promiseReply(request, promised);
+    const ExceptionMapperPtr& mapper = reply.mapper_;
     if (loopDone_.load()) {
-        request->claim();
-        request->set_exception(lostConnection(mapper));
-        return result;
+        fail(*promised, lostConnection(mapper));
+        return reply;
     }
     // Framed (and compressed when large) here, off the I/O thread.
-    std::string framed = tail != nullptr ? FrameBorrowing(name, args, tail->size) : Frame(name, args);
+    const std::string& name = *request.name;
+    std::string framed = request.tail ? FrameBorrowing(name, request.arguments, request.tail->size)
+                                      : Frame(name, request.arguments);
     Message message;
     try {
-        message = tail != nullptr ? Message(Message::Framed(), std::move(framed), std::move(*tail))
-                                  : Message(Message::Framed(), std::move(framed));
+        message = request.tail ? Message(Message::Framed(), std::move(framed), std::move(*request.tail))
+                               : Message(Message::Framed(), std::move(framed));
     } catch (...) {
-        request->claim();
-        request->set_exception(std::current_exception());  // the message is too long
-        return result;
+        fail(*promised, std::current_exception());  // the message is too long
+        return reply;
     }
     // An id that came round again while its request still waits goes to no other request. The
     // count by slot answers "may" for every id while thousands of requests wait: after a few
     // tries the id stays, and the loop's exact check renumbers it should it still be taken.
     for (int tries = 0; tries < MaxRenumbering && transport_->mayAwait(message.id()); ++tries) message.renumber();
-    if (id != nullptr) *id = message.id();
-    request->benchmark.start(name);
+    reply.id_ = message.id();
+    reply.sent_ = true;
+    promised->benchmark.start(name);
+    reply.own_ = letOut(std::move(message), promised, mapper, request.waitsHere);
+    return reply;
+}
+
+bool Client::Impl::letOut(Message message, const std::shared_ptr<PromisedReply>& promised,
+                          const ExceptionMapperPtr& mapper, bool waitsHere) {
     // On an idle connection the request goes out from this thread; otherwise the loop sends it.
-    MessageClient::Callback callback = SendStep::completing(request, this, mapper);
+    MessageClient::Callback callback = SendStep::completing(promised, this, mapper);
     if (transport_->trySend(message, callback)) {
         transport_->keepBuffer(message.releaseBuffer());  // nothing when the loop writes the rest
-        request->claim();
-        if (direct != nullptr) {
-            *direct = true;
-        } else {
-            transport_->leaveRepliesToLoop();
-        }
-        return result;
+        promised->claim();
+        if (waitsHere) return true;
+        transport_->leaveRepliesToLoop();
+        return false;
     }
-    boost::asio::post(io_, SendStep(this, request, std::move(message), mapper));
+    boost::asio::post(io_, SendStep(this, promised, std::move(message), mapper));
     // The loop may have ended between the check and the post.
-    if (loopDone_.load() && request->claim()) request->set_exception(lostConnection(mapper));
-    return result;
+    if (loopDone_.load() && promised->claim()) promised->set_exception(lostConnection(mapper));
+    return false;
 }
 
 void Client::Impl::sendOneWay(const std::string& name, const RecursiveAttribute& args) {
@@ -396,7 +440,8 @@ void Client::Impl::sendOneWay(const std::string& name, const RecursiveAttribute&
     // send is for other threads.
     const bool onLoop = io_.get_executor().running_in_this_thread();
     if (!onLoop && Logging::Detail::IsAllowed(Logging::INFO)) {
-        send(name, args, defaultMapper());  // timed and logged as every request
+        RequestDescription request(name, args, defaultMapper());
+        send(request);  // timed and logged as every request
         return;
     }
     if (loopDone_.load()) return;
@@ -456,23 +501,15 @@ void Client::Impl::tryStop() {
 Client::Client(const std::string& host, unsigned short port, int timeoutSeconds)
     : impl_(nullptr) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : 10);
-    impl_ = std::make_unique<Impl>(host, port, timeoutSeconds);
-    std::optional<unsigned int> id;
-    std::future<std::string> pending =
-        impl_->send(Detail::CommandNameOf<Detail::GetCommands>(), RecursiveAttribute(std::vector<RecursiveAttribute>()),
-                    nullptr, &id);
-    std::future_status status;
-    try {
-        status = Detail::WaitUntil(pending, deadline);
-    } catch (...) {
-        if (id) impl_->forget(*id);  // interrupted: closing the connection does not wait for the reply
-        throw;
-    }
-    if (status != std::future_status::ready) {
-        if (id) impl_->forget(*id);
-        throw ClientConnectionTimeout(host, port);
-    }
-    const std::string body = pending.get();
+    impl_ = std::make_unique<Impl>(*this, host, port, timeoutSeconds);
+    // Not through sendRequest: the command list is still empty. A reply that has not come by
+    // the deadline, or whose wait the wait check ends, is dropped (closing the connection does
+    // not wait for it).
+    RequestDescription query(Detail::CommandNameOf<Detail::GetCommands>(), RecursiveAttribute(std::vector<RecursiveAttribute>()));
+    query.deadline = deadline;
+    query.late = WhenLate::dropped();
+    PendingReply reply = impl_->send(query);
+    const std::string body = reply.get();
     std::vector<std::string> names = decodeReply<Detail::GetCommands>(*this, body, nullptr);
     impl_->commands_.insert(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
 }
@@ -492,13 +529,16 @@ std::future<std::string> Client::sendImpl(const std::string& name, const Recursi
 
 std::future<std::string> Client::sendImpl(const std::string& name, const RecursiveAttribute& args,
                                           const ExceptionMapperPtr& mapper) const {
-    if (!hasCommandImpl(name)) {
-        std::promise<std::string> refused;
-        const ExceptionMapperPtr m = impl_->mapperFor(mapper);
-        refused.set_exception(MapException(m.get(), UnknownCommand(name)));
-        return refused.get_future();
-    }
-    return impl_->send(name, args, mapper);
+    PendingReply reply = sendRequest(RequestDescription(name, args, mapper));
+    return std::move(reply.pending_);
+}
+
+PendingReply Client::sendRequest(RequestDescription&& request) const {
+    // The caller waits next: a call made of many quick requests lets the wait check run
+    // between them, before anything of this one is sent.
+    if (request.waitsHere) PollWaitCheck();
+    if (!hasCommandImpl(*request.name)) return impl_->refuse(request);
+    return impl_->send(request);
 }
 
 void Client::sendOneWay(const std::string& name, const RecursiveAttribute& args) const {
@@ -536,53 +576,15 @@ void Client::rethrow_mapped_exception() const {
     RethrowMapped(m.get());
 }
 
-std::future<std::string> Client::sendWaited(const std::string& name, const RecursiveAttribute& args,
-                                            const ExceptionMapperPtr& mapper, Sent& sent,
-                                            std::function<void()> ready) const {
-    // The caller waits next: a call made of many quick requests lets the wait check run
-    // between them, before anything of this one is sent.
-    PollWaitCheck();
-    if (!hasCommandImpl(name)) {
-        std::future<std::string> refused = sendImpl(name, args, mapper);
-        if (ready) ready();
-        return refused;
-    }
-    return impl_->send(name, args, mapper, &sent.id, &sent.direct, std::move(ready));
-}
-
-bool Client::readOwnReply(const Sent& sent, std::chrono::steady_clock::time_point deadline) const {
-    return sent.direct && impl_->readReply(*sent.id, deadline);
-}
-
-std::future<std::string> Client::sendNotifying(const std::string& name, const RecursiveAttribute& args,
-                                               const ExceptionMapperPtr& mapper, std::function<void()> ready,
-                                               std::optional<unsigned int>* id) const {
-    if (!hasCommandImpl(name)) {
-        if (id != nullptr) id->reset();
-        std::future<std::string> refused = sendImpl(name, args, mapper);
-        if (ready) ready();
-        return refused;
-    }
-    return impl_->send(name, args, mapper, id, nullptr, std::move(ready));
-}
-
-std::future<std::string> Client::sendBorrowing(const std::string& name, const RecursiveAttribute& head,
-                                               BorrowedBytes tail, const ExceptionMapperPtr& mapper,
-                                               std::function<void()> ready, std::optional<unsigned int>* id) const {
-    if (!hasCommandImpl(name)) {
-        if (id != nullptr) id->reset();
-        std::future<std::string> refused = sendImpl(name, head, mapper);
-        if (ready) ready();
-        return refused;
-    }
-    return impl_->send(name, head, mapper, id, nullptr, std::move(ready), &tail);
+bool Client::readOwnReply(unsigned int id, std::chrono::steady_clock::time_point deadline) const {
+    return impl_->readReply(id, deadline);
 }
 
 void Client::forgetReply(unsigned int id) const { impl_->forget(id); }
 
-void Client::leaveOwnReply(const Client& client) noexcept {
+void Client::leaveOwnReply() const noexcept {
     try {
-        client.impl_->leaveRepliesToLoop();
+        impl_->leaveRepliesToLoop();
     } catch (...) {
         // Only a failed lock: the loop takes the connection back with its next request.
     }
@@ -593,7 +595,7 @@ void Client::raiseTimeout(const ExceptionMapperPtr& mapper) const {
     std::rethrow_exception(MapException(m.get(), ClientConnectionTimeout(impl_->host_, impl_->port_)));
 }
 
-RecursiveAttribute Client::readReply(const std::string& body, const ExceptionMapperPtr& mapper) const {
+RecursiveAttribute Client::replyPayload(const std::string& body, const ExceptionMapperPtr& mapper) const {
     std::tuple<ResultCode, RecursiveAttribute> reply = ReadReplyEnvelope(body);
     const ResultCode code = std::get<0>(reply);
     if (code == ResultSuccess) return std::move(std::get<1>(reply));

@@ -2,16 +2,15 @@
 // One connection to one server: it connects, learns the names of the commands the server
 // offers, sends named commands with packed arguments and hands back the pending reply of each.
 // The client owns an I/O loop and the one thread that runs it; requests may be made from any
-// thread. A request is framed on the caller's thread; on an idle connection it is also written
-// from there (MessageClient::trySend), else the I/O thread writes it. The synchronous calls
-// (do_send, sendBefore) then read their replies on the caller's thread as well
-// (MessageClient::readReply), under the same wait rules; every other reply is read by the I/O
-// thread.
+// thread. A request is described by its caller (Request.h) and framed on the caller's thread;
+// on an idle connection it is also written from there (MessageClient::trySend), else the I/O
+// thread writes it. A caller that waits for the reply on its own thread (do_send, call, the
+// batched requests' Future) then reads it there as well (MessageClient::readReply), by the one
+// rule of PendingReply; every other reply is read by the I/O thread.
 
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,62 +26,18 @@
 #include "Quorvane/RPC/ExceptionMapper.h"
 #include "Quorvane/RPC/Expected.h"
 #include "Quorvane/RPC/Future.h"
-#include "Quorvane/RPC/MessageProtocol/Message.h"
+#include "Quorvane/RPC/LateReply.h"
 #include "Quorvane/RPC/Pack.h"
+#include "Quorvane/RPC/PendingReply.h"
 #include "Quorvane/RPC/Protocol.h"
 #include "Quorvane/RPC/RecursiveAttribute.h"
+#include "Quorvane/RPC/Request.h"
 #include "Quorvane/RPC/ResultReading.h"
 #include "Quorvane/RPC/Wait.h"
 #include "Quorvane/RPC/WireReading.h"
 
 namespace Quorvane {
 namespace RPC {
-
-// The bytes of a request's last argument, lent to the connection instead of copied into the
-// request: the message's borrowed tail. `owner` keeps them alive and unchanged until the
-// connection releases it, which it does once they are written, or when the request is dropped
-// unwritten (a lost connection, a body that went compressed). Any thread may release it.
-using BorrowedBytes = MessageProtocol::Message::Borrowed;
-
-namespace Detail {
-
-// The reply of a request whose waiter may go before it comes (Client::sendCreate, a tunnel
-// connection's socket Create): what `leave` gives runs once the reply is in, on the I/O thread,
-// or at once when it is in already.
-class LeftReply {
-public:
-    // The request's ready notice. True when the reply was left: what `leave` gave has run here,
-    // and the waiter is not to be told.
-    bool came() {
-        std::function<void()> then;
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            came_ = true;
-            then = std::move(then_);
-        }
-        if (!then) return false;
-        then();
-        return true;
-    }
-    // `then` must not be empty.
-    void leave(std::function<void()> then) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            if (!came_) {
-                then_ = std::move(then);
-                return;
-            }
-        }
-        then();
-    }
-
-private:
-    std::mutex mutex_;
-    bool came_ = false;
-    std::function<void()> then_;
-};
-
-}  // namespace Detail
 
 class Client {
 public:
@@ -149,6 +104,26 @@ public:
     // Inside a catch handler: runs the installed mapper, then rethrows the current exception.
     [[noreturn]] void rethrow_mapped_exception() const;
 
+    // ---- described requests (Request.h) ------------------------------------------------------
+
+    // Sends the request and answers its pending reply, the body still to be decoded. Polls the
+    // wait check first when the caller waits on this thread (what it raises leaves before
+    // anything is sent); refuses a name the server did not list (UnknownCommand in the pending
+    // reply, through the mapper). Never raises for a lost connection or a body too long: the
+    // pending reply holds the error.
+    PendingReply sendRequest(RequestDescription&& request) const;
+    // Sends C, waits for its reply on this thread (PendingReply::get) and decodes it
+    // (deserialize_maybe_result).
+    template <class C> typename C::result_type call(Request<C> request) const {
+        PendingReply reply = sendRequest(std::move(request).waitedHere());
+        const std::string body = reply.get();
+        return decodeReply<C>(*this, body, reply.mapper());
+    }
+    // Sends C and returns its Future at once.
+    template <class C> Future<typename C::result_type> callAsync(Request<C> request) const {
+        return Future<typename C::result_type>(sendRequest(std::move(request)), &Client::decodeReply<C>);
+    }
+
     // ---- typed calls ---------------------------------------------------------------------------
 
     // As do_send, with C's argument tuple made of `x...`: for a command on an object, its remote
@@ -159,131 +134,33 @@ public:
 
     // Sends C and waits for its result without a time-out (the wait runs the wait check).
     template <class C> typename C::result_type do_send(typename C::argument_type args) const {
-        return do_send<C>(std::move(args), nullptr);
+        return call(Request<C>(std::move(args)));
     }
     template <class C>
     typename C::result_type do_send(typename C::argument_type args, const ExceptionMapperPtr& mapper) const {
-        Sent sent;
-        std::future<std::string> pending = sendWaited(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, sent);
-        if (!readOwnReply(sent, std::chrono::steady_clock::time_point::max())) {
-            Detail::SpinBriefly(pending);
-            Detail::Wait(pending);
-        }
-        const std::string body = pending.get();
-        return decodeReply<C>(*this, body, mapper);
-    }
-    // As do_send, for a command that makes a server object and answers its id: when the wait ends
-    // without the reply (the wait check raised: Ctrl-C, a signal handler's error), the object
-    // that the reply names, once it comes, gets Destroy (its argument the id) one way.
-    template <class C, class Destroy> typename C::result_type sendCreate(typename C::argument_type args) const {
-        const ExceptionMapperPtr mapper;
-        auto left = std::make_shared<Detail::LeftReply>();
-        Sent sent;
-        std::future<std::string> pending =
-            sendWaited(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, sent, [left] { left->came(); });
-        try {
-            if (!readOwnReply(sent, std::chrono::steady_clock::time_point::max())) {
-                Detail::SpinBriefly(pending);
-                Detail::Wait(pending);
-            }
-        } catch (...) {
-            auto reply = std::make_shared<std::future<std::string>>(std::move(pending));
-            left->leave([this, reply, mapper] {
-                try {
-                    const typename C::result_type id = decodeReply<C>(*this, reply->get(), mapper);
-                    if (!id.isEmpty()) send_no_return<Destroy>(id);
-                } catch (...) {
-                    // Refused, unreadable or lost: no object was made.
-                }
-            });
-            throw;
-        }
-        return decodeReply<C>(*this, pending.get(), mapper);
-    }
-    // As do_send, waiting no longer than `deadline`: a reply that has not come by then raises
-    // ConnectionTimeout (passed through the mapper like a lost connection) and is dropped when
-    // it comes; closing the connection does not wait for it. So is the reply of a wait that the
-    // wait check ends.
-    template <class C, class Clock, class Duration>
-    typename C::result_type sendBefore(typename C::argument_type args,
-                                           const std::chrono::time_point<Clock, Duration>& deadline,
-                                           const ExceptionMapperPtr& mapper = nullptr) const {
-        Sent sent;
-        std::future<std::string> pending = sendWaited(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, sent);
-        std::future_status status;
-        try {
-            using Steady = std::chrono::steady_clock;
-            readOwnReply(sent, Steady::now() + std::chrono::duration_cast<Steady::duration>(deadline - Clock::now()));
-            status = Detail::WaitUntil(pending, deadline);
-        } catch (...) {
-            // Interrupted: no one waits for the reply (when the request went out), nor does the close.
-            if (sent.id) forgetReply(*sent.id);
-            throw;
-        }
-        if (status != std::future_status::ready) {
-            if (sent.id) forgetReply(*sent.id);
-            raiseTimeout(mapper);
-        }
-        const std::string body = pending.get();
-        return decodeReply<C>(*this, body, mapper);
+        return call(Request<C>(std::move(args)).mapped(mapper));
     }
 
     template <class C> Future<typename C::result_type> do_send_async(typename C::argument_type args) const {
-        return do_send_async<C>(std::move(args), nullptr);
+        return callAsync(Request<C>(std::move(args)));
     }
     template <class C>
     Future<typename C::result_type> do_send_async(typename C::argument_type args,
                                                   const ExceptionMapperPtr& mapper) const {
-        using R = typename C::result_type;
-        return Future<R>(sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper), *this, mapper,
-                         &Client::decodeReply<C>);
+        return callAsync(Request<C>(std::move(args)).mapped(mapper));
     }
-
-    // As do_send_async, for a thread that must not block: `ready` runs once the returned Future
-    // is ready (its get() then returns at once): on the I/O thread, or on the calling thread when
-    // the request fails before it leaves. It must be brief and must not call into this client,
-    // but for send_no_return.
+    // As do_send_async with a ready notice (Request::notify), for a thread that must not block.
     // `id`, when given, receives the request's message id, for forgetReply; it stays empty when
     // no request went out (a refused name, a lost connection, a body too long).
     template <class C>
     Future<typename C::result_type> do_send_async(typename C::argument_type args, const ExceptionMapperPtr& mapper,
-                                              std::function<void()> ready,
-                                              std::optional<unsigned int>* id = nullptr) const {
-        using R = typename C::result_type;
-        return Future<R>(sendNotifying(Detail::CommandNameOf<C>(), Pack(std::move(args)), mapper, std::move(ready), id),
-                         *this, mapper, &Client::decodeReply<C>);
+                                                  std::function<void()> ready,
+                                                  std::optional<unsigned int>* id = nullptr) const {
+        PendingReply reply = sendRequest(Request<C>(std::move(args)).mapped(mapper).notify(std::move(ready)));
+        if (id != nullptr) *id = reply.id();
+        return Future<typename C::result_type>(std::move(reply), &Client::decodeReply<C>);
     }
-    // As the do_send_async above, for a command whose last argument is a string: its bytes are
-    // `tail`, borrowed instead of copied (BorrowedBytes), and `head` holds the arguments before
-    // it. The request on the wire is the same as do_send_async's.
-    template <class C, class... Head>
-    Future<typename C::result_type> sendAsyncBorrowing(std::tuple<Head...> head, BorrowedBytes tail,
-                                                       const ExceptionMapperPtr& mapper, std::function<void()> ready,
-                                                       std::optional<unsigned int>* id = nullptr) const {
-        static_assert(std::is_same_v<typename C::argument_type, std::tuple<Head..., std::string>>,
-                      "the borrowed bytes are the command's last argument, a string");
-        using R = typename C::result_type;
-        return Future<R>(sendBorrowing(Detail::CommandNameOf<C>(), Pack(std::move(head)), std::move(tail), mapper,
-                                       std::move(ready), id),
-                         *this, mapper, &Client::decodeReply<C>);
-    }
-    // As do_send_async for a command whose result is a string, with the reply's body in the
-    // future instead of the string: for a caller that takes large bytes where they lie in the
-    // body (replyBytes) instead of having them copied into a string of their own.
-    template <class C> std::future<std::string> sendForBody(typename C::argument_type args) const {
-        static_assert(std::is_same_v<typename C::result_type, std::string>, "a command whose result is a string");
-        return sendImpl(Detail::CommandNameOf<C>(), Pack(std::move(args)));
-    }
-    // The result of a reply body of sendForBody: its bytes where they lie in `body` when it holds
-    // them in the canonical form; else the body is read as deserialize_maybe_result<std::string>
-    // reads it, into `copy` (raising the reply's error through the installed mapper).
-    std::string_view replyBytes(const std::string& body, std::string& copy) const {
-        const char* data = nullptr;
-        std::size_t size = 0;
-        if (WireReplyBytes(body, data, size)) return std::string_view(data, size);
-        copy = deserialize_maybe_result<std::string>(body, nullptr);
-        return copy;
-    }
+
     // Nobody waits for the reply of request `id` any more: it is dropped when it comes, and
     // closing the connection does not wait for it. Any thread.
     void forgetReply(unsigned int id) const;
@@ -301,39 +178,15 @@ public:
     // One request for every entry of the batch; the result holds one value per entry, in order.
     // On an idle connection the request goes out from this thread, and the Future's get() reads
     // its reply on the thread that calls it, as do_send does, unless the connection was used
-    // otherwise in between. B is the batch's type, Batch<Bound<C>>.
+    // otherwise in between (Request's waitsHere). B is the batch's type, Batch<Bound<C>>.
     template <class B>
     Future<typename B::result_type> send_bound_async(const B& batch, const ExceptionMapperPtr& mapper = nullptr) const {
         using C = typename B::command_type;
         static_assert(std::is_same_v<B, Communication::Batch<Communication::Bound<C>>>,
                       "a batch of bound commands, Batch<Bound<C>>");
-        return send_bound_async_with<typename B::result_type>(&Client::decodeBatchReply<C>, nullptr, batch, mapper);
-    }
-    // As send_bound_async, with the reply body turned into the result by `decode` (for a caller
-    // with reading rules of its own; readReply gives the payload of a body, or raises its error),
-    // which is given `context` (what the reply is for; the caller keeps it alive until the
-    // Future is read or dropped).
-    template <class T, class C>
-    Future<T> send_bound_async_with(typename Future<T>::Decoder decode, const void* context,
-                                    const Communication::Batch<Communication::Bound<C>>& batch,
-                                    const ExceptionMapperPtr& mapper = nullptr) const {
-        return send_bound_packed_async_with<T>(decode, context,
-                                               Identity<Communication::Batch<Communication::Bound<C>>>(),
-                                               Pack(batch.arguments()), mapper);
-    }
-    // As send_bound_async_with, with the batch's arguments packed by the caller (the node that
-    // Pack(batch.arguments()) would give).
-    template <class T, class C>
-    Future<T> send_bound_packed_async_with(typename Future<T>::Decoder decode, const void* context,
-                                           Identity<Communication::Batch<Communication::Bound<C>>>,
-                                           const RecursiveAttribute& arguments,
-                                           const ExceptionMapperPtr& mapper = nullptr) const {
-        using B = Communication::Batch<Communication::Bound<C>>;
-        Sent sent;
-        std::future<std::string> pending = sendWaited(Detail::CommandNameOf<B>(), arguments, mapper, sent);
-        OwnReply own;
-        if (sent.direct) own = OwnReply{*sent.id, &Client::readOwnReplyOf, &Client::leaveOwnReply};
-        return Future<T>(std::move(pending), *this, mapper, decode, own, context);
+        return Future<typename B::result_type>(
+            sendRequest(Request<B>::packed(Pack(batch.arguments())).mapped(mapper).waitedHere()),
+            &Client::decodeBatchReply<C>);
     }
 
     // ---- reply decoding ------------------------------------------------------------------------
@@ -355,7 +208,7 @@ public:
             std::size_t size = 0;
             if (WireReplyBytes(body, data, size)) return std::string(data, size);
         }
-        RecursiveAttribute payload = readReply(body, mapper);
+        RecursiveAttribute payload = replyPayload(body, mapper);
         if constexpr (std::is_void_v<R>) {
             return;
         } else {
@@ -369,39 +222,38 @@ public:
         return ReadResult(payload, tag);
     }
 
-    // The payload of a code-100 reply; raises for every other reply (as deserialize_maybe_result).
-    RecursiveAttribute readReply(const std::string& body, const ExceptionMapperPtr& mapper) const;
+    // The envelope of a reply body opened: the payload of a code-100 reply; raises for every
+    // other reply (as deserialize_maybe_result).
+    RecursiveAttribute replyPayload(const std::string& body, const ExceptionMapperPtr& mapper) const;
+
+    // The result of a reply body of a command whose result is a string: its bytes where they lie
+    // in `body` when it holds them in the canonical form (a packet dump's pieces, written from
+    // there); else the body is read as deserialize_maybe_result<std::string> reads it, into `copy`
+    // (raising the reply's error through the installed mapper).
+    std::string_view replyBytes(const std::string& body, std::string& copy) const {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        if (WireReplyBytes(body, data, size)) return std::string_view(data, size);
+        copy = deserialize_maybe_result<std::string>(body, nullptr);
+        return copy;
+    }
 
 private:
     class Impl;
+    friend class PendingReply;
 
-    // What sendWaited did with a request: its message id (when it was sent), and whether it
-    // went out from the caller's thread.
-    struct Sent {
-        std::optional<unsigned int> id;
-        bool direct = false;
-    };
-    // sendImpl for a caller that waits for the reply at once, with readOwnReply first. Polls the
-    // wait check first (PollWaitCheck); what it raises leaves before anything is sent.
-    // `ready` runs once the future is ready, as do_send_async's notice does.
-    std::future<std::string> sendWaited(const std::string& name, const RecursiveAttribute& args,
-                                        const ExceptionMapperPtr& mapper, Sent& sent,
-                                        std::function<void()> ready = nullptr) const;
-    // Reads the reply of a request that went out from this thread, on this thread, while the
-    // connection allows (MessageClient::readReply): true once the request's future is ready.
-    // False when the caller must wait on the future, which the I/O thread then completes. Runs
-    // the wait check; what it raises leaves.
-    bool readOwnReply(const Sent& sent, std::chrono::steady_clock::time_point deadline) const;
-    std::future<std::string> sendNotifying(const std::string& name, const RecursiveAttribute& args,
-                                           const ExceptionMapperPtr& mapper, std::function<void()> ready,
-                                           std::optional<unsigned int>* id) const;
-    std::future<std::string> sendBorrowing(const std::string& name, const RecursiveAttribute& head, BorrowedBytes tail,
-                                           const ExceptionMapperPtr& mapper, std::function<void()> ready,
-                                           std::optional<unsigned int>* id) const;
     // send_no_return's request: no promise, nothing kept for its reply but an entry that drops
     // it, so that a stream of them (a tear-down of many objects) costs the connection little
     // while the server catches up. A name the server did not list sends nothing.
     void sendOneWay(const std::string& name, const RecursiveAttribute& args) const;
+    // For PendingReply: reads the reply of request `id`, which went out from this thread, on
+    // this thread while the connection allows (MessageClient::readReply): true once its future
+    // is ready; false when the caller must wait on the future, which the I/O thread then
+    // completes. Runs the wait check; what it raises leaves.
+    bool readOwnReply(unsigned int id, std::chrono::steady_clock::time_point deadline) const;
+    // For PendingReply: the reply of a request that went out from this thread is the I/O
+    // thread's to read.
+    void leaveOwnReply() const noexcept;
     // Raises ConnectionTimeout for this connection, through the mapper.
     [[noreturn]] void raiseTimeout(const ExceptionMapperPtr& mapper) const;
     // The reply of command C read as its result (deserialize_maybe_result). The Future's decoders
@@ -421,22 +273,24 @@ private:
             std::vector<R> results;
             if (WireReadBatchReply(body, results)) return results;
         }
-        RecursiveAttribute payload = client.readReply(body, mapper);
+        RecursiveAttribute payload = client.replyPayload(body, mapper);
         if constexpr (!std::is_void_v<R>) {
             return UnpackingReply([&payload] { return ReadBatchResult(payload, Identity<R>()); });
         }
     }
-    // The OwnReply hooks of a request that sendWaited let out from the caller's thread.
-    static bool readOwnReplyOf(const Client& client, unsigned int id) {
-        Sent sent;
-        sent.id = id;
-        sent.direct = true;
-        return client.readOwnReply(sent, std::chrono::steady_clock::time_point::max());
-    }
-    static void leaveOwnReply(const Client& client) noexcept;
 
     std::unique_ptr<Impl> impl_;
 };
+
+// WhenLate's handler for a command C that makes a server object and answers its id: the object
+// that a reply which came after its caller stopped waiting names gets Destroy (its argument the
+// id), one way, so that no object is left behind on the server.
+//
+//     client.call(Request<Create>(args).whenLate(WhenLate::handled(&DestroyLateObject<Create, Destroy>)));
+template <class C, class Destroy> void DestroyLateObject(const Client& client, const std::string& body) {
+    const typename C::result_type id = client.deserialize_maybe_result<typename C::result_type>(body);
+    if (!id.isEmpty()) client.send_no_return<Destroy>(id);
+}
 
 // Installs a mapper for one scope and puts the previous one back, also when the scope is left
 // by an exception.
