@@ -39,7 +39,7 @@ export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/
 # Left out: the header and body fault table, and the length limit's two 100 MiB bodies, which
 # take the one thread of the peer past its read time-out under this sanitizer.
 "$tsan/shared/rpc/zeph_rpc_test" --gtest_brief=1 \
-  --gtest_filter='ClientServer.*:ClientLifecycle.*:ClientOwnReply.*:ClientInterleavings.*:HandOver.*:ClientKeepAlive.*:Client.*:Server*.*:MessageClient.*:-Client.HeaderAndBodyFaultsCloseTheConnection:Client.ARequestOverTheLimitIsSentWhenItCompressesBelowItAndRefusedAloneWhenNot'
+  --gtest_filter='ClientServer.*:ClientLifecycle.*:ClientOwnReply.*:ClientInterleavings.*:HandOver.*:Request.*:ClientKeepAlive.*:Client.*:Server*.*:MessageClient.*:-Client.HeaderAndBodyFaultsCloseTheConnection:Client.ARequestOverTheLimitIsSentWhenItCompressesBelowItAndRefusedAloneWhenNot'
 "$tsan/client/test/capture/zeph_api_capture_test" --gtest_brief=1 --gtest_filter='PacketDump.*'
 "$tsan/client/test/tcp/zeph_api_tcp_test" --gtest_brief=1 --gtest_filter='TCPTunnel.*'
 unset TSAN_OPTIONS
