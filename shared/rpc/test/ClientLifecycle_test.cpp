@@ -355,6 +355,44 @@ TEST(ClientLifecycle, CloseWaitsForAnAwaitedReplyButNotForOneWhoseWaitTimedOut) 
     }
 }
 
+// Set by the test below: the handler tells it when its one-way request is made.
+Signal* sDestroySent = nullptr;
+
+// A late reply's handler that destroys what the reply made, then lingers on the I/O thread.
+void DestroyThenLinger(const Client& client, const std::string&) {
+    client.send_no_return<Probe::Destroy>(RemoteId(7));
+    sDestroySent->notify();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+TEST(ClientLifecycle, AOneWayRequestMadeOnTheIOThreadIsWrittenBeforeACloseAskedWhileItsHandlerRuns) {
+    Signal gaveUp, sent, ended;
+    sDestroySent = &sent;
+    std::vector<std::string> received;
+    TestPeer peer([&](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        const Frame made = c.read();
+        EXPECT_TRUE(gaveUp.wait());
+        c.reply(made.id, 100, Str({"made"}));
+        Frame r;
+        while (c.tryRead(r)) {  // until the client's close ends the stream
+            received.push_back(CommandName(r));
+            c.reply(r.id, 100, List({}));
+        }
+        ended.notify();
+    });
+    auto client = Connect(peer);
+    {
+        const Future<std::string> dropped =
+            client->callAsync(Request<Probe::Echo>("x").whenLate(WhenLate::handled(&DestroyThenLinger)));
+    }
+    gaveUp.notify();
+    ASSERT_TRUE(sent.wait());
+    client.reset();  // while the handler still runs
+    ASSERT_TRUE(ended.wait());
+    EXPECT_EQ(received, std::vector<std::string>{"Probe.Destroy"});
+}
+
 int sInterruptAfter = 0;
 std::atomic<int> sChecks{0};
 struct Interrupted {};

@@ -175,14 +175,11 @@ private:
 };
 
 // Ends the reservation of a send through the loop (MessageClient::reserveSend) once the step
-// that makes it has run; `reserved` false: the step's send was not reserved.
+// that makes it has run.
 namespace {
 struct ReleaseSend {
     MessageClient& transport;
-    bool reserved = true;
-    ~ReleaseSend() {
-        if (reserved) transport.releaseSend();
-    }
+    ~ReleaseSend() { transport.releaseSend(); }
 };
 }  // namespace
 
@@ -241,15 +238,13 @@ struct Client::Impl::SendStep {
 // A one-way request's reply: nobody waits for it.
 static void DropReply(Expected<std::string>) noexcept {}
 
-// Posted by Impl::sendOneWay: the send step without a caller to tell. `reserved`: a caller's send
-// was reserved for it (a step posted from the loop itself reserved nothing).
+// Posted by Impl::sendOneWay: the send step without a caller to tell.
 struct Client::Impl::OneWayStep {
     Impl* impl;
     Message message;
-    bool reserved;
 
     void operator()() {
-        const ReleaseSend release{*impl->transport_, reserved};
+        const ReleaseSend release{*impl->transport_};
         try {
             impl->transport_->send(std::move(message), &DropReply, false);
         } catch (...) {
@@ -436,10 +431,15 @@ bool Client::Impl::letOut(Message message, const std::shared_ptr<PromisedReply>&
 }
 
 void Client::Impl::sendOneWay(const std::string& name, const RecursiveAttribute& args) {
-    // From the I/O thread (a ready notice) the request is only posted: the transport's direct
-    // send is for other threads.
-    const bool onLoop = io_.get_executor().running_in_this_thread();
-    if (!onLoop && Logging::Detail::IsAllowed(Logging::INFO)) {
+    if (io_.get_executor().running_in_this_thread()) {
+        // From the I/O thread (a ready notice, a late reply's handler) the request joins the
+        // write queue at once: a close that another thread asks for meanwhile writes it out
+        // first. (Posted from this thread, the step would wait until the running handler ends,
+        // behind such a close.) Raises ConnectionError once the connection closes or is gone.
+        transport_->send(Message(Message::Framed(), Frame(name, args)), &DropReply, false);
+        return;
+    }
+    if (Logging::Detail::IsAllowed(Logging::INFO)) {
         RequestDescription request(name, args, defaultMapper());
         send(request);  // timed and logged as every request
         return;
@@ -447,12 +447,12 @@ void Client::Impl::sendOneWay(const std::string& name, const RecursiveAttribute&
     if (loopDone_.load()) return;
     Message message(Message::Framed(), Frame(name, args));
     MessageClient::Callback callback(&DropReply);
-    if (!onLoop && transport_->trySend(message, callback)) {
+    if (transport_->trySend(message, callback)) {
         transport_->keepBuffer(message.releaseBuffer());
         transport_->leaveRepliesToLoop();
         return;
     }
-    boost::asio::post(io_, OneWayStep{this, std::move(message), !onLoop});
+    boost::asio::post(io_, OneWayStep{this, std::move(message)});
 }
 
 unsigned int Client::Impl::sendWithPersistentCallback(const std::string& name, const RecursiveAttribute& args,
