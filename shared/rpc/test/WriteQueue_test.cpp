@@ -86,7 +86,7 @@ TEST(WriteQueue, AWriteTakesAsManyMessagesAsItsPiecesHold) {
 TEST(WriteQueue, AWriteThatTookPartLeavesTheRestForTheNext) {
     // A server's session first writes what the socket takes at once: the write in flight may go out
     // in part, ending at any byte (in a header, a body, the borrowed bytes); the next write goes on
-    // from there, with what was queued meanwhile.
+    // from there, with what was queued meanwhile, and may itself go out in part.
     const std::size_t first = 12 + 30, second = 12 + 6, third = 12 + 9;
     const std::size_t ends[] = {0, 5, first, first + 1, first + second, first + second + 7, first + second + 12 + 4,
                                 first + second + third};
@@ -106,7 +106,10 @@ TEST(WriteQueue, AWriteThatTookPartLeavesTheRestForTheNext) {
         const std::string rest = all.substr(taken) + WireBytes(later);
         queue.push(std::move(later));
         EXPECT_TRUE(GatheredBytes(queue.nextWrite()) == rest);
-        queue.written(rest.size());
+        const std::size_t again = 3;  // of the same message when the first write ended inside one
+        queue.written(again);
+        EXPECT_TRUE(GatheredBytes(queue.nextWrite()) == rest.substr(again));
+        queue.written(rest.size() - again);
         EXPECT_TRUE(queue.empty());
     }
 
