@@ -1,9 +1,11 @@
 // Many threads on one connection at once, with the windows between the hand-over's steps widened
 // (PausePoints.h): synchronous calls that read their own replies, calls whose deadline often
 // passes (so the loop forgets their replies while other callers read), asynchronous calls,
-// one-way sends and a persistent callback that comes and goes. Every call carries a token that
-// its reply echoes; a wrong reply, a broken promise or a call that does not end in time fails the
-// test. It runs for a bounded time, also under ThreadSanitizer in the test command.
+// one-way sends, a persistent callback that comes and goes, and forgets of ids that nobody
+// awaits. Every call carries a token that its reply echoes; a wrong reply, a broken promise or a
+// call that does not end in time fails the test. A second run has one caller alone beside the
+// forgets, with no other traffic to rescue a call whose reply nobody reads. Both run for a
+// bounded time, also under ThreadSanitizer in the test command.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -33,6 +35,15 @@ using MessageProtocol::PausePoint;
 // How long the threads run, and how long one call may take before it counts as hung.
 constexpr auto kRunTime = std::chrono::seconds(8);
 constexpr auto kHangBound = std::chrono::seconds(2);
+// The same for the caller that is alone beside the forgets: its calls wait for no other, so a
+// bound well under its calls' deadline (kAloneDeadline) finds one that nobody reads for.
+constexpr auto kAloneRunTime = std::chrono::seconds(4);
+constexpr auto kAloneHangBound = std::chrono::milliseconds(500);
+constexpr auto kAloneDeadline = std::chrono::seconds(5);
+
+// The thread that forgets ids nobody awaits: its own pause points are not widened, so that its
+// forgets come as often as it makes them.
+thread_local bool tForgetsOnly = false;
 
 std::mt19937& ThreadRandom() {
     thread_local std::mt19937 random(std::hash<std::thread::id>()(std::this_thread::get_id()));
@@ -44,6 +55,7 @@ std::mt19937& ThreadRandom() {
 // millisecond: so the loop's steps and other callers' requests come while the first still
 // reads, and the loop learns of a forgotten reply after it has come and other calls went out.
 void PauseSometimes(PausePoint point) {
+    if (tForgetsOnly) return;
     std::mt19937& random = ThreadRandom();
     if (point == PausePoint::ReplyTaken || point == PausePoint::Forgetting) {
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
@@ -125,6 +137,17 @@ void ServeWithLateReplies(PeerConnection& c) {
     writer.join();
 }
 
+// Forgets ids that nobody awaits (far above any id that a test's requests take), one every 100 to
+// 400 µs, as the loop is told of calls whose deadline passed.
+void ForgetIdsNobodyAwaits(const Client& client, Clock::time_point until) {
+    tForgetsOnly = true;
+    std::mt19937& random = ThreadRandom();
+    while (Clock::now() < until) {
+        client.forgetReply(0xF0000000u + random() % 4096);
+        std::this_thread::sleep_for(std::chrono::microseconds(100 + random() % 300));
+    }
+}
+
 struct Tally {
     std::atomic<int> calls{0};
     std::atomic<int> timedOut{0};
@@ -135,11 +158,13 @@ struct Tally {
 };
 
 // Runs `call` until the run time is over, counting what went wrong. `call` returns whether the
-// reply was the right one (a time-out is right for a call with a deadline).
-template <class Call> void Repeat(Clock::time_point until, Tally& tally, Call call) {
+// reply was the right one (a time-out is right for a call with a deadline, unless `bound` ends
+// the call first).
+template <class Call>
+void Repeat(Clock::time_point until, Tally& tally, Call call, Clock::duration bound = kHangBound) {
     int i = 0;
     while (Clock::now() < until) {
-        tCallBound = Clock::now() + kHangBound;
+        tCallBound = Clock::now() + bound;
         try {
             if (!call(i++)) ++tally.wrong;
         } catch (const Hung&) {
@@ -212,6 +237,7 @@ TEST(ClientInterleavings, EveryCallOfEveryKindGetsItsOwnReplyWhateverTheInterlea
             return true;
         });
     });
+    threads.emplace_back([&] { ForgetIdsNobodyAwaits(*client, until); });
     threads.emplace_back([&] {
         Repeat(until, tally, [&](int i) {
             // A persistent callback keeps the loop reading while it is there.
@@ -238,6 +264,11 @@ TEST(ClientInterleavings, EveryCallOfEveryKindGetsItsOwnReplyWhateverTheInterlea
     });
     for (std::thread& t : threads) t.join();
     MessageProtocol::SetPauseHook(nullptr);
+    // The connection goes on as before.
+    std::string after = "<none>";
+    tCallBound = Clock::now() + kHangBound;
+    Raised([&] { after = client->do_send<Probe::Echo>({"after"}); });
+    tCallBound = Clock::time_point::max();
     SetWaitCheck(previousCheck);
 
     EXPECT_EQ(tally.wrong.load(), 0);
@@ -245,9 +276,50 @@ TEST(ClientInterleavings, EveryCallOfEveryKindGetsItsOwnReplyWhateverTheInterlea
     EXPECT_EQ(tally.hung.load(), 0) << "calls not ended within " << kHangBound.count() << " s";
     EXPECT_EQ(tally.other.load(), 0);
     EXPECT_GT(tally.timedOut.load(), 0) << "no call met its deadline: the loop never forgot a reply";
-    EXPECT_EQ(client->do_send<Probe::Echo>({"after"}), "after");
+    EXPECT_EQ(after, "after");
     std::cout << "[          ] " << tally.calls.load() << " calls, " << tally.timedOut.load() << " timed out"
               << std::endl;
+}
+
+TEST(ClientInterleavings, ACallerAloneBesideForgetsOfIdsNobodyAwaitsGetsEveryReplyAtOnce) {
+    // One caller on an otherwise idle connection, and a thread that forgets ids nobody awaits:
+    // no other request comes to make the loop read, and no persistent callback keeps it reading.
+    // Every call must end with its own reply well before its deadline.
+    TestPeer peer(&ServeWithLateReplies);
+    auto client = Connect(peer);
+    client->setExceptionMapper(&MapToLogicError);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the loop parks
+
+    const WaitCheck previousCheck = SetWaitCheck(&EndHungCalls);
+    MessageProtocol::SetPauseHook(&PauseSometimes);
+    const Clock::time_point until = Clock::now() + kAloneRunTime;
+    Tally tally;
+    std::thread forgets([&] { ForgetIdsNobodyAwaits(*client, until); });
+    Repeat(
+        until, tally,
+        [&](int i) {
+            const std::string token = "alone/" + std::to_string(i);
+            std::this_thread::sleep_for(std::chrono::microseconds(ThreadRandom()() % 300));
+            switch (i % 4) {
+                case 0: return client->do_send<Probe::Echo>({token}) == token;
+                case 1: return client->call(Request<Probe::Echo>(token).until(Clock::now() + kAloneDeadline)) == token;
+                case 2: return client->do_send_async<Probe::Echo>({token}).get() == token;
+                default: return client->callAsync(Request<Probe::Echo>(token).waitedHere()).get() == token;
+            }
+        },
+        kAloneHangBound);
+    forgets.join();
+    MessageProtocol::SetPauseHook(nullptr);
+    SetWaitCheck(previousCheck);
+
+    EXPECT_EQ(tally.wrong.load(), 0);
+    EXPECT_EQ(tally.broken.load(), 0) << "broken promises";
+    EXPECT_EQ(tally.hung.load(), 0) << "calls not ended within "
+                                    << std::chrono::duration_cast<std::chrono::milliseconds>(kAloneHangBound).count()
+                                    << " ms";
+    EXPECT_EQ(tally.timedOut.load(), 0);
+    EXPECT_EQ(tally.other.load(), 0);
+    std::cout << "[          ] " << tally.calls.load() << " calls" << std::endl;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <random>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "ClientTestSupport.h"
+#include "Quorvane/RPC/MessageProtocol/PausePoints.h"
 #include "Quorvane/RPC/Wait.h"
 #include "TestTrees.h"
 
@@ -382,6 +384,151 @@ TEST(ClientOwnReply, ConnectionLostWhileTheCallerReads) {
                 Raised([&] { client->do_send<Probe::Echo>({"y"}, ownMapper ? mapper : nullptr); });
             EXPECT_EQ(WhatIf<std::logic_error>(later), "mapped ConnectionError");
         }
+    }
+}
+
+
+// ---- a step of the loop just after a caller's request went out from the caller's thread -------
+
+// What the loop does at the pause point after a caller's send, before the caller reads.
+enum class LoopStep {
+    Forget,     // forgets an id that nobody awaits (another caller's deadline passed)
+    OtherCall,  // sends another thread's request
+    Close,      // closes the connection (another thread's Client::close)
+    End,        // meets the end of the connection while it reads (a persistent callback keeps it reading)
+};
+enum class CallKind { Plain, Deadline, Async };
+
+struct Stranded {};
+thread_local Clock::time_point tStrandedAt = Clock::time_point::max();
+void EndStrandedCalls() {
+    if (Clock::now() >= tStrandedAt) throw Stranded();
+}
+
+// Set once, by the loop's first take-over of direct sending after it is armed.
+struct TookOver {
+    std::promise<void> promise;
+    std::atomic<bool> set{false};
+    void notify() {
+        if (!set.exchange(true)) promise.set_value();
+    }
+};
+std::atomic<TookOver*> sTookOver{nullptr};
+thread_local std::function<void()> tAfterSend;
+
+void AtLoopSteps(MessageProtocol::PausePoint point) {
+    if (point == MessageProtocol::PausePoint::LoopTookOver) {
+        if (TookOver* t = sTookOver.load()) t->notify();
+    } else if (point == MessageProtocol::PausePoint::Sent && tAfterSend) {
+        const std::function<void()> step = std::move(tAfterSend);
+        tAfterSend = nullptr;
+        step();
+    }
+}
+
+TEST(ClientOwnReply, ALoopStepRightAfterACallersSendLeavesItsReplyToBeRead) {
+    // Whatever the loop does between a caller's send from its own thread and its reading, the
+    // reply is read: by the caller, or by the loop once it has taken the request over. No other
+    // traffic comes to rescue a call that nobody reads for: such a call is stranded after a second.
+    const struct {
+        LoopStep step;
+        CallKind kind;
+        const char* name;
+    } rows[] = {
+        {LoopStep::Forget, CallKind::Plain, "a forget, a plain call"},
+        {LoopStep::Forget, CallKind::Deadline, "a forget, a call with a deadline"},
+        {LoopStep::Forget, CallKind::Async, "a forget, an asynchronous call"},
+        {LoopStep::OtherCall, CallKind::Plain, "another thread's call"},
+        {LoopStep::Close, CallKind::Plain, "a close"},
+        {LoopStep::End, CallKind::Plain, "the end of the connection"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestPeer peer([&](PeerConnection& c) {
+            c.serveCommandList(kCommands);
+            Frame r;
+            while (c.tryRead(r)) {
+                if (CommandName(r) != "Probe.Echo") continue;
+                const std::string text = EchoText(r);
+                if (row.step == LoopStep::End && text == "call") return;  // the connection ends
+                c.reply(r.id, 100, Str({text}));
+            }
+        });
+        auto client = Connect(peer);
+        client->setExceptionMapper(&MapToLogicError);
+        if (row.step == LoopStep::End) {
+            client->sendImplWithPersistentCallback("Probe.Echo", EchoArgs("watch"), [](Expected<std::string>) {});
+        }
+        LetTheConnectionSettle();
+
+        TookOver tookOver;
+        std::future<void> loopTookOver = tookOver.promise.get_future();
+        bool tookOverInTime = false;
+        std::thread other;
+        std::string otherResult;
+        tAfterSend = [&] {
+            sTookOver.store(&tookOver);
+            switch (row.step) {
+                case LoopStep::Forget: client->forgetReply(0xF0000000u); break;
+                case LoopStep::OtherCall:
+                    other = std::thread([&] {
+                        tStrandedAt = Clock::now() + std::chrono::seconds(1);
+                        const std::exception_ptr e = Raised([&] { otherResult = client->do_send<Probe::Echo>({"other"}); });
+                        EXPECT_EQ(e, nullptr) << "the other call";
+                    });
+                    break;
+                case LoopStep::Close: other = std::thread([&] { client->close(); }); break;
+                case LoopStep::End: break;  // the peer ends the connection as the request comes
+            }
+            tookOverInTime = loopTookOver.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+        };
+        MessageProtocol::SetPauseHook(&AtLoopSteps);
+        const WaitCheck previous = SetWaitCheck(&EndStrandedCalls);
+        tStrandedAt = Clock::now() + std::chrono::seconds(1);
+        std::string result;
+        const std::exception_ptr e = Raised([&] {
+            switch (row.kind) {
+                case CallKind::Plain: result = client->do_send<Probe::Echo>({"call"}); break;
+                case CallKind::Deadline:
+                    result = client->call(Request<Probe::Echo>("call").until(Clock::now() + std::chrono::seconds(2)));
+                    break;
+                case CallKind::Async: result = client->do_send_async<Probe::Echo>({"call"}).get(); break;
+            }
+        });
+        bool stranded = false;
+        try {
+            if (e) std::rethrow_exception(e);
+        } catch (const Stranded&) {
+            stranded = true;
+        } catch (...) {
+            // Any other outcome is checked below.
+        }
+        if (other.joinable()) other.join();
+        // The connection goes on as before (but after its close or end).
+        std::string after = "after";
+        if (row.step != LoopStep::Close && row.step != LoopStep::End) {
+            tStrandedAt = Clock::now() + std::chrono::seconds(1);
+            after = "<none>";
+            Raised([&] { after = client->do_send<Probe::Echo>({"after"}); });
+        }
+        tStrandedAt = Clock::time_point::max();
+        SetWaitCheck(previous);
+        MessageProtocol::SetPauseHook(nullptr);
+        sTookOver.store(nullptr);
+        tAfterSend = nullptr;
+
+        EXPECT_TRUE(tookOverInTime) << "the loop did not take direct sending back";
+        EXPECT_FALSE(stranded) << "nobody read the call's reply";
+        if (row.step == LoopStep::End) {
+            EXPECT_EQ(WhatIf<std::logic_error>(e), "mapped ConnectionError");
+            continue;
+        }
+        EXPECT_EQ(e, nullptr);
+        EXPECT_EQ(result, "call");
+        if (row.step == LoopStep::OtherCall) {
+            EXPECT_EQ(otherResult, "other");
+        }
+        EXPECT_EQ(after, "after");
     }
 }
 

@@ -27,6 +27,12 @@
 // checks all three at once, under the hand-over lock. Only the loop enters or leaves Busy, so the
 // loop knows without the lock whether there is anything to take over (busy()).
 //
+// With who reads (ReadHandOver) it keeps the hand-over's rule (HandOver.h): while a reply is
+// awaited, the loop reads, or the caller of the one direct request may read it. So the loop parks
+// only from Idle, a request that went out in part gives reading back to the loop at once, and a
+// TakeOver of a request that is out while reading is parked gives reading back to the loop in the
+// same step (HandOver::takeOver).
+//
 // Both threads change it under the client's hand-over lock only.
 
 #include <atomic>

@@ -34,8 +34,10 @@ bool HandOver::trySend(Message& message, Callback& callback) {
         PauseAt(PausePoint::Sent);
         return true;
     }
-    // The loop writes the rest before anything else (or meets the socket's error doing so).
+    // The loop writes the rest before anything else (or meets the socket's error doing so), and
+    // reads the reply: reading goes back to it now.
     direct_.sentInPart(id, std::move(callback), std::move(message), sent);
+    if (reading_.parked()) reading_.giveBack();
     lock.unlock();
     PauseAt(PausePoint::Sent);
     giveBack_();

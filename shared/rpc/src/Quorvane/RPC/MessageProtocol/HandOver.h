@@ -14,6 +14,15 @@
 // loop, a close), which it learns at once through a wake-up descriptor. A request of trySend
 // whose caller does not read its reply must be left to the loop (leaveRepliesToLoop).
 //
+// The rule that every transition keeps: while a reply is awaited, the loop reads, or the caller of
+// the one direct request may read it. So reading is parked only while the loop awaits nothing
+// (DirectSend's Idle) or the direct request's caller may borrow it (Sent; its caller reads it or
+// leaves it to the loop); a request that went out in part is the loop's from the start (Partial:
+// reading goes back to the loop as the loop is asked to write the rest); and whatever takes a
+// direct request over while reading is parked gives reading back to the loop in the same step
+// (takeOver), so its reply never waits in the socket for a loop that does not read. A caller
+// that reads when its request is taken over hands back all that it reads but its own reply.
+//
 // Callers' threads use the first group of functions, the loop the second; each takes the lock
 // (but busy, and takeOver when the loop is busy).
 // The input buffer and the awaited-id count are shared with the client: the caller that reads
@@ -60,13 +69,18 @@ public:
     // Without the lock: there is no direct request to take over, and callers send nothing
     // directly until allow (only the loop's own steps enter and leave DirectSend's Busy).
     bool busy() const { return direct_.busy(); }
-    // Takes direct sending back and a direct request over, if any (DirectSend::takeOver).
+    // Takes direct sending back and a direct request over, if any (DirectSend::takeOver). Its
+    // reply is the loop's to read then: when reading is parked, it goes back to the loop at once
+    // (the give-back step is posted; a step of the loop that reads again itself only comes first).
     template <class Adopt, class Requeue> void takeOver(Adopt adopt, Requeue requeue) {
         if (busy()) return;
+        bool giveBack;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            direct_.takeOver(adopt, requeue);
+            giveBack = direct_.takeOver(adopt, requeue) && reading_.parked();
+            if (giveBack) reading_.giveBack();
         }
+        if (giveBack) giveBack_();
         PauseAt(PausePoint::LoopTookOver);
     }
     // A send through the loop has been made: the sends still reserved.
