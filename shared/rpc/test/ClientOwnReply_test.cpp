@@ -353,6 +353,57 @@ TEST(ClientOwnReply, TheWaitCheckRunsBetweenQuickCalls) {
     EXPECT_LT(longest, std::chrono::milliseconds(250));  // a slice of 50 ms, with room for load
 }
 
+std::atomic<int> sCheckRuns{0};
+void CountCheckRuns() { ++sCheckRuns; }
+thread_local bool tLetTheReplyArrive = false;
+
+// At the pause point after the send: the reply arrives and the check's last run grows old, so
+// that the wait begins with the reply in and its poll runs the check; only that run counts.
+void LetTheReplyArrive(MessageProtocol::PausePoint point) {
+    if (point != MessageProtocol::PausePoint::Sent || !std::exchange(tLetTheReplyArrive, false)) return;
+    std::this_thread::sleep_for(PollSlice + std::chrono::milliseconds(10));
+    sCheckRuns = 0;
+}
+
+TEST(ClientOwnReply, AWaitWhoseReplyIsInRunsTheWaitCheckOnceBeforeTheCallerHasIt) {
+    // A signal handler (Ctrl-C) runs between quick requests: every wait polls the check before it
+    // begins, also when the reply is there already, read on this thread or by the loop.
+    TestPeer peer([](PeerConnection& c) {
+        c.serveCommandList(kCommands);
+        Frame r;
+        while (c.tryRead(r)) c.reply(r.id, 100, Str({EchoText(r)}));
+    });
+    auto client = Connect(peer);
+    const struct {
+        const char* name;
+        std::function<std::string()> call;
+    } rows[] = {
+        {"call", [&] { return client->call(Request<Probe::Echo>("in")); }},
+        {"do_send", [&] { return client->do_send<Probe::Echo>({"in"}); }},
+        {"Future::get, the reply read by the loop",
+         [&] {
+             Future<std::string> f = client->do_send_async<Probe::Echo>({"in"});
+             EXPECT_TRUE(Ready(f));
+             return f.get();
+         }},
+        {"Future::get, the reply read on this thread",
+         [&] { return client->callAsync(Request<Probe::Echo>("in").waitedHere()).get(); }},
+    };
+    const WaitCheck previous = SetWaitCheck(&CountCheckRuns);
+    MessageProtocol::SetPauseHook(&LetTheReplyArrive);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        LetTheConnectionSettle();
+        sCheckRuns = 0;
+        tLetTheReplyArrive = true;
+        EXPECT_EQ(row.call(), "in");
+        EXPECT_FALSE(tLetTheReplyArrive) << "the request did not go out from this thread";
+        EXPECT_EQ(sCheckRuns.load(), 1);
+    }
+    MessageProtocol::SetPauseHook(nullptr);
+    SetWaitCheck(previous);
+}
+
 TEST(ClientOwnReply, ConnectionLostWhileTheCallerReads) {
     // The peer ends the connection with no reply, or after half of one; the caller's error is the
     // lost connection through the request's mapper (or the installed one), as for a request the

@@ -76,13 +76,17 @@ std::string PendingReply::get() {
 }
 
 bool PendingReply::await() {
+    // Every wait polls the check before it begins, also one whose reply is in already: a call
+    // made of many quick requests lets a signal handler run between them, and a reply that is in
+    // is not taken before it has.
+    PollWaitCheck();
     // Reading its own reply gives reading back to the I/O thread whenever it returns false or
     // raises: the reply is not this thread's to read after it either way.
     const bool own = std::exchange(own_, false);
     constexpr auto Unbounded = std::chrono::steady_clock::time_point::max();
     if (deadline_ != Unbounded) {
-        // A bounded wait ends in WaitUntil, which polls the wait check, whatever came before: as
-        // every bounded wait of the library does.
+        // A bounded wait ends in WaitUntil, whatever came before: as every bounded wait of the
+        // library does.
         if (own) client_->readOwnReply(id_, deadline_);
         return Detail::WaitUntil(pending_, deadline_) == std::future_status::ready;
     }

@@ -8,7 +8,8 @@
 //      (Detail::SpinUntil), then waits as long as it takes;
 //   3. with a deadline, it waits until then (ConnectionTimeout, through the request's mapper,
 //      when it passes), after its own reading too (a wait that ends at once for a reply in).
-//   Every wait runs the wait check at least every WaitSlice (Wait.h).
+//   Every wait polls the wait check before it begins, also when the reply is in already, and
+//   runs it at least every WaitSlice (Wait.h).
 //
 // A caller that stops waiting before the reply came (its deadline passed, the wait check
 // raised, or it drops the pending reply unread) leaves the reply as its request said

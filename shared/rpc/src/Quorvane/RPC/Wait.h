@@ -9,9 +9,10 @@
 // A call that spends its time in many short steps (quick requests one after another, a long
 // tear-down) never waits long in one piece; it polls the check between its steps
 // (PollWaitCheck), which runs it when the thread's last run is PollSlice old or older. Every
-// wait polls before it begins and every request that is waited for polls before it is sent, so
-// the check runs at least every WaitSlice of a call's time as long as no single step between
-// two polls takes longer than WaitSlice - PollSlice.
+// wait polls before it begins, also one whose reply is in already (PendingReply), and every
+// request that is waited for polls before it is sent, so the check runs at least every
+// WaitSlice of a call's time as long as no single step between two polls takes longer than
+// WaitSlice - PollSlice.
 //
 //     Quorvane::RPC::SetWaitCheck([] { if (Interrupted()) throw MyInterrupt(); });
 
