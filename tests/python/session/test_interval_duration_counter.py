@@ -1,8 +1,7 @@
 """The interval duration of readings that lack it: a snapshot whose map has no room left for it
 takes the reply as its owner's rule says and raises the map's error (in a batch, the snapshots
-before it keep what they took and the later ones their earlier readings; a batch of trigger
-snapshots finds it first and changes nothing); a snapshot whose interval cannot be had keeps the
-reply it stored before it asked; a history sample updated in place takes the new counters as
+before it keep what they took and the later ones their earlier readings); a snapshot whose
+interval cannot be had keeps the reply it stored before it asked; a history sample updated in place takes the new counters as
 they came, and answers its interval duration by its own rule; a history whose samples ask the
 interval as they are built keeps what it merged before a request failed."""
 
@@ -114,25 +113,6 @@ def test_a_reading_whose_interval_cannot_be_had_stays_stored(port, traffic, kind
     assert_kept_after_a_failed_interval(snapshot, f)
 
 
-# How a batch of the kind takes a record whose map has no room for the interval duration: the
-# trigger's finds it before any snapshot takes its record, the others take their records one by
-# one up to it.
-REFUSED_WHOLE = ["trigger"]
-ONE_BY_ONE = sorted(set(FILLING) - set(REFUSED_WHOLE))
-
-
-@pytest.mark.parametrize("kind", REFUSED_WHOLE)
-def test_a_batch_with_a_map_without_room_changes_no_result(root, port, traffic, kind):
-    f = FILLING[kind]
-    traffic.on(f.command, f.reading(1, [(120, 1), (100, 1), (f.interval_id, 7)]))
-    snapshots = [f.make(port) for _ in range(2)]
-    traffic.on(f.command + "/Batch", "[%s, %s]" % (f.reading(3, [(120, 3), (100, 3)]), f.full(3, 5)))
-    with pytest.raises(RuntimeError) as raised:
-        root.ResultsRefresh(zephrodyne.AbstractRefreshableResultList(snapshots))
-    assert str(raised.value) == CAPACITY_ERROR
-    assert [(s.RefreshTimestampGet(), s.PacketCountGet()) for s in snapshots] == [(1, 1), (1, 1)]
-
-
 def holding(snapshot):
     """(refresh time stamp, counter Timestamp, packet count, interval duration or None)."""
     try:
@@ -152,7 +132,7 @@ def three_read(port, traffic, f):
 
 
 @pytest.mark.parametrize("full", [0, 1, 2], ids=["full first", "full second", "full third"])
-@pytest.mark.parametrize("kind", ONE_BY_ONE)
+@pytest.mark.parametrize("kind", sorted(FILLING))
 def test_a_batch_takes_its_records_one_by_one_up_to_a_map_without_room(root, port, traffic, kind, full):
     f = FILLING[kind]
     snapshots = three_read(port, traffic, f)
@@ -166,10 +146,11 @@ def test_a_batch_takes_its_records_one_by_one_up_to_a_map_without_room(root, por
     assert str(raised.value) == CAPACITY_ERROR
 
     # The snapshots before the full one took theirs with the interval; the full one took its
-    # reading as a refresh alone does, without the interval; the later ones keep their earlier
-    # readings.
+    # reply's refresh time stamp and, as a refresh alone does, its reading without the interval or
+    # (by its kind's rule) its counters of before; the later ones keep their earlier readings.
+    taken_full = (2, 2, 5, None) if f.keeps == "reading" else (2, 1, full + 1, 7)
     assert [holding(s) for s in snapshots] == [
-        (2, 2, 10 * (i + 1), INTERVAL) if i < full else (2, 2, 5, None) if i == full else (1, 1, i + 1, 7)
+        (2, 2, 10 * (i + 1), INTERVAL) if i < full else taken_full if i == full else (1, 1, i + 1, 7)
         for i in range(3)]
     # In order, each snapshot up to the full one had its owner's history made and asked its
     # interval as it took its record; the later ones asked nothing.
@@ -181,7 +162,7 @@ def test_a_batch_takes_its_records_one_by_one_up_to_a_map_without_room(root, por
         for i in range(full + 1) for request in (".GetHistoryCounters", ".GetIntervalDuration")]
 
 
-@pytest.mark.parametrize("kind", ONE_BY_ONE)
+@pytest.mark.parametrize("kind", sorted(FILLING))
 def test_a_batch_of_a_record_too_many_or_too_few_changes_no_result(root, port, traffic, kind):
     f = FILLING[kind]
     snapshots = three_read(port, traffic, f)

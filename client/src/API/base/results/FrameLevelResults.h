@@ -106,8 +106,6 @@ enum class SnapshotClear { Empty, FilledReading };
 // counters of before) and the error leaves. A batched refresh hands record i to result i, in
 // order, through this same step: a failed request or a map without room stops the batch at its
 // result, the results before keeping what they took and the later ones their earlier readings.
-// A class whose RefreshTraits name ChecksAccept has its batch find a map without room before any
-// result takes its own (CheckAccept), and then change nothing.
 //
 // A reading with a distribution (counts per key beside the counters, DistributionSnapshot.h)
 // names where its record keeps the counts (`Distribution`, for example SizeCounts) and the
@@ -116,8 +114,7 @@ enum class SnapshotClear { Empty, FilledReading };
 //
 // What T may state otherwise, by declaring its own static member of the name: whether it shows
 // the interval duration among its attributes (`ShowsIntervalDuration`), and what a reading
-// without room for the interval duration keeps (`OnFillFailure`); and, by naming its own
-// `RefreshTraits` derived from this one, whether a batch checks that room first (`ChecksAccept`).
+// without room for the interval duration keeps (`OnFillFailure`).
 template <class T, class Cmd, class Distribution = void, class Interface = ResultCounters>
 class FrameLevelSnapshot
     : public OwnedResult<T, Cmd>,
@@ -166,18 +163,6 @@ public:
     // The server's time of the last reply taken; 0 before the first and after Clear.
     long long RefreshTimestampGet() const noexcept { return snapshot_.RefreshTimestampGet(); }
     const Counters& CountersGet() const { return snapshot_.Get(Views::Kind::All)->CountersGet(); }
-    // Raises what taking `record` raises once the interval is had: the capacity error of a map
-    // without room for the interval duration that this snapshot would fill in. A batched refresh
-    // runs it on every snapshot before any takes its record when T's RefreshTraits name
-    // ChecksAccept.
-    void CheckAccept(const Record& record) const {
-        if constexpr (HasIntervalDuration<typename Counters::key_type>::value) {
-            if (samplingInterval_ && SingleViewTraits<Counters>::NeedsInterval(record.counters)) {
-                Counters filled = record.counters;
-                filled[Counters::key_type::IntervalDuration] = 0;
-            }
-        }
-    }
 
 private:
     using Views = SingleViewTraits<Counters>;

@@ -8,9 +8,10 @@
 // which this makes when the trigger has none yet; when that fails, or the map has no room for
 // it, the counters of before stay (with the reply's refresh time stamp) and the error leaves.
 // Clear leaves an empty reading at time 0 that takes the sampling interval the same way (a
-// failure leaves the counters of before at time 0). A batched refresh whose reply holds a map
-// without room for the interval duration raises the map's error before any snapshot takes its
-// record, and changes none.
+// failure leaves the counters of before at time 0). A batched refresh hands each snapshot its
+// record as a refresh alone takes it: one whose map has no room for the interval duration keeps
+// its counters of before with the reply's refresh time stamp and raises the map's error, the
+// snapshots before it keeping what they took and the later ones their earlier counters.
 
 #include "Quorvane/Communication/Commands/Trigger.h"
 #include "results/FrameLevelResults.h"
@@ -21,10 +22,6 @@ class TriggerBasicResultSnapshot
     : public FrameLevelSnapshot<TriggerBasicResultSnapshot, Quorvane::Communication::Trigger::GetCounters> {
 public:
     static constexpr FillFailure OnFillFailure = FillFailure::KeepsCounters;
-    // Every snapshot of a batch checks its record (CheckAccept) before any takes its record.
-    struct RefreshTraits : FrameLevelSnapshot::RefreshTraits {
-        static constexpr bool ChecksAccept = true;
-    };
 
     // Object name "TriggerBasicResult", below `trigger` (a TriggerBasic, or a TriggerBasicMobile
     // of an endpoint agent, over the coordination server's connection); refreshes once (an
