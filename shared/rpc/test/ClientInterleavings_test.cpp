@@ -186,14 +186,45 @@ void Repeat(Clock::time_point until, Tally& tally, Call call, Clock::duration bo
     }
 }
 
-TEST(ClientInterleavings, EveryCallOfEveryKindGetsItsOwnReplyWhateverTheInterleaving) {
-    TestPeer peer(&ServeWithLateReplies);
-    auto client = Connect(peer);
-    client->setExceptionMapper(&MapToLogicError);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the loop parks
+// A client of the late-replying peer, its loop parked, its calls bounded (EndHungCalls) and the
+// hand-over's windows widened (PauseSometimes) until finish, which then makes one more call.
+class WidenedRun {
+public:
+    WidenedRun() {
+        client->setExceptionMapper(&MapToLogicError);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the loop parks
+        previousCheck_ = SetWaitCheck(&EndHungCalls);
+        MessageProtocol::SetPauseHook(&PauseSometimes);
+    }
+    ~WidenedRun() { finish(); }
+    WidenedRun(const WidenedRun&) = delete;
+    WidenedRun& operator=(const WidenedRun&) = delete;
 
-    const WaitCheck previousCheck = SetWaitCheck(&EndHungCalls);
-    MessageProtocol::SetPauseHook(&PauseSometimes);
+    // The connection goes on as before: the reply of one more call, bounded too ("<none>" when
+    // it did not come).
+    std::string finish() {
+        if (finished_) return "<none>";
+        finished_ = true;
+        MessageProtocol::SetPauseHook(nullptr);
+        std::string after = "<none>";
+        tCallBound = Clock::now() + kHangBound;
+        Raised([&] { after = client->do_send<Probe::Echo>({"after"}); });
+        tCallBound = Clock::time_point::max();
+        SetWaitCheck(previousCheck_);
+        return after;
+    }
+
+    TestPeer peer{&ServeWithLateReplies};
+    const std::unique_ptr<Client> client = Connect(peer);
+
+private:
+    WaitCheck previousCheck_ = nullptr;
+    bool finished_ = false;
+};
+
+TEST(ClientInterleavings, EveryCallOfEveryKindGetsItsOwnReplyWhateverTheInterleaving) {
+    WidenedRun run;
+    Client* const client = run.client.get();
     const Clock::time_point until = Clock::now() + kRunTime;
     Tally tally;
     std::vector<std::thread> threads;
@@ -263,13 +294,7 @@ TEST(ClientInterleavings, EveryCallOfEveryKindGetsItsOwnReplyWhateverTheInterlea
         });
     });
     for (std::thread& t : threads) t.join();
-    MessageProtocol::SetPauseHook(nullptr);
-    // The connection goes on as before.
-    std::string after = "<none>";
-    tCallBound = Clock::now() + kHangBound;
-    Raised([&] { after = client->do_send<Probe::Echo>({"after"}); });
-    tCallBound = Clock::time_point::max();
-    SetWaitCheck(previousCheck);
+    const std::string after = run.finish();
 
     EXPECT_EQ(tally.wrong.load(), 0);
     EXPECT_EQ(tally.broken.load(), 0) << "broken promises";
@@ -285,13 +310,8 @@ TEST(ClientInterleavings, ACallerAloneBesideForgetsOfIdsNobodyAwaitsGetsEveryRep
     // One caller on an otherwise idle connection, and a thread that forgets ids nobody awaits:
     // no other request comes to make the loop read, and no persistent callback keeps it reading.
     // Every call must end with its own reply well before its deadline.
-    TestPeer peer(&ServeWithLateReplies);
-    auto client = Connect(peer);
-    client->setExceptionMapper(&MapToLogicError);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the loop parks
-
-    const WaitCheck previousCheck = SetWaitCheck(&EndHungCalls);
-    MessageProtocol::SetPauseHook(&PauseSometimes);
+    WidenedRun run;
+    Client* const client = run.client.get();
     const Clock::time_point until = Clock::now() + kAloneRunTime;
     Tally tally;
     std::thread forgets([&] { ForgetIdsNobodyAwaits(*client, until); });
@@ -309,8 +329,7 @@ TEST(ClientInterleavings, ACallerAloneBesideForgetsOfIdsNobodyAwaitsGetsEveryRep
         },
         kAloneHangBound);
     forgets.join();
-    MessageProtocol::SetPauseHook(nullptr);
-    SetWaitCheck(previousCheck);
+    const std::string after = run.finish();
 
     EXPECT_EQ(tally.wrong.load(), 0);
     EXPECT_EQ(tally.broken.load(), 0) << "broken promises";
@@ -319,6 +338,7 @@ TEST(ClientInterleavings, ACallerAloneBesideForgetsOfIdsNobodyAwaitsGetsEveryRep
                                     << " ms";
     EXPECT_EQ(tally.timedOut.load(), 0);
     EXPECT_EQ(tally.other.load(), 0);
+    EXPECT_EQ(after, "after");
     std::cout << "[          ] " << tally.calls.load() << " calls" << std::endl;
 }
 

@@ -29,6 +29,13 @@ namespace RPC {
 namespace Testing {
 namespace {
 
+// A peer that answers every request with its text, until the client goes.
+void ServeEchoes(PeerConnection& c) {
+    c.serveCommandList(kCommands);
+    Frame r;
+    while (c.tryRead(r)) c.reply(r.id, 100, Str({EchoText(r)}));
+}
+
 // Lets the I/O thread finish the set-up and stop reading the idle connection, so that the next
 // call goes out, and is answered, on the caller's thread.
 void LetTheConnectionSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
@@ -238,11 +245,7 @@ TEST(ClientOwnReply, ACallThatGoesOutAsAnotherCallerFinishesReadingIsStillRead) 
     // must still have its reply read, by itself or by the loop, though no later request comes to
     // wake the loop. A call left with nobody reading would wait for good; the wait check ends
     // such a wait after a second.
-    TestPeer peer([](PeerConnection& c) {
-        c.serveCommandList(kCommands);
-        Frame r;
-        while (c.tryRead(r)) c.reply(r.id, 100, Str({EchoText(r)}));
-    });
+    TestPeer peer(&ServeEchoes);
     auto client = Connect(peer);
     LetTheConnectionSettle();
     const WaitCheck previous = SetWaitCheck(&GiveUpAtTheDeadline);
@@ -368,11 +371,7 @@ void LetTheReplyArrive(MessageProtocol::PausePoint point) {
 TEST(ClientOwnReply, AWaitWhoseReplyIsInRunsTheWaitCheckOnceBeforeTheCallerHasIt) {
     // A signal handler (Ctrl-C) runs between quick requests: every wait polls the check before it
     // begins, also when the reply is there already, read on this thread or by the loop.
-    TestPeer peer([](PeerConnection& c) {
-        c.serveCommandList(kCommands);
-        Frame r;
-        while (c.tryRead(r)) c.reply(r.id, 100, Str({EchoText(r)}));
-    });
+    TestPeer peer(&ServeEchoes);
     auto client = Connect(peer);
     const struct {
         const char* name;
