@@ -129,4 +129,25 @@ TEST(HandOver, NoSecondCallerSendsItselfBeforeTheFirstHasLeftAndTheLoopTakesTheR
     EXPECT_EQ(thirdWitness->called, thirdDirect);
 }
 
+TEST(HandOver, ATakeOverWhileReadingIsParkedGivesReadingBackOnlyWithARequestItAdopts) {
+    // With a caller's request out, the loop's take-over adopts it and hands reading back to the
+    // loop in the same step: its caller no longer reads, and the loop resumes from Returning.
+    // With none out, nothing is awaited and reading stays parked.
+    for (const bool requestOut : {true, false}) {
+        SCOPED_TRACE(requestOut ? "a request out" : "none out");
+        HandOverOnASocket c;
+        c.handOver.allow();
+        ASSERT_TRUE(c.handOver.park());
+        Message request("request");
+        auto witness = std::make_shared<Witness>();
+        HandOver::Callback callback = Witnessed(witness);
+        if (requestOut) ASSERT_TRUE(c.handOver.trySend(request, callback));
+        c.loopTakesOver();
+        EXPECT_EQ(c.adopted.size(), requestOut ? 1u : 0u);
+        EXPECT_EQ(c.gaveBack, requestOut ? 1 : 0);
+        EXPECT_FALSE(c.handOver.readReply(request.id(), std::chrono::steady_clock::now() + std::chrono::seconds(1)));
+        EXPECT_EQ(c.handOver.resume(), HandOver::Resumed::Resumed);
+    }
+}
+
 }  // namespace

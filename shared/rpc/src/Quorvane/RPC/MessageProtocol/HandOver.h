@@ -71,7 +71,8 @@ public:
     bool busy() const { return direct_.busy(); }
     // Takes direct sending back and a direct request over, if any (DirectSend::takeOver). Its
     // reply is the loop's to read then: when reading is parked, it goes back to the loop at once
-    // (the give-back step is posted; a step of the loop that reads again itself only comes first).
+    // (Returning, and the give-back step posted; a step of the loop that reads again itself
+    // resumes it sooner, and the posted step then finds the loop reading).
     template <class Adopt, class Requeue> void takeOver(Adopt adopt, Requeue requeue) {
         if (busy()) return;
         bool giveBack;
