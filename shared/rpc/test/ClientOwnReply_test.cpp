@@ -29,11 +29,17 @@ namespace RPC {
 namespace Testing {
 namespace {
 
+// The replies that ServeEchoes has written so far.
+std::atomic<int> sEchoesWritten{0};
+
 // A peer that answers every request with its text, until the client goes.
 void ServeEchoes(PeerConnection& c) {
     c.serveCommandList(kCommands);
     Frame r;
-    while (c.tryRead(r)) c.reply(r.id, 100, Str({EchoText(r)}));
+    while (c.tryRead(r)) {
+        c.reply(r.id, 100, Str({EchoText(r)}));
+        ++sEchoesWritten;
+    }
 }
 
 // Lets the I/O thread finish the set-up and stop reading the idle connection, so that the next
@@ -359,12 +365,17 @@ TEST(ClientOwnReply, TheWaitCheckRunsBetweenQuickCalls) {
 std::atomic<int> sCheckRuns{0};
 void CountCheckRuns() { ++sCheckRuns; }
 thread_local bool tLetTheReplyArrive = false;
+thread_local int tEchoesBefore = 0;
 
 // At the pause point after the send: the reply arrives and the check's last run grows old, so
 // that the wait begins with the reply in and its poll runs the check; only that run counts.
 void LetTheReplyArrive(MessageProtocol::PausePoint point) {
     if (point != MessageProtocol::PausePoint::Sent || !std::exchange(tLetTheReplyArrive, false)) return;
-    std::this_thread::sleep_for(PollSlice + std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(PollSlice + std::chrono::milliseconds(5));
+    const Clock::time_point giveUp = Clock::now() + PeerTimeout;
+    while (sEchoesWritten.load() == tEchoesBefore && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     sCheckRuns = 0;
 }
 
@@ -394,6 +405,7 @@ TEST(ClientOwnReply, AWaitWhoseReplyIsInRunsTheWaitCheckOnceBeforeTheCallerHasIt
         SCOPED_TRACE(row.name);
         LetTheConnectionSettle();
         sCheckRuns = 0;
+        tEchoesBefore = sEchoesWritten.load();
         tLetTheReplyArrive = true;
         EXPECT_EQ(row.call(), "in");
         EXPECT_FALSE(tLetTheReplyArrive) << "the request did not go out from this thread";
@@ -479,7 +491,8 @@ void AtLoopSteps(MessageProtocol::PausePoint point) {
 TEST(ClientOwnReply, ALoopStepRightAfterACallersSendLeavesItsReplyToBeRead) {
     // Whatever the loop does between a caller's send from its own thread and its reading, the
     // reply is read: by the caller, or by the loop once it has taken the request over. No other
-    // traffic comes to rescue a call that nobody reads for: such a call is stranded after a second.
+    // traffic comes to rescue a call that nobody reads for: such a call is stranded a second after
+    // the step.
     const struct {
         LoopStep step;
         CallKind kind;
@@ -507,7 +520,13 @@ TEST(ClientOwnReply, ALoopStepRightAfterACallersSendLeavesItsReplyToBeRead) {
         auto client = Connect(peer);
         client->setExceptionMapper(&MapToLogicError);
         if (row.step == LoopStep::End) {
-            client->sendImplWithPersistentCallback("Probe.Echo", EchoArgs("watch"), [](Expected<std::string>) {});
+            // Its reply is in before the call, so that only the end takes the call over.
+            auto watched = std::make_shared<std::promise<void>>();
+            auto once = std::make_shared<std::atomic<bool>>(false);
+            client->sendImplWithPersistentCallback("Probe.Echo", EchoArgs("watch"), [watched, once](Expected<std::string>) {
+                if (!once->exchange(true)) watched->set_value();
+            });
+            ASSERT_TRUE(Ready(watched->get_future()));
         }
         LetTheConnectionSettle();
 
@@ -531,10 +550,11 @@ TEST(ClientOwnReply, ALoopStepRightAfterACallersSendLeavesItsReplyToBeRead) {
                 case LoopStep::End: break;  // the peer ends the connection as the request comes
             }
             tookOverInTime = loopTookOver.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+            tStrandedAt = Clock::now() + std::chrono::seconds(1);  // the call's own time starts now
         };
         MessageProtocol::SetPauseHook(&AtLoopSteps);
         const WaitCheck previous = SetWaitCheck(&EndStrandedCalls);
-        tStrandedAt = Clock::now() + std::chrono::seconds(1);
+        tStrandedAt = Clock::now() + std::chrono::seconds(2);
         std::string result;
         const std::exception_ptr e = Raised([&] {
             switch (row.kind) {
