@@ -139,8 +139,7 @@ TEST(HandOver, ATakeOverWhileReadingIsParkedGivesReadingBackOnlyWithARequestItAd
         c.handOver.allow();
         ASSERT_TRUE(c.handOver.park());
         Message request("request");
-        auto witness = std::make_shared<Witness>();
-        HandOver::Callback callback = Witnessed(witness);
+        HandOver::Callback callback = [](Expected<std::string>) {};
         if (requestOut) ASSERT_TRUE(c.handOver.trySend(request, callback));
         c.loopTakesOver();
         EXPECT_EQ(c.adopted.size(), requestOut ? 1u : 0u);
