@@ -140,7 +140,9 @@ TEST(HandOver, ATakeOverWhileReadingIsParkedGivesReadingBackOnlyWithARequestItAd
         ASSERT_TRUE(c.handOver.park());
         Message request("request");
         HandOver::Callback callback = [](Expected<std::string>) {};
-        if (requestOut) ASSERT_TRUE(c.handOver.trySend(request, callback));
+        if (requestOut) {
+            ASSERT_TRUE(c.handOver.trySend(request, callback));
+        }
         c.loopTakesOver();
         EXPECT_EQ(c.adopted.size(), requestOut ? 1u : 0u);
         EXPECT_EQ(c.gaveBack, requestOut ? 1 : 0);
