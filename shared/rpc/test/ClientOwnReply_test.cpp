@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
@@ -367,15 +369,20 @@ void CountCheckRuns() { ++sCheckRuns; }
 thread_local bool tLetTheReplyArrive = false;
 thread_local int tEchoesBefore = 0;
 
+// Waits (bounded) until the peer has written a reply since it had written `before`.
+void AwaitAnEchoSince(int before) {
+    const Clock::time_point giveUp = Clock::now() + PeerTimeout;
+    while (sEchoesWritten.load() == before && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 // At the pause point after the send: the reply arrives and the check's last run grows old, so
 // that the wait begins with the reply in and its poll runs the check; only that run counts.
 void LetTheReplyArrive(MessageProtocol::PausePoint point) {
     if (point != MessageProtocol::PausePoint::Sent || !std::exchange(tLetTheReplyArrive, false)) return;
     std::this_thread::sleep_for(PollSlice + std::chrono::milliseconds(5));
-    const Clock::time_point giveUp = Clock::now() + PeerTimeout;
-    while (sEchoesWritten.load() == tEchoesBefore && Clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    AwaitAnEchoSince(tEchoesBefore);
     sCheckRuns = 0;
 }
 
@@ -599,6 +606,141 @@ TEST(ClientOwnReply, ALoopStepRightAfterACallersSendLeavesItsReplyToBeRead) {
             EXPECT_EQ(otherResult, "other");
         }
         EXPECT_EQ(after, "after");
+    }
+}
+
+
+// ---- a wait check that raises as a wait for a reply begins ------------------------------------
+
+// The replies that a request's late-reply handler took, by their text.
+struct LateEchoes {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> texts;
+
+    void clear() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        texts.clear();
+    }
+    bool tookWithin(const std::string& text, std::chrono::milliseconds bound) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, bound, [&] { return std::count(texts.begin(), texts.end(), text) != 0; });
+    }
+};
+LateEchoes sLateEchoes;
+
+void TakeLateEcho(const Client& client, const std::string& body) {
+    const std::string text = client.deserialize_maybe_result<std::string>(body);
+    {
+        const std::lock_guard<std::mutex> lock(sLateEchoes.mutex);
+        sLateEchoes.texts.push_back(text);
+    }
+    sLateEchoes.changed.notify_all();
+}
+
+thread_local bool tRaiseAfterSend = false;
+thread_local bool tReplyInFirst = false;
+thread_local bool tRaiseAtNextCheck = false;
+
+// At the pause point after the send: the check's last run grows older than its poll slice and,
+// for a row whose reply is in first, the reply arrives; then the check raises the next time it
+// runs, which is the first poll after the send.
+void RaiseAtTheFirstPollAfterTheSend(MessageProtocol::PausePoint point) {
+    if (point != MessageProtocol::PausePoint::Sent || !std::exchange(tRaiseAfterSend, false)) return;
+    std::this_thread::sleep_for(PollSlice + std::chrono::milliseconds(5));
+    if (tReplyInFirst) AwaitAnEchoSince(tEchoesBefore);
+    tRaiseAtNextCheck = true;
+}
+
+void RaiseOnceArmed() {
+    if (std::exchange(tRaiseAtNextCheck, false)) throw Interrupted();
+    EndStrandedCalls();
+}
+
+bool Interrupts(const std::exception_ptr& e) {
+    try {
+        if (e) std::rethrow_exception(e);
+    } catch (const Interrupted&) {
+        return true;
+    } catch (...) {
+        // Any other outcome: not the check's exception.
+    }
+    return false;
+}
+
+TEST(ClientOwnReply, AWaitCheckThatRaisesAtTheFirstPollLeavesTheReplyToTheLoop) {
+    // A script's signal handler raises as the wait for a reply begins. Whoever was to read the
+    // reply, it is read: the request's late-reply handler takes it soon, with no other traffic on
+    // the connection, and the next call is answered at once. A reply that its caller was to read
+    // itself and that the caller left unread in the socket, the loop parked, would wait there
+    // until another request passed the loop.
+    const WhenLate late = WhenLate::handled(&TakeLateEcho);
+    const struct {
+        const char* name;
+        const char* text;  // the peer holds the reply to "held" until the call has raised
+        bool replyInFirst;
+        std::function<void(const Client&, const std::string&)> call;
+    } rows[] = {
+        {"a call read on this thread, its reply not in yet", "held", false,
+         [&](const Client& c, const std::string& text) { c.call(Request<Probe::Echo>(text).whenLate(late)); }},
+        {"a call read on this thread, its reply in", "in a call", true,
+         [&](const Client& c, const std::string& text) { c.call(Request<Probe::Echo>(text).whenLate(late)); }},
+        {"Future::get of a request waited for on this thread, its reply in", "in a Future", true,
+         [&](const Client& c, const std::string& text) {
+             c.callAsync(Request<Probe::Echo>(text).waitedHere().whenLate(late)).get();
+         }},
+        {"Future::get of an asynchronous call, its reply read by the loop", "read by the loop", true,
+         [&](const Client& c, const std::string& text) {
+             Future<std::string> f = c.callAsync(Request<Probe::Echo>(text).whenLate(late));
+             EXPECT_TRUE(Ready(f));
+             f.get();
+         }},
+        {"a Future of a request waited for on this thread, dropped unread", "dropped", true,
+         [&](const Client& c, const std::string& text) {
+             Future<std::string> f = c.callAsync(Request<Probe::Echo>(text).waitedHere().whenLate(late));
+             PollWaitCheck();  // the caller's next step polls: the check raises, and the Future goes unread
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Signal release;
+        TestPeer peer([&](PeerConnection& c) {
+            c.serveCommandList(kCommands);
+            Frame r;
+            while (c.tryRead(r)) {
+                const std::string text = EchoText(r);
+                if (text == "held") release.wait();
+                c.reply(r.id, 100, Str({text}));
+                ++sEchoesWritten;
+            }
+        });
+        auto client = Connect(peer);
+        LetTheConnectionSettle();
+        sLateEchoes.clear();
+        tEchoesBefore = sEchoesWritten.load();
+        tReplyInFirst = row.replyInFirst;
+        tRaiseAfterSend = true;
+        MessageProtocol::SetPauseHook(&RaiseAtTheFirstPollAfterTheSend);
+        const WaitCheck previous = SetWaitCheck(&RaiseOnceArmed);
+
+        const std::exception_ptr e = Raised([&] { row.call(*client, row.text); });
+        const bool sentHere = !tRaiseAfterSend;
+        release.notify();
+        const bool taken = sLateEchoes.tookWithin(row.text, std::chrono::seconds(1));
+        tStrandedAt = Clock::now() + std::chrono::seconds(1);
+        std::string next = "<none>";
+        const std::exception_ptr nextError = Raised([&] { next = client->do_send<Probe::Echo>({"next"}); });
+
+        tStrandedAt = Clock::time_point::max();
+        tRaiseAfterSend = tRaiseAtNextCheck = false;
+        SetWaitCheck(previous);
+        MessageProtocol::SetPauseHook(nullptr);
+
+        EXPECT_TRUE(sentHere) << "the request did not go out from this thread";
+        EXPECT_TRUE(Interrupts(e)) << "the check did not raise at the first poll after the send";
+        EXPECT_TRUE(taken) << "the late reply's handler did not take the reply within a second";
+        EXPECT_EQ(nextError, nullptr) << "the next call was not answered within a second";
+        EXPECT_EQ(next, "next");
     }
 }
 

@@ -79,6 +79,11 @@ bool PendingReply::await() {
     // Every wait polls the check before it begins, also one whose reply is in already: a call
     // made of many quick requests lets a signal handler run between them, and a reply that is in
     // is not taken before it has.
+    // The poll comes before this thread takes the right to read its own reply (own_): a check
+    // that raises here leaves own_ set, so the abandon that follows in get() gives reading back
+    // to the I/O thread (leave), which reads the reply, in or not, and the request's WhenLate
+    // applies to it. Polled after the exchange, a check that raises would leave the reply unread
+    // in the socket, and the loop parked, until another request passed the loop.
     PollWaitCheck();
     // Reading its own reply gives reading back to the I/O thread whenever it returns false or
     // raises: the reply is not this thread's to read after it either way.
