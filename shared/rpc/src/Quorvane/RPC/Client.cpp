@@ -61,10 +61,12 @@ namespace {
 constexpr int MaxRenumbering = 8;
 
 // The promise of one request's reply, shared by the request's caller (whose pending reply holds
-// its future) and whoever completes it: the connection's callback, on the I/O thread or on the
-// thread that reads its own reply, or the sender when the request fails before it goes out.
-// Exactly one party claims the request for sending: the send step on the I/O thread, or
-// whoever finds the loop gone first.
+// its future) and whoever completes it: the connection's callback, on the I/O thread, on the
+// thread that reads its own reply or on the thread that closes or destroys the client, or the
+// sender when the request fails before it goes out.
+// Exactly one party claims the request for sending: the caller's thread when it sent the request
+// itself (MessageClient::trySend), the send step on the I/O thread, or whoever finds the loop
+// gone first.
 struct PromisedReply {
     std::promise<std::string> promise;
     std::atomic<bool> claimed{false};
@@ -183,7 +185,7 @@ struct ReleaseSend {
 };
 }  // namespace
 
-// Posted by Impl::send. If it is destroyed without having run (the loop was torn down), the
+// Posted by Impl::letOut. If it is destroyed without having run (the loop was torn down), the
 // request fails with the connection error instead of leaving its caller waiting.
 struct Client::Impl::SendStep {
     Impl* impl;

@@ -244,7 +244,9 @@ private:
 
     // send_no_return's request: no promise, nothing kept for its reply but an entry that drops
     // it, so that a stream of them (a tear-down of many objects) costs the connection little
-    // while the server catches up. A name the server did not list sends nothing.
+    // while the server catches up; only while INFO lines are allowed is it sent, timed and
+    // logged as every request (with a promise nobody reads). A name the server did not list
+    // sends nothing.
     void sendOneWay(const std::string& name, const RecursiveAttribute& args) const;
     // For PendingReply: reads the reply of request `id`, which went out from this thread, on
     // this thread while the connection allows (MessageClient::readReply): true once its future
@@ -283,8 +285,8 @@ private:
 };
 
 // WhenLate's handler for a command C that makes a server object and answers its id: the object
-// that a reply which came after its caller stopped waiting names gets Destroy (its argument the
-// id), one way, so that no object is left behind on the server.
+// that a reply which its caller did not take names gets Destroy (its argument the id), one way,
+// so that no object is left behind on the server.
 //
 //     client.call(Request<Create>(args).whenLate(WhenLate::handled(&DestroyLateObject<Create, Destroy>)));
 template <class C, class Destroy> void DestroyLateObject(const Client& client, const std::string& body) {

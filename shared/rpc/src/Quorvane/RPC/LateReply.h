@@ -1,10 +1,11 @@
 #pragma once
-// A reply that comes after its caller stopped waiting for it: the caller's wait ended first (its
-// deadline passed, the wait check raised) or the caller went (a relayed connection closed before
-// its socket's Create was answered). What becomes of such a reply is part of the request's
-// description (WhenLate, Request::whenLate), and the pending reply applies it when its caller
-// stops waiting (PendingReply.h): when a wait ends without the reply, or when the pending reply
-// or its Future is dropped unread. A caller that never waits keeps the Future of its request
+// A reply that its caller does not take, because the caller stopped waiting first: its wait
+// ended (its deadline passed, the wait check raised, also at the wait's first poll with the reply
+// in already) or the caller went (a relayed connection closed before its socket's Create was
+// answered). What becomes of such a reply is part of the request's description (WhenLate,
+// Request::whenLate), and the pending reply applies it when its caller stops waiting
+// (PendingReply.h): when a wait ends without taking the reply, or when the pending reply or its
+// Future is dropped unread. A caller that never waits keeps the Future of its request
 // and has its ready notice tell it of the reply; should it go first, it drops the Future:
 //
 //     // The tunnel's loop learns of the reply by `replied`; a connection that went before it
@@ -25,20 +26,23 @@ namespace RPC {
 
 class Client;
 
-// What a caller wants done with its reply when it stops waiting before the reply came.
+// What a caller wants done with its reply when it stops waiting before it took the reply, which
+// may be in its pending reply already or still to come.
 struct WhenLate {
     enum class Kind {
-        // The connection still awaits the reply and drops it when it comes; a close waits for it.
+        // The reply is dropped: at once when it is in already, else when it comes, the connection
+        // still awaiting it until then (a close waits for it).
         Awaited,
-        // Nobody awaits the reply any more (Client::forgetReply): it is dropped when it comes
-        // (the request's ready notice does not run), and a close does not wait for it.
+        // Nobody awaits the reply any more (Client::forgetReply): one still to come is dropped
+        // when it comes (the request's ready notice does not run), and a close does not wait for
+        // it; one in already is dropped at once.
         Dropped,
-        // As Awaited, and the handler takes the reply once it is in; the request's ready notice
-        // does not run for it.
+        // As Awaited, but the handler takes the reply: at once when it is in already, else once
+        // it comes, and then the request's ready notice does not run for it.
         Handled,
     };
-    // Takes the body of a reply that came after its caller stopped waiting: on the I/O thread,
-    // or at once on the thread that stops waiting when the reply is in already. It must be brief
+    // Takes the body of a reply that its caller did not take: at once, on the thread that stops
+    // waiting, when the reply is in already; else on the I/O thread when it comes. It must be brief
     // and must not call into the client but for send_no_return; what it raises is dropped. A
     // request that failed (refused before it went out, its connection lost) runs nothing: it
     // made nothing to undo.
@@ -54,8 +58,10 @@ struct WhenLate {
 };
 
 // The meeting point of a reply and a caller that may stop waiting for it. The reply's side
-// (a ready notice, on the I/O thread or on the thread whose request failed before it left)
-// calls came(); the caller that stops waiting calls leave(). Any thread; the two may race.
+// (a ready notice: on the I/O thread, on the caller's thread as it reads its own reply, on the
+// thread whose request failed before it left, or on the thread that closes or destroys the
+// client) calls came(); the caller that stops waiting calls leave(). Any thread; the two may
+// race.
 class LateReply {
 public:
     // The reply is in. True when its caller had stopped waiting: what it left has run here, and

@@ -11,14 +11,16 @@
 //   Every wait polls the wait check before it begins, also when the reply is in already, and
 //   runs it at least every WaitSlice (Wait.h).
 //
-// A caller that stops waiting before the reply came (its deadline passed, the wait check
+// A caller that stops waiting before it took the reply (its deadline passed, the wait check
 // raised, or it drops the pending reply unread) leaves the reply as its request said
-// (WhenLate, LateReply.h). A reply that this thread was to read and that nobody waits for on it
-// is left to the I/O thread.
+// (WhenLate, LateReply.h), whether the reply is in already or not: a check that raises at the
+// first poll of a wait whose reply is in abandons that reply too. A reply that this thread was
+// to read and that nobody waits for on it is left to the I/O thread.
 //
 // A pending reply belongs to the thread that holds it (a Future holds one); the connection
-// completes the future inside it from the I/O thread, or from this thread while it reads its
-// own reply. It names its client and must not outlive it.
+// completes the future inside it from the I/O thread, from this thread while it reads its own
+// reply, or from the thread that closes or destroys the client (a request still awaited then
+// fails). It names its client and must not outlive it.
 
 #include <chrono>
 #include <future>
@@ -76,8 +78,9 @@ public:
 private:
     friend class Client;
 
-    // The caller stops waiting (a wait that ended without the reply, or a pending reply dropped
-    // or replaced unread): the reply is left as the request said (WhenLate). Empty afterwards.
+    // The caller stops waiting (a wait that ended without taking the reply, or a pending reply
+    // dropped or replaced unread): the reply is left as the request said (WhenLate). Empty
+    // afterwards.
     void abandon() noexcept;
     // The rule above; false when the deadline passed first.
     bool await();

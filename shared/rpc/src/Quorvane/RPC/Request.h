@@ -22,15 +22,17 @@
 //              lives);
 //   tail       the bytes of its last argument, a string, borrowed instead of copied (BorrowedBytes);
 //   ready      a notice that runs once the pending reply is ready, for a thread that must not
-//              block: on the I/O thread, or on the calling thread when the request fails before
-//              it goes out or its caller reads the reply itself (waitsHere). It must be brief
+//              block: on the I/O thread, on the calling thread when the request fails before
+//              it goes out or its caller reads the reply itself (waitsHere), or on the thread
+//              that closes or destroys the client while it is awaited. It must be brief
 //              and must not call into the client but for send_no_return; what it raises is
 //              dropped;
-//   late       what becomes of a reply that comes after the caller stopped waiting (LateReply.h);
+//   late       what becomes of a reply that the caller does not take because it stopped waiting
+//              first (LateReply.h);
 //   waitsHere  the caller waits for the reply on this thread, at once or in its Future's get():
 //              the wait check is polled before the request goes (PollWaitCheck), and on an idle
 //              connection the request goes out from this thread and its reply is read here
-//              (Client::call sets it).
+//              (Client::call and Client::send_bound_async set it).
 //
 // A name that the server did not list is refused before anything goes out: the pending reply
 // holds UnknownCommand, through the mapper, and its ready notice has run.

@@ -3,16 +3,16 @@
 // close wakes at least every WaitSlice and runs the process-wide wait check, so that its owner
 // (an interpreter with signal handlers, for example) can end the wait: a check that raises
 // abandons the wait and its exception reaches the caller. The check runs on the waiting thread
-// only; a request whose wait was abandoned stays on its connection, and its late reply is
-// dropped when it comes.
+// only; the reply of a request whose wait was abandoned is left as the request said (WhenLate,
+// LateReply.h).
 //
 // A call that spends its time in many short steps (quick requests one after another, a long
 // tear-down) never waits long in one piece; it polls the check between its steps
 // (PollWaitCheck), which runs it when the thread's last run is PollSlice old or older. Every
 // wait polls before it begins, also one whose reply is in already (PendingReply), and every
-// request that is waited for polls before it is sent, so the check runs at least every
-// WaitSlice of a call's time as long as no single step between two polls takes longer than
-// WaitSlice - PollSlice.
+// request whose caller waits for it on its thread (Request's waitsHere) polls before it is sent,
+// so the check runs at least every WaitSlice of a call's time as long as no single step between
+// two polls takes longer than WaitSlice - PollSlice.
 //
 //     Quorvane::RPC::SetWaitCheck([] { if (Interrupted()) throw MyInterrupt(); });
 

@@ -23,7 +23,8 @@ public:
         // nothing once the session is gone. `body` is valid only during the call.
         virtual void handleRequest(AbstractMessageSession& session, const std::string& body,
                                    std::function<void(std::string)> reply) = 0;
-        // The session stopped reading (end of stream, read or write error, bad header).
+        // The session stopped reading (end of stream, read or write error, a bad header or a
+        // body that does not decode, a failure while handling a request or setting up).
         virtual void notifySessionClosed(AbstractMessageSession& session) = 0;
         // A connection was accepted; called before its first read.
         virtual void notifySessionCreated(AbstractMessageSession& session) = 0;

@@ -13,8 +13,9 @@
 //   from            event                                                  to
 //   Busy, Idle      Idle: the loop found nothing written or awaited        Idle
 //   Sent, Partial   Idle (the loop does not see the caller's request)      unchanged
-//   any             TakeOver: the loop writes, closes or reads a reply;    Busy
-//                   a request out is adopted, the rest of its message
+//   any             TakeOver: the loop writes, reads a reply, forgets a    Busy
+//                   request, takes reading back, closes or fails; a
+//                   request out is adopted, the rest of its message
 //                   queued first
 //   Idle            Send: a caller's request went out whole                Sent
 //   Idle            SendPart: it went out in part                          Partial

@@ -136,7 +136,9 @@ HandOver::OwnRead HandOver::readOwnReply(int fd, int wake, std::chrono::steady_c
 }
 
 // The whole reply that a caller read: its callback runs on this thread when it is the reply to
-// the caller's request; anything else goes back to the loop. The caller leaves reading together
+// the caller's request and that request is still the caller's (DirectSend's Sent); anything else
+// goes back to the loop, the caller's own reply too once the loop has taken its request over (the
+// loop then delivers it through the callback it adopted). The caller leaves reading together
 // with taking its reply, under one lock: while it still reads, no other caller may send itself
 // (DirectSend::claim), and once it has left with nothing else buffered the connection is idle
 // again for the next one.

@@ -21,7 +21,9 @@
 // reading goes back to the loop as the loop is asked to write the rest); and whatever takes a
 // direct request over while reading is parked gives reading back to the loop in the same step
 // (takeOver), so its reply never waits in the socket for a loop that does not read. A caller
-// that reads when its request is taken over hands back all that it reads but its own reply.
+// that reads when its request is taken over hands back all that it reads, its own reply too
+// (takeOwnReply: the request is no longer the caller's), and the loop delivers that reply through
+// the callback it adopted.
 //
 // Callers' threads use the first group of functions, the loop the second; each takes the lock
 // (but busy, and takeOver when the loop is busy).

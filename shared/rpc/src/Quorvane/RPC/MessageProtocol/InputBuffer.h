@@ -44,7 +44,8 @@ public:
 
     // Moves what is held to the front of the buffer (the loop, before each read).
     void compact();
-    // As compact, but only once the buffer is full (a caller, whose reads are few and small).
+    // As compact, but only once nothing is held or the bytes held reach the buffer's end (a
+    // caller, whose reads are few and small).
     void compactWhenFull();
 
     enum class Start { Partial, Refused, Started };

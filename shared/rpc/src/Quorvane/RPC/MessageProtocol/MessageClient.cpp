@@ -216,10 +216,10 @@ void MessageClient::handleWrite(const boost::system::error_code& ec) {
 
 // Loop thread. Takes direct sending back and takes over a direct request: its callback joins the
 // others and the unsent rest of its message goes to the front of the write queue (nothing is
-// being written then: direct sends happen only on an idle connection). Reading comes back to the
-// loop if it was parked (HandOver::takeOver): every step that calls this keeps the request's
-// reply read, whether it reads again itself (a send, the close, the give-back) or not (a
-// forget).
+// being written then: direct sends happen only on an idle connection). When it takes a request
+// over while reading is parked, reading comes back to the loop (HandOver::takeOver): every step
+// that calls this keeps the request's reply read, whether it reads again itself (a send, the
+// close, the give-back) or not (a forget). With no request out, parked reading stays parked.
 void MessageClient::takeDirect() {
     handOver_.takeOver([this](unsigned int id, Callback&& callback) { replies_.adopt(id, std::move(callback)); },
                        [this](Message&& rest, std::size_t written) { writes_.pushFrontRest(std::move(rest), written); });

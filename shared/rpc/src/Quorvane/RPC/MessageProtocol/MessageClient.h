@@ -4,12 +4,13 @@
 //
 // Connecting runs the I/O loop on the caller's thread until the connect has completed
 // (Connecting); after that every operation (send, close, the read and write handlers) runs on
-// the loop's thread and the object's state has no lock, with one exception: the hand-overs with
-// callers' threads (HandOver), under one small lock. While the connection is idle (open, nothing
-// written or waiting for a reply), trySend lets one request go out from the caller's thread at
-// once (DirectSend), and the loop stops reading ("parks": ParkedSocket) so that the caller reads
-// its reply itself (readReply; ReadHandOver says who reads). A request of trySend whose caller
-// does not read its reply must be left to the loop (leaveRepliesToLoop).
+// the loop's thread and the object's state has no lock, but for what callers' threads share with
+// the loop: the hand-overs (HandOver), under one small lock, the spare buffers, under their own,
+// and the count of awaited ids, atomic (the parts below). While the connection is idle (open,
+// nothing written or waiting for a reply), trySend lets one request go out from the caller's
+// thread at once (DirectSend), and the loop stops reading ("parks": ParkedSocket) so that the
+// caller reads its reply itself (readReply; ReadHandOver says who reads). A request of trySend
+// whose caller does not read its reply must be left to the loop (leaveRepliesToLoop).
 //
 // The parts, and the thread that touches each:
 //   InputBuffer    bytes read and not handled, their framing; whoever reads (ReadHandOver)
@@ -134,8 +135,9 @@ public:
     // reads the socket on the calling thread until its reply has been given to its callback (on
     // this thread): true. Returns false at once when that is not the case; gives reading back to
     // the loop and returns false when anything but that reply comes first, the connection ends
-    // or fails, the loop wants to read, or `deadline` passes. Runs the wait check (Wait.h) at
-    // least every WaitSlice; what it raises leaves, after reading was given back.
+    // or fails, the loop wants to read or has taken the request over, `deadline` passes, or the
+    // wait check (Wait.h) is due: the check then runs once reading was given back, and what it
+    // raises leaves.
     bool readReply(unsigned int id, std::chrono::steady_clock::time_point deadline) {
         return handOver_.readReply(id, deadline);
     }
@@ -172,9 +174,10 @@ public:
     // more): its reply, should it come, is dropped, and a close does not wait for it.
     void forget(unsigned int id);
 
-    // Loop thread only. Ends the connection as lost: one-shot callbacks receive ConnectionError
-    // and the socket is closed. The I/O handlers do this themselves when an exception leaves
-    // them; an owner whose loop met an exception elsewhere calls it.
+    // Loop thread, or any thread once the loop has stopped for good (Client::close). Ends the
+    // connection as lost: one-shot callbacks receive ConnectionError and the socket is closed.
+    // The I/O handlers do this themselves when an exception leaves them; an owner whose loop met
+    // an exception elsewhere calls it.
     void fail() noexcept;
 
     // Any thread. False when no request of this connection awaits a reply under `id`; true

@@ -30,7 +30,8 @@ MessageSession::~MessageSession() { QUORVANE_LOG(Logging::TRACE) << "Destroying 
 void MessageSession::start() {
     boost::system::error_code ignored;
     socket_.set_option(boost::asio::socket_base::keep_alive(true), ignored);
-    // Replies are written whole, one message per write: nothing is gained by holding them back.
+    // Replies go out as soon as they are queued or their batch ends, gathered in one write:
+    // nothing is gained by holding them back further.
     socket_.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
     // Lets write() try the socket directly without ever blocking the loop.
     socket_.non_blocking(true, ignored);
@@ -212,8 +213,9 @@ void MessageSession::onWritten(const boost::system::error_code& error, std::size
 }
 
 void MessageSession::writeFailed() {
-    // The write was tried from inside a reply call: the session leaves from the loop instead,
-    // so that the handler never hears of it in the middle of a request.
+    // The write was tried from inside a reply call, or as the batch of a read's requests ended:
+    // the session leaves from the loop instead, so that the handler never hears of it in the
+    // middle of a request.
     writeFailed_ = true;
     boost::asio::post(io_, [self = shared_from_this()] { self->guarded("leave", [&] { self->leave(); }); });
 }

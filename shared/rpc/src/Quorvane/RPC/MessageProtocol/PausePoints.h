@@ -1,10 +1,10 @@
 #pragma once
 // Named steps of the hand-over between callers' threads and a connection's I/O loop (HandOver),
-// each just after the hand-over lock was let go, where a test may hold the thread for a while
-// or act in its place (SetPauseHook). The windows between the hand-over's critical sections are
-// a few instructions wide in practice; a test of their interleavings widens them, or runs the
-// other side's steps inside one. Nothing but the tests sets a hook: then a step costs one
-// relaxed load.
+// each just after the hand-over lock was let go (but Forgetting, which comes before a forget is
+// posted to the loop, with no lock taken), where a test may hold the thread for a while or act
+// in its place (SetPauseHook). The windows between the hand-over's critical sections are a few
+// instructions wide in practice; a test of their interleavings widens them, or runs the other
+// side's steps inside one. Nothing but the tests sets a hook: then a step costs one relaxed load.
 
 #include <atomic>
 

@@ -4,7 +4,8 @@
 // buffer.
 //
 //   Loop       the loop reads (or nobody does: the connection has ended);
-//   Parked     the connection is idle and the loop reads nothing: a caller may take reading;
+//   Parked     the loop reads nothing: it awaits no reply, unless it be that of the one request
+//              a caller sent itself (DirectSend's Sent), whose caller may take reading;
 //   Caller     a caller reads;
 //   Recalled   a caller reads and the loop wants reading back: the wake-up descriptor is signalled
 //              (in this state only), and the caller gives reading back as soon as it sees it;
@@ -35,7 +36,7 @@ public:
         Borrow,    // caller: takes reading
         Recall,    // loop: wants reading back from the caller (signals the wake-up once)
         Keep,      // caller: leaves, the connection idle again and the loop still parked
-        GiveBack,  // caller, or the loop's own request: reading goes back to the loop
+        GiveBack,  // caller or loop: reading goes back to the loop (see leave and giveBack)
         Resume,    // loop: reads again
         Stop,      // loop: the connection ends; a reading caller is recalled
     };
@@ -60,7 +61,10 @@ public:
     // The reading caller leaves: reading stays parked (Keep) unless `giveBack` or the loop recalled
     // it (GiveBack). Drains the wake-up meant for this caller. Returns whether reading went back.
     bool leave(bool giveBack);
-    // Parked: the loop's own request hands reading back (GiveBack).
+    // Parked: reading goes back to the loop with no caller reading (GiveBack): a caller leaves
+    // the reply of its request to the loop (HandOver::leaveRepliesToLoop) or its request went out
+    // in part (HandOver::trySend), or the loop takes a request that is out over
+    // (HandOver::takeOver).
     void giveBack() { move(Event::GiveBack); }
     void resume() { move(Event::Resume); }
     void stop();
@@ -86,9 +90,12 @@ private:
     bool readFdOrphaned_ = false;  // the socket was closed while a caller read
 };
 
-// Caller's thread: waits until `fd` has bytes to read or `wake` is signalled, for the rest of the
-// slice that started at `begun` and no longer than `deadline`. Looks for input without sleeping
-// first, the first time only (`spun`), so that a quick reply costs no wake-up of the caller.
+// Caller's thread: waits until `fd` has bytes to read or `wake` is signalled (Ready), from now for
+// one WaitSlice, or until `deadline` when that comes first (in whole milliseconds: up to one
+// more). Deadline, at once, when `deadline` has passed; CheckDue, at once, when the slice that
+// started at `begun` is over, and when the wait ends with neither; Interrupted when the poll
+// fails (a signal). Looks for input without sleeping first, the first time only (`spun`), so
+// that a quick reply costs no wake-up of the caller.
 enum class InputWait { Ready, Deadline, CheckDue, Interrupted };
 InputWait AwaitInput(int fd, int wake, std::chrono::steady_clock::time_point begun,
                      std::chrono::steady_clock::time_point deadline, bool& spun);
