@@ -675,16 +675,15 @@ TEST(ClientOwnReply, AWaitCheckThatRaisesAtTheFirstPollLeavesTheReplyToTheLoop) 
     // itself and that the caller left unread in the socket, the loop parked, would wait there
     // until another request passed the loop.
     const WhenLate late = WhenLate::handled(&TakeLateEcho);
+    const auto call = [&](const Client& c, const std::string& text) { c.call(Request<Probe::Echo>(text).whenLate(late)); };
     const struct {
         const char* name;
         const char* text;  // the peer holds the reply to "held" until the call has raised
         bool replyInFirst;
         std::function<void(const Client&, const std::string&)> call;
     } rows[] = {
-        {"a call read on this thread, its reply not in yet", "held", false,
-         [&](const Client& c, const std::string& text) { c.call(Request<Probe::Echo>(text).whenLate(late)); }},
-        {"a call read on this thread, its reply in", "in a call", true,
-         [&](const Client& c, const std::string& text) { c.call(Request<Probe::Echo>(text).whenLate(late)); }},
+        {"a call read on this thread, its reply not in yet", "held", false, call},
+        {"a call read on this thread, its reply in", "in a call", true, call},
         {"Future::get of a request waited for on this thread, its reply in", "in a Future", true,
          [&](const Client& c, const std::string& text) {
              c.callAsync(Request<Probe::Echo>(text).waitedHere().whenLate(late)).get();
