@@ -469,6 +469,19 @@ enum class LoopStep {
 enum class CallKind { Plain, Deadline, Async };
 
 struct Stranded {};
+
+// Whether `e` holds an E.
+template <class E> bool Holds(const std::exception_ptr& e) {
+    try {
+        if (e) std::rethrow_exception(e);
+    } catch (const E&) {
+        return true;
+    } catch (...) {
+        // Any other exception: not an E.
+    }
+    return false;
+}
+
 thread_local Clock::time_point tStrandedAt = Clock::time_point::max();
 void EndStrandedCalls() {
     if (Clock::now() >= tStrandedAt) throw Stranded();
@@ -572,14 +585,7 @@ TEST(ClientOwnReply, ALoopStepRightAfterACallersSendLeavesItsReplyToBeRead) {
                 case CallKind::Async: result = client->do_send_async<Probe::Echo>({"call"}).get(); break;
             }
         });
-        bool stranded = false;
-        try {
-            if (e) std::rethrow_exception(e);
-        } catch (const Stranded&) {
-            stranded = true;
-        } catch (...) {
-            // Any other outcome is checked below.
-        }
+        const bool stranded = Holds<Stranded>(e);
         if (other.joinable()) other.join();
         // The connection goes on as before (but after its close or end).
         std::string after = "after";
@@ -609,7 +615,6 @@ TEST(ClientOwnReply, ALoopStepRightAfterACallersSendLeavesItsReplyToBeRead) {
     }
 }
 
-
 // ---- a wait check that raises as a wait for a reply begins ------------------------------------
 
 // The replies that a request's late-reply handler took, by their text.
@@ -622,6 +627,13 @@ struct LateEchoes {
         const std::lock_guard<std::mutex> lock(mutex);
         texts.clear();
     }
+    void took(std::string text) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            texts.push_back(std::move(text));
+        }
+        changed.notify_all();
+    }
     bool tookWithin(const std::string& text, std::chrono::milliseconds bound) {
         std::unique_lock<std::mutex> lock(mutex);
         return changed.wait_for(lock, bound, [&] { return std::count(texts.begin(), texts.end(), text) != 0; });
@@ -630,12 +642,7 @@ struct LateEchoes {
 LateEchoes sLateEchoes;
 
 void TakeLateEcho(const Client& client, const std::string& body) {
-    const std::string text = client.deserialize_maybe_result<std::string>(body);
-    {
-        const std::lock_guard<std::mutex> lock(sLateEchoes.mutex);
-        sLateEchoes.texts.push_back(text);
-    }
-    sLateEchoes.changed.notify_all();
+    sLateEchoes.took(client.deserialize_maybe_result<std::string>(body));
 }
 
 thread_local bool tRaiseAfterSend = false;
@@ -655,17 +662,6 @@ void RaiseAtTheFirstPollAfterTheSend(MessageProtocol::PausePoint point) {
 void RaiseOnceArmed() {
     if (std::exchange(tRaiseAtNextCheck, false)) throw Interrupted();
     EndStrandedCalls();
-}
-
-bool Interrupts(const std::exception_ptr& e) {
-    try {
-        if (e) std::rethrow_exception(e);
-    } catch (const Interrupted&) {
-        return true;
-    } catch (...) {
-        // Any other outcome: not the check's exception.
-    }
-    return false;
 }
 
 TEST(ClientOwnReply, AWaitCheckThatRaisesAtTheFirstPollLeavesTheReplyToTheLoop) {
@@ -736,7 +732,7 @@ TEST(ClientOwnReply, AWaitCheckThatRaisesAtTheFirstPollLeavesTheReplyToTheLoop) 
         MessageProtocol::SetPauseHook(nullptr);
 
         EXPECT_TRUE(sentHere) << "the request did not go out from this thread";
-        EXPECT_TRUE(Interrupts(e)) << "the check did not raise at the first poll after the send";
+        EXPECT_TRUE(Holds<Interrupted>(e)) << "the check did not raise at the first poll after the send";
         EXPECT_TRUE(taken) << "the late reply's handler did not take the reply within a second";
         EXPECT_EQ(nextError, nullptr) << "the next call was not answered within a second";
         EXPECT_EQ(next, "next");
