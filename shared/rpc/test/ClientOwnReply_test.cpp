@@ -487,7 +487,10 @@ void EndStrandedCalls() {
     if (Clock::now() >= tStrandedAt) throw Stranded();
 }
 
-// Set once, by the loop's first take-over of direct sending after it is armed.
+// Set once, by the loop's first take-over of direct sending after it is armed. It is armed just
+// before the call, on a connection that nothing else uses, so that first take-over is the one
+// that the step after the send brings about, however late the caller's thread comes to the step
+// (the end of the connection may take the request over before that).
 struct TookOver {
     std::promise<void> promise;
     std::atomic<bool> set{false};
@@ -556,7 +559,6 @@ TEST(ClientOwnReply, ALoopStepRightAfterACallersSendLeavesItsReplyToBeRead) {
         std::thread other;
         std::string otherResult;
         tAfterSend = [&] {
-            sTookOver.store(&tookOver);
             switch (row.step) {
                 case LoopStep::Forget: client->forgetReply(0xF0000000u); break;
                 case LoopStep::OtherCall:
@@ -572,6 +574,7 @@ TEST(ClientOwnReply, ALoopStepRightAfterACallersSendLeavesItsReplyToBeRead) {
             tookOverInTime = loopTookOver.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
             tStrandedAt = Clock::now() + std::chrono::seconds(1);  // the call's own time starts now
         };
+        sTookOver.store(&tookOver);
         MessageProtocol::SetPauseHook(&AtLoopSteps);
         const WaitCheck previous = SetWaitCheck(&EndStrandedCalls);
         tStrandedAt = Clock::now() + std::chrono::seconds(2);
